@@ -1,0 +1,440 @@
+#include "services/cours/APICoursHistorique.h"
+#include "services/cours/GestionDerniereOperationCours.h"
+#include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceCoursHistoriqueDirect.h"
+#include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceRessourceCoursDirect.h"
+#include "services/support/AllerRetourService.h"
+#include "services/support/CalendrierHebdomadaireEssai.h"
+#include "services/support/FauxServicesCours.h"
+#include "services/support/InstantaneBase.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/BaseEcoleEssai.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
+
+#include "data/transactions/CompteurVerrouillage.h"
+
+#include "core/dates/Calendrier.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TEssaiRessourceCours : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TListeProxiesServicesInvocables Liste;
+    TPtr<TServiceRessourceCoursDirect> Service;
+    TPtr<IServiceCoursDirect> Cours;
+    TPtr<TFauxFacadeCours> Facade;
+    TPtr<TFauxSubstitut> Substitut;
+    uint32_t Hebdo = 0; // one-week periods, none closed
+
+    TEssaiRessourceCours() {
+        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
+        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, DomainePlein);
+        Base->SetListeProxies(&Liste);
+        ::Creer<TServiceCoursDirect>(&Liste, Base.get());
+        ::Creer<TServiceCoursLocal>(&Liste, Base.get());
+        ::Creer<TServiceCoursHistoriqueDirect>(&Liste, Base.get());
+        ::Creer<TAPICoursHistorique>(&Liste, Base.get());
+        Hebdo = CalendrierHebdomadaire(*Base, 63, 63);
+        Service = ::Creer<TServiceRessourceCoursDirect>(&Liste, Base.get());
+        Facade = ::Creer<TFauxFacadeCours>(&Liste, Base.get());
+        ::Creer<TFauxCahierDeTexte>(&Liste, Base.get());
+        ::Creer<TFauxSubstitutDirect>(&Liste, Base.get());
+        Substitut = ::Creer<TFauxSubstitut>(&Liste, Base.get());
+        Cours = Liste.GetService<IServiceCoursDirect>();
+    }
+    ~TEssaiRessourceCours() override {
+        Service.reset();
+        Cours.reset();
+        Facade.reset();
+        Substitut.reset();
+        Liste.Vider();
+        Base->SetListeProxies(nullptr);
+    }
+    uint32_t Prof(const char *ANom) {
+        return Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QString::fromUtf8(ANom), QStringLiteral("A")));
+    }
+    uint32_t Groupe(const QString &ANom, std::initializer_list<uint32_t> AClasses) {
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = ANom;
+        const uint32_t n = Base->XiGroupe->Creer(g);
+        for (uint32_t k : AClasses)
+            Base->XiRelationGroupeComposante->Creer(
+                TypeRelationGroupeComposante{0, n, k, TypeGenreRessource::Classe});
+        return n;
+    }
+    uint32_t UnCours() {
+        return Cours
+            ->CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, Annee(), 1,
+                                Base->XiCours->Defaut().NumeroMatiere, {},
+                                TypeGenreRessource::Classe, Hebdo, true, 0, {})
+            .first();
+    }
+    void Placer(uint32_t ACours, uint32_t APlace) {
+        TypeCours c = Base->XiCours->GetExistant(ACours);
+        c.Etat = Pose;
+        c.Place = APlace;
+        c.DomaineCours = c.DomainePotentiel;
+        Base->XiCours->Modifier(ACours, c);
+    }
+    uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                      TypeDomaine ADomaine, const QString &ANomGroupe = QString()) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        r.NomGroupe = ANomGroupe;
+        return Base->XiRelationCoursRessource->Creer(r);
+    }
+    // The weeks of the resource in the course.
+    TypeDomaine Semaines(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) const {
+        return Base->XiRelationCoursRessource->DomaineDeRessourceDansCours(AGenre, ARessource,
+                                                                           ACours, DomainePlein);
+    }
+    // Weeks covering the year read as every week.
+    static TypeDomaine Annee() { return DomainePlein; }
+    static TypeDomaine De(uint32_t ADe, uint32_t AA) {
+        TypeDomaine d;
+        for (uint32_t s = ADe; s <= AA; ++s) d.Valeur |= uint64_t(1) << s;
+        return d;
+    }
+    TypeRefusMultiple Modifier(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                               std::span<const uint32_t> ARemplacees,
+                               std::span<const uint32_t> ARemplacantes, TypeDomaine ADomaine,
+                               TypeOptionsModifRessource AOptions = {}) {
+        return Service->ModifierRessources(TypeDateEffet::MakeAnnuelAction, ACours, AGenre,
+                                           ARemplacees, ARemplacantes, ADomaine, AOptions, Creees,
+                                           Supprimees);
+    }
+    int32_t VerrouCompactage() const {
+        return Base->CompteursVerrouillages->FPourCompactageCours.Compteur();
+    }
+    TInstantaneBase Instantane() const { return TInstantaneBase::Prendre(*Base); }
+    TCardinalDynArray Creees, Supprimees;
+};
+
+TEST_F(TEssaiRessourceCours, RemplacerUnProfSurUnePartieDesSemaines) {
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t c = UnCours();
+    const uint32_t relA = Relation(c, TypeGenreRessource::Professeur, a, Annee(), u"G1"_s);
+    const TypeDomaine partie = De(3, 12);
+    ASSERT_FALSE(partie.EstVide());
+    const uint32_t un[] = {c}, remplace[] = {a}, remplacant[] = {b};
+
+    EXPECT_TRUE(
+        Modifier(un, TypeGenreRessource::Professeur, remplace, remplacant, partie).isEmpty());
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, a), Annee() - partie);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, b), partie);
+    ASSERT_EQ(Creees.size(), 1);
+    EXPECT_TRUE(Supprimees.isEmpty());
+    // The one-to-one replacement keeps the old relation's precisions.
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(Creees.first()).NomGroupe, u"G1"_s);
+
+    // The remaining weeks: A's relation goes and is reported; B covers the year.
+    EXPECT_TRUE(
+        Modifier(un, TypeGenreRessource::Professeur, remplace, remplacant, DomainePlein).isEmpty());
+    EXPECT_FALSE(Base->XiRelationCoursRessource->Existe(relA));
+    EXPECT_EQ(Supprimees, TCardinalDynArray{relA});
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, b), Annee());
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+TEST_F(TEssaiRessourceCours, UnCoursGeneEstRefuseASaPositionSeul) {
+    const uint32_t t = Prof("Thomas");
+    const uint32_t genant = UnCours();
+    Relation(genant, TypeGenreRessource::Professeur, t, Annee());
+    Placer(genant, 5);
+    const uint32_t c1 = UnCours(), c2 = UnCours(), c3 = UnCours();
+    Placer(c1, 1);
+    Placer(c2, 5);
+    Placer(c3, 9);
+    const uint32_t autre = Prof("Zoé");
+    const uint32_t relC2 = Relation(c2, TypeGenreRessource::Professeur, autre, Annee());
+    const TypeCours avantC2 = Base->XiCours->GetExistant(c2);
+    const TypeRelationCoursRessource avantRel = Base->XiRelationCoursRessource->GetExistant(relC2);
+    Creees = {99};
+    Supprimees = {98};
+
+    const uint32_t liste[] = {c1, c2, c3}, ajout[] = {t};
+    const TypeRefusMultiple refus =
+        Modifier(liste, TypeGenreRessource::Professeur, {}, ajout, DomainePlein);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_SUPERPOSITION_MEME_COURS);
+    EXPECT_EQ(refus[0].IndicesRefuses, TCardinalDynArray{1});
+    EXPECT_EQ(Semaines(c1, TypeGenreRessource::Professeur, t), Annee());
+    EXPECT_EQ(Semaines(c3, TypeGenreRessource::Professeur, t), Annee());
+    EXPECT_TRUE(Semaines(c2, TypeGenreRessource::Professeur, t).EstVide());
+    const TypeCours apresC2 = Base->XiCours->GetExistant(c2);
+    EXPECT_EQ(apresC2.DomainePotentiel, avantC2.DomainePotentiel);
+    EXPECT_EQ(apresC2.DomaineCours, avantC2.DomaineCours);
+    EXPECT_EQ(apresC2.Parente, avantC2.Parente);
+    EXPECT_EQ(Base->XiRelationCoursRessource->RelationsDuCours(c2), TCardinalDynArray{relC2});
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relC2).DomaineRelation,
+              avantRel.DomaineRelation);
+    // A refused course empties both out arrays.
+    EXPECT_TRUE(Creees.isEmpty());
+    EXPECT_TRUE(Supprimees.isEmpty());
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+TEST_F(TEssaiRessourceCours, UneExceptionRelacheTousLesVerrous) {
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t sans = UnCours(), avec = UnCours();
+    Relation(sans, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    Relation(avec, TypeGenreRessource::Professeur, a, Annee());
+    const TypeDomaine avantAvec = Semaines(avec, TypeGenreRessource::Professeur, a);
+    const TInstantaneBase avant = Instantane();
+    Substitut->Refuser = true; // the make-room update of the second course raises
+    const uint32_t liste[] = {sans, avec}, remplace[] = {a}, remplacant[] = {b};
+    EXPECT_THROW(Modifier(liste, TypeGenreRessource::Professeur, remplace, remplacant, Annee()),
+                 EEtapeRefusee);
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+    EXPECT_EQ(Semaines(avec, TypeGenreRessource::Professeur, a), avantAvec);
+    EXPECT_TRUE(Semaines(avec, TypeGenreRessource::Professeur, b).EstVide());
+    EXPECT_NE(TInstantaneBase::Difference(avant, Instantane()), QString()); // the first stays
+
+    // A resource that does not exist raises before anything changes.
+    Substitut->Refuser = false;
+    const TInstantaneBase avantInexistant = Instantane();
+    const uint32_t inexistant[] = {9999};
+    EXPECT_THROW(Modifier(liste, TypeGenreRessource::Professeur, {}, inexistant, Annee()),
+                 EExceptionArticleInexistant);
+    EXPECT_EQ(TInstantaneBase::Difference(avantInexistant, Instantane()), QString());
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, ListesVidesEtStatuts) {
+    const uint32_t c = UnCours();
+    const uint32_t un[] = {c};
+    const TPtr<TGestionDerniereOperationCours> suivi = ::Creer<TGestionDerniereOperationCours>();
+    Base->EnregistrerObjet(TGestionDerniereOperationCours::ClassType(), suivi.get(), false);
+    const TInstantaneBase avant = Instantane();
+    Creees = {1};
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, {}, Annee()).isEmpty());
+    EXPECT_TRUE(Creees.isEmpty());
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(suivi->Operation, opcNulle);
+    Base->DeEnregistrerObjet(TGestionDerniereOperationCours::ClassType(), false);
+
+    // A substitute course is not changed through the normal service: the whole run stops.
+    TypeCours s = Base->XiCours->GetExistant(c);
+    s.StatutCours = EnseignementRemplacement;
+    Base->XiCours->Modifier(c, s);
+    const uint32_t ajout[] = {Prof("Thomas")};
+    try {
+        Modifier(un, TypeGenreRessource::Professeur, {}, ajout, Annee());
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Modif ressource de substitut ou historique via service normal"_s);
+    }
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+TEST_F(TEssaiRessourceCours, LeDernierRessourceNePartQueGaranti) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t c = UnCours();
+    const uint32_t rel = Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    const uint32_t un[] = {c}, remplace[] = {a};
+    const TypeRefusMultiple refus =
+        Modifier(un, TypeGenreRessource::Professeur, remplace, {}, DomainePlein);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_MULTIPLICITE);
+    EXPECT_TRUE(Base->XiRelationCoursRessource->Existe(rel));
+    // Part of the weeks neither: the course would have no resource on them.
+    EXPECT_FALSE(Modifier(un, TypeGenreRessource::Professeur, remplace, {}, De(3, 5)).isEmpty());
+    // With a class left, part of the weeks may go.
+    const uint32_t autre = UnCours();
+    Relation(autre, TypeGenreRessource::Professeur, a, Annee());
+    Relation(autre, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    const uint32_t deux[] = {autre};
+    EXPECT_TRUE(Modifier(deux, TypeGenreRessource::Professeur, remplace, {}, De(3, 5)).isEmpty());
+    EXPECT_EQ(Semaines(autre, TypeGenreRessource::Professeur, a), DomainePlein - De(3, 5));
+    TypeOptionsModifRessource garanti;
+    garanti.Inclure(cRemplacantGaranti);
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Professeur, remplace, {}, DomainePlein, garanti)
+                    .isEmpty());
+    EXPECT_FALSE(Base->XiRelationCoursRessource->Existe(rel));
+    EXPECT_EQ(Supprimees, TCardinalDynArray{rel});
+}
+
+TEST_F(TEssaiRessourceCours, GroupesEtComposantes) {
+    const uint32_t k = Base->CreerClasse(u"6A"_s);
+    const uint32_t g = Groupe(u"G"_s, {k});
+    const uint32_t vide = Groupe(u"Vide"_s, {});
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k, Annee());
+    const uint32_t un[] = {c}, groupe[] = {g}, groupeVide[] = {vide};
+    const TypeDomaine partie = De(3, 12);
+
+    const TypeRefusMultiple refus =
+        Modifier(un, TypeGenreRessource::Groupe, {}, groupeVide, partie);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_GROUPE_INVALIDE);
+
+    // The group takes its class's place over its weeks; the class stays with the group.
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Groupe, {}, groupe, partie).isEmpty());
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Groupe, g), partie);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Classe, k), Annee());
+
+    // Removing the group over its weeks brings the class's weeks in line.
+    const uint32_t autre = UnCours();
+    Relation(autre, TypeGenreRessource::Groupe, g, partie);
+    Relation(autre, TypeGenreRessource::Classe, k, partie);
+    const uint32_t deux[] = {autre};
+    TypeOptionsModifRessource garanti;
+    garanti.Inclure(cRemplacantGaranti);
+    EXPECT_TRUE(Modifier(deux, TypeGenreRessource::Groupe, groupe, {}, partie, garanti).isEmpty());
+    EXPECT_TRUE(Base->XiRelationCoursRessource->RelationsDuCours(autre).isEmpty());
+}
+
+TEST_F(TEssaiRessourceCours, ModifierRessourceSurUnCours) {
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    Placer(c, 4);
+    const TypeCours cours = Base->XiCours->GetExistant(c);
+    // Same place, duration and fortnight: the course is never unplaced.
+    const TypeResultatPlacement r = Service->ModifierRessource(
+        TypeDateEffet::MakeAnnuelAction, c, TypeGenreRessource::Professeur, a, b, cours.Place,
+        cours.Periode, cours.Duree, DomainePlein, {}, {});
+    EXPECT_TRUE(r.Refus.EstVide());
+    EXPECT_EQ(Base->XiCours->GetExistant(c).Etat, Pose);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, b), Annee());
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Professeur, a).EstVide());
+    // No resource and another place: the course only moves.
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(Service
+                    ->ModifierRessource(TypeDateEffet::MakeAnnuelAction, c,
+                                        TypeGenreRessource::Professeur, 0, 0, cours.Place + 1,
+                                        cours.Periode, cours.Duree, DomainePlein, {}, {})
+                    .Refus.EstVide());
+    EXPECT_EQ(Base->XiCours->GetExistant(c).Etat, APoser); // the stand-in facade unplaced it
+    EXPECT_EQ(Base->XiRelationCoursRessource->RelationsDuCours(c).size(), 1);
+    EXPECT_EQ(VerrouCompactage(), 0);
+
+    // A child course and a course that does not exist are refused.
+    const uint32_t numeroFils = UnCours();
+    TypeCours fils = Base->XiCours->GetExistant(numeroFils);
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = c;
+    Base->XiCours->Modifier(numeroFils, fils);
+    try {
+        Service->ModifierRessource(TypeDateEffet::MakeAnnuelAction, numeroFils,
+                                   TypeGenreRessource::Professeur, 0, b, 0,
+                                   TypeGenrePeriode::SemaineAB, 1, DomainePlein, {}, {});
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Modification interdite sur cours fils"_s);
+    }
+    try {
+        Service->ModifierRessource(TypeDateEffet::MakeAnnuelAction, 9999,
+                                   TypeGenreRessource::Professeur, 0, b, 0,
+                                   TypeGenrePeriode::SemaineAB, 1, DomainePlein, {}, {});
+        ADD_FAILURE();
+    } catch (const EReferenceInvalide &e) {
+        EXPECT_TRUE(e.Message().contains(u"Cours"_s)) << e.Message().toStdString();
+    }
+    (void)avant;
+}
+
+TEST_F(TEssaiRessourceCours, DomaineDUneRelation) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t c = UnCours();
+    const uint32_t rel = Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    const uint32_t classe =
+        Relation(c, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    const TypeDomaine partie = De(3, 12);
+    EXPECT_TRUE(
+        Service->SetDomaineRelationCoursRessource(TypeDateEffet::MakeAnnuelAction, rel, partie, {})
+            .EstVide());
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(rel).DomaineRelation, partie);
+    // The last resource is not emptied.
+    Base->XiRelationCoursRessource->Supprimer({classe});
+    const TypeRefus refus = Service->SetDomaineRelationCoursRessource(
+        TypeDateEffet::MakeAnnuelAction, rel, TypeDomaine(), {});
+    EXPECT_TRUE(refus.Contient(CODE_REFUS_MULTIPLICITE));
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, RelationsSeules) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t c = UnCours();
+    const uint32_t relProf = Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    const uint32_t salle =
+        Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 1, 0, false, {}, 0});
+    const uint32_t relSalle = Relation(c, TypeGenreRessource::Salle, salle, Annee());
+    const uint32_t deux[] = {relProf, relSalle};
+    Service->SetRSallesReaffectables(deux, cSalleReaffectableOptimisation);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relSalle).SalleReaffectable,
+              cSalleReaffectableOptimisation);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relProf).SalleReaffectable,
+              cSalleReaffectableRepartition);
+
+    // Alternance 0: the course's own.
+    TypeCours cours = Base->XiCours->GetExistant(c);
+    TypeAlternance alt = Base->XiAlternance->Defaut();
+    alt.Code = u"ALT"_s;
+    cours.NumeroAlternance = Base->XiAlternance->Creer(alt);
+    Base->XiCours->Modifier(c, cours);
+    TypePrecisionsRelation precisions;
+    precisions.Inclure(cccAlternanceRelation);
+    precisions.Inclure(cccNomGroupeRelation);
+    Service->ModifierPrecisionDeRelation(relProf, precisions, 0, 0, 0, u"Gr"_s);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relProf).NumeroAlternance,
+              cours.NumeroAlternance);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relProf).NomGroupe, u"Gr"_s);
+
+    // A teacher absent from the course, through a peer.
+    TAllerRetourService pair(Liste, *Base, IServiceRessourceCoursDirect::IID);
+    const uint32_t b = Prof("Benoît");
+    try {
+        pair.Client<IServiceRessourceCoursDirect>()->ModifierMatiereProfDansCours(
+            c, b, Base->XiCours->Defaut().NumeroMatiere);
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), u"Ce prof n'est pas dans le cours spécifié"_s);
+    }
+}
+
+TEST_F(TEssaiRessourceCours, ProfesseursPrincipaux) {
+    const uint32_t k = Base->CreerClasse(u"6A"_s);
+    const uint32_t pp = Prof("Paule");
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, k, pp});
+    const uint32_t c = UnCours(), deja = UnCours(), sansClasse = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k, Annee());
+    Relation(deja, TypeGenreRessource::Classe, k, Annee());
+    Relation(deja, TypeGenreRessource::Professeur, pp, Annee());
+    const uint32_t liste[] = {9999, c, deja, sansClasse};
+    const TypeRefusMultiple refus =
+        Service->AjouterProfsPrincipaux(TypeDateEffet::MakeAnnuelAction, liste);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, pp), Annee());
+    const TypeRefusMultiple attendu = {{CODE_REFUS_SUPERPOSITION_MEME_COURS, {1}},
+                                       {CODE_REFUS_COURS_SANS_CLASSE, {2}}};
+    EXPECT_EQ(refus, attendu);
+}
+
+} // namespace
