@@ -1,9 +1,12 @@
+#include "services/contrats/ServicesGroupesEtConseils.h"
 #include "services/cours/APICoursHistorique.h"
+#include "services/cours/DetachementRessourceCours.h"
 #include "services/cours/GestionDerniereOperationCours.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
+#include "services/socle/ResultatBase.h"
 #include "services/support/AllerRetourService.h"
 #include "services/support/CalendrierHebdomadaireEssai.h"
 #include "services/support/FauxServicesCours.h"
@@ -435,6 +438,90 @@ TEST_F(TEssaiRessourceCours, ProfesseursPrincipaux) {
     const TypeRefusMultiple attendu = {{CODE_REFUS_SUPERPOSITION_MEME_COURS, {1}},
                                        {CODE_REFUS_COURS_SANS_CLASSE, {2}}};
     EXPECT_EQ(refus, attendu);
+}
+
+// The group service: a component leaves its group.
+class TFauxGestionGroupe : public TFauxServiceCours, public IServiceGestionGroupe {
+    TAV_INTERFACES(TFauxGestionGroupe, TFauxServiceCours, IServiceGestionGroupe)
+    TAV_CLASSE(TFauxGestionGroupe, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    void SupprimerUneComposanteDuGroupe(uint32_t AGroupe, uint32_t AComposante,
+                                        TypeGenreRessource AGenre, bool, bool, bool, bool,
+                                        bool) override {
+        TXiRelationGroupeComposante &t = *BaseViVur()->XiRelationGroupeComposante;
+        for (uint32_t n : t.RelationsDuGroupe(AGroupe)) {
+            const TypeRelationGroupeComposante r = t.GetExistant(n);
+            if (r.NumeroComposante == AComposante && r.GenreComposante == AGenre) t.Supprimer({n});
+        }
+        Appels.append(QString::number(AGroupe));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionGroupe::IID));
+    }
+};
+
+TEST_F(TEssaiRessourceCours, DetacherUneSalleDesSubstitutsEtUneClasseDeSesGroupes) {
+    const uint32_t salle =
+        Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 1, 0, false, {}, 0});
+    const uint32_t substitut = UnCours();
+    TypeCours s = Base->XiCours->GetExistant(substitut);
+    s.StatutCours = EnseignementRemplacement;
+    Base->XiCours->Modifier(substitut, s);
+    Relation(substitut, TypeGenreRessource::Salle, salle, Annee());
+    Relation(substitut, TypeGenreRessource::Professeur, Prof("Alain"), Annee());
+    const uint32_t absents[] = {9999};
+    TCardinalDynArray refuses = {7};
+    DetacherRessourceDesCours(*Base, TypeGenreRessource::Salle, salle, absents, absents, absents,
+                              {}, {}, &refuses);
+    EXPECT_TRUE(
+        Base->XiRelationCoursRessource->RelationsDeRessource(salle, TypeGenreRessource::Salle)
+            .isEmpty());
+    EXPECT_TRUE(Substitut->Appels.contains(QStringLiteral("substitut %1").arg(substitut)));
+    EXPECT_TRUE(refuses.isEmpty());
+
+    // A class in two groups leaves both before the courses lose it.
+    const TPtr<TFauxGestionGroupe> groupes = ::Creer<TFauxGestionGroupe>(&Liste, Base.get());
+    const uint32_t k = Base->CreerClasse(u"6A"_s), l = Base->CreerClasse(u"6B"_s);
+    const uint32_t g1 = Groupe(u"G1"_s, {k, l}), g2 = Groupe(u"G2"_s, {k, l});
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k, Annee());
+    Relation(c, TypeGenreRessource::Professeur, Prof("Benoît"), Annee());
+    DetacherRessourceDesCours(*Base, TypeGenreRessource::Classe, k, {}, {}, {}, {}, {});
+    EXPECT_EQ(groupes->Appels, (QStringList{QString::number(g1), QString::number(g2)}));
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Classe, k).EstVide());
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, UnRefusAuDetachementAnnuleLaSuppression) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t seul = UnCours(), avecClasse = UnCours();
+    Relation(seul, TypeGenreRessource::Professeur, a, Annee());
+    Relation(avecClasse, TypeGenreRessource::Professeur, a, Annee());
+    Relation(avecClasse, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    const TInstantaneBase avant = Instantane();
+    TCardinalDynArray refuses;
+    try {
+        TGardeTransaction suppression(*Base);
+        DetacherRessourceDesCours(*Base, TypeGenreRessource::Professeur, a, {}, {}, {}, {}, {},
+                                  &refuses);
+        suppression.Valider();
+        ADD_FAILURE();
+    } catch (const EResultat &) {}
+    EXPECT_EQ(refuses, TCardinalDynArray{seul});
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+
+    // Deleted with the teacher, the course no longer holds him back.
+    const uint32_t liste[] = {seul};
+    DetacherRessourceDesCours(*Base, TypeGenreRessource::Professeur, a, liste, {}, {}, {}, {});
+    EXPECT_FALSE(Base->XiCours->Existe(seul));
+    EXPECT_TRUE(
+        Base->XiRelationCoursRessource->RelationsDeRessource(a, TypeGenreRessource::Professeur)
+            .isEmpty());
 }
 
 } // namespace
