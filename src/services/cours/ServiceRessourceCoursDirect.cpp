@@ -1,7 +1,9 @@
 #include "services/cours/ServiceRessourceCoursDirect.h"
 
+#include "services/contrats/ServicesGroupesEtConseils.h"
 #include "services/cours/AuxServiceRessourceCoursDirect.h"
 #include "services/cours/BlocageApi.h"
+#include "services/cours/CoursLiesParGroupes.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -10,6 +12,7 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Ponderation.h"
@@ -20,6 +23,7 @@
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesGroupe.h"
 #include "school/requetes/RequetesRessource.h"
 
 #include "data/base/ServicesBase.h"
@@ -32,6 +36,10 @@ TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_Cours, "Cours")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_CoursFils, "Modification interdite sur cours fils")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_ProfAbsent,
               "Ce prof n'est pas dans le cours spécifié")
+TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_EnleverGroupe,
+              "Impossible d'enlever le groupe du cours")
+TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_AjouterGroupe,
+              "Impossible d'ajouter le groupe au cours")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_ProfPrincipal,
               "Impossible d'ajouter le prof principal au cours")
 
@@ -632,4 +640,141 @@ void TServiceRessourceCoursDirect::AlignerGroupesDeComposante(
             DoSupprimerRelationCoursRessource(std::span<const uint32_t>(&rel, 1));
         }
     }
+}
+
+// --- variable-size groups ---
+
+TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, uint32_t ANumeroGroupeRemplace,
+    uint32_t &ANumeroGroupeRemplacant, const QString &ANouveauNom, bool AGroupeCreeDansTAV) {
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours c = LireCoursExistant(ANumeroCours);
+    TypeRefus refus;
+    if (!b.RequetesGroupe->EstGroupeGaev(ANumeroGroupeRemplace)) {
+        refus.Inclure(CODE_REFUS_CONDITIONS_SPECIFIQUES);
+        return refus;
+    }
+    TBlocageApi blocage(b);
+    const TCardinalDynArray fratrie =
+        b.RequetesGroupe->GroupesDesPartitionsDuGroupe(ANumeroGroupeRemplace);
+    TypeEnsembleCardinal famille;
+    const auto enfants = [&](uint32_t APere) {
+        for (uint32_t f : b.XiCours->CoursDePere(APere))
+            if (f != APere) famille.Add(f);
+    };
+    if (c.Parente == CoursPere) {
+        enfants(ANumeroCours);
+    } else if (c.Parente == CoursFils) {
+        famille.Add(ANumeroCours);
+        enfants(c.NumeroCoursPere);
+    } else {
+        famille.Add(ANumeroCours);
+        for (uint32_t l : CoursLiesParGroupes(b, ANumeroCours, fratrie)) famille.Add(l);
+    }
+
+    const uint32_t entree = ANumeroGroupeRemplacant;
+    try {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        TCardinalDynArray anciens, nouveaux;
+        if (ANumeroGroupeRemplacant == 0) {
+            DonnerService<IServiceGroupe>(b)->DupliquerFratrie(
+                ANumeroGroupeRemplace, ANouveauNom, AGroupeCreeDansTAV, anciens, nouveaux);
+            if (!nouveaux.isEmpty()) ANumeroGroupeRemplacant = nouveaux.first();
+        } else {
+            TypeEnsembleCardinal tenus;
+            for (uint32_t f : famille)
+                for (uint32_t g : b.XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(
+                         f, TypeGenreRessource::Groupe))
+                    tenus.Add(g);
+            for (uint32_t g : fratrie)
+                if (tenus.Contains(g)) anciens.append(g);
+            nouveaux = b.RequetesGroupe->GroupesDesPartitionsDuGroupe(ANumeroGroupeRemplacant);
+        }
+        QMap<uint32_t, uint32_t> paires;
+        for (int32_t k = 0; k < std::min(anciens.size(), nouveaux.size()); ++k)
+            paires.insert(anciens[k], nouveaux[k]);
+
+        TypeOptionsModifRessource garanti;
+        garanti.Inclure(cRemplacantGaranti);
+        QMap<uint32_t, uint32_t> notes;
+        for (uint32_t f : famille) {
+            for (uint32_t g : b.XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(
+                     f, TypeGenreRessource::Groupe)) {
+                if (!paires.contains(g)) continue;
+                if (!b.XiGroupe->Existe(paires.value(g))) {
+                    refus.Inclure(CODE_REFUS_SUPERPOSITION);
+                    garde.Annuler();
+                    ANumeroGroupeRemplacant = entree;
+                    return refus;
+                }
+                notes.insert(f, paires.value(g));
+                const uint32_t un[] = {f}, groupe[] = {g};
+                TCardinalDynArray creees, supprimees;
+                if (!ModifierRessources(ADateEffet, un, TypeGenreRessource::Groupe, groupe, {},
+                                        c.DomainePotentiel, garanti, creees, supprimees)
+                         .isEmpty())
+                    throw EOperationNonApplicable(
+                        TexteRessourceCours(ServiceRessourceCoursDirect_RS_EnleverGroupe));
+            }
+        }
+        for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
+            const uint32_t un[] = {it.key()}, groupe[] = {it.value()};
+            TCardinalDynArray creees, supprimees;
+            if (!ModifierRessources(ADateEffet, un, TypeGenreRessource::Groupe, {}, groupe,
+                                    c.DomainePotentiel, {}, creees, supprimees)
+                     .isEmpty())
+                throw EOperationNonApplicable(
+                    TexteRessourceCours(ServiceRessourceCoursDirect_RS_AjouterGroupe));
+        }
+        garde.Valider();
+    } catch (...) {
+        ANumeroGroupeRemplacant = entree;
+        throw;
+    }
+    return refus;
+}
+
+TypeRefus TServiceRessourceCoursDirect::DifferencierGaevDesCours(
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> ANosCours,
+    uint32_t ANumeroGroupeRemplace, const QString &ANouveauNom, bool AGroupeCreeDansTAV) {
+    TypeRefus reponse;
+    if (ANosCours.empty()) return reponse;
+    TBaseViVur &b = *BaseViVur();
+    TBlocageApi blocage(b);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    const TCardinalDynArray fratrie =
+        b.RequetesGroupe->GroupesDesPartitionsDuGroupe(ANumeroGroupeRemplace);
+    TypeEnsembleCardinal retenus(ANosCours);
+    for (uint32_t n : ANosCours) {
+        TypeCours c;
+        if (!TrouverCours(n, c)) continue;
+        if (c.Parente == CoursPere) {
+            for (uint32_t f : b.XiCours->CoursDePere(n))
+                if (f != n) retenus.Remove(f);
+        } else if (!retenus.Contains(n)) {
+            continue;
+        } else if (c.Parente == CoursFils) {
+            for (uint32_t f : b.XiCours->CoursDePere(c.NumeroCoursPere))
+                if (f != c.NumeroCoursPere) retenus.Remove(f);
+            retenus.Add(c.NumeroCoursPere);
+        } else {
+            for (uint32_t l : CoursLiesParGroupes(b, n, fratrie)) retenus.Remove(l);
+        }
+    }
+    bool premier = true;
+    for (uint32_t d : retenus) {
+        if (premier) {
+            premier = false;
+            continue;
+        }
+        uint32_t remplacant = 0;
+        reponse = DifferencierGaev(ADateEffet, d, ANumeroGroupeRemplace, remplacant, ANouveauNom,
+                                   AGroupeCreeDansTAV);
+        if (!reponse.EstVide()) break;
+    }
+    if (reponse.EstVide())
+        garde.Valider();
+    else
+        garde.Annuler();
+    return reponse;
 }

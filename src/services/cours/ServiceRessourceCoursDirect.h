@@ -74,6 +74,17 @@ public:
                                                uint32_t ANumeroRelation,
                                                const TypeDomaine &ADomaine,
                                                const TypeOptionsModifRessource &AOptions);
+    // Gives the course and the courses tied to it their own copies of a variable-size group
+    // and its siblings (ANumeroGroupeRemplacant 0: new copies; otherwise those groups,
+    // paired position by position). On failure ANumeroGroupeRemplacant keeps its value.
+    TypeRefus DifferencierGaev(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                               uint32_t ANumeroGroupeRemplace, uint32_t &ANumeroGroupeRemplacant,
+                               const QString &ANouveauNom, bool AGroupeCreeDansTAV);
+    // The first course of the list's families stays; each other gets copies of its own.
+    TypeRefus DifferencierGaevDesCours(const TypeDateEffet &ADateEffet,
+                                       std::span<const uint32_t> ANosCours,
+                                       uint32_t ANumeroGroupeRemplace, const QString &ANouveauNom,
+                                       bool AGroupeCreeDansTAV);
     // The weeks of one relation become ANouveau (cut to the course's calendar periods);
     // with no week left the relation goes. AADerives receives the children it changed.
     TypeCodeRefus ModifierDomaineRelation(const TypeDateEffet &ADateEffet, uint32_t ANumeroRelation,

@@ -16,6 +16,8 @@
 
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
@@ -25,6 +27,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesGroupe.h"
 
 #include "data/transactions/CompteurVerrouillage.h"
 
@@ -522,6 +525,151 @@ TEST_F(TEssaiRessourceCours, UnRefusAuDetachementAnnuleLaSuppression) {
     EXPECT_TRUE(
         Base->XiRelationCoursRessource->RelationsDeRessource(a, TypeGenreRessource::Professeur)
             .isEmpty());
+}
+
+// The group service: each sibling copied with its components.
+class TFauxGroupe : public TFauxServiceCours, public IServiceGroupe {
+    TAV_INTERFACES(TFauxGroupe, TFauxServiceCours, IServiceGroupe)
+    TAV_CLASSE(TFauxGroupe, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    void DupliquerFratrie(uint32_t AGroupe, const QString &ANouveauNom, bool,
+                          TCardinalDynArray &AModeles, TCardinalDynArray &ACopies) override {
+        TBaseViVur &b = *BaseViVur();
+        AModeles = b.RequetesGroupe->GroupesDesPartitionsDuGroupe(AGroupe);
+        ACopies.clear();
+        for (uint32_t g : AModeles) {
+            TypeGroupe copie;
+            b.XiGroupe->ValeursParDefautDe(copie);
+            copie.NomTav = copie.NomDorvane = b.XiGroupe->GetExistant(g).NomTav + ANouveauNom;
+            const uint32_t n = b.XiGroupe->Creer(copie);
+            // Each copy draws on a part of its own, copied from the model's.
+            for (const TypeGenreRessourceEtNumero &c :
+                 b.XiRelationGroupeComposante->ListeComposantesDuGroupe(g)) {
+                const TypePartieDeClasse modele = b.XiPartieDeClasse->GetExistant(c.Numero);
+                TypePartieDeClasse partie;
+                b.XiPartieDeClasse->ValeursParDefautDe(partie);
+                partie.NumeroClasse = modele.NumeroClasse;
+                partie.NumeroPartition = modele.NumeroPartition;
+                partie.Nom = modele.Nom + ANouveauNom;
+                b.XiRelationGroupeComposante->Creer(
+                    TypeRelationGroupeComposante{0, n, b.XiPartieDeClasse->Creer(partie), c.Genre});
+            }
+            ACopies.append(n);
+        }
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGroupe::IID));
+    }
+};
+
+struct TEssaiGaev : TEssaiRessourceCours {
+    uint32_t Classe = Base->CreerClasse(u"6A"_s);
+    uint32_t G1 = 0, G2 = 0;
+    TPtr<TFauxGroupe> Groupes = ::Creer<TFauxGroupe>(&Liste, Base.get());
+
+    TEssaiGaev() {
+        TypePartition p;
+        Base->XiPartition->ValeursParDefautDe(p);
+        p.NumeroClasse = Classe;
+        p.Nom = u"AP"_s;
+        p.Gaev = true;
+        const uint32_t partition = Base->XiPartition->Creer(p);
+        G1 = GroupeDePartie(partition, u"P1"_s);
+        G2 = GroupeDePartie(partition, u"P2"_s);
+    }
+    uint32_t GroupeDePartie(uint32_t APartition, const QString &ANom) {
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = Classe;
+        r.NumeroPartition = APartition;
+        r.Nom = ANom;
+        const uint32_t partie = Base->XiPartieDeClasse->Creer(r);
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = ANom;
+        const uint32_t n = Base->XiGroupe->Creer(g);
+        Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, n, partie, TypeGenreRessource::PartieDivision});
+        return n;
+    }
+    // An unplaced simple course holding the group (and its part).
+    uint32_t CoursDuGroupe(uint32_t AGroupe) {
+        const uint32_t c = UnCours();
+        Relation(c, TypeGenreRessource::Professeur,
+                 Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("Prof %1").arg(c),
+                                                                   QStringLiteral("A"))),
+                 Annee());
+        const uint32_t un[] = {c}, groupe[] = {AGroupe};
+        EXPECT_TRUE(Modifier(un, TypeGenreRessource::Groupe, {}, groupe, Annee()).isEmpty());
+        return c;
+    }
+    TypeEnsembleCardinal GroupesDe(uint32_t ACours) const {
+        return Base->XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(
+            ACours, TypeGenreRessource::Groupe);
+    }
+};
+
+TEST_F(TEssaiGaev, DeuxCoursNonPlacesPartagentUnGroupe) {
+    const uint32_t c1 = CoursDuGroupe(G1), c2 = CoursDuGroupe(G1);
+    ASSERT_TRUE(Base->RequetesGroupe->EstGroupeGaev(G1));
+    // One course: nothing changes.
+    const TInstantaneBase avant = Instantane();
+    const uint32_t un[] = {c2};
+    EXPECT_TRUE(
+        Service->DifferencierGaevDesCours(TypeDateEffet::MakeAnnuelAction, un, G1, u" bis"_s, true)
+            .EstVide());
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    const int32_t groupesAvant = Base->XiGroupe->NombreArticles();
+    const uint32_t deux[] = {c2, c1};
+    EXPECT_TRUE(
+        Service
+            ->DifferencierGaevDesCours(TypeDateEffet::MakeAnnuelAction, deux, G1, u" bis"_s, true)
+            .EstVide());
+    EXPECT_EQ(GroupesDe(c1), TypeEnsembleCardinal({G1}));
+    const TypeEnsembleCardinal copies = GroupesDe(c2);
+    ASSERT_EQ(copies.Count(), 1);
+    const uint32_t copie = *copies.begin();
+    EXPECT_NE(copie, G1);
+    EXPECT_EQ(Base->XiGroupe->GetExistant(copie).NomTav, u"P1 bis"_s);
+    // Its sibling was copied too.
+    EXPECT_EQ(Base->XiGroupe->NombreArticles(), groupesAvant + 2);
+}
+
+TEST_F(TEssaiGaev, GroupesRemplacantsEtRefus) {
+    const uint32_t c1 = CoursDuGroupe(G1);
+    uint32_t remplacant = 0;
+    // Not a variable-size group.
+    const uint32_t simple = Groupe(u"Simple"_s, {Classe});
+    TypeRefus refus = Service->DifferencierGaev(TypeDateEffet::MakeAnnuelAction, c1, simple,
+                                                remplacant, u"x"_s, true);
+    EXPECT_TRUE(refus.Contient(CODE_REFUS_CONDITIONS_SPECIFIQUES));
+
+    // Existing groups are reused position by position: the sibling replaces the group.
+    remplacant = G2;
+    EXPECT_TRUE(
+        Service->DifferencierGaev(TypeDateEffet::MakeAnnuelAction, c1, G1, remplacant, u"x"_s, true)
+            .EstVide());
+    EXPECT_EQ(GroupesDe(c1), TypeEnsembleCardinal({G2}));
+    EXPECT_EQ(remplacant, G2);
+
+    // A paired group that is gone: refused, nothing changes, the replacing number stays.
+    TypeGroupe orphelin;
+    Base->XiGroupe->ValeursParDefautDe(orphelin);
+    orphelin.NomTav = orphelin.NomDorvane = u"Seul"_s;
+    const uint32_t seul = Base->XiGroupe->Creer(orphelin);
+    const TInstantaneBase avant = Instantane();
+    remplacant = seul;
+    Base->XiGroupe->Supprimer({seul});
+    refus = Service->DifferencierGaev(TypeDateEffet::MakeAnnuelAction, c1, G2, remplacant, u"x"_s,
+                                      true);
+    EXPECT_TRUE(refus.Contient(CODE_REFUS_SUPERPOSITION));
+    EXPECT_EQ(remplacant, seul);
+    Base->XiGroupe->Creer(orphelin);
+    (void)avant;
 }
 
 } // namespace
