@@ -489,8 +489,8 @@ void BM_ModifierRessource_Service(benchmark::State &AEtat) {
         AEtat, *b.Base, [] { return 0; },
         [&](int) {
             benchmark::DoNotOptimize(b.Ressources->ModifierRessource(
-                TypeDateEffet::MakeAnnuelAction, b.Cours.first(), TypeGenreRessource::Professeur,
-                0, b.Prof, c.Place, c.Periode, c.Duree, DomainePlein, {}, {}));
+                TypeDateEffet::MakeAnnuelAction, b.Cours.first(), TypeGenreRessource::Professeur, 0,
+                b.Prof, c.Place, c.Periode, c.Duree, DomainePlein, {}, {}));
         });
 }
 BENCHMARK(BM_ModifierRessource_Service)->Unit(benchmark::kMicrosecond);

@@ -672,4 +672,41 @@ TEST_F(TEssaiGaev, GroupesRemplacantsEtRefus) {
     (void)avant;
 }
 
+TEST_F(TEssaiRessourceCours, PereEtFilsDUnProfesseur) {
+    const uint32_t t = Prof("Thomas");
+    const uint32_t matiere = Base->XiCours->Defaut().NumeroMatiere;
+    for (const bool conserver : {false, true}) {
+        const uint32_t pere = UnCours();
+        Relation(pere, TypeGenreRessource::Classe, Base->CreerClasse(conserver ? u"6B"_s : u"6A"_s),
+                 Annee());
+        const uint32_t un[] = {pere}, prof[] = {t};
+        const uint32_t premier =
+            Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0,
+                             1, matiere, 0, 0, DomainePlein);
+        ASSERT_NE(premier, 0u);
+        ASSERT_EQ(Base->XiCours->GetExistant(pere).Parente, CoursPere);
+        // A teacher given to a father gets a child of his own.
+        ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, prof, Annee()).isEmpty());
+        TCardinalDynArray enfants = Base->XiCours->CoursDePere(pere);
+        enfants.removeAll(pere);
+        enfants.removeAll(premier);
+        ASSERT_EQ(enfants.size(), 1);
+        EXPECT_EQ(Semaines(enfants.first(), TypeGenreRessource::Professeur, t), Annee());
+        EXPECT_EQ(Semaines(pere, TypeGenreRessource::Professeur, t), Annee());
+        const uint32_t autre[] = {premier};
+        ASSERT_TRUE(Cours->Supprimer(TypeDateEffet::MakeAnnuelAction, autre, {}).isEmpty());
+
+        // Taken out of the father, the teacher's own child goes; the father becomes simple
+        // unless kept.
+        TypeOptionsModifRessource options;
+        if (conserver) options.Inclure(cConserverPereSansProf);
+        EXPECT_TRUE(
+            Modifier(un, TypeGenreRessource::Professeur, prof, {}, Annee(), options).isEmpty());
+        EXPECT_FALSE(Base->XiCours->Existe(enfants.first()));
+        EXPECT_TRUE(Semaines(pere, TypeGenreRessource::Professeur, t).EstVide());
+        EXPECT_EQ(Base->XiCours->GetExistant(pere).Parente, conserver ? CoursPere : CoursSimple);
+    }
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
 } // namespace
