@@ -47,6 +47,9 @@ TAV_INTERFACE_DECRITE(IServiceCorrectionCoursDirect, IInterface,
             (OUVERT, uint32_t, ARessourcesARetirer), (CONST, TypeDomaine, ADomaine))               \
     METHODE(TypeRefusMultiple, AjouterProfsPrincipaux, (CONST, TypeDateEffet, ADateEffet),         \
             (OUVERT, uint32_t, ANosCours))                                                         \
+    METHODE(void, RetablirGroupesDeSalles, (CONST, TypeDateEffet, ADateEffet),                     \
+            (OUVERT, uint32_t, ASalles), (OUVERT, uint32_t, ANosCours),                            \
+            (CONST, TypeDomaine, ADomaine))                                                        \
     METHODE(void, ModifierMatiereProfDansCours, (ENTREE, uint32_t, ANumeroCours),                  \
             (ENTREE, uint32_t, ANumeroProf), (ENTREE, uint32_t, ANumeroMatiere))                   \
     METHODE(void, SetRSallesReaffectables, (OUVERT, uint32_t, ARelationsCoursSalle),               \

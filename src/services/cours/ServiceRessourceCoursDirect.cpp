@@ -13,6 +13,7 @@
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/RelationSalles.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Ponderation.h"
@@ -40,6 +41,8 @@ TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_EnleverGroupe,
               "Impossible d'enlever le groupe du cours")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_AjouterGroupe,
               "Impossible d'ajouter le groupe au cours")
+TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_GroupeDeSalles,
+              "Impossible de retablir le groupe de salles du cours")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_ProfPrincipal,
               "Impossible d'ajouter le prof principal au cours")
 
@@ -124,6 +127,8 @@ void TServiceRessourceCoursDirect::DefinirProxies() {
     lier({"ModifierRessources"}, "ARcrsCreees.Elements", base.XiRelationCoursRessource);
     lier({"SupprimerRessourcesMultiCours", "AjouterProfsPrincipaux"}, "ANosCours.Elements",
          base.XiCours);
+    lier({"RetablirGroupesDeSalles"}, "ASalles.Elements", base.XiSalle);
+    lier({"RetablirGroupesDeSalles"}, "ANosCours.Elements", base.XiCours);
     lier({"ModifierMatiereProfDansCours"}, "ANumeroCours", base.XiCours);
     lier({"ModifierMatiereProfDansCours"}, "ANumeroProf", base.XiProfesseur);
     lier({"ModifierMatiereProfDansCours"}, "ANumeroMatiere", base.XiMatiere);
@@ -320,6 +325,51 @@ TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
         ModifierDomaineRelation(ADateEffet, ANumeroRelation, ADomaine, {}, AOptions, derives);
     if (code != CODE_REFUS_OK) refus.Inclure(code);
     return refus;
+}
+
+void TServiceRessourceCoursDirect::RetablirGroupesDeSalles(const TypeDateEffet &ADateEffet,
+                                                           std::span<const uint32_t> ASalles,
+                                                           std::span<const uint32_t> ANosCours,
+                                                           const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TypeEnsembleCardinal cours(ANosCours), peres;
+    for (uint32_t n : ANosCours) {
+        if (!b.XiCours->Existe(n) || !b.XiCours->EstCoursPere(n)) continue;
+        for (uint32_t f : b.XiCours->CoursDePere(n)) cours.Add(f);
+        cours.Remove(n);
+        peres.Add(n);
+    }
+    TypeOptionsModifRessource options;
+    options.Inclure(cSansGererComposantes);
+    options.Inclure(cSansFractionnerPere);
+    const auto retablir = [&](uint32_t ACours, bool ARemplacer) {
+        if (!b.XiCours->Existe(ACours)) return;
+        const TypeDomaine domaine =
+            b.RequetesCours->DomaineDuCoursPourCalcul(ACours, ADomaine, true, false);
+        for (uint32_t salle : b.XiRelationCoursRessource->RessourcesDuCours(
+                 ACours, TypeGenreRessource::Salle, domaine, false, true)) {
+            if (!ASalles.empty() &&
+                std::find(ASalles.begin(), ASalles.end(), salle) == ASalles.end())
+                continue;
+            const uint32_t groupe = b.XiRelationSalles->GetGroupeDeSalle(salle);
+            if (!groupe) continue;
+            const uint32_t un[] = {ACours}, remplacee[] = {salle}, remplacante[] = {groupe};
+            TCardinalDynArray creees, supprimees;
+            if (!ModifierRessources(ADateEffet, un, TypeGenreRessource::Salle, remplacee,
+                                    ARemplacer ? std::span<const uint32_t>(remplacante)
+                                               : std::span<const uint32_t>(),
+                                    b.XiRelationCoursRessource->DomaineDeRessourceDansCours(
+                                        TypeGenreRessource::Salle, salle, ACours, DomainePlein),
+                                    options, creees, supprimees)
+                     .isEmpty())
+                throw EOperationNonApplicable(
+                    TexteRessourceCours(ServiceRessourceCoursDirect_RS_GroupeDeSalles));
+        }
+    };
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (uint32_t c : cours) retablir(c, true);
+    for (uint32_t p : peres) retablir(p, false);
+    garde.Valider();
 }
 
 void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ANumeroCours,

@@ -52,6 +52,11 @@ public:
     // Courses that do not exist are skipped without taking a position.
     TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet &ADateEffet,
                                              std::span<const uint32_t> ANosCours) override;
+    // Each listed room (every room when none is listed) that belongs to a room group gives
+    // way to its group; a father's rooms go, its children's give way.
+    void RetablirGroupesDeSalles(const TypeDateEffet &ADateEffet, std::span<const uint32_t> ASalles,
+                                 std::span<const uint32_t> ANosCours,
+                                 const TypeDomaine &ADomaine) override;
     void ModifierMatiereProfDansCours(uint32_t ANumeroCours, uint32_t ANumeroProf,
                                       uint32_t ANumeroMatiere) override;
     // Relations that are missing or not of rooms are skipped.

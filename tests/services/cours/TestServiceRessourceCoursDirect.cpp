@@ -18,6 +18,7 @@
 #include "school/classes/Groupe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
+#include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
@@ -707,6 +708,23 @@ TEST_F(TEssaiRessourceCours, PereEtFilsDUnProfesseur) {
         EXPECT_EQ(Base->XiCours->GetExistant(pere).Parente, conserver ? CoursPere : CoursSimple);
     }
     EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, UneSalleRendSaPlaceASonGroupe) {
+    const auto salle = [&](const char *ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, QString::fromUtf8(ANom), 1, 1, 0, false, {}, 0});
+    };
+    const uint32_t groupe = salle("Labos"), s1 = salle("Labo 1"), seule = salle("Seule");
+    Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, s1, 0});
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Professeur, Prof("Alain"), Annee());
+    Relation(c, TypeGenreRessource::Salle, s1, De(3, 12));
+    Relation(c, TypeGenreRessource::Salle, seule, Annee());
+    const uint32_t un[] = {c};
+    Service->RetablirGroupesDeSalles(TypeDateEffet::MakeAnnuelAction, {}, un, DomainePlein);
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Salle, s1).EstVide());
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Salle, groupe), De(3, 12));
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Salle, seule), Annee());
 }
 
 } // namespace
