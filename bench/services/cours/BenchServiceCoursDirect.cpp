@@ -446,9 +446,11 @@ void BM_ModifierRessources_Service(benchmark::State &AEtat) {
         AEtat, *b.Base, [] { return 0; },
         [&](int) {
             TCardinalDynArray creees, supprimees;
-            benchmark::DoNotOptimize(b.Ressources->ModifierRessources(
+            const TypeRefusMultiple refus = b.Ressources->ModifierRessources(
                 TypeDateEffet::MakeAnnuelAction, b.Cours, TypeGenreRessource::Professeur, {}, prof,
-                TBaseRessources::Moitie(), {}, creees, supprimees));
+                TBaseRessources::Moitie(), {}, creees, supprimees);
+            if (!refus.isEmpty() || creees.size() != b.Cours.size())
+                AEtat.SkipWithError("courses refused");
         });
 }
 BENCHMARK(BM_ModifierRessources_Service)->Arg(200)->Unit(benchmark::kMillisecond);
