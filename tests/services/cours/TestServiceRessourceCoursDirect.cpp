@@ -257,6 +257,16 @@ TEST_F(TEssaiRessourceCours, ListesVidesEtStatuts) {
     } catch (const EArgumentInvalide &e) {
         EXPECT_EQ(e.Message(), u"Modif ressource de substitut ou historique via service normal"_s);
     }
+    // A peer receives the same refusal through the described interface.
+    TAllerRetourService pair(Liste, *Base, IServiceRessourceCoursDirect::IID);
+    try {
+        pair.Client<IServiceRessourceCoursDirect>()->ModifierRessources(
+            TypeDateEffet::MakeAnnuelAction, un, TypeGenreRessource::Professeur, {}, ajout, Annee(),
+            {}, Creees, Supprimees);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Modif ressource de substitut ou historique via service normal"_s);
+    }
     EXPECT_EQ(VerrouCompactage(), 0);
     EXPECT_EQ(Substitut->Verrous, 0);
 }
