@@ -42,6 +42,10 @@ TAV_INTERFACE_DECRITE(IServiceCorrectionCoursDirect, IInterface,
             (CONST, TypeOptionsModifRessource, AOptions),                                          \
             (SORTIE, TCardinalDynArray, ARcrsCreees),                                              \
             (SORTIE, TCardinalDynArray, AIdentsRcrsSupprimees))                                    \
+    METHODE(bool, PermuterSallesAvecGenantsSimples, (CONST, TypeDateEffet, ADateEffet),            \
+            (ENTREE, uint32_t, ANumeroCours), (ENTREE, uint32_t, ANumeroSalleRemplacee),           \
+            (ENTREE, uint32_t, ANumeroSalleRemplacante), (CONST, TypeDomaine, ADomaine),           \
+            (CONST, TypeOptionsModifRessource, AOptions))                                          \
     METHODE(TypeRefusMultiple, SupprimerRessourcesMultiCours, (CONST, TypeDateEffet, ADateEffet),  \
             (OUVERT, uint32_t, ANosCours), (ENTREE, TypeGenreRessource, AGenreRessource),          \
             (OUVERT, uint32_t, ARessourcesARetirer), (CONST, TypeDomaine, ADomaine))               \

@@ -41,6 +41,12 @@ TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_EnleverGroupe,
               "Impossible d'enlever le groupe du cours")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_AjouterGroupe,
               "Impossible d'ajouter le groupe au cours")
+TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_NonDepositionnable, "Cours non dépositionnable.")
+TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_EchecPermutationSalle,
+              "Echec sur permutation de salle")
+TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_PermutationAvortee, "Permutation des salles avortée")
+TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_EchecPermutationSalles,
+              "Echec sur permutation de salles")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_GroupeDeSalles,
               "Impossible de retablir le groupe de salles du cours")
 TAV_RESSOURCE(ServiceRessourceCoursDirect, RS_ProfPrincipal,
@@ -127,6 +133,9 @@ void TServiceRessourceCoursDirect::DefinirProxies() {
     lier({"ModifierRessources"}, "ARcrsCreees.Elements", base.XiRelationCoursRessource);
     lier({"SupprimerRessourcesMultiCours", "AjouterProfsPrincipaux"}, "ANosCours.Elements",
          base.XiCours);
+    lier({"PermuterSallesAvecGenantsSimples"}, "ANumeroCours", base.XiCours);
+    lier({"PermuterSallesAvecGenantsSimples"}, "ANumeroSalleRemplacee", base.XiSalle);
+    lier({"PermuterSallesAvecGenantsSimples"}, "ANumeroSalleRemplacante", base.XiSalle);
     lier({"RetablirGroupesDeSalles"}, "ASalles.Elements", base.XiSalle);
     lier({"RetablirGroupesDeSalles"}, "ANosCours.Elements", base.XiCours);
     lier({"ModifierMatiereProfDansCours"}, "ANumeroCours", base.XiCours);
@@ -325,6 +334,69 @@ TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
         ModifierDomaineRelation(ADateEffet, ANumeroRelation, ADomaine, {}, AOptions, derives);
     if (code != CODE_REFUS_OK) refus.Inclure(code);
     return refus;
+}
+
+bool TServiceRessourceCoursDirect::PermuterSallesAvecGenantsSimples(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, uint32_t ANumeroSalleRemplacee,
+    uint32_t ANumeroSalleRemplacante, const TypeDomaine &ADomaine,
+    const TypeOptionsModifRessource &AOptions) {
+    TBaseViVur &b = *BaseViVur();
+    TOperationRessourcesCours operation(b, opcSalle);
+    b.XiCours->VerifierExistence(ANumeroCours);
+    b.XiSalle->VerifierExistence(ANumeroSalleRemplacee);
+    b.XiSalle->VerifierExistence(ANumeroSalleRemplacante);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    const bool impose = b.XiCours->GetExistant(ANumeroCours).Etat == Impose;
+    TypePlaceEtDuree emplacement = b.XiCours->GetPlaceEtDuree(ANumeroCours);
+    emplacement.Domaine = emplacement.Domaine * ADomaine;
+    const uint32_t un[] = {ANumeroCours};
+    TypeOptionsDeposeCours depose;
+    depose.Inclure(cAutoriserDeposeVerrouilles);
+    if (!DonnerService<IServiceCours>(b)->Deposer(ADateEffet, un, ADomaine, depose).isEmpty())
+        throw EOperationNonApplicable(
+            TexteRessourceCours(ServiceRessourceCoursDirect_RS_NonDepositionnable));
+    const uint32_t ancienne[] = {ANumeroSalleRemplacee}, nouvelle[] = {ANumeroSalleRemplacante};
+    TCardinalDynArray creees, supprimees;
+    if (!ModifierRessources(ADateEffet, un, TypeGenreRessource::Salle, ancienne, nouvelle, ADomaine,
+                            AOptions, creees, supprimees)
+             .isEmpty())
+        throw EOperationNonApplicable(
+            TexteRessourceCours(ServiceRessourceCoursDirect_RS_EchecPermutationSalle));
+
+    // Only simple courses at the very same place and duration may give the room back.
+    TCardinalDynArray genants = b.XiRelationCoursRessource->CoursDeRessourceChevauchantPlace(
+        TypeGenreRessource::Salle, ANumeroSalleRemplacante, TypeEnsembleStatut{EnseignementNormal},
+        emplacement, {});
+    genants.removeAll(ANumeroCours);
+    for (uint32_t g : genants) {
+        const TypeCours genant = b.XiCours->GetExistant(g);
+        if (genant.Parente != CoursSimple || genant.Place != emplacement.Place ||
+            genant.Duree != emplacement.Duree ||
+            (genant.DomaineCours * emplacement.Domaine).EstVide())
+            throw EOperationNonApplicable(
+                TexteRessourceCours(ServiceRessourceCoursDirect_RS_PermutationAvortee));
+    }
+    TypeOptionsModifRessource options = AOptions;
+    options.Inclure(cSupprimerDePereSiInutilisee);
+    for (uint32_t g : genants) {
+        const uint32_t autre[] = {g};
+        if (!ModifierRessources(ADateEffet, autre, TypeGenreRessource::Salle, nouvelle, ancienne,
+                                ADomaine, options, creees, supprimees)
+                 .isEmpty())
+            throw EOperationNonApplicable(
+                TexteRessourceCours(ServiceRessourceCoursDirect_RS_EchecPermutationSalles));
+    }
+    TypeOptionsPlacementCours placement;
+    placement.Inclure(cConserverVerrou);
+    if (DonnerService<IServiceCours>(b)
+            ->Placer(ADateEffet, ANumeroCours, emplacement.Place, emplacement.Periode,
+                     emplacement.Duree, ADomaine, placement)
+            .EstUnRefus())
+        throw EOperationNonApplicable(
+            TexteRessourceCours(ServiceRessourceCoursDirect_RS_EchecPermutationSalles));
+    if (impose) DonnerService<IServiceCoursDirect>(b)->ModifierVerrou(un, VerrouilleMemePlace);
+    garde.Valider();
+    return true;
 }
 
 void TServiceRessourceCoursDirect::RetablirGroupesDeSalles(const TypeDateEffet &ADateEffet,

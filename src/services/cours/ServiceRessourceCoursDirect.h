@@ -44,6 +44,13 @@ public:
         std::span<const uint32_t> ARessourcesRemplacantes, const TypeDomaine &ADomaine,
         const TypeOptionsModifRessource &AOptions, TCardinalDynArray &ARcrsCreees,
         TCardinalDynArray &AIdentsRcrsSupprimees) override;
+    // The course takes the replacing room over the weeks and the simple courses holding it at
+    // the very same place and duration take the replaced one.
+    bool PermuterSallesAvecGenantsSimples(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                                          uint32_t ANumeroSalleRemplacee,
+                                          uint32_t ANumeroSalleRemplacante,
+                                          const TypeDomaine &ADomaine,
+                                          const TypeOptionsModifRessource &AOptions) override;
     TypeRefusMultiple SupprimerRessourcesMultiCours(const TypeDateEffet &ADateEffet,
                                                     std::span<const uint32_t> ANosCours,
                                                     TypeGenreRessource AGenreRessource,

@@ -737,4 +737,41 @@ TEST_F(TEssaiRessourceCours, UneSalleRendSaPlaceASonGroupe) {
     EXPECT_EQ(Semaines(c, TypeGenreRessource::Salle, seule), Annee());
 }
 
+TEST_F(TEssaiRessourceCours, PermuterLesSallesAvecUnCoursGenant) {
+    const auto salle = [&](const char *ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, QString::fromUtf8(ANom), 1, 1, 0, false, {}, 0});
+    };
+    const uint32_t s1 = salle("S1"), s2 = salle("S2");
+    const uint32_t c = UnCours(), genant = UnCours(), long_ = UnCours();
+    Relation(c, TypeGenreRessource::Salle, s1, Annee());
+    Relation(genant, TypeGenreRessource::Salle, s2, Annee());
+    Placer(c, 4);
+    Placer(genant, 4);
+    EXPECT_TRUE(Service->PermuterSallesAvecGenantsSimples(TypeDateEffet::MakeAnnuelAction, c, s1,
+                                                          s2, DomainePlein, {}));
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Salle, s2), Annee());
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Salle, s1).EstVide());
+    EXPECT_EQ(Semaines(genant, TypeGenreRessource::Salle, s1), Annee());
+
+    // A course in the way at another duration: nothing happens.
+    Placer(c, 4);
+    Relation(long_, TypeGenreRessource::Salle, s1, Annee());
+    TypeCours l = Base->XiCours->GetExistant(long_);
+    l.Etat = Pose;
+    l.Place = 4;
+    l.Duree = 2;
+    l.DomaineCours = l.DomainePotentiel;
+    Base->XiCours->Modifier(long_, l);
+    const TInstantaneBase avant = Instantane();
+    try {
+        Service->PermuterSallesAvecGenantsSimples(TypeDateEffet::MakeAnnuelAction, c, s2, s1,
+                                                  DomainePlein, {});
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), u"Permutation des salles avortée"_s);
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
 } // namespace
