@@ -1,9 +1,13 @@
 // The course service's creation, deletion and splitting, each beside the plainest code doing
 // the same rows with the table layer's checked writes; the splitting of one course on bases
-// of growing size; the period change of a calendar's courses on bases of growing size.
+// of growing size; the period change of a calendar's courses on bases of growing size; the
+// resource changes of courses, beside plain copies of the rows with the same checks.
 #include "services/contrats/FacadeCours.h"
+#include "services/cours/APICoursHistorique.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/socle/ProxyServiceLocal.h"
 
 #include "services/Services.h"
@@ -25,6 +29,7 @@
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
 
 #include "data/Data.h"
 
@@ -33,6 +38,8 @@
 #include "core/services/ListeProxiesServicesInvocables.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -402,5 +409,106 @@ BENCHMARK(BM_MajDomainesTousCoursSurModificationPeriode)
     ->Arg(1500)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// Courses of one-week periods holding three classes, a teacher to add and the resource
+// service.
+struct TBaseRessources : TBaseCours {
+    TPtr<TServiceRessourceCoursDirect> Ressources;
+    uint32_t Prof = 0;
+    TCardinalDynArray Cours;
+
+    explicit TBaseRessources(int32_t ANombre) {
+        Creer<TServiceCoursHistoriqueDirect>(&Liste, Base.get());
+        Creer<TAPICoursHistorique>(&Liste, Base.get());
+        Ressources = Creer<TServiceRessourceCoursDirect>(&Liste, Base.get());
+        Prof = Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Paul")));
+        const uint32_t calendrier = CalendrierHebdomadaire();
+        Cours = CreerDirectement(ANombre);
+        for (uint32_t c : Cours) {
+            TypeCours r = Base->XiCours->GetExistant(c);
+            r.NumeroCalendrier = calendrier;
+            Base->XiCours->Modifier(c, r);
+        }
+    }
+    ~TBaseRessources() { Ressources.reset(); }
+    static TypeDomaine Moitie() {
+        TypeDomaine d;
+        for (uint32_t s = 1; s <= 22; ++s) d.Valeur |= uint64_t(1) << s;
+        return d;
+    }
+};
+
+void BM_ModifierRessources_Service(benchmark::State &AEtat) {
+    TBaseRessources b(int32_t(AEtat.range(0)));
+    const uint32_t prof[] = {b.Prof};
+    MesurerDansTransaction(
+        AEtat, *b.Base, [] { return 0; },
+        [&](int) {
+            TCardinalDynArray creees, supprimees;
+            const TypeRefusMultiple refus = b.Ressources->ModifierRessources(
+                TypeDateEffet::MakeAnnuelAction, b.Cours, TypeGenreRessource::Professeur, {}, prof,
+                TBaseRessources::Moitie(), {}, creees, supprimees);
+            if (!refus.isEmpty() || creees.size() != b.Cours.size())
+                AEtat.SkipWithError("courses refused");
+        });
+}
+BENCHMARK(BM_ModifierRessources_Service)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same checks (course read, teacher known, not yet in the course on the weeks) and the
+// relations kept in a vector.
+void BM_ModifierRessources_Copies(benchmark::State &AEtat) {
+    TBaseRessources b(int32_t(AEtat.range(0)));
+    TXiRelationCoursRessource &rcr = *b.Base->XiRelationCoursRessource;
+    for (auto _ : AEtat) {
+        std::vector<TypeCours> cours;
+        std::vector<TypeRelationCoursRessource> relations;
+        cours.reserve(size_t(b.Cours.size()));
+        for (uint32_t c : b.Cours) {
+            cours.push_back(b.Base->XiCours->GetExistant(c));
+            b.Base->XiProfesseur->VerifierExistence(b.Prof);
+            if (!rcr.DomaineDeRessourceDansCours(TypeGenreRessource::Professeur, b.Prof, c,
+                                                 TBaseRessources::Moitie())
+                     .EstVide())
+                continue;
+            TypeRelationCoursRessource r = rcr.Defaut();
+            r.NumeroCours = c;
+            r.GenreRessource = TypeGenreRessource::Professeur;
+            r.NumeroRessource = b.Prof;
+            r.DomaineRelation = TBaseRessources::Moitie() * cours.back().DomainePotentiel;
+            relations.push_back(r);
+        }
+        benchmark::DoNotOptimize(relations.data());
+    }
+}
+BENCHMARK(BM_ModifierRessources_Copies)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One course kept at its place: no unplacing, no split.
+void BM_ModifierRessource_Service(benchmark::State &AEtat) {
+    TBaseRessources b(1);
+    const TypeCours c = b.Base->XiCours->GetExistant(b.Cours.first());
+    MesurerDansTransaction(
+        AEtat, *b.Base, [] { return 0; },
+        [&](int) {
+            benchmark::DoNotOptimize(b.Ressources->ModifierRessource(
+                TypeDateEffet::MakeAnnuelAction, b.Cours.first(), TypeGenreRessource::Professeur, 0,
+                b.Prof, c.Place, c.Periode, c.Duree, DomainePlein, {}, {}));
+        });
+}
+BENCHMARK(BM_ModifierRessource_Service)->Unit(benchmark::kMicrosecond);
+
+void BM_ModifierRessource_Relation(benchmark::State &AEtat) {
+    TBaseRessources b(1);
+    MesurerDansTransaction(
+        AEtat, *b.Base, [] { return 0; },
+        [&](int) {
+            TypeRelationCoursRessource r = b.Base->XiRelationCoursRessource->Defaut();
+            r.NumeroCours = b.Cours.first();
+            r.GenreRessource = TypeGenreRessource::Professeur;
+            r.NumeroRessource = b.Prof;
+            benchmark::DoNotOptimize(b.Base->XiRelationCoursRessource->Creer(r));
+        });
+}
+BENCHMARK(BM_ModifierRessource_Relation)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,8 +1,15 @@
 #pragma once
 
-#include "school/cours/Cours.h"
-#include "school/enseignements/RelationCoursRessource.h"
+#include "calc/contrats/DescriptionDateEffet.h"
+#include "calc/contrats/DescriptionsRefusCours.h"
 
+#include "school/cours/Cours.h"
+#include "school/enseignements/ReaffectabiliteSalle.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/types/GenreRessource.h"
+
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/services/InterfaceDecrite.h"
 
 #include <cstdint>
@@ -21,10 +28,38 @@ TAV_INTERFACE_DECRITE(IServiceCorrectionCoursDirect, IInterface,
                       "{4D16A8B7-21A7-46D5-8F7D-3D0C7ADD5925}",
                       TAV_METHODES_IServiceCorrectionCoursDirect)
 
-// The resources of courses (relations and their precisions).
-#define TAV_METHODES_IServiceRessourceCoursDirect(METHODE)
+// The resources of courses (relations and their precisions). Refusals of single courses
+// come back by position in the caller's list.
+#define TAV_METHODES_IServiceRessourceCoursDirect(METHODE)                                         \
+    METHODE(void, ModifierPrecisionDeRelation, (ENTREE, uint32_t, ANumeroRelationCoursRessource),  \
+            (CONST, TypePrecisionsRelation, APrecisions), (ENTREE, uint32_t, ANumeroMatiere),      \
+            (ENTREE, uint32_t, ANumeroAlternance), (ENTREE, uint32_t, ANumeroPonderation),         \
+            (CONST, QString, ANomGroupe))                                                          \
+    METHODE(TypeRefusMultiple, ModifierRessources, (CONST, TypeDateEffet, ADateEffet),             \
+            (OUVERT, uint32_t, AListeCours), (ENTREE, TypeGenreRessource, AGenreRessources),       \
+            (OUVERT, uint32_t, ARessourcesRemplacees),                                             \
+            (OUVERT, uint32_t, ARessourcesRemplacantes), (CONST, TypeDomaine, ADomaine),           \
+            (CONST, TypeOptionsModifRessource, AOptions),                                          \
+            (SORTIE, TCardinalDynArray, ARcrsCreees),                                              \
+            (SORTIE, TCardinalDynArray, AIdentsRcrsSupprimees))                                    \
+    METHODE(bool, PermuterSallesAvecGenantsSimples, (CONST, TypeDateEffet, ADateEffet),            \
+            (ENTREE, uint32_t, ANumeroCours), (ENTREE, uint32_t, ANumeroSalleRemplacee),           \
+            (ENTREE, uint32_t, ANumeroSalleRemplacante), (CONST, TypeDomaine, ADomaine),           \
+            (CONST, TypeOptionsModifRessource, AOptions))                                          \
+    METHODE(TypeRefusMultiple, SupprimerRessourcesMultiCours, (CONST, TypeDateEffet, ADateEffet),  \
+            (OUVERT, uint32_t, ANosCours), (ENTREE, TypeGenreRessource, AGenreRessource),          \
+            (OUVERT, uint32_t, ARessourcesARetirer), (CONST, TypeDomaine, ADomaine))               \
+    METHODE(TypeRefusMultiple, AjouterProfsPrincipaux, (CONST, TypeDateEffet, ADateEffet),         \
+            (OUVERT, uint32_t, ANosCours))                                                         \
+    METHODE(void, RetablirGroupesDeSalles, (CONST, TypeDateEffet, ADateEffet),                     \
+            (OUVERT, uint32_t, ASalles), (OUVERT, uint32_t, ANosCours),                            \
+            (CONST, TypeDomaine, ADomaine))                                                        \
+    METHODE(void, ModifierMatiereProfDansCours, (ENTREE, uint32_t, ANumeroCours),                  \
+            (ENTREE, uint32_t, ANumeroProf), (ENTREE, uint32_t, ANumeroMatiere))                   \
+    METHODE(void, SetRSallesReaffectables, (OUVERT, uint32_t, ARelationsCoursSalle),               \
+            (ENTREE, TypeReaffectabiliteSalle, AReaffectable))
 TAV_INTERFACE_DECRITE(IServiceRessourceCoursDirect, IInterface,
-                      "{1F2D1512-4C5C-4520-BF4A-5FF615B56B13}",
+                      "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}",
                       TAV_METHODES_IServiceRessourceCoursDirect)
 
 // The courses of class councils.

@@ -8,6 +8,7 @@
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceEtiquetteCours.h"
 #include "services/cours/ServiceGestionImportation.h"
+#include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
@@ -493,7 +494,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceReportPunition"},
         {2, "TServiceResponsable"},
         {2, "TServiceResponsableGEP"},
-        {2, "TServiceRessourceCoursDirect"},
+        {2, "TServiceRessourceCoursDirect", &Fabriquer<TServiceRessourceCoursDirect>},
         {2, "TServiceRetard"},
         {2, "TServiceSaisiePrecision", &Fabriquer<TServiceSaisiePrecision>},
         {2, "TServiceSalle"},

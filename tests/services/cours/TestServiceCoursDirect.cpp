@@ -4,6 +4,7 @@
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/support/AllerRetourService.h"
+#include "services/support/CalendrierHebdomadaireEssai.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 
@@ -411,25 +412,6 @@ TEST_F(TEssaiCoursDirect, LAppel) {
     Service->ModifierCycleDansDomaineAppel(c, 9, true); // not called: nothing
     EXPECT_EQ(Lire(c).DomaineAppel, Semaines(2, 3));
     EXPECT_EQ(Lire(c).DomaineAppelSaisieProprietaire, Semaines(2, 2));
-}
-
-// A calendar of one-week periods, weeks ADe to AA closed.
-uint32_t CalendrierHebdomadaire(TBaseEcoleEssai &ABase, uint32_t ADe, uint32_t AA) {
-    const uint32_t calendrier =
-        ABase.XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("Hebdo"), Hebdomadaire, 1});
-    for (uint32_t s = 1; s <= 62; ++s) {
-        TypePeriodeCalendrier p = ABase.XiPeriodeCalendrier->Defaut();
-        p.OrigineCreation = OCPC_Utilisateur;
-        p.Libelle = QStringLiteral("S%1").arg(s);
-        p.DomainePeriode.Valeur = uint64_t(1) << s;
-        p.EstCloturee = s >= ADe && s <= AA;
-        TypeRelationAlternancePeriodeCalendrierCalendrier r =
-            ABase.XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
-        r.NumeroPeriodeCalendrier = ABase.XiPeriodeCalendrier->Creer(p);
-        r.NumeroCalendrier = calendrier;
-        ABase.XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
-    }
-    return calendrier;
 }
 
 TEST_F(TEssaiCoursDirect, FractionnerEvitLesSemainesCloturees) {

@@ -484,13 +484,20 @@ public:
     }
     void PermuterSubstituts(uint32_t, uint32_t, bool, bool, TypeDomaine, uint32_t &,
                             uint32_t &) override {}
-    uint32_t ModifierRessourceSubstitut(uint32_t, TypeGenreRessource, uint32_t, uint32_t, uint32_t,
-                                        TypeDomaine, TypeDomaine, uint32_t, uint32_t,
-                                        TypeForcageSubstitut,
+    // The replaced resource leaves the substitute course (no replacement made).
+    uint32_t ModifierRessourceSubstitut(uint32_t ACours, TypeGenreRessource AGenre,
+                                        uint32_t ARemplacee, uint32_t, uint32_t, TypeDomaine,
+                                        TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut,
                                         TypeOptionsModifRessourceSubstitut) override {
+        TXiRelationCoursRessource &t = *BaseViVur()->XiRelationCoursRessource;
+        t.Supprimer(t.RelationsDuCoursEtRessource(ACours, AGenre, ARemplacee));
+        Appels.append(QStringLiteral("substitut %1").arg(ACours));
         return 0;
     }
-    void EnleverDomaineSubstitutMemeVerrouille(uint32_t, TypeDomaine, uint32_t) override {}
+    void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, TypeDomaine,
+                                               uint32_t) override {
+        Appels.append(QStringLiteral("enlever %1").arg(ASubstitut));
+    }
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
         const TypeDateEffet &, std::span<const uint32_t> ACours, const TypeDomaine &,
         TypeOptionOperationTableau) override {

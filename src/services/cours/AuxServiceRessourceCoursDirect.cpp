@@ -1,0 +1,533 @@
+#include "services/cours/AuxServiceRessourceCoursDirect.h"
+
+#include "services/contrats/FairePlaceRessource.h"
+#include "services/contrats/ServicesAutourDesCours.h"
+#include "services/cours/ServiceCoursDirect.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceSubstitut.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/cours/Cours.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesRessource.h"
+
+#include "data/base/ServicesBase.h"
+
+#include "core/socle/ChaineRessource.h"
+
+#include <algorithm>
+
+TAV_RESSOURCE(AuxServiceRessourceCoursDirect, RS_StatutNonNormal,
+              "Modif ressource de substitut ou historique via service normal")
+
+namespace {
+
+bool EstGenreAOccurrencesMultiples(TypeGenreRessource AGenre) {
+    return AGenre == TypeGenreRessource::Professeur || AGenre == TypeGenreRessource::Salle ||
+           AGenre == TypeGenreRessource::Materiel;
+}
+
+bool EstCoursPlace(const TypeCours &ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+
+// The locks of a run, taken in order and released on every exit.
+class TVerrousModifRessources {
+public:
+    explicit TVerrousModifRessources(TBaseViVur &ABase) {
+        if (EssayerDonnerService(ABase, IServiceSubstitut::IID)) {
+            FSubstitut = DonnerService<IServiceSubstitut>(ABase);
+            FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
+        }
+        FCours = DonnerService<IServiceCoursDirect>(ABase);
+        try {
+            FCours->VerrouillerCompactage(+1, {});
+        } catch (...) {
+            if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+            throw;
+        }
+    }
+    TVerrousModifRessources(const TVerrousModifRessources &) = delete;
+    TVerrousModifRessources &operator=(const TVerrousModifRessources &) = delete;
+    ~TVerrousModifRessources() {
+        FCours->VerrouillerCompactage(-1, {});
+        if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+    }
+
+private:
+    TPtr<IServiceSubstitut> FSubstitut;
+    TPtr<IServiceCoursDirect> FCours;
+};
+
+} // namespace
+
+TAuxServiceRessourceCoursDirect::TAuxServiceRessourceCoursDirect(
+    TServiceRessourceCoursDirect &AService, std::span<const uint32_t> AListeCours,
+    const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+    std::span<const uint32_t> ARemplacees, std::span<const uint32_t> ARemplacantes,
+    TypeDomaine ADomaine, const TypeOptionsModifRessource &AOptions)
+    : FService(AService), FBase(*AService.BaseViVur()),
+      FListeCours(AListeCours.begin(), AListeCours.end()), FDateEffet(ADateEffet), FGenre(AGenre),
+      FRemplacees(ARemplacees.begin(), ARemplacees.end()),
+      FRemplacantes(ARemplacantes.begin(), ARemplacantes.end()), FDomaine(ADomaine),
+      FOptions(AOptions) {}
+
+TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
+    TypeRefusMultiple resultat;
+    TXiClientServeur_ *table = FBase.XiDeGenreRessource(FGenre);
+    if (!table) throw EArgumentInvalide(QStringLiteral("GenreRessource"));
+    for (uint32_t r : FRemplacees) table->VerifierExistence(r, false);
+    for (uint32_t r : FRemplacantes) table->VerifierExistence(r, false);
+
+    TVerrousModifRessources verrous(FBase);
+    for (int32_t i = 0; i < FListeCours.size(); ++i) {
+        TGardeTransaction garde(FService.OuvrirTransaction(false));
+        const TypeCodeRefus code = TraiterCours(FListeCours[i]);
+        if (code != CODE_REFUS_OK) {
+            AjouterRefus(resultat, code, uint32_t(i));
+            garde.Annuler();
+        } else {
+            garde.Valider();
+        }
+    }
+    return resultat;
+}
+
+bool TAuxServiceRessourceCoursDirect::EstHorsFrequence(const TypeCours &ACours,
+                                                       TypeDomaine ADomaine) const {
+    if (!Opt(cAutoriserAjoutFeriePur)) return false;
+    const TypeGenrePeriode periode =
+        ACours.Periode == TypeGenrePeriode::SemaineQ ? TypeGenrePeriode::SemaineAB : ACours.Periode;
+    return (FBase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(periode) * ADomaine).EstVide();
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumeroCours) {
+    FDerives.clear();
+    FNumero = ANumeroCours;
+    TypeCours c = FService.LireCoursExistant(ANumeroCours);
+    if (c.StatutCours != EnseignementNormal)
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(AuxServiceRessourceCoursDirect_RS_StatutNonNormal));
+
+    const TypeDomaine clotures = FService.DomaineClotureDuCours(c);
+    TypeDomaine demandees = FDomaine;
+    if (Opt(cIgnorerDomaineCloture)) demandees = demandees - clotures;
+    const auto domaineTraite = [&](const TypeCours &ACours) {
+        TypeDomaine t = ACours.DomainePotentiel;
+        if (!Opt(cAussiDomaineCloture)) t = t - clotures;
+        return t * FBase.RequetesDomaines->DomaineDePeriodesCalendrier(demandees,
+                                                                       ACours.NumeroCalendrier);
+    };
+    TypeDomaine traitees = domaineTraite(c);
+
+    // A father or child reaching outside the weeks is split first, so the change holds on
+    // them only.
+    if (!(c.DomainePotentiel - traitees).EstVide() && !Opt(sSansRepercuterSurFils) &&
+        !Opt(cSansFractionnerPere) && (c.Parente == CoursPere || c.Parente == CoursFils) &&
+        !EstHorsFrequence(c, traitees) && !(c.Parente == CoursFils && Opt(cFilsAuSeinDuPere))) {
+        auto *cours =
+            dynamic_cast<TServiceCoursDirect *>(DonnerService<IServiceCoursDirect>(FBase).get());
+        if (!cours) return CODE_REFUS_FRACTIONNEMENT;
+        uint32_t cree = 0;
+        const TypeRefus refus =
+            cours->Fractionner(ANumeroCours, traitees, cModeManuel, true, false, cree);
+        if (!refus.EstVide()) return CODE_REFUS_FRACTIONNEMENT;
+        c = FService.LireCoursExistant(ANumeroCours);
+        traitees = domaineTraite(c);
+    }
+
+    FService.HistoriserStd(ANumeroCours, FDateEffet);
+
+    TypeListeGenreRessourceEtNumero paires;
+    for (uint32_t r : FRemplacees) paires.Append({FGenre, r});
+    // A group added takes the place of its components that the course holds.
+    if (FGenre == TypeGenreRessource::Groupe && FRemplacees.isEmpty() &&
+        !Opt(cSansGererComposantes)) {
+        TypeEnsemblesRessources tenues;
+        FBase.XiRelationCoursRessource->EnsemblesRessourcesDuCoursAvecOptions(
+            ANumeroCours, DomainePlein, true, true, tenues);
+        for (uint32_t g : FRemplacantes)
+            for (const TypeGenreRessourceEtNumero &composante :
+                 FBase.XiRelationGroupeComposante->ListeComposantesDuGroupe(g))
+                if (tenues[composante.Genre].Contains(composante.Numero)) paires.Append(composante);
+    }
+
+    // A class or class part that the father shares with this child cannot be changed here.
+    if ((FGenre == TypeGenreRessource::Classe || FGenre == TypeGenreRessource::PartieDivision) &&
+        !Opt(cSansGererComposantes) && c.Parente == CoursFils) {
+        for (uint32_t r : FBase.XiRelationCoursRessource->RessourcesDuCours(
+                 c.NumeroCoursPere, FGenre, traitees, false, true))
+            if (FRemplacees.contains(r) || FRemplacantes.contains(r))
+                return CODE_REFUS_GROUPE_INDIVISIBLE;
+    }
+
+    // One relation per pair: the first whose weeks meet the requested ones.
+    TypeEnsembleCardinal aRemplacer;
+    TypeEnsembleCardinal plusieurs;
+    for (const TypeGenreRessourceEtNumero &p : paires) {
+        int32_t rencontrees = 0;
+        bool retenue = false;
+        for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCoursEtRessource(
+                 ANumeroCours, p.Genre, p.Numero)) {
+            if ((FBase.XiRelationCoursRessource->GetExistant(rel).DomaineRelation * demandees)
+                    .EstVide())
+                continue;
+            ++rencontrees;
+            if (!retenue && !aRemplacer.Contains(rel)) {
+                aRemplacer.Add(rel);
+                retenue = true;
+            }
+        }
+        if (EstGenreAOccurrencesMultiples(p.Genre) && rencontrees >= 2) plusieurs.Add(p.Numero);
+    }
+
+    if (FGenre == TypeGenreRessource::Professeur && !FRemplacees.isEmpty() &&
+        aRemplacer.Count() > 0 &&
+        FBase.XiRelationCoursRessource->NombreRessourcesDuCours(
+            ANumeroCours, TypeGenreRessource::Professeur, demandees, true) == 1 &&
+        EssayerDonnerService(FBase, IServiceCahierDeTexte::IID)) {
+        TCardinalDynArray detaches;
+        DonnerService<IServiceCahierDeTexte>(FBase)->DetacherCDTsDuCours(
+            ANumeroCours, c.DomainePotentiel, detaches);
+    }
+
+    TypeOptionsModifRessource options = FOptions;
+    if (aRemplacer.Count() >= 2) options.Inclure(cModificationCollective);
+
+    // One-to-one replacement of real teachers: the new relation takes the old one's
+    // precisions.
+    std::optional<TypeRelationCoursRessource> modele;
+    if (FGenre == TypeGenreRessource::Professeur && aRemplacer.Count() == 1 &&
+        FRemplacantes.size() == 1 && FRemplacees.size() >= 1 &&
+        FBase.XiProfesseur->EstProfesseurReel(FRemplacees[0]) &&
+        FBase.XiProfesseur->EstProfesseurReel(FRemplacantes[0])) {
+        const uint32_t porteur = c.Parente == CoursFils ? c.NumeroCoursPere : ANumeroCours;
+        if (const uint32_t rel = FBase.XiRelationCoursRessource->NumeroRelationCoursRessource(
+                porteur, TypeGenreRessource::Professeur, FRemplacees[0]))
+            modele = FBase.XiRelationCoursRessource->GetExistant(rel);
+    }
+
+    TypeDomaine communes = traitees;
+    for (uint32_t x : aRemplacer) {
+        const TypeRelationCoursRessource rel = FBase.XiRelationCoursRessource->GetExistant(x);
+        communes = communes * rel.DomaineRelation;
+        TypeCoursDerives derives;
+        const TypeCodeRefus code = FService.ModifierDomaineRelation(
+            FDateEffet, x, rel.DomaineRelation - demandees, FRemplacantes, options, derives);
+        if (code != CODE_REFUS_OK) return code;
+        if (EssayerDonnerService(FBase, IServiceSubstitut::IID))
+            DonnerService<IServiceSubstitut>(FBase)->MettreAJourAnnulationsPourFairePlace(
+                demandees *
+                FBase.RequetesCours->DomaineDuCoursSelonDates(ANumeroCours, FDateEffet));
+        if (!FBase.XiRelationCoursRessource->Existe(x)) FSupprimees.append(x);
+        for (auto it = derives.cbegin(); it != derives.cend(); ++it)
+            FDerives[it.key()] = FDerives.value(it.key()) + it.value();
+    }
+
+    for (uint32_t r : FRemplacantes) {
+        c = FService.LireCoursExistant(ANumeroCours);
+        bool exclusion = plusieurs.Count() > 0;
+        if (FGenre == TypeGenreRessource::Salle)
+            for (uint32_t salle : plusieurs)
+                if (FBase.RequetesRessource->GroupeDeSalleDeRessource(TypeGenreRessource::Salle,
+                                                                      salle) == r)
+                    exclusion = false;
+        const TypeCodeRefus code = VerifierEtAjouterRessource(c, r, communes, aRemplacer, exclusion,
+                                                              Opt(cSallesReaffectables));
+        if (code != CODE_REFUS_OK) return code;
+        if (modele) {
+            const uint32_t porteur = c.Parente == CoursFils ? c.NumeroCoursPere : ANumeroCours;
+            if (const uint32_t rel = FBase.XiRelationCoursRessource->NumeroRelationCoursRessource(
+                    porteur, TypeGenreRessource::Professeur, r)) {
+                TypeRelationCoursRessource nouvelle =
+                    FBase.XiRelationCoursRessource->GetExistant(rel);
+                nouvelle.NumeroAlternance = modele->NumeroAlternance;
+                nouvelle.NumeroPonderation = modele->NumeroPonderation;
+                nouvelle.NumeroMatiere = modele->NumeroMatiere;
+                nouvelle.NomGroupe = modele->NomGroupe;
+                FService.DoModifierRelationCoursRessource(rel, nouvelle);
+            }
+        }
+        if (c.Parente != CoursPere && FGenre != TypeGenreRessource::Groupe && EstCoursPlace(c))
+            FairePlace(c, r, communes);
+    }
+
+    c = FService.LireCoursExistant(ANumeroCours);
+    if (FGenre == TypeGenreRessource::Professeur && c.Parente == CoursFils) {
+        // A child whose only teacher over the treated weeks is one the caller asked to
+        // replace would keep that teacher: refused.
+        if (!FRemplacees.isEmpty()) {
+            const TCardinalDynArray profs =
+                FBase.XiRelationCoursRessource->RelationsDuCoursDeGenreSurDomaine(
+                    ANumeroCours, TypeGenreRessource::Professeur, traitees);
+            if (profs.size() == 1 && aRemplacer.Contains(profs.first()))
+                return CODE_REFUS_MULTIPLICITE;
+        }
+        const bool coEnseigne =
+            FBase.XiRelationCoursRessource
+                ->RelationsDuCoursDeGenre(ANumeroCours, TypeGenreRessource::Professeur)
+                .size() > 1;
+        if (coEnseigne != c.CoEnseignement) {
+            const uint32_t un[] = {ANumeroCours};
+            if (!DonnerService<IServiceCoursDirect>(FBase)
+                     ->ModifierCoEnseignement(FDateEffet, un, DomainePlein, coEnseigne)
+                     .isEmpty())
+                return CODE_REFUS_COENSEIGNEMENT;
+        }
+    }
+    return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierEtAjouterRessource(
+    const TypeCours &ACours, uint32_t ARessource, TypeDomaine ADomaine,
+    const TypeEnsembleCardinal &AExclues, bool AExclusion, bool AReaffectable) {
+    TypeDomaine ajout;
+    const TypeCodeRefus code =
+        VerifierAjoutRessource(ACours, ARessource, ADomaine, AExclues, ajout);
+    if (code != CODE_REFUS_OK || ajout.EstVide()) return code;
+    return AjouterRelation(ACours, ARessource, ajout, AExclusion, AReaffectable);
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(
+    const TypeCours &ACours, uint32_t ARessource, TypeDomaine ADomaine,
+    const TypeEnsembleCardinal &AExclues, TypeDomaine &AAjout) {
+    const uint32_t numero = FNumero;
+    if (FGenre == TypeGenreRessource::Groupe &&
+        FBase.XiRelationGroupeComposante->ListeComposantesDuGroupe(ARessource).IsEmpty())
+        return CODE_REFUS_GROUPE_INVALIDE;
+
+    const TypeDomaine present = FBase.XiRelationCoursRessource->DomaineDeRessourceDansCours(
+        FGenre, ARessource, numero, ADomaine);
+    if (!present.EstVide()) {
+        if (Opt(cInterdireDomainesConjoints)) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+        AAjout = Opt(cCumulerDomainesConjoints) ? ADomaine - present : TypeDomaine();
+    } else {
+        AAjout = ADomaine;
+    }
+    if (FGenre == TypeGenreRessource::Professeur &&
+        !FBase.XiProfesseur->EstProfesseurReel(ARessource)) {
+        AAjout = ADomaine;
+        return CODE_REFUS_OK;
+    }
+    if (AAjout.EstVide()) {
+        if (Opt(cCumulerDomainesConjoints)) return CODE_REFUS_OK;
+        if (!FBase.RequetesRessource->EstRessourceMultiple(FGenre, ARessource))
+            return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+        AAjout = ADomaine;
+    }
+    if (AAjout == DomainePlein) AAjout = AAjout * FBase.RequetesDomaines->DomaineAnnee();
+    if (AAjout.EstVide()) return FService.CodeCloture();
+
+    // The resource's other courses at the course's time over the weeks.
+    if (EstCoursPlace(ACours) ||
+        (ACours.Parente == CoursFils && EstCoursPlace(FBase.XiCours->GetArticlePere(numero)))) {
+        TypePlaceEtDuree place = FBase.XiCours->GetPlaceEtDuree(numero);
+        place.Domaine = AAjout;
+        TCardinalDynArray genants =
+            FBase.XiRelationCoursRessource->CoursDeRessourceChevauchantPlace(
+                FGenre, ARessource, TypeEnsembleStatut{EnseignementNormal}, place, {});
+        genants.removeIf([&](uint32_t g) {
+            if (g == numero || g == ACours.NumeroCoursPere) return true;
+            for (uint32_t x : AExclues)
+                if (FBase.XiRelationCoursRessource->GetNumeroCours(x) == g) return true;
+            return false;
+        });
+        int32_t occurrences = 1;
+        if (FBase.RequetesRessource->EstRessourceMultiple(FGenre, ARessource, occurrences)) {
+            if (genants.size() >= occurrences) return CODE_REFUS_TROP_OCCURRENCES;
+        } else if (!genants.isEmpty()) {
+            return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+        }
+    }
+
+    if (FGenre == TypeGenreRessource::Groupe && Opt(cSansGererComposantes))
+        for (const TypeGenreRessourceEtNumero &composante :
+             FBase.XiRelationGroupeComposante->ListeComposantesDuGroupe(ARessource))
+            if ((composante.Genre == TypeGenreRessource::Classe ||
+                 composante.Genre == TypeGenreRessource::PartieDivision) &&
+                FBase.XiRelationCoursRessource->DomaineDeRessourceDansCours(
+                    composante.Genre, composante.Numero, numero, AAjout) != AAjout)
+                return CODE_REFUS_OPERATION_COMPOSANTE;
+    return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRelation(const TypeCours &ACours,
+                                                               uint32_t ARessource,
+                                                               TypeDomaine AAjout, bool AExclusion,
+                                                               bool AReaffectable) {
+    const uint32_t numero = FNumero;
+    const TypeDomaine semaines =
+        FBase.RequetesDomaines->DomaineDePeriodesCalendrier(AAjout, ACours.NumeroCalendrier);
+    const uint32_t trouvee =
+        FBase.XiRelationCoursRessource->NumeroRelationCoursRessource(numero, FGenre, ARessource);
+    const TypeReaffectabiliteSalle reaffectable =
+        AReaffectable ? cSalleReaffectableOptimisation : cSalleReaffectableRepartition;
+    const auto creer = [&] {
+        TypeRelationCoursRessource r = FBase.XiRelationCoursRessource->Defaut();
+        r.NumeroCours = numero;
+        r.NumeroRessource = ARessource;
+        r.GenreRessource = FGenre;
+        r.DomaineRelation = semaines;
+        r.SalleReaffectable = reaffectable;
+        const uint32_t n = FService.DoCreerRelationCoursRessource(r);
+        FCreees.append(n);
+        return n;
+    };
+    if (!trouvee || Opt(cSansCumulerDomainesDisjoints)) {
+        if (trouvee && Opt(cInterdireDomainesConjoints)) return CODE_REFUS_ANORMAL;
+        return CompleterAjoutRelation(true, creer(), AExclusion);
+    }
+    TypeRelationCoursRessource r = FBase.XiRelationCoursRessource->GetExistant(trouvee);
+    if (!Opt(cCumulerDomainesConjoints) && !(semaines * r.DomaineRelation).EstVide())
+        return CompleterAjoutRelation(true, creer(), AExclusion);
+    r.DomaineRelation = FBase.RequetesDomaines->DomaineDePeriodesCalendrier(
+        semaines + r.DomaineRelation, ACours.NumeroCalendrier);
+    r.SalleReaffectable = std::min(r.SalleReaffectable, reaffectable);
+    FService.DoModifierRelationCoursRessource(trouvee, r);
+    return CompleterAjoutRelation(false, trouvee, AExclusion);
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterAjoutRelation(bool ACree,
+                                                                      uint32_t ARelation,
+                                                                      bool AExclusion) {
+    const TypeRelationCoursRessource x = FBase.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeCours c = FService.LireCoursExistant(x.NumeroCours);
+    const bool professeur = x.GenreRessource == TypeGenreRessource::Professeur;
+
+    // A teacher given to a father gets a child of his own.
+    if (professeur && c.Parente == CoursPere && ACree && FRemplacees.isEmpty()) {
+        const uint32_t fils = DonnerService<IServiceCoursDirect>(FBase)->CreerFils(
+            FDateEffet, x.NumeroCours, c.Periode, 0, c.Duree, c.NumeroMatiere, 0, 0,
+            x.DomaineRelation);
+        if (!fils) return CODE_REFUS_ANORMAL;
+        TypeOptionsModifRessource options = FOptions;
+        options.Inclure(cSansAjouterAuPere);
+        const uint32_t prof[] = {x.NumeroRessource};
+        const TypeRefus refus = ChangerCours(fils, TypeGenreRessource::Professeur, {}, prof,
+                                             x.DomaineRelation, options);
+        if (!refus.EstVide()) {
+            TypeRefus superposition;
+            superposition.Inclure(CODE_REFUS_SUPERPOSITION);
+            return refus == superposition ? CODE_REFUS_SUPERPOSITION : CODE_REFUS_ANORMAL;
+        }
+    }
+
+    if (x.GenreRessource == TypeGenreRessource::Groupe && !Opt(cSansGererComposantes)) {
+        TypeOptionsModifRessource options = FOptions;
+        options.Inclure(cSansGererComposantes);
+        options.Inclure(cCumulerDomainesConjoints);
+        for (const TypeGenreRessourceEtNumero &composante :
+             FBase.XiRelationGroupeComposante->ListeComposantesDuGroupe(x.NumeroRessource)) {
+            const uint32_t un[] = {composante.Numero};
+            if (!ChangerCours(x.NumeroCours, composante.Genre, {}, un, x.DomaineRelation, options)
+                     .EstVide())
+                return CODE_REFUS_OPERATION_COMPOSANTE;
+        }
+    }
+
+    if (c.Parente == CoursFils && x.GenreRessource != TypeGenreRessource::Groupe &&
+        !Opt(cSansAjouterAuPere)) {
+        const TypeCodeRefus code = AjouterAuPere(x);
+        if (code != CODE_REFUS_OK) return code;
+    }
+
+    if (c.Parente == CoursPere && !FRemplacees.isEmpty()) {
+        if (!AExclusion) RepercuterAjoutSurFils(x);
+    } else if (!RepercuterAjoutSurFils(x)) {
+        return CODE_REFUS_CORRECTION_FILS;
+    }
+    return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuPere(const TypeRelationCoursRessource &AX) {
+    const TypeCours fils = FService.LireCoursExistant(AX.NumeroCours);
+    const uint32_t pere = fils.NumeroCoursPere;
+    TXiRelationCoursRessource &rcr = *FBase.XiRelationCoursRessource;
+    const TypeDomaine dansPere =
+        rcr.DomaineDeRessourceDansCours(AX.GenreRessource, AX.NumeroRessource, pere, DomainePlein);
+    if (!dansPere.EstVide()) {
+        if (!FBase.RequetesRessource->EstRessourceMultiple(AX.GenreRessource, AX.NumeroRessource)) {
+            if ((AX.DomaineRelation - dansPere).EstVide()) return CODE_REFUS_OK;
+        } else {
+            // Enough relations in the father for the children that take the resource.
+            int32_t besoin = 0;
+            for (uint32_t f : FBase.XiCours->CoursDePere(pere))
+                if (f != pere)
+                    besoin +=
+                        int32_t(rcr.RelationsDuCoursEtRessourceSurDomaine(
+                                       f, AX.GenreRessource, AX.NumeroRessource, AX.DomaineRelation)
+                                    .size());
+            if (int32_t(rcr.RelationsDuCoursEtRessourceSurDomaine(
+                               pere, AX.GenreRessource, AX.NumeroRessource, AX.DomaineRelation)
+                            .size()) >= besoin)
+                return CODE_REFUS_OK;
+        }
+    }
+    uint32_t aElargir = 0;
+    for (uint32_t rel :
+         rcr.RelationsDuCoursEtRessource(pere, AX.GenreRessource, AX.NumeroRessource)) {
+        const bool rencontre =
+            !(rcr.GetExistant(rel).DomaineRelation * AX.DomaineRelation).EstVide();
+        if (!FBase.RequetesRessource->EstRessourceMultiple(AX.GenreRessource, AX.NumeroRessource) ||
+            !rencontre) {
+            aElargir = rel;
+            break;
+        }
+    }
+    if (aElargir) {
+        TypeRelationCoursRessource r = rcr.GetExistant(aElargir);
+        r.DomaineRelation = FBase.RequetesDomaines->DomaineDePeriodesCalendrier(
+            r.DomaineRelation + AX.DomaineRelation, fils.NumeroCalendrier);
+        FService.DoModifierRelationCoursRessource(aElargir, r);
+    } else {
+        TypeRelationCoursRessource r = AX;
+        r.Ident = 0;
+        r.NumeroCours = pere;
+        FCreees.append(FService.DoCreerRelationCoursRessource(r));
+    }
+    return CODE_REFUS_OK;
+}
+
+bool TAuxServiceRessourceCoursDirect::RepercuterAjoutSurFils(const TypeRelationCoursRessource &AX) {
+    if (Opt(sSansRepercuterSurFils)) return true;
+    bool reussi = true;
+    TypeOptionsModifRessource options = FOptions;
+    options.Inclure(cSansAjouterAuPere);
+    const uint32_t un[] = {AX.NumeroRessource};
+    for (auto it = FDerives.cbegin(); it != FDerives.cend(); ++it) {
+        const TypeDomaine communes = it.value() * AX.DomaineRelation;
+        if (communes.EstVide()) continue;
+        if (!ChangerCours(it.key(), AX.GenreRessource, {}, un, communes, options).EstVide())
+            reussi = false;
+    }
+    return reussi;
+}
+
+TypeRefus TAuxServiceRessourceCoursDirect::ChangerCours(uint32_t ACours, TypeGenreRessource AGenre,
+                                                        std::span<const uint32_t> ARemplacees,
+                                                        std::span<const uint32_t> ARemplacantes,
+                                                        TypeDomaine ADomaine,
+                                                        TypeOptionsModifRessource AOptions) {
+    const uint32_t un[] = {ACours};
+    TAuxServiceRessourceCoursDirect moteur(FService, un, FDateEffet, AGenre, ARemplacees,
+                                           ARemplacantes, ADomaine, AOptions);
+    const TypeRefusMultiple refus = moteur.Executer();
+    FCreees.append(moteur.RelationsCreees());
+    FSupprimees.append(moteur.RelationsSupprimees());
+    return CodesDeRefusMultiple(refus);
+}
+
+void TAuxServiceRessourceCoursDirect::FairePlace(const TypeCours &ACours, uint32_t ARessource,
+                                                 TypeDomaine ADomaine) {
+    if (!EssayerDonnerService(FBase, IServiceFairePlaceSubstitut::IID)) return;
+    const uint32_t numero = FNumero;
+    const TypeDomaine semaines = ACours.DomaineCours * ADomaine;
+    if (semaines.EstVide()) return;
+    DonnerService<IServiceFairePlaceSubstitut>(FBase)->FairePlaceRessource(
+        EnseignementNormal, FGenre, ARessource, semaines, ACours.Place, ACours.Duree, numero,
+        Opt(cSansSupprimerSubstitut) ? cForcerNon : cForcerCyclesMemeVerrouilles);
+}

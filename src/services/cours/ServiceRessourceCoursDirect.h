@@ -1,0 +1,131 @@
+#pragma once
+
+#include "services/cours/DescriptionsCours.h"
+#include "services/cours/ServiceAccesCoursDirect.h"
+
+#include "calc/contrats/ServicesCoursAnnexes.h"
+
+#include "school/cours/TraitementEmploiDuTemps.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
+
+#include <QMap>
+
+#include <cstdint>
+#include <span>
+
+class TAuxServiceRessourceCoursDirect;
+
+// The courses a relation change touched (children, split-off courses), with their weeks.
+using TypeCoursDerives = QMap<uint32_t, TypeDomaine>;
+
+// The service through which resources are added to, removed from and replaced in courses
+// over week domains. The list changes run one transaction per course (the engine of
+// AuxServiceRessourceCoursDirect.h); the others write single relations inside the caller's
+// transaction or open their own.
+class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect,
+                                     public IServiceRessourceCoursDirect {
+    TAV_INTERFACES(TServiceRessourceCoursDirect, TServiceAccesCoursDirect,
+                   IServiceRessourceCoursDirect)
+    TAV_CLASSE(TServiceRessourceCoursDirect, TServiceAccesCoursDirect)
+public:
+    using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+    void ModifierPrecisionDeRelation(uint32_t ANumeroRelationCoursRessource,
+                                     const TypePrecisionsRelation &APrecisions,
+                                     uint32_t ANumeroMatiere, uint32_t ANumeroAlternance,
+                                     uint32_t ANumeroPonderation,
+                                     const QString &ANomGroupe) override;
+    // Both lists empty: nothing done, nothing recorded. When a course is refused the out
+    // arrays stay empty, the accepted courses keeping their changes.
+    TypeRefusMultiple ModifierRessources(
+        const TypeDateEffet &ADateEffet, std::span<const uint32_t> AListeCours,
+        TypeGenreRessource AGenreRessources, std::span<const uint32_t> ARessourcesRemplacees,
+        std::span<const uint32_t> ARessourcesRemplacantes, const TypeDomaine &ADomaine,
+        const TypeOptionsModifRessource &AOptions, TCardinalDynArray &ARcrsCreees,
+        TCardinalDynArray &AIdentsRcrsSupprimees) override;
+    // The course takes the replacing room over the weeks and the simple courses holding it at
+    // the very same place and duration take the replaced one.
+    bool PermuterSallesAvecGenantsSimples(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                                          uint32_t ANumeroSalleRemplacee,
+                                          uint32_t ANumeroSalleRemplacante,
+                                          const TypeDomaine &ADomaine,
+                                          const TypeOptionsModifRessource &AOptions) override;
+    TypeRefusMultiple SupprimerRessourcesMultiCours(const TypeDateEffet &ADateEffet,
+                                                    std::span<const uint32_t> ANosCours,
+                                                    TypeGenreRessource AGenreRessource,
+                                                    std::span<const uint32_t> ARessourcesARetirer,
+                                                    const TypeDomaine &ADomaine) override;
+    // Courses that do not exist are skipped without taking a position.
+    TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet &ADateEffet,
+                                             std::span<const uint32_t> ANosCours) override;
+    // Each listed room (every room when none is listed) that belongs to a room group gives
+    // way to its group; a father's rooms go, its children's give way.
+    void RetablirGroupesDeSalles(const TypeDateEffet &ADateEffet, std::span<const uint32_t> ASalles,
+                                 std::span<const uint32_t> ANosCours,
+                                 const TypeDomaine &ADomaine) override;
+    void ModifierMatiereProfDansCours(uint32_t ANumeroCours, uint32_t ANumeroProf,
+                                      uint32_t ANumeroMatiere) override;
+    // Relations that are missing or not of rooms are skipped.
+    void SetRSallesReaffectables(std::span<const uint32_t> ARelationsCoursSalle,
+                                 TypeReaffectabiliteSalle AReaffectable) override;
+
+    // Not in the described interface: their refusal sets (43 codes in 6 bytes) are a size the
+    // descriptions of sets do not take; callers in process reach them on the service.
+    // One resource of a course (0: none) with a possible move to APlace; a course whose
+    // place, duration and fortnight stay is never unplaced.
+    TypeResultatPlacement ModifierRessource(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                                            TypeGenreRessource AGenreRessource,
+                                            uint32_t ANumeroRessourceRemplacee,
+                                            uint32_t ANumeroRessourceRemplacante, uint32_t APlace,
+                                            TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                                            const TypeDomaine &ADomaine,
+                                            const TypeOptionsModifRessource &AOptions,
+                                            const TypeOptionsPlacementCours &AOptionsPlacement);
+    TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet &ADateEffet,
+                                               uint32_t ANumeroRelation,
+                                               const TypeDomaine &ADomaine,
+                                               const TypeOptionsModifRessource &AOptions);
+    // Gives the course and the courses tied to it their own copies of a variable-size group
+    // and its siblings (ANumeroGroupeRemplacant 0: new copies; otherwise those groups,
+    // paired position by position). On failure ANumeroGroupeRemplacant keeps its value.
+    TypeRefus DifferencierGaev(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                               uint32_t ANumeroGroupeRemplace, uint32_t &ANumeroGroupeRemplacant,
+                               const QString &ANouveauNom, bool AGroupeCreeDansTAV);
+    // The first course of the list's families stays; each other gets copies of its own.
+    TypeRefus DifferencierGaevDesCours(const TypeDateEffet &ADateEffet,
+                                       std::span<const uint32_t> ANosCours,
+                                       uint32_t ANumeroGroupeRemplace, const QString &ANouveauNom,
+                                       bool AGroupeCreeDansTAV);
+    // The weeks of one relation become ANouveau (cut to the course's calendar periods);
+    // with no week left the relation goes. AADerives receives the children it changed.
+    TypeCodeRefus ModifierDomaineRelation(const TypeDateEffet &ADateEffet, uint32_t ANumeroRelation,
+                                          TypeDomaine ANouveau,
+                                          std::span<const uint32_t> ARemplacants,
+                                          const TypeOptionsModifRessource &AOptions,
+                                          TypeCoursDerives &ADerives);
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    friend class TAuxServiceRessourceCoursDirect;
+
+    // The course-service lock on compaction, held for the guard's life.
+    class TCompactageVerrouille;
+
+    TypeCodeRefus CodeCloture() const;
+    TypeDomaine DomaineClotureDuCours(const TypeCours &ACours) const;
+    bool RelationEncoreSuffisante(const TypeRelationCoursRessource &ARelation,
+                                  const TypeCours &ACours, TypeDomaine ARetire,
+                                  bool AAvecRemplacant,
+                                  const TypeOptionsModifRessource &AOptions) const;
+    TypeCodeRefus RepercuterDomaineSurFils(const TypeDateEffet &ADateEffet,
+                                           const TypeRelationCoursRessource &AAncienne,
+                                           TypeDomaine ANouveau,
+                                           std::span<const uint32_t> ARemplacants,
+                                           const TypeOptionsModifRessource &AOptions,
+                                           TypeCoursDerives &ADerives);
+    bool AlignerComposantesDuGroupe(const TypeRelationCoursRessource &ARelation, bool AGarde);
+    void AlignerGroupesDeComposante(const TypeRelationCoursRessource &ARelation, bool AGarde);
+};

@@ -1,0 +1,777 @@
+#include "services/contrats/ServicesGroupesEtConseils.h"
+#include "services/cours/APICoursHistorique.h"
+#include "services/cours/DetachementRessourceCours.h"
+#include "services/cours/GestionDerniereOperationCours.h"
+#include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceCoursHistoriqueDirect.h"
+#include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceRessourceCoursDirect.h"
+#include "services/socle/ResultatBase.h"
+#include "services/support/AllerRetourService.h"
+#include "services/support/CalendrierHebdomadaireEssai.h"
+#include "services/support/FauxServicesCours.h"
+#include "services/support/InstantaneBase.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/BaseEcoleEssai.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesGroupe.h"
+
+#include "data/transactions/CompteurVerrouillage.h"
+
+#include "core/dates/Calendrier.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TEssaiRessourceCours : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TListeProxiesServicesInvocables Liste;
+    TPtr<TServiceRessourceCoursDirect> Service;
+    TPtr<IServiceCoursDirect> Cours;
+    TPtr<TFauxFacadeCours> Facade;
+    TPtr<TFauxSubstitut> Substitut;
+    uint32_t Hebdo = 0; // one-week periods, none closed
+
+    TEssaiRessourceCours() {
+        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
+        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, DomainePlein);
+        Base->SetListeProxies(&Liste);
+        ::Creer<TServiceCoursDirect>(&Liste, Base.get());
+        ::Creer<TServiceCoursLocal>(&Liste, Base.get());
+        ::Creer<TServiceCoursHistoriqueDirect>(&Liste, Base.get());
+        ::Creer<TAPICoursHistorique>(&Liste, Base.get());
+        Hebdo = CalendrierHebdomadaire(*Base, 63, 63);
+        Service = ::Creer<TServiceRessourceCoursDirect>(&Liste, Base.get());
+        Facade = ::Creer<TFauxFacadeCours>(&Liste, Base.get());
+        ::Creer<TFauxCahierDeTexte>(&Liste, Base.get());
+        ::Creer<TFauxSubstitutDirect>(&Liste, Base.get());
+        Substitut = ::Creer<TFauxSubstitut>(&Liste, Base.get());
+        Cours = Liste.GetService<IServiceCoursDirect>();
+    }
+    ~TEssaiRessourceCours() override {
+        Service.reset();
+        Cours.reset();
+        Facade.reset();
+        Substitut.reset();
+        Liste.Vider();
+        Base->SetListeProxies(nullptr);
+    }
+    uint32_t Prof(const char *ANom) {
+        return Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QString::fromUtf8(ANom), QStringLiteral("A")));
+    }
+    uint32_t Groupe(const QString &ANom, std::initializer_list<uint32_t> AClasses) {
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = ANom;
+        const uint32_t n = Base->XiGroupe->Creer(g);
+        for (uint32_t k : AClasses)
+            Base->XiRelationGroupeComposante->Creer(
+                TypeRelationGroupeComposante{0, n, k, TypeGenreRessource::Classe});
+        return n;
+    }
+    uint32_t UnCours() {
+        return Cours
+            ->CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, Annee(), 1,
+                                Base->XiCours->Defaut().NumeroMatiere, {},
+                                TypeGenreRessource::Classe, Hebdo, true, 0, {})
+            .first();
+    }
+    void Placer(uint32_t ACours, uint32_t APlace) {
+        TypeCours c = Base->XiCours->GetExistant(ACours);
+        c.Etat = Pose;
+        c.Place = APlace;
+        c.DomaineCours = c.DomainePotentiel;
+        Base->XiCours->Modifier(ACours, c);
+    }
+    uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                      TypeDomaine ADomaine, const QString &ANomGroupe = QString()) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        r.NomGroupe = ANomGroupe;
+        return Base->XiRelationCoursRessource->Creer(r);
+    }
+    // The weeks of the resource in the course.
+    TypeDomaine Semaines(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) const {
+        return Base->XiRelationCoursRessource->DomaineDeRessourceDansCours(AGenre, ARessource,
+                                                                           ACours, DomainePlein);
+    }
+    // Weeks covering the year read as every week.
+    static TypeDomaine Annee() { return DomainePlein; }
+    static TypeDomaine De(uint32_t ADe, uint32_t AA) {
+        TypeDomaine d;
+        for (uint32_t s = ADe; s <= AA; ++s) d.Valeur |= uint64_t(1) << s;
+        return d;
+    }
+    TypeRefusMultiple Modifier(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                               std::span<const uint32_t> ARemplacees,
+                               std::span<const uint32_t> ARemplacantes, TypeDomaine ADomaine,
+                               TypeOptionsModifRessource AOptions = {}) {
+        return Service->ModifierRessources(TypeDateEffet::MakeAnnuelAction, ACours, AGenre,
+                                           ARemplacees, ARemplacantes, ADomaine, AOptions, Creees,
+                                           Supprimees);
+    }
+    int32_t VerrouCompactage() const {
+        return Base->CompteursVerrouillages->FPourCompactageCours.Compteur();
+    }
+    TInstantaneBase Instantane() const { return TInstantaneBase::Prendre(*Base); }
+    TCardinalDynArray Creees, Supprimees;
+};
+
+TEST_F(TEssaiRessourceCours, RemplacerUnProfSurUnePartieDesSemaines) {
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t c = UnCours();
+    const uint32_t relA = Relation(c, TypeGenreRessource::Professeur, a, Annee(), u"G1"_s);
+    const TypeDomaine partie = De(3, 12);
+    ASSERT_FALSE(partie.EstVide());
+    const uint32_t un[] = {c}, remplace[] = {a}, remplacant[] = {b};
+
+    EXPECT_TRUE(
+        Modifier(un, TypeGenreRessource::Professeur, remplace, remplacant, partie).isEmpty());
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, a), Annee() - partie);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, b), partie);
+    ASSERT_EQ(Creees.size(), 1);
+    EXPECT_TRUE(Supprimees.isEmpty());
+    // The one-to-one replacement keeps the old relation's precisions.
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(Creees.first()).NomGroupe, u"G1"_s);
+
+    // The remaining weeks: A's relation goes and is reported; B covers the year.
+    EXPECT_TRUE(
+        Modifier(un, TypeGenreRessource::Professeur, remplace, remplacant, DomainePlein).isEmpty());
+    EXPECT_FALSE(Base->XiRelationCoursRessource->Existe(relA));
+    EXPECT_EQ(Supprimees, TCardinalDynArray{relA});
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, b), Annee());
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+TEST_F(TEssaiRessourceCours, UnCoursGeneEstRefuseASaPositionSeul) {
+    const uint32_t t = Prof("Thomas");
+    const uint32_t genant = UnCours();
+    Relation(genant, TypeGenreRessource::Professeur, t, Annee());
+    Placer(genant, 5);
+    const uint32_t c1 = UnCours(), c2 = UnCours(), c3 = UnCours();
+    Placer(c1, 1);
+    Placer(c2, 5);
+    Placer(c3, 9);
+    const uint32_t autre = Prof("Zoé");
+    const uint32_t relC2 = Relation(c2, TypeGenreRessource::Professeur, autre, Annee());
+    const TypeCours avantC2 = Base->XiCours->GetExistant(c2);
+    const TypeRelationCoursRessource avantRel = Base->XiRelationCoursRessource->GetExistant(relC2);
+    Creees = {99};
+    Supprimees = {98};
+
+    const uint32_t liste[] = {c1, c2, c3}, ajout[] = {t};
+    const TypeRefusMultiple refus =
+        Modifier(liste, TypeGenreRessource::Professeur, {}, ajout, DomainePlein);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_SUPERPOSITION_MEME_COURS);
+    EXPECT_EQ(refus[0].IndicesRefuses, TCardinalDynArray{1});
+    EXPECT_EQ(Semaines(c1, TypeGenreRessource::Professeur, t), Annee());
+    EXPECT_EQ(Semaines(c3, TypeGenreRessource::Professeur, t), Annee());
+    EXPECT_TRUE(Semaines(c2, TypeGenreRessource::Professeur, t).EstVide());
+    const TypeCours apresC2 = Base->XiCours->GetExistant(c2);
+    EXPECT_EQ(apresC2.DomainePotentiel, avantC2.DomainePotentiel);
+    EXPECT_EQ(apresC2.DomaineCours, avantC2.DomaineCours);
+    EXPECT_EQ(apresC2.Parente, avantC2.Parente);
+    EXPECT_EQ(Base->XiRelationCoursRessource->RelationsDuCours(c2), TCardinalDynArray{relC2});
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relC2).DomaineRelation,
+              avantRel.DomaineRelation);
+    // A refused course empties both out arrays.
+    EXPECT_TRUE(Creees.isEmpty());
+    EXPECT_TRUE(Supprimees.isEmpty());
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+TEST_F(TEssaiRessourceCours, UneExceptionRelacheTousLesVerrous) {
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t sans = UnCours(), avec = UnCours();
+    Relation(sans, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    Relation(avec, TypeGenreRessource::Professeur, a, Annee());
+    const TypeDomaine avantAvec = Semaines(avec, TypeGenreRessource::Professeur, a);
+    const TInstantaneBase avant = Instantane();
+    Substitut->Refuser = true; // the make-room update of the second course raises
+    const uint32_t liste[] = {sans, avec}, remplace[] = {a}, remplacant[] = {b};
+    EXPECT_THROW(Modifier(liste, TypeGenreRessource::Professeur, remplace, remplacant, Annee()),
+                 EEtapeRefusee);
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+    EXPECT_EQ(Semaines(avec, TypeGenreRessource::Professeur, a), avantAvec);
+    EXPECT_TRUE(Semaines(avec, TypeGenreRessource::Professeur, b).EstVide());
+    EXPECT_NE(TInstantaneBase::Difference(avant, Instantane()), QString()); // the first stays
+
+    // A resource that does not exist raises before anything changes.
+    Substitut->Refuser = false;
+    const TInstantaneBase avantInexistant = Instantane();
+    const uint32_t inexistant[] = {9999};
+    EXPECT_THROW(Modifier(liste, TypeGenreRessource::Professeur, {}, inexistant, Annee()),
+                 EExceptionArticleInexistant);
+    EXPECT_EQ(TInstantaneBase::Difference(avantInexistant, Instantane()), QString());
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, ListesVidesEtStatuts) {
+    const uint32_t c = UnCours();
+    const uint32_t un[] = {c};
+    const TPtr<TGestionDerniereOperationCours> suivi = ::Creer<TGestionDerniereOperationCours>();
+    Base->EnregistrerObjet(TGestionDerniereOperationCours::ClassType(), suivi.get(), false);
+    const TInstantaneBase avant = Instantane();
+    Creees = {1};
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, {}, Annee()).isEmpty());
+    EXPECT_TRUE(Creees.isEmpty());
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(suivi->Operation, opcNulle);
+    Base->DeEnregistrerObjet(TGestionDerniereOperationCours::ClassType(), false);
+
+    // A substitute course is not changed through the normal service: the whole run stops.
+    TypeCours s = Base->XiCours->GetExistant(c);
+    s.StatutCours = EnseignementRemplacement;
+    Base->XiCours->Modifier(c, s);
+    const uint32_t ajout[] = {Prof("Thomas")};
+    try {
+        Modifier(un, TypeGenreRessource::Professeur, {}, ajout, Annee());
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Modif ressource de substitut ou historique via service normal"_s);
+    }
+    // A peer receives the same refusal through the described interface.
+    TAllerRetourService pair(Liste, *Base, IServiceRessourceCoursDirect::IID);
+    try {
+        pair.Client<IServiceRessourceCoursDirect>()->ModifierRessources(
+            TypeDateEffet::MakeAnnuelAction, un, TypeGenreRessource::Professeur, {}, ajout, Annee(),
+            {}, Creees, Supprimees);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Modif ressource de substitut ou historique via service normal"_s);
+    }
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+TEST_F(TEssaiRessourceCours, LeDernierRessourceNePartQueGaranti) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t c = UnCours();
+    const uint32_t rel = Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    const uint32_t un[] = {c}, remplace[] = {a};
+    const TypeRefusMultiple refus =
+        Modifier(un, TypeGenreRessource::Professeur, remplace, {}, DomainePlein);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_MULTIPLICITE);
+    EXPECT_TRUE(Base->XiRelationCoursRessource->Existe(rel));
+    // Part of the weeks neither: the course would have no resource on them.
+    EXPECT_FALSE(Modifier(un, TypeGenreRessource::Professeur, remplace, {}, De(3, 5)).isEmpty());
+    // With a class left, part of the weeks may go.
+    const uint32_t autre = UnCours();
+    Relation(autre, TypeGenreRessource::Professeur, a, Annee());
+    Relation(autre, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    const uint32_t deux[] = {autre};
+    EXPECT_TRUE(Modifier(deux, TypeGenreRessource::Professeur, remplace, {}, De(3, 5)).isEmpty());
+    EXPECT_EQ(Semaines(autre, TypeGenreRessource::Professeur, a), DomainePlein - De(3, 5));
+    TypeOptionsModifRessource garanti;
+    garanti.Inclure(cRemplacantGaranti);
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Professeur, remplace, {}, DomainePlein, garanti)
+                    .isEmpty());
+    EXPECT_FALSE(Base->XiRelationCoursRessource->Existe(rel));
+    EXPECT_EQ(Supprimees, TCardinalDynArray{rel});
+}
+
+TEST_F(TEssaiRessourceCours, GroupesEtComposantes) {
+    const uint32_t k = Base->CreerClasse(u"6A"_s);
+    const uint32_t g = Groupe(u"G"_s, {k});
+    const uint32_t vide = Groupe(u"Vide"_s, {});
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k, Annee());
+    const uint32_t un[] = {c}, groupe[] = {g}, groupeVide[] = {vide};
+    const TypeDomaine partie = De(3, 12);
+
+    const TypeRefusMultiple refus =
+        Modifier(un, TypeGenreRessource::Groupe, {}, groupeVide, partie);
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_GROUPE_INVALIDE);
+
+    // The group takes its class's place over its weeks; the class stays with the group.
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Groupe, {}, groupe, partie).isEmpty());
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Groupe, g), partie);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Classe, k), Annee());
+
+    // Removing the group over its weeks brings the class's weeks in line.
+    const uint32_t autre = UnCours();
+    Relation(autre, TypeGenreRessource::Groupe, g, partie);
+    Relation(autre, TypeGenreRessource::Classe, k, partie);
+    const uint32_t deux[] = {autre};
+    TypeOptionsModifRessource garanti;
+    garanti.Inclure(cRemplacantGaranti);
+    EXPECT_TRUE(Modifier(deux, TypeGenreRessource::Groupe, groupe, {}, partie, garanti).isEmpty());
+    EXPECT_TRUE(Base->XiRelationCoursRessource->RelationsDuCours(autre).isEmpty());
+}
+
+TEST_F(TEssaiRessourceCours, ModifierRessourceSurUnCours) {
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    Placer(c, 4);
+    const TypeCours cours = Base->XiCours->GetExistant(c);
+    // Same place, duration and fortnight: the course is never unplaced.
+    const TypeResultatPlacement r = Service->ModifierRessource(
+        TypeDateEffet::MakeAnnuelAction, c, TypeGenreRessource::Professeur, a, b, cours.Place,
+        cours.Periode, cours.Duree, DomainePlein, {}, {});
+    EXPECT_TRUE(r.Refus.EstVide());
+    EXPECT_EQ(Base->XiCours->GetExistant(c).Etat, Pose);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, b), Annee());
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Professeur, a).EstVide());
+    // No resource and another place: the course only moves.
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(Service
+                    ->ModifierRessource(TypeDateEffet::MakeAnnuelAction, c,
+                                        TypeGenreRessource::Professeur, 0, 0, cours.Place + 1,
+                                        cours.Periode, cours.Duree, DomainePlein, {}, {})
+                    .Refus.EstVide());
+    EXPECT_EQ(Base->XiCours->GetExistant(c).Etat, APoser); // the stand-in facade unplaced it
+    EXPECT_EQ(Base->XiRelationCoursRessource->RelationsDuCours(c).size(), 1);
+    EXPECT_EQ(VerrouCompactage(), 0);
+
+    // A child course and a course that does not exist are refused.
+    const uint32_t numeroFils = UnCours();
+    TypeCours fils = Base->XiCours->GetExistant(numeroFils);
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = c;
+    Base->XiCours->Modifier(numeroFils, fils);
+    try {
+        Service->ModifierRessource(TypeDateEffet::MakeAnnuelAction, numeroFils,
+                                   TypeGenreRessource::Professeur, 0, b, 0,
+                                   TypeGenrePeriode::SemaineAB, 1, DomainePlein, {}, {});
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Modification interdite sur cours fils"_s);
+    }
+    try {
+        Service->ModifierRessource(TypeDateEffet::MakeAnnuelAction, 9999,
+                                   TypeGenreRessource::Professeur, 0, b, 0,
+                                   TypeGenrePeriode::SemaineAB, 1, DomainePlein, {}, {});
+        ADD_FAILURE();
+    } catch (const EReferenceInvalide &e) {
+        EXPECT_TRUE(e.Message().contains(u"Cours"_s)) << e.Message().toStdString();
+    }
+    (void)avant;
+}
+
+TEST_F(TEssaiRessourceCours, DomaineDUneRelation) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t c = UnCours();
+    const uint32_t rel = Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    const uint32_t classe =
+        Relation(c, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    const TypeDomaine partie = De(3, 12);
+    EXPECT_TRUE(
+        Service->SetDomaineRelationCoursRessource(TypeDateEffet::MakeAnnuelAction, rel, partie, {})
+            .EstVide());
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(rel).DomaineRelation, partie);
+    // The last resource is not emptied.
+    Base->XiRelationCoursRessource->Supprimer({classe});
+    const TypeRefus refus = Service->SetDomaineRelationCoursRessource(
+        TypeDateEffet::MakeAnnuelAction, rel, TypeDomaine(), {});
+    EXPECT_TRUE(refus.Contient(CODE_REFUS_MULTIPLICITE));
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, RelationsSeules) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t c = UnCours();
+    const uint32_t relProf = Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    const uint32_t salle =
+        Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 1, 0, false, {}, 0});
+    const uint32_t relSalle = Relation(c, TypeGenreRessource::Salle, salle, Annee());
+    const uint32_t deux[] = {relProf, relSalle};
+    Service->SetRSallesReaffectables(deux, cSalleReaffectableOptimisation);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relSalle).SalleReaffectable,
+              cSalleReaffectableOptimisation);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relProf).SalleReaffectable,
+              cSalleReaffectableRepartition);
+
+    // Alternance 0: the course's own.
+    TypeCours cours = Base->XiCours->GetExistant(c);
+    TypeAlternance alt = Base->XiAlternance->Defaut();
+    alt.Code = u"ALT"_s;
+    cours.NumeroAlternance = Base->XiAlternance->Creer(alt);
+    Base->XiCours->Modifier(c, cours);
+    TypePrecisionsRelation precisions;
+    precisions.Inclure(cccAlternanceRelation);
+    precisions.Inclure(cccNomGroupeRelation);
+    Service->ModifierPrecisionDeRelation(relProf, precisions, 0, 0, 0, u"Gr"_s);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relProf).NumeroAlternance,
+              cours.NumeroAlternance);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relProf).NomGroupe, u"Gr"_s);
+
+    // A teacher absent from the course, through a peer.
+    TAllerRetourService pair(Liste, *Base, IServiceRessourceCoursDirect::IID);
+    const uint32_t b = Prof("Benoît");
+    try {
+        pair.Client<IServiceRessourceCoursDirect>()->ModifierMatiereProfDansCours(
+            c, b, Base->XiCours->Defaut().NumeroMatiere);
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), u"Ce prof n'est pas dans le cours spécifié"_s);
+    }
+}
+
+TEST_F(TEssaiRessourceCours, ProfesseursPrincipaux) {
+    const uint32_t k = Base->CreerClasse(u"6A"_s);
+    const uint32_t pp = Prof("Paule");
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, k, pp});
+    const uint32_t c = UnCours(), deja = UnCours(), sansClasse = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k, Annee());
+    Relation(deja, TypeGenreRessource::Classe, k, Annee());
+    Relation(deja, TypeGenreRessource::Professeur, pp, Annee());
+    const uint32_t liste[] = {9999, c, deja, sansClasse};
+    const TypeRefusMultiple refus =
+        Service->AjouterProfsPrincipaux(TypeDateEffet::MakeAnnuelAction, liste);
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Professeur, pp), Annee());
+    const TypeRefusMultiple attendu = {{CODE_REFUS_SUPERPOSITION_MEME_COURS, {1}},
+                                       {CODE_REFUS_COURS_SANS_CLASSE, {2}}};
+    EXPECT_EQ(refus, attendu);
+}
+
+// The group service: a component leaves its group.
+class TFauxGestionGroupe : public TFauxServiceCours, public IServiceGestionGroupe {
+    TAV_INTERFACES(TFauxGestionGroupe, TFauxServiceCours, IServiceGestionGroupe)
+    TAV_CLASSE(TFauxGestionGroupe, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    void SupprimerUneComposanteDuGroupe(uint32_t AGroupe, uint32_t AComposante,
+                                        TypeGenreRessource AGenre, bool, bool, bool, bool,
+                                        bool) override {
+        TXiRelationGroupeComposante &t = *BaseViVur()->XiRelationGroupeComposante;
+        for (uint32_t n : t.RelationsDuGroupe(AGroupe)) {
+            const TypeRelationGroupeComposante r = t.GetExistant(n);
+            if (r.NumeroComposante == AComposante && r.GenreComposante == AGenre) t.Supprimer({n});
+        }
+        Appels.append(QString::number(AGroupe));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionGroupe::IID));
+    }
+};
+
+TEST_F(TEssaiRessourceCours, DetacherUneSalleDesSubstitutsEtUneClasseDeSesGroupes) {
+    const uint32_t salle =
+        Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S1"), 1, 1, 0, false, {}, 0});
+    const uint32_t substitut = UnCours();
+    TypeCours s = Base->XiCours->GetExistant(substitut);
+    s.StatutCours = EnseignementRemplacement;
+    Base->XiCours->Modifier(substitut, s);
+    Relation(substitut, TypeGenreRessource::Salle, salle, Annee());
+    Relation(substitut, TypeGenreRessource::Professeur, Prof("Alain"), Annee());
+    const uint32_t absents[] = {9999};
+    TCardinalDynArray refuses = {7};
+    DetacherRessourceDesCours(*Base, TypeGenreRessource::Salle, salle, absents, absents, absents,
+                              {}, {}, &refuses);
+    EXPECT_TRUE(
+        Base->XiRelationCoursRessource->RelationsDeRessource(salle, TypeGenreRessource::Salle)
+            .isEmpty());
+    EXPECT_TRUE(Substitut->Appels.contains(QStringLiteral("substitut %1").arg(substitut)));
+    EXPECT_TRUE(refuses.isEmpty());
+
+    // A class in two groups leaves both before the courses lose it.
+    const TPtr<TFauxGestionGroupe> groupes = ::Creer<TFauxGestionGroupe>(&Liste, Base.get());
+    const uint32_t k = Base->CreerClasse(u"6A"_s), l = Base->CreerClasse(u"6B"_s);
+    const uint32_t g1 = Groupe(u"G1"_s, {k, l}), g2 = Groupe(u"G2"_s, {k, l});
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k, Annee());
+    Relation(c, TypeGenreRessource::Professeur, Prof("Benoît"), Annee());
+    DetacherRessourceDesCours(*Base, TypeGenreRessource::Classe, k, {}, {}, {}, {}, {});
+    EXPECT_EQ(groupes->Appels, (QStringList{QString::number(g1), QString::number(g2)}));
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Classe, k).EstVide());
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, UnRefusAuDetachementAnnuleLaSuppression) {
+    const uint32_t a = Prof("Alain");
+    const uint32_t seul = UnCours(), avecClasse = UnCours();
+    Relation(seul, TypeGenreRessource::Professeur, a, Annee());
+    Relation(avecClasse, TypeGenreRessource::Professeur, a, Annee());
+    Relation(avecClasse, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    const TInstantaneBase avant = Instantane();
+    TCardinalDynArray refuses;
+    try {
+        TGardeTransaction suppression(*Base);
+        DetacherRessourceDesCours(*Base, TypeGenreRessource::Professeur, a, {}, {}, {}, {}, {},
+                                  &refuses);
+        suppression.Valider();
+        ADD_FAILURE();
+    } catch (const EResultat &) {}
+    EXPECT_EQ(refuses, TCardinalDynArray{seul});
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(Substitut->Verrous, 0);
+
+    // Deleted with the teacher, the course no longer holds him back.
+    const uint32_t liste[] = {seul};
+    DetacherRessourceDesCours(*Base, TypeGenreRessource::Professeur, a, liste, {}, {}, {}, {});
+    EXPECT_FALSE(Base->XiCours->Existe(seul));
+    EXPECT_TRUE(
+        Base->XiRelationCoursRessource->RelationsDeRessource(a, TypeGenreRessource::Professeur)
+            .isEmpty());
+}
+
+// The group service: each sibling copied with its components.
+class TFauxGroupe : public TFauxServiceCours, public IServiceGroupe {
+    TAV_INTERFACES(TFauxGroupe, TFauxServiceCours, IServiceGroupe)
+    TAV_CLASSE(TFauxGroupe, TFauxServiceCours)
+public:
+    using TFauxServiceCours::TFauxServiceCours;
+    void DupliquerFratrie(uint32_t AGroupe, const QString &ANouveauNom, bool,
+                          TCardinalDynArray &AModeles, TCardinalDynArray &ACopies) override {
+        TBaseViVur &b = *BaseViVur();
+        AModeles = b.RequetesGroupe->GroupesDesPartitionsDuGroupe(AGroupe);
+        ACopies.clear();
+        for (uint32_t g : AModeles) {
+            TypeGroupe copie;
+            b.XiGroupe->ValeursParDefautDe(copie);
+            copie.NomTav = copie.NomDorvane = b.XiGroupe->GetExistant(g).NomTav + ANouveauNom;
+            const uint32_t n = b.XiGroupe->Creer(copie);
+            // Each copy draws on a part of its own, copied from the model's.
+            for (const TypeGenreRessourceEtNumero &c :
+                 b.XiRelationGroupeComposante->ListeComposantesDuGroupe(g)) {
+                const TypePartieDeClasse modele = b.XiPartieDeClasse->GetExistant(c.Numero);
+                TypePartieDeClasse partie;
+                b.XiPartieDeClasse->ValeursParDefautDe(partie);
+                partie.NumeroClasse = modele.NumeroClasse;
+                partie.NumeroPartition = modele.NumeroPartition;
+                partie.Nom = modele.Nom + ANouveauNom;
+                b.XiRelationGroupeComposante->Creer(
+                    TypeRelationGroupeComposante{0, n, b.XiPartieDeClasse->Creer(partie), c.Genre});
+            }
+            ACopies.append(n);
+        }
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGroupe::IID));
+    }
+};
+
+struct TEssaiGaev : TEssaiRessourceCours {
+    uint32_t Classe = Base->CreerClasse(u"6A"_s);
+    uint32_t G1 = 0, G2 = 0;
+    TPtr<TFauxGroupe> Groupes = ::Creer<TFauxGroupe>(&Liste, Base.get());
+
+    TEssaiGaev() {
+        TypePartition p;
+        Base->XiPartition->ValeursParDefautDe(p);
+        p.NumeroClasse = Classe;
+        p.Nom = u"AP"_s;
+        p.Gaev = true;
+        const uint32_t partition = Base->XiPartition->Creer(p);
+        G1 = GroupeDePartie(partition, u"P1"_s);
+        G2 = GroupeDePartie(partition, u"P2"_s);
+    }
+    uint32_t GroupeDePartie(uint32_t APartition, const QString &ANom) {
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = Classe;
+        r.NumeroPartition = APartition;
+        r.Nom = ANom;
+        const uint32_t partie = Base->XiPartieDeClasse->Creer(r);
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = ANom;
+        const uint32_t n = Base->XiGroupe->Creer(g);
+        Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, n, partie, TypeGenreRessource::PartieDivision});
+        return n;
+    }
+    // An unplaced simple course holding the group (and its part).
+    uint32_t CoursDuGroupe(uint32_t AGroupe) {
+        const uint32_t c = UnCours();
+        Relation(c, TypeGenreRessource::Professeur,
+                 Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("Prof %1").arg(c),
+                                                                   QStringLiteral("A"))),
+                 Annee());
+        const uint32_t un[] = {c}, groupe[] = {AGroupe};
+        EXPECT_TRUE(Modifier(un, TypeGenreRessource::Groupe, {}, groupe, Annee()).isEmpty());
+        return c;
+    }
+    TypeEnsembleCardinal GroupesDe(uint32_t ACours) const {
+        return Base->XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(
+            ACours, TypeGenreRessource::Groupe);
+    }
+};
+
+TEST_F(TEssaiGaev, DeuxCoursNonPlacesPartagentUnGroupe) {
+    const uint32_t c1 = CoursDuGroupe(G1), c2 = CoursDuGroupe(G1);
+    ASSERT_TRUE(Base->RequetesGroupe->EstGroupeGaev(G1));
+    // One course: nothing changes.
+    const TInstantaneBase avant = Instantane();
+    const uint32_t un[] = {c2};
+    EXPECT_TRUE(
+        Service->DifferencierGaevDesCours(TypeDateEffet::MakeAnnuelAction, un, G1, u" bis"_s, true)
+            .EstVide());
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    const int32_t groupesAvant = Base->XiGroupe->NombreArticles();
+    const uint32_t deux[] = {c2, c1};
+    EXPECT_TRUE(
+        Service
+            ->DifferencierGaevDesCours(TypeDateEffet::MakeAnnuelAction, deux, G1, u" bis"_s, true)
+            .EstVide());
+    EXPECT_EQ(GroupesDe(c1), TypeEnsembleCardinal({G1}));
+    const TypeEnsembleCardinal copies = GroupesDe(c2);
+    ASSERT_EQ(copies.Count(), 1);
+    const uint32_t copie = *copies.begin();
+    EXPECT_NE(copie, G1);
+    EXPECT_EQ(Base->XiGroupe->GetExistant(copie).NomTav, u"P1 bis"_s);
+    // Its sibling was copied too.
+    EXPECT_EQ(Base->XiGroupe->NombreArticles(), groupesAvant + 2);
+}
+
+TEST_F(TEssaiGaev, GroupesRemplacantsEtRefus) {
+    const uint32_t c1 = CoursDuGroupe(G1);
+    uint32_t remplacant = 0;
+    // Not a variable-size group.
+    const uint32_t simple = Groupe(u"Simple"_s, {Classe});
+    TypeRefus refus = Service->DifferencierGaev(TypeDateEffet::MakeAnnuelAction, c1, simple,
+                                                remplacant, u"x"_s, true);
+    EXPECT_TRUE(refus.Contient(CODE_REFUS_CONDITIONS_SPECIFIQUES));
+
+    // Existing groups are reused position by position: the sibling replaces the group.
+    remplacant = G2;
+    EXPECT_TRUE(
+        Service->DifferencierGaev(TypeDateEffet::MakeAnnuelAction, c1, G1, remplacant, u"x"_s, true)
+            .EstVide());
+    EXPECT_EQ(GroupesDe(c1), TypeEnsembleCardinal({G2}));
+    EXPECT_EQ(remplacant, G2);
+
+    // A paired group that is gone: refused, nothing changes, the replacing number stays.
+    TypeGroupe orphelin;
+    Base->XiGroupe->ValeursParDefautDe(orphelin);
+    orphelin.NomTav = orphelin.NomDorvane = u"Seul"_s;
+    const uint32_t seul = Base->XiGroupe->Creer(orphelin);
+    const TInstantaneBase avant = Instantane();
+    remplacant = seul;
+    Base->XiGroupe->Supprimer({seul});
+    refus = Service->DifferencierGaev(TypeDateEffet::MakeAnnuelAction, c1, G2, remplacant, u"x"_s,
+                                      true);
+    EXPECT_TRUE(refus.Contient(CODE_REFUS_SUPERPOSITION));
+    EXPECT_EQ(remplacant, seul);
+    Base->XiGroupe->Creer(orphelin);
+    (void)avant;
+}
+
+TEST_F(TEssaiRessourceCours, PereEtFilsDUnProfesseur) {
+    const uint32_t t = Prof("Thomas");
+    const uint32_t matiere = Base->XiCours->Defaut().NumeroMatiere;
+    for (const bool conserver : {false, true}) {
+        const uint32_t pere = UnCours();
+        Relation(pere, TypeGenreRessource::Classe, Base->CreerClasse(conserver ? u"6B"_s : u"6A"_s),
+                 Annee());
+        const uint32_t un[] = {pere}, prof[] = {t};
+        const uint32_t premier =
+            Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0,
+                             1, matiere, 0, 0, DomainePlein);
+        ASSERT_NE(premier, 0u);
+        ASSERT_EQ(Base->XiCours->GetExistant(pere).Parente, CoursPere);
+        // A teacher given to a father gets a child of his own.
+        ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, prof, Annee()).isEmpty());
+        TCardinalDynArray enfants = Base->XiCours->CoursDePere(pere);
+        enfants.removeAll(pere);
+        enfants.removeAll(premier);
+        ASSERT_EQ(enfants.size(), 1);
+        EXPECT_EQ(Semaines(enfants.first(), TypeGenreRessource::Professeur, t), Annee());
+        EXPECT_EQ(Semaines(pere, TypeGenreRessource::Professeur, t), Annee());
+        const uint32_t autre[] = {premier};
+        ASSERT_TRUE(Cours->Supprimer(TypeDateEffet::MakeAnnuelAction, autre, {}).isEmpty());
+
+        // Taken out of the father, the teacher's own child goes; the father becomes simple
+        // unless kept.
+        TypeOptionsModifRessource options;
+        if (conserver) options.Inclure(cConserverPereSansProf);
+        EXPECT_TRUE(
+            Modifier(un, TypeGenreRessource::Professeur, prof, {}, Annee(), options).isEmpty());
+        EXPECT_FALSE(Base->XiCours->Existe(enfants.first()));
+        EXPECT_TRUE(Semaines(pere, TypeGenreRessource::Professeur, t).EstVide());
+        EXPECT_EQ(Base->XiCours->GetExistant(pere).Parente, conserver ? CoursPere : CoursSimple);
+    }
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiRessourceCours, UneSalleRendSaPlaceASonGroupe) {
+    const auto salle = [&](const char *ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, QString::fromUtf8(ANom), 1, 1, 0, false, {}, 0});
+    };
+    const uint32_t groupe = salle("Labos"), s1 = salle("Labo 1"), seule = salle("Seule");
+    Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, s1, 0});
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Professeur, Prof("Alain"), Annee());
+    Relation(c, TypeGenreRessource::Salle, s1, De(3, 12));
+    Relation(c, TypeGenreRessource::Salle, seule, Annee());
+    const uint32_t un[] = {c};
+    Service->RetablirGroupesDeSalles(TypeDateEffet::MakeAnnuelAction, {}, un, DomainePlein);
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Salle, s1).EstVide());
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Salle, groupe), De(3, 12));
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Salle, seule), Annee());
+}
+
+TEST_F(TEssaiRessourceCours, PermuterLesSallesAvecUnCoursGenant) {
+    const auto salle = [&](const char *ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, QString::fromUtf8(ANom), 1, 1, 0, false, {}, 0});
+    };
+    const uint32_t s1 = salle("S1"), s2 = salle("S2");
+    const uint32_t c = UnCours(), genant = UnCours(), long_ = UnCours();
+    Relation(c, TypeGenreRessource::Salle, s1, Annee());
+    Relation(genant, TypeGenreRessource::Salle, s2, Annee());
+    Placer(c, 4);
+    Placer(genant, 4);
+    EXPECT_TRUE(Service->PermuterSallesAvecGenantsSimples(TypeDateEffet::MakeAnnuelAction, c, s1,
+                                                          s2, DomainePlein, {}));
+    EXPECT_EQ(Semaines(c, TypeGenreRessource::Salle, s2), Annee());
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Salle, s1).EstVide());
+    EXPECT_EQ(Semaines(genant, TypeGenreRessource::Salle, s1), Annee());
+
+    // A course in the way at another duration: nothing happens.
+    Placer(c, 4);
+    Relation(long_, TypeGenreRessource::Salle, s1, Annee());
+    TypeCours l = Base->XiCours->GetExistant(long_);
+    l.Etat = Pose;
+    l.Place = 4;
+    l.Duree = 2;
+    l.DomaineCours = l.DomainePotentiel;
+    Base->XiCours->Modifier(long_, l);
+    const TInstantaneBase avant = Instantane();
+    try {
+        Service->PermuterSallesAvecGenantsSimples(TypeDateEffet::MakeAnnuelAction, c, s2, s1,
+                                                  DomainePlein, {});
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), u"Permutation des salles avortée"_s);
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+} // namespace
