@@ -1,5 +1,7 @@
 #include "services/registre/RegistreServicesVuz.h"
 
+#include "services/calendrier/ServicePeriodeCalendrier.h"
+#include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APIHabillageCours.h"
@@ -348,7 +350,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePartition"},
         {2, "TServicePassageInfirmerie"},
         {2, "TServicePays"},
-        {2, "TServicePeriodeCalendrier"},
+        {2, "TServicePeriodeCalendrier", &Fabriquer<TServicePeriodeCalendrier>},
         {2, "TServicePeriodeNotation"},
         {2, "TServicePersonnel"},
         {2, "TServicePersonnelHistorique"},
@@ -387,7 +389,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRegroupementPeriode"},
         {2, "TServiceRelationAbsenceRessourceProf"},
         {2, "TServiceRelationActeMedicalPassageInfirmerie"},
-        {2, "TServiceRelationAlternancePeriodeCalendrierCalendrier"},
+        {2, "TServiceRelationAlternancePeriodeCalendrierCalendrier",
+         &Fabriquer<TServiceRelationAlternancePeriodeCalendrierCalendrier>},
         {2, "TServiceRelationAssouplissementMatiereRessource"},
         {2, "TServiceRelationBourseEleveGEP"},
         {2, "TServiceRelationCahierDeTexteElement"},
