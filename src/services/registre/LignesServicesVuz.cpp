@@ -1,5 +1,6 @@
 #include "services/registre/RegistreServicesVuz.h"
 
+#include "services/calendrier/ServiceCalendrier.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
@@ -139,7 +140,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceBourse"},
         {2, "TServiceBulletin"},
         {2, "TServiceCahierDeTexte"},
-        {2, "TServiceCalendrier"},
+        {2, "TServiceCalendrier", &Fabriquer<TServiceCalendrier>},
         {2, "TServiceCategorieCahierDeTexte"},
         {2, "TServiceCDI"},
         {2, "TServiceCivilite"},

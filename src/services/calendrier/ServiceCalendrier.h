@@ -1,0 +1,53 @@
+#pragma once
+
+#include "services/socle/ServiceDizudo.h"
+
+#include "school/classes/Calendrier.h"
+
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/services/InterfaceDecrite.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The calendars: ordered divisions of the year into periods. The calendar of rank 1 is the
+// default of the classes and courses that name none.
+#define TAV_METHODES_IServiceCalendrier(METHODE)                                                   \
+    METHODE(void, Creer, (CONST, QString, ALibelle), (ENTREE, TypeModeleCalendrier, AModele),      \
+            (ENTREE, uint32_t, ARang), (SORTIE, uint32_t, ANumeroCree))                            \
+    METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroCalendrier),                          \
+            (CONST, QString, ALibelle))                                                            \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCalendrier))
+TAV_INTERFACE_DECRITE(IServiceCalendrier, IInterface, "{1F6C8A3B-5D27-4E90-9A4B-7C3D2E1F0B86}",
+                      TAV_METHODES_IServiceCalendrier)
+
+class TServiceCalendrier : public TServiceDizudo, public IServiceCalendrier {
+    TAV_INTERFACES(TServiceCalendrier, TServiceDizudo, IServiceCalendrier)
+    TAV_CLASSE(TServiceCalendrier, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    // Rank 0: after the last. The name may repeat one and no other rank moves; the calendar
+    // gets its whole-year links in the same level.
+    void Creer(const QString &ALibelle, TypeModeleCalendrier AModele, uint32_t ARang,
+               uint32_t &ANumeroCree) override;
+    void ModifierLibelle(uint32_t ANumeroCalendrier, const QString &ALibelle) override;
+    // Its own periods and its links go, its classes and courses move to the first other
+    // calendar in rank order (0 when none), the ranks after it close up. All or nothing; the
+    // listeners hear of it after the commit only (but for the warning before the row goes).
+    void Supprimer(uint32_t ANumeroCalendrier) override;
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    // ACours: the calendar's courses, moved. ADeplaces: the calendars whose rank moved.
+    void SupprimerCalendrier(uint32_t ANumeroCalendrier, bool ARecalerRangs,
+                             TCardinalDynArray &ACours, TCardinalDynArray &ADeplaces);
+    void ModifierRang(uint32_t ANumeroCalendrier, uint32_t ARang);
+    void RecalerRangs(uint32_t ARangLibere, bool ARecaler, TCardinalDynArray &ADeplaces);
+    // Nothing unless the calendar has rank 1: it becomes the calendar of the classes (the
+    // reserved one aside) and courses that name none.
+    void AffecterCalendrierParDefaut(uint32_t ANumeroCalendrier);
+};
