@@ -8,22 +8,31 @@
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/socle/SerialisateursArticles.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+
 #include "school/base/BaseViVur.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Classe.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesDatesCycles.h"
 
 #include "data/base/ServicesBase.h"
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
+#include "core/socle/Format.h"
+
+#include <QStringList>
 
 void TServiceCalendrier::DefinirProxies() {
     TXiClientServeur_ *calendriers = BaseViVur()->XiCalendrier;
     const auto info = InfoServiceInvocableAuto<IServiceCalendrier>();
-    LierNumerosArticle(*info, {"Creer"}, "ANumeroCree", calendriers);
-    LierNumerosArticle(*info, {"ModifierLibelle", "Supprimer"}, "ANumeroCalendrier", calendriers);
+    LierNumerosArticle(*info, {"Creer", "CreerCalendrierEtPeriodes", "ChangerModele"},
+                       "ANumeroCree", calendriers);
+    LierNumerosArticle(*info, {"ModifierLibelle", "Supprimer", "ChangerModele"},
+                       "ANumeroCalendrier", calendriers);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
@@ -135,4 +144,78 @@ void TServiceCalendrier::AffecterCalendrierParDefaut(uint32_t ANumeroCalendrier)
         DonnerService<IServiceClasse>(b)->ModifierCalendrierPreferentielTableau(
             classes, ANumeroCalendrier, OOT_ContinuerSiErreur);
     DonnerService<IServiceCoursDirect>(b)->RemplacerCalendrier(0, ANumeroCalendrier);
+}
+
+namespace {
+
+QString LibelleModele(TypeModeleCalendrier AModele) {
+    switch (AModele) {
+    case Trimestriel: return QStringLiteral("Trimestriel");
+    case Semestriel: return QStringLiteral("Semestriel");
+    case Hebdomadaire: return QStringLiteral("Hebdomadaire");
+    case Personnalise: return QStringLiteral("Personnalisé");
+    case PourTestAuto: return QStringLiteral("(pathologique)");
+    }
+    return {};
+}
+
+} // namespace
+
+void TServiceCalendrier::CreerCalendrierEtPeriodes(TypeModeleCalendrier AModele, uint32_t ARang,
+                                                   uint32_t &ANumeroCree) {
+    TBaseViVur &b = *BaseViVur();
+    TXiCalendrier &calendriers = *b.XiCalendrier;
+    {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        const TInhibitionNotificationsCalendrier inhibition(b);
+        QString libelle = LibelleModele(AModele);
+        if (AModele == Personnalise) {
+            QStringList pris;
+            for (const uint32_t c : calendriers.TousLesNumeros()) {
+                const TypeCalendrier &ligne = *calendriers.GetArticleExistant(c);
+                if (ligne.ModeleCalendrier == Personnalise) pris.append(ligne.Libelle);
+            }
+            const QString modele = libelle;
+            for (int n = 1;; ++n) {
+                libelle = modele + QLatin1Char(' ') + QString::number(n);
+                if (!pris.contains(libelle)) break;
+            }
+        }
+        Creer(libelle, AModele, ARang, ANumeroCree);
+        const TypeModeleCalendrier modele = calendriers.GetExistant(ANumeroCree).ModeleCalendrier;
+        TRequetesDatesCycles &dates = *b.RequetesDatesCycles;
+        const int32_t semaines = dates.NombreSemaines();
+        const TypeDomaine frequences[] = {
+            b.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H),
+            b.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1),
+            b.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2)};
+        DonnerService<IServicePeriodeCalendrier>(b)->CreerPourCalendrier(
+            modele, ANumeroCree, dates.PremierJourSemaine(1), dates.DernierJourSemaine(semaines),
+            frequences);
+        AffecterCalendrierParDefaut(ANumeroCree);
+        garde.Valider();
+    }
+    NotifierApresModificationPeriodes(b);
+    NotifierModificationCalendrier(b, ANumeroCree, NCOC_Creer);
+}
+
+void TServiceCalendrier::ChangerModele(uint32_t ANumeroCalendrier,
+                                       TypeModeleCalendrier AModeleCalendrier,
+                                       uint32_t &ANumeroCree) {
+    TBaseViVur &b = *BaseViVur();
+    if (!b.XiCalendrier->Existe(ANumeroCalendrier))
+        throw EArgumentInvalide(QStringLiteral("Erreur calendrier inexistant"));
+    {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        const TInhibitionNotificationsCalendrier inhibition(b);
+        const uint32_t rang = b.XiCalendrier->GetRang(ANumeroCalendrier);
+        TCardinalDynArray cours, deplaces;
+        SupprimerCalendrier(ANumeroCalendrier, false, cours, deplaces);
+        CreerCalendrierEtPeriodes(AModeleCalendrier, rang, ANumeroCree);
+        if (!cours.isEmpty())
+            DonnerService<IServiceCoursDirect>(b)->ModifierCalendrier(cours, ANumeroCree);
+        garde.Valider();
+    }
+    NotifierApresModificationPeriodes(b);
+    NotifierModificationCalendrier(b, ANumeroCree, NCOC_ChangerModele);
 }

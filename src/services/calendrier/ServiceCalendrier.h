@@ -16,9 +16,13 @@
 #define TAV_METHODES_IServiceCalendrier(METHODE)                                                   \
     METHODE(void, Creer, (CONST, QString, ALibelle), (ENTREE, TypeModeleCalendrier, AModele),      \
             (ENTREE, uint32_t, ARang), (SORTIE, uint32_t, ANumeroCree))                            \
+    METHODE(void, CreerCalendrierEtPeriodes, (ENTREE, TypeModeleCalendrier, AModele),              \
+            (ENTREE, uint32_t, ARang), (SORTIE, uint32_t, ANumeroCree))                            \
     METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroCalendrier),                          \
             (CONST, QString, ALibelle))                                                            \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCalendrier))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCalendrier))                                \
+    METHODE(void, ChangerModele, (ENTREE, uint32_t, ANumeroCalendrier),                            \
+            (ENTREE, TypeModeleCalendrier, AModeleCalendrier), (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceCalendrier, IInterface, "{1F6C8A3B-5D27-4E90-9A4B-7C3D2E1F0B86}",
                       TAV_METHODES_IServiceCalendrier)
 
@@ -32,11 +36,19 @@ public:
     // gets its whole-year links in the same level.
     void Creer(const QString &ALibelle, TypeModeleCalendrier AModele, uint32_t ARang,
                uint32_t &ANumeroCree) override;
+    // Named after its model ("Personnalisé n", the first n free among the custom calendars),
+    // cut into the model's periods over the year's weeks; rank 1 becomes the default calendar.
+    void CreerCalendrierEtPeriodes(TypeModeleCalendrier AModele, uint32_t ARang,
+                                   uint32_t &ANumeroCree) override;
     void ModifierLibelle(uint32_t ANumeroCalendrier, const QString &ALibelle) override;
     // Its own periods and its links go, its classes and courses move to the first other
     // calendar in rank order (0 when none), the ranks after it close up. All or nothing; the
     // listeners hear of it after the commit only (but for the warning before the row goes).
     void Supprimer(uint32_t ANumeroCalendrier) override;
+
+    // A new calendar of the model takes the old one's rank and courses; the other ranks stay.
+    void ChangerModele(uint32_t ANumeroCalendrier, TypeModeleCalendrier AModeleCalendrier,
+                       uint32_t &ANumeroCree) override;
 
 protected:
     void DefinirProxies() override;

@@ -3,6 +3,7 @@
 #include "services/calendrier/NotificationsCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
+#include "services/cours/ServiceCoursDirect.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -14,6 +15,7 @@
 #include "school/classes/Calendrier.h"
 #include "school/classes/ModeleCalendrier.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
 #include "school/requetes/RequetesDomaines.h"
 
 #include "data/base/ServicesBase.h"
@@ -436,4 +438,120 @@ void TServicePeriodeCalendrier::ModifierLibelleAvecFusionCalendrier(
     garde.Valider();
     NotifierApresModificationPeriodes(b);
     NotifierModificationCalendriers(b, EnTableau(notes), NCOC_Modifier);
+}
+
+void TServicePeriodeCalendrier::ForcerModifierDomaine(uint32_t ANumeroPeriodeCalendrier,
+                                                      const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    if (b.XiRelationAlternancePeriodeCalendrierCalendrier
+            ->CalendriersDePeriode(ANumeroPeriodeCalendrier)
+            .Count() > 1)
+        throw EArgumentInvalide(QStringLiteral("On ne peut forcer une modif de domaine que sur une "
+                                               "période ayant exactement 1 calendrier"));
+    const QString libelle = b.XiPeriodeCalendrier->GetExistant(ANumeroPeriodeCalendrier).Libelle;
+    ExecuterAvecLibelleLibre(libelle, [&](const QString &ALibre) {
+        // Both in one level, so that a refused pair leaves the label as it was for the next try.
+        TGardeTransaction garde(OuvrirTransaction(false));
+        const auto service = DonnerService<IServicePeriodeCalendrier>(b);
+        service->ModifierLibelle(ANumeroPeriodeCalendrier, ALibre);
+        service->ModifierDomaine(ANumeroPeriodeCalendrier, ADomaine);
+        garde.Valider();
+        return ANumeroPeriodeCalendrier;
+    });
+}
+
+void TServicePeriodeCalendrier::ChangerAlternanceDesCours(uint32_t ACalendrier,
+                                                          const TypeDomaine &ADomaine,
+                                                          uint32_t AAncienne, uint32_t ANouvelle) {
+    TBaseViVur &b = *BaseViVur();
+    TCardinalDynArray liste;
+    for (const uint32_t n : b.XiCours->CoursDeCalendrier(ACalendrier)) {
+        const TypeCours &c = *b.XiCours->GetArticleExistant(n);
+        if (c.StatutCours == EnseignementNormal && c.DomainePotentiel == ADomaine &&
+            c.NumeroAlternance == AAncienne)
+            liste.append(n);
+    }
+    if (liste.isEmpty()) return;
+    DonnerService<IServiceCoursDirect>(b)->ModifierAlternance(liste, DomainePlein, ANouvelle,
+                                                              false);
+}
+
+void TServicePeriodeCalendrier::AffecterAlternanceAuxCoursAutomatiques(uint32_t AAlternance) {
+    TBaseViVur &b = *BaseViVur();
+    if (!b.XiAlternance->EstAlternancePredefinie(AAlternance)) return;
+    const TypeChoixFrequencePlace choix = b.XiAlternance->GetExistant(AAlternance).ChoixFrequence;
+    const TypeChoixFrequencePlace a{TypeFrequencePlace::QZ1}, bq{TypeFrequencePlace::QZ2},
+        q{TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2};
+    const TypeGenrePeriode genre = choix == a    ? TypeGenrePeriode::SemaineA
+                                   : choix == bq ? TypeGenrePeriode::SemaineB
+                                   : choix == q  ? TypeGenrePeriode::SemaineQ
+                                                 : TypeGenrePeriode::SemaineAB;
+    const uint32_t vide = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    TCardinalDynArray liste;
+    for (const uint32_t n : b.XiCours->TousLesNumeros()) {
+        const TypeCours &c = *b.XiCours->GetArticleExistant(n);
+        if (c.StatutCours == EnseignementNormal && c.NumeroAlternance == vide &&
+            c.DomainePotentiel == DomainePlein && c.AlternanceAutomatique && c.Periode == genre)
+            liste.append(n);
+    }
+    if (liste.isEmpty()) return;
+    DonnerService<IServiceCoursDirect>(b)->ModifierAlternance(liste, DomainePlein, AAlternance,
+                                                              false);
+}
+
+void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalendrier,
+                                                   uint32_t ANumeroAlternance) {
+    TBaseViVur &b = *BaseViVur();
+    TXiPeriodeCalendrier &periodes = *b.XiPeriodeCalendrier;
+    auto &tableLiens = *b.XiRelationAlternancePeriodeCalendrierCalendrier;
+    VerifierArticleModifiable(&periodes, ANumeroPeriodeCalendrier);
+    const TypeDomaine d = periodes.GetExistant(ANumeroPeriodeCalendrier).DomainePeriode;
+    const uint32_t vide = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    const auto liens = DonnerService<IServiceRelationAlternancePeriodeCalendrierCalendrier>(b);
+    const uint32_t a = ANumeroAlternance;
+    TCardinalDynArray changes;
+    TGardeTransaction garde(OuvrirTransaction(false));
+    for (const uint32_t k : b.XiCalendrier->TousLesNumeros()) {
+        if (!tableLiens.EstPeriodeDuCalendrier(ANumeroPeriodeCalendrier, k)) continue;
+        const uint32_t cur = tableLiens.AlternanceDePeriode(ANumeroPeriodeCalendrier, k);
+        if (cur == a) continue;
+        changes.append(k);
+        if (cur != AucuneAlternanceUnique) {
+            const uint32_t lien = tableLiens.NumeroRelationAlternancePeriodeCalendrier(
+                cur, ANumeroPeriodeCalendrier, k);
+            if (lien != 0 && tableLiens.DomaineAlternance(cur) == d) liens->Supprimer(lien);
+            RestaurerAlternanceAnnuelle(cur);
+            if (b.XiAlternance->EstAlternancePredefinie(cur))
+                AffecterAlternanceAuxCoursAutomatiques(cur);
+        }
+        if (a != vide && b.XiAlternance->Existe(a)) {
+            const TypeDomaine ancien = b.XiAlternance->GetExistant(a).DomaineAlternance;
+            if (d != DomainePlein) {
+                const TCardinalDynArray annuels =
+                    tableLiens.RelationsDAlternanceDansCalendrier(a, 0);
+                if (!annuels.isEmpty()) liens->SupprimerTableau(annuels, OOT_AnnulerSiErreur);
+            }
+            for (int32_t r = 1; r <= b.XiCalendrier->NombreArticles(); ++r) {
+                const uint32_t j = b.XiCalendrier->NumeroParRang(r);
+                const TCardinalDynArray deJ = tableLiens.RelationsDAlternanceDansCalendrier(a, j);
+                TypeDomaine couvert;
+                for (const uint32_t l : deJ)
+                    couvert = couvert + periodes.DomaineDePeriode(
+                                            tableLiens.GetExistant(l).NumeroPeriodeCalendrier);
+                if (couvert != d)
+                    for (const uint32_t l : deJ)
+                        if (tableLiens.Existe(l)) liens->Supprimer(l);
+                ChangerAlternanceDesCours(j, ancien, a, vide);
+            }
+            const auto alternances = DonnerService<IServiceAlternance>(b);
+            if (b.XiAlternance->GetExistant(a).DomaineAlternance != d)
+                alternances->ModifierDomaineAlternance(a, d);
+            alternances->ModifierChoixFrequence(a, TypeChoixFrequencePlace{TypeFrequencePlace::H});
+            uint32_t cree = 0;
+            liens->Creer(OCRAPCC_Utilisateur, a, ANumeroPeriodeCalendrier, k, cree);
+        }
+        ChangerAlternanceDesCours(k, d, cur, a);
+    }
+    garde.Valider();
+    NotifierModificationCalendriers(b, changes, NCOC_Modifier);
 }

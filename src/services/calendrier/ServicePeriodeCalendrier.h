@@ -2,9 +2,14 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "school/calendrier/OrigineCreationRAPCC.h"
 #include "school/calendrier/PeriodeCalendrier.h"
+#include "school/classes/ModeleCalendrier.h"
+#include "school/cours/OrigineCreationAlternance.h"
+#include "school/types/GenrePeriode.h"
 
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/dates/Times.h"
 #include "core/graphisme/Couleurs.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
@@ -38,6 +43,10 @@
             (CONST, QString, ALibelle))                                                            \
     METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),                   \
             (CONST, TypeDomaine, ADomainePeriodeCalendrier))                                       \
+    METHODE(void, ForcerModifierDomaine, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),             \
+            (CONST, TypeDomaine, ADomaine))                                                        \
+    METHODE(void, ModifierAlternance, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),                \
+            (ENTREE, uint32_t, ANumeroAlternance))                                                 \
     METHODE(void, ModifierAbreviation, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),               \
             (CONST, QString, AAbreviation))                                                        \
     METHODE(void, ModifierLibelleRacine, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),             \
@@ -61,6 +70,9 @@
             (OUVERT, uint32_t, ATableauPeriodesCalendrier),                                        \
             (CONST, TypeDomaine, ADomaineFrequence), (ENTREE, TColor, AAncienneCouleur),           \
             (ENTREE, TColor, ANouvelleCouleur), (ENTREE, TypeOptionOperationTableau, AOption))     \
+    METHODE(void, CreerPourCalendrier, (ENTREE, TypeModeleCalendrier, AModeleCalendrier),          \
+            (ENTREE, uint32_t, ANumeroCalendrier), (CONST, TDateTime, APremiereDate),              \
+            (CONST, TDateTime, ADerniereDate), (OUVERT, TypeDomaine, ADomainesFrequences))         \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroPeriodeCalendrier))                         \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauPeriodesCalendrier),     \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
@@ -100,6 +112,15 @@ public:
     void ForcerModifierLibelle(uint32_t ANumeroPeriodeCalendrier, const QString &ALibelle) override;
     void ModifierDomaine(uint32_t ANumeroPeriodeCalendrier,
                          const TypeDomaine &ADomainePeriodeCalendrier) override;
+    // Only on a period of at most one calendar; a clash of (domain, label) puts the label
+    // behind leading underscores.
+    void ForcerModifierDomaine(uint32_t ANumeroPeriodeCalendrier,
+                               const TypeDomaine &ADomaine) override;
+    // In every calendar of the period whose alternance for it is another: the old one loses
+    // the period (and gets back the whole year when it is a standard annual one left empty),
+    // the new one covers exactly the period's weeks, the calendar's courses that followed the
+    // old one over exactly those weeks follow the new one.
+    void ModifierAlternance(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroAlternance) override;
     void ModifierAbreviation(uint32_t ANumeroPeriodeCalendrier,
                              const QString &AAbreviation) override;
     void ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier,
@@ -125,6 +146,15 @@ public:
         std::span<const uint32_t> ATableauPeriodesCalendrier, const TypeDomaine &ADomaineFrequence,
         TColor AAncienneCouleur, TColor ANouvelleCouleur,
         TypeOptionOperationTableau AOption) override;
+    // Cuts the calendar's year (the weeks of the two dates) into the model's periods, each with
+    // its predefined alternance: three trimesters (and the three two-trimester alternances), two
+    // semesters, one period a week; nothing for a custom calendar. Periods and alternances that
+    // already carry the label and weeks, origin or code are taken again, not made twice. The
+    // frequency domains are those of H, QZ1 and QZ2. The test model is refused: it rewrites the
+    // public holidays, whose service is not built.
+    void CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier, uint32_t ANumeroCalendrier,
+                             const TDateTime &APremiereDate, const TDateTime &ADerniereDate,
+                             std::span<const TypeDomaine> ADomainesFrequences) override;
     // Its meeting sessions move to the whole year, its links go (the standard annual
     // alternances left without a link get the whole year back), then the row.
     void Supprimer(uint32_t ANumeroPeriodeCalendrier) override;
@@ -140,16 +170,43 @@ public:
     TPtr<IResultat> RestaurerAlternancesAnnuelles(std::span<const uint32_t> AAlternances,
                                                   TypeOptionOperationTableau AOption);
 
+    // The wished numbers of working cycles of the first two trimesters and of the first
+    // semester; 0 is refused by the splits that read it.
+    uint32_t NombreSemainesTrimestre1 = 0;
+    uint32_t NombreSemainesTrimestre2 = 0;
+    uint32_t NombreSemainesSemestre1 = 0;
+
 protected:
     void DefinirProxies() override;
 
 private:
+    struct TDecoupage;
+    void DecouperEnTrimestres(TDecoupage &AD);
+    void DecouperEnSemestres(TDecoupage &AD);
+    void DecouperEnSemaines(TDecoupage &AD);
+    uint32_t CreerOuReprendreAlternance(TypeOrigineCreationAlternance AOrigine,
+                                        const QString &ACode, uint32_t ANumerateur,
+                                        TypeChoixFrequencePlace AChoix, TypeDomaine ADomaine,
+                                        bool AForcerDomaine);
+    void RenommerAlternanceEnConflit(uint32_t AAlternance, const QString &ACode);
+    uint32_t CreerOuReprendrePeriode(TypeOrigineCreationPeriodeCalendrier AOrigine,
+                                     const QString &ALibelle, TypeDomaine ADomaine,
+                                     uint32_t ACalendrier, const QString &AAbreviation,
+                                     TColor ACouleur, const QString &ALibelleRacine);
+    void LierPeriodeAuCalendrier(TypeOrigineCreationRAPCC AOrigine, uint32_t AAlternance,
+                                 uint32_t APeriode, uint32_t ACalendrier);
     // Runs AAction with the label, then behind one to four underscores while the table refuses.
     uint32_t ExecuterAvecLibelleLibre(const QString &ALibelle,
                                       const std::function<uint32_t(const QString &)> &AAction);
     TPtr<IResultat> ParcourirCloturesSansNotifier(std::span<const uint32_t> APeriodes,
                                                   const std::function<void(uint32_t)> &AElement,
                                                   TypeOptionOperationTableau AOption);
+    // The normal courses of the calendar over exactly ADomaine that follow AAncienne.
+    void ChangerAlternanceDesCours(uint32_t ACalendrier, const TypeDomaine &ADomaine,
+                                   uint32_t AAncienne, uint32_t ANouvelle);
+    // The empty-alternance, whole-year, automatic courses of the predefined alternance's kind
+    // of weeks take it.
+    void AffecterAlternanceAuxCoursAutomatiques(uint32_t AAlternance);
     // The row, with its plain link to the calendar unless 0, in one level.
     uint32_t CreerEtLier(const TypePeriodeCalendrier &APeriode, uint32_t ACalendrier);
     // The guarded single-field change: checked, read, changed, written back.

@@ -5,11 +5,14 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/cours/OrigineCreationAlternance.h"
 #include "school/types/GenrePeriode.h"
 
 #include "core/conteneurs/Domaine.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <span>
@@ -46,7 +49,12 @@ TAV_INTERFACE_DECRITE(INotificationCSModificationCalendrier, IInterface,
     METHODE(void, ModifierDomaineAlternance, (ENTREE, uint32_t, ANumeroAlternance),                \
             (CONST, TypeDomaine, ADomaine))                                                        \
     METHODE(void, ModifierChoixFrequence, (ENTREE, uint32_t, ANumeroAlternance),                   \
-            (CONST, TypeChoixFrequencePlace, AChoixFrequence))
+            (CONST, TypeChoixFrequencePlace, AChoixFrequence))                                     \
+    METHODE(void, ModifierCode, (ENTREE, uint32_t, ANumeroAlternance), (CONST, QString, ACode))    \
+    METHODE(void, Creer, (ENTREE, TypeOrigineCreationAlternance, AOrigineCreation),                \
+            (CONST, QString, ACode), (ENTREE, uint32_t, ANumerateur),                              \
+            (CONST, TypeChoixFrequencePlace, AChoixFrequence), (CONST, TypeDomaine, ADomaine),     \
+            (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceAlternance, IInterface, "{5E0B7C34-91AD-4F26-B8C1-6A3D2E9F4B17}",
                       TAV_METHODES_IServiceAlternance)
 

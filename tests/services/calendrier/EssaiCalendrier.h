@@ -42,6 +42,23 @@ public:
         BaseViVur()->XiAlternance->Modifier(A, a);
     }
 
+    void ModifierCode(uint32_t A, const QString &ACode) override {
+        TypeAlternance a = BaseViVur()->XiAlternance->GetExistant(A);
+        a.Code = ACode;
+        BaseViVur()->XiAlternance->Modifier(A, a);
+    }
+    void Creer(TypeOrigineCreationAlternance AOrigine, const QString &ACode, uint32_t ANumerateur,
+               const TypeChoixFrequencePlace &AChoix, const TypeDomaine &ADomaine,
+               uint32_t &ANumeroCree) override {
+        TypeAlternance a = BaseViVur()->XiAlternance->Defaut();
+        a.OrigineCreation = AOrigine;
+        a.Code = ACode;
+        a.Numerateur = ANumerateur;
+        a.ChoixFrequence = AChoix;
+        a.DomaineAlternance = ADomaine;
+        ANumeroCree = BaseViVur()->XiAlternance->Creer(a);
+    }
+
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAlternance::IID));
@@ -96,12 +113,13 @@ struct TEssaiCalendrier : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TListeProxiesServicesInvocables Liste;
     TPtr<IServicePeriodeCalendrier> Periodes;
+    TPtr<TServicePeriodeCalendrier> ServicePeriodes;
     TPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> Liens;
     TPtr<TEcouteCalendrier> Ecoute = Creer<TEcouteCalendrier>();
 
     TEssaiCalendrier() {
         Base->SetListeProxies(&Liste);
-        ::Creer<TServicePeriodeCalendrier>(&Liste, Base.get());
+        ServicePeriodes = ::Creer<TServicePeriodeCalendrier>(&Liste, Base.get());
         ::Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>(&Liste, Base.get());
         ::Creer<TFauxAlternance>(&Liste, Base.get());
         ::Creer<TFauxSessionRencontre>(&Liste, Base.get());
@@ -114,6 +132,7 @@ struct TEssaiCalendrier : ::testing::Test {
     }
     ~TEssaiCalendrier() override {
         Periodes.reset();
+        ServicePeriodes.reset();
         Liens.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);

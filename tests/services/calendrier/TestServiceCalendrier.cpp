@@ -10,6 +10,10 @@
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresAnnee.h"
 
+#include "core/dates/Calendrier.h"
+
+#include <algorithm>
+
 #include "data/tables/coeur/CustomXi.h"
 
 namespace {
@@ -231,6 +235,192 @@ TEST_F(TEssaiServiceCalendrier, UnRefusNeLaisseRienEtNeDitRien) {
     Classes->Refuser = false;
     Calendriers->ModifierLibelle(c1, QStringLiteral("Encore"));
     EXPECT_EQ(Ecoute->Calendriers.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A year of 38 working weeks, Monday 6 September 2021 to Friday 27 May 2022.
+struct TEssaiDecoupage : TEssaiServiceCalendrier {
+    TEssaiDecoupage() {
+        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 6));
+        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 5, 27));
+        Base->ParametresAnnee->SetNombreSemaines(38);
+        ServicePeriodes->NombreSemainesTrimestre1 = 12;
+        ServicePeriodes->NombreSemainesTrimestre2 = 12;
+        ServicePeriodes->NombreSemainesSemestre1 = 19;
+    }
+    // The calendar's periods but the whole year, by first cycle.
+    QList<TypePeriodeCalendrier> PeriodesDe(uint32_t ACalendrier) const {
+        QList<TypePeriodeCalendrier> r;
+        for (const uint32_t p :
+             Base->XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
+                 ACalendrier, TypeModePeriodePredefinie::mppSans))
+            r.append(LirePeriode(p));
+        std::sort(r.begin(), r.end(), [](const auto &A, const auto &B) {
+            return (A.DomainePeriode.Valeur & -A.DomainePeriode.Valeur) <
+                   (B.DomainePeriode.Valeur & -B.DomainePeriode.Valeur);
+        });
+        return r;
+    }
+};
+
+TEST_F(TEssaiDecoupage, TrimestresDe38SemainesEn12Plus12) {
+    uint32_t c = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Trimestriel, 0, c);
+    EXPECT_EQ(Base->XiCalendrier->GetLibelle(c), QStringLiteral("Trimestriel"));
+    const auto periodes = PeriodesDe(c);
+    ASSERT_EQ(periodes.size(), 3);
+    const TypeDomaine attendus[] = {Cycles(1, 12), Cycles(13, 24), Cycles(25, 38)};
+    const uint32_t numerateurs[] = {13, 13, 12};
+    const TypeOrigineCreationAlternance origines[] = {OCA_PreSiTrim_T1, OCA_PreSiTrim_T2,
+                                                      OCA_PreSiTrim_T3};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(periodes[i].DomainePeriode, attendus[i]) << i;
+        EXPECT_EQ(periodes[i].Libelle, QStringLiteral("Trimestre %1").arg(i + 1));
+        EXPECT_EQ(periodes[i].Abreviation, QStringLiteral("T%1").arg(i + 1));
+        EXPECT_EQ(periodes[i].OrigineCreation, OCPC_Expl_Trimestriel);
+        const uint32_t a = Base->XiAlternance->NumeroAlternancePredefinie(origines[i]);
+        ASSERT_NE(a, 0u);
+        const TypeAlternance alt = Base->XiAlternance->GetExistant(a);
+        EXPECT_EQ(alt.Code, QStringLiteral("T%1").arg(i + 1));
+        EXPECT_EQ(alt.Numerateur, numerateurs[i]);
+        EXPECT_EQ(alt.DomaineAlternance, attendus[i]);
+    }
+    const uint32_t t13 = Base->XiAlternance->NumeroAlternancePredefinie(OCA_PreSiTrim_T13);
+    ASSERT_NE(t13, 0u);
+    EXPECT_EQ(DomaineAlternance(t13), attendus[0] + attendus[2]);
+    EXPECT_EQ(Base->XiAlternance->GetExistant(t13).Numerateur, 25u);
+    // Rank 1: it is the default calendar now.
+    EXPECT_EQ(Rang(c), 1u);
+
+    // Run again: the periods are found by weeks and label, the alternances by origin.
+    const int32_t alternances = Base->XiAlternance->NombreArticles();
+    const int32_t lignes = Base->XiPeriodeCalendrier->NombreArticles();
+    const TypeDomaine frequences[] = {DomainePlein, DomainePlein, DomainePlein};
+    Periodes->CreerPourCalendrier(Trimestriel, c, Base->ParametresAnnee->GetPremiereDate(),
+                                  Base->ParametresAnnee->GetDerniereDate(), frequences);
+    EXPECT_EQ(Base->XiAlternance->NombreArticles(), alternances);
+    EXPECT_EQ(Base->XiPeriodeCalendrier->NombreArticles(), lignes);
+    EXPECT_EQ(PeriodesDe(c).size(), 3);
+}
+
+TEST_F(TEssaiDecoupage, UnNombreDeSemainesNulEstRefuseSansRienChanger) {
+    struct TCas {
+        TypeModeleCalendrier Modele;
+        uint32_t T1, T2, S1;
+    };
+    const TCas cas[] = {
+        {Trimestriel, 0, 12, 19}, {Trimestriel, 12, 0, 19}, {Semestriel, 12, 12, 0}};
+    for (const TCas &x : cas) {
+        ServicePeriodes->NombreSemainesTrimestre1 = x.T1;
+        ServicePeriodes->NombreSemainesTrimestre2 = x.T2;
+        ServicePeriodes->NombreSemainesSemestre1 = x.S1;
+        const TInstantaneBase avant = Instantane();
+        uint32_t c = 0;
+        EXPECT_THROW(Calendriers->CreerCalendrierEtPeriodes(x.Modele, 0, c), EArgumentInvalide);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    }
+    EXPECT_TRUE(Ecoute->Calendriers.isEmpty());
+}
+
+TEST_F(TEssaiDecoupage, SemestresEtSemaines) {
+    uint32_t s = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Semestriel, 0, s);
+    const auto semestres = PeriodesDe(s);
+    ASSERT_EQ(semestres.size(), 2);
+    EXPECT_EQ(semestres[0].DomainePeriode, Cycles(1, 19));
+    EXPECT_EQ(semestres[1].DomainePeriode, Cycles(20, 38));
+    EXPECT_EQ(semestres[1].Libelle, QStringLiteral("Semestre 2"));
+
+    uint32_t h = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Hebdomadaire, 0, h);
+    const auto semaines = PeriodesDe(h);
+    ASSERT_EQ(semaines.size(), 38);
+    EXPECT_EQ(semaines[7].Libelle, QStringLiteral("Semaine 8"));
+    EXPECT_EQ(semaines[7].Abreviation, QStringLiteral("8"));
+    EXPECT_EQ(semaines[7].DomainePeriode, Cycles(8, 8));
+    const uint32_t a = Base->XiRelationAlternancePeriodeCalendrierCalendrier->AlternanceDePeriode(
+        semaines[7].Ident, h);
+    ASSERT_NE(a, AucuneAlternanceUnique);
+    EXPECT_EQ(Base->XiAlternance->GetExistant(a).Code, QStringLiteral("8"));
+}
+
+TEST_F(TEssaiDecoupage, PersonnalisesNumerotesAuPremierNumeroLibre) {
+    uint32_t c[3] = {};
+    for (uint32_t &n : c) Calendriers->CreerCalendrierEtPeriodes(Personnalise, 0, n);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Base->XiCalendrier->GetLibelle(c[i]),
+                  QStringLiteral("Personnalisé %1").arg(i + 1));
+    EXPECT_TRUE(PeriodesDe(c[0]).isEmpty());
+    ASSERT_FALSE(Ecoute->Calendriers.isEmpty());
+    EXPECT_EQ(Ecoute->Calendriers.last().first, TCardinalDynArray{c[2]});
+    EXPECT_EQ(Ecoute->Calendriers.last().second, NCOC_Creer);
+
+    Calendriers->Supprimer(c[1]);
+    uint32_t nouveau = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Personnalise, 0, nouveau);
+    EXPECT_EQ(Base->XiCalendrier->GetLibelle(nouveau), QStringLiteral("Personnalisé 2"));
+}
+
+TEST_F(TEssaiDecoupage, ChangerModeleGardeLeRangEtLesCours) {
+    uint32_t premier = 0, c = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Personnalise, 0, premier);
+    Calendriers->CreerCalendrierEtPeriodes(Personnalise, 0, c);
+    const uint32_t cours = CoursDe(c);
+    Ecoute->Calendriers.clear();
+    uint32_t nouveau = 0;
+    Calendriers->ChangerModele(c, Semestriel, nouveau);
+    EXPECT_EQ(Base->XiCalendrier->GetExistant(nouveau).ModeleCalendrier, Semestriel);
+    EXPECT_EQ(Rang(nouveau), 2u);
+    EXPECT_EQ(Rang(premier), 1u);
+    EXPECT_EQ(Base->XiCours->GetNumeroCalendrier(cours), nouveau);
+    EXPECT_EQ(PeriodesDe(nouveau).size(), 2);
+    ASSERT_EQ(Ecoute->Calendriers.size(), 1);
+    EXPECT_EQ(Ecoute->Calendriers[0].first, TCardinalDynArray{nouveau});
+    EXPECT_EQ(Ecoute->Calendriers[0].second, NCOC_ChangerModele);
+    try {
+        Calendriers->ChangerModele(999, Semestriel, nouveau);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur calendrier inexistant"));
+    }
+}
+
+TEST_F(TEssaiDecoupage, ModifierAlternanceDUnePeriodeEtDeSesCours) {
+    const uint32_t c = Nouveau(QStringLiteral("C"));
+    const uint32_t p = Periode(QStringLiteral("P"), Cycles(1, 10), c);
+    const uint32_t a = Alternance(QStringLiteral("A"));
+    const uint32_t cours = CoursDe(c);
+    {
+        TypeCours r = Base->XiCours->GetExistant(cours);
+        r.DomainePotentiel = Cycles(1, 10);
+        Base->XiCours->Modifier(cours, r);
+    }
+    const uint32_t b = Alternance(QStringLiteral("B"));
+    Periodes->ModifierAlternance(p, a);
+    EXPECT_EQ(DomaineAlternance(a), Cycles(1, 10));
+    EXPECT_EQ(Base->XiRelationAlternancePeriodeCalendrierCalendrier->AlternanceDePeriode(p, c), a);
+    {
+        TypeCours r = Base->XiCours->GetExistant(cours);
+        r.NumeroAlternance = a;
+        Base->XiCours->Modifier(cours, r);
+    }
+    // From A to B: A covered this period alone and loses it, the course over the period's
+    // weeks follows.
+    Periodes->ModifierAlternance(p, b);
+    EXPECT_TRUE(DomaineAlternance(a).EstVide());
+    EXPECT_EQ(DomaineAlternance(b), Cycles(1, 10));
+    EXPECT_EQ(Base->XiCours->GetExistant(cours).NumeroAlternance, b);
+    // Back to the empty alternance.
+    Periodes->ModifierAlternance(p, Vide());
+    EXPECT_TRUE(DomaineAlternance(b).EstVide());
+    EXPECT_EQ(Base->XiCours->GetExistant(cours).NumeroAlternance, Vide());
+    EXPECT_EQ(
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->RelationsDePeriodeEtCalendrier(p, c)
+            .size(),
+        1);
 }
 
 } // namespace
