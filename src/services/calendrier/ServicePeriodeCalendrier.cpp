@@ -555,3 +555,73 @@ void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalend
     garde.Valider();
     NotifierModificationCalendriers(b, changes, NCOC_Modifier);
 }
+
+namespace {
+
+// The runs of consecutive cycles of a domain, in increasing order.
+QList<std::pair<uint32_t, uint32_t>> Plages(TypeDomaine ADomaine) {
+    QList<std::pair<uint32_t, uint32_t>> r;
+    for (uint32_t c = 1; c <= 62; ++c) {
+        if (!ADomaine.Contient(c)) continue;
+        uint32_t fin = c;
+        while (fin < 62 && ADomaine.Contient(fin + 1)) ++fin;
+        r.append({c, fin});
+        c = fin;
+    }
+    return r;
+}
+
+// A run's bound is stable when the change does not touch it: outside both domains, or inside
+// both with its neighbour on the same side of both.
+bool BorneStable(uint32_t ACycle, uint32_t AVoisin, TypeDomaine AAncien, TypeDomaine ANouveau) {
+    const bool dansA = AAncien.Contient(ACycle), dansN = ANouveau.Contient(ACycle);
+    if (!dansA && !dansN) return true;
+    if (!(dansA && dansN)) return false;
+    const bool voisinA = AAncien.Contient(AVoisin), voisinN = ANouveau.Contient(AVoisin);
+    return voisinA == voisinN;
+}
+
+} // namespace
+
+void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(
+    uint32_t ANumeroPeriodeCalendrier, const TypeDomaine &ADomainePeriodeCalendrier) {
+    TBaseViVur &b = *BaseViVur();
+    auto &tableLiens = *b.XiRelationAlternancePeriodeCalendrierCalendrier;
+    TXiPeriodeCalendrier &periodes = *b.XiPeriodeCalendrier;
+    const TypeDomaine n = ADomainePeriodeCalendrier;
+    const uint32_t vide = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    TGardeTransaction garde(OuvrirTransaction(false));
+    const TypeDomaine o = periodes.GetExistant(ANumeroPeriodeCalendrier).DomainePeriode;
+    DonnerService<IServicePeriodeCalendrier>(b)->ModifierDomaine(ANumeroPeriodeCalendrier, n);
+    const auto liens = DonnerService<IServiceRelationAlternancePeriodeCalendrierCalendrier>(b);
+    for (const uint32_t l : tableLiens.RelationsDePeriode(ANumeroPeriodeCalendrier)) {
+        if (!tableLiens.Existe(l)) continue;
+        const auto lien = tableLiens.GetExistant(l);
+        const uint32_t a = lien.NumeroAlternance, k = lien.NumeroCalendrier;
+        if (a == vide) continue;
+        const TypeDomaine ad = b.XiAlternance->GetExistant(a).DomaineAlternance;
+        TypeDomaine acc;
+        for (const uint32_t x : tableLiens.RelationsDAlternanceDansCalendrier(a, k)) {
+            const TypeDomaine dp =
+                periodes.DomaineDePeriode(tableLiens.GetExistant(x).NumeroPeriodeCalendrier);
+            acc = acc + (dp == n ? o : dp);
+        }
+        bool ok = (n * acc) == n;
+        for (const auto &[s, t] : Plages(acc)) {
+            if (!ok) break;
+            ok = BorneStable(s, s - 1, o, n) && BorneStable(t, t + 1, o, n);
+        }
+        if (ok) continue;
+        bool entier = true;
+        if (k != 0)
+            for (const uint32_t x : tableLiens.RelationsDeAlternance(a))
+                entier = entier && tableLiens.GetExistant(x).NumeroCalendrier == k;
+        if (entier) {
+            DonnerService<IServiceAlternance>(b)->ModifierDomaineAlternance(a, (ad - o) + n);
+        } else {
+            liens->Supprimer(l);
+            ChangerAlternanceDesCours(k, ad, a, vide);
+        }
+    }
+    garde.Valider();
+}

@@ -178,3 +178,48 @@ TEST_F(TEssaiPeriodesCalendrier, RenommerAvecFusionLaisseLAncienLibelleAuxAutres
 }
 
 } // namespace
+
+namespace {
+
+struct TEssaiDomaineEtAlternances : TEssaiCalendrier {
+    uint32_t C = Calendrier(QStringLiteral("C"));
+    uint32_t P1 = Periode(QStringLiteral("P1"), Cycles(1, 10), C);
+    uint32_t P2 = Periode(QStringLiteral("P2"), Cycles(11, 20), C);
+    uint32_t A = Alternance(QStringLiteral("A"));
+    TEssaiDomaineEtAlternances() {
+        Lier(A, P1, C);
+        Lier(A, P2, C);
+        Base->XiAlternance->Modifier(A, [&] {
+            TypeAlternance a = Base->XiAlternance->GetExistant(A);
+            a.DomaineAlternance = Cycles(1, 20);
+            return a;
+        }());
+    }
+    bool Couvre(uint32_t APeriode) const {
+        return Base->XiRelationAlternancePeriodeCalendrierCalendrier
+                   ->NumeroRelationAlternancePeriodeCalendrier(A, APeriode, C) != 0;
+    }
+};
+
+TEST_F(TEssaiDomaineEtAlternances, RetrecirDansLesPlagesGardeLesLiens) {
+    Periodes->ModifierDomaineAvecModificationAlternances(P1, Cycles(1, 8));
+    EXPECT_EQ(LirePeriode(P1).DomainePeriode, Cycles(1, 8));
+    EXPECT_TRUE(Couvre(P1));
+    EXPECT_EQ(DomaineAlternance(A), Cycles(1, 20));
+}
+
+TEST_F(TEssaiDomaineEtAlternances, GrandirAuDelaFaitGrandirLAlternanceDUnSeulCalendrier) {
+    Periodes->ModifierDomaineAvecModificationAlternances(P2, Cycles(11, 25));
+    EXPECT_TRUE(Couvre(P2));
+    EXPECT_EQ(DomaineAlternance(A), Cycles(1, 25));
+}
+
+TEST_F(TEssaiDomaineEtAlternances, GrandirAuDelaRetireLaPeriodeDUneAlternancePartagee) {
+    const uint32_t autre = Calendrier(QStringLiteral("Autre"));
+    Lier(A, Periode(QStringLiteral("P3"), Cycles(1, 20), autre), autre);
+    Periodes->ModifierDomaineAvecModificationAlternances(P2, Cycles(11, 25));
+    EXPECT_FALSE(Couvre(P2));
+    EXPECT_TRUE(Couvre(P1));
+}
+
+} // namespace
