@@ -69,14 +69,18 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(
                  uint32_t(std::max(0, dates.NumeroSemaineDepuis(fin, debut))),
                  {ADomainesFrequences[0], ADomainesFrequences[1], ADomainesFrequences[2]}};
     d.DernierCycle = std::min<uint32_t>(d.DernierCycle, 62);
-    TGardeTransaction garde(OuvrirTransaction(false));
-    switch (AModeleCalendrier) {
-    case Trimestriel: DecouperEnTrimestres(d); break;
-    case Semestriel: DecouperEnSemestres(d); break;
-    case Hebdomadaire: DecouperEnSemaines(d); break;
-    default: break;
+    {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        // The changes of each period are told once, after the commit.
+        const TInhibitionNotificationsCalendrier inhibition(b);
+        switch (AModeleCalendrier) {
+        case Trimestriel: DecouperEnTrimestres(d); break;
+        case Semestriel: DecouperEnSemestres(d); break;
+        case Hebdomadaire: DecouperEnSemaines(d); break;
+        default: break;
+        }
+        garde.Valider();
     }
-    garde.Valider();
     NotifierApresModificationPeriodes(b);
 }
 

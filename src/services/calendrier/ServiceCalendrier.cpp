@@ -6,11 +6,13 @@
 #include "services/contrats/ServicesAutourDesCalendriers.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Classe.h"
 #include "school/cours/Alternance.h"
@@ -218,4 +220,38 @@ void TServiceCalendrier::ChangerModele(uint32_t ANumeroCalendrier,
     }
     NotifierApresModificationPeriodes(b);
     NotifierModificationCalendrier(b, ANumeroCree, NCOC_ChangerModele);
+}
+
+void TServiceCalendrier::ReinitialiserDeModele(TypeModeleCalendrier AModeleCalendrier,
+                                               const TDateTime &APremiereDate,
+                                               const TDateTime &ADerniereDate,
+                                               std::span<const TypeDomaine> ADomainesFrequences) {
+    TBaseViVur &b = *BaseViVur();
+    if (AModeleCalendrier != Trimestriel && AModeleCalendrier != Semestriel &&
+        AModeleCalendrier != Hebdomadaire)
+        throw EResultat(CreerResultat<TResultatBaseModificationElementImpossible>());
+    const uint32_t cal = b.XiCalendrier->NumeroDuModele(AModeleCalendrier);
+    if (cal == 0) throw EResultat(CreerResultat<TResultatBaseArticleInexistant>(b.XiCalendrier));
+    auto &tableLiens = *b.XiRelationAlternancePeriodeCalendrierCalendrier;
+    const auto periodes = DonnerService<IServicePeriodeCalendrier>(b);
+    const auto liens = DonnerService<IServiceRelationAlternancePeriodeCalendrierCalendrier>(b);
+    {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        const TInhibitionNotificationsCalendrier inhibition(b);
+        for (const uint32_t p :
+             tableLiens.PeriodesDuCalendrier(cal, TypeModePeriodePredefinie::mppSans))
+            periodes->DetacherDesAutresCalendriers(p, cal);
+        TCardinalDynArray propres;
+        for (const uint32_t p : tableLiens.PeriodesPropresAuCalendrier(cal)) propres.append(p);
+        if (!propres.isEmpty()) periodes->SupprimerTableau(propres, OOT_AnnulerSiErreur);
+        const TCardinalDynArray sesLiens = tableLiens.RelationsDuCalendrier(cal);
+        if (!sesLiens.isEmpty()) liens->SupprimerTableau(sesLiens, OOT_AnnulerSiErreur);
+        periodes->CreerPourCalendrier(AModeleCalendrier, cal, APremiereDate, ADerniereDate,
+                                      ADomainesFrequences);
+        liens->CreerAnnuellesCalendrier(cal);
+        DonnerService<IServiceAlternance>(b)->SupprimerpourCalendrierhebdoInutilisees();
+        garde.Valider();
+    }
+    NotifierApresModificationPeriodes(b);
+    NotifierModificationCalendrier(b, cal, NCOC_Modifier);
 }

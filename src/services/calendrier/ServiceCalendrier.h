@@ -4,12 +4,15 @@
 
 #include "school/classes/Calendrier.h"
 
+#include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/dates/Times.h"
 #include "core/services/InterfaceDecrite.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 // The calendars: ordered divisions of the year into periods. The calendar of rank 1 is the
 // default of the classes and courses that name none.
@@ -20,6 +23,9 @@
             (ENTREE, uint32_t, ARang), (SORTIE, uint32_t, ANumeroCree))                            \
     METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroCalendrier),                          \
             (CONST, QString, ALibelle))                                                            \
+    METHODE(void, ReinitialiserDeModele, (ENTREE, TypeModeleCalendrier, AModeleCalendrier),        \
+            (CONST, TDateTime, APremiereDate), (CONST, TDateTime, ADerniereDate),                  \
+            (OUVERT, TypeDomaine, ADomainesFrequences))                                            \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCalendrier))                                \
     METHODE(void, ChangerModele, (ENTREE, uint32_t, ANumeroCalendrier),                            \
             (ENTREE, TypeModeleCalendrier, AModeleCalendrier), (SORTIE, uint32_t, ANumeroCree))
@@ -41,6 +47,12 @@ public:
     void CreerCalendrierEtPeriodes(TypeModeleCalendrier AModele, uint32_t ARang,
                                    uint32_t &ANumeroCree) override;
     void ModifierLibelle(uint32_t ANumeroCalendrier, const QString &ALibelle) override;
+    // The one calendar of a predefined model (trimesters, semesters, weeks) gets its periods
+    // again from the model over the given dates; the periods it shared are left to the other
+    // calendars.
+    void ReinitialiserDeModele(TypeModeleCalendrier AModeleCalendrier,
+                               const TDateTime &APremiereDate, const TDateTime &ADerniereDate,
+                               std::span<const TypeDomaine> ADomainesFrequences) override;
     // Its own periods and its links go, its classes and courses move to the first other
     // calendar in rank order (0 when none), the ranks after it close up. All or nothing; the
     // listeners hear of it after the commit only (but for the warning before the row goes).

@@ -152,8 +152,8 @@ public:
     // The new weeks; each alternance covering the period in a calendar keeps its link when the
     // change stays inside its runs, grows with the period when it lives in that calendar only,
     // and otherwise loses the period (its courses over its old weeks go to the empty one).
-    void ModifierDomaineAvecModificationAlternances(uint32_t ANumeroPeriodeCalendrier,
-                                                    const TypeDomaine &ADomainePeriodeCalendrier) override;
+    void ModifierDomaineAvecModificationAlternances(
+        uint32_t ANumeroPeriodeCalendrier, const TypeDomaine &ADomainePeriodeCalendrier) override;
     // Cuts the calendar's year (the weeks of the two dates) into the model's periods, each with
     // its predefined alternance: three trimesters (and the three two-trimester alternances), two
     // semesters, one period a week; nothing for a custom calendar. Periods and alternances that

@@ -54,7 +54,8 @@ TAV_INTERFACE_DECRITE(INotificationCSModificationCalendrier, IInterface,
     METHODE(void, Creer, (ENTREE, TypeOrigineCreationAlternance, AOrigineCreation),                \
             (CONST, QString, ACode), (ENTREE, uint32_t, ANumerateur),                              \
             (CONST, TypeChoixFrequencePlace, AChoixFrequence), (CONST, TypeDomaine, ADomaine),     \
-            (SORTIE, uint32_t, ANumeroCree))
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, SupprimerpourCalendrierhebdoInutilisees)
 TAV_INTERFACE_DECRITE(IServiceAlternance, IInterface, "{5E0B7C34-91AD-4F26-B8C1-6A3D2E9F4B17}",
                       TAV_METHODES_IServiceAlternance)
 

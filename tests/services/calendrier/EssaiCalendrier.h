@@ -59,6 +59,9 @@ public:
         ANumeroCree = BaseViVur()->XiAlternance->Creer(a);
     }
 
+    void SupprimerpourCalendrierhebdoInutilisees() override { ++Nettoyages; }
+    int Nettoyages = 0;
+
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAlternance::IID));

@@ -424,3 +424,35 @@ TEST_F(TEssaiDecoupage, ModifierAlternanceDUnePeriodeEtDeSesCours) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TEssaiDecoupage, ReinitialiserDeModeleRefaitLesPeriodesSurLesNouvellesDates) {
+    uint32_t c = 0, autre = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Trimestriel, 0, c);
+    Calendriers->CreerCalendrierEtPeriodes(Personnalise, 0, autre);
+    const uint32_t t1 = PeriodesDe(c)[0].Ident;
+    // The first trimester is shared: the other calendar keeps a copy.
+    Lier(Vide(), t1, autre);
+    ServicePeriodes->NombreSemainesTrimestre1 = 10;
+    Ecoute->Calendriers.clear();
+    const TypeDomaine frequences[] = {DomainePlein, DomainePlein, DomainePlein};
+    Calendriers->ReinitialiserDeModele(Trimestriel, Base->ParametresAnnee->GetPremiereDate(),
+                                       Base->ParametresAnnee->GetDerniereDate(), frequences);
+    const auto periodes = PeriodesDe(c);
+    ASSERT_EQ(periodes.size(), 3);
+    EXPECT_EQ(periodes[0].DomainePeriode, Cycles(1, 10));
+    EXPECT_EQ(periodes[1].DomainePeriode, Cycles(11, 22));
+    EXPECT_EQ(PeriodesDe(autre).size(), 1);
+    EXPECT_EQ(PeriodesDe(autre)[0].DomainePeriode, Cycles(1, 12));
+    EXPECT_TRUE(DansCalendrier(Annee(), c));
+    ASSERT_EQ(Ecoute->Calendriers.size(), 1);
+    EXPECT_EQ(Ecoute->Calendriers[0].first, TCardinalDynArray{c});
+
+    const TInstantaneBase avant = Instantane();
+    EXPECT_THROW(Calendriers->ReinitialiserDeModele(Personnalise, 0, 0, frequences), EResultat);
+    EXPECT_THROW(Calendriers->ReinitialiserDeModele(Semestriel, 0, 0, frequences), EResultat);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
+} // namespace
