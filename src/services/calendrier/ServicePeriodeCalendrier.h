@@ -76,6 +76,9 @@
     METHODE(void, CreerPourCalendrier, (ENTREE, TypeModeleCalendrier, AModeleCalendrier),          \
             (ENTREE, uint32_t, ANumeroCalendrier), (CONST, TDateTime, APremiereDate),              \
             (CONST, TDateTime, ADerniereDate), (OUVERT, TypeDomaine, ADomainesFrequences))         \
+    METHODE(void, MettreAJourSurModificationAnneeScolaireEnCours,                                  \
+            (CONST, TDateTime, AAncienneDatedebutPremierCycle),                                    \
+            (ENTREE, int32_t, AAncienCycleFinAnnee))                                               \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroPeriodeCalendrier))                         \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauPeriodesCalendrier),     \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
@@ -163,6 +166,13 @@ public:
     void CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier, uint32_t ANumeroCalendrier,
                              const TDateTime &APremiereDate, const TDateTime &ADerniereDate,
                              std::span<const TypeDomaine> ADomainesFrequences) override;
+    // The year's dates moved (the old first date of cycle 1 and old last cycle given): the
+    // periods and alternances are renumbered into the new year (those wholly outside it go, or
+    // keep their weeks for an alternance), the weekly calendar is rebuilt from its model, and a
+    // calendar left with one real period falls back to the whole year.
+    void
+    MettreAJourSurModificationAnneeScolaireEnCours(const TDateTime &AAncienneDatedebutPremierCycle,
+                                                   int32_t AAncienCycleFinAnnee) override;
     // Its meeting sessions move to the whole year, its links go (the standard annual
     // alternances left without a link get the whole year back), then the row.
     void Supprimer(uint32_t ANumeroPeriodeCalendrier) override;
@@ -188,6 +198,9 @@ protected:
     void DefinirProxies() override;
 
 private:
+    struct TDecalageAnnee;
+    void DecalerPeriodeSurModificationAnnee(uint32_t APeriode, const TDecalageAnnee &AD);
+    void DecalerAlternanceSurModificationAnnee(uint32_t AAlternance, const TDecalageAnnee &AD);
     struct TDecoupage;
     void DecouperEnTrimestres(TDecoupage &AD);
     void DecouperEnSemestres(TDecoupage &AD);

@@ -9,6 +9,7 @@
 #include "school/classes/Classe.h"
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesDatesCycles.h"
 
 #include "core/dates/Calendrier.h"
 
@@ -453,6 +454,62 @@ TEST_F(TEssaiDecoupage, ReinitialiserDeModeleRefaitLesPeriodesSurLesNouvellesDat
     EXPECT_THROW(Calendriers->ReinitialiserDeModele(Personnalise, 0, 0, frequences), EResultat);
     EXPECT_THROW(Calendriers->ReinitialiserDeModele(Semestriel, 0, 0, frequences), EResultat);
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TEssaiDecoupage, LeDebutDAnneeReculeDUneSemaine) {
+    uint32_t trimestres = 0, hebdo = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Trimestriel, 0, trimestres);
+    Calendriers->CreerCalendrierEtPeriodes(Hebdomadaire, 0, hebdo);
+    const uint32_t perso = Nouveau(QStringLiteral("Perso"));
+    const uint32_t rentree = Periode(QStringLiteral("Rentrée"), Cycles(1, 1), perso);
+    Periode(QStringLiteral("Milieu"), Cycles(2, 20), perso);
+    Periode(QStringLiteral("Fin"), Cycles(21, 38), perso);
+    const uint32_t t1 = Base->XiAlternance->NumeroAlternancePredefinie(OCA_PreSiTrim_T1);
+    const TDateTime ancienDebut = Base->RequetesDatesCycles->PremierJourSemaine(1);
+
+    Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 13));
+    Base->ParametresAnnee->SetNombreSemaines(37);
+    Periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut, 38);
+
+    const auto t = PeriodesDe(trimestres);
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_EQ(t[0].DomainePeriode, Cycles(1, 11));
+    EXPECT_EQ(t[1].DomainePeriode, Cycles(12, 23));
+    EXPECT_EQ(t[2].DomainePeriode, Cycles(24, 37));
+    EXPECT_EQ(DomaineAlternance(t1), Cycles(1, 11));
+    // The period wholly in the dropped week goes.
+    EXPECT_FALSE(Base->XiPeriodeCalendrier->Existe(rentree));
+    const auto p = PeriodesDe(perso);
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(p[0].DomainePeriode, Cycles(1, 19));
+    EXPECT_EQ(p[1].DomainePeriode, Cycles(20, 37));
+    // The weekly calendar is rebuilt over the new weeks, not shifted.
+    const auto semaines = PeriodesDe(hebdo);
+    ASSERT_EQ(semaines.size(), 37);
+    EXPECT_EQ(semaines[0].Libelle, QStringLiteral("Semaine 1"));
+    EXPECT_EQ(semaines[36].DomainePeriode, Cycles(37, 37));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TEssaiDecoupage, SansDeplacementNiAllongementLesSemainesNeSontPasRefaites) {
+    uint32_t hebdo = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Hebdomadaire, 0, hebdo);
+    const uint32_t semaine1 = PeriodesDe(hebdo)[0].Ident;
+    const TDateTime debut = Base->RequetesDatesCycles->PremierJourSemaine(1);
+    // The year ends a week earlier: the end does not grow, the start stays.
+    Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 5, 20));
+    Periodes->MettreAJourSurModificationAnneeScolaireEnCours(debut, 38);
+    const auto semaines = PeriodesDe(hebdo);
+    ASSERT_EQ(semaines.size(), 37);
+    EXPECT_EQ(semaines[0].Ident, semaine1);
+    EXPECT_EQ(semaines[36].DomainePeriode, Cycles(37, 37));
 }
 
 } // namespace
