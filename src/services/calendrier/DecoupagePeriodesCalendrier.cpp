@@ -4,6 +4,7 @@
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
+#include "services/socle/ResultatBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 
@@ -291,4 +292,82 @@ void TServicePeriodeCalendrier::LierPeriodeAuCalendrier(TypeOrigineCreationRAPCC
             AOrigine, vide, APeriode, ACalendrier, cree);
     }
     DonnerService<IServicePeriodeCalendrier>(b)->ModifierAlternance(APeriode, AAlternance);
+}
+
+void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) {
+    TBaseViVur &b = *BaseViVur();
+    TXiPeriodeCalendrier &periodes = *b.XiPeriodeCalendrier;
+    auto &tableLiens = *b.XiRelationAlternancePeriodeCalendrierCalendrier;
+    VerifierArticleModifiable(&periodes, ANumeroPeriodeCalendrier);
+    const uint32_t h = b.XiCalendrier->NumeroDuModele(Hebdomadaire);
+    if (h == 0) throw EResultat(CreerResultat<TResultatBaseModificationImpossible>());
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TypePeriodeCalendrier p = periodes.GetExistant(ANumeroPeriodeCalendrier);
+    const int32_t premier = p.DomainePeriode.PremierCycle();
+    const uint32_t c = premier < 1 ? 0 : uint32_t(premier);
+    if (!tableLiens.EstPeriodeDuCalendrier(ANumeroPeriodeCalendrier, h) || c == 0 ||
+        p.DomainePeriode != Intervalle(c, c)) {
+        garde.Valider();
+        return;
+    }
+    TParametresAnnee &annee = *b.ParametresAnnee;
+    const QString n = QString::number(c);
+    const QString semaine = QStringLiteral("Semaine ") + n;
+    const QString ferie = QStringLiteral("Semaine fériée ") + n;
+    const TColor qz1 = annee.GetCouleurFrequence(TypeFrequencePlace::QZ1);
+    const TColor qz2 = annee.GetCouleurFrequence(TypeFrequencePlace::QZ2);
+    const bool libelleStandard = p.Libelle == semaine || p.Libelle == ferie;
+    const bool abreviationStandard = p.Abreviation == QLatin1String("F") || p.Abreviation == n;
+    const bool couleurStandard =
+        p.Couleur == CouleurSemaineFeriee || p.Couleur == qz1 || p.Couleur == qz2;
+    const bool sansJourOuvre = b.RequetesDomaines->NombreSemainesOuvrees(p.DomainePeriode) == 0;
+    const QString libelle = sansJourOuvre ? ferie : semaine;
+    const QString abreviation = sansJourOuvre ? QStringLiteral("F") : n;
+    const uint32_t numerateur = sansJourOuvre ? 0 : 1;
+    const QString code = sansJourOuvre ? QStringLiteral("F") + n : n;
+    const TColor couleur = sansJourOuvre ? CouleurSemaineFeriee
+                           : annee.GetDomaineFrequence(TypeFrequencePlace::QZ1).Contient(c) ? qz1
+                           : annee.GetDomaineFrequence(TypeFrequencePlace::QZ2).Contient(c)
+                               ? qz2
+                               : CouleurSemaineFeriee;
+    bool ecrire = false;
+    if (libelleStandard && p.Libelle != libelle) p.Libelle = libelle, ecrire = true;
+    if (abreviationStandard && (p.Abreviation != abreviation || p.LibelleRacine != abreviation))
+        p.Abreviation = p.LibelleRacine = abreviation, ecrire = true;
+    if (couleurStandard && p.Couleur != couleur) p.Couleur = couleur, ecrire = true;
+    if (ecrire) periodes.Modifier(ANumeroPeriodeCalendrier, p);
+    const uint32_t cur = tableLiens.AlternanceDePeriode(ANumeroPeriodeCalendrier, h);
+    const uint32_t vide = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    if (cur != AucuneAlternanceUnique && cur != vide && b.XiAlternance->Existe(cur)) {
+        const TypeAlternance a = b.XiAlternance->GetExistant(cur);
+        const bool standard = (a.Numerateur == 1 && a.Code == n) ||
+                              (a.Numerateur == 0 && a.Code == QStringLiteral("F") + n);
+        const auto alternances = DonnerService<IServiceAlternance>(b);
+        const auto service = DonnerService<IServicePeriodeCalendrier>(b);
+        if (standard) {
+            const uint32_t x = b.XiAlternance->NumeroDeCode(code);
+            if (x != 0) {
+                const TCardinalDynArray liensX = tableLiens.RelationsDeAlternance(x);
+                const bool prise =
+                    !liensX.isEmpty() &&
+                    (!tableLiens.RelationsDAlternanceDansCalendrier(x, h).isEmpty() ||
+                     b.XiAlternance->GetExistant(x).DomaineAlternance != p.DomainePeriode);
+                if (prise) {
+                    if (cur != x) service->ModifierAlternance(ANumeroPeriodeCalendrier, vide);
+                } else {
+                    alternances->ModifierChoixFrequence(x, ToutesLesSemaines);
+                    service->ModifierAlternance(ANumeroPeriodeCalendrier, x);
+                }
+            } else if (numerateur != a.Numerateur) {
+                if (tableLiens.RelationsDeAlternance(cur).size() == 1) {
+                    alternances->ModifierCode(cur, code);
+                    alternances->ModifierNumerateur(cur, numerateur);
+                    alternances->ModifierDomaineAlternance(cur, p.DomainePeriode);
+                } else {
+                    service->ModifierAlternance(ANumeroPeriodeCalendrier, vide);
+                }
+            }
+        }
+    }
+    garde.Valider();
 }

@@ -255,3 +255,20 @@ void TServiceCalendrier::ReinitialiserDeModele(TypeModeleCalendrier AModeleCalen
     NotifierApresModificationPeriodes(b);
     NotifierModificationCalendrier(b, cal, NCOC_Modifier);
 }
+
+void TServiceCalendrier::MettreAJourHebdomadaireSurChangementFrequences() {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t cal = b.XiCalendrier->NumeroDuModele(Hebdomadaire);
+    if (cal == 0) return;
+    {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        const TInhibitionNotificationsCalendrier inhibition(b);
+        const auto periodes = DonnerService<IServicePeriodeCalendrier>(b);
+        for (const uint32_t p :
+             b.XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
+                 cal, TypeModePeriodePredefinie::mppSans))
+            periodes->MettreAJourHebdoSelonFrequence(p);
+        garde.Valider();
+    }
+    NotifierApresModificationPeriodes(b);
+}

@@ -26,6 +26,7 @@
     METHODE(void, ReinitialiserDeModele, (ENTREE, TypeModeleCalendrier, AModeleCalendrier),        \
             (CONST, TDateTime, APremiereDate), (CONST, TDateTime, ADerniereDate),                  \
             (OUVERT, TypeDomaine, ADomainesFrequences))                                            \
+    METHODE(void, MettreAJourHebdomadaireSurChangementFrequences)                                  \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCalendrier))                                \
     METHODE(void, ChangerModele, (ENTREE, uint32_t, ANumeroCalendrier),                            \
             (ENTREE, TypeModeleCalendrier, AModeleCalendrier), (SORTIE, uint32_t, ANumeroCree))
@@ -53,6 +54,8 @@ public:
     void ReinitialiserDeModele(TypeModeleCalendrier AModeleCalendrier,
                                const TDateTime &APremiereDate, const TDateTime &ADerniereDate,
                                std::span<const TypeDomaine> ADomainesFrequences) override;
+    // The weeks of the weekly calendar, if there is one, follow the week frequencies.
+    void MettreAJourHebdomadaireSurChangementFrequences() override;
     // Its own periods and its links go, its classes and courses move to the first other
     // calendar in rank order (0 when none), the ranks after it close up. All or nothing; the
     // listeners hear of it after the commit only (but for the warning before the row goes).

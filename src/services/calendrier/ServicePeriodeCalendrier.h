@@ -63,6 +63,7 @@
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, DetacherDesAutresCalendriers, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),      \
             (ENTREE, uint32_t, ANumeroCalendrierDeReference))                                      \
+    METHODE(void, MettreAJourHebdoSelonFrequence, (ENTREE, uint32_t, ANumeroPeriodeCalendrier))    \
     METHODE(void, ActualiserCouleurSurModificationCouleurFrequence,                                \
             (ENTREE, uint32_t, ANumeroPeriodeCalendrier), (CONST, TypeDomaine, ADomaineFrequence), \
             (ENTREE, TColor, AAncienneCouleur), (ENTREE, TColor, ANouvelleCouleur))                \
@@ -143,6 +144,10 @@ public:
     // The period stays in the reference calendar only; the others get a copy of it.
     void DetacherDesAutresCalendriers(uint32_t ANumeroPeriodeCalendrier,
                                       uint32_t ANumeroCalendrierDeReference) override;
+    // A one-week period of the weekly calendar brought in line with the holidays and the week
+    // frequencies as the weekly split would make it, the label, abbreviation or colour a user
+    // changed kept; its standard alternance follows. Refused without a single weekly calendar.
+    void MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) override;
     // A period wholly inside the frequency's weeks and of the old colour takes the new one.
     void ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
                                                           const TypeDomaine &ADomaineFrequence,

@@ -51,6 +51,8 @@ TAV_INTERFACE_DECRITE(INotificationCSModificationCalendrier, IInterface,
     METHODE(void, ModifierChoixFrequence, (ENTREE, uint32_t, ANumeroAlternance),                   \
             (CONST, TypeChoixFrequencePlace, AChoixFrequence))                                     \
     METHODE(void, ModifierCode, (ENTREE, uint32_t, ANumeroAlternance), (CONST, QString, ACode))    \
+    METHODE(void, ModifierNumerateur, (ENTREE, uint32_t, ANumeroAlternance),                       \
+            (ENTREE, uint32_t, ANumerateur))                                                       \
     METHODE(void, Creer, (ENTREE, TypeOrigineCreationAlternance, AOrigineCreation),                \
             (CONST, QString, ACode), (ENTREE, uint32_t, ANumerateur),                              \
             (CONST, TypeChoixFrequencePlace, AChoixFrequence), (CONST, TypeDomaine, ADomaine),     \

@@ -59,6 +59,11 @@ public:
         ANumeroCree = BaseViVur()->XiAlternance->Creer(a);
     }
 
+    void ModifierNumerateur(uint32_t A, uint32_t ANumerateur) override {
+        TypeAlternance a = BaseViVur()->XiAlternance->GetExistant(A);
+        a.Numerateur = ANumerateur;
+        BaseViVur()->XiAlternance->Modifier(A, a);
+    }
     void SupprimerpourCalendrierhebdoInutilisees() override { ++Nettoyages; }
     int Nettoyages = 0;
 

@@ -513,3 +513,38 @@ TEST_F(TEssaiDecoupage, SansDeplacementNiAllongementLesSemainesNeSontPasRefaites
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TEssaiDecoupage, LesSemainesSuiventLesFrequences) {
+    uint32_t hebdo = 0;
+    Calendriers->CreerCalendrierEtPeriodes(Hebdomadaire, 0, hebdo);
+    const auto avant = PeriodesDe(hebdo);
+    const uint32_t s3 = avant[2].Ident, s4 = avant[3].Ident;
+    // Week 4 renamed by a user: its label stays, its colour follows.
+    Periodes->ModifierLibelle(s4, QStringLiteral("Stage"));
+    TypeDomaine impaires;
+    for (uint32_t c = 1; c <= 62; c += 2) impaires.Valeur |= uint64_t(1) << c;
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, impaires);
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, DomainePlein - impaires);
+    Base->ParametresAnnee->SetCouleurFrequence(TypeFrequencePlace::QZ1, 111);
+    Base->ParametresAnnee->SetCouleurFrequence(TypeFrequencePlace::QZ2, 222);
+    Ecoute->Periodes = 0;
+    Calendriers->MettreAJourHebdomadaireSurChangementFrequences();
+    EXPECT_EQ(LirePeriode(s3).Couleur, 111);
+    EXPECT_EQ(LirePeriode(s4).Couleur, 222);
+    EXPECT_EQ(LirePeriode(s4).Libelle, QStringLiteral("Stage"));
+    EXPECT_EQ(LirePeriode(s3).Libelle, QStringLiteral("Semaine 3"));
+    EXPECT_EQ(Ecoute->Periodes, 1);
+
+    // A period of two weeks is left alone; without a weekly calendar the change is refused.
+    const uint32_t deux = Periode(QStringLiteral("Deux"), Cycles(5, 6), hebdo);
+    const TypePeriodeCalendrier lu = LirePeriode(deux);
+    Periodes->MettreAJourHebdoSelonFrequence(deux);
+    EXPECT_EQ(LirePeriode(deux).Couleur, lu.Couleur);
+    const uint32_t libre = Periode(QStringLiteral("Libre"), Cycles(7, 7), 0);
+    Calendriers->Supprimer(hebdo);
+    EXPECT_THROW(Periodes->MettreAJourHebdoSelonFrequence(libre), EResultat);
+}
+
+} // namespace
