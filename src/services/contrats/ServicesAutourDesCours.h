@@ -115,7 +115,8 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursServiceGEP, IInterface,
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, CopierArticle, (ENTREE, TypeGenreArticleDispo, AGenreArticle),                   \
             (ENTREE, uint32_t, ANumeroSource), (ENTREE, uint32_t, ANumeroCible),                   \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, SupprimerAvantSuppressionPeriode, (ENTREE, uint32_t, ANumeroCalendrier))
 TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}",
                       TAV_METHODES_IServiceDisponibilite)
 

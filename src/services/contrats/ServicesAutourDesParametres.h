@@ -95,17 +95,6 @@ TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationClasse, IInterface,
                       "{6F18C2D7-3A94-4E5B-B1C0-9D27E4A5F813}",
                       TAV_METHODES_IServiceRelationPeriodeNotationClasse)
 
-// The calendar periods: the periods of the weekly calendar take a week frequency's new
-// colour.
-#define TAV_METHODES_IServicePeriodeCalendrier(METHODE)                                            \
-    METHODE(TPtr<IResultat>, ActualiserCouleurSurModificationCouleurFrequenceTableau,              \
-            (OUVERT, uint32_t, ATableauPeriodes), (CONST, TypeDomaine, ADomaineFrequence),         \
-            (ENTREE, int32_t, AAncienneCouleur), (ENTREE, int32_t, ANouvelleCouleur),              \
-            (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServicePeriodeCalendrier, IInterface,
-                      "{D52A7F0B-8E16-4C39-A4D7-1B93C6E08F2A}",
-                      TAV_METHODES_IServicePeriodeCalendrier)
-
 // The contact details of the base: the telephone numbers follow a new country code.
 #define TAV_METHODES_IServiceCoordonnees(METHODE)                                                  \
     METHODE(TPtr<IResultat>, MettreAJourIndicatifsTelephonique,                                    \

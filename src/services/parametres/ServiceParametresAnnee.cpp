@@ -2,6 +2,7 @@
 
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/socle/ServiceBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"

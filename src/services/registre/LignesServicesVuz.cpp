@@ -1,5 +1,8 @@
 #include "services/registre/RegistreServicesVuz.h"
 
+#include "services/calendrier/ServiceCalendrier.h"
+#include "services/calendrier/ServicePeriodeCalendrier.h"
+#include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APIHabillageCours.h"
@@ -140,7 +143,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceBourse"},
         {2, "TServiceBulletin"},
         {2, "TServiceCahierDeTexte"},
-        {2, "TServiceCalendrier"},
+        {2, "TServiceCalendrier", &Fabriquer<TServiceCalendrier>},
         {2, "TServiceCategorieCahierDeTexte"},
         {2, "TServiceCDI"},
         {2, "TServiceCivilite"},
@@ -351,7 +354,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePartition"},
         {2, "TServicePassageInfirmerie"},
         {2, "TServicePays"},
-        {2, "TServicePeriodeCalendrier"},
+        {2, "TServicePeriodeCalendrier", &Fabriquer<TServicePeriodeCalendrier>},
         {2, "TServicePeriodeNotation"},
         {2, "TServicePersonnel"},
         {2, "TServicePersonnelHistorique"},
@@ -390,7 +393,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRegroupementPeriode"},
         {2, "TServiceRelationAbsenceRessourceProf"},
         {2, "TServiceRelationActeMedicalPassageInfirmerie"},
-        {2, "TServiceRelationAlternancePeriodeCalendrierCalendrier"},
+        {2, "TServiceRelationAlternancePeriodeCalendrierCalendrier",
+         &Fabriquer<TServiceRelationAlternancePeriodeCalendrierCalendrier>},
         {2, "TServiceRelationAssouplissementMatiereRessource"},
         {2, "TServiceRelationBourseEleveGEP"},
         {2, "TServiceRelationCahierDeTexteElement"},

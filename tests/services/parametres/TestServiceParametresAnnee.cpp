@@ -300,27 +300,6 @@ public:
     }
 };
 
-class TPeriodesCalendrierEssai : public TFauxServiceCours, public IServicePeriodeCalendrier {
-    TAV_INTERFACES(TPeriodesCalendrierEssai, TFauxServiceCours, IServicePeriodeCalendrier)
-    TAV_CLASSE(TPeriodesCalendrierEssai, TFauxServiceCours)
-public:
-    using TFauxServiceCours::TFauxServiceCours;
-    TPtr<IResultat> ActualiserCouleurSurModificationCouleurFrequenceTableau(
-        std::span<const uint32_t> APeriodes, const TypeDomaine &, int32_t AAncienne,
-        int32_t ANouvelle, TypeOptionOperationTableau) override {
-        Appels.append(QStringLiteral("%1 periodes %2 -> %3")
-                          .arg(APeriodes.size())
-                          .arg(AAncienne)
-                          .arg(ANouvelle));
-        return nullptr;
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServicePeriodeCalendrier::IID));
-    }
-};
-
 struct TEssaiFrequences : TEssaiParametres {
     TParametresAnnee &Bloc = *Base->ParametresAnnee;
     TPtr<IServiceParametresAnnee> Annee = Service<IServiceParametresAnnee>();
@@ -332,8 +311,6 @@ struct TEssaiFrequences : TEssaiParametres {
     TPtr<TFauxMemoCours> Memos = ::Creer<TFauxMemoCours>(&Liste, Base.get());
     TPtr<TFauxRelationCoursEtiquette> Etiquettes =
         ::Creer<TFauxRelationCoursEtiquette>(&Liste, Base.get());
-    TPtr<TPeriodesCalendrierEssai> PeriodesCalendrier =
-        ::Creer<TPeriodesCalendrierEssai>(&Liste, Base.get());
 
     TEssaiFrequences() {
         Bloc.SetPremiereDate(J(2021, 9, 1));
@@ -454,6 +431,7 @@ TEST_F(TEssaiFrequences, CouleurEtPeriodesDuCalendrierHebdomadaire) {
         Base->XiPeriodeCalendrier->ValeursParDefautDe(r);
         r.Libelle = ALibelle;
         r.DomainePeriode = ASemaines;
+        r.Couleur = 30;
         return Base->XiPeriodeCalendrier->Creer(r);
     };
     const auto lier = [&](uint32_t APeriode, uint32_t ACalendrier) {
@@ -462,28 +440,35 @@ TEST_F(TEssaiFrequences, CouleurEtPeriodesDuCalendrierHebdomadaire) {
                 0, OCRAPCC_Utilisateur, Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
                 APeriode, ACalendrier});
     };
+    const auto couleur = [&](uint32_t APeriode) {
+        return Base->XiPeriodeCalendrier->GetExistant(APeriode).Couleur;
+    };
     Bloc.SetCouleurFrequence(TypeFrequencePlace::QZ1, 10);
     // No weekly calendar: only the colour.
     Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 20, true, OOT_AnnulerSiErreur);
     EXPECT_EQ(Bloc.GetCouleurFrequence(TypeFrequencePlace::QZ1), 20);
-    EXPECT_TRUE(PeriodesCalendrier->Appels.isEmpty());
 
-    // One weekly calendar whose only period is shared with another calendar: no period call.
+    // One weekly calendar whose only period is shared with another calendar: the period
+    // keeps its colour, though it held the frequency's.
     const uint32_t hebdo = calendrier(Hebdomadaire, 1);
     const uint32_t autre = calendrier(Trimestriel, 2);
-    const uint32_t partagee = periode(QStringLiteral("Partagée"), Semaines({1, 2}));
+    const uint32_t partagee = periode(QStringLiteral("Partagée"), Semaines({1, 3}));
     lier(partagee, hebdo);
     lier(partagee, autre);
     Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 30, true, OOT_AnnulerSiErreur);
-    EXPECT_EQ(Bloc.GetCouleurFrequence(TypeFrequencePlace::QZ1), 30);
-    EXPECT_TRUE(PeriodesCalendrier->Appels.isEmpty());
+    Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 40, true, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Bloc.GetCouleurFrequence(TypeFrequencePlace::QZ1), 40);
+    EXPECT_EQ(couleur(partagee), 30);
 
-    // A period of its own takes the colour; without the flag nothing is asked.
-    lier(periode(QStringLiteral("Propre"), Semaines({3, 4})), hebdo);
-    Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 40, false, OOT_AnnulerSiErreur);
-    EXPECT_TRUE(PeriodesCalendrier->Appels.isEmpty());
+    // A period of its own inside the frequency's weeks, of the old colour, takes the new
+    // one; without the flag nothing changes.
+    const uint32_t propre = periode(QStringLiteral("Propre"), Semaines({3, 5}));
+    lier(propre, hebdo);
+    Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 30, false, OOT_AnnulerSiErreur);
+    EXPECT_EQ(couleur(propre), 30);
     Annee->ModifierCouleursFrequences(TypeFrequencePlace::QZ1, 50, true, OOT_AnnulerSiErreur);
-    EXPECT_EQ(PeriodesCalendrier->Appels, QStringList{QStringLiteral("1 periodes 40 -> 50")});
+    EXPECT_EQ(couleur(propre), 50);
+    EXPECT_EQ(couleur(partagee), 30);
 }
 
 } // namespace
