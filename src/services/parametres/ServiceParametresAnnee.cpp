@@ -1,8 +1,8 @@
 #include "services/parametres/ServiceParametresAnnee.h"
 
+#include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
-#include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/socle/ServiceBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
