@@ -319,8 +319,14 @@ void TCoursPermutables::ConstruireCoursPermutables(TValeursPlaces &AValPlaces,
                  false))
             AjouterCoursPermutable(c, ANumeroSource, domaineSource);
     }
-    DiagnostiquerLesCoursNormauxPermutables(AValPlaces, salle, APeriodeSource, APlaceSource,
-                                            domaineSource);
+    try {
+        DiagnostiquerLesCoursNormauxPermutables(AValPlaces, salle, APeriodeSource, APlaceSource,
+                                                domaineSource);
+    } catch (...) {
+        // A half-diagnosed table would offer targets nothing was checked for.
+        FermerCoursPermutables();
+        throw;
+    }
 }
 
 void TCoursPermutables::DiagnostiquerLesCoursNormauxPermutables(TValeursPlaces &AValPlaces,

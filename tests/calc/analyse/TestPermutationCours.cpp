@@ -305,6 +305,7 @@ TEST_F(PermutationNormale, ARaiseInsideTheCourseServiceLeavesTheTablesAsTheyWere
         EXPECT_THROW(Construire(permutables, G::Classe, K), EEtapeRefusee);
         EXPECT_FALSE(Faux->Appels.filter(operation).isEmpty());
         EXPECT_EQ(Instantane(), avant);
+        EXPECT_TRUE(permutables.NumerosCibles().isEmpty());
     }
 }
 
