@@ -214,12 +214,13 @@ struct PermutationNormale : PermutationCours {
         });
         Ouvrir();
     }
-    void Construire(TCoursPermutables &APermutables, G AGenre, uint32_t ARessource) {
+    void Construire(TCoursPermutables &APermutables, G AGenre, uint32_t ARessource,
+                    bool AAvecSource = true) {
         TypeInfoGrilleCalcul d;
         Base->ParametresGrille->GetDimensions(d);
         TValeursPlaces valeurs(d);
-        APermutables.ConstruireCoursPermutables(valeurs, AGenre, ARessource, Source, P::SemaineAB,
-                                                0, Toutes);
+        APermutables.ConstruireCoursPermutables(valeurs, AGenre, ARessource,
+                                                AAvecSource ? Source : 0, P::SemaineAB, 1, Toutes);
     }
     using PermutationCours::Construire;
 };
@@ -250,6 +251,13 @@ TEST_F(PermutationNormale, TheCandidatesAreTheCoursesOfTheResourcesSharingThePup
     // A room brings its own courses.
     Construire(permutables, G::Salle, R);
     EXPECT_EQ(permutables.NumerosCibles(), (TCardinalDynArray{deLaSalle}));
+    EXPECT_EQ(Instantane(), avant);
+
+    // Without a source the targets are only tried at the place given; nothing else moves.
+    Faux->Appels.clear();
+    Construire(permutables, G::Classe, K, false);
+    EXPECT_EQ(permutables.NumerosCibles(), (TCardinalDynArray{Source, deK, deLaPartie}));
+    EXPECT_TRUE(Faux->Appels.filter(u"Placer"_s).isEmpty());
     EXPECT_EQ(Instantane(), avant);
 }
 
