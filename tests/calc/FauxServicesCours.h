@@ -156,6 +156,15 @@ public:
         Noter(QStringLiteral("CreerCoursPlace"), n);
         return n;
     }
+    // The model's row and relations on the weeks (the rooms left out when asked), not placed.
+    uint32_t DupliquerUnique(uint32_t AModele, TypeDomaine ADomainePotentiel, uint32_t ADuree,
+                             bool ASansLesSalles) override {
+        TypeCours c = FBase.XiCours->GetExistant(AModele);
+        if (ADuree) c.Duree = ADuree;
+        const uint32_t n = CopieNonPlacee(c, AModele, ADomainePotentiel, ASansLesSalles);
+        Noter(QStringLiteral("DupliquerUnique"), n);
+        return n;
+    }
 
     // --- IServiceSubstitut ---
     void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool, bool, bool, bool,
@@ -193,23 +202,9 @@ public:
                                uint32_t ADuree) override {
         TypeCours c =
             ACoursModele ? FBase.XiCours->GetExistant(ACoursModele) : FBase.XiCours->Defaut();
-        c.Ident = 0;
         c.StatutCours = EnseignementRemplacement;
-        c.Parente = CoursSimple;
         c.Duree = ADuree;
-        c.DomainePotentiel = ADomainePotentiel;
-        c.DomaineCours = ADomainePotentiel;
-        c.Etat = APoser;
-        const uint32_t n = FBase.XiCours->Creer(c);
-        c = FBase.XiCours->GetExistant(n);
-        c.NumeroCoursPere = n;
-        FBase.XiCours->Modifier(n, c);
-        if (ACoursModele)
-            for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
-                     ACoursModele, ADomainePotentiel)) {
-                TypeRelationCoursRessource r = FBase.XiRelationCoursRessource->GetExistant(rel);
-                Relation(n, r.GenreRessource, r.NumeroRessource, r.DomaineRelation);
-            }
+        const uint32_t n = CopieNonPlacee(c, ACoursModele, ADomainePotentiel, false);
         Noter(QStringLiteral("CreerSubstitutTmp"), n);
         return n;
     }
@@ -379,6 +374,29 @@ private:
     void Noter(const QString &AOperation, uint32_t ACours) {
         Appels.append(AOperation + u' ' + QString::number(ACours));
         if (AOperation == LeverDans) throw EEtapeRefusee(QStringLiteral("refus du faux service"));
+    }
+    // AContenu as a new simple course on the weeks, not placed, with the model's relations on
+    // them (the rooms left out when asked; none without a model).
+    uint32_t CopieNonPlacee(TypeCours AContenu, uint32_t AModele, TypeDomaine ADomainePotentiel,
+                            bool ASansLesSalles) {
+        AContenu.Ident = 0;
+        AContenu.Parente = CoursSimple;
+        AContenu.DomainePotentiel = ADomainePotentiel;
+        AContenu.DomaineCours = ADomainePotentiel;
+        AContenu.Etat = APoser;
+        const uint32_t n = FBase.XiCours->Creer(AContenu);
+        AContenu = FBase.XiCours->GetExistant(n);
+        AContenu.NumeroCoursPere = n;
+        FBase.XiCours->Modifier(n, AContenu);
+        if (AModele)
+            for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
+                     AModele, ADomainePotentiel)) {
+                const TypeRelationCoursRessource r =
+                    FBase.XiRelationCoursRessource->GetExistant(rel);
+                if (!ASansLesSalles || r.GenreRessource != TypeGenreRessource::Salle)
+                    Relation(n, r.GenreRessource, r.NumeroRessource, r.DomaineRelation);
+            }
+        return n;
     }
     void Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
                   TypeDomaine ADomaine) {

@@ -2,14 +2,21 @@
 
 #include "calc/analyse/EvaluationSubstitut.h"
 #include "calc/analyse/TransactionAbandonnee.h"
+#include "calc/contraintes/CompositionContraintesCours.h"
+#include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceSubstitut.h"
 #include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/ValeursPlaces.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/RequetesCacheRessourceOccupation.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesRessource.h"
 
 #include <algorithm>
 
@@ -18,6 +25,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr TypeDiagnostics Voeux{DiagVoeuCours, DiagVoeuRessource};
+constexpr TypeDiagnostics Sites{
+    DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+    DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo};
 
 // Off the grid, a 64-bit end: a damaged duration does not wrap an overlap away.
 int64_t Fin(uint32_t APlace, uint32_t ADuree) { return int64_t(APlace) + ADuree - 1; }
@@ -124,7 +134,8 @@ uint32_t TCoursPermutables::AjouterCoursPermutable(uint32_t ACible, uint32_t ASo
                                                    TypeDomaine ADomaine) {
     TXiCoursPermutable *table = FTableCoursPermutables.get();
     const TypeCours *t = FBaseXi.XiCours->Get(ACible);
-    if (!table || !t || t->StatutCours == ConseilDeClasse ||
+    // The source is no target of its own, whether or not its row names itself its father.
+    if (!table || !t || ACible == ASource || t->StatutCours == ConseilDeClasse ||
         (ASource && t->NumeroCoursPere == ASource) || t->Parente == CoursFils ||
         (t->DomainePotentiel * ADomaine).EstVide() || t->Etat == EnEchec || t->Etat == APoser ||
         table->NumeroDeCible(ACible))
@@ -264,6 +275,135 @@ TCardinalDynArray TCoursPermutables::ConstruireCoursSubstitutsPermutables(TypeGe
         table.Modifier(n, e);
     }
     return candidats;
+}
+
+TypeDiagnostics TCoursPermutables::DiagnosticsPourHints(uint32_t ACours,
+                                                        const TDiagnostics *ADiagnostics,
+                                                        TypeGenrePeriode APeriode, uint32_t APlace,
+                                                        bool APourSalle) const {
+    const TypeCours *cours = FBaseXi.XiCours->Get(ACours);
+    if (!cours || !ADiagnostics) return {};
+    const TypeDomaine semaines =
+        FBaseXi.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(APeriode);
+    if (APourSalle) return ADiagnostics->GetDiagnosticsPlace(semaines, APlace) - Voeux;
+    TypeDiagnostics salles = ADiagnostics->DiagnosticsCumulRessourcesSalles(semaines, APlace);
+    // A room that stands in the way is something the swap can drop, not a refusal.
+    if (!(salles * DiagnosticsOccupe).EstVide()) salles = TypeDiagnostics{DiagProblemeSurSalle};
+    if (!(salles * Sites).EstVide() && cours->NumeroSite)
+        salles = TypeDiagnostics{DiagProblemeSurSalle};
+    return (salles + ADiagnostics->GetDiagnosticsCours(semaines, APlace) +
+            ADiagnostics->DiagnosticsCumulRessourcesNonSalles(semaines, APlace)) -
+           Voeux;
+}
+
+void TCoursPermutables::ConstruireCoursPermutables(TValeursPlaces &AValPlaces,
+                                                   TypeGenreRessource AGenre,
+                                                   uint32_t ANumeroRessource,
+                                                   uint32_t ANumeroSource,
+                                                   TypeGenrePeriode APeriodeSource,
+                                                   uint32_t APlaceSource, TypeDomaine ADomaine) {
+    Ouvrir(ANumeroSource, ADomaine);
+    TypeDomaine domaineSource = ADomaine;
+    if (const TypeCours *source = FBaseXi.XiCours->Get(ANumeroSource)) {
+        APeriodeSource = source->Periode;
+        domaineSource =
+            FBaseXi.RequetesCours->DomaineDuCoursPourCalcul(ANumeroSource, ADomaine, false, false);
+    }
+    const bool salle = AGenre == TypeGenreRessource::Salle;
+    for (const TypeGenreRessourceEtNumero &r :
+         FBaseXi.RequetesRessource->RessourcesDeRessourceParGenre(
+             TypeDateEffet::MakeAnnuel, AGenre, ANumeroRessource, false, salle, true, salle)) {
+        if (r.Genre == TypeGenreRessource::Groupe) continue;
+        for (const uint32_t c : FBaseXi.XiRelationCoursRessource->CoursDeRessource(
+                 r.Genre, r.Numero, TypeEnsembleStatut{EnseignementNormal}, domaineSource, {},
+                 false))
+            AjouterCoursPermutable(c, ANumeroSource, domaineSource);
+    }
+    try {
+        DiagnostiquerLesCoursNormauxPermutables(AValPlaces, salle, APeriodeSource, APlaceSource,
+                                                domaineSource);
+    } catch (...) {
+        // A half-diagnosed table would offer targets nothing was checked for.
+        FermerCoursPermutables();
+        throw;
+    }
+}
+
+void TCoursPermutables::DiagnostiquerLesCoursNormauxPermutables(TValeursPlaces &AValPlaces,
+                                                                bool APourSalle,
+                                                                TypeGenrePeriode APeriodeSource,
+                                                                uint32_t APlaceSource,
+                                                                TypeDomaine ADomaineSource) {
+    TXiCoursPermutable &table = *FTableCoursPermutables;
+    const uint32_t source = FNoCoursSource;
+    const TypeDomaine domaine = FDomainePermutation;
+    const TypeDateEffet &annuel = TypeDateEffet::MakeAnnuel;
+    TDiagnostics diags(FBaseXi, domaine);
+    TTransactionAbandonnee simulation(FBaseXi);
+    TJeuDeContraintesCoursAnnuel &jeu = JeuDeContraintesCoursAnnuel(FBaseXi);
+    const TPtr<IServiceCours> service = AccesServiceCours(FBaseXi);
+    const bool avecSource = FBaseXi.XiCours->Get(source) != nullptr;
+    uint32_t duplicata = 0;
+    if (avecSource) {
+        // The targets still in the table do not stop the source: they would leave.
+        jeu.AppliquerContraintesCoursPermutables(
+            annuel, source, ADomaineSource, &diags, {}, AValPlaces,
+            [&](uint32_t ACours) { return EstCoursNumeroPermutable(ACours); });
+        bool sansSalle = false;
+        for (const uint32_t n : table.NumerosParPlace()) {
+            TypeCoursPermutable e = table.GetExistant(n);
+            if (!e.Superpose) {
+                e.DiagnoOrigine =
+                    DiagnosticsPourHints(source, &diags, Combiner(APeriodeSource, e.PeriodeCible),
+                                         e.PlaceDebut, APourSalle);
+                e.IDiagsPourHintsOrigine = Creer<TDiagsPourHintsPermutable>(&diags);
+                table.Modifier(n, e);
+            }
+            if (e.Superpose || !(e.DiagnoOrigine - DiagnosticsAdmisNormal()).EstVide())
+                table.SupprimerNumero(n);
+            else if (e.DiagnoOrigine.Contient(DiagProblemeSurSalle))
+                sansSalle = true;
+        }
+        service->DeposerCours(annuel, source, DomainePlein, {});
+        APlaceSource = FBaseXi.XiCours->GetPlace(source);
+        if (sansSalle) {
+            duplicata = service->DupliquerUnique(source, ADomaineSource, 0, true);
+            if (duplicata)
+                FBaseXi.RequetesCacheRessourceOccupation->InvaliderRessourcesDuCours(duplicata, {});
+        }
+    }
+    for (const uint32_t n : table.NumerosParPlace()) {
+        TypeCoursPermutable e = table.GetExistant(n);
+        const TypeCours *cible = FBaseXi.XiCours->Get(e.NumeroCible);
+        if (!cible) {
+            table.SupprimerNumero(n);
+            continue;
+        }
+        const TypeGenrePeriode periodeCible = cible->Periode;
+        {
+            TTransactionAbandonnee essai(FBaseXi);
+            service->DeposerCours(annuel, e.NumeroCible, DomainePlein, {});
+            uint32_t deplace = 0;
+            if (avecSource) {
+                deplace = duplicata && e.DiagnoOrigine.Contient(DiagProblemeSurSalle) ? duplicata
+                                                                                      : source;
+                service->Placer(annuel, deplace, e.PlaceDebut,
+                                Combiner(APeriodeSource, periodeCible), 0, DomainePlein, {});
+            }
+            jeu.AppliquerContraintesCoursNumero(annuel, e.NumeroCible,
+                                                FBaseXi.RequetesCours->DomaineDuCoursPourCalcul(
+                                                    e.NumeroCible, domaine, false, false),
+                                                meEvaluerCoursPlacesPossibles, &diags, nullptr, {},
+                                                AValPlaces, cModeManuel);
+            if (deplace) service->DeposerCours(annuel, deplace, DomainePlein, {});
+        }
+        e.DiagnoCible =
+            DiagnosticsPourHints(e.NumeroCible, &diags, Combiner(e.PeriodeCible, APeriodeSource),
+                                 APlaceSource, APourSalle);
+        e.IDiagsPourHintsCible = Creer<TDiagsPourHintsPermutable>(&diags);
+        table.Modifier(n, e);
+        if (!(e.DiagnoCible - DiagnosticsAdmisNormal()).EstVide()) table.SupprimerNumero(n);
+    }
 }
 
 const TypeCoursPermutable *TCoursPermutables::Entree(uint32_t ACible) const {

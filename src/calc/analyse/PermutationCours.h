@@ -17,6 +17,7 @@
 class TBaseViVur;
 class TDiagnostics;
 class TInfosPermutables;
+class TValeursPlaces;
 
 // The full diagnostics behind the hints the grid shows for a swap.
 struct IDiagsPourHintsPermutable : IInterface {
@@ -95,6 +96,13 @@ public:
     TCoursPermutables &operator=(const TCoursPermutables &) = delete;
 
     void FermerCoursPermutables();
+    // Swaps for good of a source (0: APeriodeSource and ADomaine stand for it) with the
+    // courses of the resources sharing the pupils of (AGenre, ANumeroRessource); AValPlaces
+    // is handed to the annual constraint set of the base, which must be open.
+    void ConstruireCoursPermutables(TValeursPlaces &AValPlaces, TypeGenreRessource AGenre,
+                                    uint32_t ANumeroRessource, uint32_t ANumeroSource,
+                                    TypeGenrePeriode APeriodeSource, uint32_t APlaceSource,
+                                    TypeDomaine ADomaine);
     // Substitute swaps on ADomaine of a source (0: the courses of the resource at
     // APlaceSource); the candidates found, also those the table then dropped. On a domain
     // meeting the locked cycles, nothing.
@@ -121,6 +129,13 @@ public:
     // Whether the source, respectively the target, must drop its rooms.
     void GetSansSalle(uint32_t ACible, bool &ASansSalleSource, bool &ASansSalleCible) const;
 
+    // What the grid shows of ADiagnostics for a course at a place on the weeks of APeriode:
+    // with APourSalle the place's own diagnostics, otherwise a room problem summed up as
+    // DiagProblemeSurSalle beside the course's and the other resources'; never the wishes.
+    TypeDiagnostics DiagnosticsPourHints(uint32_t ACours, const TDiagnostics *ADiagnostics,
+                                         TypeGenrePeriode APeriode, uint32_t APlace,
+                                         bool APourSalle) const;
+
     uint32_t NoCoursSource() const { return FNoCoursSource; }
     TypeDomaine DomainePermutation() const { return FDomainePermutation; }
     const TXiCoursPermutable *Table() const { return FTableCoursPermutables.get(); }
@@ -136,6 +151,9 @@ private:
     TCardinalDynArray SallesOccupees(TInfosPermutables &AInfos, uint32_t ACours, uint32_t AIgnore,
                                      uint32_t APlace);
     const TypeCoursPermutable *Entree(uint32_t ACible) const;
+    void DiagnostiquerLesCoursNormauxPermutables(TValeursPlaces &AValPlaces, bool APourSalle,
+                                                 TypeGenrePeriode APeriodeSource,
+                                                 uint32_t APlaceSource, TypeDomaine ADomaineSource);
 
     TBaseViVur &FBaseXi;
     std::unique_ptr<TXiCoursPermutable> FTableCoursPermutables;

@@ -60,6 +60,10 @@ struct IServiceCours : IInterface {
     virtual uint32_t CreerCoursPlace(const TypeDateEffet &ADateEffet, const TypeCours &AContenu,
                                      std::span<const TypeGenreRessourceEtNumero> ARessources,
                                      const TypePlaceEtDuree &AEmplacement) = 0;
+    // One copy of the model, not placed, on ADomainePotentiel (without its rooms when asked);
+    // ADuree 0 keeps the model's; 0 when none was made. The service raises when it made more.
+    virtual uint32_t DupliquerUnique(uint32_t AModele, TypeDomaine ADomainePotentiel,
+                                     uint32_t ADuree, bool ASansLesSalles) = 0;
 
 protected:
     ~IServiceCours() = default;

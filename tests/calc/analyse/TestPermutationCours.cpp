@@ -2,8 +2,10 @@
 
 #include "calc/analyse/EcoleAnalyseEssai.h"
 
+#include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/ValeursPlaces.h"
 #include "school/parametres/ParametresConfiguration.h"
 
 namespace {
@@ -192,6 +194,156 @@ TEST_F(PermutationCours, ARaiseInsideTheSubstituteServiceLeavesTheTablesAsTheyWe
         EXPECT_FALSE(Faux->Appels.filter(operation).isEmpty());
         EXPECT_EQ(Instantane(), avant);
     }
+}
+
+// Swaps for good: the annual constraint set of the base decides.
+struct PermutationNormale : PermutationCours {
+    uint32_t A = 0, K = 0, R = 0, Source = 0;
+    void Ouvrir() {
+        OuvrirCalcul();
+        OuvrirContraintesCoursDeBase(*Base, nullptr);
+    }
+    // The source: teacher A, class K and room R at place 0.
+    void AvecSource(const std::function<void()> &AReste) {
+        Construire([&] {
+            A = Prof(u"A"_s);
+            K = Classe(u"K"_s);
+            R = Salle(u"R"_s);
+            Source = Place(0, {{G::Professeur, A}, {G::Classe, K}, {G::Salle, R}});
+            AReste();
+        });
+        Ouvrir();
+    }
+    void Construire(TCoursPermutables &APermutables, G AGenre, uint32_t ARessource,
+                    bool AAvecSource = true) {
+        TypeInfoGrilleCalcul d;
+        Base->ParametresGrille->GetDimensions(d);
+        TValeursPlaces valeurs(d);
+        APermutables.ConstruireCoursPermutables(valeurs, AGenre, ARessource,
+                                                AAvecSource ? Source : 0, P::SemaineAB, 1, Toutes);
+    }
+    using PermutationCours::Construire;
+};
+
+TEST_F(PermutationNormale, TheCandidatesAreTheCoursesOfTheResourcesSharingThePupils) {
+    uint32_t deK = 0, deLaPartie = 0, autreClasse = 0, deLaSalle = 0;
+    AvecSource([&] {
+        const uint32_t partie = Partie(K, u"K1"_s);
+        const uint32_t l = Classe(u"L"_s);
+        deK = Place(2, {{G::Professeur, Prof(u"B"_s)}, {G::Classe, K}});
+        deLaPartie = Place(3, {{G::Professeur, Prof(u"C"_s)}, {G::PartieDivision, partie}});
+        autreClasse = Place(4, {{G::Professeur, Prof(u"D"_s)}, {G::Classe, l}});
+        deLaSalle = Place(5, {{G::Professeur, Prof(u"E"_s)}, {G::Salle, R}});
+    });
+    const auto avant = Instantane();
+    TCoursPermutables permutables(*Base);
+    Construire(permutables, G::Classe, K);
+    EXPECT_EQ(permutables.NumerosCibles(), (TCardinalDynArray{deK, deLaPartie}));
+    EXPECT_EQ(Instantane(), avant);
+    TypeDiagnostics origine{DiagAucun}, cible{DiagAucun};
+    EXPECT_TRUE(permutables.EstCoursNumeroPermutable(deK, origine, cible));
+    EXPECT_TRUE((origine - DiagnosticsAdmisNormal()).EstVide());
+    EXPECT_TRUE((cible - DiagnosticsAdmisNormal()).EstVide());
+    TDiagnostics *diagsOrigine = nullptr, *diagsCible = nullptr;
+    EXPECT_TRUE(permutables.EstCoursNumeroPermutable(deK, diagsOrigine, diagsCible));
+    EXPECT_TRUE(diagsOrigine && diagsCible);
+
+    // A room brings its own courses.
+    Construire(permutables, G::Salle, R);
+    EXPECT_EQ(permutables.NumerosCibles(), (TCardinalDynArray{deLaSalle}));
+    EXPECT_EQ(Instantane(), avant);
+
+    // Without a source the targets are only tried at the place given; nothing else moves.
+    Faux->Appels.clear();
+    Construire(permutables, G::Classe, K, false);
+    EXPECT_EQ(permutables.NumerosCibles(), (TCardinalDynArray{Source, deK, deLaPartie}));
+    EXPECT_TRUE(Faux->Appels.filter(u"Placer"_s).isEmpty());
+    EXPECT_EQ(Instantane(), avant);
+}
+
+TEST_F(PermutationNormale, ASourceStoppedOnlyByARoomMovesAsItsDuplicateWithoutIt) {
+    uint32_t t = 0;
+    AvecSource([&] {
+        t = Place(2, {{G::Professeur, Prof(u"B"_s)}, {G::Classe, K}});
+        // The room is taken at the target's place by a course of another class.
+        Place(2, {{G::Professeur, Prof(u"E"_s)}, {G::Classe, Classe(u"L"_s)}, {G::Salle, R}});
+    });
+    const auto avant = Instantane();
+    TCoursPermutables permutables(*Base);
+    Construire(permutables, G::Classe, K);
+    EXPECT_EQ(Instantane(), avant);
+    TypeDiagnostics origine, cible;
+    ASSERT_TRUE(permutables.EstCoursNumeroPermutable(t, origine, cible));
+    EXPECT_TRUE(origine.Contient(DiagProblemeSurSalle));
+    bool sansSalleSource = false, sansSalleCible = true;
+    permutables.GetSansSalle(t, sansSalleSource, sansSalleCible);
+    EXPECT_TRUE(sansSalleSource);
+    EXPECT_FALSE(sansSalleCible);
+    // The duplicate, made once, stood at the target's place instead of the source.
+    const QStringList dupliques = Faux->Appels.filter(u"DupliquerUnique"_s);
+    ASSERT_EQ(dupliques.size(), 1);
+    EXPECT_TRUE(Faux->Appels.contains(u"Placer"_s + dupliques[0].mid(15)));
+    EXPECT_FALSE(Faux->Appels.contains(u"Placer %1"_s.arg(Source)));
+}
+
+TEST_F(PermutationNormale, OverlappingTargetsAreDroppedAndTheOthersKept) {
+    uint32_t t1 = 0, t2 = 0, t3 = 0;
+    AvecSource([&] {
+        t1 = Place(2, {{G::Professeur, Prof(u"B"_s)}, {G::Classe, K}});
+        t2 = Place(2, {{G::Professeur, Prof(u"C"_s)}, {G::Classe, K}});
+        t3 = Place(3, {{G::Professeur, Prof(u"D"_s)}, {G::Classe, K}});
+    });
+    TCoursPermutables permutables(*Base);
+    Construire(permutables, G::Classe, K);
+    EXPECT_FALSE(permutables.EstCoursNumeroPermutable(t1));
+    EXPECT_FALSE(permutables.EstCoursNumeroPermutable(t2));
+    EXPECT_EQ(permutables.NumerosCibles(), TCardinalDynArray{t3});
+}
+
+TEST_F(PermutationNormale, ARaiseInsideTheCourseServiceLeavesTheTablesAsTheyWere) {
+    AvecSource([&] {
+        Place(2, {{G::Professeur, Prof(u"B"_s)}, {G::Classe, K}});
+        Place(2, {{G::Professeur, Prof(u"E"_s)}, {G::Classe, Classe(u"L"_s)}, {G::Salle, R}});
+    });
+    const auto avant = Instantane();
+    for (const QString &operation : {u"DeposerCours"_s, u"DupliquerUnique"_s, u"Placer"_s}) {
+        SCOPED_TRACE(operation.toStdString());
+        Faux->LeverDans = operation;
+        TCoursPermutables permutables(*Base);
+        EXPECT_THROW(Construire(permutables, G::Classe, K), EEtapeRefusee);
+        EXPECT_FALSE(Faux->Appels.filter(operation).isEmpty());
+        EXPECT_EQ(Instantane(), avant);
+        EXPECT_TRUE(permutables.NumerosCibles().isEmpty());
+    }
+}
+
+TEST_F(PermutationNormale, HintsSumUpARoomInTheWayAndNeverShowWishes) {
+    uint32_t s = 0, autre = 0, r = 0;
+    Construire([&] {
+        r = Salle(u"R"_s);
+        s = Place(0, {{G::Salle, r}});
+        autre = Place(1, {{G::Salle, r}});
+        TypeCours c = Base->XiCours->GetExistant(autre);
+        c.NumeroSite = 1;
+        Base->XiCours->Modifier(autre, c);
+    });
+    TDiagnostics d(*Base, Toutes);
+    d.AjouterPourRessource(G::Salle, r, Toutes, 3, DiagOccupe, true);
+    d.AjouterPourRessource(G::Salle, r, Toutes, 4, DiagSitesIncompatiblesDureeTrajet, true);
+    d.AjouterPourRessource(G::Professeur, 1, Toutes, 3, DiagVoeuRessource, true);
+    TCoursPermutables permutables(*Base);
+    const TypeDiagnostics salle{DiagProblemeSurSalle};
+    EXPECT_EQ(permutables.DiagnosticsPourHints(s, &d, P::SemaineAB, 3, false), salle);
+    EXPECT_TRUE(
+        permutables.DiagnosticsPourHints(s, &d, P::SemaineAB, 3, true).Contient(DiagOccupe));
+    EXPECT_FALSE(
+        permutables.DiagnosticsPourHints(s, &d, P::SemaineAB, 3, true).Contient(DiagVoeuRessource));
+    // A site problem of the rooms counts as a room problem only for a course with a site.
+    EXPECT_EQ(permutables.DiagnosticsPourHints(autre, &d, P::SemaineAB, 4, false), salle);
+    EXPECT_TRUE(permutables.DiagnosticsPourHints(s, &d, P::SemaineAB, 4, false)
+                    .Contient(DiagSitesIncompatiblesDureeTrajet));
+    EXPECT_TRUE(permutables.DiagnosticsPourHints(999, &d, P::SemaineAB, 3, false).EstVide());
+    EXPECT_TRUE(permutables.DiagnosticsPourHints(s, nullptr, P::SemaineAB, 3, false).EstVide());
 }
 
 } // namespace

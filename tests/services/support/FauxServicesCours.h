@@ -351,6 +351,7 @@ public:
     void StockerRaisonEchec(uint32_t, TypeRaisonEchec) override {}
     void AncrerPere(uint32_t, bool) override {}
     TypeDomaine DomaineAnnulation(uint32_t, const TypePlaceEtDuree &) override { return {}; }
+    uint32_t DupliquerUnique(uint32_t, TypeDomaine, uint32_t, bool) override { return 0; }
     uint32_t CreerCoursPlace(const TypeDateEffet &, const TypeCours &,
                              std::span<const TypeGenreRessourceEtNumero>,
                              const TypePlaceEtDuree &) override {
