@@ -18,6 +18,7 @@
 #include "school/familles/RelationServicePrevisionnelMatiereMEF.h"
 #include "school/familles/RelationStructureMatiereMEF.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/parametres/ParametresRessources.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/Statut.h"
 #include "school/previsionnel/ClassePrev.h"
@@ -499,6 +500,9 @@ TEST_F(TRequetesPrevisionnelsEssai, HeuresProfesseur) {
         EXPECT_NEAR(h.HeuresPlafonnees, 0, 1e-12);
     }
     EXPECT_NEAR(Q.TotalHeuresProfesseur(prof, true, true, 0), 6.5 * Heure, 1e-12);
+    // With the capping of weightings, the capped gaps replace the gaps.
+    Base->ParametresRessources->SetEcretagePonderation(true);
+    EXPECT_NEAR(Q.TotalHeuresProfesseur(prof, true, true, 0), 5 * Heure, 1e-12);
     TypeHeuresProfesseurPrev souhaits;
     Q.HeuresProfesseur(souhaits, prof, true, false, 0);
     EXPECT_EQ(souhaits.Heures, 0);
@@ -512,6 +516,10 @@ TEST_F(TRequetesPrevisionnelsEssai, BilanDiscipline) {
          {std::pair{u"A"_s, STP_Definitif}, {u"B"_s, STP_Provisoire}, {u"C"_s, STP_Aucun}})
         Base->XiRelationProfesseurDiscipline->Creer(TypeRelationProfesseurDiscipline{
             0, Professeur(nom, statut, 18 * Heure), d, {18 * Heure}});
+    const uint32_t placeholder = Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    ASSERT_NE(placeholder, 0u);
+    Base->XiRelationProfesseurDiscipline->Creer(
+        TypeRelationProfesseurDiscipline{0, placeholder, d, {18 * Heure}});
     const uint32_t niveau = NiveauRetenu();
     TypeMEF m;
     Base->XiMEF->ValeursParDefautDe(m);
