@@ -60,6 +60,17 @@ TEST_F(TEssaiAffichageDroits, ArbreEtLibelles_SemainesOuCycles) {
     EXPECT_EQ(cycles.Get(cycles.NumeroDeDroit(PDA_NbCycleAvt))->FLibelle,
               u"Nombre de cycles avant :");
 
+    // The teachers' program marks the rights it only partly serves.
+    Base->Information->FProduit = PKV_DORVANE;
+    TAffichageProfDroitsAutorisation marques(*Base, false, 3, ToutesCategoriesGuiProfDroit);
+    marques.ChargerProfil(Numero);
+    EXPECT_EQ(marques.Get(marques.NumeroDeDroit(PDA_ModifierSonTav))->FLibelle,
+              u"Modifier son emploi du temps *");
+    EXPECT_EQ(marques.Get(marques.NumeroDeDroit(PDA_AfficherAppelPlusVS))->FLibelle,
+              u"Appel et suivi **");
+    EXPECT_EQ(Table.Get(Table.NumeroDeDroit(PDA_ModifierSonTav))->FLibelle,
+              u"Modifier son emploi du temps");
+
     // Rights 189 and 190 have a row under each of categories 15 and 16.
     int deux = 0;
     for (auto it = Table.GetEnumerator(); it.MoveNext();)
