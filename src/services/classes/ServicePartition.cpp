@@ -51,12 +51,13 @@ QString NommerPartieDedoublement(const TBaseViVur &ABase, uint32_t ANumeroClasse
         pris.append(ABase.XiPartieDeClasse->GetExistant(p).Nom);
     const QString racine = ABase.XiClasse->GetExistant(ANumeroClasse).Nom;
     for (int essai = 0; essai < NombreEssaisNomPartie; ++essai) {
-        const QString suffixe = essai == 0 ? QString::number(AValeur)
-                                           : QStringLiteral("%1_%2").arg(AValeur).arg(essai);
+        const QString suffixe =
+            essai == 0 ? QString::number(AValeur) : QStringLiteral("%1_%2").arg(AValeur).arg(essai);
         const QString nom = racine.left(LongueurNomPartieMax - suffixe.size()) + suffixe;
         if (!pris.contains(nom, Qt::CaseInsensitive)) return nom;
     }
-    throw ENommagePartie(ChargerChaineRessourceTraduite(ServiceVuz_Partition_RS_NommagePartieImpossible));
+    throw ENommagePartie(
+        ChargerChaineRessourceTraduite(ServiceVuz_Partition_RS_NommagePartieImpossible));
 }
 
 void TServicePartition::DefinirProxies() {
@@ -110,8 +111,8 @@ void TServicePartition::CreerDedoublement(uint32_t ANumeroClasse, bool &AFinNorm
         return;
     }
     TGardeTransaction transaction(base);
-    Creer(base.ParametresRessources->GetNomPartitionPredefini(partitionDedoublement),
-          ANumeroClasse, GAPDedoublementManuel, false, ANumeroCree);
+    Creer(base.ParametresRessources->GetNomPartitionPredefini(partitionDedoublement), ANumeroClasse,
+          GAPDedoublementManuel, false, ANumeroCree);
     const TPtr<IServicePartieDeClasse> parties = DonnerService<IServicePartieDeClasse>(base);
     for (const uint32_t valeur : {1u, 2u}) {
         uint32_t partie = 0;
@@ -137,8 +138,8 @@ TServicePartition::CreerDedoublementTableau(std::span<const uint32_t> ATableauCl
             uint32_t cree = 0;
             CreerDedoublement(classe, finNormale, cree);
             if (finNormale && AAvecGroupes)
-                DonnerService<IServiceGroupesDePartition>(base)
-                    ->CreerUnGroupeParPartieDedoublement(classe, true);
+                DonnerService<IServiceGroupesDePartition>(base)->CreerUnGroupeParPartieDedoublement(
+                    classe, true);
             if (cree != 0) partiel->AjouterSucces();
         } catch (const std::exception &e) {
             if (!partiel->EnregistrerException(e, classe, AOption)) break;
@@ -153,8 +154,8 @@ void TServicePartition::ChercherouCreerPermanence(uint32_t ANumeroClasse, uint32
     TGardeTransaction transaction(base);
     ANumeroCree = base.XiPartition->PartitionPermanenceDeLaClasse(ANumeroClasse);
     if (ANumeroCree == 0)
-        Creer(ChargerChaineRessourceTraduite(ServiceVuz_Partition_RS_Partition_Permanence), ANumeroClasse, GAPPermanence,
-              false, ANumeroCree);
+        Creer(ChargerChaineRessourceTraduite(ServiceVuz_Partition_RS_Partition_Permanence),
+              ANumeroClasse, GAPPermanence, false, ANumeroCree);
     transaction.Valider();
 }
 
@@ -203,7 +204,8 @@ TPtr<IResultat> TServicePartition::PermuterElevesDedoublement(uint32_t ANumeroCl
                                                               const TDateTime &AALaDate) {
     TBaseViVur &base = *BaseViVur();
     TGardeTransaction transaction(base);
-    const TCardinalDynArray dedoublements = base.XiPartition->DedoublementsDeLaClasse(ANumeroClasse);
+    const TCardinalDynArray dedoublements =
+        base.XiPartition->DedoublementsDeLaClasse(ANumeroClasse);
     if (dedoublements.size() != 1) return nullptr;
     const TCardinalDynArray parties = base.XiPartieDeClasse->PartiesDeLaPartition(dedoublements[0]);
     if (parties.isEmpty()) return nullptr;
@@ -268,8 +270,8 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition,
     base.XiPartition->VerifierExistence(ANumeroPartition);
     bool supprimable = false;
     try {
-        supprimable =
-            PartitionSupprimable(ANumeroPartition, ADonneesBloquantes, AForcerSuppressionCoursDeStatut);
+        supprimable = PartitionSupprimable(ANumeroPartition, ADonneesBloquantes,
+                                           AForcerSuppressionCoursDeStatut);
     } catch (const std::exception &) {
         // A verdict left half-made by a failing table or query deletes nothing.
         supprimable = false;
@@ -314,10 +316,11 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition,
     transaction.Valider();
 }
 
-TPtr<IResultat> TServicePartition::SupprimerTableau(std::span<const uint32_t> ATableauPartitions,
-                                                    TypesDonneesSuppressionRessources ADonneesBloquantes,
-                                                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
-                                                    TypeOptionOperationTableau AOption) {
+TPtr<IResultat>
+TServicePartition::SupprimerTableau(std::span<const uint32_t> ATableauPartitions,
+                                    TypesDonneesSuppressionRessources ADonneesBloquantes,
+                                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                    TypeOptionOperationTableau AOption) {
     return ParcourirTableau(
         [&](uint32_t APartition) {
             Supprimer(APartition, ADonneesBloquantes, AForcerSuppressionCoursDeStatut);

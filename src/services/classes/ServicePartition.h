@@ -117,8 +117,7 @@ public:
     // is never acted on. Then deletes its parts, its precision entries' and source
     // identifiers' ties and the row, and for a manual split the groups kept up to date from
     // the timetable that are left with no component; all in one transaction.
-    void Supprimer(uint32_t ANumeroPartition,
-                   TypesDonneesSuppressionRessources ADonneesBloquantes,
+    void Supprimer(uint32_t ANumeroPartition, TypesDonneesSuppressionRessources ADonneesBloquantes,
                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauPartitions,
                                      TypesDonneesSuppressionRessources ADonneesBloquantes,

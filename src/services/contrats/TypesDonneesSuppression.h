@@ -5,8 +5,8 @@
 #include "school/cours/StatutCours.h"
 
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 
 // The deletion-impact model, shared by the gatherers and by the deleting services' contracts.
 
@@ -40,8 +40,8 @@ inline constexpr int NombreDonneesSuppression = DBSC_Positionnements + 1;
 TAV_INFO_TYPE_ENUMERATION(TypeDonneeSuppressionRessources, u"DBSC_Notes", u"DBSC_Evaluations",
                           u"DBSC_AppreciationsReleves", u"DBSC_AppreciationsBulletins",
                           u"DBSC_AppreciationsAnnuelles", u"DBSC_Historiques",
-                          u"DBSC_EvaluationsHistoriques", u"DBSC_Exercices",
-                          u"DBSC_PartiesFixes", u"DBSC_Eleves", u"DBSC_CoursNormalAModifier",
+                          u"DBSC_EvaluationsHistoriques", u"DBSC_Exercices", u"DBSC_PartiesFixes",
+                          u"DBSC_Eleves", u"DBSC_CoursNormalAModifier",
                           u"DBSC_CoursNormalASupprimer", u"DBSC_SubstitutAModifier",
                           u"DBSC_SubstitutASupprimer", u"DBSC_HistoriqueAModifier",
                           u"DBSC_HistoriqueASupprimer", u"DBSC_ConseilDeClasseAModifier",
@@ -115,7 +115,8 @@ DonneesIgnoreesPourBloquantes(const TypesDonneesSuppressionRessources &ABloquant
 // Every kind but the blocking ones.
 constexpr TypesDonneesSuppressionRessources
 ToutesDonneesSaufBloquantes(const TypesDonneesSuppressionRessources &ABloquantes) {
-    return TypesDonneesSuppressionRessources::DeMasque(MasqueToutesDonneesSuppression) - ABloquantes;
+    return TypesDonneesSuppressionRessources::DeMasque(MasqueToutesDonneesSuppression) -
+           ABloquantes;
 }
 
 // The six kinds of teaching courses (10 to 15) and the two of class councils.

@@ -12,7 +12,8 @@
 class TCollecteSuppression {
 public:
     TCollecteSuppression(TypeEnsembleCardinal &ASupprimables, std::span<const uint32_t> ANumeros,
-                         bool AAnalyseComplete, const TypesDonneesSuppressionRessources &ABloquantes,
+                         bool AAnalyseComplete,
+                         const TypesDonneesSuppressionRessources &ABloquantes,
                          const TypesDonneesSuppressionRessources &AIgnorees,
                          TypeDonneesSuppression &ADonnees)
         : S(ASupprimables), Complete(AAnalyseComplete), Bloquantes(ABloquantes),

@@ -50,7 +50,8 @@ void DonneesSuppressionClasses(TypeEnsembleCardinal &ANumerosSupprimables, const
             const TCardinalDynArray eleves =
                 ABase.RequetesEleve->ElevesDeClasseADate(k, 0.0, DateInfinie, false);
             // Pupils decide the class's fate whether they block or not.
-            if (!eleves.isEmpty() && (collecte.Noter(DBSC_Eleves, eleves) ? fin(true) : !AAnalyseComplete))
+            if (!eleves.isEmpty() &&
+                (collecte.Noter(DBSC_Eleves, eleves) ? fin(true) : !AAnalyseComplete))
                 continue;
         }
         bool arret = false;
@@ -69,18 +70,17 @@ void DonneesSuppressionClasses(TypeEnsembleCardinal &ANumerosSupprimables, const
                     break;
         if (arret) continue;
         for (const uint32_t s : ABase.XiService->ServicesDeLaClasse(k, true))
-            if ((arret = fin(ExaminerService(collecte, ABase, s,
-                                             {esAnnuelles, esNotes, esEvaluations}))))
+            if ((arret = fin(
+                     ExaminerService(collecte, ABase, s, {esAnnuelles, esNotes, esEvaluations}))))
                 break;
         if (!arret) parties.Add(ABase.XiPartieDeClasse->PartiesDeLaClasse(k));
     }
     TypeEnsembleCardinal partiesSupprimables, partiesRefusees;
     TypeDonneesSuppression donneesParties;
-    DonneesSuppressionPartiesDeClasse(partiesSupprimables, ABase, parties.Items(), AAnalyseComplete,
-                                      mspClasses, AForcerSuppressionCoursDeStatut,
-                                      ADonneesBloquantes - DonneesLaisseesAuxClasses,
-                                      ADonneesIgnorees + DonneesLaisseesAuxClasses,
-                                      partiesRefusees, donneesParties);
+    DonneesSuppressionPartiesDeClasse(
+        partiesSupprimables, ABase, parties.Items(), AAnalyseComplete, mspClasses,
+        AForcerSuppressionCoursDeStatut, ADonneesBloquantes - DonneesLaisseesAuxClasses,
+        ADonneesIgnorees + DonneesLaisseesAuxClasses, partiesRefusees, donneesParties);
     for (const uint32_t p : parties)
         if (!partiesSupprimables.Contains(p)) S.Remove(ABase.XiPartieDeClasse->GetNumeroClasse(p));
     for (const TypeDonneeSuppressionRessources genre :

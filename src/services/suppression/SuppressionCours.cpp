@@ -10,8 +10,8 @@
 #include "school/notation/Appreciation.h"
 #include "school/notation/AppreciationAnnuelle.h"
 #include "school/notation/Evaluation.h"
-#include "school/requetes/RequetesServiceNotation.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesServiceNotation.h"
 #include "school/types/DateEffet.h"
 
 using G = TypeGenreRessource;
@@ -51,8 +51,7 @@ void DonneesSuppressionCours(TypeEnsembleCardinal &ANumerosSupprimables, const T
         if (!AAnalyseComplete && !S.Contains(r)) continue;
         // A class's courses include those of its parts.
         requetes.CoursDeRessource(cours, TypeDateEffet::MakeAnnuel, AGenre, r, DomainePlein,
-                                  TypeEnsembleStatut::Plein(), exclues, false,
-                                  AGenre != G::Classe);
+                                  TypeEnsembleStatut::Plein(), exclues, false, AGenre != G::Classe);
         for (const uint32_t c : cours) {
             if (!examines.Add(c)) continue;
             const TypeStatutCours statut = tableCours.GetStatutCours(c);
@@ -60,8 +59,8 @@ void DonneesSuppressionCours(TypeEnsembleCardinal &ANumerosSupprimables, const T
             if (AForcerSuppressionCoursDeStatut.Contient(statut))
                 supprime = true;
             else if (statut != ConseilDeClasse)
-                supprime = requetes.RessourcesSeulesDansCours(AGenre, S.Items(),
-                                                              S.Count() - 1, c, DomainePlein);
+                supprime = requetes.RessourcesSeulesDansCours(AGenre, S.Items(), S.Count() - 1, c,
+                                                              DomainePlein);
             else if (AGenre == G::Classe) {
                 const TCardinalDynArray classes =
                     relations.RessourcesDuCours(c, G::Classe, DomainePlein, false, true);
@@ -70,7 +69,8 @@ void DonneesSuppressionCours(TypeEnsembleCardinal &ANumerosSupprimables, const T
             const TypeDonneeSuppressionRessources genre =
                 supprime ? DonneeCoursASupprimer(statut) : DonneeCoursAModifier(statut);
             if (ACoursPerdantCoEnseignement && statut == EnseignementNormal && !supprime &&
-                AGenre == G::Professeur && !ADonneesBloquantes.Contient(DBSC_CoursNormalAModifier) &&
+                AGenre == G::Professeur &&
+                !ADonneesBloquantes.Contient(DBSC_CoursNormalAModifier) &&
                 relations.EstRessourcePartageeEnCoEnseignement(c, DomainePlein)) {
                 TypeEnsembleCardinal restants(
                     relations.RessourcesDuCours(c, G::Professeur, DomainePlein, false, true));

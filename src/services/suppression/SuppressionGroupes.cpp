@@ -73,8 +73,8 @@ void DonneesSuppressionGroupesComplets(TypeEnsembleCardinal &ANumerosSupprimable
                                        TypeEnsembleCardinal &ANumerosRefusesParDefaut,
                                        TypeDonneesSuppression &ADonnees) {
     DonneesSuppressionGroupes(ANumerosSupprimables, ABase, ANumeros, AAnalyseComplete, false,
-                              AForcerSuppressionCoursDeStatut, ADonneesBloquantes,
-                              ADonneesIgnorees, ANumerosRefusesParDefaut, ADonnees);
+                              AForcerSuppressionCoursDeStatut, ADonneesBloquantes, ADonneesIgnorees,
+                              ANumerosRefusesParDefaut, ADonnees);
 }
 
 void DonneesSuppressionNomsDeGroupes(TypeEnsembleCardinal &ANumerosSupprimables,
@@ -86,13 +86,14 @@ void DonneesSuppressionNomsDeGroupes(TypeEnsembleCardinal &ANumerosSupprimables,
                                      TypeDonneesSuppression &ADonnees) {
     DonneesSuppressionGroupes(ANumerosSupprimables, ABase, ANumeros, AAnalyseComplete, true, {},
                               ADonneesBloquantes - DonneesCoursEnseignement,
-                              ADonneesIgnorees + DonneesCoursEnseignement,
-                              ANumerosRefusesParDefaut, ADonnees);
+                              ADonneesIgnorees + DonneesCoursEnseignement, ANumerosRefusesParDefaut,
+                              ADonnees);
 }
 
-TypeEnsembleCardinal GroupesSupprimables(const TBaseViVur &ABase, std::span<const uint32_t> ANumeros,
-                                         const TypeEnsembleStatut &AForcerSuppressionCoursDeStatut,
-                                         const TypesDonneesSuppressionRessources &ADonneesBloquantes) {
+TypeEnsembleCardinal
+GroupesSupprimables(const TBaseViVur &ABase, std::span<const uint32_t> ANumeros,
+                    const TypeEnsembleStatut &AForcerSuppressionCoursDeStatut,
+                    const TypesDonneesSuppressionRessources &ADonneesBloquantes) {
     TypeEnsembleCardinal supprimables, refuses;
     TypeDonneesSuppression donnees;
     DonneesSuppressionGroupes(supprimables, ABase, ANumeros, false, false,

@@ -38,6 +38,7 @@ void DonneesSuppressionNomsDeGroupes(TypeEnsembleCardinal &ANumerosSupprimables,
                                      TypeEnsembleCardinal &ANumerosRefusesParDefaut,
                                      TypeDonneesSuppression &ADonnees);
 // The groups deletable under those blocking kinds, every other kind ignored.
-TypeEnsembleCardinal GroupesSupprimables(const TBaseViVur &ABase, std::span<const uint32_t> ANumeros,
-                                         const TypeEnsembleStatut &AForcerSuppressionCoursDeStatut,
-                                         const TypesDonneesSuppressionRessources &ADonneesBloquantes);
+TypeEnsembleCardinal
+GroupesSupprimables(const TBaseViVur &ABase, std::span<const uint32_t> ANumeros,
+                    const TypeEnsembleStatut &AForcerSuppressionCoursDeStatut,
+                    const TypesDonneesSuppressionRessources &ADonneesBloquantes);

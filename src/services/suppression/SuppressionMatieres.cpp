@@ -55,9 +55,8 @@ void CoursSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables, const 
     }
 }
 
-void DonneesSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables,
-                                const TBaseViVur &ABase, std::span<const uint32_t> ANumeros,
-                                bool AAnalyseComplete,
+void DonneesSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables, const TBaseViVur &ABase,
+                                std::span<const uint32_t> ANumeros, bool AAnalyseComplete,
                                 const TypeEnsembleStatut &AForcerSuppressionCoursDeStatut,
                                 const TypesDonneesSuppressionRessources &ADonneesBloquantes,
                                 const TypesDonneesSuppressionRessources &ADonneesIgnorees,
@@ -85,7 +84,8 @@ void DonneesSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables,
             }
             if (!AAvecPositionnements || collecte.Ignoree(DBSC_Positionnements)) return false;
             TCardinalDynArray positionnements;
-            for (const uint32_t n : ABase.XiNiveauMaitriseEleveService->NiveauxDuService(AService)) {
+            for (const uint32_t n :
+                 ABase.XiNiveauMaitriseEleveService->NiveauxDuService(AService)) {
                 const TypeNiveauMaitriseEleveService &r =
                     ABase.XiNiveauMaitriseEleveService->GetExistant(n);
                 if (r.NumeroNiveauDAcquisition != 0 ||
@@ -146,9 +146,8 @@ void DonneesSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables,
     else
         analyses = S;
     TypeEnsembleCardinal retenus;
-    CoursSuppressionMatieres(retenus, ABase, analyses.Items(), AAnalyseComplete,
-                             ADonneesBloquantes, ADonneesIgnorees, AForcerSuppressionCoursDeStatut,
-                             ADonnees);
+    CoursSuppressionMatieres(retenus, ABase, analyses.Items(), AAnalyseComplete, ADonneesBloquantes,
+                             ADonneesIgnorees, AForcerSuppressionCoursDeStatut, ADonnees);
     analyses.Remove(retenus);
     S.Remove(analyses);
 }

@@ -21,9 +21,8 @@ void CoursSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables, const 
 // years' follow-ups and evaluations, exercises, lockers' documents, the data of their and
 // their sub-subjects' teaching services (positionings of their own services) and their
 // courses.
-void DonneesSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables,
-                                const TBaseViVur &ABase, std::span<const uint32_t> ANumeros,
-                                bool AAnalyseComplete,
+void DonneesSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables, const TBaseViVur &ABase,
+                                std::span<const uint32_t> ANumeros, bool AAnalyseComplete,
                                 const TypeEnsembleStatut &AForcerSuppressionCoursDeStatut,
                                 const TypesDonneesSuppressionRessources &ADonneesBloquantes,
                                 const TypesDonneesSuppressionRessources &ADonneesIgnorees,

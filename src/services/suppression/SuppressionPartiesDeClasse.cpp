@@ -73,8 +73,8 @@ public:
 
     // Whether the pupil was, during the dates, in a part of APartie's class that is a
     // component of the group and stays. AFin 0: the day ADebut; both 0: the whole time.
-    bool EleveDansAutrePartie(uint32_t AEleve, uint32_t APartie, uint32_t AGroupe,
-                              TDateTime ADebut, TDateTime AFin) const {
+    bool EleveDansAutrePartie(uint32_t AEleve, uint32_t APartie, uint32_t AGroupe, TDateTime ADebut,
+                              TDateTime AFin) const {
         if (ADebut == 0 && AFin == 0)
             AFin = DateInfinie;
         else if (AFin == 0)
@@ -171,7 +171,8 @@ bool TCollecteParties::DonneesDesEleves(uint32_t APartie, uint32_t AClasse) {
                 if (!C.Ignoree(DBSC_Evaluations))
                     for (const auto &ev : datees.Evaluations)
                         if (dansIntervalle(ev.Date) &&
-                            B.XiRelationEvaluationEleve->ElevesDeEvaluation(ev.Numero).Contains(e) &&
+                            B.XiRelationEvaluationEleve->ElevesDeEvaluation(ev.Numero).Contains(
+                                e) &&
                             !EleveDansAutrePartie(e, APartie, g, ev.Date, 0) &&
                             Fin(APartie, C.Noter(DBSC_Evaluations, ev.Numero)))
                             return true;
@@ -191,20 +192,20 @@ bool TCollecteParties::DonneesDesEleves(uint32_t APartie, uint32_t AClasse) {
                     const TypeDonneeSuppressionRessources genre =
                         ap.Rang == 0 ? DBSC_AppreciationsReleves : DBSC_AppreciationsBulletins;
                     if (C.Ignoree(genre)) continue;
-                    if (!EleveDansAutrePartie(e, APartie, g,
-                                              B.XiPeriodeNotation->GetDateDebut(
-                                                  ap.NumeroPeriodeNotation),
-                                              B.XiPeriodeNotation->DateFinNotation(
-                                                  ap.NumeroPeriodeNotation)) &&
+                    if (!EleveDansAutrePartie(
+                            e, APartie, g,
+                            B.XiPeriodeNotation->GetDateDebut(ap.NumeroPeriodeNotation),
+                            B.XiPeriodeNotation->DateFinNotation(ap.NumeroPeriodeNotation)) &&
                         Fin(APartie, C.Noter(genre, a)))
                         return true;
                 }
                 if (C.Ignoree(DBSC_AppreciationsAnnuelles) ||
                     EleveDansAutrePartie(e, APartie, g, 0, 0))
                     continue;
-                if (Fin(APartie, C.Noter(DBSC_AppreciationsAnnuelles,
-                                         B.XiAppreciationAnnuelle
-                                             ->AppreciationsAnnuellesDEleveEtService(e, s))))
+                if (Fin(APartie,
+                        C.Noter(
+                            DBSC_AppreciationsAnnuelles,
+                            B.XiAppreciationAnnuelle->AppreciationsAnnuellesDEleveEtService(e, s))))
                     return true;
             }
         }
@@ -245,10 +246,9 @@ void DonneesSuppressionPartiesDeClasse(TypeEnsembleCardinal &ANumerosSupprimable
     } else
         analyses = collecte.S;
     TypeEnsembleCardinal retenus;
-    DonneesSuppressionCours(retenus, ABase, G::PartieDivision, analyses.Items(),
-                            AAnalyseComplete, ADonneesBloquantes,
-                            ADonneesIgnorees + DonneesConseils, AForcerSuppressionCoursDeStatut,
-                            ADonnees);
+    DonneesSuppressionCours(retenus, ABase, G::PartieDivision, analyses.Items(), AAnalyseComplete,
+                            ADonneesBloquantes, ADonneesIgnorees + DonneesConseils,
+                            AForcerSuppressionCoursDeStatut, ADonnees);
     analyses.Remove(retenus);
     collecte.S.Remove(analyses);
 }

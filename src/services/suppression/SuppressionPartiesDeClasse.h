@@ -9,11 +9,7 @@ class TBaseViVur;
 
 // What a refusal of one part takes away from the deletable parts: the part alone, every part
 // of its partition (partitions deleted), every part of its class (classes deleted).
-enum TypeModeSuppressionParties : uint8_t {
-    mspParties = 0,
-    mspPartitions = 1,
-    mspClasses = 2
-};
+enum TypeModeSuppressionParties : uint8_t { mspParties = 0, mspPartitions = 1, mspClasses = 2 };
 
 // Which requested class parts can be deleted, with the parts of fixed partitions (list 8),
 // their pupils (9), the marks, evaluations and appreciations their pupils earned through them

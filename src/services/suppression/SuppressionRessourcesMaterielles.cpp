@@ -18,9 +18,8 @@ using G = TypeGenreRessource;
 namespace {
 
 void DonneesSuppressionParCours(const TCustomXi &ATable, TypeGenreRessource AGenre,
-                                TypeEnsembleCardinal &ANumerosSupprimables,
-                                const TBaseViVur &ABase, std::span<const uint32_t> ANumeros,
-                                bool AAnalyseComplete,
+                                TypeEnsembleCardinal &ANumerosSupprimables, const TBaseViVur &ABase,
+                                std::span<const uint32_t> ANumeros, bool AAnalyseComplete,
                                 const TypeEnsembleStatut &AForcerSuppressionCoursDeStatut,
                                 const TypesDonneesSuppressionRessources &ADonneesBloquantes,
                                 const TypesDonneesSuppressionRessources &ADonneesIgnorees,
@@ -110,14 +109,13 @@ void DonneesSuppressionPersonnels(TypeEnsembleCardinal &ANumerosSupprimables,
                     S.Remove(p);
                     if ((arret = !AAnalyseComplete)) break;
                 }
-        if (arret || collecte.ToutesIgnorees({DBSC_ConseilDeClasseAModifier,
-                                              DBSC_ConseilDeClasseASupprimer}))
+        if (arret || collecte.ToutesIgnorees(
+                         {DBSC_ConseilDeClasseAModifier, DBSC_ConseilDeClasseASupprimer}))
             continue;
         TypeEnsembleCardinal conseils;
         for (const uint32_t session : ABase.XiSessionConseil->TousLesNumeros())
-            for (const uint32_t c :
-                 ABase.RequetesConseils->ConseilsDeRessourceDansSession(session, G::Personnel, p,
-                                                                        false))
+            for (const uint32_t c : ABase.RequetesConseils->ConseilsDeRessourceDansSession(
+                     session, G::Personnel, p, false))
                 conseils.Add(c);
         if (conseils.IsEmpty()) continue;
         const TypeDonneeSuppressionRessources genre =
