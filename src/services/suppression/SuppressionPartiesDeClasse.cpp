@@ -15,6 +15,7 @@
 #include "school/notation/Evaluation.h"
 #include "school/notation/NoteDEleve.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationDevoirService.h"
 
 #include <vector>
 
@@ -45,7 +46,7 @@ struct TDonneesDateesDuGroupe {
 
     TDonneesDateesDuGroupe(const TBaseViVur &ABase, uint32_t AGroupe) {
         for (const uint32_t s : ABase.XiService->ServicesDuGroupe(AGroupe, true))
-            for (const uint32_t d : ABase.XrEverer->DevoirsDuService(s))
+            for (const uint32_t d : ABase.XiRelationDevoirService->DevoirsDuService(s))
                 Devoirs.push_back({d, ABase.XrEverer->GetDateDevoir(d)});
         for (const uint32_t e : ABase.XiEvaluation->EvaluationsDuGroupe(AGroupe))
             Evaluations.push_back({e, ABase.XiEvaluation->DateValidation(e)});

@@ -33,6 +33,7 @@
 #include "school/notation/NoteDEleve.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationDevoirService.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Personnel.h"
@@ -187,6 +188,8 @@ struct TEcoleSuppressionEssai : ::testing::Test {
         d.DateDevoir = d.DateCreation = ADate;
         d.IdentifiantGUID.D1 = ++FRang;
         const uint32_t n = Base->XrEverer->Creer(d);
+        Base->XiRelationDevoirService->Creer(
+            TypeRelationDevoirService{0, n, AService, Periode1, 0});
         for (const uint32_t e : AEleves) {
             TypeNoteDEleve note = Base->XiNoteDEleve->Defaut();
             note.NumeroDevoir = n;
