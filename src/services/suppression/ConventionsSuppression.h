@@ -70,5 +70,14 @@ template <class R> bool TousDans(const R &ANumeros, const TypeEnsembleCardinal &
     return true;
 }
 
+// The requested numbers whose courses are analysed: with a complete analysis all but
+// AEcartes, else the deletable ones.
+TypeEnsembleCardinal NumerosAAnalyser(std::span<const uint32_t> ANumeros, bool AAnalyseComplete,
+                                      const TypeEnsembleCardinal &AEcartes,
+                                      const TypeEnsembleCardinal &ASupprimables);
+// Those of AAnalyses that the course gatherer did not keep (ARetenus) leave ASupprimables.
+void RetirerRefusesParLesCours(TypeEnsembleCardinal &ASupprimables, TypeEnsembleCardinal AAnalyses,
+                               const TypeEnsembleCardinal &ARetenus);
+
 // The requested numbers once each, in the order of their first request.
 TCardinalDynArray NumerosDistincts(std::span<const uint32_t> ANumeros);

@@ -87,15 +87,11 @@ void DonneesSuppressionClasses(TypeEnsembleCardinal &ANumerosSupprimables, const
          {DBSC_Notes, DBSC_Evaluations, DBSC_AppreciationsReleves, DBSC_AppreciationsBulletins,
           DBSC_AppreciationsAnnuelles})
         ADonnees[genre].Add(donneesParties[genre]);
-    TypeEnsembleCardinal analyses(ANumeros);
-    if (AAnalyseComplete)
-        analyses.Remove(ANumerosRefusesParDefaut);
-    else
-        analyses = S;
+    const TypeEnsembleCardinal analyses =
+        NumerosAAnalyser(ANumeros, AAnalyseComplete, ANumerosRefusesParDefaut, S);
     TypeEnsembleCardinal retenus;
     DonneesSuppressionCours(retenus, ABase, G::Classe, analyses.Items(), AAnalyseComplete,
                             ADonneesBloquantes, ADonneesIgnorees, AForcerSuppressionCoursDeStatut,
                             ADonnees);
-    analyses.Remove(retenus);
-    S.Remove(analyses);
+    RetirerRefusesParLesCours(S, analyses, retenus);
 }

@@ -24,6 +24,21 @@ TCardinalDynArray NumerosDistincts(std::span<const uint32_t> ANumeros) {
     return r;
 }
 
+TypeEnsembleCardinal NumerosAAnalyser(std::span<const uint32_t> ANumeros, bool AAnalyseComplete,
+                                      const TypeEnsembleCardinal &AEcartes,
+                                      const TypeEnsembleCardinal &ASupprimables) {
+    if (!AAnalyseComplete) return ASupprimables;
+    TypeEnsembleCardinal r(ANumeros);
+    r.Remove(AEcartes);
+    return r;
+}
+
+void RetirerRefusesParLesCours(TypeEnsembleCardinal &ASupprimables, TypeEnsembleCardinal AAnalyses,
+                               const TypeEnsembleCardinal &ARetenus) {
+    AAnalyses.Remove(ARetenus);
+    ASupprimables.Remove(AAnalyses);
+}
+
 bool EvaluationAvecResultats(const TBaseViVur &ABase, uint32_t AEvaluation) {
     return !ABase.XiRelationEvaluationEleve->LignesDEvaluation(tGE_Evaluation, AEvaluation)
                 .isEmpty();

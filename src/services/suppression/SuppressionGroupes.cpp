@@ -51,17 +51,13 @@ void DonneesSuppressionGroupes(TypeEnsembleCardinal &ANumerosSupprimables, const
                 break;
     }
     if (ANomSeulement || ANumeros.empty()) return;
-    TypeEnsembleCardinal analyses(ANumeros);
-    if (AAnalyseComplete)
-        analyses.Remove(ANumerosRefusesParDefaut);
-    else
-        analyses = S;
+    const TypeEnsembleCardinal analyses =
+        NumerosAAnalyser(ANumeros, AAnalyseComplete, ANumerosRefusesParDefaut, S);
     TypeEnsembleCardinal retenus;
     DonneesSuppressionCours(retenus, ABase, G::Groupe, analyses.Items(), AAnalyseComplete,
                             ADonneesBloquantes, ADonneesIgnorees, AForcerSuppressionCoursDeStatut,
                             ADonnees);
-    analyses.Remove(retenus);
-    S.Remove(analyses);
+    RetirerRefusesParLesCours(S, analyses, retenus);
 }
 
 void DonneesSuppressionGroupesComplets(TypeEnsembleCardinal &ANumerosSupprimables,

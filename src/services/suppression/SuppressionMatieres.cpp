@@ -140,14 +140,10 @@ void DonneesSuppressionMatieres(TypeEnsembleCardinal &ANumerosSupprimables, cons
         if (!collecte.Ignoree(DBSC_DocumentsCasiers))
             fin(DBSC_DocumentsCasiers, ABase.XiDocumentCasier->ListeDeMatiere(m));
     }
-    TypeEnsembleCardinal analyses(ANumeros);
-    if (AAnalyseComplete)
-        analyses.Remove(ANumerosRefusesParDefaut);
-    else
-        analyses = S;
+    const TypeEnsembleCardinal analyses =
+        NumerosAAnalyser(ANumeros, AAnalyseComplete, ANumerosRefusesParDefaut, S);
     TypeEnsembleCardinal retenus;
     CoursSuppressionMatieres(retenus, ABase, analyses.Items(), AAnalyseComplete, ADonneesBloquantes,
                              ADonneesIgnorees, AForcerSuppressionCoursDeStatut, ADonnees);
-    analyses.Remove(retenus);
-    S.Remove(analyses);
+    RetirerRefusesParLesCours(S, analyses, retenus);
 }

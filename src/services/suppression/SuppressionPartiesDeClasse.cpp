@@ -240,18 +240,15 @@ void DonneesSuppressionPartiesDeClasse(TypeEnsembleCardinal &ANumerosSupprimable
                                  DBSC_SubstitutAModifier, DBSC_SubstitutASupprimer,
                                  DBSC_HistoriqueAModifier, DBSC_HistoriqueASupprimer}))
         return;
-    TypeEnsembleCardinal analyses(ANumeros);
-    if (AAnalyseComplete) {
-        analyses.Remove(ANumerosRefusesParDefaut);
-        analyses.Remove(fixes);
-    } else
-        analyses = collecte.S;
+    TypeEnsembleCardinal ecartes = ANumerosRefusesParDefaut;
+    ecartes.Add(fixes);
+    const TypeEnsembleCardinal analyses =
+        NumerosAAnalyser(ANumeros, AAnalyseComplete, ecartes, collecte.S);
     TypeEnsembleCardinal retenus;
     DonneesSuppressionCours(retenus, ABase, G::PartieDivision, analyses.Items(), AAnalyseComplete,
                             ADonneesBloquantes, ADonneesIgnorees + DonneesConseils,
                             AForcerSuppressionCoursDeStatut, ADonnees);
-    analyses.Remove(retenus);
-    collecte.S.Remove(analyses);
+    RetirerRefusesParLesCours(collecte.S, analyses, retenus);
 }
 
 void DonneesSuppressionParties(TypeEnsembleCardinal &ANumerosSupprimables, const TBaseViVur &ABase,

@@ -65,13 +65,12 @@ void DonneesSuppressionProfesseurs(TypeEnsembleCardinal &ANumerosSupprimables,
         }
     }
     // A teacher refused for its marks still has its courses listed.
-    TypeEnsembleCardinal analyses(ANumeros);
-    analyses.Remove(ANumerosRefusesParDefaut);
+    const TypeEnsembleCardinal analyses =
+        NumerosAAnalyser(ANumeros, true, ANumerosRefusesParDefaut, S);
     TypeEnsembleCardinal retenus;
     DonneesSuppressionCours(retenus, ABase, TypeGenreRessource::Professeur, analyses.Items(),
                             AAnalyseComplete, ADonneesBloquantes, ADonneesIgnorees,
                             AForcerSuppressionCoursDeStatut, ADonnees,
                             &ACoursPerdantCoEnseignement);
-    analyses.Remove(retenus);
-    S.Remove(analyses);
+    RetirerRefusesParLesCours(S, analyses, retenus);
 }
