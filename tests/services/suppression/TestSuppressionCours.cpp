@@ -1,5 +1,10 @@
 #include "services/suppression/EcoleSuppressionEssai.h"
+#include "services/suppression/SuppressionClasses.h"
 #include "services/suppression/SuppressionCours.h"
+#include "services/suppression/SuppressionGroupes.h"
+#include "services/suppression/SuppressionMatieres.h"
+#include "services/suppression/SuppressionPartiesDeClasse.h"
+#include "services/suppression/SuppressionPartitions.h"
 #include "services/suppression/SuppressionProfesseurs.h"
 #include "services/suppression/SuppressionRessourcesMaterielles.h"
 
@@ -246,17 +251,35 @@ TEST_F(TEssaiPersonnels, LesConseilsViennentDesConvocationsJamaisDesCours) {
 }
 
 TEST_F(TEssaiCours, UnRecueilLaisseLaBaseCommeElleEtait) {
-    const uint32_t service = Service(Maths, P1, 0, Groupe);
+    const uint32_t service = Service(Maths, P1, Classe, Groupe);
     Devoir(service, Debut + 3, {Mobile});
-    Cours({{G::Professeur, P1}, {G::Groupe, Groupe}});
+    Appreciation(Mobile, Classe, service, Periode1, 9);
+    Cours({{G::Professeur, P1}, {G::Groupe, Groupe}, {G::PartieDivision, A}});
     Conseil({Classe});
     const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
     TypeEnsembleCardinal refuses;
-    const uint32_t professeurs[] = {P1, P2};
-    DonneesSuppressionProfesseurs(Supprimables, *Base, professeurs, true, {EnseignementNormal},
-                                  {DBSC_Notes}, {}, refuses, Donnees, PerdantCoEnseignement);
-    Recueillir(G::Classe, {Classe, Autre}, {DBSC_CoursNormalASupprimer}, {ConseilDeClasse}, true);
-    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    const TypesDonneesSuppressionRessources bloquantes{DBSC_Notes, DBSC_CoursNormalASupprimer};
+    const TypeEnsembleStatut forces{EnseignementNormal, ConseilDeClasse};
+    const TCardinalDynArray professeurs{P1, P2}, groupes{Groupe}, parties{A, B, S1},
+        classes{Classe, Autre}, partitions{Plain, Split}, matieres{Maths};
+    for (const bool complete : {false, true}) {
+        DonneesSuppressionProfesseurs(Supprimables, *Base, professeurs, complete, forces,
+                                      bloquantes, {}, refuses, Donnees, PerdantCoEnseignement);
+        DonneesSuppressionGroupes(Supprimables, *Base, groupes, complete, false, forces, bloquantes,
+                                  {}, refuses, Donnees);
+        DonneesSuppressionPartiesDeClasse(Supprimables, *Base, parties, complete, mspClasses,
+                                          forces, bloquantes, {}, refuses, Donnees);
+        DonneesSuppressionClasses(Supprimables, *Base, classes, complete, forces, bloquantes, {},
+                                  refuses, Donnees);
+        DonneesSuppressionPartitions(Supprimables, *Base, partitions, complete, forces, bloquantes,
+                                     {}, refuses, Donnees);
+        DonneesSuppressionMatieres(Supprimables, *Base, matieres, complete, forces, bloquantes, {},
+                                   refuses, Donnees);
+        DonneesSuppressionPersonnels(Supprimables, *Base, {}, complete, forces, bloquantes, {},
+                                     refuses, Donnees);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString())
+            << complete;
+    }
 }
 
 } // namespace
