@@ -16,6 +16,40 @@
 
 using G = TypeGenreRessource;
 
+namespace {
+
+// The members of AEnsemble of genre AGenre in the course, for a class also through its parts.
+TCardinalDynArray PresentsDansCours(const TBaseViVur &ABase, TypeGenreRessource AGenre,
+                                    const TypeEnsembleCardinal &AEnsemble, uint32_t ACours) {
+    const TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
+    TypeEnsembleCardinal presents(
+        relations.RessourcesDuCours(ACours, AGenre, DomainePlein, false, true));
+    if (AGenre == G::Classe)
+        for (const uint32_t p :
+             relations.RessourcesDuCours(ACours, G::PartieDivision, DomainePlein, false, true))
+            presents.Add(ABase.XiPartieDeClasse->GetNumeroClasse(p));
+    presents.Intersect(AEnsemble);
+    return presents.Items();
+}
+
+// For a resource that no other stands for (a teacher, a room, a staff member, equipment):
+// whether, the members of AEnsemble taken away, some week in which they take part in the
+// course is left with no other resource.
+bool SeulesSurUneSemaine(const TXiRelationCoursRessource &ARelations, TypeGenreRessource AGenre,
+                         const TypeEnsembleCardinal &AEnsemble, uint32_t ACours) {
+    uint64_t leurs = 0, autres = 0;
+    for (const uint32_t n : ARelations.RelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource &r = ARelations.GetExistant(n);
+        if (r.GenreRessource == AGenre && AEnsemble.Contains(r.NumeroRessource))
+            leurs |= r.DomaineRelation.Valeur;
+        else
+            autres |= r.DomaineRelation.Valeur;
+    }
+    return (leurs & ~autres & DomainePlein.Valeur) != 0;
+}
+
+} // namespace
+
 TCardinalDynArray NumerosDistincts(std::span<const uint32_t> ANumeros) {
     TCardinalDynArray r;
     TypeEnsembleCardinal vus;
@@ -60,23 +94,38 @@ void DonneesSuppressionCours(TypeEnsembleCardinal &ANumerosSupprimables, const T
     const TRequetesCoursDeRessource &requetes = *ABase.RequetesCoursDeRessource;
     TypeParentesCours exclues;
     if (AGenre == G::Professeur) exclues.Inclure(CoursFils);
+    // Groups, classes and parts stand in courses through one another.
+    const bool composee = AGenre == G::Groupe || AGenre == G::Classe || AGenre == G::PartieDivision;
     // A course has one status: one examined set stands for the four.
     TypeEnsembleCardinal examines, cours;
     for (const uint32_t r : NumerosDistincts(ANumeros)) {
         if (!AAnalyseComplete && !S.Contains(r)) continue;
-        // A class's courses include those of its parts.
-        requetes.CoursDeRessource(cours, TypeDateEffet::MakeAnnuel, AGenre, r, DomainePlein,
-                                  TypeEnsembleStatut::Plein(), exclues, false, AGenre != G::Classe);
+        // A class's courses include those of its parts; a resource without components has
+        // exactly its own relations' courses, read from the relation table.
+        if (composee) {
+            requetes.CoursDeRessource(cours, TypeDateEffet::MakeAnnuel, AGenre, r, DomainePlein,
+                                      TypeEnsembleStatut::Plein(), exclues, false,
+                                      AGenre != G::Classe);
+        } else {
+            cours.Clear();
+            relations.AjouterCoursDeRessource(cours, AGenre, r, TypeEnsembleStatut::Plein(),
+                                              DomainePlein, exclues);
+        }
         for (const uint32_t c : cours) {
             if (!examines.Add(c)) continue;
             const TypeStatutCours statut = tableCours.GetStatutCours(c);
             bool supprime = false;
             if (AForcerSuppressionCoursDeStatut.Contient(statut))
                 supprime = true;
-            else if (statut != ConseilDeClasse)
-                supprime = requetes.RessourcesSeulesDansCours(AGenre, S.Items(), S.Count() - 1, c,
-                                                              DomainePlein);
-            else if (AGenre == G::Classe) {
+            else if (statut != ConseilDeClasse && !composee)
+                supprime = SeulesSurUneSemaine(relations, AGenre, S, c);
+            else if (statut != ConseilDeClasse) {
+                // Only the deletable resources that take part in the course count: the test
+                // then costs the course's relations, not the size of the request.
+                const TCardinalDynArray presents = PresentsDansCours(ABase, AGenre, S, c);
+                supprime = requetes.RessourcesSeulesDansCours(
+                    AGenre, presents, int32_t(presents.size()) - 1, c, DomainePlein);
+            } else if (AGenre == G::Classe) {
                 const TCardinalDynArray classes =
                     relations.RessourcesDuCours(c, G::Classe, DomainePlein, false, true);
                 supprime = TousDans(classes, S);
