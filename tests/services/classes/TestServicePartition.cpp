@@ -10,6 +10,7 @@
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/RefusSuppressionRessources.h"
 
+#include "school/classes/Classe.h"
 #include "school/parametres/ParametresRessources.h"
 
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -191,6 +192,13 @@ TEST_F(TEssaiServicePartition, DedoublementCreeUneFoisParClasse) {
         noms.append(Base->XiPartieDeClasse->GetExistant(partie).Nom);
     noms.sort();
     EXPECT_EQ(noms, (QStringList{u"3B1"_s, u"3B2"_s}));
+    // A name taken in the class gets a rank, within 16 characters.
+    Partie(Autre, Partition(Autre, GAPAucun, u"Autres"_s), u"3B_LONGUE_1"_s);
+    TypeClasse k = Base->XiClasse->GetExistant(Autre);
+    k.Nom = u"3B_LONGUE_"_s;
+    Base->XiClasse->Modifier(Autre, k);
+    EXPECT_EQ(NommerPartieDedoublement(*Base, Autre, cree, 1), u"3B_LONGUE_1_1"_s);
+    EXPECT_EQ(NommerPartieDedoublement(*Base, Autre, cree, 2), u"3B_LONGUE_2"_s);
     // Again: the split is there, the groups are still asked for.
     EXPECT_EQ(Partitionneur->CreerDedoublementTableau({}, true, OOT_ContinuerSiErreur),
               TPtr<IResultat>());

@@ -278,6 +278,20 @@ TEST_F(TEssaiParties, ClassesAppreciationsElevesEtPartiesRefusees) {
     EXPECT_TRUE(Supprimables.IsEmpty());
 }
 
+TEST_F(TEssaiParties, ClasseRefuseeParSaTable) {
+    const uint32_t parDefaut = NonSupprimable(*Base->XiClasse);
+    if (!parDefaut) GTEST_SKIP() << "la base n'a pas de classe protégée";
+    const uint32_t eleve = Base->CreerEleve(u"PROTÉGÉ"_s);
+    Appartenir(eleve, G::Classe, parDefaut, Debut, Fin);
+    const uint32_t cours = Cours({{G::Classe, parDefaut}});
+    const TCardinalDynArray demande{parDefaut};
+    DonneesSuppressionClasses(Supprimables, *Base, demande, true, {}, {}, {}, Refuses, Donnees);
+    EXPECT_EQ(Refuses, E({parDefaut}));
+    EXPECT_EQ(Donnees[DBSC_Eleves], E({eleve}));
+    // Refused by its table, its courses are not analysed.
+    EXPECT_FALSE(Donnees[DBSC_CoursNormalASupprimer].Contains(cours));
+}
+
 TEST_F(TEssaiParties, PartitionRefuseeParUneDeSesParties) {
     const TCardinalDynArray partitions{Plain, Etude};
     DonneesSuppressionPartitions(Supprimables, *Base, partitions, true, {}, {DBSC_Notes},
