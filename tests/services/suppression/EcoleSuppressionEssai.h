@@ -47,16 +47,7 @@
 
 #include <memory>
 
-#include <ostream>
-
 using namespace Qt::StringLiterals;
-
-// Readable sets in the failure messages.
-inline void PrintTo(const TypeEnsembleCardinal &AEnsemble, std::ostream *AFlux) {
-    *AFlux << '{';
-    for (int32_t i = 0; i < AEnsemble.Count(); ++i) *AFlux << (i ? ", " : "") << AEnsemble[i];
-    *AFlux << '}';
-}
 
 struct TEcoleSuppressionEssai : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
