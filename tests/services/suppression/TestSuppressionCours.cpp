@@ -250,6 +250,28 @@ TEST_F(TEssaiPersonnels, LesConseilsViennentDesConvocationsJamaisDesCours) {
     EXPECT_TRUE(Supprimables.IsEmpty());
 }
 
+// A users base that fails when asked for its users.
+class TUtilisateursEnDefaut : public TGestionBaseUtilisateursEssai {
+public:
+    TXiUtilisateur *TableUtilisateurs() override {
+        throw EExceptionArticleInexistant(u"base des utilisateurs en défaut"_s);
+    }
+};
+
+TEST_F(TEssaiPersonnels, UneRequeteEnDefautLaisseCeQuiAEteRecueilli) {
+    const uint32_t premier = Personnel(u"PREMIER"_s, false);
+    const uint32_t second = Personnel(u"SECOND"_s, true);
+    const uint32_t evaluation =
+        Evaluation(G::Classe, Classe, 0, Debut, {Mobile}, premier, GIA_Personnel);
+    const TPtr<IGestionBaseUtilisateurs> avant = Base->GestionBaseUtilisateurs;
+    Base->GestionBaseUtilisateurs = Creer<TUtilisateursEnDefaut>();
+    EXPECT_THROW(Personnels({premier, second}, true), EExceptionArticleInexistant);
+    Base->GestionBaseUtilisateurs = avant;
+    // The outputs hold what was gathered before the failure: a caller must not act on them.
+    EXPECT_EQ(Donnees[DBSC_Evaluations], E({evaluation}));
+    EXPECT_TRUE(Supprimables.Contains(second));
+}
+
 TEST_F(TEssaiCours, UnRecueilLaisseLaBaseCommeElleEtait) {
     const uint32_t service = Service(Maths, P1, Classe, Groupe);
     Devoir(service, Debut + 3, {Mobile});
