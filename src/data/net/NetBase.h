@@ -220,6 +220,11 @@ public:
     // the base as it is.
     void SignalerNetDonneePerdue(const QString &ANom);
     const QStringList &NetDonneesPerdues() const { return FNetDonneesPerdues; }
+    // An element of the file that no stored part answers to: whether it is skipped without a
+    // word (a part that writes nothing), and, when it is not, told to the base, which may take
+    // its rows for lost.
+    virtual bool ElementInconnuIgnore(const QString &) const { return false; }
+    virtual void ElementInconnuLu(const QString &) {}
     void EntrerLectureCommandes() { AjouterEtat(EtatNetBaseLectureCommandes); }
     // Whether it offers the extension block of its "PARAM" section.
     virtual bool OffreExtension() const { return false; }

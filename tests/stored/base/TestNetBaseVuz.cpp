@@ -1,0 +1,326 @@
+#include "stored/base/NetBaseVuzEssai.h"
+
+#include "stored/base/InstanciationNetTables.h"
+#include "stored/base/ListeNetTables.h"
+
+#include "school/etablissement/FichierExterne.h"
+#include "school/parametres/ParametresGEP.h"
+#include "school/parametres/ParametresPropriete.h"
+#include "school/parametres/ParametresSauvegarde.h"
+#include "school/stages/Devise.h"
+
+#include "data/net/DictionnaireConvertisseurs.h"
+#include "data/net/ExceptionsNetBase.h"
+#include "data/net/NetXi.h"
+#include "data/verification/ErreursVerification.h"
+
+#include "core/socle/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QStringList KTagsParametres = {
+    "ABS",   "PRMARCHV",  "PRMARCHVMONO", "BRE",     "CTCT",        "DEP",  "EXP",  "PGEP", "GRL",
+    "ANNEE", "CALC",      "PCF",          "PID",     "IMP",         "LIBL", "MON",  "NOT",  "PRV",
+    "PROP",  "RENCONTRE", "RESS",         "PRMSAUV", "PRMSAUVMONO", "SIT",  "STAT", "PTA"};
+
+const QStringList KTousLesConvertisseurs = {"SuppressionArticlesVidesObsoletes",
+                                            "C_Cvt_ProjetIndividuelAvant27",
+                                            "C_Cvt_SiegeSocialEnEntrepriseAvant27",
+                                            "C_Cvt_RelationMessageFichierExterneAvant27",
+                                            "C_Cvt_InternetRelationEvenementPublicAvant27",
+                                            "C_Cvt_ConvertisseurMiseAJourEltPgm",
+                                            "C_Cvt_HorsEquipePedagogiqueRestreinteAvant2017",
+                                            "C_Cvt_ActualiteAvant2017",
+                                            "C_Cvt_MajOrientation"};
+
+QByteArray LireOctets(const QString &ANom) {
+    QFile f(ANom);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool EcrireOctets(const QString &ANom, const QByteArray &AOctets) {
+    QFile f(ANom);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(AOctets) == AOctets.size();
+}
+
+} // namespace
+
+// The header, the 26 blocks in their order over the school base's blocks, every stored table
+// of the list in its order, then the notification part.
+TEST(NetBaseVuz, PartiesDansLOrdre) {
+    TBaseVuzEssai b;
+    QStringList attendu{QStringLiteral("PARAMETRES")};
+    attendu += KTagsParametres;
+    for (TNetXi *t : b.Net->NetTables())
+        if (t) attendu.append(t->Tag());
+    attendu.append(QStringLiteral("NOTIFICATION"));
+    EXPECT_EQ(b.Net->NomsParties(), attendu);
+    EXPECT_EQ(b.Net->NetTables().size(), NomsNetTablesEcole().size());
+    for (const QString &nom : NomsNetTablesEcoleReelles())
+        EXPECT_TRUE(b.Net->NetTable(nom)) << nom.toStdString();
+    EXPECT_EQ(b.Net->NetParametresDeTag("PGEP")->Bloc(), b.Base->ParametresGEP);
+    EXPECT_EQ(b.Net->NetParametresDeTag("PROP")->Bloc(), b.Base->ParametresPropriete);
+    EXPECT_FALSE(b.Net->ErreursCreation());
+    // Made again for another version: the kept references follow the new parts.
+    TNetXi *avant = b.Net->NetTable("Devise");
+    b.Net->SetVersionBase({26, 0, 0, 0});
+    EXPECT_FALSE(b.Net->NetTable("Devise")); // stored from 27
+    b.Net->SetVersionBase(TNetBase::VersionProgramme());
+    ASSERT_TRUE(b.Net->NetTable("Devise"));
+    EXPECT_NE(b.Net->NetTable("Devise"), avant);
+    EXPECT_TRUE(b.Net->NetDonnees().contains(TPtr<TCustomNetDonnee>(b.Net->NetTable("Devise"))));
+    EXPECT_EQ(b.Net->EnteteParametres(), b.Net->EnteteParametresVuz());
+    EXPECT_EQ(b.Net->EnteteParametresVuz()->Parametres().Liste().size(), 26);
+}
+
+// A block the school base does not hold gets no frame, and the fault names its tag.
+TEST(NetBaseVuz, BlocAbsent) {
+    TBaseVuzEssai b;
+    TParametresGEP *gep = b.Base->ParametresGEP;
+    b.Base->ParametresGEP = nullptr;
+    b.Net->SetVersionBase({26, 0, 0, 0});
+    b.Base->ParametresGEP = gep;
+    EXPECT_FALSE(b.Net->NetParametresDeTag("PGEP"));
+    EXPECT_FALSE(b.Net->NomsParties().contains("PGEP"));
+    EXPECT_EQ(b.Net->NetParametres().size(), 25);
+    EXPECT_TRUE(TexteErreur(b.Net->ErreursCreation()).contains("PGEP"));
+}
+
+// The converters by the version the base was read at, each made by the provider with the
+// base's product, the school base, that version and the stored base.
+TEST(NetBaseVuz, ConvertisseursSelonVersion) {
+    const struct {
+        TypeVersion version;
+        QStringList noms;
+    } cas[] = {
+        {{26, 2}, KTousLesConvertisseurs},
+        {{26, 99, 0, 0}, KTousLesConvertisseurs},
+        {{27, 0},
+         {"SuppressionArticlesVidesObsoletes", "C_Cvt_ConvertisseurMiseAJourEltPgm",
+          "C_Cvt_HorsEquipePedagogiqueRestreinteAvant2017", "C_Cvt_ActualiteAvant2017",
+          "C_Cvt_MajOrientation"}},
+        {{2016, 9},
+         {"SuppressionArticlesVidesObsoletes", "C_Cvt_ConvertisseurMiseAJourEltPgm",
+          "C_Cvt_HorsEquipePedagogiqueRestreinteAvant2017", "C_Cvt_ActualiteAvant2017",
+          "C_Cvt_MajOrientation"}},
+        {{2017},
+         {"SuppressionArticlesVidesObsoletes", "C_Cvt_ConvertisseurMiseAJourEltPgm",
+          "C_Cvt_MajOrientation"}},
+        {{2017, 0, 2},
+         {"SuppressionArticlesVidesObsoletes", "C_Cvt_ConvertisseurMiseAJourEltPgm",
+          "C_Cvt_MajOrientation"}},
+    };
+    for (const auto &c : cas) {
+        TBaseVuzEssai b(true, true, c.version);
+        const QString v = c.version.EnChaine();
+        EXPECT_EQ(b.Fournisseur->Noms, c.noms) << v.toStdString();
+        ASSERT_TRUE(b.Net->Convertisseurs());
+        for (const QString &n : KTousLesConvertisseurs)
+            EXPECT_EQ(b.Net->Convertisseurs()->ContainsKey(n), c.noms.contains(n))
+                << v.toStdString() << " " << n.toStdString();
+        for (const TypeArgumentsConvertisseurVuz &a : b.Fournisseur->Arguments) {
+            EXPECT_EQ(a.Produit, b.Net->Produit());
+            EXPECT_EQ(a.Base, b.Base.get());
+            EXPECT_TRUE(a.VersionOrigine == c.version);
+            EXPECT_EQ(a.NetBase, b.Net.get());
+        }
+    }
+}
+
+// Without a converter registry (no conversion allowed) no converter is asked for.
+TEST(NetBaseVuz, SansRegistreAucunConvertisseur) {
+    TBaseVuzEssai b(true, true, TNetBase::VersionProgramme());
+    b.Fournisseur->Noms.clear();
+    b.Net->SetConversionAutorisee(false);
+    b.Net->LibererConvertisseurs();
+    b.Net->SetVersionOrigine({26, 2});
+    b.Net->SetVersionBase({26, 2});
+    EXPECT_FALSE(b.Net->Convertisseurs());
+    EXPECT_TRUE(b.Fournisseur->Noms.isEmpty());
+}
+
+class NetBaseVuzFichier : public ::testing::Test {
+protected:
+    QTemporaryDir Dossier;
+    QString Nom(const char *ANom = "B.tav") const {
+        return Dossier.filePath(QString::fromLatin1(ANom));
+    }
+    // A base with rows of its own and set blocks, saved under ANom.
+    static void Remplir(TBaseVuzEssai &AB) {
+        AB.Base->XiDevise->Creer(TypeDevise{0, "JPY", "Yen", "392", "¥"});
+        AB.Base->ParametresGEP->SetNumeroServiceGEPAGenerer(17);
+    }
+};
+
+// Saved through the container and read back through the base's own reading: every stored
+// table and every block compares equal; the external-file table follows the file's name.
+TEST_F(NetBaseVuzFichier, AllerRetour) {
+    TBaseVuzEssai a;
+    Remplir(a);
+    EXPECT_EQ(TexteErreur(a.Net->EnregistrerSous(Nom())), QString());
+    a.Fichier->Fermer();
+    EXPECT_EQ(a.Base->XiFichierExterne->NomFichierBase(), Nom());
+    EXPECT_EQ(a.Base->XiFichierExterne->RepertoireBase(), Dossier.path());
+    TBaseVuzEssai b(false);
+    EXPECT_EQ(b.Lire(Nom()), QString());
+    EXPECT_EQ(DifferenceBases(a, b), QString());
+    EXPECT_TRUE(b.Net->NetDonneesPerdues().isEmpty());
+    EXPECT_EQ(b.Base->XiFichierExterne->NomFichierBase(), Nom());
+    // Option 0: the external-file table keeps the name it had.
+    b.Net->SetOptions(OptionNetBaseVuzSansRepertoireFichiersExternes);
+    EXPECT_NO_THROW(b.Net->EnregistrerSous(Nom("C.tav")));
+    EXPECT_EQ(b.Base->XiFichierExterne->NomFichierBase(), Nom());
+}
+
+// Option 23: the next save under another name gives the backup and archive blocks their
+// default folders again, once.
+TEST_F(NetBaseVuzFichier, RepertoiresSauvegardeRecalcules) {
+    TBaseVuzEssai a;
+    a.Net->EnregistrerSous(Nom());
+    const auto fixer = [&] {
+        a.Base->ParametresSauvegarde->SetRepertoireSauvegarde(Dossier.filePath("ailleurs"));
+        a.Base->ParametresSauvegardeDodudadiv->SetRepertoireSauvegarde(Dossier.filePath("x"));
+    };
+    fixer();
+    a.Net->EnregistrerSous(Nom("C.tav"));
+    EXPECT_EQ(a.Base->ParametresSauvegarde->GetRepertoireSauvegarde(),
+              Dossier.filePath("ailleurs"));
+    a.Net->SetOptions(OptionNetBaseVuzRecalculerRepertoiresSauvegarde | 4);
+    a.Net->EnregistrerSous(Nom("D.tav"));
+    EXPECT_EQ(a.Base->ParametresSauvegarde->GetRepertoireSauvegarde(),
+              a.Base->ParametresSauvegarde->RepertoireSauvegardeParDefaut());
+    EXPECT_NE(a.Base->ParametresSauvegarde->GetRepertoireSauvegarde(),
+              Dossier.filePath("ailleurs"));
+    EXPECT_NE(a.Base->ParametresSauvegardeDodudadiv->GetRepertoireSauvegarde(),
+              Dossier.filePath("x"));
+    EXPECT_EQ(a.Net->Options(), 4u);
+}
+
+// A file holding an element this program cannot store reads; its rows would be lost by a save
+// over it, so that is refused naming the tag, and a save under another name succeeds.
+TEST_F(NetBaseVuzFichier, ElementInconnuNonEcrase) {
+    {
+        TBaseVuzEssai a;
+        Remplir(a);
+        a.Net->EnregistrerSous(Nom());
+    }
+    QByteArray octets = LireOctets(Nom());
+    const qsizetype i = octets.indexOf(QByteArray("\x06\0\0\0DEVISE", 10));
+    ASSERT_GT(i, 0);
+    octets[i + 9] = 'X';
+    ASSERT_TRUE(EcrireOctets(Nom(), octets));
+    TBaseVuzEssai b(false);
+    EXPECT_TRUE(b.Lire(Nom()).contains("DEVISX"));
+    EXPECT_TRUE(b.Net->NetDonneesPerdues().contains("DEVISX"));
+    try {
+        b.Net->Enregistrer();
+        ADD_FAILURE();
+    } catch (const EExceptionControlePreEcriture &e) {
+        EXPECT_TRUE(e.Message().contains("DEVISX")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(LireOctets(Nom()), octets);
+    EXPECT_NO_THROW(b.Net->EnregistrerSous(Nom("C.tav")));
+}
+
+// The notification part writes nothing, and an element under its name reads without a word.
+TEST_F(NetBaseVuzFichier, NotificationSansElement) {
+    TBaseVuzEssai a;
+    a.Net->EnregistrerSous(Nom());
+    a.Fichier->Fermer();
+    EXPECT_FALSE(LireOctets(Nom()).contains("NOTIFICATION"));
+    QByteArray octets = LireOctets(Nom());
+    const qsizetype i = octets.indexOf(QByteArray("\x06\0\0\0DEVISE", 10));
+    ASSERT_GT(i, 0);
+    // The currencies' element renamed into the notification part's name (same length + 6).
+    octets.replace(i, 10, QByteArray("\x0c\0\0\0NOTIFICATION", 16));
+    ASSERT_TRUE(EcrireOctets(Nom(), octets));
+    TBaseVuzEssai b(false);
+    const QString erreurs = b.Lire(Nom());
+    EXPECT_FALSE(erreurs.contains("NOTIFICATION")) << erreurs.toStdString();
+    EXPECT_FALSE(b.Net->NetDonneesPerdues().contains("NOTIFICATION"));
+}
+
+// A base of version 26 read without a converter provider: the converters it needs cannot run,
+// so the save over it is refused naming them; under another name it writes.
+TEST_F(NetBaseVuzFichier, ConvertisseurAbsentNonEcrase) {
+    {
+        TBaseVuzEssai a;
+        for (TNetXi *t : a.Net->NetTables())
+            if (t && t->Table()) t->Table()->Vider();
+        a.Net->EnregistrerSous(Nom());
+    }
+    // The header's version (offset 16: count, then four numbers) made 26.0.0.0: every table is
+    // empty, so each reads in its older layout alike.
+    QByteArray octets = LireOctets(Nom());
+    const uint32_t v26[] = {4, 26, 0, 0, 0};
+    octets.replace(16, 20, QByteArray(reinterpret_cast<const char *>(v26), 20));
+    ASSERT_TRUE(EcrireOctets(Nom(), octets));
+    {
+        TBaseVuzEssai b(false, false);
+        b.Lire(Nom());
+        for (const QString &n : KTousLesConvertisseurs)
+            EXPECT_TRUE(b.Net->NetDonneesPerdues().contains(n)) << n.toStdString();
+        try {
+            b.Net->Enregistrer();
+            ADD_FAILURE();
+        } catch (const EExceptionControlePreEcriture &e) {
+            EXPECT_TRUE(e.Message().contains("C_Cvt_ProjetIndividuelAvant27"));
+        }
+        EXPECT_EQ(LireOctets(Nom()), octets);
+        EXPECT_NO_THROW(b.Net->EnregistrerSous(Nom("C.tav")));
+    }
+    // With the provider the converters are made, each run once after the reading.
+    TBaseVuzEssai c(false, true);
+    c.Fournisseur->Noms.clear();
+    c.Lire(Nom());
+    EXPECT_EQ(c.Fournisseur->Noms, KTousLesConvertisseurs);
+    QStringList executes = c.Fournisseur->Executes, tous = KTousLesConvertisseurs;
+    executes.sort();
+    tous.sort();
+    EXPECT_EQ(executes, tous);
+    for (const QString &n : KTousLesConvertisseurs)
+        EXPECT_FALSE(c.Net->NetDonneesPerdues().contains(n)) << n.toStdString();
+}
+
+// A child saving the school base in a loop is killed at varied instants: after each kill the
+// file reads back whole, as the one state or the other.
+TEST_F(NetBaseVuzFichier, SauvegardeTuee) {
+    {
+        TBaseVuzEssai a;
+        a.Net->EnregistrerSous(Nom());
+    }
+    int lus = 0;
+    for (int essai = 0; essai < 12; ++essai) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            TBaseVuzEssai a(false);
+            a.Lire(Nom());
+            for (int i = 0;; ++i) {
+                if (i % 2)
+                    a.Base->XiDevise->Creer(TypeDevise{0, "JPY", "Yen", "392", "¥"});
+                else
+                    a.Base->XiDevise->Vider();
+                a.Net->Enregistrer();
+            }
+        }
+        ::usleep(useconds_t(30000 + (essai * 7919) % 120000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        TBaseVuzEssai b(false);
+        const QString erreurs = b.Lire(Nom());
+        EXPECT_EQ(erreurs, QString()) << essai;
+        const int32_t devises = b.Base->XiDevise->NombreArticles();
+        EXPECT_TRUE(devises == 0 || devises == 5 || devises == 6) << devises;
+        ++lus;
+    }
+    EXPECT_EQ(lus, 12);
+}
