@@ -50,7 +50,7 @@
     ATTENTE(39, DossierMedical) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
-    REEL(42, Entete, "stored/etablissement/NetEntete.h", 200, 0) \
+    REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
     ATTENTE(43, EntiteSync) \
     ATTENTE(44, RelationEntiteSync) \
     ATTENTE(45, EtiquetteCours) \
@@ -456,7 +456,7 @@
     ATTENTE(445, ProgrammationPunition) \
     ATTENTE(446, RelationIncidentProtagoniste) \
     ATTENTE(447, RelationProfilAutorisationNaturePunitionSanction) \
-    REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 0) \
+    REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     ATTENTE(449, ConvocationDirIzirorarEvenement) \
     ATTENTE(450, Sanction) \
     ATTENTE(451, ElementDossier) \

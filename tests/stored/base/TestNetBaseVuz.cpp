@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -323,4 +324,212 @@ TEST_F(NetBaseVuzFichier, SauvegardeTuee) {
         ++lus;
     }
     EXPECT_EQ(lus, 12);
+}
+
+namespace {
+
+// The order the school base registers its stored tables in, as the base file holds them.
+const char *const KOrdreTables =
+    R"(RegimeSortieAvant26 LibelleHoraire SequenceHoraire ActeMedical ActeurDossier ActionEnvisagee
+AHE Alternance AnneePrecedente Annotation Authentifiant AutorisationPersonnel
+AutorisationProfesseur AutorisationSortie AvisChefDEtablissement AvisOrientation Bourse
+Calendrier CategorieCahierDeTexte CDI Civilite CollecteurTaxeApprentissage
+CommentaireOrientation CompagnieAssurance ContenuDeCours ContraintesClasse
+ContraintesProfesseur Contrat ControleDemiPension CopieGroupeUtilisateur CopieUtilisateur
+DemiJourneeFermeeDEP Departement Devise Diplome DisciplineGEP Discipline
+DomaineProfessionnel DossierMedical EleveHistorique Engagement Entete EntiteSync
+RelationEntiteSync EtiquetteCours ExamenScolaire ExecutionDevoirKiosque Famille
+FamilleEvenementAgenda FichierExterne FonctionEntreprise FonctionPersonnel FonctionProf
+FormatImportExport GenreEtablissement Filiere Grade GroupeCompatibiliteEleve Indemnite
+InfoMedicale InformationBase InternetAliment InternetCategorie InternetRepas
+InternetRelationRepasAliment IssueInterventionInfirmerie JourDeCycle DateDeJourCycle
+JourFerie JournalisationEchecCAS LibelleCours LienParente LienUtile LieuDossier LV1 MailType
+Materiel Media MEFStat4GEP MEFGEP Mention Metier ModaliteAffectation ModaliteGEP Modalite
+ModaliteService ModeleAlerte Alerte ModeleOrientation MotifAbsenceRessource MotifDeSortie
+Mutuelle Nature NatureFrais NatureSupport NatureTravaux NiveauDAcquisition O365 Observation
+Option Orientation Palier Niveau ClasseHistorique ClassePrev MEF MentionParNiveauItalie Pays
+PeriodeCalendrier PeriodeNotation PersonnelHistorique PilierDeCompetence MetaMatiere
+ElementPilierDeCompetence Competence EnseignementLivretScolaire ItemLivretScolaire
+MetaMatiereItalie NomenclatureMetaMatiereItalie PoleDisciplinaire Ponderation
+PreselectionSemaine ProfesseurHistorique Profession ProjetIndividuel Provenance Province
+PublicationSurInternet QCMEditeur QuestionnaireStage QuestionStage
+RaisonNonCotisationMutuelle RapportDImport Recreation RegimeEleve RegroupementPeriode
+RelationAlternancePeriodeCalendrierCalendrier RelationClassePrevMef
+RelationDossierInfoMedical RelationExamenScolaireMetaMatiere
+RelationJournalisationEchecCASDiscipline RelationNiveauMetaMatiere RelationNiveauPalier
+RelationNiveauPeriodeNotation RelationOrientationNiveau RelationPalierPilierDeCompetence
+RelationQuestionQuestionnaireStage RelationRegroupementPeriodePeriodeCalendrier
+RessourceNumeriqueKiosque SecteurDActivite Sequence SessionConseil HoraireSession Signature
+Bulletin AffectationBulletinCompetence MaquetteReleve SimulationRepartitionEleve
+RelationSimulationClassePrev Site Situation RelationProfessionSituation SourceIdentifiant
+SourceImportAuto SousCategorieObjetDossier ObjetDossier SousFamille SousItem LienSocle
+Specialite RelationSpecialiteOption StatsPageInternet Statut StatutEleve SujetDeStage
+SurMatiere SymptomeMedical ThematiqueEPI Matiere AlignementPrevisionnel
+AlignementMatierePrevisionnel DetachementCDT RelationMatiereFacultativeSessionConseil
+RelationMatiereMEF RelationRelationsMatiereMEF RelationSimulationMatiere ServicePrevisionnel
+RelationServicesPrevisionnels CoursPrevisionnel RelationServicePrevisionnelMatiereMEF
+SousMatiere StructureClassePrev RelationStructureServiceClassePrev StructurePRV
+RelationDisciplineStructurePRV RelationStructureMatiereMEF TrajetSite TravailAFaire
+TypeDeStage SessionDeStage DatesSession SessionDeStageHistorique TypeInterventionInfirmerie
+Ville Coordonnees Entreprise InspecteurPedagogique MaitreDeStage Personnel
+RelationEntrepriseMetier RelationInspecteurDiscipline RelationLieuxDeStageSiegeSocial Salle
+Professeur BasesProfesseurs ChapitreEltPgm DemandeTravaux DocJointEtablissement
+DocumentCasier DocumentJoint ElementProgramme EvaluationHistorique ExecutantTravaux
+FamilleGenerique AppreciationGenerique IManuel Incident InternetActualite
+InternetActualiteContenu InternetActualiteChoix
+InternetRelationActualiteDocJointEtablissement ModeleTravailAFaire OffreDeStage
+PanierRessourceKiosque Postit ProfesseurPrevisionnel RelationProfesseurPrevisionnel
+Progression DossierProgression RelationDossierProgression QCM RelationClassePrevPP
+RelationCoordinateurPoleDisciplinaire RelationDemandeTravauxDocJointEtablissement
+RelationDocumentJointTAF RelationIncidentActionEnvisagee RelationIncidentFichierExterne
+RelationObservationIndividu RelationProfAHE RelationProfesseurDiscipline
+RelationProfesseurIndemnite RelationProfMatiere RelationProfMetaMatiere RelationProfNiveau
+RelationProfPoleDisciplinaire RelationProfsIncompatibles RelationProgressionProfesseur
+RelationDossierProgressionElement RelationRemplacantMatiere RelationRessourceGestionnaire
+RelationSalles ReportPunition SignatureEMail Simulation StructureAccueil TaxeApprentissage
+Zone Etablissement EtablissementBase ExportationParEtablissement GroupeGEP MatiereGEP
+ProfesseurGEP DivisionGEP Classe ContrainteMatiereClasse EleveGEP Eleve
+AttributionRessourceKiosque ConvocationDirIzirorar CoupleCompatibiliteEleve CreditAnnuel
+Dispense Dossier EchecRepartitionEleve EquipePedagogiquePersonnalisee
+EvaluationLivretScolaire Historique InfosLivretScolaireEleve JeuCoefficient
+CoefficientGeneral MemoEleve NoteExamen OrientationEleve Partition PartieDeClasse
+AbsenceRessource Groupe ComposanteEntiteSync Correspondance DepotDocumentCasier
+InternetRelationActualitePublicEntite ParcoursEducatif PassageInfirmerie PrefsOptim
+PresenceEleveRepas ProjetIndividuelEleve RelationAbsenceRessourceProf
+RelationActeMedicalPassageInfirmerie RelationAssouplissementMatiereRessource
+RelationBourseEleve RelationBourseEleveGEP RelationClasseMatiere RelationClasseMEF
+RelationClassePilierDeCompetence RelationClassePP RelationClasseSimulation
+RelationDivisionMEFGEP RelationEleveClassePrev RelationEleveClasseRattachement
+RelationEleveGroupeCompatibilite RelationEleveJeuCoefficient RelationEtablissementLV1
+RelationGroupeComposante RelationDetachementCDTRessource RelationGroupeDivisionGEP
+RelationGroupeEleveGEP RelationIManuelProprietaire RelationIManuelRessource
+RelationIncompatibiliteEleveClassePrev RelationMatiereEleve RelationMatiereEleveGEP
+RelationMatiereMatiereGEP RelationMatiereMEFGEP RelationOptionEtablissement
+RelationOrientationEtablissement RelationParcoursPeriodeNotation RelationPartiesDeClasse
+Cours RelationCours ModificationCours PreferenceRessourceKiosque
+RelationPeriodeNotationClasse RelationPeriodeNotationEleve RelationPersonnelRessource
+RelationProfesseurEtablissementVS RelationProfesseurProfesseurGEP
+RelationProjetIndividuelEleveInfoMedicale RelationRessourceEleve
+RelationRessourceJourDemiPension RelationSessionDeStageRessource
+RelationSpecialiteEtablissement RelationSymptomeMedicalPassageInfirmerie
+RelationTravailAFaireEleve Responsable ClientsRestOAuth2 DocJointEleve EtiquetteMessage
+IdSourceIdentifiant IndisponibiliteParticipantConseil InfosConnexion
+InternetRelationActualitePublicIndividu InternetActualiteReponse LettreType LettreEnvoyee
+ListeDiffusion Message DiscussionMessage PossessionMessage RelationClasseResponsable
+RelationCoursRessource AnnulationCours CahierDeTexte ConseilDeClasse ConvocationConseil
+CoursGenantSession Disponibilite EltPgmTravailleCDT IndisponibiliteConseil
+InfosDemandeRemplacement MemoCours PrecisionDroit PresenceEleve RelationCahierDeTexteElement
+RelationConseilCoursMaintenu RelationCoursEtiquette RelationCoursSubstitut
+RelationEleveEngagement RelationEleveResponsable RelationEtiquettePossessionMessage
+RelationFamille RelationListeDiffusionEntite RelationListeDiffusionIndividu
+RelationMessageDocJointEtablissement SaisiePrecision Service Appreciation
+AppreciationAnnuelle AppreciationBulletinCompetence CorrespondanceLivretScolaire
+EltPgmTravailleBulletin Evaluation Devoir ExecutionQCM LienDS MoyenneEleveSaisie
+NiveauMaitriseEleveService RelationDevoirService NoteDEleve RelationElevePilierDeCompetence
+InfosBrevetEleve RelationEleveCompetence RelationEleveElementPilier RelationEleveSousItem
+RelationEvaluationSousItem RelationEvaluationEleve RelationExecutionQCMRepondant
+RelationPeriodeNotationService ECTSEleve RelationEleveService ServiceGEP
+RelationCoursServiceGEP SessionRencontre RelationClasseSessionRencontre
+RelationSessionRencontreProfSalle Rencontre DisponibiliteRencontre InternetEvenement
+InternetEvenementDestinataireEntite InternetEvenementDestinataireIndividu
+InternetRelationEvenementDocJointEtablissement RelationRencontreMatiere
+RelationRencontreResponsable SMSType Communication MotifAbsenceEleve AbsenceEleve
+AbsenceInternat AbsenceRepas MotifRetard NaturePunition NatureSanction Punition
+ObservationIndividuEleve ProgrammationPunition RelationIncidentProtagoniste
+RelationProfilAutorisationNaturePunitionSanction Retard ConvocationDirIzirorarEvenement
+Sanction ElementDossier ProgrammationSanction RelationIncidentSanction
+RelationMesureDisciplinaireObjetDossier RelationSanctionSanctionsPrecedentes SMSEnvoye Stage
+DatesStage FraisStage RelationStageMaitreDeStage RelationStagePeriodeNotation
+RelationStageProfesseur ReponseQuestionnaireStage StatsUtilisateurInternet
+SuiviAbsenceRetard SuiviRoviroz SuiviStage RelationDocJointEleveEvenementVS Violation
+RelationViolationCours VisaCahierDeTexte VisiteMedicale MasqueNoteAvant27 SiegeSocialAvant27
+RelationMessageFichierExterneAvant27 InternetRelationEvenementPublic
+RelationRessourceNumeriqueKiosqueRessourceAvant2017 HorsEquipePedagogiqueRestreinteAvant2017)";
+
+} // namespace
+
+// The list walked by the stored school base is the base's order; the tables given a size and
+// a flag carry them (articles per 16384-byte block, at least 1), every other entry the flag 0.
+TEST(NetBaseVuz, ListeDesTables) {
+    const QStringList ordre =
+        QString::fromLatin1(KOrdreTables).split(QRegularExpression(QStringLiteral("\\s+")));
+    EXPECT_EQ(NomsNetTablesEcole(), ordre);
+    const struct {
+        const char *nom;
+        uint32_t taille;
+        uint8_t drapeau;
+    } tailles[] = {
+        {"Authentifiant", 96, 1},
+        {"ContenuDeCours", 534, 1},
+        {"FichierExterne", 94, 1},
+        {"ItemLivretScolaire", 87, 1},
+        {"StatsPageInternet", 30, 1},
+        {"TravailAFaire", 245, 1},
+        {"Coordonnees", 115, 1},
+        {"ContrainteMatiereClasse", 22, 1},
+        {"Eleve", 366, 1},
+        {"Historique", 55, 1},
+        {"Cours", 105, 1},
+        {"RelationPeriodeNotationClasse", 64, 1},
+        {"RelationRessourceEleve", 29, 1},
+        {"Responsable", 95, 1},
+        {"LettreEnvoyee", 111, 1},
+        {"RelationCoursRessource", 38, 1},
+        {"CahierDeTexte", 24, 1},
+        {"RelationCahierDeTexteElement", 21, 1},
+        {"Appreciation", 117, 1},
+        {"Devoir", 95, 1},
+        {"RelationDevoirService", 20, 1},
+        {"NoteDEleve", 14, 1},
+        {"RelationElevePilierDeCompetence", 36, 1},
+        {"RelationEleveCompetence", 41, 1},
+        {"RelationEvaluationEleve", 28, 1},
+        {"AbsenceEleve", 85, 1},
+        {"Punition", 111, 1},
+        {"Retard", 64, 1},
+        {"SMSEnvoye", 306, 1},
+        {"SuiviAbsenceRetard", 77, 1},
+        {"Violation", 15714, 1},
+        {"Entete", 25466, 0},
+        {"Signature", 3599, 0},
+        {"SignatureEMail", 3599, 0},
+        {"InternetActualiteContenu", 1000, 0},
+        {"ModeleOrientation", 829, 0},
+        {"Bulletin", 750, 0},
+        {"Message", 663, 0},
+        {"QCM", 570, 0},
+        {"MailType", 507, 0},
+        {"AutorisationProfesseur", 479, 0},
+        {"Alerte", 5, 0},
+        {"RelationAbsenceRessourceProf", 12, 0},
+        {"RelationActeMedicalPassageInfirmerie", 12, 0},
+        {"RelationAlternancePeriodeCalendrierCalendrier", 17, 0},
+        {"RelationAssouplissementMatiereRessource", 15, 0},
+        {"RelationBourseEleve", 20, 0},
+        {"RelationBourseEleveGEP", 12, 0},
+        {"RelationClasseMatiere", 16, 0},
+        {"RelationClasseMEF", 12, 0},
+        {"RelationClassePilierDeCompetence", 16, 0},
+        {"RelationClassePP", 12, 0},
+        {"RelationClassePrevMef", 16, 0},
+        {"RelationClassePrevPP", 12, 0},
+        {"RelationClasseResponsable", 13, 0},
+        {"RelationClasseSessionRencontre", 12, 0},
+        {"RelationClasseSimulation", 12, 0},
+        {"RelationConseilCoursMaintenu", 12, 0},
+        {"RelationCoordinateurPoleDisciplinaire", 12, 0},
+    };
+    TBaseVuzEssai b;
+    for (const QString &nom : NomsNetTablesEcoleReelles()) {
+        TNetXi *t = b.Net->NetTable(nom);
+        ASSERT_TRUE(t) << nom.toStdString();
+        uint8_t drapeau = 0;
+        for (const auto &c : tailles)
+            if (nom == QLatin1String(c.nom)) {
+                EXPECT_EQ(t->ArticlesParBloc(), std::max<uint32_t>(1, 16384 / c.taille))
+                    << nom.toStdString();
+                drapeau = c.drapeau;
+            }
+        EXPECT_EQ(t->Option(), drapeau) << nom.toStdString();
+    }
 }
