@@ -3,10 +3,22 @@
 #include "stored/base/InstanciationNetTables.h"
 #include "stored/base/ListeNetTables.h"
 
+#include "school/classes/ContraintesClasse.h"
+#include "school/classes/Niveau.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/PilierDeCompetence.h"
+#include "school/cours/RelationClasseMatiere.h"
 #include "school/etablissement/FichierExterne.h"
+#include "school/familles/Bourse.h"
+#include "school/familles/RelationBourseEleve.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/notation/Palier.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/parametres/ParametresGEP.h"
 #include "school/parametres/ParametresPropriete.h"
 #include "school/parametres/ParametresSauvegarde.h"
+#include "school/previsionnel/ClassePrev.h"
+#include "school/professeurs/RelationClassePrevPP.h"
 #include "school/stages/Devise.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
@@ -162,18 +174,74 @@ protected:
     }
 };
 
+// The rows of tables not stored yet that the stored rows name, made in the same order in the
+// base saved and in the base read: the same identifiers.
+struct TLignesNonStockees {
+    uint32_t Classe, Eleve, Bourse, Pilier, Palier;
+    // A teacher's record over logins and constraints of his own (they are not stored yet).
+    TypeProfesseur Professeur;
+};
+TLignesNonStockees LignesNonStockees(TBaseVuzEssai &AB) {
+    TBaseEcoleEssai &b = *AB.Base;
+    TypePilierDeCompetence pilier;
+    b.XiPilierDeCompetence->ValeursParDefautDe(pilier);
+    pilier.Code = QStringLiteral("P1");
+    pilier.Libelle = QStringLiteral("Pilier 1");
+    pilier.Ordre = 91;
+    TypePalier palier;
+    b.XiPalier->ValeursParDefautDe(palier);
+    palier.Libelle = QStringLiteral("Palier essai");
+    palier.Ordre = 91;
+    const TLignesNonStockees r{
+        b.CreerClasse(QStringLiteral("3A")),
+        b.CreerEleve(QStringLiteral("Durand")),
+        b.XiBourse->Creer(TypeBourse{0, QStringLiteral("B1"), QStringLiteral("Bourse"),
+                                     QStringLiteral("Bourse"), true}),
+        b.XiPilierDeCompetence->Creer(pilier),
+        b.XiPalier->Creer(palier),
+        b.NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Zoé"))};
+    return r;
+}
+
 // Saved through the container and read back through the base's own reading: every stored
-// table and every block compares equal; the external-file table follows the file's name.
+// table (rows of the relation tables included) and every block compares equal; the
+// external-file table follows the file's name.
 TEST_F(NetBaseVuzFichier, AllerRetour) {
     TBaseVuzEssai a;
     Remplir(a);
+    const TLignesNonStockees l = LignesNonStockees(a);
+    TBaseEcoleEssai &b0 = *a.Base;
+    TypeMatiere matiere;
+    b0.XiMatiere->ValeursParDefautDe(matiere);
+    matiere.Code = QStringLiteral("HG");
+    matiere.Libelle = QStringLiteral("Histoire");
+    const uint32_t histoire = b0.XiMatiere->Creer(matiere);
+    const uint32_t prof = b0.XiProfesseur->Creer(l.Professeur);
+    const uint32_t prev = b0.XiClassePrev->Creer(
+        TypeClassePrev{0, QStringLiteral("2nde 1"), b0.XiNiveau->NumeroNiveau2ND(), false});
+    b0.XiRelationBourseEleve->Creer(TypeRelationBourseEleve{0, l.Bourse, l.Eleve, 2.5});
+    b0.XiRelationClassePP->Creer(TypeRelationClassePP{0, l.Classe, prof});
+    b0.XiRelationClasseMatiere->Creer(TypeRelationClasseMatiere{0, l.Classe, histoire, 3});
+    b0.XiRelationClassePrevPP->Creer(TypeRelationClassePrevPP{0, prev, prof});
+    b0.XiRelationClassePilierDeCompetence->Creer(TypeRelationClassePilierDeCompetence{
+        0, l.Classe, GR_PilierDeCompetence, l.Pilier, l.Palier});
     EXPECT_EQ(TexteErreur(a.Net->EnregistrerSous(Nom())), QString());
     a.Fichier->Fermer();
     EXPECT_EQ(a.Base->XiFichierExterne->NomFichierBase(), Nom());
     EXPECT_EQ(a.Base->XiFichierExterne->RepertoireBase(), Dossier.path());
     TBaseVuzEssai b(false);
-    EXPECT_EQ(b.Lire(Nom()), QString());
-    EXPECT_EQ(DifferenceBases(a, b), QString());
+    LignesNonStockees(b);
+    // The class constraints are stored: those the class made come from the file.
+    b.Base->XiContraintesClasse->Vider();
+    EXPECT_EQ(b.Lire(Nom()).toStdString(), "");
+    EXPECT_EQ(DifferenceBases(a, b).toStdString(), "");
+    for (TXiClientServeur_ *t :
+         {static_cast<TXiClientServeur_ *>(b.Base->XiRelationBourseEleve),
+          static_cast<TXiClientServeur_ *>(b.Base->XiRelationClassePP),
+          static_cast<TXiClientServeur_ *>(b.Base->XiRelationClasseMatiere),
+          static_cast<TXiClientServeur_ *>(b.Base->XiRelationClassePrevPP),
+          static_cast<TXiClientServeur_ *>(b.Base->XiRelationClassePilierDeCompetence)})
+        EXPECT_EQ(t->NombreArticles(), 1) << t->NomClasse().toStdString();
     EXPECT_TRUE(b.Net->NetDonneesPerdues().isEmpty());
     EXPECT_EQ(b.Base->XiFichierExterne->NomFichierBase(), Nom());
     // Option 0: the external-file table keeps the name it had.
