@@ -2,6 +2,14 @@
 
 #include "stored/socle/NetRelationVuz.h"
 
+#include "stored/cahierdetextes/NetRelationCahierDeTexteElement.h"
+#include "stored/calendrier/NetRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "stored/conseils/NetRelationClasseResponsable.h"
+#include "stored/conseils/NetRelationConseilCoursMaintenu.h"
+#include "stored/cours/NetRelationAssouplissementMatiereRessource.h"
+#include "stored/cours/NetRelationClasseMatiere.h"
+#include "stored/familles/NetRelationBourseEleve.h"
+
 #include <gtest/gtest.h>
 
 // Which bases store which relation tables: the minimum version, by the product that wrote the
@@ -78,4 +86,51 @@ TEST(NetRelationVuz, GenresAdmis) {
         {{uint64_t(1) << 5}, 4, false},
     };
     for (const auto &c : cas) EXPECT_EQ(c.ensemble.Contient(c.genre), c.admis) << c.genre;
+}
+
+namespace {
+QByteArray Octets(const void *AValeur, int ATaille) {
+    return QByteArray(static_cast<const char *>(AValeur), ATaille);
+}
+QByteArray OctetsI32(int32_t AValeur) { return Octets(&AValeur, 4); }
+QByteArray OctetsDouble(double AValeur) { return Octets(&AValeur, 8); }
+} // namespace
+
+// The relations' records, field by field in the file's order: identifiers and counts on 4
+// bytes, a signed weight on 4, a double on 8, an enumeration and a Boolean on one byte.
+TEST(NetRelationVuz, OctetsDesEnregistrements) {
+    const QByteArray debut = OctetsU32(0x01020304) + OctetsU32(7) + OctetsU32(9);
+    const struct {
+        const char *nom;
+        QByteArray ecrits, attendus;
+    } cas[] = {
+        {"ClasseMatiere", OctetsEnregistrement(TypeNetRelationClasseMatiere{0x01020304, 7, 9, -4}),
+         debut + OctetsI32(-4)},
+        {"ClasseResponsable",
+         OctetsEnregistrement(TypeNetRelationClasseResponsable{0x01020304, 7, 9, DCR_Suppleant}),
+         debut + QByteArray(1, '\x01')},
+        {"BourseEleve", OctetsEnregistrement(TypeNetRelationBourseEleve{0x01020304, 7, 9, 2.5}),
+         debut + OctetsDouble(2.5)},
+        {"BourseEleveAvant2017",
+         OctetsEnregistrement(TypeNetRelationBourseEleveAvant2017_0_0{0x01020304, 7, 9}), debut},
+        {"ConseilCoursMaintenu",
+         OctetsEnregistrement(TypeNetRelationConseilCoursMaintenu{0x01020304, 7, 9, 40, 2, true}),
+         debut + OctetsU32(40) + OctetsU32(2) + QByteArray(1, '\x01')},
+        {"CahierDeTexteElement",
+         OctetsEnregistrement(
+             TypeNetRelationCahierDeTexteElement{0x01020304, 7, tGECDT_TravailAFaire, 9, -1, 0}),
+         OctetsU32(0x01020304) + OctetsU32(7) + QByteArray(1, '\x01') + OctetsU32(9) +
+             OctetsI32(-1) + OctetsU32(0)},
+        {"AlternancePeriodeCalendrierCalendrier",
+         OctetsEnregistrement(TypeNetRelationAlternancePeriodeCalendrierCalendrier{
+             0x01020304, OCRAPCC_Vide, 7, 9, 0}),
+         OctetsU32(0x01020304) + QByteArray(1, '\x01') + OctetsU32(7) + OctetsU32(9) +
+             OctetsU32(0)},
+        {"AssouplissementMatiereRessource",
+         OctetsEnregistrement(TypeNetRelationAssouplissementMatiereRessource{
+             0x01020304, OCRAMR_Vide, TypeDiagnostic(3), TypeGenreRessource::Classe, 7, 9}),
+         OctetsU32(0x01020304) + QByteArray("\x01\x03\x02", 3) + OctetsU32(7) + OctetsU32(9)},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(c.ecrits.toHex().toStdString(), c.attendus.toHex().toStdString()) << c.nom;
 }
