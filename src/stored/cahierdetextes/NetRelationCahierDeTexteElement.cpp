@@ -31,11 +31,8 @@ void TNetRelationCahierDeTexteElement::ConvertirDepuisNet(
     AArticle.Ordre = ANet.Ordre;
     LireReferencesVuz(*this, AErreurs, ANet, AArticle, KReferencesCahierDeTexteElement);
     AArticle.GenreElementCDT = ANet.GenreElementCDT;
-    AArticle.NumeroElementCDT = TraduireIdentParTable(
-        KGenresElementCDT.Contient(ANet.GenreElementCDT)
-            ? TableDeGenre<TypeGenreElementCDT>(ANet.GenreElementCDT)
-            : nullptr,
-        ANet.IdentElementCDT, true,
+    AArticle.NumeroElementCDT = LireReferenceGenreVuz<TypeGenreElementCDT>(
+        *this, KGenresElementCDT, ANet.GenreElementCDT, ANet.IdentElementCDT,
         ChargerChaineRessourceTraduite(NetRelationCahierDeTexteElement_RS_ElementCDT), AErreurs);
 }
 
@@ -46,11 +43,8 @@ void TNetRelationCahierDeTexteElement::ConvertirVersNet(
     ANet.Ordre = AArticle.Ordre;
     EcrireReferencesVuz(*this, AErreurs, AArticle, ANet, KReferencesCahierDeTexteElement);
     ANet.GenreElementCDT = AArticle.GenreElementCDT;
-    ANet.IdentElementCDT = TraduireNumeroParTable(
-        KGenresElementCDT.Contient(AArticle.GenreElementCDT)
-            ? TableDeGenre<TypeGenreElementCDT>(AArticle.GenreElementCDT)
-            : nullptr,
-        AArticle.NumeroElementCDT, true,
+    ANet.IdentElementCDT = EcrireReferenceGenreVuz<TypeGenreElementCDT>(
+        *this, KGenresElementCDT, AArticle.GenreElementCDT, AArticle.NumeroElementCDT,
         ChargerChaineRessourceTraduite(NetRelationCahierDeTexteElement_RS_ElementCDT), AErreurs);
 }
 

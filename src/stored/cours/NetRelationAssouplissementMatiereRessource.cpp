@@ -20,6 +20,9 @@ constexpr TReferenceVuz<TypeRelationAssouplissementMatiereRessource,
                                      &TableVuz<&TBaseViVur::XiMatiere>, true}};
 // Every genre of resource.
 constexpr TEnsembleGenresVuz KGenresRessource = TEnsembleGenresVuz::Premiers(11);
+QString Libelle() {
+    return ChargerChaineRessourceTraduite(NetRelationAssouplissementMatiereRessource_RS_Ressource);
+}
 } // namespace
 
 void TNetRelationAssouplissementMatiereRessource::ConvertirDepuisNet(
@@ -29,11 +32,8 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirDepuisNet(
     AArticle.OrigineCreation = ANet.OrigineCreation;
     AArticle.Diagnostic = ANet.Diagnostic;
     AArticle.GenreRessource = ANet.GenreRessource;
-    const uint32_t genre = uint32_t(ANet.GenreRessource);
-    AArticle.NumeroRessource = TraduireIdentParTable(
-        KGenresRessource.Contient(genre) ? TableDeGenre<TypeGenreRessource>(genre) : nullptr,
-        ANet.IdentRessource, true,
-        ChargerChaineRessourceTraduite(NetRelationAssouplissementMatiereRessource_RS_Ressource),
+    AArticle.NumeroRessource = LireReferenceGenreVuz<TypeGenreRessource>(
+        *this, KGenresRessource, uint32_t(ANet.GenreRessource), ANet.IdentRessource, Libelle(),
         AErreurs);
     LireReferencesVuz(*this, AErreurs, ANet, AArticle, KReferencesAssouplissement);
 }
@@ -45,12 +45,9 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirVersNet(
     ANet.OrigineCreation = AArticle.OrigineCreation;
     ANet.Diagnostic = AArticle.Diagnostic;
     ANet.GenreRessource = AArticle.GenreRessource;
-    const uint32_t genre = uint32_t(AArticle.GenreRessource);
-    ANet.IdentRessource = TraduireNumeroParTable(
-        KGenresRessource.Contient(genre) ? TableDeGenre<TypeGenreRessource>(genre) : nullptr,
-        AArticle.NumeroRessource, true,
-        ChargerChaineRessourceTraduite(NetRelationAssouplissementMatiereRessource_RS_Ressource),
-        AErreurs);
+    ANet.IdentRessource = EcrireReferenceGenreVuz<TypeGenreRessource>(
+        *this, KGenresRessource, uint32_t(AArticle.GenreRessource), AArticle.NumeroRessource,
+        Libelle(), AErreurs);
     EcrireReferencesVuz(*this, AErreurs, AArticle, ANet, KReferencesAssouplissement);
 }
 

@@ -6,6 +6,8 @@
 
 #include "school/base/BaseViVur.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -56,6 +58,24 @@ struct TEnsembleGenresVuz {
         return {ANombre >= 64 ? ~uint64_t(0) : (uint64_t(1) << ANombre) - 1};
     }
 };
+
+// A required reference whose table the genre chooses, among the genres AGenres allows: a genre
+// not allowed, or without a table, gives 0 and "Article <ALibelle> inexistant pour le genre".
+template <class E>
+uint32_t LireReferenceGenreVuz(const TNetViVur &ANet, TEnsembleGenresVuz AGenres, uint32_t AGenre,
+                               uint32_t AIdent, const QString &ALibelle, TPtr<IErreur> &AErreurs) {
+    return ANet.TraduireIdentParTable(AGenres.Contient(AGenre) ? ANet.TableDeGenre<E>(AGenre)
+                                                               : nullptr,
+                                      AIdent, true, ALibelle, AErreurs);
+}
+template <class E>
+uint32_t EcrireReferenceGenreVuz(const TNetViVur &ANet, TEnsembleGenresVuz AGenres, uint32_t AGenre,
+                                 uint32_t ANumero, const QString &ALibelle,
+                                 TPtr<IErreur> &AErreurs) {
+    return ANet.TraduireNumeroParTable(AGenres.Contient(AGenre) ? ANet.TableDeGenre<E>(AGenre)
+                                                                : nullptr,
+                                       ANumero, true, ALibelle, AErreurs);
+}
 
 // The stored form of a relation whose record is its identifier, its references and plain
 // values: D gives the references (D::References, an array) and copies the plain values in
