@@ -146,7 +146,9 @@ public:
     const QList<TPtr<TCustomNetDonnee>> &NetDonnees() const { return FNetDonnees; }
     void AjouterNetDonnee(const TPtr<TCustomNetDonnee> &ADonnee) { FNetDonnees.append(ADonnee); }
     TCustomNetDonnee *NetDonneeDeNom(const QString &ANom) const;
-    void SupprimerNetDonnees();
+    // Also when the version in force becomes empty: a base that keeps references to its parts
+    // lets them go here.
+    virtual void SupprimerNetDonnees();
 
     TDictionnaireConvertisseurs *Convertisseurs() const { return FConvertisseurs.get(); }
     // After the reading.

@@ -133,6 +133,11 @@ void TNetBaseVuz::CreerNetXis() {
     if (Convertisseurs()) CreerConvertisseurs();
 }
 
+void TNetBaseVuz::SupprimerNetDonnees() {
+    FNetTables.clear();
+    TNetBaseTrans::SupprimerNetDonnees();
+}
+
 QStringList TNetBaseVuz::NomsConvertisseursDus(const TypeVersion &AVersionOrigine) {
     QStringList r;
     for (const TConvertisseurDu &c : KConvertisseurs)

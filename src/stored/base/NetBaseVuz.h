@@ -40,6 +40,7 @@ public:
     TBaseViVur *BaseViVur() const { return FBaseViVur; }
 
     void CreerNetXis() override;
+    void SupprimerNetDonnees() override;
     void CreerNetParametres() override;
     // Handed to the property block's frame.
     void ActualiserParametresPropriete(bool AValeur);

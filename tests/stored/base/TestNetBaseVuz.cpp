@@ -87,8 +87,13 @@ TEST(NetBaseVuz, PartiesDansLOrdre) {
     TNetXi *avant = b.Net->NetTable("Devise");
     b.Net->SetVersionBase({26, 0, 0, 0});
     EXPECT_FALSE(b.Net->NetTable("Devise")); // stored from 27
+    // Without a version no part stands, and no reference is kept to one.
+    b.Net->SetVersionBase({});
+    EXPECT_TRUE(b.Net->NetTables().isEmpty());
     b.Net->SetVersionBase(TNetBase::VersionProgramme());
     ASSERT_TRUE(b.Net->NetTable("Devise"));
+    for (TNetXi *t : b.Net->NetTables())
+        EXPECT_FALSE(t && t->ClassName().contains("Avant")) << (t ? t->Tag().toStdString() : "");
     EXPECT_NE(b.Net->NetTable("Devise"), avant);
     EXPECT_TRUE(b.Net->NetDonnees().contains(TPtr<TCustomNetDonnee>(b.Net->NetTable("Devise"))));
     EXPECT_EQ(b.Net->EnteteParametres(), b.Net->EnteteParametresVuz());
