@@ -3,6 +3,13 @@
 #include "school/professeurs/RelationViolationCours.h"
 #include "school/professeurs/Violation.h"
 
+#include "calc/contraintes/Assouplissement.h"
+#include "calc/traces/TracesCalculateur.h"
+#include "core/options/OptionsLibrairies.h"
+#include "school/parametres/ParametresCalculateur.h"
+
+#include <QTextStream>
+
 using namespace Qt::StringLiterals;
 
 // Placing a third course on the day records one violation of the teacher with one
@@ -116,4 +123,78 @@ TEST_F(TViolationsEssai, FractionnementEtCompactage) {
     EXPECT_TRUE(Base->XiRelationViolationCours->RelationsDeCours(copie).isEmpty());
     EXPECT_EQ(Base->XiRelationViolationCours->RelationsDeCours(Cousins[0]).size(), 1);
     EXPECT_EQ(NbRelations(), 2);
+}
+
+// The queries over the stored violation: forced without a relaxation by its threshold alone,
+// counted with or without the course left out, nothing over no resource.
+TEST_F(TViolationsEssai, RequetesSurLesViolations) {
+    Poser(Evalue, 42, Aucune());
+    ASSERT_EQ(NbViolations(), 1);
+    const TypeViolation v = Violation();
+    const TypeIdentiteViolation &id = v.FIdentite;
+    EXPECT_EQ(Gestion->LaViolationEstForcee(v, nullptr, DomainePlein),
+              TypeCauseViolationForcee{vfForceeParSeuil});
+    const TAssouplissement *r = Assouplissements->Element(id, v.FDomaineViole);
+    ASSERT_NE(r, nullptr);
+    Base->ParametresCalculateur->SetMaxContraintesParRessource(0);
+    EXPECT_FALSE(
+        Gestion->LaViolationEstForcee(v, r, DomainePlein).Contient(vfForceeParNombreDiagnostics));
+
+    const TypeListeGenreRessourceEtNumero aucune;
+    const TypeListeGenreRessourceEtNumero liees = Gestion->RessourcesLiees(GProf, Professeur);
+    EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, DomainePlein, 0, aucune), 0);
+    EXPECT_TRUE(Gestion->DiagnosticsViolesPourRessource(GProf, Professeur, DomainePlein, 0, aucune)
+                    .EstVide());
+    EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, DomainePlein, 0, liees), 1);
+    EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, DomainePlein, Evalue, liees), 0);
+    EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, Semaines(3, 4), 0, liees), 0);
+    EXPECT_TRUE(Gestion->DiagnosticsViolesPourRessource(GProf, Professeur, DomainePlein)
+                    .Contient(DiagMaximumHoraireRessourceJourneeAB));
+    EXPECT_TRUE(Gestion->ViolationSemblableMemesJours(id, DomainePlein));
+    EXPECT_EQ(Gestion->NombreDeViolations(*r, false), 1);
+}
+
+// Forced violations exist only while the management is on: off, fixing makes none; on, with
+// the relaxations switched off as a whole, the stored violation is kept as it is.
+TEST_F(TViolationsEssai, ViolationsForcees) {
+    Poser(Evalue, 42, Aucune());
+    const TypeViolation v = Violation();
+    Base->ParametresCalculateur->SetViolationsActives(false);
+    Gestion->FixerLesViolationsForcees(*Assouplissements, DomainePlein);
+    EXPECT_FALSE(Gestion->AvecViolationsForcees());
+    EXPECT_EQ(Gestion->NombreDeViolationsForceesFixees(v.FIdentite, DomainePlein), 0);
+
+    Base->ParametresCalculateur->SetViolationsActives(true);
+    Assouplissements->JeuActif = false;
+    Gestion->FixerLesViolationsForcees(*Assouplissements, Semaines(1, 1));
+    Assouplissements->JeuActif = true;
+    ASSERT_TRUE(Gestion->AvecViolationsForcees());
+    uint32_t numero = 0;
+    const TypeViolationForcee *f = Gestion->ViolationForcee(v.FIdentite, numero);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FDomaineForce, Semaines(1, 1));
+    EXPECT_EQ(Gestion->NombreDeViolationsForceesFixees(v.FIdentite, DomainePlein), 1);
+    EXPECT_TRUE(Gestion->StrPointeurViolationForcee(numero).startsWith(u"#1 diag "));
+    Gestion->LibererLesViolationsForcees();
+    EXPECT_FALSE(Gestion->AvecViolationsForcees());
+}
+
+// A refused creation gives no row, and the level-1 trace line of the write says it failed.
+TEST_F(TViolationsEssai, RefusDeCreationTrace) {
+    const bool actif = OptionsLibrairies.trace.actif;
+    TTracesCalculateur &t = *TracesCalculateur();
+    QString texte;
+    OptionsLibrairies.trace.actif = true;
+    t.SetAvecMessageTraceCritique(false);
+    t.SetStream(std::make_unique<QTextStream>(&texte));
+    t.SetTracesActives(MasqueTrace(tcPoserViolation2));
+    Service->Refuser = QStringLiteral("CreerSurModele");
+    Poser(Evalue, 42, Aucune());
+    t.SetTracesActives(0);
+    t.SetStream(nullptr);
+    t.SetAvecMessageTraceCritique(true);
+    OptionsLibrairies.trace.actif = actif;
+    EXPECT_EQ(NbViolations(), 0);
+    EXPECT_EQ(NbRelations(), 0);
+    EXPECT_TRUE(texte.contains(u"... ptr violation créé ? !!!ECHEC!!!"_s)) << texte.toStdString();
 }
