@@ -4,6 +4,8 @@
 #include "school/cours/TraitementEmploiDuTemps.h"
 #include "school/types/DateEffet.h"
 #include "school/types/Diagnostic.h"
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
 
 #include <cstdint>
 
@@ -17,3 +19,24 @@ void DiagnosticCoursASaPlace(TJeuDeContraintesCours &AJeu, const TypeDateEffet &
                              TValeursPlaces &AValeursPlaces,
                              const TypeDiagnostics &ADiagnosticsInactifs,
                              TypeModeAuto AModeAutomatique);
+
+// Whether a course of one resource (with those sharing its pupils, unless a group) could be
+// made at APlace over ADomaine (cut to the weeks of APeriode when it is one fortnight):
+// a temporary course is evaluated there and deleted. AResultatDiagnostiques gets the refusals
+// at APlace but ADiagnosticsInactifs; wishes alone do not prevent it. False with no
+// diagnostic when the temporary course cannot be made.
+bool CoursMinimalCreable(TJeuDeContraintesCours &AJeu, const TypeDateEffet &ADateEffet,
+                         TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                         uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+                         TypeGenrePeriode APeriodeCalendrier, TypeDomaine ADomaine,
+                         const TypeDiagnostics &ADiagnosticsInactifs,
+                         TypeDiagnostics &AResultatDiagnostiques);
+
+// Whether the resource, added to the course (in place of ARemplacee of kind AGenreRemplacee,
+// 0: none), would find it occupied at its place; ADiagno gets the resource diagnostics found
+// there (those of the last child evaluated for a father tried through its children). An
+// evaluation domain left empty answers true.
+bool RessourcePotentielleDuGenreImpossiblePourCoursNumero(
+    TJeuDeContraintesCours &AJeu, uint32_t ANumeroCours, TypeGenreRessource AGenre,
+    uint32_t ANumero, TypeGenreRessource AGenreRemplacee, uint32_t ARemplacee, TypeDomaine ADomaine,
+    TypeDiagnostics &ADiagno);
