@@ -3,6 +3,7 @@
 #include "calc/analyse/OptimisationsCoursPeres.h"
 #include "calc/contraintes/Assouplissement.h"
 #include "calc/contraintes/CompositionContraintesCours.h"
+#include "calc/contraintes/ContraintesPresentes.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/contrats/AccesServices.h"
@@ -754,4 +755,16 @@ TGestionViolationsDeBase &OuvrirGestionViolationsDeBase(TBaseViVur &ABase,
 
 TGestionViolationsDeBase *GestionViolationsDeBase(TBaseViVur &ABase) {
     return dynamic_cast<TGestionViolationsDeBase *>(GestionViolationsBase(ABase));
+}
+
+void MajViolationsSurParametresDemiPension(TBaseViVur &ABase) {
+    const TGestionViolationsBase *g = GestionViolationsBase(ABase);
+    if (!g || !g->GestionActive()) return;
+    const TypeContraintesPresentes p = ChercherContraintesPresentes(ABase);
+    constexpr uint16_t demiJournees =
+        (1u << 1) | (1u << 3) | (1u << 4) | (1u << 7) | (1u << 8) | (1u << 10);
+    if ((p.ContraintesRessources & demiJournees) != 0 ||
+        p.IncompatibilitesPresentes.Contient(MemeDemiJournee) ||
+        p.IncompatibilitesPresentes.Contient(MaxHDemiJournee))
+        AccesServiceDeBase<IServiceCours>(ABase)->ActiverViolations({}, cReconstruireViolations);
 }

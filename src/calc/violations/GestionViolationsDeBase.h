@@ -131,5 +131,9 @@ private:
 // already (the order of the base's calculation objects).
 TGestionViolationsDeBase &OuvrirGestionViolationsDeBase(TBaseViVur &ABase,
                                                         TOptimisationsCoursPeres *AOptimPere);
+// The half-board settings changed: while violations are active and the base holds a rule
+// that depends on the lunch window (the half-day limits of teachers and classes, the
+// half-day weights, the half-day subject rules), the course service rebuilds them all.
+void MajViolationsSurParametresDemiPension(TBaseViVur &ABase);
 // Nil when the base has none, or one of another kind.
 TGestionViolationsDeBase *GestionViolationsDeBase(TBaseViVur &ABase);

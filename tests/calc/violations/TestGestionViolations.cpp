@@ -3,6 +3,7 @@
 #include "school/professeurs/RelationViolationCours.h"
 #include "school/professeurs/Violation.h"
 
+#include "calc/FauxServicesCours.h"
 #include "calc/contraintes/Assouplissement.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "core/options/OptionsLibrairies.h"
@@ -197,4 +198,30 @@ TEST_F(TViolationsEssai, RefusDeCreationTrace) {
     EXPECT_EQ(NbViolations(), 0);
     EXPECT_EQ(NbRelations(), 0);
     EXPECT_TRUE(texte.contains(u"... ptr violation créé ? !!!ECHEC!!!"_s)) << texte.toStdString();
+}
+
+// The half-board settings changed: a rebuild is asked of the course service only while a
+// rule depends on the lunch window, and never with the management off.
+TEST_F(TViolationsEssai, ParametresDemiPension) {
+    const TPtr<TFauxServicesCours> services = TFauxServicesCours::Installer(*Base);
+    const QString reconstruction =
+        QStringLiteral("ActiverViolations %1").arg(uint32_t(cReconstruireViolations));
+    struct Cas {
+        uint32_t MaxMatin;
+        bool Actives;
+        bool Reconstruit;
+    };
+    for (const Cas &cas : {Cas{0, true, false}, Cas{3, true, true}, Cas{3, false, false}}) {
+        SCOPED_TRACE(cas.MaxMatin);
+        Construire([&] {
+            const uint32_t n = Base->XiProfesseur->GetExistant(Professeur).NumeroContraintes;
+            TypeContraintesProfesseur c = Base->XiContraintesProfesseur->GetExistant(n);
+            c.MaxHeuresMatin = cas.MaxMatin;
+            Base->XiContraintesProfesseur->Modifier(n, c);
+        });
+        Base->ParametresCalculateur->SetViolationsActives(cas.Actives);
+        services->Appels.clear();
+        MajViolationsSurParametresDemiPension(*Base);
+        EXPECT_EQ(services->Appels.contains(reconstruction), cas.Reconstruit);
+    }
 }
