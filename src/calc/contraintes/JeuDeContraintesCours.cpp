@@ -2,9 +2,11 @@
 
 #include "calc/contraintes/ContrainteCours.h"
 
+#include "calc/conteneurs/DomaineGenrePeriode.h"
 #include "calc/conteneurs/TableauIndices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/traces/NomsAffichage.h"
@@ -20,6 +22,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesRessource.h"
@@ -758,6 +761,76 @@ void TJeuDeContraintesCours::ChercherPlacesPossiblesPourCoursAvecAjoutRessourceD
     for (const TypeGenreRessourceEtNumero &r : ressources)
         AppliquerContraintesRessource(r.Genre, r.Numero, ADomaine, ADomaine);
     AValeursPlaces.ValiderSurContexte();
+}
+
+TypeEnsembleCardinal TJeuDeContraintesCours::SitesImpossiblesPourCoursNumero(
+    uint32_t ANoCours, const TypeCours &ACours, const TCardinalDynArray &AListeSites,
+    bool AAvecRaisonStructurelle, bool APourSelectionSalle, TypeDomaine ADomaine) {
+    const TypeDomaine d = ADomaine * ACours.DomainePotentiel;
+    TypeEnsembleCardinal r;
+    if (AAvecRaisonStructurelle) {
+        TypeEnsembleCardinal structurels;
+        // A room being chosen does not bind the course to its current rooms' sites.
+        if (APourSelectionSalle) {
+            if (ACours.NumeroSite) structurels.Add(ACours.NumeroSite);
+        } else {
+            FBaseViVur.RequetesCours->SitesDuCours(structurels, ANoCours, d, true);
+        }
+        if (structurels.Count() > 0)
+            for (uint32_t s : AListeSites)
+                if (!structurels.Contains(s)) r.Add(s);
+    }
+    if (APourSelectionSalle || (ACours.Etat != Impose && ACours.Etat != Pose)) return r;
+    static const TypeDiagnostics sites{
+        DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+        DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo};
+    static const TypeDiagnostics actifs = [] {
+        TypeDiagnostics a = sites;
+        for (TypeDiagnostic g :
+             {DiagAucun, DiagRepartitionQuinzaine, DiagIndisponibiliteCours, DiagChoixSemaineCours,
+              DiagIndisponibiliteDureRessource, DiagOccupeCoursPrioritaire, DiagOccupe,
+              DiagOccupeVerrouilleDure, DiagPeriodeCloturee, DiagIndisponibiliteEtablissement,
+              DiagHorsGrille})
+            a.Inclure(g);
+        return a;
+    }();
+    TypeDiagnostics inactifs;
+    for (int i = 0; i < NombreDiagnostics; ++i)
+        if (!actifs.Contient(TypeDiagnostic(i))) inactifs.Inclure(TypeDiagnostic(i));
+    ++NombreApplications;
+    for (auto &cache : FCacheCousins) cache.clear();
+    TContexteContraintesCours &c = *ContexteCours();
+    TPtr<TTableauIndices> aucun;
+    const TNettoyageContexte nettoyage{*this};
+    OuvrirContexteCours(c.DateEffet(), ANoCours, TCardinalDynArray(), TypeDomaine(), nullptr,
+                        aucun);
+    const uint32_t place = FBaseViVur.XiCours->GetPlace(ANoCours);
+    c.CoursAEvaluer.PlaceUnique = place;
+    const uint32_t ppj = c.InfoBase.PlacesParJour;
+    c.CoursAEvaluerPlus.JourUnique = ppj ? place / ppj : 0;
+    c.CoursAEvaluerPlus.DomaineUnique = ACours.DomaineCours;
+    PreparerContexte(meEvaluerCoursPlaceUniqueSansGenants, nullptr, nullptr, inactifs);
+    const TypeDomaine evaluation =
+        DomainesPourCalcul(FBaseViVur)
+            .DomainePourEvaluationCours(ANoCours, ACours.DomaineCours * d, false) *
+        DomaineDeGenrePeriode(FBaseViVur, ACours.Periode);
+    TValeursPlaces valeurs(c.InfoBase);
+    const std::vector<TypeRessourceDuCours> ressources = RessourcesDuCours(FBaseViVur, ANoCours, d);
+    for (uint32_t s : AListeSites) {
+        if (r.Contains(s)) continue;
+        c.CoursAEvaluerPlus.Site = s;
+        valeurs.Initialiser(&c, nullptr, nullptr, d, false);
+        FValeursPlacesPourParcours = &valeurs;
+        for (const TypeRessourceDuCours &res : ressources)
+            AppliquerContraintesRessource(res.Genre, res.Numero, d, res.Domaine);
+        const TypeDiagnostics trouves = valeurs.DiagnosticsALaPlace(int32_t(place), evaluation);
+        for (int i = 0; i < NombreDiagnostics; ++i)
+            if (sites.Contient(TypeDiagnostic(i)) && trouves.Contient(TypeDiagnostic(i))) {
+                r.Add(s);
+                break;
+            }
+    }
+    return r;
 }
 
 // --- the annual set

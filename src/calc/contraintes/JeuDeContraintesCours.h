@@ -135,6 +135,16 @@ public:
         TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
         TDiagnostics *AAvecDiagnostic, TDiagnostics *AAvecDiagAssoupli);
 
+    // The sites of AListeSites the course could not be given over ADomaine ∩ its potential
+    // weeks: with AAvecRaisonStructurelle those outside the sites its rooms (or, for a room
+    // selection, its own site) impose; then, for a placed course and not a room selection,
+    // each other candidate tried at its place against the site rules of its resources.
+    TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(uint32_t ANoCours, const TypeCours &ACours,
+                                                         const TCardinalDynArray &AListeSites,
+                                                         bool AAvecRaisonStructurelle,
+                                                         bool APourSelectionSalle,
+                                                         TypeDomaine ADomaine);
+
     // The weeks of ADomaine the cousin is not held (substitute set), with the holidays at its
     // place while the cache of the application is on.
     TypeDomaine DomaineCousinNonAssure(const TypeCours &ACousin, TypeDomaine ADomaine);

@@ -225,3 +225,17 @@ TEST_F(TViolationsEssai, ParametresDemiPension) {
         EXPECT_EQ(services->Appels.contains(reconstruction), cas.Reconstruit);
     }
 }
+
+// The base's manager is made after the relaxed values: before them it is refused and the
+// manager in place stays; after, it is the one the base answers.
+TEST_F(TViolationsEssai, OuvertureApresLesValeursAssouplies) {
+    EXPECT_ANY_THROW(OuvrirGestionViolationsDeBase(*Base, nullptr));
+    EXPECT_EQ(GestionViolationsDeBase(*Base), Gestion);
+    OuvrirContraintesCoursDeBase(*Base, nullptr);
+    TGestionViolationsDeBase &g = OuvrirGestionViolationsDeBase(*Base, nullptr);
+    Gestion = &g;
+    EXPECT_EQ(GestionViolationsDeBase(*Base), &g);
+    EXPECT_EQ(GestionViolationsBase(*Base), &g);
+    Base->DeEnregistrerObjet(TGestionViolationsBase::ClassType(), true);
+    FermerContraintesCoursDeBase(*Base);
+}
