@@ -74,7 +74,15 @@ bool TGestionViolations::LireCours(uint32_t ANumero, TypeCours &ACours) const {
     TypeCours *c = nullptr;
     if (!FBase.XiCours->TrouverArticle(ANumero, c)) return false;
     ACours = *c;
+    ACours.Ident = ANumero;
     return true;
+}
+
+TypeCours TGestionViolations::LireCoursExistant(uint32_t ANumero) const {
+    TypeCours c;
+    FBase.XiCours->LireExistant(ANumero, c);
+    c.Ident = ANumero;
+    return c;
 }
 
 // --- texts
@@ -380,8 +388,7 @@ bool TGestionViolations::PoserViolation(uint32_t ANumeroCours, TypeDomaine ADoma
                                         TJeuDAssouplissements *AAssouplissements,
                                         TypeInfosPoseViolation &AInfos) {
     if (!FTableViolation || !FTableRelationViolationCours) return false;
-    TypeCours c;
-    FBase.XiCours->LireExistant(ANumeroCours, c);
+    const TypeCours c = LireCoursExistant(ANumeroCours);
     const TypeGenrePeriode f = AInfos.PereEstDepose ? AInfos.FrequenceTestee : c.Periode;
     const TypeDomaine d0 = ADomaine * DomaineCalculateur(FBase) * DomaineDeGenrePeriode(FBase, f);
     const TypeDomaine d1 = d0 * AViolation.FDomaine;
@@ -588,8 +595,7 @@ void TGestionViolations::MajDomainesViolesSiCoursAbsents(uint32_t ANumeroCours,
 void TGestionViolations::SimulerCoursPose(uint32_t ACours, TypeDomaine ADomaine,
                                           uint32_t APlacePere, TypeGenrePeriode AFrequencePere,
                                           TValeursPlacesAssouplies &AValeursPlaces) {
-    TypeCours c;
-    FBase.XiCours->LireExistant(ACours, c);
+    const TypeCours c = LireCoursExistant(ACours);
     const TypeDomaine d = ADomaine * c.DomainePotentiel;
     if (c.Parente == CoursPere && !CoursPorteSesViolations(c)) {
         for (uint32_t f : FBase.XiCours->CoursFilsDe(ACours))

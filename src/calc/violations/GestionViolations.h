@@ -100,6 +100,7 @@ public:
     void DetruireViolationSansRelations(uint32_t ANumeroViolation);
 
     // --- the violations of a placed course ---
+    // The records given hold the course's number in Ident (LireCours).
     // A simple course always; a totally homogeneous father; a child of a father that is not.
     bool CoursPorteSesViolations(const TypeCours &ACours) const;
     bool CoursPlacePorteSesViolations(const TypeCours &ACours) const;
@@ -153,7 +154,11 @@ public:
 protected:
     // The parent of a course as the relations store it: a child's father, itself otherwise.
     uint32_t PereOuLuiMeme(uint32_t ACours) const;
+    // The course's record with its number in Ident: the manager, and the contributions of
+    // the potential violations, name courses by their numbers, which a temporary course's
+    // identifier is not.
     bool LireCours(uint32_t ANumero, TypeCours &ACours) const;
+    TypeCours LireCoursExistant(uint32_t ANumero) const;
     uint32_t PlacesParCycle() const;
     // The violations of the resource of the diagnostic whose weeks without ASaufCours meet
     // ADomaine, AIdentite skipped when a course is left out.

@@ -324,13 +324,12 @@ void TGestionViolationsDeBase::MajViolationsCoursNumero(
     uint32_t ANumeroCours, TypeDomaine ADomaineModifie, TValeursPlacesAssouplies &AValeursPlaces,
     uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique, bool APendantPosePere) {
     if (!GestionActive()) return;
-    TypeCours c;
-    FBase.XiCours->LireExistant(ANumeroCours, c);
+    TypeCours c = LireCoursExistant(ANumeroCours);
     const TGardeOptimisations garde(FContraintes, PereOuLuiMeme(ANumeroCours),
                                     DateEffetContraintes());
     if (!CoursPorteSesViolations(c)) {
         if (c.Parente != CoursFils || APendantPosePere) return;
-        FBase.XiCours->LireExistant(c.NumeroCoursPere, c);
+        c = LireCoursExistant(c.NumeroCoursPere);
     }
     const uint32_t ppc = PlacesParCycle();
     if (AAnciennePlaceVraie != ppc && AAnciennePlaceVraie != PlaceAucunePrecedente)
@@ -393,8 +392,7 @@ void TGestionViolationsDeBase::MajSurDeposeCours(uint32_t ANumeroCours, TypeDoma
                                                  uint32_t AAnciennePlaceVraie,
                                                  TypeModeAuto AModeAutomatique) {
     if (!GestionActive()) return;
-    TypeCours c;
-    FBase.XiCours->LireExistant(ANumeroCours, c);
+    const TypeCours c = LireCoursExistant(ANumeroCours);
     TTracesCalculateur *traces = OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr;
     constexpr TypeTracesCalculateur niveaux =
         MasqueTrace(tcPoserViolation) | MasqueTrace(tcPoserViolation2);

@@ -1,5 +1,7 @@
 #include "calc/violations/ViolationsEssai.h"
 
+#include "calc/FauxServicesCours.h"
+#include "calc/analyse/CoursVolatils.h"
 #include "calc/violations/GestionViolationsTmp.h"
 
 // A simulated pose fills the private tables only; two simulations apart give the same rows;
@@ -61,4 +63,27 @@ TEST_F(TViolationsEssai, InfosDeRetourArriere) {
     EXPECT_EQ(sans.OldEnCoursMajDJ(), 0);
     EXPECT_TRUE(sans.OldCoursDejaRevusSiRepasTouche().empty());
     EXPECT_FALSE(sans.OldAvecViolationsForcees());
+}
+
+// A temporary course (its identifier counted down from the top, its number a table slot) is
+// simulated like any other: its relation names it by its number.
+TEST_F(TViolationsEssai, SimulationDUnCoursTemporaire) {
+    const TPtr<TFauxServicesCours> services = TFauxServicesCours::Installer(*Base);
+    OuvrirContraintesCoursDeBase(*Base, nullptr);
+    uint32_t temporaire = 0;
+    Construire([&] {
+        TypeCours c = Base->XiCours->GetExistant(Evalue);
+        temporaire = CreerCoursLocalTemporaire(*Base, c);
+        Lier(temporaire, GProf, Professeur);
+    });
+    ASSERT_NE(Base->XiCours->GetExistant(temporaire).Ident, temporaire);
+    TGestionViolationsTmp tmp(*Base);
+    TValeursPlacesAssouplies v(*Base);
+    JeuDeContraintesCoursAnnuel(*Base).AppliquerContraintesCoursNumero(
+        TypeDateEffet(), temporaire, Semaines(1, 4), meEvaluerCoursPlacesPossibles, nullptr,
+        nullptr, {}, v, cModeManuel);
+    tmp.SimulerCoursPose(temporaire, Semaines(1, 4), 42, TypeGenrePeriode::SemaineAB, v);
+    EXPECT_EQ(tmp.TableViolation()->NombreArticles(), 1);
+    EXPECT_FALSE(tmp.TableRelationViolationCours()->RelationsDeCours(temporaire).isEmpty());
+    FermerContraintesCoursDeBase(*Base);
 }
