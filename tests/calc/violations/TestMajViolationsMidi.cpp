@@ -57,13 +57,16 @@ struct TMidiEssai : TViolationsEssai {
 
 } // namespace
 
-// A child is looked up at its real place, its father's plus its own: with the father at 21
-// and the child at 3 it covers place 24 of day 2, inside the lunch window, so the lunch breach
-// there is re-evaluated (and, no course keeping it, goes); at its stored place 3 it would not.
+// A child is looked up at its real place, its father's plus its own: with the father at 20
+// and the child at 3 (the lunch window from place 3) it covers place 23 of day 2, so the lunch
+// breach there is re-evaluated (and, no course keeping it, goes); at its stored place 3 it
+// would be on day 0.
 TEST_F(TMidiEssai, FilsAPlaceReelle) {
+    Base->ParametresGrille->SetDebutDemiPension(3);
+    Base->ParametresGrille->SetFinDemiPension(5);
     uint32_t pere = 0, fils = 0, autre = 0;
     Construire([&] {
-        pere = CoursPlace(5, 21, Semaines(1, 4));
+        pere = CoursPlace(5, 20, Semaines(1, 4));
         TypeCours p = Base->XiCours->GetExistant(pere);
         p.Parente = CoursPere;
         Base->XiCours->Modifier(pere, p);
@@ -77,8 +80,8 @@ TEST_F(TMidiEssai, FilsAPlaceReelle) {
         Lier(autre, GProf, Professeur);
         Hebdomadaire(autre);
     });
-    ASSERT_EQ(Base->XiCours->GetPlace(fils), 24u);
-    const uint32_t v = ViolationRepas(2, 24, {autre});
+    ASSERT_EQ(Base->XiCours->GetPlace(fils), 23u);
+    const uint32_t v = ViolationRepas(2, 23, {autre});
     Construire([&] {
         TValeursPlacesAssouplies valeurs(*Base);
         Gestion->MajViolationsCoursNumero(fils, Semaines(1, 4), valeurs, Aucune(), cModeManuel,
