@@ -40,3 +40,11 @@ struct IConsultationEtatModeExclusif : IInterface {
     virtual bool GetModeExclusifServeur() = 0;
     virtual bool GetModeExclusifClient() = 0;
 };
+
+// Whether the connected user may change another user's password for a data server; found in
+// the users base's extension dictionary. Without one, such a change is refused.
+struct IGestionnaireDroitModifMdPUtilisateur : IInterface {
+    TAV_GUID("{B84E1F27-6C3A-4D59-9E02-A7F5C18D3B64}")
+    virtual bool AutoriseModificationMotDePasse(uint32_t AUtilisateurConnecte,
+                                                uint32_t AServeurDonnees) = 0;
+};

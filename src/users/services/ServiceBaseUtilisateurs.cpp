@@ -35,12 +35,13 @@ void TServiceBaseUtilisateurs::PublierInterface(const TPtr<IInfoServiceInvocable
 }
 
 void TServiceBaseUtilisateurs::Publier(const TPtr<IInfoServiceInvocable> &AInfo,
-                                       std::initializer_list<TParametreNumero> ANumeros) {
+                                       std::initializer_list<TParametreNumero> ANumeros,
+                                       bool AAsynchrone) {
     for (const TParametreNumero &n : ANumeros)
         AInfo->GetMethodeDeNom(QString::fromLatin1(n.Methode))
             ->AffecterSerialisateurParametre(QString::fromLatin1(n.Parametre),
                                              ::Creer<TSerialisateurNumeroArticle>(n.Table));
-    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(AInfo, TousClients, false));
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(AInfo, TousClients, AAsynchrone));
 }
 
 void TServiceUTIParametresSaisieMotsDePasse::DefinirProxies() {

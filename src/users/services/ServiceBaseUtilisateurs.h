@@ -30,8 +30,9 @@ protected:
         const char *Parametre;
         TXiClientServeur_ *Table;
     };
+    // AAsynchrone: the proxy takes asynchronous calls.
     void Publier(const TPtr<IInfoServiceInvocable> &AInfo,
-                 std::initializer_list<TParametreNumero> ANumeros);
+                 std::initializer_list<TParametreNumero> ANumeros, bool AAsynchrone = false);
 
 private:
     TBaseXiUTI *FBaseUTI;
