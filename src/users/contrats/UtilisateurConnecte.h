@@ -2,6 +2,8 @@
 
 #include "core/objets/Interface.h"
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 
@@ -39,4 +41,23 @@ struct IConsultationEtatModeExclusif : IInterface {
     TAV_GUID("{D4C8A2F6-0B1E-4A7D-9C35-8E6F2A1B4D70}")
     virtual bool GetModeExclusifServeur() = 0;
     virtual bool GetModeExclusifClient() = 0;
+};
+
+// Whether the connected user may change another user's password for a data server; found in
+// the users base's extension dictionary. Without one, such a change is refused.
+struct IGestionnaireDroitModifMdPUtilisateur : IInterface {
+    TAV_GUID("{B84E1F27-6C3A-4D59-9E02-A7F5C18D3B64}")
+    virtual bool AutoriseModificationMotDePasse(uint32_t AUtilisateurConnecte,
+                                                uint32_t AServeurDonnees) = 0;
+};
+
+// The server side's registry of client connections, found in the process registry; without
+// it, no connection but the program's own is known.
+struct IServeur : IInterface {
+    TAV_GUID("{3C9D2A71-E54B-4F18-A06D-8B27F1E4C539}")
+    // The connection's local addresses and its user's identifier; false when unknown.
+    virtual bool InfoConnexion(int32_t AIdentConnexion, QStringList &AAdressesIpLocales,
+                               uint32_t &AIdentUtilisateur) = 0;
+    // The connection now serves the server of that identifier.
+    virtual void AffecterServeurAConnexion(int32_t AIdentConnexion, uint32_t AIdentServeur) = 0;
 };

@@ -7,6 +7,8 @@
 #include "users/base/ParametresUTISaisieMotsDePasse.h"
 #include "users/notification/NotifieursBaseUTI.h"
 
+#include "services/socle/SerialisateursArticles.h"
+
 #include "core/services/GestionnaireInvocateursMultiplesCS.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,16 @@ TServiceBaseUtilisateurs::TServiceBaseUtilisateurs(TListeProxiesServicesInvocabl
 template <class I>
 void TServiceBaseUtilisateurs::PublierInterface(const TPtr<IInfoServiceInvocable> &AInfo) {
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(AInfo, TousClients, false));
+}
+
+void TServiceBaseUtilisateurs::Publier(const TPtr<IInfoServiceInvocable> &AInfo,
+                                       std::initializer_list<TParametreNumero> ANumeros,
+                                       bool AAsynchrone) {
+    for (const TParametreNumero &n : ANumeros)
+        AInfo->GetMethodeDeNom(QString::fromLatin1(n.Methode))
+            ->AffecterSerialisateurParametre(QString::fromLatin1(n.Parametre),
+                                             ::Creer<TSerialisateurNumeroArticle>(n.Table));
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(AInfo, TousClients, AAsynchrone));
 }
 
 void TServiceUTIParametresSaisieMotsDePasse::DefinirProxies() {

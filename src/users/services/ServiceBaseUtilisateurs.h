@@ -5,8 +5,10 @@
 #include "services/socle/ServiceBase.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class TBaseXiUTI;
+class TXiClientServeur_;
 
 // What every users-base service stands on: the users base it changes (not owned). Each
 // concrete service publishes one generic proxy of its interface (DefinirProxies).
@@ -21,6 +23,16 @@ public:
 protected:
     // Every kind of client, no asynchronous call, the default format.
     template <class I> void PublierInterface(const TPtr<IInfoServiceInvocable> &AInfo);
+    // A number parameter of an operation and the table its numbers name (".Elements" for
+    // the elements of an array), so that a peer's numbers cross as the rows' identifiers.
+    struct TParametreNumero {
+        const char *Methode;
+        const char *Parametre;
+        TXiClientServeur_ *Table;
+    };
+    // AAsynchrone: the proxy takes asynchronous calls.
+    void Publier(const TPtr<IInfoServiceInvocable> &AInfo,
+                 std::initializer_list<TParametreNumero> ANumeros, bool AAsynchrone = false);
 
 private:
     TBaseXiUTI *FBaseUTI;
