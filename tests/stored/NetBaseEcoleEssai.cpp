@@ -75,6 +75,18 @@ QByteArray Valeur(const uint8_t *AValeur, const TInfoType *AInfo, int32_t ATaill
             r.append(Valeur(AValeur + i * pas, AInfo->Element, pas));
         return r;
     }
+    if (AInfo && AInfo->Kind == TypeKind::tkDynArray) {
+        // A list is compared by the stored bytes of its elements, as a one-field record.
+        TInfoType enveloppe;
+        enveloppe.Kind = TypeKind::tkRecord;
+        enveloppe.Taille = ATaille;
+        TypeInfoChampEnregistement champ;
+        champ.PtrInfoChamp = AInfo;
+        enveloppe.Champs = {champ};
+        const auto f = Ecrivain();
+        TSerialisateurArticle(&enveloppe).Ecrire(f.get(), AValeur);
+        return Octets(f.get());
+    }
     try {
         const auto f = Ecrivain();
         f->GetMethodesParametrees()->Write(AValeur, AInfo);

@@ -26,7 +26,7 @@
     ATTENTE(15, AvisChefDEtablissement) \
     ATTENTE(16, AvisOrientation) \
     ATTENTE(17, Bourse) \
-    ATTENTE(18, Calendrier) \
+    REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
     ATTENTE(19, CategorieCahierDeTexte) \
     ATTENTE(20, CDI) \
     ATTENTE(21, Civilite) \
@@ -35,7 +35,7 @@
     ATTENTE(24, CompagnieAssurance) \
     ATTENTE(25, ContenuDeCours) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
-    ATTENTE(27, ContraintesProfesseur) \
+    REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
     ATTENTE(28, Contrat) \
     ATTENTE(29, ControleDemiPension) \
     ATTENTE(30, CopieGroupeUtilisateur) \
@@ -76,7 +76,7 @@
     ATTENTE(65, InternetRelationRepasAliment) \
     ATTENTE(66, IssueInterventionInfirmerie) \
     ATTENTE(67, JourDeCycle) \
-    ATTENTE(68, DateDeJourCycle) \
+    REEL(68, DateDeJourCycle, "stored/calendrier/NetDateDeJourCycle.h", 17, 0) \
     ATTENTE(69, JourFerie) \
     ATTENTE(70, JournalisationEchecCAS) \
     ATTENTE(71, LibelleCours) \
@@ -197,7 +197,7 @@
     ATTENTE(186, RelationSimulationMatiere) \
     ATTENTE(187, ServicePrevisionnel) \
     ATTENTE(188, RelationServicesPrevisionnels) \
-    ATTENTE(189, CoursPrevisionnel) \
+    REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
     ATTENTE(190, RelationServicePrevisionnelMatiereMEF) \
     ATTENTE(191, SousMatiere) \
     ATTENTE(192, StructureClassePrev) \
@@ -347,7 +347,7 @@
     ATTENTE(336, RelationOrientationEtablissement) \
     ATTENTE(337, RelationParcoursPeriodeNotation) \
     ATTENTE(338, RelationPartiesDeClasse) \
-    ATTENTE(339, Cours) \
+    REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \
     ATTENTE(340, RelationCours) \
     ATTENTE(341, ModificationCours) \
     ATTENTE(342, PreferenceRessourceKiosque) \
@@ -383,8 +383,8 @@
     ATTENTE(372, AnnulationCours) \
     ATTENTE(373, CahierDeTexte) \
     ATTENTE(374, ConseilDeClasse) \
-    ATTENTE(375, ConvocationConseil) \
-    ATTENTE(376, CoursGenantSession) \
+    REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
+    REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
     ATTENTE(377, Disponibilite) \
     ATTENTE(378, EltPgmTravailleCDT) \
     ATTENTE(379, IndisponibiliteConseil) \
