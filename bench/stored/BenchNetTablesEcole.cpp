@@ -1,4 +1,5 @@
-// The stored forms of the rooms and the teachers (both encrypted) written and read, beside
+// The stored forms of the rooms and the teachers (both encrypted) and of the courses (half of
+// them children, their fathers made again from the course relations) written and read, beside
 // the record serialiser alone over the same stored records: the school half's own cost
 // (conversions, reference translations through the school base) shows apart from the
 // stored-table machinery's, whose own benchmark is bench/data/BenchNetXi.cpp.
@@ -11,9 +12,12 @@
 #include "stored/Stored.h"
 
 #include "stored/classes/NetSalle.h"
+#include "stored/cours/NetCours.h"
 #include "stored/professeurs/NetProfesseur.h"
 
 #include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/cours/RelationCours.h"
 #include "school/professeurs/Professeur.h"
 
 #include "data/net/SerialisateurArticle.h"
@@ -23,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,7 +73,39 @@ void RemplirProfesseurs(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     }
 }
 
+// Pairs of a father and its child, linked through the course relations.
+void RemplirCours(TBaseEcoleEssai &ABase, uint32_t ANombre) {
+    TypeCours c;
+    ABase.XiCours->ValeursParDefautDe(c);
+    c.Duree = 2;
+    c.Etat = Pose;
+    for (uint32_t i = 1; i + 1 <= ANombre; i += 2) {
+        c.Place = i % 50;
+        c.IdentifiantCours = i;
+        c.Parente = CoursPere;
+        const uint32_t pere = ABase.XiCours->Creer(c);
+        c.Parente = CoursFils;
+        const uint32_t fils = ABase.XiCours->Creer(c);
+        ABase.XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+    }
+}
+
+// The base read into holds the relations already (they have no stored form yet) and the
+// subjects the courses name, read beforehand.
+void PreparerCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+    ASource.Net->Table(QStringLiteral("MATIERE"))->EcrireTable(f.get());
+    const QByteArray matieres =
+        static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
+    ACible.Net->Table(QStringLiteral("MATIERE"))
+        ->LireTable(CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, matieres).get());
+    TXiRelationCours &s = *ASource.Base->XiRelationCours;
+    for (const uint32_t n : s.TousLesNumeros())
+        ACible.Base->XiRelationCours->CreerArticle(s.GetArticleExistant(n));
+}
+
 using TRemplir = void (*)(TBaseEcoleEssai &, uint32_t);
+using TPreparer = std::function<void(const TBasesEcole &, TBasesEcole &)>;
 
 QByteArray Image(TNetXi *ANet) {
     const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
@@ -84,16 +121,16 @@ void Ecrire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
-void Lire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
+void Lire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir,
+          const TPreparer &APreparer = {}) {
     QByteArray image;
-    {
-        TBasesEcole a;
-        ARemplir(*a.Base, uint32_t(AEtat.range(0)));
-        image = Image(a.Net->Table(ATag));
-    }
+    TBasesEcole a;
+    ARemplir(*a.Base, uint32_t(AEtat.range(0)));
+    image = Image(a.Net->Table(ATag));
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         auto b = std::make_unique<TBasesEcole>(false);
+        if (APreparer) APreparer(a, *b);
         const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, image);
         TNetXi *net = b->Net->Table(ATag);
         AEtat.ResumeTiming();
@@ -145,6 +182,21 @@ void BM_Professeur_SerialiseurSeul(benchmark::State &AEtat) {
     SerialiseurSeul(AEtat, p);
 }
 
+void BM_Cours_Ecrire(benchmark::State &AEtat) {
+    Ecrire(AEtat, QStringLiteral("COURS"), RemplirCours);
+}
+void BM_Cours_Lire(benchmark::State &AEtat) {
+    Lire(AEtat, QStringLiteral("COURS"), RemplirCours, PreparerCours);
+}
+void BM_Cours_SerialiseurSeul(benchmark::State &AEtat) {
+    TypeNetCours c{};
+    c.Duree = 2;
+    c.Etat = Pose;
+    c.Parente = CoursFils;
+    c.PlaceMiseEnAttente = c.DernierePlaceConnue = TXiCours::PlaceAucune;
+    SerialiseurSeul(AEtat, c);
+}
+
 } // namespace
 
 BENCHMARK(BM_Salle_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -153,3 +205,6 @@ BENCHMARK(BM_Salle_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(BM_Professeur_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Professeur_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Professeur_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_Ecrire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_Lire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_SerialiseurSeul)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);

@@ -364,11 +364,13 @@ void TBaseEcoleEssai::Initialiser() {
                                                            QString::fromUtf16(a.libelle), QString(),
                                                            a.borne, a.borne, QString(), 0, 0});
 
-    TypeClasse classeVide;
-    XiClasse->ValeursParDefautDe(classeVide);
-    classeVide.OrigineCreation = OCCL_Vide;
-    classeVide.NumeroContraintes = CreerContraintesClasse();
-    XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
+    reservees(TXiClasse::ClassType(), [&] {
+        TypeClasse classeVide;
+        XiClasse->ValeursParDefautDe(classeVide);
+        classeVide.OrigineCreation = OCCL_Vide;
+        classeVide.NumeroContraintes = CreerContraintesClasse();
+        XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
+    });
 
     TypePartieDeClasse partie;
     XiPartieDeClasse->ValeursParDefautDe(partie);

@@ -1,5 +1,6 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/classes/Classe.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
 #include "school/professeurs/Professeur.h"
@@ -180,6 +181,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         if (t && t->Table()) t->Table()->Vider();
     // Their reserved rows went with them, as in a base a file is read into: no stale number
     // may stand for (and forbid) the first rows read.
+    Base->XiClasse->SetNumeroClasseVide(0);
     Base->XiMatiere->SetNumeroMatiereVide(0);
     Base->XiSalle->SetNumeroSalleVide(0);
     Base->XiProfesseur->SetNumeroProfesseurVide(0);

@@ -6,6 +6,7 @@
 #include "stored/cahierdetextes/NetDetachementCDT.h"
 #include "stored/calendrier/NetDateDeJourCycle.h"
 #include "stored/classes/NetCalendrier.h"
+#include "stored/classes/NetClasse.h"
 #include "stored/classes/NetContraintesClasse.h"
 #include "stored/classes/NetMateriel.h"
 #include "stored/classes/NetNiveau.h"

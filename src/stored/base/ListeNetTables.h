@@ -283,7 +283,7 @@
     ATTENTE(272, MatiereGEP) \
     ATTENTE(273, ProfesseurGEP) \
     ATTENTE(274, DivisionGEP) \
-    ATTENTE(275, Classe) \
+    REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
     ATTENTE(276, ContrainteMatiereClasse) \
     ATTENTE(277, EleveGEP) \
     ATTENTE(278, Eleve) \

@@ -24,18 +24,29 @@
 #include "core/serialisation/Flux.h"
 
 #include "school/cahierdetextes/DetachementCDT.h"
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
+#include "school/conseils/ConseilDeClasse.h"
+#include "school/conseils/ConvocationConseil.h"
+#include "school/conseils/CoursGenantSession.h"
+#include "school/conseils/SessionConseil.h"
+#include "school/cours/Cours.h"
+#include "school/cours/CoursPrevisionnel.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/RelationCours.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
@@ -187,6 +198,47 @@ void Remplir(TBasesEcole &b) {
     b.Base->XiRessourceNumeriqueKiosque->Creer(
         TypeRessourceNumeriqueKiosque{0, QStringLiteral("MAN-42"), QStringLiteral("0123456A"),
                                       QStringLiteral("Kiosque 😀"), 45002.5, 45003, 45004});
+    const uint32_t calendrier = b.Base->XiCalendrier->Creer(
+        TypeCalendrier{0, QStringLiteral("Semestres 😀"), Semestriel, 3});
+    TypeCours cours;
+    b.Base->XiCours->ValeursParDefautDe(cours);
+    cours.Duree = 2;
+    cours.Place = 5;
+    cours.Etat = Pose;
+    cours.NumeroMatiere = histoire;
+    cours.NumeroCalendrier = calendrier;
+    cours.DomaineCours = TypeDomaine::FromArray({1, 62});
+    cours.IdentifiantCours = 9;
+    cours.Parente = CoursPere;
+    const uint32_t pere = b.Base->XiCours->Creer(cours);
+    cours.Parente = CoursFils;
+    const uint32_t fils = b.Base->XiCours->Creer(cours);
+    b.Base->XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+    TypeCoursPrevisionnel prevision{};
+    prevision.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau2ND();
+    TypeCompositionCoursPrev composition;
+    composition.NombreCours = 2;
+    composition.DureeCours.Valeur = 1.0 / 24;
+    composition.Quinzaine = true;
+    prevision.ListeCompositions = {composition, composition};
+    b.Base->XiCoursPrevisionnel->Creer(prevision);
+    TypeJourDeCycle jour{};
+    jour.Indice = 40;
+    b.Base->XiDateDeJourCycle->Creer(
+        TypeDateDeJourCycle{0, b.Base->XiJourDeCycle->Creer(jour), 45005, true});
+    TypeSessionConseil session{};
+    session.Libelle = QStringLiteral("T1");
+    session.NumeroPeriodeNotation = b.Base->XiPeriodeNotation->TousLesNumeros().value(0);
+    TypeConseilDeClasse conseil;
+    b.Base->XiConseilDeClasse->ValeursParDefautDe(conseil);
+    conseil.NumeroSession = b.Base->XiSessionConseil->Creer(session);
+    cours.Parente = CoursSimple;
+    cours.StatutCours = ConseilDeClasse;
+    conseil.NumeroCours = b.Base->XiCours->Creer(cours);
+    b.Base->XiCoursGenantSession->Creer(
+        TypeCoursGenantSession{0, conseil.NumeroSession, pere, pcgNonObligatoire});
+    b.Base->XiConvocationConseil->Creer(TypeConvocationConseil{
+        0, b.Base->XiConseilDeClasse->Creer(conseil), GCC_Eleve, retard.NumeroEleve, true});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
