@@ -284,7 +284,7 @@
     ATTENTE(273, ProfesseurGEP) \
     ATTENTE(274, DivisionGEP) \
     REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
-    ATTENTE(276, ContrainteMatiereClasse) \
+    REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
     ATTENTE(277, EleveGEP) \
     ATTENTE(278, Eleve) \
     ATTENTE(279, AttributionRessourceKiosque) \
@@ -299,7 +299,7 @@
     ATTENTE(288, Historique) \
     ATTENTE(289, InfosLivretScolaireEleve) \
     ATTENTE(290, JeuCoefficient) \
-    ATTENTE(291, CoefficientGeneral) \
+    REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     ATTENTE(292, MemoEleve) \
     ATTENTE(293, NoteExamen) \
     ATTENTE(294, OrientationEleve) \
@@ -382,7 +382,7 @@
     ATTENTE(371, RelationCoursRessource) \
     ATTENTE(372, AnnulationCours) \
     ATTENTE(373, CahierDeTexte) \
-    ATTENTE(374, ConseilDeClasse) \
+    REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
     REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
     REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
     ATTENTE(377, Disponibilite) \

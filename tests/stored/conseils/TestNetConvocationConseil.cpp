@@ -1,4 +1,4 @@
-#include "stored/NetBaseEcoleEssai.h"
+#include "stored/conseils/SessionConseilEssai.h"
 
 #include "stored/conseils/NetConvocationConseil.h"
 
@@ -18,9 +18,6 @@ namespace {
 // A council of a base read into (its session and council not stored yet; the course made
 // there): its identifier.
 uint32_t Conseil(TBasesEcole &AB) {
-    TypeSessionConseil s{};
-    s.Libelle = QStringLiteral("Conseils T1");
-    s.NumeroPeriodeNotation = AB.Base->XiPeriodeNotation->TousLesNumeros().first();
     // The course needs the empty subject, which the bare base lost with its stored tables.
     AB.Base->TraiterArticlesInitiaux(TXiMatiere::ClassType(), false);
     TypeCours c;
@@ -29,7 +26,7 @@ uint32_t Conseil(TBasesEcole &AB) {
     c.Duree = 1;
     TypeConseilDeClasse conseil;
     AB.Base->XiConseilDeClasse->ValeursParDefautDe(conseil);
-    conseil.NumeroSession = AB.Base->XiSessionConseil->Creer(s);
+    conseil.NumeroSession = SessionConseilEssai(AB);
     conseil.NumeroCours = AB.Base->XiCours->Creer(c);
     return AB.Base->XiConseilDeClasse->IdentDeNumero(AB.Base->XiConseilDeClasse->Creer(conseil));
 }

@@ -1,4 +1,4 @@
-#include "stored/NetBaseEcoleEssai.h"
+#include "stored/conseils/SessionConseilEssai.h"
 
 #include "stored/conseils/NetCoursGenantSession.h"
 
@@ -9,17 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The council sessions have no stored form yet: the base read into makes the same one.
-uint32_t Session(TBasesEcole &AB) {
-    TypeSessionConseil s{};
-    s.Libelle = QStringLiteral("Conseils T1");
-    s.NumeroPeriodeNotation = AB.Base->XiPeriodeNotation->TousLesNumeros().first();
-    return AB.Base->XiSessionConseil->Creer(s);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(NetCoursGenantSession, OctetsEtAllerRetour) {
     const TypeNetCoursGenantSession n{1, 2, 3, pcgAnnule};
@@ -29,13 +19,14 @@ TEST(NetCoursGenantSession, OctetsEtAllerRetour) {
                   .toStdString());
 
     TBasesEcole b;
-    const uint32_t session = Session(b);
+    const uint32_t session = SessionConseilEssai(b);
     TypeCours c;
     b.Base->XiCours->ValeursParDefautDe(c);
     c.Duree = 1;
     const uint32_t cours = b.Base->XiCours->Creer(c);
     b.Base->XiCoursGenantSession->Creer(
         TypeCoursGenantSession{0, session, cours, pcgNonObligatoire});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Session(ACible); }).toStdString(),
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { SessionConseilEssai(ACible); })
+                  .toStdString(),
               "");
 }
