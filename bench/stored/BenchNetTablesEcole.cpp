@@ -20,7 +20,11 @@
 #include "school/cours/RelationCours.h"
 #include "school/professeurs/Professeur.h"
 
+#include "data/base/BaseXi.h"
+#include "data/net/NetBase.h"
+#include "data/net/NetXiTransType.h"
 #include "data/net/SerialisateurArticle.h"
+#include "data/tables/references/XiClientServeur.h"
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
@@ -182,11 +186,120 @@ void BM_Professeur_SerialiseurSeul(benchmark::State &AEtat) {
     SerialiseurSeul(AEtat, p);
 }
 
+// The baseline table of the same stored bytes as a course: its rows are the stored records,
+// copied as they stand, one identifier index, no reference, no hook.
+class TXiCoursBrut : public TXiClientServeur<TypeNetCours> {
+    TAV_CLASSE_XI(TXiCoursBrut, TXiClientServeur_)
+public:
+    TXiCoursBrut() : TXiClientServeur(QStringLiteral("TXiCoursBrut")) {}
+};
+
+class TBaseXiCoursBrut : public TBaseXi {
+    TAV_CLASSE(TBaseXiCoursBrut, TBaseXi)
+public:
+    TBaseXiCoursBrut() : TBaseXi(0) {}
+    void CreerTables() override { Cours = AjouterTable(std::make_unique<TXiCoursBrut>()); }
+    TXiCoursBrut *Cours = nullptr;
+};
+
+class TNetCoursBrut : public TNetXiTransType<TypeNetCours, TypeNetCours> {
+    TAV_CLASSE(TNetCoursBrut, TNetXiTrans)
+public:
+    using TNetXiTransType::TNetXiTransType;
+
+protected:
+    void ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetCours &ANet, TypeNetCours &AArticle,
+                            uint8_t) override {
+        AArticle = ANet;
+    }
+    void ConvertirVersNet(TPtr<IErreur> &, const TypeNetCours &AArticle, TypeNetCours &ANet,
+                          uint8_t, uint32_t) override {
+        ANet = AArticle;
+    }
+};
+
+class TNetBaseCoursBrut : public TNetBase {
+public:
+    TNetXi *Cours = nullptr;
+    void CreerNetXis() override {
+        TNetBase::CreerNetXis();
+        Cours = CreerNetTable(ClasseNetXi<TNetCoursBrut>(), TXiCoursBrut::ClassType(),
+                              QStringLiteral("COURS"), {}, 105, 1, false);
+    }
+};
+
+struct TBasesCoursBrut {
+    TPtr<TBaseXiCoursBrut> Base = Creer<TBaseXiCoursBrut>();
+    TPtr<TNetBaseCoursBrut> Net = Creer<TNetBaseCoursBrut>();
+    explicit TBasesCoursBrut(uint32_t ANombre) {
+        Net->AffecterBaseXi(Base.get());
+        Net->SetVersionBase(TNetBase::VersionProgramme());
+        TypeNetCours c{};
+        c.Duree = 2;
+        c.Etat = Pose;
+        for (uint32_t i = 1; i <= ANombre; ++i) {
+            c.Place = i % 50;
+            c.Parente = i % 2 ? CoursPere : CoursFils;
+            c.IdentifiantCours = i;
+            Base->Cours->Creer(c);
+        }
+    }
+    ~TBasesCoursBrut() { Net->Free(); }
+};
+
+void BM_CoursBrut_Ecrire(benchmark::State &AEtat) {
+    TBasesCoursBrut b(uint32_t(AEtat.range(0)));
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Image(b.Net->Cours));
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+void BM_CoursBrut_Lire(benchmark::State &AEtat) {
+    QByteArray image;
+    {
+        TBasesCoursBrut a(uint32_t(AEtat.range(0)));
+        image = Image(a.Net->Cours);
+    }
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBasesCoursBrut>(0);
+        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, image);
+        AEtat.ResumeTiming();
+        benchmark::DoNotOptimize(b->Net->Cours->LireTable(f.get()));
+        AEtat.PauseTiming();
+        if (b->Base->Cours->NombreArticles() < AEtat.range(0))
+            AEtat.SkipWithError("lignes perdues");
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
 void BM_Cours_Ecrire(benchmark::State &AEtat) {
     Ecrire(AEtat, QStringLiteral("COURS"), RemplirCours);
 }
 void BM_Cours_Lire(benchmark::State &AEtat) {
     Lire(AEtat, QStringLiteral("COURS"), RemplirCours, PreparerCours);
+}
+// The course table's own cost: the rows read, already converted, created straight into an
+// empty course table with its indexes.
+void BM_Cours_CreerArticleSeul(benchmark::State &AEtat) {
+    std::vector<TypeCours> lignes;
+    {
+        TBasesEcole a;
+        RemplirCours(*a.Base, uint32_t(AEtat.range(0)));
+        for (const uint32_t n : a.Base->XiCours->TousLesNumeros())
+            lignes.push_back(*a.Base->XiCours->GetArticleExistant(n));
+    }
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBasesEcole>(false);
+        AEtat.ResumeTiming();
+        for (const TypeCours &c : lignes) b->Base->XiCours->CreerArticle(&c);
+        AEtat.PauseTiming();
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 void BM_Cours_SerialiseurSeul(benchmark::State &AEtat) {
     TypeNetCours c{};
@@ -207,4 +320,7 @@ BENCHMARK(BM_Professeur_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillise
 BENCHMARK(BM_Professeur_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cours_Ecrire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cours_Lire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_CreerArticleSeul)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cours_SerialiseurSeul)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoursBrut_Ecrire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoursBrut_Lire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);

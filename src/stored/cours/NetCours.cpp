@@ -15,6 +15,11 @@ TAV_RESSOURCE(NetCours, RS_PereFils, "Cours %s : son cours père %s est lui-mêm
 
 namespace {
 
+bool AlternanceAutomatique(const TBaseViVur &ABase, const TypeCours &ACours) {
+    return ABase.RequetesAlternance &&
+           ACours.NumeroAlternance == ABase.RequetesAlternance->NumeroAlternanceDuCours(ACours);
+}
+
 // The fields every layout stores alike; the references through the school base's tables.
 template <class TNet>
 void LireCommun(const TNetViVur &ATable, TPtr<IErreur> &AErreurs, const TNet &ANet,
@@ -92,11 +97,6 @@ uint32_t PereValide(const TXiCours &ACours, const TXiRelationCours *ARelations, 
     return r->NumeroCoursPere;
 }
 
-bool AlternanceAutomatique(const TBaseViVur &ABase, const TypeCours &ACours) {
-    return ABase.RequetesAlternance &&
-           ACours.NumeroAlternance == ABase.RequetesAlternance->NumeroAlternanceDuCours(ACours);
-}
-
 // The hooks after a row is made or changed through the table.
 void ApresEcriture(TBaseViVur *ABase, uint32_t ANumero) {
     if (!ABase || !ABase->XiCours) return;
@@ -111,6 +111,29 @@ void ApresEcriture(TBaseViVur *ABase, uint32_t ANumero) {
     r.AlternanceAutomatique = AlternanceAutomatique(*ABase, r);
     // Unchecked: only the row's own links change, and no second notice is due.
     cours.ModifierArticle(ANumero, &r);
+}
+
+// The number the table gives the row about to be made: the next slot when none is free, else
+// unknown (0).
+uint32_t NumeroPrevu(const TXiCours &ACours) {
+    return uint32_t(ACours.NombreArticles()) == ACours.NombreEmplacements()
+               ? ACours.Base() + ACours.NombreEmplacements() + 1
+               : 0;
+}
+
+// What every layout derives once the row is whole: the automatic alternance as a creation
+// sets it (the flag is not stored), and the father of the row as the per-row step would make
+// it, under the number the row is about to get, so that the step finds nothing to write
+// (a guess the step checks).
+void FinLecture(const TNetViVur &ATable, TypeCours &AArticle) {
+    const TBaseViVur *b = ATable.BaseViVur();
+    AArticle.AlternanceAutomatique = b && AlternanceAutomatique(*b, AArticle);
+    if (!b || !b->XiCours) return;
+    const uint32_t n = NumeroPrevu(*b->XiCours);
+    bool pereFils;
+    AArticle.NumeroCoursPere = AArticle.Parente != CoursFils ? n
+                               : n ? PereValide(*b->XiCours, b->XiRelationCours, n, pereFils)
+                                   : 0;
 }
 
 } // namespace
@@ -137,7 +160,7 @@ void CoursLus::ApresLecture(TBaseViVur *ABase, uint32_t ANumero) {
         bool pereFils;
         pere = PereValide(cours, ABase->XiRelationCours, ANumero, pereFils);
     }
-    if (pere == 0 || pere == c->NumeroCoursPere) return;
+    if (pere == c->NumeroCoursPere) return;
     TypeCours r = *c;
     r.NumeroCoursPere = pere;
     cours.ModifierArticle(ANumero, &r);
@@ -150,7 +173,9 @@ void CoursLus::ReparerPeres(TNetViVur &ATable, TPtr<IErreur> &AErreurs) {
     for (const uint32_t n : cours.TousLesNumeros()) {
         const TypeCours *c = cours.Get(n);
         TypeCours r = *c;
-        if (c->Parente == CoursFils) {
+        if (c->Parente != CoursFils) {
+            r.NumeroCoursPere = n;
+        } else {
             bool pereFils;
             r.NumeroCoursPere = PereValide(cours, b->XiRelationCours, n, pereFils);
             if (pereFils)
@@ -160,13 +185,8 @@ void CoursLus::ReparerPeres(TNetViVur &ATable, TPtr<IErreur> &AErreurs) {
                            QString::number(c->Ident),
                            QString::number(
                                cours.IdentDeNumero(b->XiRelationCours->CoursPereOuLuiMeme(n)))));
-        } else {
-            r.NumeroCoursPere = n;
         }
-        r.AlternanceAutomatique = AlternanceAutomatique(*b, r);
-        if (r.NumeroCoursPere != c->NumeroCoursPere ||
-            r.AlternanceAutomatique != c->AlternanceAutomatique)
-            cours.ModifierArticle(n, &r);
+        if (r.NumeroCoursPere != c->NumeroCoursPere) cours.ModifierArticle(n, &r);
     }
 }
 
@@ -180,6 +200,7 @@ void TNetCours::ConvertirDepuisNet(TPtr<IErreur> &AErreurs, const TypeNetCours &
     AArticle.EstPermanence = ANet.EstPermanence;
     AArticle.PlaceMiseEnAttente = ANet.PlaceMiseEnAttente;
     AArticle.DernierePlaceConnue = ANet.DernierePlaceConnue;
+    FinLecture(*this, AArticle);
 }
 
 void TNetCours::ConvertirVersNet(TPtr<IErreur> &AErreurs, const TypeCours &AArticle,
@@ -265,6 +286,7 @@ void TNetCoursVuzAvant27_0_0::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
     AArticle.StatutCours = ANet.StatutCours;
     AArticle.EstPermanence = ANet.EstPermanence;
     PlacesAnciennes(ANet, uint8_t(ANet.StatutCours), AArticle);
+    FinLecture(*this, AArticle);
 }
 
 TPtr<IErreur> TNetCoursVuzAvant27_0_0::ApresLectureArticle(const void *, uint32_t ANumero,
@@ -287,6 +309,7 @@ void TNetCoursVuzAvant26_0_0::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
     AArticle.StatutCours = StatutCoursDepuisAvant26(uint8_t(ANet.StatutCours));
     AArticle.EstPermanence = ANet.StatutCours == AV26_EnseignementPermanence;
     PlacesAnciennes(ANet, uint8_t(ANet.StatutCours), AArticle);
+    FinLecture(*this, AArticle);
 }
 
 TPtr<IErreur> TNetCoursVuzAvant26_0_0::ApresLectureArticle(const void *, uint32_t ANumero,

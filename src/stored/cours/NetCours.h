@@ -204,8 +204,8 @@ namespace CoursLus {
 void ApresLecture(TBaseViVur *ABase, uint32_t ANumero);
 // The father of every child, one lookup each (no walk up a chain: a damaged file may name a
 // child, the course itself or a cycle): the father its relation names, or 0 with an error
-// when that father is itself a child; a child without a relation keeps 0. The automatic
-// alternance flag of every course as its creation sets it.
+// when that father is itself a child; a child without a relation keeps 0. (The automatic
+// alternance flag is the conversion's, as a creation sets it.)
 void ReparerPeres(TNetViVur &ATable, TPtr<IErreur> &AErreurs);
 } // namespace CoursLus
 

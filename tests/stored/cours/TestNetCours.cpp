@@ -215,6 +215,38 @@ TEST(NetCours, ReparationDesPeres) {
                                   QStringLiteral(" : son")));
 }
 
+// Rows replayed through commands: a changed child finds its father again through its
+// relation, a course made is its own father, whatever number it gets.
+TEST(NetCours, CommandesRejouees) {
+    TBasesEcole b;
+    const TFamille f = CreerFamille(*b.Base, 1, 5);
+    TXiCours &cours = *b.Base->XiCours;
+    TNetXi &net = *b.Net->Table(QStringLiteral("COURS"));
+    const uint32_t fils = f.Fils[0];
+    const QByteArray enregistrement = net.EnregistrementNet(fils);
+    TypeCours perdu = *cours.GetArticleExistant(fils);
+    perdu.NumeroCoursPere = 0;
+    cours.ModifierArticle(fils, &perdu);
+    EXPECT_EQ(
+        TexteErreur(net.AppliquerCommande(1, cours.IdentDeNumero(fils), enregistrement, false)),
+        QString());
+    EXPECT_EQ(cours.GetArticleExistant(fils)->NumeroCoursPere, f.Pere);
+
+    // A free slot first: the new course does not take the next one.
+    const uint32_t libre = cours.Creer(Cours(*b.Base, CoursSimple, 6));
+    const uint32_t dernier = cours.Creer(Cours(*b.Base, CoursSimple, 7));
+    const QByteArray simple = net.EnregistrementNet(dernier);
+    cours.Supprimer(TCardinalDynArray{libre});
+    for (const uint32_t ident : {500u, 501u}) {
+        QByteArray nouveau = simple;
+        nouveau.replace(0, 4, OctetsU32(ident));
+        EXPECT_EQ(TexteErreur(net.AppliquerCommande(0, ident, nouveau, false)), QString());
+        const uint32_t n = cours.NumeroDeIdent(ident);
+        ASSERT_NE(n, 0u);
+        EXPECT_EQ(cours.GetArticleExistant(n)->NumeroCoursPere, n);
+    }
+}
+
 // A file of 25.3: the old statuses mapped (a study supervision a permanence replacement), the
 // soft lock from the yellow one, no place on hold, the place kept as the last known one only
 // for a placed course of its own of the old normal status.
