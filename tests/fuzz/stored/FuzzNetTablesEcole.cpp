@@ -26,6 +26,7 @@
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/calendrier/DateDeJourCycle.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
@@ -36,6 +37,7 @@
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/CoursGenantSession.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/JourDeCycle.h"
@@ -45,6 +47,7 @@
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
+#include "school/familles/CoefficientGeneral.h"
 #include "school/lieux/Pays.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/previsionnel/ClassePrev.h"
@@ -239,6 +242,27 @@ void Remplir(TBasesEcole &b) {
         TypeCoursGenantSession{0, conseil.NumeroSession, pere, pcgNonObligatoire});
     b.Base->XiConvocationConseil->Creer(TypeConvocationConseil{
         0, b.Base->XiConseilDeClasse->Creer(conseil), GCC_Eleve, retard.NumeroEleve, true});
+    TypeClasse classe;
+    b.Base->XiClasse->ValeursParDefautDe(classe);
+    classe.Nom = QStringLiteral("6A 😀");
+    classe.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau3EME();
+    classe.NumeroCalendrierPreferentiel = calendrier;
+    classe.Positionnement = POS_Echelle;
+    classe.DatesSaisieOrientations[2] = 45006;
+    classe.idOnde = QStringLiteral("ONDE");
+    classe.NumeroContraintes = b.Base->CreerContraintesClasse();
+    const uint32_t sixieme = b.Base->XiClasse->Creer(classe);
+    matiere.Code = QStringLiteral("MA");
+    matiere.Libelle = QStringLiteral("Maths");
+    const uint32_t maths = b.Base->XiMatiere->Creer(matiere);
+    b.Base->XiContrainteMatiereClasse->Creer(
+        TypeContrainteMatiereClasse{0, sixieme, histoire, maths, MaxHJournee, 2, gsiAucune});
+    TypeCoefficientGeneral coefficient{};
+    coefficient.NumeroMatiere = histoire;
+    coefficient.NumeroClasse = sixieme;
+    coefficient.NumeroPeriodeNotation = session.NumeroPeriodeNotation;
+    coefficient.Coefficient = 1.5;
+    b.Base->XiCoefficientGeneral->Creer(coefficient);
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
