@@ -278,10 +278,12 @@ void TBaseEcoleEssai::Initialiser() {
         XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
     });
 
-    TypeGroupe groupe;
-    XiGroupe->ValeursParDefautDe(groupe);
-    groupe.OrigineCreation = OCGr_Vide;
-    XiGroupe->SetNumeroGroupeVide(XiGroupe->Creer(groupe));
+    reservees(TXiGroupe::ClassType(), [&] {
+        TypeGroupe groupe;
+        XiGroupe->ValeursParDefautDe(groupe);
+        groupe.OrigineCreation = OCGr_Vide;
+        XiGroupe->SetNumeroGroupeVide(XiGroupe->Creer(groupe));
+    });
 
     XiStatut->Creer(TypeStatut{0, OCST_Pre_Provisoire,
                                LibelleOrigineCreationStatutProfesseur(OCST_Pre_Provisoire),

@@ -1,6 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
 #include "school/professeurs/Professeur.h"
@@ -76,8 +77,9 @@ QByteArray Valeur(const uint8_t *AValeur, const TInfoType *AInfo, int32_t ATaill
             r.append(Valeur(AValeur + i * pas, AInfo->Element, pas));
         return r;
     }
-    if (AInfo && AInfo->Kind == TypeKind::tkDynArray) {
-        // A list is compared by the stored bytes of its elements, as a one-field record.
+    if (AInfo && (AInfo->Kind == TypeKind::tkDynArray || AInfo->Kind == TypeKind::tkRecord)) {
+        // A list, or a record that may hold one, is compared by its stored bytes, as a
+        // one-field record.
         TInfoType enveloppe;
         enveloppe.Kind = TypeKind::tkRecord;
         enveloppe.Taille = ATaille;
@@ -182,6 +184,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
     // Their reserved rows went with them, as in a base a file is read into: no stale number
     // may stand for (and forbid) the first rows read.
     Base->XiClasse->SetNumeroClasseVide(0);
+    Base->XiGroupe->SetNumeroGroupeVide(0);
     Base->XiMatiere->SetNumeroMatiereVide(0);
     Base->XiSalle->SetNumeroSalleVide(0);
     Base->XiProfesseur->SetNumeroProfesseurVide(0);

@@ -66,7 +66,7 @@
     ATTENTE(55, GenreEtablissement) \
     ATTENTE(56, Filiere) \
     ATTENTE(57, Grade) \
-    ATTENTE(58, GroupeCompatibiliteEleve) \
+    REEL(58, GroupeCompatibiliteEleve, "stored/previsionnel/NetGroupeCompatibiliteEleve.h", 20, 0) \
     ATTENTE(59, Indemnite) \
     ATTENTE(60, InfoMedicale) \
     ATTENTE(61, InformationBase) \
@@ -161,7 +161,7 @@
     ATTENTE(150, SecteurDActivite) \
     ATTENTE(151, Sequence) \
     ATTENTE(152, SessionConseil) \
-    ATTENTE(153, HoraireSession) \
+    REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
     ATTENTE(154, Signature) \
     ATTENTE(155, Bulletin) \
     ATTENTE(156, AffectationBulletinCompetence) \
@@ -234,7 +234,7 @@
     ATTENTE(223, ExecutantTravaux) \
     ATTENTE(224, FamilleGenerique) \
     ATTENTE(225, AppreciationGenerique) \
-    ATTENTE(226, IManuel) \
+    REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     ATTENTE(227, Incident) \
     ATTENTE(228, InternetActualite) \
     ATTENTE(229, InternetActualiteContenu) \
@@ -279,7 +279,7 @@
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
     ATTENTE(270, ExportationParEtablissement) \
-    ATTENTE(271, GroupeGEP) \
+    REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
     ATTENTE(272, MatiereGEP) \
     ATTENTE(273, ProfesseurGEP) \
     ATTENTE(274, DivisionGEP) \
@@ -296,7 +296,7 @@
     ATTENTE(285, EchecRepartitionEleve) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
     ATTENTE(287, EvaluationLivretScolaire) \
-    ATTENTE(288, Historique) \
+    REEL(288, Historique, "stored/familles/NetHistorique.h", 120, 0) \
     ATTENTE(289, InfosLivretScolaireEleve) \
     ATTENTE(290, JeuCoefficient) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
@@ -306,7 +306,7 @@
     ATTENTE(295, Partition) \
     ATTENTE(296, PartieDeClasse) \
     ATTENTE(297, AbsenceRessource) \
-    ATTENTE(298, Groupe) \
+    REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
     ATTENTE(299, ComposanteEntiteSync) \
     ATTENTE(300, Correspondance) \
     REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
@@ -367,7 +367,7 @@
     ATTENTE(356, ClientsRestOAuth2) \
     ATTENTE(357, DocJointEleve) \
     ATTENTE(358, EtiquetteMessage) \
-    ATTENTE(359, IdSourceIdentifiant) \
+    REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
     ATTENTE(360, IndisponibiliteParticipantConseil) \
     ATTENTE(361, InfosConnexion) \
     ATTENTE(362, InternetRelationActualitePublicIndividu) \
