@@ -28,6 +28,7 @@
 #include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/Groupe.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
@@ -36,6 +37,7 @@
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/CoursGenantSession.h"
+#include "school/conseils/HoraireSession.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
@@ -43,14 +45,17 @@
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/IManuel.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
+#include "school/familles/Historique.h"
 #include "school/lieux/Pays.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/previsionnel/ClassePrev.h"
+#include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
 #include "school/viescolaire/MotifRetard.h"
@@ -175,7 +180,7 @@ void Remplir(TBasesEcole &b) {
     prof.NumeroMatierePref = histoire;
     prof.TentativeConnexionCompteAvecEchec[3] = 7;
     prof.GuidVieEtab = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
-    b.Base->XiProfesseur->Creer(prof);
+    const uint32_t martin = b.Base->XiProfesseur->Creer(prof);
     b.Base->XiDetachementCDT->Creer(TypeDetachementCDT{0, 4, 2, TypeGenrePeriode::SemaineAB,
                                                        TypeDomaine::FromArray({1, 62}), histoire,
                                                        TypeDomaine::FromArray({3}), TypeDomaine()});
@@ -263,6 +268,29 @@ void Remplir(TBasesEcole &b) {
     coefficient.NumeroPeriodeNotation = session.NumeroPeriodeNotation;
     coefficient.Coefficient = 1.5;
     b.Base->XiCoefficientGeneral->Creer(coefficient);
+    TypeGroupe groupe;
+    b.Base->XiGroupe->ValeursParDefautDe(groupe);
+    groupe.NomTav = QStringLiteral("G1 😀");
+    groupe.NomDorvane = QStringLiteral("Groupe 1");
+    groupe.Couleur = 0x123456;
+    groupe.NumeroNiveau = classe.NumeroNiveau;
+    b.Base->XiGroupe->Creer(groupe);
+    b.Base->XiGroupeCompatibiliteEleve->Creer(
+        TypeGroupeCompatibiliteEleve{0, QStringLiteral("Ensemble"), true});
+    TypeHistorique historique{};
+    historique.Annee = 2021;
+    historique.NumeroEleve = retard.NumeroEleve;
+    historique.NumeroMatiere = histoire;
+    historique.MoyenneEleve = 12.5;
+    historique.MoyenneEleveDeliberee = NoteVide;
+    historique.AppreciationAnnuelle = QStringLiteral("Bien");
+    historique.Coefficient = 2;
+    historique.Bareme = 20;
+    b.Base->XiHistorique->Creer(historique);
+    b.Base->XiHoraireSession->Creer(
+        TypeHoraireSession{0, conseil.NumeroSession, 2, H_Fin, 0.5, {true, false}});
+    b.Base->XiIManuel->Creer(TypeIManuel{0, martin, QStringLiteral("Manuel 😀"),
+                                         QStringLiteral("978"), QString(), true, 45007, 1});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
