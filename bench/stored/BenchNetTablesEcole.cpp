@@ -1,4 +1,5 @@
-// The stored forms of the rooms and the teachers (both encrypted) written and read, beside
+// The stored forms of the rooms and the teachers (both encrypted) and of the courses (half of
+// them children, their fathers made again from the course relations) written and read, beside
 // the record serialiser alone over the same stored records: the school half's own cost
 // (conversions, reference translations through the school base) shows apart from the
 // stored-table machinery's, whose own benchmark is bench/data/BenchNetXi.cpp.
@@ -11,18 +12,26 @@
 #include "stored/Stored.h"
 
 #include "stored/classes/NetSalle.h"
+#include "stored/cours/NetCours.h"
 #include "stored/professeurs/NetProfesseur.h"
 
 #include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/cours/RelationCours.h"
 #include "school/professeurs/Professeur.h"
 
+#include "data/base/BaseXi.h"
+#include "data/net/NetBase.h"
+#include "data/net/NetXiTransType.h"
 #include "data/net/SerialisateurArticle.h"
+#include "data/tables/references/XiClientServeur.h"
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,7 +77,39 @@ void RemplirProfesseurs(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     }
 }
 
+// Pairs of a father and its child, linked through the course relations.
+void RemplirCours(TBaseEcoleEssai &ABase, uint32_t ANombre) {
+    TypeCours c;
+    ABase.XiCours->ValeursParDefautDe(c);
+    c.Duree = 2;
+    c.Etat = Pose;
+    for (uint32_t i = 1; i + 1 <= ANombre; i += 2) {
+        c.Place = i % 50;
+        c.IdentifiantCours = i;
+        c.Parente = CoursPere;
+        const uint32_t pere = ABase.XiCours->Creer(c);
+        c.Parente = CoursFils;
+        const uint32_t fils = ABase.XiCours->Creer(c);
+        ABase.XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+    }
+}
+
+// The base read into holds the relations already (they have no stored form yet) and the
+// subjects the courses name, read beforehand.
+void PreparerCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+    ASource.Net->Table(QStringLiteral("MATIERE"))->EcrireTable(f.get());
+    const QByteArray matieres =
+        static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
+    ACible.Net->Table(QStringLiteral("MATIERE"))
+        ->LireTable(CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, matieres).get());
+    TXiRelationCours &s = *ASource.Base->XiRelationCours;
+    for (const uint32_t n : s.TousLesNumeros())
+        ACible.Base->XiRelationCours->CreerArticle(s.GetArticleExistant(n));
+}
+
 using TRemplir = void (*)(TBaseEcoleEssai &, uint32_t);
+using TPreparer = std::function<void(const TBasesEcole &, TBasesEcole &)>;
 
 QByteArray Image(TNetXi *ANet) {
     const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
@@ -84,16 +125,16 @@ void Ecrire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
-void Lire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
+void Lire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir,
+          const TPreparer &APreparer = {}) {
     QByteArray image;
-    {
-        TBasesEcole a;
-        ARemplir(*a.Base, uint32_t(AEtat.range(0)));
-        image = Image(a.Net->Table(ATag));
-    }
+    TBasesEcole a;
+    ARemplir(*a.Base, uint32_t(AEtat.range(0)));
+    image = Image(a.Net->Table(ATag));
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         auto b = std::make_unique<TBasesEcole>(false);
+        if (APreparer) APreparer(a, *b);
         const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, image);
         TNetXi *net = b->Net->Table(ATag);
         AEtat.ResumeTiming();
@@ -145,6 +186,130 @@ void BM_Professeur_SerialiseurSeul(benchmark::State &AEtat) {
     SerialiseurSeul(AEtat, p);
 }
 
+// The baseline table of the same stored bytes as a course: its rows are the stored records,
+// copied as they stand, one identifier index, no reference, no hook.
+class TXiCoursBrut : public TXiClientServeur<TypeNetCours> {
+    TAV_CLASSE_XI(TXiCoursBrut, TXiClientServeur_)
+public:
+    TXiCoursBrut() : TXiClientServeur(QStringLiteral("TXiCoursBrut")) {}
+};
+
+class TBaseXiCoursBrut : public TBaseXi {
+    TAV_CLASSE(TBaseXiCoursBrut, TBaseXi)
+public:
+    TBaseXiCoursBrut() : TBaseXi(0) {}
+    void CreerTables() override { Cours = AjouterTable(std::make_unique<TXiCoursBrut>()); }
+    TXiCoursBrut *Cours = nullptr;
+};
+
+class TNetCoursBrut : public TNetXiTransType<TypeNetCours, TypeNetCours> {
+    TAV_CLASSE(TNetCoursBrut, TNetXiTrans)
+public:
+    using TNetXiTransType::TNetXiTransType;
+
+protected:
+    void ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetCours &ANet, TypeNetCours &AArticle,
+                            uint8_t) override {
+        AArticle = ANet;
+    }
+    void ConvertirVersNet(TPtr<IErreur> &, const TypeNetCours &AArticle, TypeNetCours &ANet,
+                          uint8_t, uint32_t) override {
+        ANet = AArticle;
+    }
+};
+
+class TNetBaseCoursBrut : public TNetBase {
+public:
+    TNetXi *Cours = nullptr;
+    void CreerNetXis() override {
+        TNetBase::CreerNetXis();
+        Cours = CreerNetTable(ClasseNetXi<TNetCoursBrut>(), TXiCoursBrut::ClassType(),
+                              QStringLiteral("COURS"), {}, 105, 1, false);
+    }
+};
+
+struct TBasesCoursBrut {
+    TPtr<TBaseXiCoursBrut> Base = Creer<TBaseXiCoursBrut>();
+    TPtr<TNetBaseCoursBrut> Net = Creer<TNetBaseCoursBrut>();
+    explicit TBasesCoursBrut(uint32_t ANombre) {
+        Net->AffecterBaseXi(Base.get());
+        Net->SetVersionBase(TNetBase::VersionProgramme());
+        TypeNetCours c{};
+        c.Duree = 2;
+        c.Etat = Pose;
+        for (uint32_t i = 1; i <= ANombre; ++i) {
+            c.Place = i % 50;
+            c.Parente = i % 2 ? CoursPere : CoursFils;
+            c.IdentifiantCours = i;
+            Base->Cours->Creer(c);
+        }
+    }
+    ~TBasesCoursBrut() { Net->Free(); }
+};
+
+void BM_CoursBrut_Ecrire(benchmark::State &AEtat) {
+    TBasesCoursBrut b(uint32_t(AEtat.range(0)));
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Image(b.Net->Cours));
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+void BM_CoursBrut_Lire(benchmark::State &AEtat) {
+    QByteArray image;
+    {
+        TBasesCoursBrut a(uint32_t(AEtat.range(0)));
+        image = Image(a.Net->Cours);
+    }
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBasesCoursBrut>(0);
+        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, image);
+        AEtat.ResumeTiming();
+        benchmark::DoNotOptimize(b->Net->Cours->LireTable(f.get()));
+        AEtat.PauseTiming();
+        if (b->Base->Cours->NombreArticles() < AEtat.range(0))
+            AEtat.SkipWithError("lignes perdues");
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+void BM_Cours_Ecrire(benchmark::State &AEtat) {
+    Ecrire(AEtat, QStringLiteral("COURS"), RemplirCours);
+}
+void BM_Cours_Lire(benchmark::State &AEtat) {
+    Lire(AEtat, QStringLiteral("COURS"), RemplirCours, PreparerCours);
+}
+// The course table's own cost: the rows read, already converted, created straight into an
+// empty course table with its indexes.
+void BM_Cours_CreerArticleSeul(benchmark::State &AEtat) {
+    std::vector<TypeCours> lignes;
+    {
+        TBasesEcole a;
+        RemplirCours(*a.Base, uint32_t(AEtat.range(0)));
+        for (const uint32_t n : a.Base->XiCours->TousLesNumeros())
+            lignes.push_back(*a.Base->XiCours->GetArticleExistant(n));
+    }
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBasesEcole>(false);
+        AEtat.ResumeTiming();
+        for (const TypeCours &c : lignes) b->Base->XiCours->CreerArticle(&c);
+        AEtat.PauseTiming();
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+void BM_Cours_SerialiseurSeul(benchmark::State &AEtat) {
+    TypeNetCours c{};
+    c.Duree = 2;
+    c.Etat = Pose;
+    c.Parente = CoursFils;
+    c.PlaceMiseEnAttente = c.DernierePlaceConnue = TXiCours::PlaceAucune;
+    SerialiseurSeul(AEtat, c);
+}
+
 } // namespace
 
 BENCHMARK(BM_Salle_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -153,3 +318,9 @@ BENCHMARK(BM_Salle_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(BM_Professeur_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Professeur_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Professeur_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_Ecrire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_Lire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_CreerArticleSeul)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cours_SerialiseurSeul)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoursBrut_Ecrire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoursBrut_Lire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);

@@ -278,10 +278,12 @@ void TBaseEcoleEssai::Initialiser() {
         XiMatiere->SetNumeroMatiereVide(XiMatiere->Creer(matiere));
     });
 
-    TypeGroupe groupe;
-    XiGroupe->ValeursParDefautDe(groupe);
-    groupe.OrigineCreation = OCGr_Vide;
-    XiGroupe->SetNumeroGroupeVide(XiGroupe->Creer(groupe));
+    reservees(TXiGroupe::ClassType(), [&] {
+        TypeGroupe groupe;
+        XiGroupe->ValeursParDefautDe(groupe);
+        groupe.OrigineCreation = OCGr_Vide;
+        XiGroupe->SetNumeroGroupeVide(XiGroupe->Creer(groupe));
+    });
 
     XiStatut->Creer(TypeStatut{0, OCST_Pre_Provisoire,
                                LibelleOrigineCreationStatutProfesseur(OCST_Pre_Provisoire),
@@ -364,11 +366,13 @@ void TBaseEcoleEssai::Initialiser() {
                                                            QString::fromUtf16(a.libelle), QString(),
                                                            a.borne, a.borne, QString(), 0, 0});
 
-    TypeClasse classeVide;
-    XiClasse->ValeursParDefautDe(classeVide);
-    classeVide.OrigineCreation = OCCL_Vide;
-    classeVide.NumeroContraintes = CreerContraintesClasse();
-    XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
+    reservees(TXiClasse::ClassType(), [&] {
+        TypeClasse classeVide;
+        XiClasse->ValeursParDefautDe(classeVide);
+        classeVide.OrigineCreation = OCCL_Vide;
+        classeVide.NumeroContraintes = CreerContraintesClasse();
+        XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
+    });
 
     TypePartieDeClasse partie;
     XiPartieDeClasse->ValeursParDefautDe(partie);

@@ -1,5 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
 #include "school/professeurs/Professeur.h"
@@ -74,6 +76,19 @@ QByteArray Valeur(const uint8_t *AValeur, const TInfoType *AInfo, int32_t ATaill
         for (int32_t i = 0; i < AInfo->NombreElements; ++i)
             r.append(Valeur(AValeur + i * pas, AInfo->Element, pas));
         return r;
+    }
+    if (AInfo && (AInfo->Kind == TypeKind::tkDynArray || AInfo->Kind == TypeKind::tkRecord)) {
+        // A list, or a record that may hold one, is compared by its stored bytes, as a
+        // one-field record.
+        TInfoType enveloppe;
+        enveloppe.Kind = TypeKind::tkRecord;
+        enveloppe.Taille = ATaille;
+        TypeInfoChampEnregistement champ;
+        champ.PtrInfoChamp = AInfo;
+        enveloppe.Champs = {champ};
+        const auto f = Ecrivain();
+        TSerialisateurArticle(&enveloppe).Ecrire(f.get(), AValeur);
+        return Octets(f.get());
     }
     try {
         const auto f = Ecrivain();
@@ -176,6 +191,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
         if (t && t->Table()) t->Table()->Vider();
     // Their reserved rows went with them, as in a base a file is read into: no stale number
     // may stand for (and forbid) the first rows read.
+    ABase.XiClasse->SetNumeroClasseVide(0);
+    ABase.XiGroupe->SetNumeroGroupeVide(0);
     ABase.XiMatiere->SetNumeroMatiereVide(0);
     ABase.XiSalle->SetNumeroSalleVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurVide(0);

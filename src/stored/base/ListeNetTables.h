@@ -26,7 +26,7 @@
     ATTENTE(15, AvisChefDEtablissement) \
     ATTENTE(16, AvisOrientation) \
     ATTENTE(17, Bourse) \
-    ATTENTE(18, Calendrier) \
+    REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
     ATTENTE(19, CategorieCahierDeTexte) \
     ATTENTE(20, CDI) \
     ATTENTE(21, Civilite) \
@@ -35,7 +35,7 @@
     ATTENTE(24, CompagnieAssurance) \
     ATTENTE(25, ContenuDeCours) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
-    ATTENTE(27, ContraintesProfesseur) \
+    REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
     ATTENTE(28, Contrat) \
     ATTENTE(29, ControleDemiPension) \
     ATTENTE(30, CopieGroupeUtilisateur) \
@@ -66,7 +66,7 @@
     ATTENTE(55, GenreEtablissement) \
     ATTENTE(56, Filiere) \
     ATTENTE(57, Grade) \
-    ATTENTE(58, GroupeCompatibiliteEleve) \
+    REEL(58, GroupeCompatibiliteEleve, "stored/previsionnel/NetGroupeCompatibiliteEleve.h", 20, 0) \
     ATTENTE(59, Indemnite) \
     ATTENTE(60, InfoMedicale) \
     ATTENTE(61, InformationBase) \
@@ -76,7 +76,7 @@
     ATTENTE(65, InternetRelationRepasAliment) \
     ATTENTE(66, IssueInterventionInfirmerie) \
     ATTENTE(67, JourDeCycle) \
-    ATTENTE(68, DateDeJourCycle) \
+    REEL(68, DateDeJourCycle, "stored/calendrier/NetDateDeJourCycle.h", 17, 0) \
     ATTENTE(69, JourFerie) \
     ATTENTE(70, JournalisationEchecCAS) \
     ATTENTE(71, LibelleCours) \
@@ -161,7 +161,7 @@
     ATTENTE(150, SecteurDActivite) \
     ATTENTE(151, Sequence) \
     ATTENTE(152, SessionConseil) \
-    ATTENTE(153, HoraireSession) \
+    REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
     ATTENTE(154, Signature) \
     ATTENTE(155, Bulletin) \
     ATTENTE(156, AffectationBulletinCompetence) \
@@ -197,7 +197,7 @@
     ATTENTE(186, RelationSimulationMatiere) \
     ATTENTE(187, ServicePrevisionnel) \
     ATTENTE(188, RelationServicesPrevisionnels) \
-    ATTENTE(189, CoursPrevisionnel) \
+    REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
     ATTENTE(190, RelationServicePrevisionnelMatiereMEF) \
     ATTENTE(191, SousMatiere) \
     ATTENTE(192, StructureClassePrev) \
@@ -234,7 +234,7 @@
     ATTENTE(223, ExecutantTravaux) \
     ATTENTE(224, FamilleGenerique) \
     ATTENTE(225, AppreciationGenerique) \
-    ATTENTE(226, IManuel) \
+    REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     ATTENTE(227, Incident) \
     ATTENTE(228, InternetActualite) \
     ATTENTE(229, InternetActualiteContenu) \
@@ -279,12 +279,12 @@
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
     ATTENTE(270, ExportationParEtablissement) \
-    ATTENTE(271, GroupeGEP) \
+    REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
     ATTENTE(272, MatiereGEP) \
     ATTENTE(273, ProfesseurGEP) \
     ATTENTE(274, DivisionGEP) \
-    ATTENTE(275, Classe) \
-    ATTENTE(276, ContrainteMatiereClasse) \
+    REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
+    REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
     ATTENTE(277, EleveGEP) \
     ATTENTE(278, Eleve) \
     ATTENTE(279, AttributionRessourceKiosque) \
@@ -296,17 +296,17 @@
     ATTENTE(285, EchecRepartitionEleve) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
     ATTENTE(287, EvaluationLivretScolaire) \
-    ATTENTE(288, Historique) \
+    REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
     ATTENTE(289, InfosLivretScolaireEleve) \
     ATTENTE(290, JeuCoefficient) \
-    ATTENTE(291, CoefficientGeneral) \
+    REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     ATTENTE(292, MemoEleve) \
     ATTENTE(293, NoteExamen) \
     ATTENTE(294, OrientationEleve) \
     ATTENTE(295, Partition) \
     ATTENTE(296, PartieDeClasse) \
     ATTENTE(297, AbsenceRessource) \
-    ATTENTE(298, Groupe) \
+    REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
     ATTENTE(299, ComposanteEntiteSync) \
     ATTENTE(300, Correspondance) \
     REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
@@ -347,7 +347,7 @@
     ATTENTE(336, RelationOrientationEtablissement) \
     ATTENTE(337, RelationParcoursPeriodeNotation) \
     ATTENTE(338, RelationPartiesDeClasse) \
-    ATTENTE(339, Cours) \
+    REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \
     ATTENTE(340, RelationCours) \
     ATTENTE(341, ModificationCours) \
     ATTENTE(342, PreferenceRessourceKiosque) \
@@ -367,7 +367,7 @@
     ATTENTE(356, ClientsRestOAuth2) \
     ATTENTE(357, DocJointEleve) \
     ATTENTE(358, EtiquetteMessage) \
-    ATTENTE(359, IdSourceIdentifiant) \
+    REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
     ATTENTE(360, IndisponibiliteParticipantConseil) \
     ATTENTE(361, InfosConnexion) \
     ATTENTE(362, InternetRelationActualitePublicIndividu) \
@@ -382,9 +382,9 @@
     ATTENTE(371, RelationCoursRessource) \
     ATTENTE(372, AnnulationCours) \
     ATTENTE(373, CahierDeTexte) \
-    ATTENTE(374, ConseilDeClasse) \
-    ATTENTE(375, ConvocationConseil) \
-    ATTENTE(376, CoursGenantSession) \
+    REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
+    REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
+    REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
     ATTENTE(377, Disponibilite) \
     ATTENTE(378, EltPgmTravailleCDT) \
     ATTENTE(379, IndisponibiliteConseil) \

@@ -24,19 +24,38 @@
 #include "core/serialisation/Flux.h"
 
 #include "school/cahierdetextes/DetachementCDT.h"
+#include "school/calendrier/DateDeJourCycle.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/Groupe.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
+#include "school/conseils/ConseilDeClasse.h"
+#include "school/conseils/ConvocationConseil.h"
+#include "school/conseils/CoursGenantSession.h"
+#include "school/conseils/HoraireSession.h"
+#include "school/conseils/SessionConseil.h"
+#include "school/cours/ContrainteMatiereClasse.h"
+#include "school/cours/Cours.h"
+#include "school/cours/CoursPrevisionnel.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/RelationCours.h"
+#include "school/enseignements/IManuel.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
+#include "school/familles/CoefficientGeneral.h"
+#include "school/familles/Historique.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/previsionnel/ClassePrev.h"
+#include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
 #include "school/viescolaire/MotifRetard.h"
@@ -161,7 +180,7 @@ void Remplir(TBasesEcole &b) {
     prof.NumeroMatierePref = histoire;
     prof.TentativeConnexionCompteAvecEchec[3] = 7;
     prof.GuidVieEtab = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
-    b.Base->XiProfesseur->Creer(prof);
+    const uint32_t martin = b.Base->XiProfesseur->Creer(prof);
     b.Base->XiDetachementCDT->Creer(TypeDetachementCDT{0, 4, 2, TypeGenrePeriode::SemaineAB,
                                                        TypeDomaine::FromArray({1, 62}), histoire,
                                                        TypeDomaine::FromArray({3}), TypeDomaine()});
@@ -187,6 +206,91 @@ void Remplir(TBasesEcole &b) {
     b.Base->XiRessourceNumeriqueKiosque->Creer(
         TypeRessourceNumeriqueKiosque{0, QStringLiteral("MAN-42"), QStringLiteral("0123456A"),
                                       QStringLiteral("Kiosque 😀"), 45002.5, 45003, 45004});
+    const uint32_t calendrier = b.Base->XiCalendrier->Creer(
+        TypeCalendrier{0, QStringLiteral("Semestres 😀"), Semestriel, 3});
+    TypeCours cours;
+    b.Base->XiCours->ValeursParDefautDe(cours);
+    cours.Duree = 2;
+    cours.Place = 5;
+    cours.Etat = Pose;
+    cours.NumeroMatiere = histoire;
+    cours.NumeroCalendrier = calendrier;
+    cours.DomaineCours = TypeDomaine::FromArray({1, 62});
+    cours.IdentifiantCours = 9;
+    cours.Parente = CoursPere;
+    const uint32_t pere = b.Base->XiCours->Creer(cours);
+    cours.Parente = CoursFils;
+    const uint32_t fils = b.Base->XiCours->Creer(cours);
+    b.Base->XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+    TypeCoursPrevisionnel prevision{};
+    prevision.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau2ND();
+    TypeCompositionCoursPrev composition;
+    composition.NombreCours = 2;
+    composition.DureeCours.Valeur = 1.0 / 24;
+    composition.Quinzaine = true;
+    prevision.ListeCompositions = {composition, composition};
+    b.Base->XiCoursPrevisionnel->Creer(prevision);
+    TypeJourDeCycle jour{};
+    jour.Indice = 40;
+    b.Base->XiDateDeJourCycle->Creer(
+        TypeDateDeJourCycle{0, b.Base->XiJourDeCycle->Creer(jour), 45005, true});
+    TypeSessionConseil session{};
+    session.Libelle = QStringLiteral("T1");
+    session.NumeroPeriodeNotation = b.Base->XiPeriodeNotation->TousLesNumeros().value(0);
+    TypeConseilDeClasse conseil;
+    b.Base->XiConseilDeClasse->ValeursParDefautDe(conseil);
+    conseil.NumeroSession = b.Base->XiSessionConseil->Creer(session);
+    cours.Parente = CoursSimple;
+    cours.StatutCours = ConseilDeClasse;
+    conseil.NumeroCours = b.Base->XiCours->Creer(cours);
+    b.Base->XiCoursGenantSession->Creer(
+        TypeCoursGenantSession{0, conseil.NumeroSession, pere, pcgNonObligatoire});
+    b.Base->XiConvocationConseil->Creer(TypeConvocationConseil{
+        0, b.Base->XiConseilDeClasse->Creer(conseil), GCC_Eleve, retard.NumeroEleve, true});
+    TypeClasse classe;
+    b.Base->XiClasse->ValeursParDefautDe(classe);
+    classe.Nom = QStringLiteral("6A 😀");
+    classe.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau3EME();
+    classe.NumeroCalendrierPreferentiel = calendrier;
+    classe.Positionnement = POS_Echelle;
+    classe.DatesSaisieOrientations[2] = 45006;
+    classe.idOnde = QStringLiteral("ONDE");
+    classe.NumeroContraintes = b.Base->CreerContraintesClasse();
+    const uint32_t sixieme = b.Base->XiClasse->Creer(classe);
+    matiere.Code = QStringLiteral("MA");
+    matiere.Libelle = QStringLiteral("Maths");
+    const uint32_t maths = b.Base->XiMatiere->Creer(matiere);
+    b.Base->XiContrainteMatiereClasse->Creer(
+        TypeContrainteMatiereClasse{0, sixieme, histoire, maths, MaxHJournee, 2, gsiAucune});
+    TypeCoefficientGeneral coefficient{};
+    coefficient.NumeroMatiere = histoire;
+    coefficient.NumeroClasse = sixieme;
+    coefficient.NumeroPeriodeNotation = session.NumeroPeriodeNotation;
+    coefficient.Coefficient = 1.5;
+    b.Base->XiCoefficientGeneral->Creer(coefficient);
+    TypeGroupe groupe;
+    b.Base->XiGroupe->ValeursParDefautDe(groupe);
+    groupe.NomTav = QStringLiteral("G1 😀");
+    groupe.NomDorvane = QStringLiteral("Groupe 1");
+    groupe.Couleur = 0x123456;
+    groupe.NumeroNiveau = classe.NumeroNiveau;
+    b.Base->XiGroupe->Creer(groupe);
+    b.Base->XiGroupeCompatibiliteEleve->Creer(
+        TypeGroupeCompatibiliteEleve{0, QStringLiteral("Ensemble"), true});
+    TypeHistorique historique{};
+    historique.Annee = 2021;
+    historique.NumeroEleve = retard.NumeroEleve;
+    historique.NumeroMatiere = histoire;
+    historique.MoyenneEleve = 12.5;
+    historique.MoyenneEleveDeliberee = NoteVide;
+    historique.AppreciationAnnuelle = QStringLiteral("Bien");
+    historique.Coefficient = 2;
+    historique.Bareme = 20;
+    b.Base->XiHistorique->Creer(historique);
+    b.Base->XiHoraireSession->Creer(
+        TypeHoraireSession{0, conseil.NumeroSession, 2, H_Fin, 0.5, {true, false}});
+    b.Base->XiIManuel->Creer(TypeIManuel{0, martin, QStringLiteral("Manuel 😀"),
+                                         QStringLiteral("978"), QString(), true, 45007, 1});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else

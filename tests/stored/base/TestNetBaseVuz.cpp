@@ -3,6 +3,7 @@
 #include "stored/base/InstanciationNetTables.h"
 #include "stored/base/ListeNetTables.h"
 
+#include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/Matiere.h"
@@ -17,6 +18,7 @@
 #include "school/parametres/ParametresGEP.h"
 #include "school/parametres/ParametresPropriete.h"
 #include "school/parametres/ParametresSauvegarde.h"
+#include "school/personnels/ContraintesProfesseur.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/professeurs/RelationClassePrevPP.h"
 #include "school/stages/Devise.h"
@@ -197,8 +199,13 @@ TLignesNonStockees LignesNonStockees(TBaseVuzEssai &AB) {
     b.XiPalier->ValeursParDefautDe(palier);
     palier.Libelle = QStringLiteral("Palier essai");
     palier.Ordre = 91;
+    // A class is written with its level.
+    const uint32_t classe = b.CreerClasse(QStringLiteral("3A"));
+    TypeClasse c = *b.XiClasse->GetArticleExistant(classe);
+    c.NumeroNiveau = b.XiNiveau->NumeroNiveau3EME();
+    b.XiClasse->Modifier(classe, c);
     const TLignesNonStockees r{
-        b.CreerClasse(QStringLiteral("3A")),
+        classe,
         b.CreerEleve(QStringLiteral("Durand")),
         b.XiBourse->Creer(TypeBourse{0, QStringLiteral("B1"), QStringLiteral("Bourse"),
                                      QStringLiteral("Bourse"), true}),
@@ -236,8 +243,11 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     EXPECT_EQ(a.Base->XiFichierExterne->RepertoireBase(), Dossier.path());
     TBaseVuzEssai b(false);
     LignesNonStockees(b);
-    // The class constraints are stored: those the class made come from the file.
+    // The classes and the class and teacher constraints are stored: those made here come
+    // from the file.
+    b.Base->XiClasse->Vider();
     b.Base->XiContraintesClasse->Vider();
+    b.Base->XiContraintesProfesseur->Vider();
     EXPECT_EQ(b.Lire(Nom()).toStdString(), "");
     EXPECT_EQ(DifferenceBases(a, b).toStdString(), "");
     for (TXiClientServeur_ *t :

@@ -2,6 +2,8 @@
 
 #include "stored/enseignements/NetSaisiePrecision.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
@@ -22,6 +24,10 @@ uint32_t Relation(TBaseEcoleEssai &ABase) {
     r.NumeroCours = ABase.XiCours->Creer(c);
     r.GenreRessource = TypeGenreRessource::Classe;
     r.NumeroRessource = ABase.CreerClasse(QStringLiteral("6A"));
+    // A class is written with its level.
+    TypeClasse classe = *ABase.XiClasse->GetArticleExistant(r.NumeroRessource);
+    classe.NumeroNiveau = ABase.XiNiveau->TousLesNumeros().first();
+    ABase.XiClasse->Modifier(r.NumeroRessource, classe);
     return ABase.XiRelationCoursRessource->Creer(r);
 }
 

@@ -2,7 +2,9 @@
 
 #include "stored/notation/NetRelationClassePilierDeCompetence.h"
 
+#include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
+#include "school/classes/Niveau.h"
 #include "school/cours/PilierDeCompetence.h"
 #include "school/notation/Palier.h"
 
@@ -24,8 +26,12 @@ TLignes Lignes(TBasesEcole &AB) {
     AB.Base->XiPalier->ValeursParDefautDe(palier);
     palier.Libelle = QStringLiteral("Palier essai");
     palier.Ordre = 91;
-    return {AB.Base->CreerClasse(QStringLiteral("3A")),
-            AB.Base->XiPilierDeCompetence->Creer(pilier), AB.Base->XiPalier->Creer(palier)};
+    // A class is written with its level.
+    const uint32_t classe = AB.Base->CreerClasse(QStringLiteral("3A"));
+    TypeClasse c = *AB.Base->XiClasse->GetArticleExistant(classe);
+    c.NumeroNiveau = AB.Base->XiNiveau->NumeroNiveau3EME();
+    AB.Base->XiClasse->Modifier(classe, c);
+    return {classe, AB.Base->XiPilierDeCompetence->Creer(pilier), AB.Base->XiPalier->Creer(palier)};
 }
 
 const QString KTag = QStringLiteral("RELATIONCLASSEPILIERDECOMPETENCE");
@@ -41,6 +47,8 @@ TEST(NetRelationClassePilierDeCompetence, AllerRetour) {
     EXPECT_EQ(VerifierAllerRetour(a,
                                   [](TBasesEcole &c) {
                                       Lignes(c);
+                                      // The classes are stored too.
+                                      c.Base->XiClasse->Vider();
                                       c.Base->XiContraintesClasse->Vider();
                                   })
                   .toStdString(),

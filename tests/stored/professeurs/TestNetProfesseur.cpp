@@ -26,8 +26,8 @@
 
 namespace {
 
-// A teacher of the source base with every stored field set; its logins and constraints have
-// no stored form yet, so the base a file is read into makes the same ones (PreparerCible).
+// A teacher of the source base with every stored field set; its logins have no stored form
+// yet, so the base a file is read into makes the same ones (PreparerCible).
 TypeProfesseur ProfesseurComplet(TBaseEcoleEssai &ABase, const QString &ANom) {
     TypeProfesseur p = ABase.NouveauProfesseur(ANom, QStringLiteral("Hélène"));
     p.AbreviationNom = QStringLiteral("HEL");
@@ -71,6 +71,8 @@ TypeProfesseur ProfesseurComplet(TBaseEcoleEssai &ABase, const QString &ANom) {
 
 void PreparerCible(TBasesEcole &ACible) {
     ACible.Base->NouveauProfesseur(QStringLiteral("Martin"), QStringLiteral("Hélène"));
+    // The constraints are stored: the file brings them.
+    ACible.Base->XiContraintesProfesseur->Vider();
 }
 
 bool EnClair(const QByteArray &ATable, const QString &ATexte) {
