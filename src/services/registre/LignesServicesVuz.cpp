@@ -36,6 +36,7 @@
 #include "services/parametres/ServiceParametresStatistiques.h"
 #include "services/parametres/ServiceParametresTachesAuto.h"
 #include "services/parametres/ServiceSauvegarde.h"
+#include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/professeurs/ServiceViolation.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
@@ -359,7 +360,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePersonnel"},
         {2, "TServicePersonnelHistorique"},
         {2, "TServicePilierDeCompetence"},
-        {2, "TServicePlacementCoursDirect"},
+        {2, "TServicePlacementCoursDirect", &Fabriquer<TServicePlacementCoursDirect>},
         {2, "TServicePlacementParBatch"},
         {2, "TServicePoleDisciplinaire"},
         {2, "TServicePonderation"},

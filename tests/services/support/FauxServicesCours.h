@@ -55,6 +55,10 @@ public:
         Refus();
         Appels.append(QStringLiteral("enlever %1").arg(ACours));
     }
+    void ModifierDomaine(uint32_t ARelation, const TypeDomaine &, const TypeDomaine &) override {
+        Refus();
+        Appels.append(QStringLiteral("domaine relation %1").arg(ARelation));
+    }
 
 protected:
     void DefinirProxies() override {
@@ -379,6 +383,11 @@ public:
     void CompacterSubstitut(uint32_t ACours) override {
         Appels.append(QStringLiteral("substitut %1").arg(ACours));
     }
+    void SupprimerAmenagementsAuCycle(uint32_t ACours, bool, bool, bool, bool,
+                                      TypeDomaine) override {
+        Refus();
+        Appels.append(QStringLiteral("amenagements %1").arg(ACours));
+    }
     // A history or substitute course: a simple copy of the course at the place, linked to it
     // over the substituted weeks; the normal course loses nothing (the real service cancels
     // it over the cancelled weeks).
@@ -552,6 +561,11 @@ public:
         TBaseViVur &b = *BaseViVur();
         b.XiMemoCours->Supprimer(ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours));
     }
+    void Enlever(uint32_t, const TypeDomaine &) override {}
+    void CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+        uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+    void Remplacer(uint32_t, const TypeDomaine &, std::span<const QString>,
+                   std::span<const TypeDomaine>) override {}
     void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
         uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
     void Affecter(uint32_t ACours, const TypeDomaine &ADomaine, const QString &ALibelle) override {
