@@ -90,13 +90,33 @@ TAV_INTERFACE_DECRITE(IServicePresenceEleve, IInterface, "{530422DF-E799-41A9-86
 TAV_INTERFACE_DECRITE(IServiceMemoCours, IInterface, "{653B347D-F840-4D10-8415-8B941B7E4F8A}",
                       TAV_METHODES_IServiceMemoCours)
 
-// The labels of courses by cycle.
+// The labels of courses by week: at most one relation per course and week.
 #define TAV_METHODES_IServiceRelationCoursEtiquette(METHODE)                                       \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroCours), (ENTREE, uint32_t, ANumeroEtiquette),   \
+            (ENTREE, uint32_t, ACycle), (SORTIE, uint32_t, ANumeroCree))                           \
+    METHODE(void, AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine,                           \
+            (ENTREE, uint32_t, ANumeroCours), (CONST, TypeDomaine, AAncienDomaine),                \
+            (CONST, TypeDomaine, ANouveauDomaine))                                                 \
+    METHODE(void, PropagerEtiquetteDuCoursSurDomaine, (ENTREE, uint32_t, ANumeroCours),            \
+            (ENTREE, uint32_t, ANumeroEtiquette), (CONST, TypeDomaine, ADomaineAjoute))            \
+    METHODE(void, ChangerEtiquetteDuCours, (ENTREE, uint32_t, ANumeroCours),                       \
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, uint32_t, ACycle))                      \
+    METHODE(void, ChangerEtiquetteDesCours, (OUVERT, uint32_t, ATableauCours),                     \
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, uint32_t, ACycle))                      \
+    METHODE(void, AffecterEtiquettesCyclesSurCours, (ENTREE, uint32_t, ANumeroCours),              \
+            (CONST, TypeDomaine, ADomaine), (OUVERT, uint32_t, ANumerosCycles),                    \
+            (OUVERT, uint32_t, ATableauEtiquettes))                                                \
+    METHODE(void, SupprimerSiCoursNonAnnule, (ENTREE, uint32_t, ANumeroCours),                     \
+            (CONST, TypeDomaine, ADomaine))                                                        \
+    METHODE(void, SupprimerPourTousCoursNonAnnules, (CONST, TypeDomaine, ADomaine))                \
+    METHODE(void, SupprimerEtiquetteDuCours, (ENTREE, uint32_t, ANumeroCours),                     \
+            (ENTREE, uint32_t, ACycle))                                                            \
+    METHODE(void, SupprimerEtiquetteDesCours, (OUVERT, uint32_t, ATableauCours),                   \
+            (ENTREE, uint32_t, ACycle))                                                            \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationCoursEtiquette))                    \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(void, ChangerEtiquetteDuCours, (ENTREE, uint32_t, ANumeroCours),                       \
-            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, int32_t, ACycle))                       \
-    METHODE(void, SupprimerSiCoursNonAnnule, (ENTREE, uint32_t, ANumeroCours),                     \
+    METHODE(void, EtiqueterCoursPourConseilSiPasDeja, (ENTREE, uint32_t, ANumeroCours),            \
             (CONST, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceRelationCoursEtiquette, IInterface,
                       "{2B6E90D4-7A13-4C5F-8E21-F4D83B0A6C57}",

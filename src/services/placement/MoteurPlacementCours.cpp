@@ -11,6 +11,7 @@
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceSubstitut.h"
+#include "calc/traces/TracesCalculateur.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/CauseAnnulationCours.h"
@@ -78,7 +79,39 @@ private:
     bool FLibere = false;
 };
 
+// The course under test of the calculation traces for a scope.
+class TCoursEnTest {
+public:
+    explicit TCoursEnTest(uint32_t ACours) {
+        if (TTracesCalculateur *t = TracesCalculateur()) t->PushCoursEnTest(~0u, ACours);
+    }
+    TCoursEnTest(const TCoursEnTest &) = delete;
+    TCoursEnTest &operator=(const TCoursEnTest &) = delete;
+    ~TCoursEnTest() {
+        if (TTracesCalculateur *t = TracesCalculateur()) t->PopCoursEnTest(~0u);
+    }
+};
+
+QString TextePeriode(TypeGenrePeriode APeriode) {
+    switch (APeriode) {
+    case TypeGenrePeriode::SemaineA: return QStringLiteral("A");
+    case TypeGenrePeriode::SemaineB: return QStringLiteral("B");
+    case TypeGenrePeriode::SemaineAB: return QStringLiteral("AB");
+    default: return QStringLiteral("Q");
+    }
+}
+
 } // namespace
+
+QString TexteAgencement(const TypeAgencementPere &AAgencement) {
+    QStringList l;
+    for (const TypeDispositionFils &d : AAgencement)
+        l.append(QStringLiteral("%1:%2/%3")
+                     .arg(d.Numero)
+                     .arg(d.PlaceRelative)
+                     .arg(TextePeriode(d.Periode)));
+    return l.join(u' ');
+}
 
 TMoteurPlacementCours::TMoteurPlacementCours(TServicePlacementCoursDirect &AService,
                                              const TypeDateEffet &ADateEffet)
@@ -182,6 +215,17 @@ void TMoteurPlacementCours::PoserCours(TPose APose, TypeResultatPlacement &AResu
     TBaseViVur &b = *FService.BaseViVur();
     TypeCours c = LireCoursSain(APose.Cours);
     if (APose.Duree == 0) APose.Duree = c.Duree;
+    const TCoursEnTest enTest(APose.Cours);
+    if (EstTracable(tcPoserCoursCourant))
+        EcrireLigneTrace(QStringLiteral("<pose cours %1%2 état %3 place %4 semaine %5 durée %6>")
+                             .arg(APose.Cours)
+                             .arg(c.Parente == CoursFils
+                                      ? QStringLiteral(" (père %1)").arg(c.NumeroCoursPere)
+                                      : QString())
+                             .arg(int(APose.Etat))
+                             .arg(APose.Place)
+                             .arg(TextePeriode(APose.Periode))
+                             .arg(APose.Duree));
     const TPtr<IServiceSubstitut> substituts = FService.Substituts();
     TVerrouMajAnnulations verrouMaj(substituts);
 
@@ -266,6 +310,10 @@ void TMoteurPlacementCours::PoserCours(TPose APose, TypeResultatPlacement &AResu
                 retire.Options.Inclure(opRetraitAvantRepose);
                 EcrirePose(retire, AResultat);
             }
+            if (APose.Options.Contient(opReorganiserFilsVolatiles) && c.Parente == CoursPere &&
+                c.CoursFilsVolatiles)
+                ArrangerFilsVolatiles(APose.Cours, APose.Periode, APose.Place, APose.Domaine,
+                                      APose.Options.Contient(opRespecterPropFixe));
         }
         EcrirePose(APose, AResultat);
 
@@ -414,6 +462,13 @@ bool TMoteurPlacementCours::FairePlaceCoursCourant(const TypeCours &ACours, cons
     e.Periode = APose.Periode;
     e.Domaine = d * DomaineDeFrequence(APose.Periode);
 
+    if (ACours.Parente == CoursPere && ACours.CoursFilsVolatiles &&
+        APose.Options.Contient(opReorganiserFilsVolatiles)) {
+        if (EstPlaceMoteur(ACours.Etat)) DeposerCoursGenant(APose.Cours, d, false, false);
+        ArrangerFilsVolatiles(APose.Cours, APose.Periode, APose.Place, d,
+                              APose.Options.Contient(opRespecterPropFixe));
+    }
+
     TypeObstaclesSuperposition arret{rasGenantsClotures, rasGenantsCollectifs, rasGenantsFreres,
                                      rasGenantsAvecResiduIllicite, rasHorsGrille};
     if (!APose.Options.Contient(opFairePlaceVerrouilles))
@@ -461,6 +516,15 @@ bool TMoteurPlacementCours::FairePlaceCoursCourant(const TypeCours &ACours, cons
             genants = analyseur.GetListeGenantsSimples();
             if (!AResultat.EstUnRefus()) AResultat.CousinsGenants = genants;
         }
+    }
+    if (EstTracable(tcPoserCoursCourant) && !trouves.EstVide()) {
+        EcrireLigneTrace(
+            QStringLiteral("Analyse superposition : ") +
+            TAnalyseurSuperposition::StrObstaclesSuperposition(trouves) +
+            (possible ? QString() : QStringLiteral(" (partiel car condition arrêt rencontrée)")));
+        if (!possible) EcrireLigneTrace(QStringLiteral("===> FairePlaceCoursCourant refusé"));
+        for (uint32_t g : genants)
+            EcrireLigneTrace(QStringLiteral("===> déposer %1 sur %2").arg(g).arg(e.Domaine.Valeur));
     }
     if (!possible) {
         AResultat.ConditionsBloquantes = AResultat.ConditionsBloquantes + trouves;
@@ -557,4 +621,29 @@ void TMoteurPlacementCours::DeposerCoursGenant(uint32_t ACours, TypeDomaine ADom
     TVerrouCompactage verrouCompactage(FService.CoursDirect(), {});
     const uint32_t un[] = {ACours};
     FService.Deposer(FDateEffet, un, ADomaine, TypeDomaine(), options);
+}
+
+// --- volatile children ---
+
+void TMoteurPlacementCours::ArrangerFilsVolatiles(uint32_t APere, TypeGenrePeriode APeriode,
+                                                  uint32_t APlace, TypeDomaine ADomaine,
+                                                  bool AAutomatique) {
+    if (FDispositions.NumeroPere != APere)
+        FDispositions = AccesAgencementsFilsVolatiles(*FService.BaseViVur())
+                            ->CalculerMeilleuresDispositionsFilsVolatiles(FDateEffet, APere,
+                                                                          ADomaine, AAutomatique);
+    DisposerLesFilsDeLaMeilleureFacon(APeriode, APlace);
+}
+
+void TMoteurPlacementCours::DisposerLesFilsDeLaMeilleureFacon(TypeGenrePeriode APeriode,
+                                                              uint32_t APlace) {
+    const TypeAgencementPere agencement =
+        FDispositions.GetAgencement(APlace, APeriode == TypeGenrePeriode::SemaineB);
+    if (EstTracable(tcEvaluationAppel))
+        EcrireLigneTrace(QStringLiteral("DisposerLesFilsDeLaMeilleureFacon cours %1, meilleur "
+                                        "disposition \"%2\"")
+                             .arg(FDispositions.NumeroPere)
+                             .arg(TexteAgencement(agencement)));
+    AccesAgencementsFilsVolatiles(*FService.BaseViVur())
+        ->AppliquerAgencementPere(FDateEffet, FDispositions.NumeroPere, agencement);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/contrats/AgencementsFilsVolatiles.h"
+
 #include "school/cours/Cours.h"
 #include "school/cours/EtatCours.h"
 #include "school/cours/TraitementEmploiDuTemps.h"
@@ -85,8 +87,18 @@ private:
     TypeCours LireCoursSain(uint32_t ACours) const;
     TCardinalDynArray FilsDe(uint32_t APere) const;
     TypeDomaine DomaineDeFrequence(TypeGenrePeriode APeriode) const;
+    // The father's volatile children arranged for a pose at APlace: from the dispositions
+    // already computed for it, else computed now and kept.
+    void ArrangerFilsVolatiles(uint32_t APere, TypeGenrePeriode APeriode, uint32_t APlace,
+                               TypeDomaine ADomaine, bool AAutomatique);
+    void DisposerLesFilsDeLaMeilleureFacon(TypeGenrePeriode APeriode, uint32_t APlace);
 
     TServicePlacementCoursDirect &FService;
     TypeDateEffet FDateEffet;
     uint32_t FPlacesParCycle;
+    // Shared by every course one call poses, so that a father's arrangement is computed once.
+    TypeMeilleureDispositionsFilsVolatiles FDispositions;
 };
+
+// "place/période" of each child, in the arrangement's order, joined by blanks.
+QString TexteAgencement(const TypeAgencementPere &AAgencement);

@@ -11,8 +11,11 @@
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceEtiquetteCours.h"
 #include "services/cours/ServiceGestionImportation.h"
+#include "services/cours/ServiceMemoCours.h"
+#include "services/cours/ServiceRelationCoursEtiquette.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
+#include "services/cours/ServicesAmenagementsMinimaux.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -130,6 +133,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceAnnotation"},
         {2, "TServiceAnnulationCours"},
         {2, "TServiceAnnulationCoursDirect"},
+        {2, "TServiceAnnulationCoursMinimal", &Fabriquer<TServiceAnnulationCoursMinimal>},
         {2, "TServiceAppreciation"},
         {2, "TServiceAppreciationAnnuelle"},
         {2, "TServiceAppreciationBulletinCompetence"},
@@ -144,6 +148,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceBourse"},
         {2, "TServiceBulletin"},
         {2, "TServiceCahierDeTexte"},
+        {2, "TServiceCahierDeTexteMinimal", &Fabriquer<TServiceCahierDeTexteMinimal>},
         {2, "TServiceCalendrier", &Fabriquer<TServiceCalendrier>},
         {2, "TServiceCategorieCahierDeTexte"},
         {2, "TServiceCDI"},
@@ -306,7 +311,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMEF"},
         {2, "TServiceMEFGEP"},
         {2, "TServiceMEFStat4GEP"},
-        {2, "TServiceMemoCours"},
+        {2, "TServiceMemoCours", &Fabriquer<TServiceMemoCours>},
         {2, "TServiceMemoEleve"},
         {2, "TServiceMention"},
         {2, "TServiceMentionParNiveauItalie"},
@@ -408,9 +413,11 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClasseSessionRencontre"},
         {2, "TServiceRelationClasseSimulation"},
         {2, "TServiceRelationConseilCoursMaintenu"},
-        {2, "TServiceRelationCoursEtiquette"},
+        {2, "TServiceRelationCoursEtiquette", &Fabriquer<TServiceRelationCoursEtiquette>},
         {2, "TServiceRelationCoursServiceGEP"},
         {2, "TServiceRelationCoursSubstitut"},
+        {2, "TServiceRelationCoursSubstitutMinimal",
+         &Fabriquer<TServiceRelationCoursSubstitutMinimal>},
         {2, "TServiceRelationDevoirService"},
         {2, "TServiceRelationDisciplineStructurePRV"},
         {2, "TServiceRelationDivisionMEFGEP"},
@@ -533,6 +540,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceStructureClassePrev"},
         {2, "TServiceStructurePRV"},
         {2, "TServiceSubstitutDirect"},
+        {2, "TServiceSubstitutDirectMinimal", &Fabriquer<TServiceSubstitutDirectMinimal>},
         {2, "TServiceSuiviAbsenceRetard"},
         {2, "TServiceSuiviStage"},
         {2, "TServiceSujetDeStage"},

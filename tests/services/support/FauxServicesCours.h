@@ -247,10 +247,24 @@ public:
         BaseViVur()->XiRelationCoursEtiquette->Supprimer(TCardinalDynArray(A.begin(), A.end()));
         return nullptr;
     }
-    void ChangerEtiquetteDuCours(uint32_t, uint32_t, int32_t) override {}
+    void ChangerEtiquetteDuCours(uint32_t, uint32_t, uint32_t) override {}
     void SupprimerSiCoursNonAnnule(uint32_t ACours, const TypeDomaine &) override {
         Appels.append(QStringLiteral("etiquette %1").arg(ACours));
     }
+    void Creer(uint32_t, uint32_t, uint32_t, uint32_t &ANumeroCree) override { ANumeroCree = 0; }
+    void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t, const TypeDomaine &,
+                                                               const TypeDomaine &) override {}
+    void PropagerEtiquetteDuCoursSurDomaine(uint32_t, uint32_t, const TypeDomaine &) override {}
+    void ChangerEtiquetteDesCours(std::span<const uint32_t>, uint32_t, uint32_t) override {}
+    void AffecterEtiquettesCyclesSurCours(uint32_t, const TypeDomaine &, std::span<const uint32_t>,
+                                          std::span<const uint32_t>) override {}
+    void SupprimerPourTousCoursNonAnnules(const TypeDomaine &) override {}
+    void SupprimerEtiquetteDuCours(uint32_t, uint32_t) override {}
+    void SupprimerEtiquetteDesCours(std::span<const uint32_t>, uint32_t) override {}
+    void Supprimer(uint32_t ANumero) override {
+        BaseViVur()->XiRelationCoursEtiquette->Supprimer({ANumero});
+    }
+    void EtiqueterCoursPourConseilSiPasDeja(uint32_t, const TypeDomaine &) override {}
 
 protected:
     void DefinirProxies() override {
