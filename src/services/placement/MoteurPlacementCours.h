@@ -59,6 +59,10 @@ public:
 
     // The greatest relative end over the course's children, at least 1.
     uint32_t DureeMinimalePere(uint32_t ACours) const;
+    // The course, refused (EReferenceInvalide "accès cours") when missing, or when a child
+    // whose father is missing, itself, or not a father: the walks through children would
+    // never end on such a base.
+    TypeCours LireCoursSain(uint32_t ACours) const;
 
 private:
     struct TPose {
@@ -81,10 +85,6 @@ private:
                           bool AVerrouilles, bool AAutomatique);
     void DeposerCoursGenant(uint32_t ACours, TypeDomaine ADomaine, bool AVerrouilles,
                             bool AAutomatique);
-    // The course, refused (EReferenceInvalide "accès cours") when missing, or when a child
-    // whose father is missing, itself, or not a father: the walks through children would
-    // never end on such a base.
-    TypeCours LireCoursSain(uint32_t ACours) const;
     TCardinalDynArray FilsDe(uint32_t APere) const;
     TypeDomaine DomaineDeFrequence(TypeGenrePeriode APeriode) const;
     // The father's volatile children arranged for a pose at APlace: from the dispositions

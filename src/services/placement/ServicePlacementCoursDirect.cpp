@@ -251,6 +251,7 @@ TServicePlacementCoursDirect::PoserFils(const TypeDateEffet &ADateEffet, uint32_
     if (c.Parente != CoursFils)
         throw EArgumentInvalide(Texte(ServicePlacementCoursDirect_RS_NonFils));
     TMoteurPlacementCours moteur(*this, ADateEffet);
+    moteur.LireCoursSain(ANumeroFils);
     const TypeCours pere = LireCoursExistant(c.NumeroCoursPere);
     const uint64_t fin = uint64_t(APlaceRelative) + (ADuree != 0 ? ADuree : c.Duree);
     if (pere.Duree < fin)

@@ -1,0 +1,506 @@
+#include "services/cours/APICoursHistorique.h"
+#include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceCoursHistoriqueDirect.h"
+#include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceMemoCours.h"
+#include "services/cours/ServiceRelationCoursEtiquette.h"
+#include "services/cours/ServiceRessourceCoursDirect.h"
+#include "services/cours/ServicesAmenagementsMinimaux.h"
+#include "services/placement/ServicePlacementCoursDirect.h"
+#include "services/support/CalendrierHebdomadaireEssai.h"
+#include "services/support/FauxServicesCours.h"
+#include "services/support/InstantaneBase.h"
+
+#include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/OperationUtilisateur.h"
+#include "calc/occupations/TavAnnuel.h"
+
+#include "school/BaseEcoleEssai.h"
+#include "school/cours/Cours.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+
+#include "data/transactions/CompteurVerrouillage.h"
+
+#include "core/dates/Calendrier.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+#include "data/base/ServicesBase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The course facade's unplacing of one course, forwarded to the placement service as the
+// product's facade does.
+class TFacadeVersPlacement : public TFauxFacadeCours {
+    TAV_CLASSE(TFacadeVersPlacement, TFauxFacadeCours)
+public:
+    using TFauxFacadeCours::TFauxFacadeCours;
+    TypeRefus DeposerCours(const TypeDateEffet &ADateEffet, uint32_t ACours, TypeDomaine ADomaine,
+                           const TypeOptionsDeposeCours &AOptions) override {
+        const uint32_t un[] = {ACours};
+        Appels.append(QStringLiteral("deposer %1").arg(ACours));
+        return CodesDeRefusMultiple(
+            DonnerService<IServicePlacementCoursDirect>(*BaseViVur())
+                ->Deposer(ADateEffet, un, ADomaine, TypeDomaine(), AOptions));
+    }
+};
+
+struct TEssaiPlacement : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TListeProxiesServicesInvocables Liste;
+    TPtr<IServiceCoursDirect> Cours;
+    TPtr<IServicePlacementCoursDirect> Service;
+    TPtr<TFauxSubstitut> Substituts;
+    TPtr<TFacadeVersPlacement> Facade;
+    uint32_t Classe = 0;
+    uint32_t ParCycle = 0;
+    TypeDomaine SemainesA, SemainesB;
+
+    // What the last Placer or PoserFils answered.
+    TCardinalDynArray Cousins;
+    uint32_t Fractionne = 0;
+    TypeRefus Refus;
+
+    TEssaiPlacement() {
+        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
+        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
+        for (uint32_t c = 1; c <= 62; ++c)
+            (c % 2 ? SemainesA : SemainesB).Valeur |= uint64_t(1) << c;
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, DomainePlein);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesA);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, SemainesB);
+        Base->SetListeProxies(&Liste);
+        ::Creer<TServiceCoursDirect>(&Liste, Base.get());
+        ::Creer<TServiceCoursLocal>(&Liste, Base.get());
+        ::Creer<TServiceCoursHistoriqueDirect>(&Liste, Base.get());
+        ::Creer<TAPICoursHistorique>(&Liste, Base.get());
+        ::Creer<TServiceMemoCours>(&Liste, Base.get());
+        ::Creer<TServiceRelationCoursEtiquette>(&Liste, Base.get());
+        ::Creer<TServiceRessourceCoursDirect>(&Liste, Base.get());
+        ::Creer<TServiceSubstitutDirectMinimal>(&Liste, Base.get());
+        ::Creer<TServiceRelationCoursSubstitutMinimal>(&Liste, Base.get());
+        ::Creer<TServiceAnnulationCoursMinimal>(&Liste, Base.get());
+        ::Creer<TServiceCahierDeTexteMinimal>(&Liste, Base.get());
+        ::Creer<TServicePlacementCoursDirect>(&Liste, Base.get());
+        Substituts = ::Creer<TFauxSubstitut>(&Liste, Base.get());
+        Facade = ::Creer<TFacadeVersPlacement>(&Liste, Base.get());
+        Cours = Liste.GetService<IServiceCoursDirect>();
+        Service = Liste.GetService<IServicePlacementCoursDirect>();
+        Classe = Base->CreerClasse(QStringLiteral("6A"));
+        ParCycle = Base->ParametresGrille->GetPlacesParCycle();
+    }
+    ~TEssaiPlacement() override {
+        Service.reset();
+        Cours.reset();
+        Substituts.reset();
+        Facade.reset();
+        Liste.Vider();
+        Base->SetListeProxies(nullptr);
+    }
+    uint32_t Simple(uint32_t ADuree = 2, TypeDomaine ADomaine = DomainePlein) {
+        const uint32_t classes[] = {Classe};
+        return Cours
+            ->CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, ADomaine, ADuree,
+                                Base->XiCours->Defaut().NumeroMatiere, classes,
+                                TypeGenreRessource::Classe, 0, false, 0, {})
+            .first();
+    }
+    TypeCours Lire(uint32_t ANumero) const { return Base->XiCours->GetExistant(ANumero); }
+    void Ecrire(uint32_t ANumero, const std::function<void(TypeCours &)> &AChanger) {
+        TypeCours c = Lire(ANumero);
+        AChanger(c);
+        Base->XiCours->Modifier(ANumero, c);
+    }
+    TypeObstaclesSuperposition Placer(uint32_t ACours, uint32_t APlace,
+                                      TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB,
+                                      TypeDomaine ADomaine = DomainePlein,
+                                      TypeOptionsPlacementCours AOptions = {},
+                                      uint32_t ADuree = 0) {
+        return Service->Placer(TypeDateEffet::MakeAnnuelAction, ACours, APlace, APeriode, ADuree,
+                               ADomaine, TypeDomaine(), AOptions, Cousins, Fractionne, Refus);
+    }
+    TypeRefusMultiple Deposer(std::span<const uint32_t> ACours,
+                              TypeOptionsDeposeCours AOptions = {}) {
+        return Service->Deposer(TypeDateEffet::MakeAnnuelAction, ACours, DomainePlein,
+                                TypeDomaine(), AOptions);
+    }
+    TInstantaneBase Instantane() const { return TInstantaneBase::Prendre(*Base); }
+    int32_t VerrouCompactage() const {
+        return Base->CompteursVerrouillages->FPourCompactageCours.Compteur();
+    }
+    // The course the class's annual table holds at the place of the cycle.
+    uint32_t Occupant(int32_t ACycle, uint32_t APlace) const {
+        TTavAnnuelRessource tav(*Base, false);
+        tav.AjouterRessourceNumeroDuGenre(TypeGenreRessource::Classe, Classe, false, DomainePlein,
+                                          0, false, 0);
+        return tav.GetNumeroCours(ACycle, APlace);
+    }
+};
+
+TEST_F(TEssaiPlacement, PlacerPuisDeposerUnCoursSimple) {
+    ASSERT_GE(ParCycle, 14u);
+    const uint32_t c = Simple();
+    EXPECT_TRUE(Placer(c, 12).EstVide());
+    EXPECT_TRUE(Refus.EstVide());
+    EXPECT_TRUE(Cousins.isEmpty());
+    EXPECT_EQ(Fractionne, 0u);
+    EXPECT_EQ(Lire(c).Place, 12u);
+    EXPECT_EQ(Lire(c).Etat, Pose);
+    EXPECT_EQ(Lire(c).DomaineCours, DomainePlein);
+    EXPECT_EQ(Lire(c).DernierePlaceConnue, 12u);
+    for (int32_t s : {1, 30, 62}) {
+        EXPECT_EQ(Occupant(s, 12), c) << s;
+        EXPECT_EQ(Occupant(s, 13), c) << s;
+        EXPECT_EQ(Occupant(s, 14), 0u) << s;
+    }
+    EXPECT_EQ(TOperationUtilisateur::OperationEnCours(), opcNulle);
+
+    const uint32_t un[] = {c};
+    EXPECT_TRUE(Deposer(un).isEmpty());
+    EXPECT_EQ(Lire(c).Place, ParCycle);
+    EXPECT_EQ(Lire(c).Etat, APoser);
+    EXPECT_TRUE(Lire(c).DomaineCours.EstVide());
+    EXPECT_EQ(Occupant(30, 12), 0u);
+    EXPECT_EQ(Substituts->Verrous, 0);
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiPlacement, UneQuinzaineNePlaceQueSesSemaines) {
+    const uint32_t c = Simple();
+    EXPECT_TRUE(Placer(c, 4, TypeGenrePeriode::SemaineA).EstVide());
+    EXPECT_EQ(Lire(c).DomaineCours, SemainesA);
+    EXPECT_EQ(Lire(c).Periode, TypeGenrePeriode::SemaineA);
+    // Unplaced, a fortnight keeps no fortnight.
+    const uint32_t un[] = {c};
+    EXPECT_TRUE(Deposer(un).isEmpty());
+    EXPECT_EQ(Lire(c).Periode, TypeGenrePeriode::SemaineQ);
+}
+
+// Misuses raise, before any change.
+TEST_F(TEssaiPlacement, LesMauvaisUsagesDePlacerSontRefuses) {
+    const uint32_t pere = Simple(3);
+    const uint32_t fils =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                         0, 0, 0, DomainePlein);
+    const uint32_t place = Simple();
+    ASSERT_TRUE(Placer(place, 2).EstVide());
+    struct TCas {
+        uint32_t Cours;
+        uint32_t Place;
+        TypeGenrePeriode Periode;
+        const char *Message;
+    };
+    const TCas cas[] = {
+        {fils, 0, TypeGenrePeriode::SemaineAB,
+         "Utilisation de .Placer au lieu de .PlacerFils pour un fils"},
+        {place, ParCycle, TypeGenrePeriode::SemaineAB,
+         "Utilisation de .Placer au lieu de .Deposer pour déposer un cours"},
+        {pere, 0, TypeGenrePeriode::SemaineQ, "Placement d'un cours en SemaineQ"},
+    };
+    for (const TCas &k : cas) {
+        const TInstantaneBase avant = Instantane();
+        try {
+            Placer(k.Cours, k.Place, k.Periode);
+            ADD_FAILURE() << k.Message;
+        } catch (const EArgumentInvalide &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(k.Message));
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << k.Message;
+    }
+    EXPECT_THROW(Placer(999999, 0), EReferenceInvalide);
+    EXPECT_EQ(TOperationUtilisateur::OperationEnCours(), opcNulle);
+}
+
+// Refusals the rules make come back as codes and change nothing.
+TEST_F(TEssaiPlacement, LesRefusDePlacerLaissentLaBaseIntacte) {
+    const uint32_t pere = Simple(3);
+    Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 1, 2, 0, 0,
+                     0, DomainePlein);
+    const uint32_t simple = Simple(2, SemainesB);
+    struct TCas {
+        const char *Nom;
+        uint32_t Cours;
+        TypeGenrePeriode Periode;
+        TypeDomaine Domaine;
+        uint32_t Duree;
+        TypeObstaclesSuperposition Obstacles;
+        TypeRefus Codes;
+    };
+    const TCas cas[] = {
+        {"aucune semaine du potentiel", simple, TypeGenrePeriode::SemaineAB, SemainesA, 0, {}, {}},
+        {"aucune semaine A",
+         simple,
+         TypeGenrePeriode::SemaineA,
+         DomainePlein,
+         0,
+         {rasDomaineCoursVide},
+         {CODE_REFUS_PLACEMENT_INVALIDE}},
+        {"père plus court que ses fils",
+         pere,
+         TypeGenrePeriode::SemaineAB,
+         DomainePlein,
+         2,
+         {rasGenantsFreres},
+         {CODE_REFUS_PLACEMENT_INVALIDE}},
+    };
+    for (const TCas &k : cas) {
+        const TInstantaneBase avant = Instantane();
+        EXPECT_EQ(Placer(k.Cours, 4, k.Periode, k.Domaine, {}, k.Duree), k.Obstacles) << k.Nom;
+        EXPECT_EQ(Refus, k.Codes) << k.Nom;
+        EXPECT_EQ(Fractionne, 0u) << k.Nom;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << k.Nom;
+    }
+}
+
+TEST_F(TEssaiPlacement, UnCoursGenantEstDeplaceSaufVerrouilleRouge) {
+    const uint32_t genant = Simple();
+    const uint32_t cours = Simple();
+    ASSERT_TRUE(Placer(genant, 4).EstVide());
+
+    Ecrire(genant, [](TypeCours &C) { C.Etat = Impose; });
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(Placer(cours, 4).Contient(rasGenantsVerrouillesRouges));
+    EXPECT_TRUE(Cousins.isEmpty());
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Substituts->Verrous, 0);
+    EXPECT_EQ(VerrouCompactage(), 0);
+
+    for (const bool verrouille : {true, false}) {
+        SCOPED_TRACE(verrouille);
+        Ecrire(genant, [&](TypeCours &C) { C.Etat = verrouille ? Impose : Pose; });
+        Ecrire(cours, [&](TypeCours &C) {
+            C.Etat = APoser;
+            C.Place = ParCycle;
+            C.DomaineCours = TypeDomaine();
+        });
+        TypeOptionsPlacementCours options;
+        if (verrouille) options.Inclure(cAutoriserFairePlaceVerrouilles);
+        const TypeObstaclesSuperposition obstacles =
+            Placer(cours, 4, TypeGenrePeriode::SemaineAB, DomainePlein, options);
+        EXPECT_TRUE(Refus.EstVide());
+        EXPECT_EQ(Cousins, TCardinalDynArray{genant});
+        EXPECT_TRUE(obstacles.Contient(rasGenantsSimples));
+        EXPECT_TRUE(Base->XiCours->Existe(genant));
+        EXPECT_EQ(Lire(genant).Etat, APoser);
+        EXPECT_EQ(Lire(cours).Etat, Pose);
+        EXPECT_EQ(Occupant(10, 4), cours);
+        // Placed again for the next round.
+        Ecrire(genant, [&](TypeCours &C) {
+            C.Etat = Pose;
+            C.Place = 8;
+            C.DomaineCours = DomainePlein;
+        });
+        Ecrire(cours, [&](TypeCours &C) { C.Place = 4; });
+        Ecrire(genant, [&](TypeCours &C) { C.Place = 4; });
+    }
+}
+
+TEST_F(TEssaiPlacement, DeposerRendSesRefusAuxPositionsDeLaListe) {
+    const uint32_t verrouille = Simple();
+    ASSERT_TRUE(Placer(verrouille, 0).EstVide());
+    Ecrire(verrouille, [](TypeCours &C) { C.Etat = Impose; });
+    const uint32_t pere = Simple(3);
+    const uint32_t fils =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                         0, 0, 0, DomainePlein);
+    const uint32_t liste[] = {999999, verrouille, fils};
+    // A list fixes the father optimisations, which classify the fathers once and for all:
+    // classified beforehand, the snapshot shows what the unplacing itself changed.
+    TOptimisationsCoursPeres::DeBase(*Base).FixerOptimisationsCoursPeres(
+        0, DomainePlein, TypeDateEffet::MakeAnnuelAction);
+    TOptimisationsCoursPeres::DeBase(*Base).LibererOptimisationsCoursPeres();
+    const TInstantaneBase avant = Instantane();
+    EXPECT_EQ(Deposer(liste), (TypeRefusMultiple{{CODE_REFUS_COURS_INEXISTANT, {0}},
+                                                 {CODE_REFUS_COURS_VERROUILLE, {1}},
+                                                 {CODE_REFUS_COURS_FILS, {2}}}));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_TRUE(Deposer({}).isEmpty());
+    const uint32_t un[] = {verrouille};
+    EXPECT_TRUE(
+        Service->Deposer(TypeDateEffet::MakeAnnuelAction, un, TypeDomaine(), TypeDomaine(), {})
+            .isEmpty());
+    EXPECT_EQ(Lire(verrouille).Etat, Impose);
+}
+
+TEST_F(TEssaiPlacement, UnPerePoseSesFilsEtLesEntraine) {
+    const uint32_t pere = Simple(3);
+    const uint32_t f1 = Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                         TypeGenrePeriode::SemaineAB, 0, 1, 0, 0, 0, DomainePlein);
+    const uint32_t f2 = Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                         TypeGenrePeriode::SemaineAB, 1, 2, 0, 0, 0, DomainePlein);
+    EXPECT_TRUE(Placer(pere, 4).EstVide());
+    EXPECT_TRUE(Refus.EstVide());
+    for (uint32_t f : {f1, f2}) {
+        EXPECT_EQ(Lire(f).Etat, Pose) << f;
+        EXPECT_EQ(Lire(f).DomaineCours, DomainePlein) << f;
+    }
+    EXPECT_EQ(Base->XiCours->GetPlace(f2), 5u);
+    const uint32_t un[] = {pere};
+    EXPECT_TRUE(Deposer(un).isEmpty());
+    for (uint32_t c : {pere, f1, f2}) EXPECT_EQ(Lire(c).Etat, APoser) << c;
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiPlacement, PoserFilsDansSonPere) {
+    const uint32_t pere = Simple(3);
+    const uint32_t fils =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                         0, 0, 0, DomainePlein);
+    const uint32_t simple = Simple();
+    const auto poser = [&](uint32_t ACours, uint32_t APlace, uint32_t ADuree,
+                           TypeDomaine ADomaine) {
+        return Service->PoserFils(TypeDateEffet::MakeAnnuelAction, ACours, APlace,
+                                  TypeGenrePeriode::SemaineAB, ADuree, ADomaine,
+                                  {cBloquerFractionnementPere}, Cousins, Refus);
+    };
+    try {
+        poser(simple, 0, 1, DomainePlein);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), "PoserFils appelé sur cours non fils");
+    }
+    try {
+        poser(fils, 1, 3, DomainePlein);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), "Pose d'un fils dépassant de son père");
+    }
+    Ecrire(pere, [&](TypeCours &C) { C.DomainePotentiel = SemainesA; });
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(poser(fils, 0, 1, DomainePlein).EstVide());
+    EXPECT_EQ(Refus, TypeRefus{CODE_REFUS_DOMAINE_INVALIDE});
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    Ecrire(pere, [&](TypeCours &C) { C.DomainePotentiel = DomainePlein; });
+    // Ending with its father is accepted.
+    EXPECT_TRUE(poser(fils, 1, 2, DomainePlein).EstVide());
+    EXPECT_TRUE(Refus.EstVide());
+    EXPECT_EQ(Lire(fils).Place, 1u);
+    EXPECT_EQ(Lire(fils).Duree, 2u);
+}
+
+// A damaged base where a child's father is the child itself, or another child, is refused
+// before any write instead of walking its children without end.
+TEST_F(TEssaiPlacement, UneParenteEnBoucleEstRefusee) {
+    const uint32_t pere = Simple(3);
+    const uint32_t fils =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                         0, 0, 0, DomainePlein);
+    const uint32_t autre =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 1, 1,
+                         0, 0, 0, DomainePlein);
+    const TPtr<IServiceCoursLocal> local = Liste.GetService<IServiceCoursLocal>();
+    for (const uint32_t faux : {fils, autre}) {
+        SCOPED_TRACE(faux);
+        TypeCours c = Lire(fils);
+        c.NumeroCoursPere = faux;
+        c.Etat = Pose;
+        c.DomaineCours = DomainePlein;
+        local->DoModifierCoursLocal(fils, c);
+        const TInstantaneBase avant = Instantane();
+        EXPECT_THROW(Service->PoserFils(TypeDateEffet::MakeAnnuelAction, fils, 0,
+                                        TypeGenrePeriode::SemaineAB, 1, DomainePlein, {}, Cousins,
+                                        Refus),
+                     EReferenceInvalide);
+        const uint32_t un[] = {fils};
+        EXPECT_THROW(Deposer(un, {cAutoriserDeposeFils, cAutoriserDeposeVerrouilles}),
+                     EReferenceInvalide);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    }
+}
+
+// The locks come back to zero on every way out, a failing substitution service included.
+TEST_F(TEssaiPlacement, LesVerrousSontRendusMemeSurException) {
+    const uint32_t c = Simple();
+    Substituts->Refuser = true;
+    const TInstantaneBase avant = Instantane();
+    EXPECT_THROW(Placer(c, 4), EEtapeRefusee);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Fractionne, 0u);
+    EXPECT_EQ(Substituts->Verrous, 0);
+    EXPECT_EQ(VerrouCompactage(), 0);
+    EXPECT_EQ(TOperationUtilisateur::OperationEnCours(), opcNulle);
+    Substituts->Refuser = false;
+    EXPECT_TRUE(Placer(c, 4).EstVide());
+    EXPECT_EQ(Substituts->Verrous, 0);
+
+    Substituts->Refuser = true;
+    const TInstantaneBase place = Instantane();
+    const uint32_t un[] = {c};
+    EXPECT_THROW(Service->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, un, TypeDomaine(),
+                                          SemainesA, 0, cModifDomaineToutesContraintes),
+                 EEtapeRefusee);
+    EXPECT_THROW(Deposer(un), EEtapeRefusee);
+    EXPECT_EQ(TInstantaneBase::Difference(place, Instantane()), QString());
+    EXPECT_EQ(Substituts->Verrous, 0);
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiPlacement, ModifierDomaine) {
+    const uint32_t c = Simple();
+    const uint32_t vide = Simple();
+    // Weeks are cut to whole periods of a course's calendar: one-week periods here.
+    const uint32_t hebdo = CalendrierHebdomadaire(*Base, 0, 0);
+    for (uint32_t n : {c, vide}) Ecrire(n, [&](TypeCours &C) { C.NumeroCalendrier = hebdo; });
+    const uint32_t un[] = {c};
+    const TInstantaneBase avant = Instantane();
+    EXPECT_TRUE(Service
+                    ->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, un, TypeDomaine(),
+                                      TypeDomaine(), 0, cModifDomaineToutesContraintes)
+                    .isEmpty());
+    try {
+        Service->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, un, SemainesA, DomainePlein, 0,
+                                 cModifDomaineToutesContraintes);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(),
+                  "Modification domaine cours: domaines enlevé et ajouté non disjoints");
+    }
+    EXPECT_THROW(Service->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, un, TypeDomaine(),
+                                          SemainesA, 999999, cModifDomaineToutesContraintes),
+                 EReferenceInvalide);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    // A placed course keeps its place on the weeks left; a locked one may not only lose weeks,
+    // refused at its position among the courses that exist.
+    ASSERT_TRUE(Placer(c, 4).EstVide());
+    Ecrire(vide, [](TypeCours &C) { C.Etat = Impose; });
+    const uint32_t liste[] = {999999, c, vide};
+    EXPECT_EQ(Service->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, liste, TypeDomaine(),
+                                       SemainesB, 0, cModifDomaineToutesContraintes),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_VERROUILLE, {1}}}));
+    EXPECT_EQ(Lire(c).DomainePotentiel, SemainesA);
+    EXPECT_EQ(Lire(c).DomaineCours, SemainesA);
+    EXPECT_EQ(Lire(c).Etat, Pose);
+    EXPECT_EQ(Lire(c).Place, 4u);
+
+    // Emptied, a course is deleted.
+    Ecrire(vide, [](TypeCours &C) { C.Etat = APoser; });
+    const uint32_t seul[] = {vide};
+    EXPECT_TRUE(Service
+                    ->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, seul, TypeDomaine(),
+                                      DomainePlein, 0, cModifDomaineToutesContraintes)
+                    .isEmpty());
+    EXPECT_FALSE(Base->XiCours->Existe(vide));
+    EXPECT_EQ(Substituts->Verrous, 0);
+    EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+TEST_F(TEssaiPlacement, ViolationsSansGestionnaire) {
+    try {
+        Service->ActiverViolations(cActiverViolations);
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), "Violations non activables si G_Violations non définie");
+    }
+    const uint32_t deux[] = {1, 2};
+    try {
+        Service->MettreAJourViolations(deux, DomainePlein, 4, cModeManuel);
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), "Tentative de mettre à jour violations non activées");
+    }
+}
+
+} // namespace
