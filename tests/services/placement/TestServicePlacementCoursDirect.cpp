@@ -21,6 +21,8 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 
+#include "data/publication/OperationXi.h"
+#include "data/publication/PublisherBaseXi.h"
 #include "data/transactions/CompteurVerrouillage.h"
 
 #include "core/dates/Calendrier.h"
@@ -341,6 +343,40 @@ TEST_F(TEssaiPlacement, UnPerePoseSesFilsEtLesEntraine) {
     EXPECT_TRUE(Deposer(un).isEmpty());
     for (uint32_t c : {pere, f1, f2}) EXPECT_EQ(Lire(c).Etat, APoser) << c;
     EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+// The course table's notices, the numbers in order.
+struct TEcouteurCours {
+    TCardinalDynArray Numeros;
+    void Sur(const TypeOperationXi &AOperation) { Numeros += AOperation.Numeros; }
+    TypeCallbackNotificationXi Callback() {
+        return TypeCallbackNotificationXi::De<&TEcouteurCours::Sur>(this);
+    }
+};
+
+// Placed, a father is written before its children; unplaced, after them.
+TEST_F(TEssaiPlacement, LOrdreDesEcrituresDUnPere) {
+    const uint32_t pere = Simple(3);
+    const uint32_t f1 = Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                         TypeGenrePeriode::SemaineAB, 0, 1, 0, 0, 0, DomainePlein);
+    const uint32_t f2 = Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                         TypeGenrePeriode::SemaineAB, 1, 2, 0, 0, 0, DomainePlein);
+    TEcouteurCours ecouteur;
+    ASSERT_TRUE(Base->Publisher().AbonnerTable(ecouteur.Callback(), *Base->XiCours));
+    ASSERT_TRUE(Placer(pere, 4).EstVide());
+    ASSERT_FALSE(ecouteur.Numeros.isEmpty());
+    for (uint32_t f : {f1, f2}) {
+        ASSERT_TRUE(ecouteur.Numeros.contains(f)) << f;
+        EXPECT_LT(ecouteur.Numeros.indexOf(pere), ecouteur.Numeros.indexOf(f)) << f;
+    }
+    ecouteur.Numeros.clear();
+    const uint32_t un[] = {pere};
+    ASSERT_TRUE(Deposer(un).isEmpty());
+    for (uint32_t f : {f1, f2}) {
+        ASSERT_TRUE(ecouteur.Numeros.contains(f)) << f;
+        EXPECT_GT(ecouteur.Numeros.lastIndexOf(pere), ecouteur.Numeros.lastIndexOf(f)) << f;
+    }
+    Base->Publisher().DesabonnerTable(ecouteur.Callback(), *Base->XiCours);
 }
 
 TEST_F(TEssaiPlacement, PoserFilsDansSonPere) {
