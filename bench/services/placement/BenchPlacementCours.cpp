@@ -30,6 +30,7 @@
 
 #include "school/BaseGenereeRequetes.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
+#include "school/parametres/ParametresAnnee.h"
 
 #include "data/base/ServicesBase.h"
 
@@ -97,19 +98,25 @@ protected:
     }
 };
 
-// The school, its services, a teacher of its own and, for each count of courses in the way,
-// a course of that teacher to place at place 0 where that many courses hold the teacher.
+// The school, its services, a room of its own and, for each count of courses in the way, a
+// course in that room to place where that many courses hold the room.
 struct TEcolePlacement {
     TDemarragePlacement Demarrage;
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TBaseGeneree Generee = RemplirBaseGeneree(*Base);
     TListeProxiesServicesInvocables Liste;
     TPtr<IServicePlacementCoursDirect> Service;
-    uint32_t Professeur = 0;
+    uint32_t Salle = 0;
     std::array<uint32_t, 4> ACourser{};
     uint32_t Jour = 0; // a day of the grid the teacher's courses use
 
     TEcolePlacement() {
+        // The week frequencies: every week, odd weeks A, even weeks B.
+        TypeDomaine a, b;
+        for (uint32_t s = 1; s <= 62; ++s) (s % 2 ? a : b).Valeur |= uint64_t(1) << s;
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, DomainePlein);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
         Base->SetListeProxies(&Liste);
         ::Creer<TServiceCoursDirect>(&Liste, Base.get());
         ::Creer<TServiceCoursLocal>(&Liste, Base.get());
@@ -125,10 +132,10 @@ struct TEcolePlacement {
         ::Creer<TFacadePlacement>(&Liste, Base.get());
         ::Creer<TServicePlacementCoursDirect>(&Liste, Base.get());
         Service = Liste.GetService<IServicePlacementCoursDirect>();
-        Professeur = Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("PB"), {}));
+        Salle = Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("SB"), 1, 30, 0, false, {}, 0});
         for (uint32_t genants : {0u, 1u, 3u}) {
             ACourser[genants] = Cours(Base->ParametresGrille->GetPlacesParCycle(), APoser);
-            // The courses in the way hold the teacher at the place over disjoint weeks, so
+            // The courses in the way hold the room at the place over disjoint weeks, so
             // that each is its own obstacle.
             for (uint32_t g = 0; g < genants; ++g) {
                 const uint32_t n = Cours(PlaceDe(genants), Pose);
@@ -162,11 +169,15 @@ struct TEcolePlacement {
         c.DomainePotentiel = DomainePlein;
         c.DomaineCours = AEtat == Pose ? DomainePlein : TypeDomaine();
         const uint32_t n = Base->XiCours->Creer(c);
+        // A course that is not a child holds its own number as its father's.
+        c = Base->XiCours->GetExistant(n);
+        c.NumeroCoursPere = n;
+        Base->XiCours->Modifier(n, c);
         TypeRelationCoursRessource r;
         Base->XiRelationCoursRessource->ValeursParDefautDe(r);
         r.NumeroCours = n;
-        r.GenreRessource = TypeGenreRessource::Professeur;
-        r.NumeroRessource = Professeur;
+        r.GenreRessource = TypeGenreRessource::Salle;
+        r.NumeroRessource = Salle;
         r.DomaineRelation = DomainePlein;
         Base->XiRelationCoursRessource->Creer(r);
         return n;
@@ -192,7 +203,14 @@ void BM_Placer_Service(benchmark::State &AEtat) {
             0, DomainePlein, TypeDomaine(), {}, cousins, fractionne, refus);
         if (!refus.EstVide() || uint32_t(cousins.size()) != genants ||
             e.Base->XiCours->GetEtat(cours) != Pose) {
-            AEtat.SkipWithError("placement refusé");
+            const QString texte = QStringLiteral("placement refusé %1 %2 %3 %4")
+                                      .arg(TAnalyseurSuperposition::StrObstaclesSuperposition(o))
+                                      .arg(TexteCodesRefus(refus))
+                                      .arg(cousins.size())
+                                      .arg(int(e.Base->XiCours->GetEtat(cours)));
+            static std::string message;
+            message = texte.toStdString();
+            AEtat.SkipWithError(message.c_str());
             break;
         }
         benchmark::DoNotOptimize(o);
