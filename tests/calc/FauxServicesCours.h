@@ -317,6 +317,10 @@ public:
         FBase.ParametresConfiguration->SetDateEffetFixe(ADateFixe);
         Noter(QStringLiteral("ModifierDateEffetMinimum"), 0);
     }
+    void ModifierGestionGAEVDansDorvane(bool AValeur) override {
+        FBase.ParametresConfiguration->SetGestionGAEVDansDorvane(AValeur);
+        Noter(QStringLiteral("ModifierGestionGAEVDansDorvane"), 0);
+    }
 
     // --- IServiceCorrectionCoursDirect ---
     void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours &AContenuCours) override {
