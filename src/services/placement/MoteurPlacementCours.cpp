@@ -350,17 +350,15 @@ void TMoteurPlacementCours::EcrirePose(TPose APose, TypeResultatPlacement &AResu
         if (APose.Periode != TypeGenrePeriode::SemaineAB && c.AlternanceAutomatique)
             APose.Options.Inclure(opAlternanceAutoCours);
     }
-    TypeDomaine places, cache;
+    // The occupation cache only marks the course's resources stale: over every week, the
+    // placed weeks of the course before or after.
+    TypeDomaine places;
     uint32_t placeDeReference;
     if (placer) {
         places = APose.Domaine * c.DomainePotentiel * DomaineDeFrequence(APose.Periode);
-        cache = places;
         placeDeReference = APose.Place;
-    } else {
-        cache = c.DomaineCours;
+    } else
         placeDeReference = c.Place;
-    }
-    (void)cache;
     if (!placer)
         b.RequetesCacheRessourceOccupation->InvaliderRessourcesDuCours(APose.Cours,
                                                                        {eIROC_DureePlacee});

@@ -67,11 +67,8 @@ bool EstPlaceService(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == P
 // Rolls the level back, unless committed, and always gives the cursor back.
 class TPortePlacement {
 public:
-    TPortePlacement(TServicePlacementCoursDirect &AService, TPtr<ITransactionBase> ANiveau,
-                    TGestionCourant_ &ACurseur)
-        : FGarde(std::move(ANiveau)), FCurseur(ACurseur) {
-        (void)AService;
-    }
+    TPortePlacement(TPtr<ITransactionBase> ANiveau, TGestionCourant_ &ACurseur)
+        : FGarde(std::move(ANiveau)), FCurseur(ACurseur) {}
     TGardeTransaction &Garde() { return FGarde; }
 
 private:
@@ -192,7 +189,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
     }
     const bool majAlternance = AQuinzaine != c.Periode && c.AlternanceAutomatique;
 
-    TPortePlacement porte(*this, OuvrirTransaction(false), b.XiCours->GestionCourant());
+    TPortePlacement porte(OuvrirTransaction(false), b.XiCours->GestionCourant());
     try {
         const TypeResultatPlacement r =
             moteur.PreparerPlacement(ANumeroCours, APlace, AQuinzaine, d, ADuree,

@@ -12,6 +12,7 @@
 #include "services/support/InstantaneBase.h"
 
 #include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contrats/AgencementsFilsVolatiles.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/OperationUtilisateur.h"
 #include "calc/occupations/TavAnnuel.h"
@@ -21,6 +22,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 
+#include "data/base/BaseXi.h"
 #include "data/publication/OperationXi.h"
 #include "data/publication/PublisherBaseXi.h"
 #include "data/transactions/CompteurVerrouillage.h"
@@ -47,6 +49,48 @@ public:
             DonnerService<IServicePlacementCoursDirect>(*BaseViVur())
                 ->Deposer(ADateEffet, un, ADomaine, TypeDomaine(), AOptions));
     }
+};
+
+// The solver's side of volatile children: the best arrangement swaps the two children at
+// every place; applying it writes their relative places.
+class TFauxAgencements : public TObjetInterfacable, public IAgencementsFilsVolatiles {
+    TAV_INTERFACES(TFauxAgencements, TObjetInterfacable, IAgencementsFilsVolatiles)
+    TAV_CLASSE(TFauxAgencements, TObjetInterfacable)
+public:
+    explicit TFauxAgencements(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    int32_t Possibles = 2;
+    int32_t Calculs = 0, Applications = 0;
+    int32_t NbAgencementsPossiblesPourCoursNumero(const TypeDateEffet &, uint32_t) override {
+        return Possibles;
+    }
+    TypeMeilleureDispositionsFilsVolatiles
+    CalculerMeilleuresDispositionsFilsVolatiles(const TypeDateEffet &, uint32_t APere, TypeDomaine,
+                                                bool) override {
+        ++Calculs;
+        const TCardinalDynArray fils = FBase.XiCours->CoursFilsDe(APere);
+        TypeAgencementPere echange;
+        for (qsizetype i = 0; i < fils.size(); ++i)
+            echange.append({fils[i], uint32_t(fils.size() - 1 - i), TypeGenrePeriode::SemaineAB});
+        TypeMeilleureDispositionsFilsVolatiles d;
+        d.NumeroPere = APere;
+        for (auto &parPlace : d.DispositionsParPlaceEtSemaine)
+            for (uint32_t p = 0; p < FBase.ParametresGrille->GetPlacesParCycle(); ++p)
+                parPlace.append(echange);
+        return d;
+    }
+    void AppliquerAgencementPere(const TypeDateEffet &, uint32_t,
+                                 const TypeAgencementPere &AAgencement) override {
+        ++Applications;
+        for (const TypeDispositionFils &d : AAgencement) {
+            TypeCours c = FBase.XiCours->GetExistant(d.Numero);
+            c.Place = d.PlaceRelative;
+            c.Periode = d.Periode;
+            FBase.XiCours->Modifier(d.Numero, c);
+        }
+    }
+
+private:
+    TBaseViVur &FBase;
 };
 
 struct TEssaiPlacement : ::testing::Test {
@@ -377,6 +421,37 @@ TEST_F(TEssaiPlacement, LOrdreDesEcrituresDUnPere) {
         EXPECT_GT(ecouteur.Numeros.lastIndexOf(pere), ecouteur.Numeros.lastIndexOf(f)) << f;
     }
     Base->Publisher().DesabonnerTable(ecouteur.Callback(), *Base->XiCours);
+}
+
+// A father with volatile children has them arranged once per placement; when they can no
+// longer be arranged it loses the flag.
+TEST_F(TEssaiPlacement, LesFilsVolatilsSontDisposes) {
+    const uint32_t pere = Simple(2);
+    const uint32_t f1 = Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                         TypeGenrePeriode::SemaineAB, 0, 1, 0, 0, 0, DomainePlein);
+    const uint32_t f2 = Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                         TypeGenrePeriode::SemaineAB, 1, 1, 0, 0, 0, DomainePlein);
+    Ecrire(pere, [](TypeCours &C) { C.CoursFilsVolatiles = true; });
+    const TPtr<TFauxAgencements> agencements = ::Creer<TFauxAgencements>(*Base);
+    Base->DictionnaireExtensions().AjouterExtension(
+        IAgencementsFilsVolatiles::IID,
+        TPtr<IInterface>(static_cast<IAgencementsFilsVolatiles *>(agencements.get())));
+
+    EXPECT_TRUE(
+        Placer(pere, 4, TypeGenrePeriode::SemaineAB, DomainePlein, {cReorganiserSiFilsVolatiles})
+            .EstVide());
+    EXPECT_TRUE(Refus.EstVide());
+    EXPECT_EQ(agencements->Calculs, 1);
+    EXPECT_GE(agencements->Applications, 1);
+    EXPECT_EQ(Lire(f1).Place, 1u);
+    EXPECT_EQ(Lire(f2).Place, 0u);
+    EXPECT_EQ(Lire(f1).Etat, Pose);
+    EXPECT_TRUE(Lire(pere).CoursFilsVolatiles);
+
+    agencements->Possibles = -1;
+    EXPECT_TRUE(Placer(pere, 6).EstVide());
+    EXPECT_FALSE(Lire(pere).CoursFilsVolatiles);
+    EXPECT_EQ(agencements->Calculs, 1);
 }
 
 TEST_F(TEssaiPlacement, PoserFilsDansSonPere) {
