@@ -18,6 +18,8 @@
 #include "school/base/BaseViVur.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Salle.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
@@ -447,14 +449,6 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(
     if (ANumeroCalendrier != 0 && !b.XiCalendrier->Get(ANumeroCalendrier))
         throw EReferenceInvalide(b.XiCalendrier, ANumeroCalendrier,
                                  Texte(ServicePlacementCoursDirect_RS_PassageEnArgument));
-    // Carrying a child's resources onto its father is not built yet: refused before any
-    // change rather than done in part.
-    if (AMode == cModifDomainePourFils)
-        throw EOperationNonApplicable(
-            Texte(ServicePlacementCoursDirect_RS_NonImplemente)
-                .arg(QStringLiteral("ModifierDomaine (cModifDomainePourFils)"))
-                .arg(AListeCours[0]));
-
     TGardeTransaction garde(OuvrirTransaction(false));
     TVerrousModifDomaine verrous(CoursDirect(), Substituts());
     TCardinalDynArray aSupprimer;
@@ -552,6 +546,8 @@ TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaineCours(
                                           cAnnulationsModeNormal);
         analyseur.PereEnPersonnalisation = c.NumeroCoursPere;
         TypePlaceEtDuree e = b.XiCours->GetPlaceEtDuree(ACours);
+        // A child of a father without a place is looked at within its father.
+        if (!EstPlaceService(b.XiCours->GetEtat(c.NumeroCoursPere))) e.Place = c.Place;
         e.Domaine = EstPlaceService(c.Etat) ? APlace : APotentiel;
         if (analyseur.GenantsExistent(ACours, e, {rasGenantsFreres, rasHorsGrille}))
             return CODE_REFUS_SUPERPOSITION;
@@ -581,6 +577,12 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaineCours(
         options = {cAutoriserDeposeVerrouilles, cConserverMemosDepose};
         if (AMode == cModifDomainePourModifPeriodesNonCloturees)
             options.Inclure(cAutoriserDeposeCloture);
+        if (AMode == cModifDomainePourFils) {
+            options.Inclure(cAutoriserDeposeFils);
+            if (c.Parente == CoursFils &&
+                !(AAjoute <= b.XiCours->GetDomainePotentiel(c.NumeroCoursPere)))
+                return CODE_REFUS_DOMAINE_INVALIDE;
+        }
         proteges = DomainePlein - (AAjoute + AEnleve);
     }
     const TypeDomaine retires = (c.DomainePotentiel - APotentiel) * AEnleve;
@@ -708,10 +710,70 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaineCours(
             DoModifierCours(ACours, c);
         }
     }
-    for (uint32_t n : m)
+    const auto corriger = [&](uint32_t n) {
         if (CoursExiste(n) && !b.XiMemoCours->MemosDeCours(n).isEmpty())
             DonnerService<IServiceMemoCours>(b)->CorrigerDomainesPourCours(n);
+    };
+    if (AMode == cModifDomainePourFils) {
+        corriger(ACours);
+        return c.Parente == CoursFils ? ReporterRessourcesFilsSurPere(
+                                            ADateEffet, ACours, c.NumeroCoursPere, AAjoute, retires)
+                                      : CODE_REFUS_OK;
+    }
+    for (uint32_t n : m) corriger(n);
     return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TServicePlacementCoursDirect::ReporterRessourcesFilsSurPere(
+    const TypeDateEffet &ADateEffet, uint32_t AFils, uint32_t APere, TypeDomaine AAjoute,
+    TypeDomaine ARetire) {
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    const TPtr<IServiceRessourceCoursDirect> ressources =
+        DonnerService<IServiceRessourceCoursDirect>(b);
+    // The weeks on which ACours holds the resource.
+    const auto domaineDe = [&](uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+        TypeDomaine d;
+        for (uint32_t r : relations.RelationsDuCours(ACours)) {
+            const TypeRelationCoursRessource &rel = relations.GetExistant(r);
+            if (rel.GenreRessource == AGenre && rel.NumeroRessource == ARessource)
+                d = d + rel.DomaineRelation;
+        }
+        return d;
+    };
+    const uint32_t pere[] = {APere};
+    TypeRefus dernier;
+    const auto changer = [&](TypeGenreRessource AGenre, std::span<const uint32_t> ARemplacees,
+                             std::span<const uint32_t> ARemplacantes, TypeDomaine ADomaine) {
+        TCardinalDynArray creees, supprimees;
+        dernier = CodesDeRefusMultiple(
+            ressources->ModifierRessources(ADateEffet, pere, AGenre, ARemplacees, ARemplacantes,
+                                           ADomaine, {sSansRepercuterSurFils}, creees, supprimees));
+        return dernier.EstVide();
+    };
+    for (uint32_t r : relations.RelationsDuCours(AFils)) {
+        const TypeRelationCoursRessource rel = relations.GetExistant(r);
+        const TypeGenreRessource g = rel.GenreRessource;
+        const uint32_t n[] = {rel.NumeroRessource};
+        TypeDomaine autres;
+        for (uint32_t f : b.XiCours->CoursFilsDe(APere))
+            if (f != AFils && f != APere) autres = autres + domaineDe(f, g, rel.NumeroRessource);
+        if (!ARetire.EstVide() && !(ARetire <= autres)) changer(g, n, {}, ARetire - autres);
+        if (AAjoute.EstVide() || AAjoute <= autres) continue;
+        TypeDomaine tenues = AAjoute * domaineDe(APere, g, rel.NumeroRessource);
+        if (g == TypeGenreRessource::Groupe && tenues.EstVide()) continue;
+        if (g == TypeGenreRessource::PartieDivision)
+            tenues = tenues +
+                     AAjoute * domaineDe(APere, TypeGenreRessource::Classe,
+                                         b.XiPartieDeClasse->GetNumeroClasse(rel.NumeroRessource));
+        if ((g == TypeGenreRessource::Salle &&
+             b.XiSalle->APlusieursOccurrences(rel.NumeroRessource)) ||
+            g == TypeGenreRessource::Materiel)
+            tenues = TypeDomaine();
+        const TypeDomaine ajout = (AAjoute - autres) - tenues;
+        if (!ajout.EstVide() && !changer(g, {}, n, ajout)) break;
+    }
+    return CodeLePlusBas(dernier);
 }
 
 // --- violations ---

@@ -72,4 +72,9 @@ private:
                                              TypeDomaine AAjoute, TypeDomaine AEnleve,
                                              uint32_t ACalendrier, TypeModeModifDomaine AMode,
                                              TypeDomaine APotentiel, TypeDomaine APlace);
+    // A child's resources carried onto its father for the weeks added and taken off for the
+    // weeks removed, where no other child holds them; the lowest code of the last change.
+    TypeCodeRefus ReporterRessourcesFilsSurPere(const TypeDateEffet &ADateEffet, uint32_t AFils,
+                                                uint32_t APere, TypeDomaine AAjoute,
+                                                TypeDomaine ARetire);
 };

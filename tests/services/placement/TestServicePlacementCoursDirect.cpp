@@ -19,6 +19,7 @@
 
 #include "school/BaseEcoleEssai.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 
@@ -596,6 +597,60 @@ TEST_F(TEssaiPlacement, ModifierDomaine) {
     EXPECT_FALSE(Base->XiCours->Existe(vide));
     EXPECT_EQ(Substituts->Verrous, 0);
     EXPECT_EQ(VerrouCompactage(), 0);
+}
+
+// A child's new weeks carry its resources onto its father where no brother holds them; its
+// removed weeks take them off.
+TEST_F(TEssaiPlacement, ModifierDomaineDUnFilsReporteSesRessources) {
+    const uint32_t hebdo = CalendrierHebdomadaire(*Base, 0, 0);
+    const uint32_t pere = Simple(3);
+    const uint32_t fils =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                         0, 0, 0, DomainePlein);
+    const uint32_t autre = Base->CreerClasse(QStringLiteral("5B"));
+    const auto semaines = [](uint32_t ADe, uint32_t AA) {
+        TypeDomaine d;
+        for (uint32_t s = ADe; s <= AA; ++s) d.Valeur |= uint64_t(1) << s;
+        return d;
+    };
+    for (uint32_t n : {pere, fils}) Ecrire(n, [&](TypeCours &C) { C.NumeroCalendrier = hebdo; });
+    Ecrire(fils, [&](TypeCours &C) { C.DomainePotentiel = semaines(1, 30); });
+    const auto lier = [&](uint32_t ACours, TypeDomaine ADomaine) {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = autre;
+        r.DomaineRelation = ADomaine;
+        Base->XiRelationCoursRessource->Creer(r);
+    };
+    lier(fils, semaines(1, 30));
+    lier(pere, semaines(1, 30));
+    const auto domainePere = [&] {
+        TypeDomaine d;
+        for (uint32_t r : Base->XiRelationCoursRessource->RelationsDuCours(pere)) {
+            const TypeRelationCoursRessource rel = Base->XiRelationCoursRessource->GetExistant(r);
+            if (rel.NumeroRessource == autre && rel.GenreRessource == TypeGenreRessource::Classe)
+                d = d + rel.DomaineRelation;
+        }
+        return d;
+    };
+    const uint32_t un[] = {fils};
+    const TypeRefusMultiple r =
+        Service->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, un, semaines(31, 40),
+                                 semaines(1, 5), 0, cModifDomainePourFils);
+    EXPECT_TRUE(r.isEmpty());
+    EXPECT_EQ(Lire(fils).DomainePotentiel, semaines(6, 40));
+    EXPECT_EQ(domainePere(), semaines(6, 40));
+    EXPECT_EQ(Substituts->Verrous, 0);
+    EXPECT_EQ(VerrouCompactage(), 0);
+
+    // Weeks outside the father's are refused for the child, which stays as it was.
+    Ecrire(pere, [&](TypeCours &C) { C.DomainePotentiel = semaines(1, 40); });
+    const TInstantaneBase avant = Instantane();
+    EXPECT_EQ(Service->ModifierDomaine(TypeDateEffet::MakeAnnuelAction, un, semaines(41, 42),
+                                       TypeDomaine(), 0, cModifDomainePourFils),
+              (TypeRefusMultiple{{CODE_REFUS_DOMAINE_INVALIDE, {0}}}));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
 }
 
 TEST_F(TEssaiPlacement, ViolationsSansGestionnaire) {
