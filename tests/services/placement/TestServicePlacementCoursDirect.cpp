@@ -615,13 +615,11 @@ TEST_F(TEssaiPlacement, ModifierDomaineDUnFilsReporteSesRessources) {
     };
     for (uint32_t n : {pere, fils}) Ecrire(n, [&](TypeCours &C) { C.NumeroCalendrier = hebdo; });
     Ecrire(fils, [&](TypeCours &C) { C.DomainePotentiel = semaines(1, 30); });
+    // The facade stand-in writes the relation rows as they are.
     const auto lier = [&](uint32_t ACours, TypeDomaine ADomaine) {
-        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->Defaut();
-        r.NumeroCours = ACours;
-        r.GenreRessource = TypeGenreRessource::Classe;
-        r.NumeroRessource = autre;
-        r.DomaineRelation = ADomaine;
-        Base->XiRelationCoursRessource->Creer(r);
+        const uint32_t cours[] = {ACours}, classes[] = {autre};
+        Facade->AjouterRessources(TypeDateEffet::MakeAnnuelAction, cours,
+                                  TypeGenreRessource::Classe, classes, ADomaine);
     };
     lier(fils, semaines(1, 30));
     lier(pere, semaines(1, 30));
