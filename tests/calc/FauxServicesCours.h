@@ -94,7 +94,9 @@ public:
         Noter(QStringLiteral("AjouterRessources"), ACours.empty() ? 0 : ACours[0]);
         return {};
     }
-    void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
+    void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation AOption) override {
+        Noter(QStringLiteral("ActiverViolations"), uint32_t(AOption));
+    }
     TypeRefus DeposerCours(const TypeDateEffet &, uint32_t ACours, TypeDomaine,
                            const TypeOptionsDeposeCours &) override {
         if (Refuses.contains(ACours)) return TypeRefus{CODE_REFUS_COURS_VERROUILLE};
