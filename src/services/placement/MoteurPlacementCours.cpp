@@ -8,6 +8,7 @@
 
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/contraintes/GestionViolationsBase.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceSubstitut.h"
@@ -117,6 +118,8 @@ TMoteurPlacementCours::TMoteurPlacementCours(TServicePlacementCoursDirect &AServ
                                              const TypeDateEffet &ADateEffet)
     : FService(AService), FDateEffet(ADateEffet),
       FPlacesParCycle(AService.BaseViVur()->ParametresGrille->GetPlacesParCycle()) {}
+
+TMoteurPlacementCours::~TMoteurPlacementCours() = default;
 
 TypeCours TMoteurPlacementCours::LireCoursSain(uint32_t ACours) const {
     const TXiCours &cours = *FService.BaseViVur()->XiCours;
@@ -441,8 +444,14 @@ void TMoteurPlacementCours::EcrirePose(TPose APose, TypeResultatPlacement &AResu
             b.RequetesCacheRessourceOccupation->InvaliderRessourcesDuCours(APose.Cours,
                                                                            {eIROC_DureePlacee});
     }
-    if (TGestionViolationsBase *violations = GestionViolationsBase(b))
-        violations->MajViolationsCoursNumero(APose.Cours, APose.Domaine, placeAbsolue);
+    TGestionViolationsBase *violations = GestionViolationsBase(b);
+    if (violations && violations->GestionActive()) {
+        if (!FValeursAssouplies) FValeursAssouplies = std::make_unique<TValeursPlacesAssouplies>(b);
+        violations->MajViolationsCoursNumero(
+            APose.Cours, APose.Domaine, *FValeursAssouplies, placeAbsolue,
+            APose.Options.Contient(opRespecterPropFixe) ? cModeAutomatique : cModeManuel,
+            APose.Options.Contient(opPoseFilsDuPere));
+    }
 }
 
 // --- making room ---

@@ -12,8 +12,10 @@
 #include "core/conteneurs/EnsembleDe.h"
 
 #include <cstdint>
+#include <memory>
 
 class TServicePlacementCoursDirect;
+class TValeursPlacesAssouplies;
 
 // The engine's own option word; the service entries translate the public sets into it and
 // the engine adds flags for its recursive calls.
@@ -43,6 +45,9 @@ using TypeOptionsPoseCours =
 class TMoteurPlacementCours {
 public:
     TMoteurPlacementCours(TServicePlacementCoursDirect &AService, const TypeDateEffet &ADateEffet);
+    ~TMoteurPlacementCours();
+    TMoteurPlacementCours(const TMoteurPlacementCours &) = delete;
+    TMoteurPlacementCours &operator=(const TMoteurPlacementCours &) = delete;
 
     TypeResultatPlacement PreparerPlacement(uint32_t ACours, uint32_t APlace,
                                             TypeGenrePeriode APeriode, TypeDomaine ADomaine,
@@ -98,6 +103,9 @@ private:
     uint32_t FPlacesParCycle;
     // Shared by every course one call poses, so that a father's arrangement is computed once.
     TypeMeilleureDispositionsFilsVolatiles FDispositions;
+    // The relaxed slot values the violation updates read, made on the first update of the
+    // call when the base manages violations.
+    std::unique_ptr<TValeursPlacesAssouplies> FValeursAssouplies;
 };
 
 // "place/période" of each child, in the arrangement's order, joined by blanks.

@@ -10,6 +10,7 @@
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/OptimisationsCoursPeres.h"
 #include "calc/contraintes/GestionViolationsBase.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/contrats/AgencementsFilsVolatiles.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/OperationUtilisateur.h"
@@ -24,6 +25,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesAlternance.h"
@@ -56,7 +58,6 @@ TAV_RESSOURCE(ServicePlacementCoursDirect, RS_ViolationsNonActivees,
               "Tentative de mettre à jour violations non activées")
 TAV_RESSOURCE(ServicePlacementCoursDirect, RS_AnciennePlacePlusieurs,
               "MettreAJourViolations : ancienne place pour un seul cours")
-TAV_RESSOURCE(ServicePlacementCoursDirect, RS_NonImplemente, "non implémenté : %1 sur le cours %2")
 
 namespace {
 
@@ -779,28 +780,34 @@ TypeCodeRefus TServicePlacementCoursDirect::ReporterRessourcesFilsSurPere(
 // --- violations ---
 
 void TServicePlacementCoursDirect::ActiverViolations(TypeOptionViolation AAction) {
-    if (!GestionViolationsBase(*BaseViVur()))
+    TGestionViolationsBase *violations = GestionViolationsBase(*BaseViVur());
+    if (!violations)
         throw EOperationNonApplicable(Texte(ServicePlacementCoursDirect_RS_SansGestionViolations));
-    // Switching and rebuilding belong to the violation manager, which this base does not
-    // carry yet.
-    throw EOperationNonApplicable(Texte(ServicePlacementCoursDirect_RS_NonImplemente)
-                                      .arg(QStringLiteral("ActiverViolations"))
-                                      .arg(uint32_t(AAction)));
+    switch (AAction) {
+    case cActiverViolations: violations->Activer(true); break;
+    case cDesactiverViolations: violations->Activer(false); break;
+    case cReconstruireViolations: violations->ReconstruireXis(); break;
+    }
 }
 
 void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_t> AListeCours,
                                                          const TypeDomaine &ADomaineModifie,
                                                          uint32_t AAnciennePlaceVraie,
-                                                         TypeModeAuto) {
+                                                         TypeModeAuto AModeAutomatique) {
     TBaseViVur &b = *BaseViVur();
-    TGestionViolationsBase *violations = GestionViolationsBase(b);
-    if (!violations || !violations->GestionActive())
+    if (!b.ParametresCalculateur->GetViolationsActives())
         throw EOperationNonApplicable(Texte(ServicePlacementCoursDirect_RS_ViolationsNonActivees));
     if (AListeCours.size() > 1 && AAnciennePlaceVraie != TXiCours::PlaceAucune)
         throw EArgumentInvalide(Texte(ServicePlacementCoursDirect_RS_AnciennePlacePlusieurs));
     if (AListeCours.empty() || ADomaineModifie.EstVide()) return;
-    for (uint32_t n : AListeCours)
-        violations->MajViolationsCoursNumero(n, ADomaineModifie,
-                                             AListeCours.size() == 1 ? AAnciennePlaceVraie
-                                                                     : b.XiCours->GetPlace(n));
+    // Active violations with no manager in the base: nothing is held to bring up to date.
+    TGestionViolationsBase *violations = GestionViolationsBase(b);
+    if (!violations) return;
+    TValeursPlacesAssouplies valeurs(b);
+    if (AListeCours.size() == 1)
+        violations->MajViolationsCoursNumero(AListeCours[0], ADomaineModifie, valeurs,
+                                             AAnciennePlaceVraie, AModeAutomatique, false);
+    else
+        violations->MajViolationsListeCours(AListeCours, ADomaineModifie, valeurs,
+                                            AModeAutomatique);
 }

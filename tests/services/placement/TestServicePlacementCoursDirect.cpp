@@ -12,6 +12,8 @@
 #include "services/support/InstantaneBase.h"
 
 #include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contraintes/GestionViolationsBase.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/contrats/AgencementsFilsVolatiles.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/OperationUtilisateur.h"
@@ -21,6 +23,7 @@
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include "data/base/BaseXi.h"
@@ -92,6 +95,29 @@ public:
 
 private:
     TBaseViVur &FBase;
+};
+
+// The base's violation manager, recording what it is asked.
+class TFauxGestionViolations : public TGestionViolationsBase {
+    TAV_CLASSE(TFauxGestionViolations, TGestionViolationsBase)
+public:
+    using TGestionViolationsBase::MajViolationsCoursNumero;
+    using TGestionViolationsBase::TGestionViolationsBase;
+    QStringList Appels;
+    bool GestionActive() const override { return true; }
+    void Activer(bool AVal) override {
+        Appels << (AVal ? QStringLiteral("activer") : QStringLiteral("désactiver"));
+    }
+    void ReconstruireXis() override { Appels << QStringLiteral("reconstruire"); }
+    void MajViolationsCoursNumero(uint32_t ACours, TypeDomaine, TValeursPlacesAssouplies &,
+                                  uint32_t APlace, TypeModeAuto, bool AFils) override {
+        Appels
+            << QStringLiteral("cours %1 à %2%3").arg(ACours).arg(APlace).arg(AFils ? " fils" : "");
+    }
+    void MajViolationsListeCours(std::span<const uint32_t> ACours, TypeDomaine,
+                                 TValeursPlacesAssouplies &, TypeModeAuto) override {
+        Appels << QStringLiteral("liste de %1").arg(ACours.size());
+    }
 };
 
 struct TEssaiPlacement : ::testing::Test {
@@ -665,6 +691,40 @@ TEST_F(TEssaiPlacement, ViolationsSansGestionnaire) {
     } catch (const EOperationNonApplicable &e) {
         EXPECT_EQ(e.Message(), "Tentative de mettre à jour violations non activées");
     }
+}
+
+TEST_F(TEssaiPlacement, ViolationsParLeGestionnaireDeLaBase) {
+    TPtr<TFauxGestionViolations> gestion = ::Creer<TFauxGestionViolations>(*Base);
+    gestion->Enregistrer();
+    Service->ActiverViolations(cActiverViolations);
+    Service->ActiverViolations(cDesactiverViolations);
+    Service->ActiverViolations(cReconstruireViolations);
+    EXPECT_EQ(gestion->Appels, (QStringList{"activer", "désactiver", "reconstruire"}));
+    gestion->Appels.clear();
+
+    Base->ParametresCalculateur->SetViolationsActives(true);
+    const uint32_t un[] = {7};
+    const uint32_t deux[] = {7, 8};
+    Service->MettreAJourViolations(un, DomainePlein, 4, cModeManuel);
+    Service->MettreAJourViolations(deux, DomainePlein, TXiCours::PlaceAucune, cModeManuel);
+    Service->MettreAJourViolations(deux, TypeDomaine(), TXiCours::PlaceAucune, cModeManuel);
+    EXPECT_EQ(gestion->Appels, (QStringList{"cours 7 à 4", "liste de 2"}));
+    try {
+        Service->MettreAJourViolations(deux, DomainePlein, 4, cModeManuel);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), "MettreAJourViolations : ancienne place pour un seul cours");
+    }
+
+    // A course posed and unposed tells the manager at its place, then at none.
+    gestion->Appels.clear();
+    const uint32_t c = Simple();
+    ASSERT_TRUE(Placer(c, 12).EstVide());
+    EXPECT_EQ(gestion->Appels, (QStringList{QStringLiteral("cours %1 à 12").arg(c)}));
+    gestion->Appels.clear();
+    const uint32_t seul[] = {c};
+    EXPECT_TRUE(Deposer(seul).isEmpty());
+    EXPECT_EQ(gestion->Appels, (QStringList{QStringLiteral("cours %1 à %2").arg(c).arg(ParCycle)}));
 }
 
 } // namespace
