@@ -21,6 +21,9 @@
 
 #include "calc/Calc.h"
 #include "calc/analyse/AnalyseurSuperposition.h"
+#include "calc/noyau/CachePoidsCours.h"
+#include "calc/noyau/DomainesPourCalcul.h"
+#include "calc/violations/GestionViolationsDeBase.h"
 
 #include "verify/Verify.h"
 
@@ -31,6 +34,7 @@
 #include "school/BaseGenereeRequetes.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresCalculateur.h"
 
 #include "data/base/ServicesBase.h"
 
@@ -189,8 +193,21 @@ TEcolePlacement &Ecole() {
     return e;
 }
 
+// The same school with the violation management of the base on.
+TEcolePlacement &EcoleAvecViolations() {
+    static TEcolePlacement *e = [] {
+        auto *r = new TEcolePlacement;
+        DomainesPourCalcul(*r->Base).MettreAJourDomaineCalculateur();
+        CachePoidsCours(*r->Base);
+        Creer<TGestionViolationsDeBase>(*r->Base, nullptr)->Enregistrer();
+        r->Base->ParametresCalculateur->SetViolationsActives(true);
+        return r;
+    }();
+    return *e;
+}
+
 void BM_Placer_Service(benchmark::State &AEtat) {
-    TEcolePlacement &e = Ecole();
+    TEcolePlacement &e = AEtat.range(1) ? EcoleAvecViolations() : Ecole();
     const uint32_t genants = uint32_t(AEtat.range(0));
     const uint32_t cours = e.ACourser[genants];
     TCardinalDynArray cousins;
@@ -217,7 +234,14 @@ void BM_Placer_Service(benchmark::State &AEtat) {
         niveau.Annuler();
     }
 }
-BENCHMARK(BM_Placer_Service)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+// Args: the courses in the way, the violation management on (1) or not.
+BENCHMARK(BM_Placer_Service)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Args({0, 1})
+    ->Args({3, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // The plain form: records in a vector, one 62-week array of places per resource.
 struct TCoursSimple {
