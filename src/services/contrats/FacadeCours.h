@@ -56,6 +56,13 @@ struct IServiceSubstitutDirect : IInterface {
     // The substitute and history courses listed make their place again over ADomaine.
     virtual void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                              TypeDomaine ADomaine) = 0;
+    // The course's cancellations, memos and substitutes over ADomaineConcerne go, but those
+    // kept.
+    virtual void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                              bool AConserverLesMemos,
+                                              bool AConserverAnnulationsPourFairePlace,
+                                              bool AConserverSubstituts,
+                                              TypeDomaine ADomaineConcerne) = 0;
 
 protected:
     ~IServiceSubstitutDirect() = default;

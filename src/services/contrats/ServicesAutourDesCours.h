@@ -55,7 +55,9 @@ TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
 #define TAV_METHODES_IServiceRelationCoursSubstitut(METHODE)                                       \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation))                                  \
     METHODE(void, EnleverSubstituts, (ENTREE, uint32_t, ANumeroCours),                             \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))
+            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))                        \
+    METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroRelation),                            \
+            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))
 TAV_INTERFACE_DECRITE(IServiceRelationCoursSubstitut, IInterface,
                       "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}",
                       TAV_METHODES_IServiceRelationCoursSubstitut)
@@ -69,25 +71,52 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursSubstitut, IInterface,
 TAV_INTERFACE_DECRITE(IServicePresenceEleve, IInterface, "{530422DF-E799-41A9-86DB-D27F2178A790}",
                       TAV_METHODES_IServicePresenceEleve)
 
-// The memos of courses.
+// The memos of courses: one memo per distinct text of a course, over some of its weeks.
 #define TAV_METHODES_IServiceMemoCours(METHODE)                                                    \
-    METHODE(void, SupprimerDeCours, (ENTREE, uint32_t, ANumeroCours))                              \
-    METHODE(void, CorrigerDomainesPourCours, (ENTREE, uint32_t, ANumeroCours))                     \
     METHODE(void, Affecter, (ENTREE, uint32_t, ANumeroCours), (CONST, TypeDomaine, ADomaine),      \
             (CONST, QString, ALibelle))                                                            \
+    METHODE(void, Enlever, (ENTREE, uint32_t, ANumeroCours), (CONST, TypeDomaine, ADomaine))       \
+    METHODE(void, CorrigerDomainesPourCours, (ENTREE, uint32_t, ANumeroCours))                     \
+    METHODE(void, SupprimerDeCours, (ENTREE, uint32_t, ANumeroCours))                              \
     METHODE(void, TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine,            \
             (ENTREE, uint32_t, ANumeroCoursInitial), (CONST, TypeDomaine, ADomaineInitial),        \
-            (ENTREE, uint32_t, ANumeroCoursFinal), (CONST, TypeDomaine, ADomaineFinal))
+            (ENTREE, uint32_t, ANumeroCoursFinal), (CONST, TypeDomaine, ADomaineFinal))            \
+    METHODE(void, CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine,                \
+            (ENTREE, uint32_t, ANumeroCoursInitial), (CONST, TypeDomaine, ADomaineInitial),        \
+            (ENTREE, uint32_t, ANumeroCoursFinal), (CONST, TypeDomaine, ADomaineFinal))            \
+    METHODE(void, Remplacer, (ENTREE, uint32_t, ANumeroCoursFinal),                                \
+            (CONST, TypeDomaine, ADomaineFinal), (OUVERT, QString, ALibelles),                     \
+            (OUVERT, TypeDomaine, ADomaines))
 TAV_INTERFACE_DECRITE(IServiceMemoCours, IInterface, "{653B347D-F840-4D10-8415-8B941B7E4F8A}",
                       TAV_METHODES_IServiceMemoCours)
 
-// The labels of courses by cycle.
+// The labels of courses by week: at most one relation per course and week.
 #define TAV_METHODES_IServiceRelationCoursEtiquette(METHODE)                                       \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroCours), (ENTREE, uint32_t, ANumeroEtiquette),   \
+            (ENTREE, uint32_t, ACycle), (SORTIE, uint32_t, ANumeroCree))                           \
+    METHODE(void, AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine,                           \
+            (ENTREE, uint32_t, ANumeroCours), (CONST, TypeDomaine, AAncienDomaine),                \
+            (CONST, TypeDomaine, ANouveauDomaine))                                                 \
+    METHODE(void, PropagerEtiquetteDuCoursSurDomaine, (ENTREE, uint32_t, ANumeroCours),            \
+            (ENTREE, uint32_t, ANumeroEtiquette), (CONST, TypeDomaine, ADomaineAjoute))            \
+    METHODE(void, ChangerEtiquetteDuCours, (ENTREE, uint32_t, ANumeroCours),                       \
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, uint32_t, ACycle))                      \
+    METHODE(void, ChangerEtiquetteDesCours, (OUVERT, uint32_t, ATableauCours),                     \
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, uint32_t, ACycle))                      \
+    METHODE(void, AffecterEtiquettesCyclesSurCours, (ENTREE, uint32_t, ANumeroCours),              \
+            (CONST, TypeDomaine, ADomaine), (OUVERT, uint32_t, ANumerosCycles),                    \
+            (OUVERT, uint32_t, ATableauEtiquettes))                                                \
+    METHODE(void, SupprimerSiCoursNonAnnule, (ENTREE, uint32_t, ANumeroCours),                     \
+            (CONST, TypeDomaine, ADomaine))                                                        \
+    METHODE(void, SupprimerPourTousCoursNonAnnules, (CONST, TypeDomaine, ADomaine))                \
+    METHODE(void, SupprimerEtiquetteDuCours, (ENTREE, uint32_t, ANumeroCours),                     \
+            (ENTREE, uint32_t, ACycle))                                                            \
+    METHODE(void, SupprimerEtiquetteDesCours, (OUVERT, uint32_t, ATableauCours),                   \
+            (ENTREE, uint32_t, ACycle))                                                            \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationCoursEtiquette))                    \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(void, ChangerEtiquetteDuCours, (ENTREE, uint32_t, ANumeroCours),                       \
-            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, int32_t, ACycle))                       \
-    METHODE(void, SupprimerSiCoursNonAnnule, (ENTREE, uint32_t, ANumeroCours),                     \
+    METHODE(void, EtiqueterCoursPourConseilSiPasDeja, (ENTREE, uint32_t, ANumeroCours),            \
             (CONST, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceRelationCoursEtiquette, IInterface,
                       "{2B6E90D4-7A13-4C5F-8E21-F4D83B0A6C57}",

@@ -495,7 +495,7 @@ void TServiceAccesCoursDirect::TransfererAmenagements(uint32_t ASource, uint32_t
     AppelerSurLignes<IServiceRelationCoursEtiquette>(b, lignes, [&](auto &S) {
         for (uint32_t l : lignes) {
             const auto e = etiquettes.GetExistant(l);
-            S.ChangerEtiquetteDuCours(ACible, e.NumeroEtiquetteCours, int32_t(e.Cycle));
+            S.ChangerEtiquetteDuCours(ACible, e.NumeroEtiquetteCours, e.Cycle);
         }
     });
 }

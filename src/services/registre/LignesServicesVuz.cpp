@@ -12,8 +12,11 @@
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceEtiquetteCours.h"
 #include "services/cours/ServiceGestionImportation.h"
+#include "services/cours/ServiceMemoCours.h"
+#include "services/cours/ServiceRelationCoursEtiquette.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
+#include "services/cours/ServicesAmenagementsMinimaux.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -37,6 +40,7 @@
 #include "services/parametres/ServiceParametresStatistiques.h"
 #include "services/parametres/ServiceParametresTachesAuto.h"
 #include "services/parametres/ServiceSauvegarde.h"
+#include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/professeurs/ServiceViolation.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
@@ -130,6 +134,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceAnnotation"},
         {2, "TServiceAnnulationCours"},
         {2, "TServiceAnnulationCoursDirect"},
+        {2, "TServiceAnnulationCoursMinimal", &Fabriquer<TServiceAnnulationCoursMinimal>},
         {2, "TServiceAppreciation"},
         {2, "TServiceAppreciationAnnuelle"},
         {2, "TServiceAppreciationBulletinCompetence"},
@@ -144,6 +149,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceBourse"},
         {2, "TServiceBulletin"},
         {2, "TServiceCahierDeTexte"},
+        {2, "TServiceCahierDeTexteMinimal", &Fabriquer<TServiceCahierDeTexteMinimal>},
         {2, "TServiceCalendrier", &Fabriquer<TServiceCalendrier>},
         {2, "TServiceCategorieCahierDeTexte"},
         {2, "TServiceCDI"},
@@ -306,7 +312,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMEF"},
         {2, "TServiceMEFGEP"},
         {2, "TServiceMEFStat4GEP"},
-        {2, "TServiceMemoCours"},
+        {2, "TServiceMemoCours", &Fabriquer<TServiceMemoCours>},
         {2, "TServiceMemoEleve"},
         {2, "TServiceMention"},
         {2, "TServiceMentionParNiveauItalie"},
@@ -360,7 +366,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePersonnel"},
         {2, "TServicePersonnelHistorique"},
         {2, "TServicePilierDeCompetence"},
-        {2, "TServicePlacementCoursDirect"},
+        {2, "TServicePlacementCoursDirect", &Fabriquer<TServicePlacementCoursDirect>},
         {2, "TServicePlacementParBatch"},
         {2, "TServicePoleDisciplinaire"},
         {2, "TServicePonderation"},
@@ -408,9 +414,11 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClasseSessionRencontre"},
         {2, "TServiceRelationClasseSimulation"},
         {2, "TServiceRelationConseilCoursMaintenu"},
-        {2, "TServiceRelationCoursEtiquette"},
+        {2, "TServiceRelationCoursEtiquette", &Fabriquer<TServiceRelationCoursEtiquette>},
         {2, "TServiceRelationCoursServiceGEP"},
         {2, "TServiceRelationCoursSubstitut"},
+        {2, "TServiceRelationCoursSubstitutMinimal",
+         &Fabriquer<TServiceRelationCoursSubstitutMinimal>},
         {2, "TServiceRelationDevoirService"},
         {2, "TServiceRelationDisciplineStructurePRV"},
         {2, "TServiceRelationDivisionMEFGEP"},
@@ -533,6 +541,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceStructureClassePrev"},
         {2, "TServiceStructurePRV"},
         {2, "TServiceSubstitutDirect"},
+        {2, "TServiceSubstitutDirectMinimal", &Fabriquer<TServiceSubstitutDirectMinimal>},
         {2, "TServiceSuiviAbsenceRetard"},
         {2, "TServiceSuiviStage"},
         {2, "TServiceSujetDeStage"},

@@ -1286,6 +1286,11 @@ public:
         TBaseViVur &b = *BaseViVur();
         b.XiMemoCours->Supprimer(ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours));
     }
+    void Enlever(uint32_t, const TypeDomaine &) override {}
+    void CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+        uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+    void Remplacer(uint32_t, const TypeDomaine &, std::span<const QString>,
+                   std::span<const TypeDomaine>) override {}
     void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
         uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
     void CorrigerDomainesPourCours(uint32_t) override {}

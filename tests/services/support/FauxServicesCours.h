@@ -55,6 +55,10 @@ public:
         Refus();
         Appels.append(QStringLiteral("enlever %1").arg(ACours));
     }
+    void ModifierDomaine(uint32_t ARelation, const TypeDomaine &, const TypeDomaine &) override {
+        Refus();
+        Appels.append(QStringLiteral("domaine relation %1").arg(ARelation));
+    }
 
 protected:
     void DefinirProxies() override {
@@ -243,10 +247,24 @@ public:
         BaseViVur()->XiRelationCoursEtiquette->Supprimer(TCardinalDynArray(A.begin(), A.end()));
         return nullptr;
     }
-    void ChangerEtiquetteDuCours(uint32_t, uint32_t, int32_t) override {}
+    void ChangerEtiquetteDuCours(uint32_t, uint32_t, uint32_t) override {}
     void SupprimerSiCoursNonAnnule(uint32_t ACours, const TypeDomaine &) override {
         Appels.append(QStringLiteral("etiquette %1").arg(ACours));
     }
+    void Creer(uint32_t, uint32_t, uint32_t, uint32_t &ANumeroCree) override { ANumeroCree = 0; }
+    void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t, const TypeDomaine &,
+                                                               const TypeDomaine &) override {}
+    void PropagerEtiquetteDuCoursSurDomaine(uint32_t, uint32_t, const TypeDomaine &) override {}
+    void ChangerEtiquetteDesCours(std::span<const uint32_t>, uint32_t, uint32_t) override {}
+    void AffecterEtiquettesCyclesSurCours(uint32_t, const TypeDomaine &, std::span<const uint32_t>,
+                                          std::span<const uint32_t>) override {}
+    void SupprimerPourTousCoursNonAnnules(const TypeDomaine &) override {}
+    void SupprimerEtiquetteDuCours(uint32_t, uint32_t) override {}
+    void SupprimerEtiquetteDesCours(std::span<const uint32_t>, uint32_t) override {}
+    void Supprimer(uint32_t ANumero) override {
+        BaseViVur()->XiRelationCoursEtiquette->Supprimer({ANumero});
+    }
+    void EtiqueterCoursPourConseilSiPasDeja(uint32_t, const TypeDomaine &) override {}
 
 protected:
     void DefinirProxies() override {
@@ -378,6 +396,11 @@ public:
     }
     void CompacterSubstitut(uint32_t ACours) override {
         Appels.append(QStringLiteral("substitut %1").arg(ACours));
+    }
+    void SupprimerAmenagementsAuCycle(uint32_t ACours, bool, bool, bool, bool,
+                                      TypeDomaine) override {
+        Refus();
+        Appels.append(QStringLiteral("amenagements %1").arg(ACours));
     }
     // A history or substitute course: a simple copy of the course at the place, linked to it
     // over the substituted weeks; the normal course loses nothing (the real service cancels
@@ -552,6 +575,11 @@ public:
         TBaseViVur &b = *BaseViVur();
         b.XiMemoCours->Supprimer(ReferencantsDansTable(*b.XiCours, ACours, *b.XiMemoCours));
     }
+    void Enlever(uint32_t, const TypeDomaine &) override {}
+    void CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+        uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
+    void Remplacer(uint32_t, const TypeDomaine &, std::span<const QString>,
+                   std::span<const TypeDomaine>) override {}
     void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
         uint32_t, const TypeDomaine &, uint32_t, const TypeDomaine &) override {}
     void Affecter(uint32_t ACours, const TypeDomaine &ADomaine, const QString &ALibelle) override {

@@ -1,0 +1,194 @@
+#include "services/cours/ServicesAmenagementsMinimaux.h"
+
+#include "services/socle/ProxyServiceLocal.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/cours/Cours.h"
+#include "school/cours/MemoCours.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
+
+#include "data/base/ServicesBase.h"
+
+#include "core/socle/ChaineRessource.h"
+
+TAV_RESSOURCE(ServicesAmenagementsMinimaux, RS_NonImplemente, "non implémenté : %1 sur le cours %2")
+
+namespace {
+
+[[noreturn]] void NonImplemente(const char *AOperation, uint32_t ACours) {
+    throw EOperationNonApplicable(
+        ChargerChaineRessourceTraduite(ServicesAmenagementsMinimaux_RS_NonImplemente)
+            .arg(QString::fromLatin1(AOperation))
+            .arg(ACours));
+}
+
+} // namespace
+
+// --- substitutes ---
+
+void TServiceSubstitutDirectMinimal::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID));
+}
+
+void TServiceSubstitutDirectMinimal::TransfererAmenagementsCours(uint32_t ASource, uint32_t,
+                                                                 TypeDomaine,
+                                                                 TypeTransfertAmenagements) {
+    NonImplemente("TransfererAmenagementsCours", ASource);
+}
+
+void TServiceSubstitutDirectMinimal::CompacterTousSubstituts(bool) {
+    const TXiCours &cours = *BaseViVur()->XiCours;
+    if (cours.NombreCoursDuStatut(EnseignementRemplacement) == 0 &&
+        cours.NombreCoursDuStatut(EnseignementHistorique) == 0)
+        return;
+    NonImplemente("CompacterTousSubstituts", 0);
+}
+
+void TServiceSubstitutDirectMinimal::CompacterSubstitut(uint32_t ACours) {
+    NonImplemente("CompacterSubstitut", ACours);
+}
+
+uint32_t TServiceSubstitutDirectMinimal::CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine,
+                                                             TypeDomaine, uint32_t, uint32_t,
+                                                             TypeForcageSubstitut, TypeDomaine,
+                                                             TypeRoleSubstitut, bool) {
+    NonImplemente("CreerSubstitutPlace", ACoursNormal);
+}
+
+void TServiceSubstitutDirectMinimal::ModifierDomaineSubstitut(uint32_t ASubstitut, TypeDomaine) {
+    NonImplemente("ModifierDomaineSubstitut", ASubstitut);
+}
+
+TypeDomaine TServiceSubstitutDirectMinimal::EnleverDomaineSubstitut(uint32_t ASubstitut,
+                                                                    TypeDomaine, uint32_t,
+                                                                    TypeForcageSubstitut) {
+    NonImplemente("EnleverDomaineSubstitut", ASubstitut);
+}
+
+void TServiceSubstitutDirectMinimal::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
+                                                                 TypeDomaine) {
+    if (!ACours.empty()) NonImplemente("FairePlaceTableauSubstituts", ACours.front());
+}
+
+void TServiceSubstitutDirectMinimal::SupprimerAmenagementsAuCycle(
+    uint32_t ANumeroCours, bool AConserverLesAnnulations, bool AConserverLesMemos,
+    bool AConserverAnnulationsPourFairePlace, bool AConserverSubstituts,
+    TypeDomaine ADomaineConcerne) {
+    TBaseViVur &b = *BaseViVur();
+    if (!AConserverLesAnnulations)
+        for (uint32_t a :
+             b.XiAnnulationCours->AnnulationsDuCoursSurDomaine(ANumeroCours, ADomaineConcerne))
+            if (!(AConserverAnnulationsPourFairePlace &&
+                  b.XiAnnulationCours->EstAnnulationDeCause(a, cacPourFairePlace)))
+                NonImplemente("SupprimerAmenagementsAuCycle", ANumeroCours);
+    if (!AConserverSubstituts)
+        for (uint32_t r : b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ANumeroCours))
+            if (!(b.XiRelationCoursSubstitut->GetDomaine(r) * ADomaineConcerne).EstVide())
+                NonImplemente("SupprimerAmenagementsAuCycle", ANumeroCours);
+    if (!AConserverLesMemos &&
+        !b.XiMemoCours->MemosDeCoursSurDomaine(ANumeroCours, ADomaineConcerne).IsEmpty())
+        DonnerService<IServiceMemoCours>(b)->Enlever(ANumeroCours, ADomaineConcerne);
+}
+
+// --- links to substitutes ---
+
+void TServiceRelationCoursSubstitutMinimal::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationCoursSubstitut::IID));
+}
+
+void TServiceRelationCoursSubstitutMinimal::Supprimer(uint32_t ANumeroRelation) {
+    NonImplemente(
+        "Supprimer",
+        BaseViVur()->XiRelationCoursSubstitut->GetExistant(ANumeroRelation).NumeroCoursNormal);
+}
+
+void TServiceRelationCoursSubstitutMinimal::EnleverSubstituts(uint32_t ANumeroCours,
+                                                              const TypeDomaine &ADomaine,
+                                                              uint32_t) {
+    const TXiRelationCoursSubstitut &liens = *BaseViVur()->XiRelationCoursSubstitut;
+    for (uint32_t r : liens.RelationsDuCoursNormal(ANumeroCours))
+        if (!(liens.GetDomaine(r) * ADomaine).EstVide())
+            NonImplemente("EnleverSubstituts", ANumeroCours);
+}
+
+void TServiceRelationCoursSubstitutMinimal::ModifierDomaine(uint32_t ANumeroRelation,
+                                                            const TypeDomaine &ADomaineEnleve,
+                                                            const TypeDomaine &ADomaineAjoute) {
+    const TypeRelationCoursSubstitut r =
+        BaseViVur()->XiRelationCoursSubstitut->GetExistant(ANumeroRelation);
+    if (((r.Domaine - ADomaineEnleve) + ADomaineAjoute) == r.Domaine) return;
+    NonImplemente("ModifierDomaine", r.NumeroCoursNormal);
+}
+
+// --- cancellations ---
+
+void TServiceAnnulationCoursMinimal::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAnnulationCours::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAnnulationCoursDirect::IID));
+}
+
+void TServiceAnnulationCoursMinimal::AjouterPourLeCours(uint32_t ANumeroCours,
+                                                        TypeCauseAnnulationCours, uint32_t,
+                                                        const TypeDomaine &ADomaine) {
+    if (ADomaine.EstVide()) return;
+    NonImplemente("AjouterPourLeCours", ANumeroCours);
+}
+
+TPtr<IResultat>
+TServiceAnnulationCoursMinimal::SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
+                                                 TypeOptionOperationTableau) {
+    if (ATableauAnnulations.empty()) return nullptr;
+    NonImplemente(
+        "SupprimerTableau",
+        BaseViVur()->XiAnnulationCours->GetExistant(ATableauAnnulations.front()).NumeroCours);
+}
+
+TPtr<IResultat> TServiceAnnulationCoursMinimal::ModifierDomaineTableau(
+    std::span<const uint32_t> ATableauAnnulations, const TypeDomaine &ADomaineEnleve,
+    const TypeDomaine &ADomaineAjoute, TypeOptionOperationTableau) {
+    for (uint32_t a : ATableauAnnulations) ModifierDomaine(a, ADomaineEnleve, ADomaineAjoute);
+    return nullptr;
+}
+
+uint32_t TServiceAnnulationCoursMinimal::Creer(uint32_t ANumeroCours, TypeCauseAnnulationCours,
+                                               uint32_t, const TypeDomaine &) {
+    NonImplemente("Creer", ANumeroCours);
+}
+
+void TServiceAnnulationCoursMinimal::ModifierDomaine(uint32_t ANumeroAnnulation,
+                                                     const TypeDomaine &ADomaineEnleve,
+                                                     const TypeDomaine &ADomaineAjoute) {
+    const TypeAnnulationCours a = BaseViVur()->XiAnnulationCours->GetExistant(ANumeroAnnulation);
+    if (((a.DomaineAnnulation - ADomaineEnleve) + ADomaineAjoute) == a.DomaineAnnulation) return;
+    NonImplemente("ModifierDomaine", a.NumeroCours);
+}
+
+// --- homework book ---
+
+void TServiceCahierDeTexteMinimal::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCahierDeTexte::IID));
+}
+
+TPtr<IResultat>
+TServiceCahierDeTexteMinimal::SupprimerTableau(std::span<const uint32_t> ATableauCahierDeTexte,
+                                               bool, TypeOptionOperationTableau) {
+    if (ATableauCahierDeTexte.empty()) return nullptr;
+    NonImplemente("SupprimerTableau", 0);
+}
+
+void TServiceCahierDeTexteMinimal::DetacherCDTsDuCours(uint32_t ANumeroCours,
+                                                       const TypeDomaine &ADomaine,
+                                                       TCardinalDynArray &ACDTsDetaches) {
+    ACDTsDetaches.clear();
+    if (BaseViVur()->XiCahierDeTexte->NumerosDuCoursDansDomaine(ANumeroCours, ADomaine).IsEmpty())
+        return;
+    NonImplemente("DetacherCDTsDuCours", ANumeroCours);
+}
+
+void TServiceCahierDeTexteMinimal::RattacherAuCours(uint32_t, uint32_t ANumeroCours, bool, bool) {
+    NonImplemente("RattacherAuCours", ANumeroCours);
+}

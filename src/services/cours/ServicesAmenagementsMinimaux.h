@@ -1,0 +1,113 @@
+#pragma once
+
+#include "services/contrats/FacadeCours.h"
+#include "services/contrats/ServicesAutourDesCours.h"
+#include "services/socle/ServiceDizudo.h"
+
+#include <cstdint>
+#include <span>
+
+// Stand-ins of the substitution, cancellation and homework-book services until those are
+// built: each operation does its real work when the course has no rows of its kind on the
+// weeks (nothing to do), and refuses with EOperationNonApplicable "non implémenté :
+// <opération> sur le cours <n>" when rows exist, so that a school without substitutions is
+// served truly and nothing is skipped in silence. The later services replace them row by
+// row in the registry.
+
+class TServiceSubstitutDirectMinimal : public TServiceDizudo, public IServiceSubstitutDirect {
+    TAV_INTERFACES(TServiceSubstitutDirectMinimal, TServiceDizudo, IServiceSubstitutDirect)
+    TAV_CLASSE(TServiceSubstitutDirectMinimal, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    void TransfererAmenagementsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
+                                     TypeTransfertAmenagements AMode) override;
+    // Nothing while the base holds no substitute or history course.
+    void CompacterTousSubstituts(bool ATous) override;
+    void CompacterSubstitut(uint32_t ACours) override;
+    uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine ADomaineAnnule,
+                                 TypeDomaine ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
+                                 TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate,
+                                 TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes) override;
+    void ModifierDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine) override;
+    TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
+                                        uint32_t ADeposeParNumero,
+                                        TypeForcageSubstitut AForcer) override;
+    void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
+                                     TypeDomaine ADomaine) override;
+    // The memos not kept go through the memo service; cancellations and substitutes not
+    // kept are refused.
+    void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                      bool AConserverLesMemos,
+                                      bool AConserverAnnulationsPourFairePlace,
+                                      bool AConserverSubstituts,
+                                      TypeDomaine ADomaineConcerne) override;
+
+protected:
+    void DefinirProxies() override;
+};
+
+class TServiceRelationCoursSubstitutMinimal : public TServiceDizudo,
+                                              public IServiceRelationCoursSubstitut {
+    TAV_INTERFACES(TServiceRelationCoursSubstitutMinimal, TServiceDizudo,
+                   IServiceRelationCoursSubstitut)
+    TAV_CLASSE(TServiceRelationCoursSubstitutMinimal, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    void Supprimer(uint32_t ANumeroRelation) override;
+    void EnleverSubstituts(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
+                           uint32_t ADeposePar) override;
+    void ModifierDomaine(uint32_t ANumeroRelation, const TypeDomaine &ADomaineEnleve,
+                         const TypeDomaine &ADomaineAjoute) override;
+
+protected:
+    void DefinirProxies() override;
+};
+
+class TServiceAnnulationCoursMinimal : public TServiceDizudo,
+                                       public IServiceAnnulationCours,
+                                       public IServiceAnnulationCoursDirect {
+    TAV_INTERFACES(TServiceAnnulationCoursMinimal, TServiceDizudo, IServiceAnnulationCours,
+                   IServiceAnnulationCoursDirect)
+    TAV_CLASSE(TServiceAnnulationCoursMinimal, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    // Nothing over an empty domain.
+    void AjouterPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCause,
+                            uint32_t ANumeroCause, const TypeDomaine &ADomaine) override;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
+                                     TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> ATableauAnnulations,
+                                           const TypeDomaine &ADomaineEnleve,
+                                           const TypeDomaine &ADomaineAjoute,
+                                           TypeOptionOperationTableau AOption) override;
+    uint32_t Creer(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCause,
+                   uint32_t ANumeroCause, const TypeDomaine &ADomaine) override;
+    // Nothing when the cancellation's weeks would stay as they are.
+    void ModifierDomaine(uint32_t ANumeroAnnulation, const TypeDomaine &ADomaineEnleve,
+                         const TypeDomaine &ADomaineAjoute) override;
+
+protected:
+    void DefinirProxies() override;
+};
+
+class TServiceCahierDeTexteMinimal : public TServiceDizudo, public IServiceCahierDeTexte {
+    TAV_INTERFACES(TServiceCahierDeTexteMinimal, TServiceDizudo, IServiceCahierDeTexte)
+    TAV_CLASSE(TServiceCahierDeTexteMinimal, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauCahierDeTexte,
+                                     bool ASuppressionFichierExterne,
+                                     TypeOptionOperationTableau AOption) override;
+    // Nothing detached when the course has no entry on the weeks.
+    void DetacherCDTsDuCours(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
+                             TCardinalDynArray &ACDTsDetaches) override;
+    void RattacherAuCours(uint32_t ANumeroCahierDeTexte, uint32_t ANumeroCours,
+                          bool AActualiserDateTAF, bool AVerifierRelationsTAFEleve) override;
+
+protected:
+    void DefinirProxies() override;
+};
