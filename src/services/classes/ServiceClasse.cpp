@@ -198,6 +198,28 @@ void TServiceClasse::PrendreHistoriqueDuNom(uint32_t ANumeroClasse, const QStrin
     DonnerService<IServiceClasseHistorique>(base)->Supprimer(historique);
 }
 
+void TServiceClasse::ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse) {
+    TBaseViVur &base = *BaseViVur();
+    TXiHistorique &historiques = *base.XiHistorique;
+    const TypeClasse classe = base.XiClasse->GetExistant(ANumeroClasse);
+    const TypeListeCardinal lignes = historiques.HistoriquesDeClasse(ANumeroClasse, CH_Classe);
+    if (lignes.Count() == 0) return;
+    const QString nom = classe.Nom.trimmed();
+    uint32_t cible = base.XiClasseHistorique->NumeroDeNom(nom);
+    if (cible == 0)
+        DonnerService<IServiceClasseHistorique>(base)->Creer(nom, classe.NumeroNiveau, cible);
+    const TPtr<IServiceHistorique> service = DonnerService<IServiceHistorique>(base);
+    for (const uint32_t h : lignes) {
+        const TypeHistorique r = historiques.GetExistant(h);
+        const uint32_t jumeau = historiques.TrouverHistorique(
+            r.Annee, r.NumeroNiveau, r.GenreEleveHistorique, r.NumeroEleve, r.NumeroMetaMatiere,
+            r.Coefficient, r.NumeroMatiere, r.GenreProfesseurHistorique, r.NumeroProfesseur,
+            CH_ClasseHistorique, cible);
+        if (jumeau != 0) service->Supprimer(std::span<const uint32_t>(&jumeau, 1));
+        service->ModifierNumeroClasse(h, CH_ClasseHistorique, cible);
+    }
+}
+
 void TServiceClasse::CreerClasse(TypeClasse &AClasse, const TIntegerDynArray &AJoursDemiPension,
                                  bool ACreationClasseParDefaut, bool AAvecCreationServicePrimaire,
                                  uint32_t ANumeroProfesseur, uint32_t &ANumeroCree) {

@@ -34,6 +34,11 @@ public:
         // and the primary levels by the first three, ULIS anywhere in it); 0 when none.
         static uint32_t NiveauDeduitDuNom(const TXiNiveau &ANiveaux, const QString &ANom);
 
+    // Before a class goes: its history is filed under the class-history row of its trimmed
+    // name (exact name key), made with the class's level when missing; a row of the same key
+    // already filed there is replaced. The class deletion calls it in its transaction.
+    void ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse);
+
 protected:
     void DefinirProxies() override;
 

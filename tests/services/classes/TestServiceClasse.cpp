@@ -333,6 +333,47 @@ TEST_F(TEssaiServiceClasse, HistoireDuNomPriseALaCreationEtAuRenommage) {
     EXPECT_FALSE(Base->XiClasseHistorique->Existe(seconde));
 }
 
+TEST_F(TEssaiServiceClasse, HistoireClasseeSousLeNomALaSuppression) {
+    const auto historique = [&](uint32_t AEleve, TypeGenreClasseHistorique AGenre, uint32_t AClasse,
+                                const QString &AAppreciation) {
+        TypeHistorique h = Base->XiHistorique->Defaut();
+        h.Annee = 2021;
+        h.NumeroEleve = AEleve;
+        h.GenreClasseHistorique = AGenre;
+        h.NumeroClasse = AClasse;
+        h.AppreciationAnnuelle = AAppreciation;
+        return Base->XiHistorique->Creer(h);
+    };
+    const uint32_t e1 = Base->CreerEleve(u"UN"_s), e2 = Base->CreerEleve(u"DEUX"_s);
+    TypeClasse c = Ligne(Classe);
+    c.Nom = u" 3A "_s;
+    c.NumeroNiveau = Base->XiNiveau->NumeroNiveau3EME();
+    Base->XiClasse->Modifier(Classe, c);
+    const uint32_t h1 = historique(e1, CH_Classe, Classe, u"de la classe"_s);
+    auto *service = dynamic_cast<TServiceClasse *>(Classes.get());
+    ASSERT_TRUE(service);
+    service->ClasserHistoriqueSousSonNom(Classe);
+    const uint32_t rangee = Base->XiClasseHistorique->NumeroDeNom(u"3A"_s);
+    ASSERT_NE(rangee, 0u);
+    EXPECT_EQ(Base->XiClasseHistorique->GetExistant(rangee).NumeroNiveau,
+              Base->XiNiveau->NumeroNiveau3EME());
+    EXPECT_EQ(Base->XiHistorique->GetExistant(h1).GenreClasseHistorique, CH_ClasseHistorique);
+    EXPECT_EQ(Base->XiHistorique->GetExistant(h1).NumeroClasse, rangee);
+
+    // A second class of the same trimmed name: the same row; its twin replaces the one there.
+    TypeClasse d = Ligne(Autre);
+    d.Nom = u"3A"_s;
+    Base->XiClasse->Modifier(Autre, d);
+    const uint32_t jumeau = historique(e1, CH_Classe, Autre, u"jumeau"_s);
+    const uint32_t h2 = historique(e2, CH_Classe, Autre, u"autre élève"_s);
+    const int32_t rangees = Base->XiClasseHistorique->NombreArticles();
+    service->ClasserHistoriqueSousSonNom(Autre);
+    EXPECT_EQ(Base->XiClasseHistorique->NombreArticles(), rangees);
+    EXPECT_FALSE(Base->XiHistorique->Existe(h1));
+    for (const uint32_t h : {jumeau, h2})
+        EXPECT_EQ(Base->XiHistorique->GetExistant(h).NumeroClasse, rangee);
+}
+
 TEST_F(TEssaiServiceClasse, NomDejaPrisToutEstAnnule) {
     QList<uint32_t> historiques;
     ClasseHistorique(u"3A"_s, historiques);
