@@ -773,13 +773,16 @@ TServiceClasse::ReInitialiserContraintesTableau(std::span<const uint32_t> ATable
     };
     for (const TEtape &etape : etapes) {
         const TPtr<IResultat> r = etape(restantes);
-        if (const TPtr<IResultatOperationTableau> t = Interroger<IResultatOperationTableau>(r))
-            for (const uint32_t echec : t->NumerosEchecs()) restantes.removeAll(echec);
-        if (r && r->EstErreur()) global->EnregistrerResultat(r, 0, OOT_ContinuerSiErreur);
+        const TPtr<IResultatOperationTableau> t = Interroger<IResultatOperationTableau>(r);
+        if (!t) continue;
+        // Each failing class once, with the result of the step it failed in; under
+        // OOT_AnnulerSiErreur the first one raises and the level goes.
+        for (const uint32_t echec : t->NumerosEchecs()) {
+            restantes.removeAll(echec);
+            global->EnregistrerResultat(r, echec, AOption);
+        }
     }
     TPtr<IResultat> resultat = global->ResultatFinal(AOption);
-    if (AOption == OOT_AnnulerSiErreur && resultat && resultat->EstErreur())
-        throw EResultat(resultat);
     transaction.Valider();
     return resultat;
 }

@@ -607,10 +607,15 @@ TEST_F(TEssaiServiceClasse, ContraintesTouchentLaSeuleLigneEtSeReinitialisent) {
     EXPECT_EQ(Ligne(Classe).NumeroContraintes, ligne);
 
     const uint32_t liste[] = {Classe, Defaut};
+    // In one level: refused as a whole under OOT_AnnulerSiErreur.
+    const TInstantaneBase change = TInstantaneBase::Prendre(*Base);
+    EXPECT_ANY_THROW(Classes->ReInitialiserContraintesTableau(liste, OOT_AnnulerSiErreur));
+    EXPECT_EQ(TInstantaneBase::Difference(change, TInstantaneBase::Prendre(*Base)), QString());
     const TPtr<IResultat> r =
         Classes->ReInitialiserContraintesTableau(liste, OOT_ContinuerSiErreur);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(Interroger<IResultatOperationTableau>(r)->NumerosEchecs(), QList<uint32_t>{Defaut});
     const TypeContraintesClasse k = Contraintes(Classe);
     const TypeContraintesClasse initial = Base->XiContraintesClasse->Defaut();
     EXPECT_FALSE(k.TravailEnDemiJournee);
