@@ -1,6 +1,8 @@
 #include "services/classes/ServiceClasse.h"
 
+#include "services/classes/ServicePartition.h"
 #include "services/contrats/ServiceHistorique.h"
+#include "services/contrats/ServicePartieDeClasse.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
@@ -11,8 +13,10 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/ContraintesClasse.h"
+#include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/RelationGroupeComposante.h"
@@ -40,6 +44,9 @@ TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaire,
 TAV_RESSOURCE(ServiceVuz_Classe, RS_CreationClasseImpossible, "Création de la classe impossible")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_CodeTropLong,
               "Le code renseigné doit être au maximum de %d caractères.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_PartitionEleves, "Elèves")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ClasseNonPartitionneeALEleve,
+              "La classe n'est pas partionnée à l'élève.")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_IdOndeInvalide,
               "Le format de l'id Onde est invalide. On attend un cardinal < %u.")
 
@@ -68,6 +75,8 @@ bool LireCardinal(const QString &ATexte) {
 }
 
 } // namespace
+
+void DeclarerRefusClasses() { EErreurRessourceGAPEleve::DeclarerMetaInfoClasse(); }
 
 // --- shapes ---
 
@@ -796,6 +805,83 @@ void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
     transaction.Valider();
 }
 
+// --- per-pupil partition ---
+
+void TServiceClasse::ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve) {
+    TBaseViVur &base = *BaseViVur();
+    const uint32_t partition = base.XiPartition->PartitionEleveDeLaClasse(ANumeroClasse);
+    if (partition == 0)
+        throw EErreurRessourceGAPEleve(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_ClasseNonPartitionneeALEleve));
+    TXiRelationRessourceEleve &appartenances = *base.XiRelationRessourceEleve;
+    const TCardinalDynArray liensClasse =
+        appartenances.RelationsDEleveEtRessource(ANumeroEleve, G::Classe, ANumeroClasse);
+    uint32_t partie = base.XiPartieDeClasse->PartieEleveDeLaClasse(ANumeroClasse, ANumeroEleve);
+    const TPtr<IServicePartieDeClasse> parties = DonnerService<IServicePartieDeClasse>(base);
+    if (liensClasse.isEmpty()) {
+        if (partie != 0)
+            parties->SupprimerTableau(std::span<const uint32_t>(&partie, 1), {}, {},
+                                      OOT_AnnulerSiErreur);
+        return;
+    }
+    const TCardinalDynArray liensPartie =
+        partie != 0
+            ? appartenances.RelationsDEleveEtRessource(ANumeroEleve, G::PartieDivision, partie)
+            : TCardinalDynArray{};
+    const auto memesDates = [&] {
+        if (liensClasse.size() != liensPartie.size()) return false;
+        for (qsizetype i = 0; i < liensClasse.size(); ++i) {
+            const TypeRelationRessourceEleve &c = appartenances.GetExistant(liensClasse[i]);
+            const TypeRelationRessourceEleve &p = appartenances.GetExistant(liensPartie[i]);
+            if (c.DateDebut != p.DateDebut || c.DateFin != p.DateFin) return false;
+        }
+        return true;
+    };
+    if (partie != 0 && memesDates()) return;
+    if (partie == 0) {
+        const TypeEleve &eleve = base.XiEleve->GetExistant(ANumeroEleve);
+        parties->CreerParGenerationAuto(eleve.Nom + u' ' + eleve.Prenom, ANumeroClasse, partition,
+                                        GAPEleve, ANumeroEleve, partie);
+    }
+    if (!liensPartie.isEmpty()) appartenances.Supprimer(liensPartie);
+    for (const uint32_t l : liensClasse) {
+        TypeRelationRessourceEleve r = appartenances.GetExistant(l);
+        r.Ident = 0;
+        r.GenreRessource = G::PartieDivision;
+        r.NumeroRessource = partie;
+        appartenances.Creer(r);
+    }
+}
+
+void TServiceClasse::PartitionnerALEleve(uint32_t ANumeroClasse) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    if (base.XiPartition->PartitionEleveDeLaClasse(ANumeroClasse) == 0) {
+        uint32_t partition = 0;
+        DonnerService<IServicePartition>(base)->Creer(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_PartitionEleves), ANumeroClasse,
+            GAPEleve, false, partition);
+    }
+    TypeEnsembleCardinal eleves;
+    for (const uint32_t r :
+         base.XiRelationRessourceEleve->RelationsDeRessource(ANumeroClasse, G::Classe))
+        eleves.Add(base.XiRelationRessourceEleve->GetExistant(r).NumeroEleve);
+    for (const uint32_t e : eleves) ReconstruirePartieEleve(ANumeroClasse, e);
+    transaction.Valider();
+}
+
+TPtr<IResultat>
+TServiceClasse::PartitionnerALEleveTableau(std::span<const uint32_t> ATableauClasses,
+                                           TypeOptionOperationTableau AOption) {
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(*BaseViVur());
+    TPtr<IResultat> r =
+        SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) { PartitionnerALEleve(N); });
+    if (transaction) transaction->Valider();
+    return r;
+}
+
 // --- built with the level, notation and deletion of classes ---
 
 void TServiceClasse::InitialiserNiveau(uint32_t, bool) { NonImplemente(); }
@@ -849,11 +935,6 @@ TServiceClasse::ModifierMaquetteBulletinCompetenceTableau(std::span<const uint32
 }
 void TServiceClasse::TransfererDEtablissementsVersEtablissement(uint32_t,
                                                                 std::span<const uint32_t>) {
-    NonImplemente();
-}
-void TServiceClasse::PartitionnerALEleve(uint32_t) { NonImplemente(); }
-TPtr<IResultat> TServiceClasse::PartitionnerALEleveTableau(std::span<const uint32_t>,
-                                                           TypeOptionOperationTableau) {
     NonImplemente();
 }
 void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t>) { NonImplemente(); }

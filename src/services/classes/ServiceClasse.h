@@ -5,7 +5,14 @@
 
 #include "school/classes/Classe.h"
 
+#include "core/serialisation/ExceptionSerialisable.h"
+
 #include <functional>
+
+// The class has no per-pupil partition.
+TAV_EXCEPTION_SERIALISABLE(EErreurRessourceGAPEleve, EExceptionSerialisable)
+// Declares the refusals above, so that readers rebuild them.
+void DeclarerRefusClasses();
 
 // Every operation of the interface, declared from its description.
 #define TAV_SERVICE_CLASSE_SURCHARGE(RESULTAT, NOM, ...)                                           \
@@ -38,6 +45,11 @@ public:
     // name (exact name key), made with the class's level when missing; a row of the same key
     // already filed there is replaced. The class deletion calls it in its transaction.
     void ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse);
+    // The pupil's own part in the class's per-pupil partition, with one part row per class
+    // row of his in the class (same dates): made or completed, left alone when it already
+    // matches, deleted when he has no class row left there. EErreurRessourceGAPEleve when the
+    // class has no such partition.
+    void ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve);
 
 protected:
     void DefinirProxies() override;

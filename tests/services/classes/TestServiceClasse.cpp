@@ -1,5 +1,7 @@
 #include "services/classes/ServiceClasse.h"
 #include "services/classes/ServiceClasseHistorique.h"
+#include "services/classes/ServicePartition.h"
+#include "services/contrats/ServicePartieDeClasse.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
@@ -146,6 +148,42 @@ public:
     }
 };
 
+// The class parts, made and deleted on their table (a deleted part leaves its rows first).
+class TFauxPartiesPourClasse : public TServiceDizudo, public IServicePartieDeClasse {
+    TAV_INTERFACES(TFauxPartiesPourClasse, TServiceDizudo, IServicePartieDeClasse)
+    TAV_CLASSE(TFauxPartiesPourClasse, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    void CreerParGenerationAuto(const QString &ANom, uint32_t AClasse, uint32_t APartition,
+                                TypeGenreGenerationAutomatiquePartie AGeneration, uint32_t AValeur,
+                                uint32_t &ANumeroCree) override {
+        TypePartieDeClasse p = BaseViVur()->XiPartieDeClasse->Defaut();
+        p.Nom = ANom;
+        p.NumeroClasse = AClasse;
+        p.NumeroPartition = APartition;
+        p.GenerationAutomatique = AGeneration;
+        p.ValeurGeneration = AValeur;
+        ANumeroCree = BaseViVur()->XiPartieDeClasse->Creer(p);
+    }
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AParties,
+                                     const TypesDonneesSuppressionRessources &,
+                                     const TypeEnsembleStatut &,
+                                     TypeOptionOperationTableau) override {
+        TBaseViVur &b = *BaseViVur();
+        for (const uint32_t p : AParties) {
+            b.XiRelationRessourceEleve->Supprimer(
+                b.XiRelationRessourceEleve->RelationsDeRessource(p, G::PartieDivision));
+            b.XiPartieDeClasse->Supprimer({p});
+        }
+        return nullptr;
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServicePartieDeClasse::IID));
+    }
+};
+
 struct TEssaiServiceClasse : TEcoleSuppressionEssai {
     TListeProxiesServicesInvocables Liste;
     TPtr<IServiceClasse> Classes;
@@ -164,6 +202,8 @@ struct TEssaiServiceClasse : TEcoleSuppressionEssai {
         Creer<TServiceClasseHistorique>(&Liste, Base.get());
         Creer<TServiceHistorique>(&Liste, Base.get());
         Creer<TFauxDemiPensionDeClasse>(&Liste, Base.get());
+        Creer<TServicePartition>(&Liste, Base.get());
+        Creer<TFauxPartiesPourClasse>(&Liste, Base.get());
         Creer<TFauxGroupesDeClasse>(&Liste, Base.get());
         Periodes = Creer<TFauxPeriodesDeClasse>(&Liste, Base.get());
         Personnels = Creer<TFauxPersonnelsDeClasse>(&Liste, Base.get());
@@ -637,6 +677,50 @@ TEST_F(TEssaiServiceClasse, ContraintesTouchentLaSeuleLigneEtSeReinitialisent) {
     EXPECT_TRUE(Base->XiContraintesClasse->Existe(Ligne(Classe).NumeroContraintes));
     Classes->ModifierMaxMatinsTravailles(Classe, 4);
     EXPECT_EQ(Contraintes(Classe).MaxMatinsTravailles, 4u);
+}
+
+TEST_F(TEssaiServiceClasse, PartitionALEleveSuitLesLignesDeClasse) {
+    const uint32_t e = Base->CreerEleve(u"SEUL"_s);
+    const uint32_t l1 = Appartenir(e, G::Classe, Autre, Debut, Changement - 1);
+    Appartenir(e, G::Classe, Autre, Changement + 10, Fin);
+    const auto lignesDePartie = [&] {
+        QList<QPair<TDateTime, TDateTime>> r;
+        const uint32_t partie = Base->XiPartieDeClasse->PartieEleveDeLaClasse(Autre, e);
+        if (partie == 0) return r;
+        for (const uint32_t l : Base->XiRelationRessourceEleve->RelationsDEleveEtRessource(
+                 e, G::PartieDivision, partie))
+            r.append({Base->XiRelationRessourceEleve->GetExistant(l).DateDebut,
+                      Base->XiRelationRessourceEleve->GetExistant(l).DateFin});
+        return r;
+    };
+    const uint32_t liste[] = {Autre};
+    EXPECT_EQ(Classes->PartitionnerALEleveTableau(liste, OOT_ContinuerSiErreur), TPtr<IResultat>());
+    const uint32_t partition = Base->XiPartition->PartitionEleveDeLaClasse(Autre);
+    ASSERT_NE(partition, 0u);
+    EXPECT_EQ(Base->XiPartition->GetNom(partition), u"Elèves"_s);
+    const QList<QPair<TDateTime, TDateTime>> attendu = {{Debut, Changement - 1},
+                                                        {Changement + 10, Fin}};
+    EXPECT_EQ(lignesDePartie(), attendu);
+
+    // Already matching: nothing moves, the partition is not made twice.
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    Classes->PartitionnerALEleve(Autre);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+
+    // A class row changed: the part follows; no class row left: the part goes.
+    TypeRelationRessourceEleve r = Base->XiRelationRessourceEleve->GetExistant(l1);
+    r.DateFin = Changement;
+    Base->XiRelationRessourceEleve->Modifier(l1, r);
+    Classes->PartitionnerALEleve(Autre);
+    EXPECT_EQ(lignesDePartie().first().second, Changement);
+    Base->XiRelationRessourceEleve->Supprimer(
+        Base->XiRelationRessourceEleve->RelationsDEleveEtRessource(e, G::Classe, Autre));
+    auto *service = dynamic_cast<TServiceClasse *>(Classes.get());
+    service->ReconstruirePartieEleve(Autre, e);
+    EXPECT_EQ(Base->XiPartieDeClasse->PartieEleveDeLaClasse(Autre, e), 0u);
+    EXPECT_THROW(service->ReconstruirePartieEleve(Classe, e), EErreurRessourceGAPEleve);
+    EXPECT_EQ(MessageDe([&] { Classes->PartitionnerALEleve(Defaut); }),
+              u"Le traitement n'est pas autorisé sur un article par défaut"_s);
 }
 
 TEST_F(TEssaiServiceClasse, OperationsAVenirNonImplementees) {
