@@ -7,6 +7,7 @@
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/historique/ServiceHistorique.h"
 #include "services/socle/ResultatOperationTableau.h"
+#include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServiceClasse.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
@@ -148,42 +149,6 @@ public:
     }
 };
 
-// The class parts, made and deleted on their table (a deleted part leaves its rows first).
-class TFauxPartiesPourClasse : public TServiceDizudo, public IServicePartieDeClasse {
-    TAV_INTERFACES(TFauxPartiesPourClasse, TServiceDizudo, IServicePartieDeClasse)
-    TAV_CLASSE(TFauxPartiesPourClasse, TServiceDizudo)
-public:
-    using TServiceDizudo::TServiceDizudo;
-    void CreerParGenerationAuto(const QString &ANom, uint32_t AClasse, uint32_t APartition,
-                                TypeGenreGenerationAutomatiquePartie AGeneration, uint32_t AValeur,
-                                uint32_t &ANumeroCree) override {
-        TypePartieDeClasse p = BaseViVur()->XiPartieDeClasse->Defaut();
-        p.Nom = ANom;
-        p.NumeroClasse = AClasse;
-        p.NumeroPartition = APartition;
-        p.GenerationAutomatique = AGeneration;
-        p.ValeurGeneration = AValeur;
-        ANumeroCree = BaseViVur()->XiPartieDeClasse->Creer(p);
-    }
-    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AParties,
-                                     const TypesDonneesSuppressionRessources &,
-                                     const TypeEnsembleStatut &,
-                                     TypeOptionOperationTableau) override {
-        TBaseViVur &b = *BaseViVur();
-        for (const uint32_t p : AParties) {
-            b.XiRelationRessourceEleve->Supprimer(
-                b.XiRelationRessourceEleve->RelationsDeRessource(p, G::PartieDivision));
-            b.XiPartieDeClasse->Supprimer({p});
-        }
-        return nullptr;
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServicePartieDeClasse::IID));
-    }
-};
-
 struct TEssaiServiceClasse : TEcoleSuppressionEssai {
     TListeProxiesServicesInvocables Liste;
     TPtr<IServiceClasse> Classes;
@@ -203,7 +168,7 @@ struct TEssaiServiceClasse : TEcoleSuppressionEssai {
         Creer<TServiceHistorique>(&Liste, Base.get());
         Creer<TFauxDemiPensionDeClasse>(&Liste, Base.get());
         Creer<TServicePartition>(&Liste, Base.get());
-        Creer<TFauxPartiesPourClasse>(&Liste, Base.get());
+        Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
         Creer<TFauxGroupesDeClasse>(&Liste, Base.get());
         Periodes = Creer<TFauxPeriodesDeClasse>(&Liste, Base.get());
         Personnels = Creer<TFauxPersonnelsDeClasse>(&Liste, Base.get());
