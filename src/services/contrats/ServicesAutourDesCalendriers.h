@@ -3,6 +3,8 @@
 // The listeners and services the calendar services call that are built later, declared by the
 // operations they need: their implementations complete them.
 
+#include "services/contrats/ServiceClasse.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/cours/OrigineCreationAlternance.h"
@@ -69,11 +71,3 @@ TAV_INTERFACE_DECRITE(IServiceAlternance, IInterface, "{5E0B7C34-91AD-4F26-B8C1-
 TAV_INTERFACE_DECRITE(IServiceSessionRencontre, IInterface,
                       "{D7284B9E-3F16-4CA0-9B52-E81C6A0F3D29}",
                       TAV_METHODES_IServiceSessionRencontre)
-
-// The classes, which name a preferred calendar.
-#define TAV_METHODES_IServiceClasse(METHODE)                                                       \
-    METHODE(TPtr<IResultat>, ModifierCalendrierPreferentielTableau,                                \
-            (OUVERT, uint32_t, ATableauClasses), (ENTREE, uint32_t, ANumeroCalendrier),            \
-            (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceClasse, IInterface, "{9B3E61D4-2A7C-4F85-B0D9-C64E18A5F273}",
-                      TAV_METHODES_IServiceClasse)

@@ -6,6 +6,7 @@
 #include "school/types/CompagnonsDomaine.h"
 
 #include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
@@ -17,7 +18,9 @@
 // The teaching services: the configuration's default settings applied to every service not
 // customised.
 #define TAV_METHODES_IServiceService(METHODE)                                                      \
-    METHODE(void, ModifierParametrageParDefautDesNonPersonnalises)
+    METHODE(void, ModifierParametrageParDefautDesNonPersonnalises)                                 \
+    METHODE(TPtr<IResultat>, CreerLesServicesDuPrimaire, (OUVERT, uint32_t, APourLesClasses),      \
+            (ENTREE, uint32_t, ANumeroProfesseur), (SORTIE, TCardinalDynArray, AServicesCrees))
 TAV_INTERFACE_DECRITE(IServiceService, IInterface, "{5C0E2B7A-9D41-4F36-8A2B-1E7F3C9D6A05}",
                       TAV_METHODES_IServiceService)
 
@@ -90,7 +93,10 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
             (ENTREE, double, ADate))                                                               \
     METHODE(void, ModifierDateReleve, (ENTREE, uint32_t, ANumeroRelation),                         \
             (ENTREE, double, ADate))                                                               \
-    METHODE(void, ControleValiditeDatesCloturesEtPublications, (ENTREE, uint32_t, ANumeroRelation))
+    METHODE(void, ControleValiditeDatesCloturesEtPublications,                                     \
+            (ENTREE, uint32_t, ANumeroRelation))                                                   \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroPeriodeNotation),                               \
+            (ENTREE, uint32_t, ANumeroClasse), (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationClasse, IInterface,
                       "{6F18C2D7-3A94-4E5B-B1C0-9D27E4A5F813}",
                       TAV_METHODES_IServiceRelationPeriodeNotationClasse)

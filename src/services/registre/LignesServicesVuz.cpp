@@ -3,6 +3,8 @@
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/classes/ServiceClasse.h"
+#include "services/classes/ServiceClasseHistorique.h"
 #include "services/classes/ServicePartition.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
@@ -20,6 +22,7 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/historique/ServiceHistorique.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
 #include "services/parametres/ServiceParametresBrevet.h"
@@ -154,8 +157,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCategorieCahierDeTexte"},
         {2, "TServiceCDI"},
         {2, "TServiceCivilite"},
-        {2, "TServiceClasse"},
-        {2, "TServiceClasseHistorique"},
+        {2, "TServiceClasse", &Fabriquer<TServiceClasse>},
+        {2, "TServiceClasseHistorique", &Fabriquer<TServiceClasseHistorique>},
         {2, "TServiceClassePrev"},
         {2, "TServiceCoefficientGeneral"},
         {2, "TServiceCollecteurTaxeApprentissage"},
@@ -254,7 +257,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGroupeCompatibiliteEleve"},
         {2, "TServiceGroupeGEP"},
         {2, "TServiceHabillageCoursDirect"},
-        {2, "TServiceHistorique"},
+        {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
         {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
         {2, "TServiceIdSourceIdentifiant"},
         {2, "TServiceIManuel"},

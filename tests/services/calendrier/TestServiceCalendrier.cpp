@@ -2,6 +2,7 @@
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
+#include "services/support/FauxServiceClasse.h"
 #include "services/support/FauxServicesCours.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -20,11 +21,10 @@
 namespace {
 
 // Writes the preferred calendar of each class; refuses when told to.
-class TFauxClasse : public TServiceDizudo, public IServiceClasse {
-    TAV_INTERFACES(TFauxClasse, TServiceDizudo, IServiceClasse)
-    TAV_CLASSE(TFauxClasse, TServiceDizudo)
+class TFauxClasse : public TFauxServiceClasse {
+    TAV_CLASSE(TFauxClasse, TFauxServiceClasse)
 public:
-    using TServiceDizudo::TServiceDizudo;
+    using TFauxServiceClasse::TFauxServiceClasse;
     bool Refuser = false;
     TPtr<IResultat> ModifierCalendrierPreferentielTableau(std::span<const uint32_t> AClasses,
                                                           uint32_t ACalendrier,
@@ -36,11 +36,6 @@ public:
         }
         if (Refuser) throw EEtapeRefusee(QStringLiteral("refus des classes"));
         return nullptr;
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceClasse::IID));
     }
 };
 

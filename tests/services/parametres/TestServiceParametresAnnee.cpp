@@ -72,6 +72,7 @@ public:
         Refus();
         Appels.append(QStringLiteral("controle %1").arg(N));
     }
+    void Creer(uint32_t, uint32_t, uint32_t &ANumeroCree) override { ANumeroCree = 0; }
 
 protected:
     void DefinirProxies() override {

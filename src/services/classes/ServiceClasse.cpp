@@ -1,0 +1,961 @@
+#include "services/classes/ServiceClasse.h"
+
+#include "services/classes/ServicePartition.h"
+#include "services/contrats/ServiceHistorique.h"
+#include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServicesAutourDesClasses.h"
+#include "services/contrats/ServicesAutourDesCours.h"
+#include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/socle/ResultatBase.h"
+#include "services/socle/SerialisateursArticles.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/ContraintesClasse.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/familles/ClasseHistorique.h"
+#include "school/familles/Historique.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/personnels/Personnel.h"
+#include "school/types/GenreArticleDispo.h"
+
+#include "data/base/ServicesBase.h"
+
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+#include "core/socle/ChaineRessource.h"
+
+#include <QRandomGenerator>
+
+#include <limits>
+
+TAV_RESSOURCE(ServiceVuz_Classe, RS_NonImplemente, "non implémenté")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaire,
+              "Le niveau indiqué n'est pas un niveau du primaire")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_CreationClasseImpossible, "Création de la classe impossible")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_CodeTropLong,
+              "Le code renseigné doit être au maximum de %d caractères.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_PartitionEleves, "Elèves")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ClasseNonPartitionneeALEleve,
+              "La classe n'est pas partionnée à l'élève.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_IdOndeInvalide,
+              "Le format de l'id Onde est invalide. On attend un cardinal < %u.")
+
+namespace {
+
+using G = TypeGenreRessource;
+
+constexpr qsizetype LongueurCodeLongItalieMax = 32;
+
+[[noreturn]] void NonImplemente() {
+    throw EOperationNonApplicable(
+        ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NonImplemente));
+}
+
+// Digits only, no sign, no blank, within 32 bits: the standard conversion would take a sign
+// or wrap a larger number.
+bool LireCardinal(const QString &ATexte) {
+    if (ATexte.isEmpty()) return false;
+    uint64_t valeur = 0;
+    for (const QChar c : ATexte) {
+        if (c < u'0' || c > u'9') return false;
+        valeur = valeur * 10 + uint64_t(c.unicode() - u'0');
+        if (valeur > std::numeric_limits<uint32_t>::max()) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void DeclarerRefusClasses() { EErreurRessourceGAPEleve::DeclarerMetaInfoClasse(); }
+
+// --- shapes ---
+
+void TServiceClasse::Changer(uint32_t ANumeroClasse,
+                             const std::function<void(TypeClasse &)> &AChanger) {
+    TXiClasse &classes = *BaseViVur()->XiClasse;
+    VerifierArticleModifiable(&classes, ANumeroClasse);
+    ModifierArticle(classes, ANumeroClasse, AChanger);
+}
+
+TPtr<IResultat> TServiceClasse::SurTableau(std::span<const uint32_t> ATableauClasses,
+                                           TypeOptionOperationTableau AOption, bool ACompter,
+                                           const std::function<void(uint32_t)> &AElement) {
+    const TPtr<IEditionResultatOperationTableau> partiel =
+        CreerResultatModificationTableauPartielle(false);
+    partiel->DefinirTable(BaseViVur()->XiClasse);
+    for (const uint32_t classe : ATableauClasses) {
+        try {
+            AElement(classe);
+            if (ACompter) partiel->AjouterSucces();
+        } catch (const Exception &e) {
+            if (e.EstGraveNePasIgnorer()) throw;
+            // Under OOT_AnnulerSiErreur the partial result raises: the loop ends there.
+            if (!partiel->EnregistrerException(e, classe, AOption)) break;
+        }
+    }
+    return partiel->ResultatFinal(AOption);
+}
+
+void TServiceClasse::DefinirProxies() {
+    TBaseViVur &base = *BaseViVur();
+    const auto info = InfoServiceInvocableAuto<IServiceClasse>();
+    // Every class parameter, single or listed, is a number of the class table.
+    for (int32_t i = 0; i < info->NombreMethodes(); ++i) {
+        TInfoMethodeServiceInvocable *m = info->GetMethode(i);
+        for (int32_t p = 0; p < m->NombreParametres(); ++p) {
+            const QString nom = m->GetInfoParametre(p)->Nom;
+            if (nom == u"ANumeroClasse")
+                m->AffecterSerialisateurParametre(
+                    nom, ::Creer<TSerialisateurNumeroArticle>(base.XiClasse));
+            else if (nom == u"ATableauClasses" || nom == u"ADesClasses")
+                m->AffecterSerialisateurParametre(
+                    nom + QStringLiteral(".Elements"),
+                    ::Creer<TSerialisateurNumeroArticle>(base.XiClasse));
+        }
+    }
+    LierNumerosArticle(*info, {"Creer", "CreerInfosCompletAvecContraintes"}, "ANumeroCree",
+                       base.XiClasse);
+    LierNumerosArticle(*info, {"Creer", "ModifierNiveau", "ModifierNiveauTableau"},
+                       "ANumeroProfesseur", base.XiProfesseur);
+    LierNumerosArticle(*info,
+                       {"CreerInfosCompletAvecContraintes", "ModifierCalendrierPreferentiel",
+                        "ModifierCalendrierPreferentielTableau"},
+                       "ANumeroCalendrierPreferentiel", base.XiCalendrier);
+    LierNumerosArticle(
+        *info, {"CreerInfosCompletAvecContraintes", "ModifierNiveau", "ModifierNiveauTableau"},
+        "ANumeroNiveau", base.XiNiveau);
+    LierNumerosArticle(*info, {"CreerInfosCompletAvecContraintes", "ModifierDivisionGEP"},
+                       "ANumeroDivisionGEP", base.XiDivisionGEP);
+    LierNumerosArticle(*info,
+                       {"CreerInfosCompletAvecContraintes", "ModifierEtablissement",
+                        "ModifierEtablissementTableau"},
+                       "ANumeroEtablissementBase", base.XiEtablissementBase);
+    LierNumerosArticle(*info, {"TransfererDEtablissementsVersEtablissement"},
+                       "ANumeroEtablissementDest", base.XiEtablissementBase);
+    LierNumerosArticle(*info, {"TransfererDEtablissementsVersEtablissement"},
+                       "ATableauEtablissements.Elements", base.XiEtablissementBase);
+    LierNumerosArticle(*info, {"ModifierSallePreferentielle", "ModifierSallePreferentielleTableau"},
+                       "ANumeroSallePreferentielle", base.XiSalle);
+    LierNumerosArticle(*info, {"ModifierExamenScolaire", "ModifierExamenScolaireTableau"},
+                       "ANumeroExamenScolaire", base.XiExamenScolaire);
+    LierNumerosArticle(*info, {"ModifierFiliere", "ModifierFiliereTableau"}, "ANumeroFiliere",
+                       base.XiFiliere);
+    LierNumerosArticle(*info, {"ModifierMaquetteReleve"}, "ANumeroMaquetteReleve",
+                       base.XiMaquetteReleve);
+    LierNumerosArticle(
+        *info, {"ModifierMaquetteBulletinCompetence", "ModifierMaquetteBulletinCompetenceTableau"},
+        "ANumeroMaquetteBulletinCompetence", base.XiBulletin);
+    LierNumerosArticle(*info, {"ModifierCDI", "ModifierCDITableau"}, "ANumeroCDI", base.XiCDI);
+    info->GetMethodeDeNom(QStringLiteral("CreerInfosCompletAvecContraintes"))
+        ->AffecterSerialisateurParametre(
+            QStringLiteral("AContraintesClasse"),
+            ::Creer<TSerialisateurParametreArticle>(base.XiContraintesClasse));
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+}
+
+// --- creation ---
+
+uint32_t TServiceClasse::NiveauDeduitDuNom(const TXiNiveau &ANiveaux, const QString &ANom) {
+    if (ANom.isEmpty()) return 0;
+    switch (ANom.at(0).unicode()) {
+    case u'6': return ANiveaux.NumeroNiveau6EME();
+    case u'5': return ANiveaux.NumeroNiveau5EME();
+    case u'4': return ANiveaux.NumeroNiveau4EME();
+    case u'3': return ANiveaux.NumeroNiveau3EME();
+    case u'2': return ANiveaux.NumeroNiveau2ND();
+    case u'1': return ANiveaux.NumeroNiveau1ERE();
+    case u'T':
+    case u't': return ANiveaux.NumeroNiveauTERMINALE();
+    default: break;
+    }
+    const QString debut = ANom.left(3).toUpper();
+    if (debut == u"SEC") return ANiveaux.NumeroNiveau2ND();
+    if (debut.startsWith(u"CP")) return ANiveaux.NumeroNiveauCP();
+    if (debut == u"CE1") return ANiveaux.NumeroNiveauCE1();
+    if (debut == u"CE2") return ANiveaux.NumeroNiveauCE2();
+    if (debut == u"CM1") return ANiveaux.NumeroNiveauCM1();
+    if (debut == u"CM2") return ANiveaux.NumeroNiveauCM2();
+    if (ANom.toUpper().contains(u"ULIS")) return ANiveaux.NumeroNiveauDOrigine(OCN_Pre_ULIS);
+    return 0;
+}
+
+void TServiceClasse::CreerLienDemiPension(uint32_t ANumeroClasse, int32_t AIndice) {
+    TBaseViVur &base = *BaseViVur();
+    if (!base.XiJourDeCycle->ConcerneParDemiPension(AIndice)) return;
+    uint32_t cree = 0;
+    DonnerService<IServiceRelationRessourceJourDemiPension>(base)->Creer(
+        ANumeroClasse, G::Classe, base.XiJourDeCycle->NumeroDIndice(AIndice), cree);
+}
+
+void TServiceClasse::PrendreHistoriqueDuNom(uint32_t ANumeroClasse, const QString &ANom) {
+    TBaseViVur &base = *BaseViVur();
+    const uint32_t historique = base.XiClasseHistorique->TrouverNumero(ANom, true);
+    if (historique == 0) return;
+    const TPtr<IServiceHistorique> service = DonnerService<IServiceHistorique>(base);
+    for (const uint32_t h : base.XiHistorique->HistoriquesDeClasse(historique, CH_ClasseHistorique))
+        service->ModifierNumeroClasse(h, CH_Classe, ANumeroClasse);
+    DonnerService<IServiceClasseHistorique>(base)->Supprimer(historique);
+}
+
+void TServiceClasse::ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse) {
+    TBaseViVur &base = *BaseViVur();
+    TXiHistorique &historiques = *base.XiHistorique;
+    const TypeClasse classe = base.XiClasse->GetExistant(ANumeroClasse);
+    const TypeListeCardinal lignes = historiques.HistoriquesDeClasse(ANumeroClasse, CH_Classe);
+    if (lignes.Count() == 0) return;
+    const QString nom = classe.Nom.trimmed();
+    uint32_t cible = base.XiClasseHistorique->NumeroDeNom(nom);
+    if (cible == 0)
+        DonnerService<IServiceClasseHistorique>(base)->Creer(nom, classe.NumeroNiveau, cible);
+    const TPtr<IServiceHistorique> service = DonnerService<IServiceHistorique>(base);
+    for (const uint32_t h : lignes) {
+        const TypeHistorique r = historiques.GetExistant(h);
+        const uint32_t jumeau = historiques.TrouverHistorique(
+            r.Annee, r.NumeroNiveau, r.GenreEleveHistorique, r.NumeroEleve, r.NumeroMetaMatiere,
+            r.Coefficient, r.NumeroMatiere, r.GenreProfesseurHistorique, r.NumeroProfesseur,
+            CH_ClasseHistorique, cible);
+        if (jumeau != 0) service->Supprimer(std::span<const uint32_t>(&jumeau, 1));
+        service->ModifierNumeroClasse(h, CH_ClasseHistorique, cible);
+    }
+}
+
+void TServiceClasse::CreerClasse(TypeClasse &AClasse, const TIntegerDynArray &AJoursDemiPension,
+                                 bool ACreationClasseParDefaut, bool AAvecCreationServicePrimaire,
+                                 uint32_t ANumeroProfesseur, uint32_t &ANumeroCree) {
+    TBaseViVur &base = *BaseViVur();
+    TXiClasse &classes = *base.XiClasse;
+    TGardeTransaction transaction(base);
+    const bool historique = base.XiClasseHistorique->TrouverNumero(AClasse.Nom, true) != 0;
+    if (AClasse.DatePublierBrevet == 0)
+        AClasse.DatePublierBrevet = classes.DatePublicationBrevetParDefaut(AClasse);
+    ANumeroCree = classes.Creer(AClasse);
+    if (!ACreationClasseParDefaut && AClasse.NumeroNiveau == 0 &&
+        ANumeroCree != classes.NumeroClasseVide()) {
+        uint32_t niveau = NiveauDeduitDuNom(*base.XiNiveau, AClasse.Nom);
+        if (niveau == 0) DonnerService<IServiceNiveau>(base)->ChercherOuCreerNonDesigne(niveau);
+        ModifierArticle(classes, ANumeroCree, [&](TypeClasse &C) { C.NumeroNiveau = niveau; });
+    }
+    if (AAvecCreationServicePrimaire) {
+        if (!base.XiNiveau->EstNiveauPrimaire(classes.GetNumeroNiveau(ANumeroCree)))
+            throw EErreurCreationImpossible(
+                ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NiveauNonPrimaire),
+                ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_CreationClasseImpossible));
+        TCardinalDynArray crees;
+        const uint32_t pour[] = {ANumeroCree};
+        DonnerService<IServiceService>(base)->CreerLesServicesDuPrimaire(pour, ANumeroProfesseur,
+                                                                         crees);
+    }
+    if (!ACreationClasseParDefaut) {
+        DonnerService<IServiceDisponibilite>(base)->CopierArticle(
+            GA_Classe, classes.NumeroClasseVide(), ANumeroCree, OOT_ContinuerSiErreur);
+        DonnerService<IServiceContrainteMatiereClasse>(base)->InitialiserDeLaClasse(ANumeroCree);
+    }
+    if (historique) PrendreHistoriqueDuNom(ANumeroCree, AClasse.Nom);
+    const TPtr<IServiceRelationPeriodeNotationClasse> periodes =
+        DonnerService<IServiceRelationPeriodeNotationClasse>(base);
+    uint32_t lien = 0;
+    periodes->Creer(0, ANumeroCree, lien);
+    for (const uint32_t p : base.XiPeriodeNotation->TousLesNumeros())
+        periodes->Creer(p, ANumeroCree, lien);
+    if (!ACreationClasseParDefaut) {
+        const TPtr<IServiceRelationPersonnelRessource> personnels =
+            DonnerService<IServiceRelationPersonnelRessource>(base);
+        for (const uint32_t p : base.XiPersonnel->TousLesNumeros())
+            personnels->Creer(p, G::Classe, ANumeroCree, lien);
+        for (const int32_t indice : AJoursDemiPension) CreerLienDemiPension(ANumeroCree, indice);
+    }
+    transaction.Valider();
+}
+
+void TServiceClasse::Creer(const QString &ANom, bool ACreationClasseParDefaut,
+                           bool AAvecCreationServicePrimaire, uint32_t ANumeroProfesseur,
+                           uint32_t &ANumeroCree) {
+    TBaseViVur &base = *BaseViVur();
+    ANumeroCree = 0;
+    TGardeTransaction transaction(base);
+    TypeClasse classe = base.XiClasse->Defaut();
+    classe.Nom = ANom;
+    classe.NumeroContraintes = base.XiContraintesClasse->Creer(base.XiContraintesClasse->Defaut());
+    TIntegerDynArray jours;
+    for (const int32_t indice : base.XiJourDeCycle->IndicesDemiPension()) jours.append(indice);
+    CreerClasse(classe, jours, ACreationClasseParDefaut, AAvecCreationServicePrimaire,
+                ANumeroProfesseur, ANumeroCree);
+    transaction.Valider();
+}
+
+void TServiceClasse::CreerInfosCompletAvecContraintes(
+    const QString &ANom, const QString &AInfos, uint32_t AEffectif,
+    uint32_t ANumeroCalendrierPreferentiel, uint32_t ANumeroNiveau, uint32_t ANumeroDivisionGEP,
+    const QString &ANomDivisionGEP, uint32_t ANumeroEtablissementBase, TColor ACouleur,
+    TypeContraintesClasse &AContraintesClasse, TypeGenreNotation AGenreNotation,
+    const TIntegerDynArray &ATableauIndicesJoursDemiPension, uint32_t &ANumeroCree) {
+    TBaseViVur &base = *BaseViVur();
+    ANumeroCree = 0;
+    TGardeTransaction transaction(base);
+    TypeClasse classe = base.XiClasse->Defaut();
+    classe.Nom = ANom;
+    classe.Infos = AInfos;
+    classe.Effectif = AEffectif;
+    classe.NumeroCalendrierPreferentiel = ANumeroCalendrierPreferentiel;
+    classe.NumeroNiveau = ANumeroNiveau;
+    classe.NumeroDivisionGEP = ANumeroDivisionGEP;
+    classe.NomDivisionGEP = ANomDivisionGEP;
+    classe.NumeroEtablissementBase = ANumeroEtablissementBase;
+    classe.Couleur = ACouleur;
+    classe.GenreNotation = AGenreNotation;
+    classe.NumeroContraintes = base.XiContraintesClasse->Creer(AContraintesClasse);
+    CreerClasse(classe, ATableauIndicesJoursDemiPension, false, false, 0, ANumeroCree);
+    transaction.Valider();
+}
+
+// --- single rows and their arrays ---
+
+void TServiceClasse::ModifierNom(uint32_t ANumeroClasse, const QString &ANom) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    TypeClasse classe = base.XiClasse->GetExistant(ANumeroClasse);
+    classe.Nom = ANom;
+    PrendreHistoriqueDuNom(ANumeroClasse, ANom);
+    // Written last: a name taken is refused by the unique key, the moves rolled back with it.
+    base.XiClasse->Modifier(ANumeroClasse, classe);
+    transaction.Valider();
+}
+
+void TServiceClasse::ModifierInfos(uint32_t ANumeroClasse, const QString &AInfos) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.Infos = AInfos; });
+}
+
+TPtr<IResultat> TServiceClasse::ModifierInfosTableau(std::span<const uint32_t> ATableauClasses,
+                                                     const QString &AInfos,
+                                                     TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, false,
+                      [&](uint32_t N) { ModifierInfos(N, AInfos); });
+}
+
+void TServiceClasse::ModifierEffectif(uint32_t ANumeroClasse, uint32_t AEffectif) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.Effectif = AEffectif; });
+}
+
+TPtr<IResultat> TServiceClasse::ModifierEffectifTableau(std::span<const uint32_t> ATableauClasses,
+                                                        uint32_t AEffectif,
+                                                        TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, false,
+                      [&](uint32_t N) { ModifierEffectif(N, AEffectif); });
+}
+
+void TServiceClasse::ModifierCalendrierPreferentiel(uint32_t ANumeroClasse,
+                                                    uint32_t ANumeroCalendrierPreferentiel) {
+    BaseViVur()->XiCalendrier->VerifierExistence(ANumeroCalendrierPreferentiel, true);
+    Changer(ANumeroClasse,
+            [&](TypeClasse &C) { C.NumeroCalendrierPreferentiel = ANumeroCalendrierPreferentiel; });
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierCalendrierPreferentielTableau(std::span<const uint32_t> ATableauClasses,
+                                                      uint32_t ANumeroCalendrierPreferentiel,
+                                                      TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, false, [&](uint32_t N) {
+        ModifierCalendrierPreferentiel(N, ANumeroCalendrierPreferentiel);
+    });
+}
+
+void TServiceClasse::ModifierJoursConcernesDemiPension(
+    uint32_t ANumeroClasse, const TIntegerDynArray &ATableauIndicesJours) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    const TCardinalDynArray liens =
+        base.XiRelationRessourceJourDemiPension->RelationsDeRessource(ANumeroClasse, G::Classe);
+    if (!liens.isEmpty())
+        DonnerService<IServiceRelationRessourceJourDemiPension>(base)->SupprimerTableau(
+            liens, OOT_AnnulerSiErreur);
+    for (const int32_t indice : ATableauIndicesJours) CreerLienDemiPension(ANumeroClasse, indice);
+    transaction.Valider();
+}
+
+TPtr<IResultat> TServiceClasse::ModifierJoursConcernesDemiPensionTableau(
+    std::span<const uint32_t> ATableauClasses, const TIntegerDynArray &ATableauIndicesJours,
+    TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, false, [&](uint32_t N) {
+        ModifierJoursConcernesDemiPension(N, ATableauIndicesJours);
+    });
+}
+
+void TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPension(
+    uint32_t ANumeroClasse, const TIntegerDynArray &ATableauIndicesJours, bool AAjout) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    base.XiClasse->GetExistant(ANumeroClasse);
+    TXiRelationRessourceJourDemiPension &liens = *base.XiRelationRessourceJourDemiPension;
+    for (const int32_t indice : ATableauIndicesJours) {
+        const uint32_t jour = base.XiJourDeCycle->NumeroDIndice(indice);
+        const uint32_t lien =
+            jour == 0 ? 0 : liens.NumeroDeRelation(G::Classe, ANumeroClasse, jour);
+        if (AAjout && lien == 0)
+            CreerLienDemiPension(ANumeroClasse, indice);
+        else if (!AAjout && lien != 0)
+            DonnerService<IServiceRelationRessourceJourDemiPension>(base)->SupprimerTableau(
+                {&lien, 1}, OOT_AnnulerSiErreur);
+    }
+    transaction.Valider();
+}
+
+TPtr<IResultat> TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
+    std::span<const uint32_t> ATableauClasses, const TIntegerDynArray &ATableauIndicesJours,
+    bool AAjout, TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, false, [&](uint32_t N) {
+        AjouterOuRetirerJoursDansJoursConcernesDemiPension(N, ATableauIndicesJours, AAjout);
+    });
+}
+
+void TServiceClasse::ModifierCouleur(uint32_t ANumeroClasse, TColor ACouleur) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    const TColor actuelle = base.XiClasse->GetCouleur(ANumeroClasse);
+    TypeEnsembleCardinal groupes;
+    TXiRelationGroupeComposante &composantes = *base.XiRelationGroupeComposante;
+    for (const uint32_t g : composantes.GroupesDeComposante(G::Classe, ANumeroClasse))
+        groupes.Add(g);
+    for (const uint32_t p : base.XiPartieDeClasse->PartiesDeLaClasse(ANumeroClasse))
+        for (const uint32_t g : composantes.GroupesDeComposante(G::PartieDivision, p))
+            groupes.Add(g);
+    TCardinalDynArray aRecolorer;
+    for (const uint32_t g : groupes)
+        if (composantes.ClassesDuGroupe(g) == TCardinalDynArray{ANumeroClasse} &&
+            base.XiGroupe->GetCouleur(g) == actuelle)
+            aRecolorer.append(g);
+    if (!aRecolorer.isEmpty())
+        DonnerService<IServiceGroupe>(base)->ModifierCouleurTableau(aRecolorer, ACouleur,
+                                                                    OOT_AnnulerSiErreur);
+    ModifierArticle(*base.XiClasse, ANumeroClasse, [&](TypeClasse &C) { C.Couleur = ACouleur; });
+    transaction.Valider();
+}
+
+TPtr<IResultat> TServiceClasse::ModifierCouleurTableau(std::span<const uint32_t> ATableauClasses,
+                                                       TColor ACouleur,
+                                                       TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, false,
+                      [&](uint32_t N) { ModifierCouleur(N, ACouleur); });
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierCouleurAutoTableau(std::span<const uint32_t> ATableauClasses,
+                                           TypeOptionOperationTableau AOption) {
+    QRandomGenerator hasard(QRandomGenerator::global()->generate());
+    return SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        const uint32_t rouge = hasard.bounded(256u), vert = hasard.bounded(256u),
+                       bleu = hasard.bounded(256u);
+        ModifierCouleur(N, TColor(rouge + vert * 256 + bleu * 65536));
+    });
+}
+
+void TServiceClasse::ModifierSallePreferentielle(uint32_t ANumeroClasse,
+                                                 uint32_t ANumeroSallePreferentielle) {
+    BaseViVur()->XiSalle->VerifierExistence(ANumeroSallePreferentielle, true);
+    Changer(ANumeroClasse,
+            [&](TypeClasse &C) { C.NumeroSallePreferentielle = ANumeroSallePreferentielle; });
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierSallePreferentielleTableau(std::span<const uint32_t> ATableauClasses,
+                                                   uint32_t ANumeroSallePreferentielle,
+                                                   TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        ModifierSallePreferentielle(N, ANumeroSallePreferentielle);
+    });
+}
+
+void TServiceClasse::ModifierAttributBulletinPersonnalise(uint32_t ANumeroClasse,
+                                                          bool ABulletinPersonnalise) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.BulletinPersonnalise = ABulletinPersonnalise; });
+}
+
+void TServiceClasse::ModifierExamenScolaire(uint32_t ANumeroClasse,
+                                            uint32_t ANumeroExamenScolaire) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    base.XiExamenScolaire->VerifierExistence(ANumeroExamenScolaire, true);
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.NumeroExamenScolaire = ANumeroExamenScolaire; });
+    transaction.Valider();
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierExamenScolaireTableau(std::span<const uint32_t> ATableauClasses,
+                                              uint32_t ANumeroExamenScolaire,
+                                              TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true,
+                      [&](uint32_t N) { ModifierExamenScolaire(N, ANumeroExamenScolaire); });
+}
+
+void TServiceClasse::ModifierFiliere(uint32_t ANumeroClasse, uint32_t ANumeroFiliere) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    base.XiFiliere->VerifierExistence(ANumeroFiliere, true);
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.NumeroFiliere = ANumeroFiliere; });
+    TypeEnsembleCardinal eleves;
+    for (const uint32_t r :
+         base.XiRelationRessourceEleve->RelationsDeRessource(ANumeroClasse, G::Classe))
+        eleves.Add(base.XiRelationRessourceEleve->GetExistant(r).NumeroEleve);
+    if (eleves.Count() > 0) {
+        TCardinalDynArray liste;
+        for (const uint32_t e : eleves) liste.append(e);
+        DonnerService<IServiceEleve>(base)->ModifierNumeroFiliereTableau(liste, ANumeroFiliere,
+                                                                         OOT_AnnulerSiErreur);
+    }
+    transaction.Valider();
+}
+
+TPtr<IResultat> TServiceClasse::ModifierFiliereTableau(std::span<const uint32_t> ATableauClasses,
+                                                       uint32_t ANumeroFiliere,
+                                                       TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true,
+                      [&](uint32_t N) { ModifierFiliere(N, ANumeroFiliere); });
+}
+
+void TServiceClasse::ModifierAttributRelevePersonnalise(uint32_t ANumeroClasse,
+                                                        bool ARelevePersonnalise) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.RelevePersonnalise = ARelevePersonnalise; });
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierAttributRelevePersonnaliseTableau(std::span<const uint32_t> ATableauClasses,
+                                                          bool ARelevePersonnalise,
+                                                          TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        ModifierAttributRelevePersonnalise(N, ARelevePersonnalise);
+    });
+}
+
+void TServiceClasse::ModifierPublierBrevet(uint32_t ANumeroClasse, bool APublierBrevet) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.PublierBrevet = APublierBrevet; });
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierPublierBrevetTableau(std::span<const uint32_t> ATableauClasses,
+                                             bool APublierBrevet,
+                                             TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true,
+                      [&](uint32_t N) { ModifierPublierBrevet(N, APublierBrevet); });
+}
+
+void TServiceClasse::ModifierDatePublierBrevet(uint32_t ANumeroClasse,
+                                               const TDateTime &ADatePublierBrevet) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.DatePublierBrevet = ADatePublierBrevet; });
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierDatePublierBrevetTableau(std::span<const uint32_t> ATableauClasses,
+                                                 const TDateTime &ADatePublierBrevet,
+                                                 TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true,
+                      [&](uint32_t N) { ModifierDatePublierBrevet(N, ADatePublierBrevet); });
+}
+
+void TServiceClasse::ModifierPublierCompetence(uint32_t ANumeroClasse, bool APublierCompetence) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.PublierCompetence = APublierCompetence; });
+}
+
+void TServiceClasse::ModifierMaquetteReleve(uint32_t ANumeroClasse,
+                                            uint32_t ANumeroMaquetteReleve) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.NumeroMaquetteReleve = ANumeroMaquetteReleve; });
+}
+
+void TServiceClasse::ModifierCDI(uint32_t ANumeroClasse, uint32_t ANumeroCDI) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.NumeroCDI = ANumeroCDI; });
+}
+
+TPtr<IResultat> TServiceClasse::ModifierCDITableau(std::span<const uint32_t> ATableauClasses,
+                                                   uint32_t ANumeroCDI,
+                                                   TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true,
+                      [&](uint32_t N) { ModifierCDI(N, ANumeroCDI); });
+}
+
+void TServiceClasse::ModifierSuffixePourGroupe(uint32_t ANumeroClasse, const QString &ASuffixe) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.SuffixePourGroupe = ASuffixe; });
+}
+
+void TServiceClasse::ModifierCodeLongItalie(uint32_t ANumeroClasse,
+                                            const QString &ACodeLongItalie) {
+    if (ACodeLongItalie.size() > LongueurCodeLongItalieMax)
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_CodeTropLong)
+                .replace(QStringLiteral("%d"), QString::number(LongueurCodeLongItalieMax)));
+    // Read, not guarded: the default class takes a code too.
+    ModifierArticle(*BaseViVur()->XiClasse, ANumeroClasse,
+                    [&](TypeClasse &C) { C.CodeLongItalie = ACodeLongItalie; });
+}
+
+// The class row holds no short code: the call is accepted and changes nothing.
+void TServiceClasse::ModifierCodeCourtItalie(uint32_t, const QString &) {}
+
+void TServiceClasse::ModifierIdOnde(uint32_t ANumeroClasse, const QString &AIdOnde) {
+    TXiClasse &classes = *BaseViVur()->XiClasse;
+    if (!classes.Existe(ANumeroClasse)) return;
+    if (!AIdOnde.isEmpty() && !LireCardinal(AIdOnde))
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_IdOndeInvalide)
+                .replace(QStringLiteral("%u"),
+                         QString::number(std::numeric_limits<uint32_t>::max())));
+    ModifierArticle(classes, ANumeroClasse, [&](TypeClasse &C) { C.idOnde = AIdOnde; });
+}
+
+// --- working constraints ---
+
+void TServiceClasse::ChangerContraintes(
+    uint32_t ANumeroClasse, const std::function<void(TypeContraintesClasse &)> &AChanger) {
+    TBaseViVur &base = *BaseViVur();
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    const uint32_t contraintes = base.XiClasse->GetExistant(ANumeroClasse).NumeroContraintes;
+    TGardeTransaction transaction(base);
+    if (!base.XiContraintesClasse->Existe(contraintes))
+        throw EResultat(CreerResultat<TResultatBaseModificationElementImpossible>());
+    VerifierArticleModifiable(base.XiContraintesClasse, contraintes);
+    ModifierArticle(*base.XiContraintesClasse, contraintes, AChanger);
+    transaction.Valider();
+}
+
+void TServiceClasse::ModifierTravailEnDemiJournee(uint32_t ANumeroClasse,
+                                                  bool ATravailEnDemiJournee) {
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.TravailEnDemiJournee = ATravailEnDemiJournee;
+    });
+}
+
+void TServiceClasse::ModifierMaxHeuresParJour(uint32_t ANumeroClasse, uint32_t AMaxHeuresParJour) {
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.MaxHeuresParJour = AMaxHeuresParJour;
+        if (AMaxHeuresParJour == 0) return;
+        C.MaxHeuresMatin = std::min(C.MaxHeuresMatin, AMaxHeuresParJour);
+        C.MaxHeuresApresMidi = std::min(C.MaxHeuresApresMidi, AMaxHeuresParJour);
+    });
+}
+
+void TServiceClasse::ModifierMaxHeuresMatin(uint32_t ANumeroClasse, uint32_t AMaxHeuresMatin) {
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.MaxHeuresMatin = C.MaxHeuresParJour != 0 ? std::min(AMaxHeuresMatin, C.MaxHeuresParJour)
+                                                   : AMaxHeuresMatin;
+    });
+}
+
+void TServiceClasse::ModifierMaxHeuresApresMidi(uint32_t ANumeroClasse,
+                                                uint32_t AMaxHeuresApresMidi) {
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.MaxHeuresApresMidi = C.MaxHeuresParJour != 0
+                                   ? std::min(AMaxHeuresApresMidi, C.MaxHeuresParJour)
+                                   : AMaxHeuresApresMidi;
+    });
+}
+
+void TServiceClasse::ModifierMaxMatinsTravailles(uint32_t ANumeroClasse,
+                                                 uint32_t AMaxMatinsTravailles) {
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.MaxMatinsTravailles = AMaxMatinsTravailles;
+    });
+}
+
+void TServiceClasse::ModifierMaxApresMidisTravailles(uint32_t ANumeroClasse,
+                                                     uint32_t AMaxApresMidisTravailles) {
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.MaxApresMidisTravailles = AMaxApresMidisTravailles;
+    });
+}
+
+void TServiceClasse::ModifierJoursEcourtesMatin(uint32_t ANumeroClasse,
+                                                uint32_t AJoursEcourtesMatin) {
+    const uint32_t jours = BaseViVur()->ParametresGrille->GetJoursOuvresParCycle();
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.JoursEcourtesAuPlusTotGarantis = std::min(AJoursEcourtesMatin, jours);
+    });
+}
+
+void TServiceClasse::ModifierHeuresEcourteesMatin(uint32_t ANumeroClasse,
+                                                  uint32_t AHeuresEcourteesMatin) {
+    const uint32_t places = BaseViVur()->ParametresGrille->GetPlacesParJour();
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.NombreHeuresEcourteesAuPlusTot =
+            AHeuresEcourteesMatin >= places && places > 0 ? places - 1 : AHeuresEcourteesMatin;
+    });
+}
+
+void TServiceClasse::ModifierJoursEcourtesApresMidi(uint32_t ANumeroClasse,
+                                                    uint32_t AJoursEcourtesApresMidi) {
+    const uint32_t jours = BaseViVur()->ParametresGrille->GetJoursOuvresParCycle();
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.JoursEcourtesAuPlusTardGarantis = std::min(AJoursEcourtesApresMidi, jours);
+    });
+}
+
+void TServiceClasse::ModifierHeuresEcourteesApresMidi(uint32_t ANumeroClasse,
+                                                      uint32_t AHeuresEcourteesApresMidi) {
+    const uint32_t places = BaseViVur()->ParametresGrille->GetPlacesParJour();
+    ChangerContraintes(ANumeroClasse, [&](TypeContraintesClasse &C) {
+        C.NombreHeuresEcourteesAuPlusTard = AHeuresEcourteesApresMidi >= places && places > 0
+                                                ? places - 1
+                                                : AHeuresEcourteesApresMidi;
+    });
+}
+
+#define TAV_CONTRAINTE_TABLEAU(NOM, TYPE)                                                          \
+    TPtr<IResultat> TServiceClasse::NOM##Tableau(std::span<const uint32_t> ATableauClasses,        \
+                                                 TYPE AValeur,                                     \
+                                                 TypeOptionOperationTableau AOption) {             \
+        return SurTableau(ATableauClasses, AOption, false, [&](uint32_t N) { NOM(N, AValeur); });  \
+    }
+TAV_CONTRAINTE_TABLEAU(ModifierTravailEnDemiJournee, bool)
+TAV_CONTRAINTE_TABLEAU(ModifierMaxHeuresParJour, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierMaxHeuresMatin, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierMaxHeuresApresMidi, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierMaxMatinsTravailles, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierMaxApresMidisTravailles, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierJoursEcourtesMatin, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierHeuresEcourteesMatin, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierJoursEcourtesApresMidi, uint32_t)
+TAV_CONTRAINTE_TABLEAU(ModifierHeuresEcourteesApresMidi, uint32_t)
+#undef TAV_CONTRAINTE_TABLEAU
+
+TPtr<IResultat>
+TServiceClasse::ReInitialiserContraintesTableau(std::span<const uint32_t> ATableauClasses,
+                                                TypeOptionOperationTableau AOption) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    TCardinalDynArray restantes;
+    for (const uint32_t n : TypeEnsembleCardinal(ATableauClasses)) restantes.append(n);
+    const TPtr<IEditionResultatOperationTableau> global =
+        CreerResultatModificationTableauPartielle(false);
+    global->DefinirTable(base.XiClasse);
+    const TypeContraintesClasse initial = base.XiContraintesClasse->Defaut();
+    using TEtape = std::function<TPtr<IResultat>(std::span<const uint32_t>)>;
+    const TEtape etapes[] = {
+        [&](auto A) {
+            return ModifierTravailEnDemiJourneeTableau(A, initial.TravailEnDemiJournee,
+                                                       OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierMaxHeuresParJourTableau(A, initial.MaxHeuresParJour,
+                                                   OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierMaxHeuresMatinTableau(A, initial.MaxHeuresMatin,
+                                                 OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierMaxHeuresApresMidiTableau(A, initial.MaxHeuresApresMidi,
+                                                     OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierMaxMatinsTravaillesTableau(A, initial.MaxMatinsTravailles,
+                                                      OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierMaxApresMidisTravaillesTableau(A, initial.MaxApresMidisTravailles,
+                                                          OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierJoursEcourtesMatinTableau(A, initial.JoursEcourtesAuPlusTotGarantis,
+                                                     OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierHeuresEcourteesMatinTableau(A, initial.NombreHeuresEcourteesAuPlusTot,
+                                                       OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierJoursEcourtesApresMidiTableau(A, initial.JoursEcourtesAuPlusTardGarantis,
+                                                         OOT_ContinuerSiErreurRetourSucces);
+        },
+        [&](auto A) {
+            return ModifierHeuresEcourteesApresMidiTableau(
+                A, initial.NombreHeuresEcourteesAuPlusTard, OOT_ContinuerSiErreurRetourSucces);
+        },
+    };
+    for (const TEtape &etape : etapes) {
+        const TPtr<IResultat> r = etape(restantes);
+        const TPtr<IResultatOperationTableau> t = Interroger<IResultatOperationTableau>(r);
+        if (!t) continue;
+        // Each failing class once, with the result of the step it failed in; under
+        // OOT_AnnulerSiErreur the first one raises and the level goes.
+        for (const uint32_t echec : t->NumerosEchecs()) {
+            restantes.removeAll(echec);
+            global->EnregistrerResultat(r, echec, AOption);
+        }
+    }
+    TPtr<IResultat> resultat = global->ResultatFinal(AOption);
+    transaction.Valider();
+    return resultat;
+}
+
+void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    TypeClasse classe = base.XiClasse->GetExistant(ANumeroClasse);
+    classe.NumeroContraintes = base.XiContraintesClasse->Creer(base.XiContraintesClasse->Defaut());
+    base.XiClasse->Modifier(ANumeroClasse, classe);
+    transaction.Valider();
+}
+
+// --- per-pupil partition ---
+
+void TServiceClasse::ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve) {
+    TBaseViVur &base = *BaseViVur();
+    const uint32_t partition = base.XiPartition->PartitionEleveDeLaClasse(ANumeroClasse);
+    if (partition == 0)
+        throw EErreurRessourceGAPEleve(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_ClasseNonPartitionneeALEleve));
+    TXiRelationRessourceEleve &appartenances = *base.XiRelationRessourceEleve;
+    const TCardinalDynArray liensClasse =
+        appartenances.RelationsDEleveEtRessource(ANumeroEleve, G::Classe, ANumeroClasse);
+    uint32_t partie = base.XiPartieDeClasse->PartieEleveDeLaClasse(ANumeroClasse, ANumeroEleve);
+    const TPtr<IServicePartieDeClasse> parties = DonnerService<IServicePartieDeClasse>(base);
+    if (liensClasse.isEmpty()) {
+        if (partie != 0)
+            parties->SupprimerTableau(std::span<const uint32_t>(&partie, 1), {}, {},
+                                      OOT_AnnulerSiErreur);
+        return;
+    }
+    const TCardinalDynArray liensPartie =
+        partie != 0
+            ? appartenances.RelationsDEleveEtRessource(ANumeroEleve, G::PartieDivision, partie)
+            : TCardinalDynArray{};
+    const auto memesDates = [&] {
+        if (liensClasse.size() != liensPartie.size()) return false;
+        for (qsizetype i = 0; i < liensClasse.size(); ++i) {
+            const TypeRelationRessourceEleve &c = appartenances.GetExistant(liensClasse[i]);
+            const TypeRelationRessourceEleve &p = appartenances.GetExistant(liensPartie[i]);
+            if (c.DateDebut != p.DateDebut || c.DateFin != p.DateFin) return false;
+        }
+        return true;
+    };
+    if (partie != 0 && memesDates()) return;
+    if (partie == 0) {
+        const TypeEleve &eleve = base.XiEleve->GetExistant(ANumeroEleve);
+        parties->CreerParGenerationAuto(eleve.Nom + u' ' + eleve.Prenom, ANumeroClasse, partition,
+                                        GAPEleve, ANumeroEleve, partie);
+    }
+    if (!liensPartie.isEmpty()) appartenances.Supprimer(liensPartie);
+    for (const uint32_t l : liensClasse) {
+        TypeRelationRessourceEleve r = appartenances.GetExistant(l);
+        r.Ident = 0;
+        r.GenreRessource = G::PartieDivision;
+        r.NumeroRessource = partie;
+        appartenances.Creer(r);
+    }
+}
+
+void TServiceClasse::PartitionnerALEleve(uint32_t ANumeroClasse) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    if (base.XiPartition->PartitionEleveDeLaClasse(ANumeroClasse) == 0) {
+        uint32_t partition = 0;
+        DonnerService<IServicePartition>(base)->Creer(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_PartitionEleves), ANumeroClasse,
+            GAPEleve, false, partition);
+    }
+    TypeEnsembleCardinal eleves;
+    for (const uint32_t r :
+         base.XiRelationRessourceEleve->RelationsDeRessource(ANumeroClasse, G::Classe))
+        eleves.Add(base.XiRelationRessourceEleve->GetExistant(r).NumeroEleve);
+    for (const uint32_t e : eleves) ReconstruirePartieEleve(ANumeroClasse, e);
+    transaction.Valider();
+}
+
+TPtr<IResultat>
+TServiceClasse::PartitionnerALEleveTableau(std::span<const uint32_t> ATableauClasses,
+                                           TypeOptionOperationTableau AOption) {
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(*BaseViVur());
+    TPtr<IResultat> r =
+        SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) { PartitionnerALEleve(N); });
+    if (transaction) transaction->Valider();
+    return r;
+}
+
+// --- built with the level, notation and deletion of classes ---
+
+void TServiceClasse::InitialiserNiveau(uint32_t, bool) { NonImplemente(); }
+void TServiceClasse::ModifierNiveau(uint32_t, uint32_t, bool, bool, uint32_t) { NonImplemente(); }
+TPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t>, uint32_t, bool,
+                                                      bool, uint32_t, TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::ModifierDivisionGEP(uint32_t, uint32_t, bool) { NonImplemente(); }
+void TServiceClasse::ModifierNomDivisionGEP(uint32_t, const QString &) { NonImplemente(); }
+void TServiceClasse::ModifierEtablissement(uint32_t, uint32_t) { NonImplemente(); }
+TPtr<IResultat> TServiceClasse::ModifierEtablissementTableau(std::span<const uint32_t>, uint32_t,
+                                                             TypeOptionOperationTableau) {
+    NonImplemente();
+}
+TPtr<IResultat> TServiceClasse::AffecterMaquettePourLeNiveau(std::span<const uint32_t>,
+                                                             TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::ModifierGenreNotation(uint32_t, TypeGenreNotation) { NonImplemente(); }
+TPtr<IResultat> TServiceClasse::ModifierGenreNotationTableau(std::span<const uint32_t>,
+                                                             TypeGenreNotation,
+                                                             TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::ModifierDatesSaisieOrientations(uint32_t, const TypeSetDateSaisieOrientation &,
+                                                     const TDateTime &) {
+    NonImplemente();
+}
+TPtr<IResultat> TServiceClasse::ModifierDatesSaisieOrientationsTableau(
+    std::span<const uint32_t>, const TypeSetDateSaisieOrientation &, const TDateTime &,
+    TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t,
+                                                       const TypeSetPublierSaisieOrientation &,
+                                                       bool) {
+    NonImplemente();
+}
+TPtr<IResultat>
+TServiceClasse::ModifierPublierSaisieOrientationsTableau(std::span<const uint32_t>,
+                                                         const TypeSetPublierSaisieOrientation &,
+                                                         bool, TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::ModifierMaquetteBulletinCompetence(uint32_t, uint32_t) { NonImplemente(); }
+TPtr<IResultat>
+TServiceClasse::ModifierMaquetteBulletinCompetenceTableau(std::span<const uint32_t>, uint32_t,
+                                                          TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::TransfererDEtablissementsVersEtablissement(uint32_t,
+                                                                std::span<const uint32_t>) {
+    NonImplemente();
+}
+void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t>) { NonImplemente(); }
+void TServiceClasse::ModifierPositionnement(uint32_t, TypePositionnement, bool, int32_t &) {
+    NonImplemente();
+}
+TPtr<IResultat> TServiceClasse::ModifierPositionnementTableau(std::span<const uint32_t>,
+                                                              TypePositionnement, bool, QString &,
+                                                              TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::Supprimer(uint32_t, TypesDonneesSuppressionRessources, TypeEnsembleStatut) {
+    NonImplemente();
+}
+TPtr<IResultat> TServiceClasse::SupprimerTableau(std::span<const uint32_t>,
+                                                 TypesDonneesSuppressionRessources,
+                                                 TypeEnsembleStatut, TypeOptionOperationTableau) {
+    NonImplemente();
+}
+TPtr<IResultat> TServiceClasse::SupprimerToutes(TypesDonneesSuppressionRessources,
+                                                TypeEnsembleStatut, TypeOptionOperationTableau) {
+    NonImplemente();
+}
+void TServiceClasse::ReinitialiserLesDatesDePublication() { NonImplemente(); }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "services/contrats/ServiceClasse.h"
+#include "services/socle/ServiceDizudo.h"
+
+#include "school/classes/Classe.h"
+
+#include "core/serialisation/ExceptionSerialisable.h"
+
+#include <functional>
+
+// The class has no per-pupil partition.
+TAV_EXCEPTION_SERIALISABLE(EErreurRessourceGAPEleve, EExceptionSerialisable)
+// Declares the refusals above, so that readers rebuild them.
+void DeclarerRefusClasses();
+
+// Every operation of the interface, declared from its description.
+#define TAV_SERVICE_CLASSE_SURCHARGE(RESULTAT, NOM, ...)                                           \
+    RESULTAT NOM(TAV_DETAIL_POUR_CHAQUE(TAV_DETAIL_P_DECL, __VA_ARGS__)) override;
+
+// The class service: creation with the class's constraints row, marking-period and
+// half-board links and the history kept under its name; the single-row changes and their
+// array forms; the working constraints. The level, notation and deletion operations refuse
+// with EOperationNonApplicable "non implémenté" until they are built.
+//
+// A single-row change checks the class (a missing class raises EExceptionArticleInexistant,
+// the default class is refused), reads, sets and writes back, with no transaction of its
+// own. An array form runs the single change on each element, first to last, without a
+// transaction unless told: under OOT_AnnulerSiErreur the first failure is raised and the
+// elements changed before it stay changed. An empty array answers nil, or an empty result
+// under OOT_ContinuerSiErreurRetourSucces.
+class TServiceClasse : public TServiceDizudo, public IServiceClasse {
+    TAV_INTERFACES(TServiceClasse, TServiceDizudo, IServiceClasse)
+    TAV_CLASSE(TServiceClasse, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    TAV_METHODES_IServiceClasse(TAV_SERVICE_CLASSE_SURCHARGE)
+
+        // The level a class name stands for (the predefined years by the first character, "SEC"
+        // and the primary levels by the first three, ULIS anywhere in it); 0 when none.
+        static uint32_t NiveauDeduitDuNom(const TXiNiveau &ANiveaux, const QString &ANom);
+
+    // Before a class goes: its history is filed under the class-history row of its trimmed
+    // name (exact name key), made with the class's level when missing; a row of the same key
+    // already filed there is replaced. The class deletion calls it in its transaction.
+    void ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse);
+    // The pupil's own part in the class's per-pupil partition, with one part row per class
+    // row of his in the class (same dates): made or completed, left alone when it already
+    // matches, deleted when he has no class row left there. EErreurRessourceGAPEleve when the
+    // class has no such partition.
+    void ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve);
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    // The creation routine shared by both creations, in a level of its own.
+    void CreerClasse(TypeClasse &AClasse, const TIntegerDynArray &AJoursDemiPension,
+                     bool ACreationClasseParDefaut, bool AAvecCreationServicePrimaire,
+                     uint32_t ANumeroProfesseur, uint32_t &ANumeroCree);
+    // The history filed under the class-history row of that name (second name key) comes to
+    // the class, and the row goes.
+    void PrendreHistoriqueDuNom(uint32_t ANumeroClasse, const QString &ANom);
+    void CreerLienDemiPension(uint32_t ANumeroClasse, int32_t AIndice);
+    // Checked, read, changed, written back.
+    void Changer(uint32_t ANumeroClasse, const std::function<void(TypeClasse &)> &AChanger);
+    // The constraints row of the class, checked, changed and written in a level.
+    void ChangerContraintes(uint32_t ANumeroClasse,
+                            const std::function<void(TypeContraintesClasse &)> &AChanger);
+    // The array rule; ACompter adds each element that went through to the successes.
+    TPtr<IResultat> SurTableau(std::span<const uint32_t> ATableauClasses,
+                               TypeOptionOperationTableau AOption, bool ACompter,
+                               const std::function<void(uint32_t)> &AElement);
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+// The services the class and history services call that are built later, declared by the
+// operations they need: their implementations complete them.
+
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/types/GenreRessource.h"
+
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/graphisme/Couleurs.h"
+#include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
+
+#include <cstdint>
+#include <span>
+
+// The links of staff members to the resources they follow.
+#define TAV_METHODES_IServiceRelationPersonnelRessource(METHODE)                                   \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroPersonnel),                                     \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
+            (SORTIE, uint32_t, ANumeroCree))
+TAV_INTERFACE_DECRITE(IServiceRelationPersonnelRessource, IInterface,
+                      "{8D2F6A13-5B7C-4E90-A3D4-C16E9B0F7258}",
+                      TAV_METHODES_IServiceRelationPersonnelRessource)
+
+// The history teachers and pupils, deleted once no record names them.
+#define TAV_METHODES_IServiceProfesseurHistorique(METHODE)                                         \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauProfesseursHistoriques), \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceProfesseurHistorique, IInterface,
+                      "{31E9C7B4-0A5D-4F62-8B1E-D74A2C6F9035}",
+                      TAV_METHODES_IServiceProfesseurHistorique)
+#define TAV_METHODES_IServiceEleveHistorique(METHODE)                                              \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauElevesHistoriques),      \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceEleveHistorique, IInterface, "{C5A07E2D-94B1-4D38-B6F3-1E8D5A2C7B69}",
+                      TAV_METHODES_IServiceEleveHistorique)
+
+// The standard subject constraints a new class receives.
+#define TAV_METHODES_IServiceContrainteMatiereClasse(METHODE)                                      \
+    METHODE(void, InitialiserDeLaClasse, (ENTREE, uint32_t, ANumeroClasse))
+TAV_INTERFACE_DECRITE(IServiceContrainteMatiereClasse, IInterface,
+                      "{6B4E0D97-2F1A-4C85-9E3B-A50C8D7F1246}",
+                      TAV_METHODES_IServiceContrainteMatiereClasse)
+
+// The levels: the one for classes without a designated level, made when missing.
+#define TAV_METHODES_IServiceNiveau(METHODE)                                                       \
+    METHODE(void, ChercherOuCreerNonDesigne, (SORTIE, uint32_t, ANumeroCree))
+TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D1A7F3064}",
+                      TAV_METHODES_IServiceNiveau)
+
+// The pupils: their stream follows their class's.
+#define TAV_METHODES_IServiceEleve(METHODE)                                                        \
+    METHODE(TPtr<IResultat>, ModifierNumeroFiliereTableau, (OUVERT, uint32_t, ATableauEleves),     \
+            (ENTREE, uint32_t, ANumeroFiliere), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E0C3B918}",
+                      TAV_METHODES_IServiceEleve)
+
+// The groups: a group of one class keeps its class's colour.
+#define TAV_METHODES_IServiceGroupe(METHODE)                                                       \
+    METHODE(TPtr<IResultat>, ModifierCouleurTableau, (OUVERT, uint32_t, ATableauGroupes),          \
+            (ENTREE, TColor, ACouleur), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D7A1C8F52}",
+                      TAV_METHODES_IServiceGroupe)
+
+// The half-board days of resources.
+#define TAV_METHODES_IServiceRelationRessourceJourDemiPension(METHODE)                             \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroRessource),                                     \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroJourDeCycle), \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationRessourceJourDemiPension, IInterface,
+                      "{D3F85A1B-6E2C-4B97-A0D8-5C1E9F4B2763}",
+                      TAV_METHODES_IServiceRelationRessourceJourDemiPension)
