@@ -1,0 +1,290 @@
+#include "calc/verification/VerificationsCours.h"
+
+#include "calc/analyse/CoursComplexe.h"
+#include "calc/contrats/AccesServices.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
+#include "calc/contrats/ServicesVerificationCours.h"
+#include "calc/verification/OutilsVerificationCours.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Calendrier.h"
+#include "school/conseils/ConseilDeClasse.h"
+#include "school/cours/Cours.h"
+#include "school/cours/RelationCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesCours.h"
+
+#include "data/verification/ErreursVerification.h"
+#include "data/verification/OptionsVerification.h"
+
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+
+#include <algorithm>
+
+TAV_RESSOURCE(VerificationsCours, RS_Parente,
+              "Désynchronisation entre Parente / NumeroCoursPere et les relations cours ")
+TAV_RESSOURCE(VerificationsCours, RS_DureeNulle, "Duree 0")
+TAV_RESSOURCE(VerificationsCours, RS_Calendrier, "NumeroCalendrier")
+TAV_RESSOURCE(VerificationsCours, RS_EtatFils, "Etat de cours fils différent du père")
+TAV_RESSOURCE(VerificationsCours, RS_PereSansFils, "Cours père sans fils")
+TAV_RESSOURCE(VerificationsCours, RS_SansRessource, "Cours sans ressource")
+TAV_RESSOURCE(VerificationsCours, RS_ConseilInexistant, "ConseilDeClasse inexistant")
+TAV_RESSOURCE(VerificationsCours, RS_SuppressionCours, "Suppression du cours %d")
+TAV_RESSOURCE(VerificationsCours, RS_ModeRepartitionReel, "ModeRepartitionReel")
+TAV_RESSOURCE(VerificationsCours, RS_FrereMemeIdentifiant, "Frère de même identifiant (")
+TAV_RESSOURCE(VerificationsCours, RS_ErreurIdentifiant,
+              "Erreur à la correction TVerificateurIdentifiantCoursFils")
+TAV_RESSOURCE(VerificationsCours, RS_ErreurLorsCorrection, "Erreur lors de la correction : ")
+TAV_RESSOURCE(VerificationsCours, RS_ChoixSemaineVide, "Choix semaine vide")
+TAV_RESSOURCE(VerificationsCours, RS_FilsSansProfesseur,
+              "Aucun professeur pour le cours fils numéro ")
+
+namespace {
+
+// The father-or-self and the parentage the relations give, in the tables' convention: a
+// course that is not a child names no father.
+struct TypeParenteAttendue {
+    TypeParenteCours Parente;
+    uint32_t Pere;
+};
+TypeParenteAttendue ParenteAttendue(const TBaseViVur &ABase, uint32_t ACours) {
+    const TypeParenteCours p = ABase.XiRelationCours->ParenteDuCours(ACours);
+    return {p, p == CoursFils ? ABase.XiRelationCours->CoursPereOuLuiMeme(ACours) : 0};
+}
+
+TypeEnsembleCardinal Professeurs(const TBaseViVur &ABase, uint32_t ACours) {
+    TypeEnsembleCardinal r;
+    for (uint32_t n : ABase.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+             ACours, TypeGenreRessource::Professeur))
+        r.Add(ABase.XiRelationCoursRessource->GetExistant(n).NumeroRessource);
+    return r;
+}
+
+bool EstPaireDeSemaines(TypeGenrePeriode A, TypeGenrePeriode B) {
+    using P = TypeGenrePeriode;
+    return (A == P::SemaineA && B == P::SemaineB) || (A == P::SemaineB && B == P::SemaineA);
+}
+} // namespace
+
+// --- parentage ---
+
+void TVerificateurParenteEtCoursPereDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                    TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    const TypeParenteAttendue attendue = ParenteAttendue(b, ANumero);
+    const bool filsDeFils = b.XiRelationCours->RelationDuFils(ANumero) != 0 &&
+                            b.XiRelationCours->NombreFilsDuPere(ANumero) > 0;
+    if (c.Parente != attendue.Parente || c.NumeroCoursPere != attendue.Pere || filsDeFils)
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_Parente),
+                                 ANumero);
+}
+
+bool TVerificateurParenteEtCoursPereDeCours::CorrigerArticleNumero(void *ARecord,
+                                                                   uint32_t ANumero) {
+    const TypeParenteAttendue attendue = ParenteAttendue(*BaseViVur(), ANumero);
+    RecordCours(ARecord).Parente = attendue.Parente;
+    RecordCours(ARecord).NumeroCoursPere = attendue.Pere;
+    return true;
+}
+
+// --- duration 0 ---
+
+void TVerificateurDureeNulleDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                            TOptionsVerificationArticle &) {
+    if (BaseViVur()->XiCours->GetExistant(ANumero).Duree == 0)
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_DureeNulle),
+                                 ANumero);
+}
+
+// --- calendar ---
+
+void TVerificateurNumeroCalendrierDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                  TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    const bool faux = c.NumeroCalendrier == 0 ? c.StatutCours == EnseignementNormal &&
+                                                    b.XiCalendrier->NombreArticles() > 0
+                                              : !b.XiCalendrier->Existe(c.NumeroCalendrier);
+    if (faux)
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_Calendrier),
+                                 ANumero);
+}
+
+bool TVerificateurNumeroCalendrierDeCours::CorrigerArticleNumero(void *ARecord, uint32_t ANumero) {
+    const TBaseViVur &b = *BaseViVur();
+    TypeCours &c = RecordCours(ARecord);
+    // A child fits where its father does.
+    const uint32_t juge = c.Parente == CoursFils && c.NumeroCoursPere ? c.NumeroCoursPere : ANumero;
+    const TCardinalDynArray calendriers = b.XiCalendrier->TousLesNumeros();
+    c.NumeroCalendrier = calendriers.isEmpty() ? 0 : calendriers.first();
+    for (uint32_t k : calendriers)
+        if (b.RequetesCours->EstCoursCompatibleCalendrier(juge, k)) {
+            c.NumeroCalendrier = k;
+            break;
+        }
+    return true;
+}
+
+// --- state of a child ---
+
+void TVerificateurEtatDeCoursFils::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                          TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    if (c.Parente != CoursFils || c.StatutCours == EnseignementNormal) return;
+    TypeCours *pere = nullptr;
+    if (b.XiCours->TrouverArticle(c.NumeroCoursPere, pere) && pere->Etat != c.Etat)
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_EtatFils),
+                                 ANumero);
+}
+
+void TVerificateurEtatDeCoursFils::CorrigerArticle(void *ARecord) {
+    const TBaseViVur &b = *BaseViVur();
+    TypeCours &c = RecordCours(ARecord);
+    c.Etat = b.XiCours->GetExistant(c.NumeroCoursPere).Etat;
+    if (EstEtatNonPlace(c.Etat)) {
+        c.DomaineCours = TypeDomaine();
+        c.Place = b.ParametresGrille->GetPlacesParCycle();
+    }
+}
+
+// --- father without children ---
+
+void TVerificateurCoursPereSansFils::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                            TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    if (c.StatutCours == EnseignementNormal && c.Parente == CoursPere &&
+        b.XiRelationCours->NombreFilsDuPere(ANumero) == 0)
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_PereSansFils),
+                                 ANumero);
+}
+
+void TVerificateurCoursPereSansFils::CorrigerArticle(void *ARecord) {
+    TypeCours &c = RecordCours(ARecord);
+    c.Parente = CoursSimple;
+    c.Place = BaseViVur()->ParametresGrille->GetPlacesParCycle();
+    c.Etat = EnEchec;
+    c.DomaineCours = TypeDomaine();
+    c.ModeRepartition = TypeModeRepartition::Aucun;
+    if (c.Periode != TypeGenrePeriode::SemaineAB) c.Periode = TypeGenrePeriode::SemaineQ;
+}
+
+// --- course without resource ---
+
+void TVerificateurCoursSansRessource::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                             TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    if (b.XiCours->GetExistant(ANumero).StatutCours == EnseignementNormal &&
+        b.XiRelationCours->ParenteDuCours(ANumero) == CoursSimple &&
+        b.XiRelationCoursRessource->RelationsDuCours(ANumero).isEmpty())
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_SansRessource),
+                                 ANumero);
+}
+
+// --- council course ---
+
+void TVerificateurConseilDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                         TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    if (b.XiCours->GetExistant(ANumero).StatutCours == ConseilDeClasse &&
+        b.XiConseilDeClasse->ConseilDuCours(ANumero) == 0)
+        GenerationErreurStandard(
+            AErreur, TexteVerification(VerificationsCours_RS_ConseilInexistant), ANumero);
+}
+
+void TVerificateurConseilDeCours::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                           TOptionsVerificationArticle &AOptions) {
+    AOptions.Relancer = false;
+    AccesServiceDeBase<IServiceCoursVerificateur>(*BaseViVur())
+        ->SupprimerCours(TypeDateEffet::MakeAnnuel, ANumero, 3);
+    AErreur = GenerationErreurStandard(
+        Format(TexteVerification(VerificationsCours_RS_SuppressionCours), ANumero));
+}
+
+// --- real distribution mode ---
+
+void TVerificateurModeRepartitionReelDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                     TOptionsVerificationArticle &) {
+    const TypeCours &c = BaseViVur()->XiCours->GetExistant(ANumero);
+    if ((c.Parente == CoursPere) != (c.ModeRepartitionReel != TypeModeRepartition::Aucun))
+        GenerationErreurStandard(
+            AErreur, TexteVerification(VerificationsCours_RS_ModeRepartitionReel), ANumero);
+}
+
+void TVerificateurModeRepartitionReelDeCours::CorrigerArticle(void *ARecord) {
+    TypeCours &c = RecordCours(ARecord);
+    c.ModeRepartitionReel =
+        c.Parente == CoursPere ? TypeModeRepartition::Personnalise : TypeModeRepartition::Aucun;
+    c.CoEnseignement = false;
+}
+
+// --- identifiers of children ---
+
+void TVerificateurIdentifiantCoursFils::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                               TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    if (c.Parente != CoursFils || c.IdentifiantCours == 0) return;
+    const TypeEnsembleCardinal profs = Professeurs(b, ANumero);
+    for (uint32_t autre : b.XiCours->CoursDIdentifiant(c.IdentifiantCours, c.NumeroCalendrier)) {
+        if (autre == ANumero) continue;
+        const TypeCours &f = b.XiCours->GetExistant(autre);
+        if (f.NumeroCoursPere != c.NumeroCoursPere) continue;
+        if (EstPaireDeSemaines(c.Periode, f.Periode) && Professeurs(b, autre) == profs) continue;
+        GenerationErreurStandard(AErreur,
+                                 TexteVerification(VerificationsCours_RS_FrereMemeIdentifiant) +
+                                     QString::number(autre) + u')',
+                                 ANumero);
+        return;
+    }
+}
+
+void TVerificateurIdentifiantCoursFils::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                 TOptionsVerificationArticle &AOptions) {
+    AOptions.Relancer = false;
+    AErreur = nullptr;
+    TBaseViVur &b = *BaseViVur();
+    try {
+        TypeCours c = b.XiCours->GetExistant(ANumero);
+        c.IdentifiantCours = 0;
+        AccesServiceCorrectionCoursDirect(b)->DoModifierCours_Corr(ANumero, c);
+    } catch (const std::exception &e) {
+        AErreur = GenerationErreurStandard(
+            TexteVerification(VerificationsCours_RS_ErreurIdentifiant) + QStringLiteral("\r\n") +
+            TexteVerification(VerificationsCours_RS_ErreurLorsCorrection) +
+            MessageExceptionVerification(e));
+    }
+}
+
+// --- week choice ---
+
+void TVerificateurChoixSemaineNonVideDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                     TOptionsVerificationArticle &) {
+    const TypeCours &c = BaseViVur()->XiCours->GetExistant(ANumero);
+    if (c.StatutCours == EnseignementNormal && c.ChoixSemaine.EstVide())
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_ChoixSemaineVide),
+                                 ANumero);
+}
+
+void TVerificateurChoixSemaineNonVideDeCours::CorrigerArticle(void *ARecord) {
+    RecordCours(ARecord).ChoixSemaine = TypeChoixSemaine{S1, S2};
+}
+
+// --- child without teacher ---
+
+void TVerificateurCoursFilsSansProfesseur::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                  TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    if (c.StatutCours == EnseignementNormal && c.Parente == CoursFils &&
+        b.XiRelationCoursRessource->RelationsDuCoursDeGenre(ANumero, TypeGenreRessource::Professeur)
+            .isEmpty())
+        GenerationErreurStandard(AErreur,
+                                 TexteVerification(VerificationsCours_RS_FilsSansProfesseur) +
+                                     QString::number(ANumero),
+                                 ANumero);
+}

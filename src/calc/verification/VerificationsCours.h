@@ -1,0 +1,129 @@
+#pragma once
+
+#include "calc/analyse/VerificationArticleVuz.h"
+#include "calc/verification/VerificateursTableCours.h"
+
+#include <cstdint>
+
+struct TypeCours;
+
+// The course checks on parentage, structure, identifiers and resources. Each reports one
+// course; the corrections write the record back (modification checks) or go through the
+// services. Messages are the stored French texts.
+
+// Parente and NumeroCoursPere against the father-child relations; a child of a child.
+class TVerificateurParenteEtCoursPereDeCours
+    : public TVerificationArticleVuzCorrectionModificationAvecNumero {
+    TAV_CLASSE(TVerificateurParenteEtCoursPereDeCours,
+               TVerificationArticleVuzCorrectionModificationAvecNumero)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    bool CorrigerArticleNumero(void *ARecord, uint32_t ANumero) override;
+};
+
+class TVerificateurDureeNulleDeCours : public TVerificationCoursCorrectionSuppression {
+    TAV_CLASSE(TVerificateurDureeNulleDeCours, TVerificationCoursCorrectionSuppression)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+};
+
+// A normal course names an existing calendar (0 only while there is none); the correction
+// gives the first calendar the course fits.
+class TVerificateurNumeroCalendrierDeCours
+    : public TVerificationArticleVuzCorrectionModificationAvecNumero {
+    TAV_CLASSE(TVerificateurNumeroCalendrierDeCours,
+               TVerificationArticleVuzCorrectionModificationAvecNumero)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    bool CorrigerArticleNumero(void *ARecord, uint32_t ANumero) override;
+};
+
+// A child of a council, substitute or history course shares its father's state.
+class TVerificateurEtatDeCoursFils : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurEtatDeCoursFils, TVerificationArticleVuzCorrectionModification)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
+// A normal father without children becomes an unplaced simple course.
+class TVerificateurCoursPereSansFils : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurCoursPereSansFils, TVerificationArticleVuzCorrectionModification)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
+class TVerificateurCoursSansRessource : public TVerificationCoursCorrectionSuppression {
+    TAV_CLASSE(TVerificateurCoursSansRessource, TVerificationCoursCorrectionSuppression)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+};
+
+// A council course that no class council names is deleted.
+class TVerificateurConseilDeCours : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurConseilDeCours, TVerificationArticleVuz)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override;
+};
+
+// Being a father and having a real distribution mode go together.
+class TVerificateurModeRepartitionReelDeCours
+    : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurModeRepartitionReelDeCours,
+               TVerificationArticleVuzCorrectionModification)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
+// Children sharing an identifier, calendar and father form a week-A / week-B pair with the
+// same teachers; the correction clears the identifier.
+class TVerificateurIdentifiantCoursFils : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurIdentifiantCoursFils, TVerificationArticleVuz)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override;
+};
+
+class TVerificateurChoixSemaineNonVideDeCours
+    : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurChoixSemaineNonVideDeCours,
+               TVerificationArticleVuzCorrectionModification)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
+// Reported only.
+class TVerificateurCoursFilsSansProfesseur : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurCoursFilsSansProfesseur, TVerificationArticleVuz)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+};
