@@ -1,0 +1,256 @@
+#include "calc/permanences/Permanence.h"
+
+#include "calc/permanences/PlagePermanence.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesJourFerie.h"
+#include "school/requetes/RequetesPlaces.h"
+
+#include <algorithm>
+
+namespace {
+constexpr TypeGenrePeriode KPeriodes[] = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB,
+                                          TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ};
+} // namespace
+
+TPermanenceCommun::TPermanenceCommun(TBaseViVur &AXiB, TypeDomaine ADomaine,
+                                     TypeGetterDateEffet AGetterDateEffet)
+    : FXiB(AXiB), FDomaine(ADomaine), FDateEffet(std::move(AGetterDateEffet)) {
+    const int32_t premier = ADomaine.PremierCycle();
+    FCycle = premier > 0 ? uint32_t(premier) : 1;
+}
+
+TPermanenceCommun::~TPermanenceCommun() = default;
+
+void TPermanenceCommun::SetDomaine(TypeDomaine ADomaine) {
+    FDomaine = ADomaine;
+    const int32_t premier = ADomaine.PremierCycle();
+    FCycle = premier > 0 ? uint32_t(premier) : 1;
+}
+
+void TPermanenceCommun::SetOptionsPlage(TypeOptionsPlagePermanence AOptions) {
+    FOptionsPlage = AOptions.Contient(ppcAutorisationSortie)
+                        ? TypeOptionsPlagePermanence{ppcIndisponibilite, ppcAutorisationSortie}
+                        : AOptions;
+}
+
+bool TPermanenceCommun::GetPlage(uint32_t APlace, TypeGenrePeriode APeriode,
+                                 TPlagePermanence *&APlage) const {
+    const auto i = FPlages.find({APlace, APeriode});
+    APlage = i == FPlages.end() ? nullptr : i->second;
+    return APlage != nullptr;
+}
+
+bool TPermanenceCommun::GetNextRessource(int32_t &APosition, TypeGenreRessource &AGenre,
+                                         uint32_t &ANumero) const {
+    const int32_t suivante = APosition + 1;
+    if (APosition >= -1 && suivante < FClasses.Count()) {
+        AGenre = TypeGenreRessource::Classe;
+        ANumero = FClasses[suivante];
+    } else if (APosition >= -1 && suivante < FClasses.Count() + FParties.Count()) {
+        AGenre = TypeGenreRessource::PartieDivision;
+        ANumero = FParties[suivante - FClasses.Count()];
+    } else {
+        APosition = -1;
+        return false;
+    }
+    APosition = suivante;
+    return true;
+}
+
+TypeGenrePeriode TPermanenceCommun::GenrePeriodeDuCycle(uint32_t ACycle) const {
+    TParametresAnnee &annee = *FXiB.ParametresAnnee;
+    if (annee.GetDomaineFrequence(TypeFrequencePlace::QZ1).Contient(ACycle))
+        return TypeGenrePeriode::SemaineA;
+    if (annee.GetDomaineFrequence(TypeFrequencePlace::QZ2).Contient(ACycle))
+        return TypeGenrePeriode::SemaineB;
+    return TypeGenrePeriode::SemaineQ;
+}
+
+TInfosRessource *TPermanenceCommun::GetInfosRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
+    auto *infos = AGenre == TypeGenreRessource::Classe           ? &FInfosClasses
+                  : AGenre == TypeGenreRessource::PartieDivision ? &FInfosParties
+                                                                 : nullptr;
+    if (!infos) return nullptr;
+    std::unique_ptr<TInfosRessource> &r = (*infos)[ANumero];
+    if (!r)
+        r = std::make_unique<TInfosRessource>(
+            *this, AGenre, ANumero, GetGenrePeriodeCalcul() != TypeGenrePeriode::SemaineAB);
+    return r.get();
+}
+
+const TypeEnsembleCardinal &TPermanenceCommun::Ressources(TypeGenreRessource AGenre) const {
+    static const TypeEnsembleCardinal vide;
+    return AGenre == TypeGenreRessource::Classe           ? FClasses
+           : AGenre == TypeGenreRessource::PartieDivision ? FParties
+                                                          : vide;
+}
+
+bool TPermanenceCommun::RessourcePresenteSurJour(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                 uint32_t APlace) {
+    const TInfosRessource *i = GetInfosRessource(AGenre, ANumero);
+    return i && i->PresenteSurJour(APlace);
+}
+
+bool TPermanenceCommun::RessourcePlaceDansLimitesJour(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      uint32_t APlace) {
+    const TInfosRessource *i = GetInfosRessource(AGenre, ANumero);
+    return i && i->PlaceDansLimitesJour(APlace);
+}
+
+void TPermanenceCommun::Enregistrer(std::unique_ptr<TPlagePermanence> APlage, uint32_t APlace,
+                                    TypeGenrePeriode APeriode) {
+    FPlages[{APlace, APeriode}] = APlage.get();
+    FPlagesPossedees.push_back(std::move(APlage));
+}
+
+void TPermanenceCommun::ViderPlages() {
+    FPlages.clear();
+    FPlagesPossedees.clear();
+}
+
+void TPermanenceCommun::Reinitialiser() {
+    ViderPlages();
+    FInfosClasses.clear();
+    FInfosParties.clear();
+    FClasses.Clear();
+    FParties.Clear();
+}
+
+void TPermanenceCommun::AjouterRessourceEtLiees(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (ANumero == 0) return;
+    if (AGenre == TypeGenreRessource::Classe) {
+        FClasses.Add(ANumero);
+        for (uint32_t p : FXiB.XiPartieDeClasse->PartiesDeLaClasse(ANumero)) FParties.Add(p);
+    } else if (AGenre == TypeGenreRessource::PartieDivision) {
+        FParties.Add(ANumero);
+        TypePartieDeClasse *p = nullptr;
+        if (FXiB.XiPartieDeClasse->TrouverArticle(ANumero, p) && p->NumeroClasse)
+            FClasses.Add(p->NumeroClasse);
+    }
+}
+
+void TPermanenceCommun::FusionnerPlagesIdentiques() {
+    const uint32_t ppj = std::max(1u, FXiB.ParametresGrille->GetPlacesParJour());
+    const uint32_t ppc = FXiB.ParametresGrille->GetPlacesParCycle();
+    for (uint32_t p = 1; p < ppc; ++p) {
+        if (p % ppj == 0) continue;
+        for (const TypeGenrePeriode periode : KPeriodes) {
+            TPlagePermanence *r = nullptr, *precedente = nullptr;
+            if (!GetPlage(p, periode, r) || !GetPlage(p - 1, periode, precedente) ||
+                r == precedente || !r->LesContenusSontLesMemes(precedente))
+                continue;
+            precedente->SetDuree(precedente->Duree() + r->Duree());
+            FPlages[{p, periode}] = precedente;
+            std::erase_if(FPlagesPossedees, [r](const auto &APlage) { return APlage.get() == r; });
+        }
+    }
+}
+
+void TPermanenceCommun::RegrouperPlages(uint32_t ADureeMax) {
+    if (ADureeMax < 2) return;
+    TParametresGrille &g = *FXiB.ParametresGrille;
+    const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
+    const uint32_t ppc = g.GetPlacesParCycle();
+    for (const TypeGenrePeriode periode : KPeriodes) {
+        uint32_t p = 0;
+        while (p + 1 < ppc) {
+            uint32_t n = 0;
+            TPlagePermanence *r = nullptr;
+            if (GetPlage(p, periode, r))
+                for (uint32_t k = 1; k < ADureeMax; ++k) {
+                    const uint32_t q = p + k;
+                    if (q % ppj == 0) break;
+                    if (g.GetAvecHeuresPleinesApresMidi() && q % ppj == g.GetFinDemiPension())
+                        break;
+                    TPlagePermanence *s = nullptr;
+                    if (!GetPlage(q, periode, s) || s == r || !r->IntersectionPlage(s)) break;
+                    r->SetDuree(r->Duree() + s->Duree());
+                    FPlages[{q, periode}] = r;
+                    std::erase_if(FPlagesPossedees,
+                                  [s](const auto &APlage) { return APlage.get() == s; });
+                    ++n;
+                }
+            p += n + 1;
+        }
+    }
+}
+
+// --- TPermanenceClasseCycle ---
+
+TPermanenceClasseCycle::TPermanenceClasseCycle(TBaseViVur &AXiB, uint32_t ACycle,
+                                               TypeGetterDateEffet AGetterDateEffet)
+    : TPermanenceCommun(AXiB, TypeDomaine(), std::move(AGetterDateEffet)) {
+    SetCycle(ACycle);
+}
+
+void TPermanenceClasseCycle::SetCycle(uint32_t ACycle) {
+    FDomaine = TypeDomaine();
+    if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
+    FCycle = ACycle;
+}
+
+TypeGenrePeriode TPermanenceClasseCycle::GetGenrePeriodeCalcul() const {
+    return GenrePeriodeDuCycle(FCycle);
+}
+
+bool TPermanenceClasseCycle::EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                 uint32_t APlace) const {
+    const int32_t annuelle =
+        FXiB.RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlace), int32_t(FCycle));
+    if (annuelle < 0) return false;
+    return FXiB.RequetesAbsenceRessource->EstRessourceAbsenteSurIntervalle(
+        AGenre, ANumero, uint32_t(annuelle), uint32_t(annuelle), true);
+}
+
+bool TPermanenceClasseCycle::Calculer(const TypeSelectionPermanence &ASelection) {
+    Reinitialiser();
+    if (FOptionsLibre.EstVide() || FCycle >= 64 ||
+        !FXiB.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H).Contient(FCycle))
+        return false;
+    for (uint32_t c : ASelection.Classes) AjouterRessourceEtLiees(TypeGenreRessource::Classe, c);
+    for (uint32_t p : ASelection.Parties)
+        AjouterRessourceEtLiees(TypeGenreRessource::PartieDivision, p);
+    CalculerPresences();
+    ConstruirePlages();
+    if (FFusionnerPlages) FusionnerPlagesIdentiques();
+    return true;
+}
+
+void TPermanenceClasseCycle::CalculerPresences() {
+    const TypeGenrePeriode periode = GetGenrePeriodeCalcul();
+    const bool presencesSeulement = FOptionsPlage.Contient(ppcDebutFinJournee);
+    for (uint32_t c : TypeEnsembleCardinal(FClasses))
+        GetInfosRessource(TypeGenreRessource::Classe, c)
+            ->CalculerLimitesPresences(periode, presencesSeulement);
+    for (uint32_t p : TypeEnsembleCardinal(FParties))
+        GetInfosRessource(TypeGenreRessource::PartieDivision, p)
+            ->CalculerLimitesPresences(periode, presencesSeulement);
+}
+
+void TPermanenceClasseCycle::ConstruirePlages() {
+    TParametresGrille &g = *FXiB.ParametresGrille;
+    const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
+    const uint32_t ppc = g.GetPlacesParCycle();
+    for (uint32_t place = 0; place < ppc; ++place) {
+        if (FXiB.RequetesJourFerie->EstPlaceFerieEnSemaine(int32_t(place), int32_t(FCycle), true) ||
+            FXiB.RequetesPlaces->EstPlaceLibreParDemiJournee(int32_t(place)))
+            continue;
+        const uint32_t dansJour = place % ppj;
+        if (!FOptionsPlage.Contient(ppcDemiPension) && dansJour >= g.GetDebutDemiPension() &&
+            dansJour < g.GetFinDemiPension())
+            continue;
+        auto r = std::make_unique<TPlagePermanenceClasseCycle>(place, 1,
+                                                               TypeGenrePeriode::SemaineAB, this);
+        for (uint32_t c : TypeEnsembleCardinal(FClasses))
+            r->AjouterRessource(TypeGenreRessource::Classe, c);
+        for (uint32_t p : TypeEnsembleCardinal(FParties))
+            r->AjouterRessource(TypeGenreRessource::PartieDivision, p);
+        if (r->NombreTotalDeRessources() > 0)
+            Enregistrer(std::move(r), place, TypeGenrePeriode::SemaineAB);
+    }
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "calc/permanences/InfosRessourcePermanence.h"
+
+#include "school/types/GenrePeriode.h"
+
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/EnsembleDe.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TBaseViVur;
+class TPlagePermanence;
+
+// What makes a resource free at a place.
+enum TypeOptionLibrePermanence : uint8_t {
+    lpcCoursNonRemplace,
+    lpcCoursEnPermanence,
+    lpcPlaceSansCours
+};
+using TypeOptionsLibrePermanence =
+    TEnsembleDe<TypeOptionLibrePermanence, lpcCoursNonRemplace, lpcPlaceSansCours>;
+// What the ranges cover.
+enum TypeOptionPlagePermanence : uint8_t {
+    ppcDebutFinJournee,
+    ppcIndisponibilite,
+    ppcDemiPension,
+    ppcAutorisationSortie,
+    ppcUniquementSemaineAB
+};
+using TypeOptionsPlagePermanence =
+    TEnsembleDe<TypeOptionPlagePermanence, ppcDebutFinJournee, ppcUniquementSemaineAB>;
+enum TypeOptionEntiteCalculee : uint8_t { oecClasse, oecClasseEleve, oecEleveRegime };
+
+// The effective date of a calculation (a day count).
+using TypeGetterDateEffet = std::function<double()>;
+
+// The classes and class parts a calculation takes.
+struct TypeSelectionPermanence {
+    TypeEnsembleCardinal Classes;
+    TypeEnsembleCardinal Parties;
+};
+
+// The common part of the study-supervision calculations: the weeks, the options, the
+// ranges by (place, period) and the resources with their presences. A range of duration d
+// is registered under each of its d places and owned once.
+class TPermanenceCommun {
+public:
+    TPermanenceCommun(TBaseViVur &AXiB, TypeDomaine ADomaine, TypeGetterDateEffet AGetterDateEffet);
+    virtual ~TPermanenceCommun();
+    TPermanenceCommun(const TPermanenceCommun &) = delete;
+    TPermanenceCommun &operator=(const TPermanenceCommun &) = delete;
+
+    virtual void SetCycle(uint32_t ACycle) { FCycle = ACycle; }
+    uint32_t GetCycle() const { return FCycle; }
+    void SetDomaine(TypeDomaine ADomaine);
+    TypeDomaine GetDomaine() const { return FDomaine; }
+    // With ppcAutorisationSortie, only that option and ppcIndisponibilite are kept.
+    void SetOptionsPlage(TypeOptionsPlagePermanence AOptions);
+    TypeOptionsPlagePermanence GetOptionsPlage() const { return FOptionsPlage; }
+    void SetOptionsLibre(TypeOptionsLibrePermanence AOptions) { FOptionsLibre = AOptions; }
+    TypeOptionsLibrePermanence GetOptionsLibre() const { return FOptionsLibre; }
+    void SetFusionnerPlages(bool AFusionner) { FFusionnerPlages = AFusionner; }
+
+    virtual bool Calculer(const TypeSelectionPermanence &ASelection) = 0;
+    bool GetPlage(uint32_t APlace, TypeGenrePeriode APeriode, TPlagePermanence *&APlage) const;
+    const std::map<std::pair<uint32_t, TypeGenrePeriode>, TPlagePermanence *> &GetPlages() const {
+        return FPlages;
+    }
+    // Classes in increasing number, then class parts; false and -1 at the end.
+    bool GetNextRessource(int32_t &APosition, TypeGenreRessource &AGenre, uint32_t &ANumero) const;
+
+    // Merges each range with the one of the place before, in the same day, when their
+    // contents are the same.
+    void FusionnerPlagesIdentiques();
+    // Groups up to ADureeMax consecutive ranges of a day that share a resource, narrowing
+    // the first to what they share.
+    void RegrouperPlages(uint32_t ADureeMax);
+
+    // The period kind the timetables are read with.
+    virtual TypeGenrePeriode GetGenrePeriodeCalcul() const = 0;
+    // Created on first use (class or part only; nil for another genre).
+    TInfosRessource *GetInfosRessource(TypeGenreRessource AGenre, uint32_t ANumero);
+    const TypeEnsembleCardinal &Ressources(TypeGenreRessource AGenre) const;
+    bool RessourcePresenteSurJour(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace);
+    bool RessourcePlaceDansLimitesJour(TypeGenreRessource AGenre, uint32_t ANumero,
+                                       uint32_t APlace);
+
+    TBaseViVur &XiB() const { return FXiB; }
+    double DateEffet() const { return FDateEffet ? FDateEffet() : 0.0; }
+    // The cycle's period kind: A or B by the year's frequencies, else SemaineQ.
+    TypeGenrePeriode GenrePeriodeDuCycle(uint32_t ACycle) const;
+
+protected:
+    void Reinitialiser();
+    void ViderPlages();
+    void Enregistrer(std::unique_ptr<TPlagePermanence> APlage, uint32_t APlace,
+                     TypeGenrePeriode APeriode);
+    void AjouterRessourceEtLiees(TypeGenreRessource AGenre, uint32_t ANumero);
+
+    TBaseViVur &FXiB;
+    TypeDomaine FDomaine;
+    uint32_t FCycle = 1;
+    TypeOptionsPlagePermanence FOptionsPlage;
+    TypeOptionsLibrePermanence FOptionsLibre;
+    bool FFusionnerPlages = true;
+    TypeGetterDateEffet FDateEffet;
+    std::map<std::pair<uint32_t, TypeGenrePeriode>, TPlagePermanence *> FPlages;
+    std::vector<std::unique_ptr<TPlagePermanence>> FPlagesPossedees;
+    std::map<uint32_t, std::unique_ptr<TInfosRessource>> FInfosClasses, FInfosParties;
+    TypeEnsembleCardinal FClasses, FParties;
+};
+
+// The calculation per class and class part on one cycle: one range per place of the cycle
+// (holidays, free half-days and, without ppcDemiPension, the half-board window left out)
+// holding the classes and parts free there and expected by their limits of the day.
+class TPermanenceClasseCycle : public TPermanenceCommun {
+public:
+    TPermanenceClasseCycle(TBaseViVur &AXiB, uint32_t ACycle, TypeGetterDateEffet AGetterDateEffet);
+
+    void SetCycle(uint32_t ACycle) override;
+    // False, with no range, without free options or for a cycle outside the year.
+    bool Calculer(const TypeSelectionPermanence &ASelection) override;
+    // GenrePeriodeDuCycle of the cycle; SemaineQ reads the timetables of week A.
+    TypeGenrePeriode GetGenrePeriodeCalcul() const override;
+    // The absence of the resource over the place's year-long position.
+    bool EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace) const;
+
+private:
+    void CalculerPresences();
+    void ConstruirePlages();
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "school/types/GenrePeriode.h"
+#include "school/types/GenreRessource.h"
+
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+
+class TPermanenceCommun;
+
+// A run of consecutive places of the grid and one period kind, with who has to be taken in
+// by study supervision there.
+class TPlagePermanence {
+public:
+    TPlagePermanence(uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode,
+                     TPermanenceCommun *APermanence);
+    virtual ~TPlagePermanence() = default;
+
+    uint32_t Duree() const { return FDuree; }
+    void SetDuree(uint32_t ADuree) { FDuree = ADuree; }
+    uint32_t Place() const { return FPlace; }
+    TypeGenrePeriode Periode() const { return FPeriode; }
+    bool PrendreEnCompteDansCalculMoyenne() const { return FbPrendreEnCompteDansCalculMoyenne; }
+    bool IlYaDesPresents() const { return FbIlYaDesPresents; }
+
+    virtual int32_t NombreTotalDeRessources() const = 0;
+    virtual bool EstDansRessources(TypeGenreRessource AGenre, uint32_t ANumero) const = 0;
+    virtual TCardinalDynArray GetClassesConcernees() const = 0;
+    virtual int32_t EffectifTotalConcerne() = 0;
+    virtual QString StrEffectifTotalConcerne() { return QString::number(EffectifTotalConcerne()); }
+    virtual bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const = 0;
+    // Narrows the contents to what both share; false, unchanged, when they share nothing.
+    virtual bool IntersectionPlage(const TPlagePermanence *AAutre) = 0;
+
+protected:
+    uint32_t FDuree;
+    uint32_t FPlace;
+    TypeGenrePeriode FPeriode;
+    TPermanenceCommun *FPermanence;
+    int32_t FEffectifTotalConcerne = -1;
+    bool FbPrendreEnCompteDansCalculMoyenne = true;
+    bool FbIlYaDesPresents = false;
+};
+
+// A range per class on one cycle: the classes and parts free and present there, the parts
+// only partially free (pupils shared with a part that has a course) and, per class, its
+// parts that have a course.
+class TPlagePermanenceClasseCycle : public TPlagePermanence {
+public:
+    using TPlagePermanence::TPlagePermanence;
+
+    // Adds the class or part when it is free at the range's place.
+    void AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero);
+
+    int32_t NombreTotalDeRessources() const override;
+    bool EstDansRessources(TypeGenreRessource AGenre, uint32_t ANumero) const override;
+    const TypeEnsembleCardinal &Classes() const { return FClasses; }
+    const TypeEnsembleCardinal &Parties() const { return FParties; }
+    const TypeEnsembleCardinal &PartiesLibresPartiel() const { return FPartiesLibresPartiel; }
+    // The classes, with the class of every part, sorted without duplicates.
+    TCardinalDynArray GetClassesConcernees() const override;
+    // The class headcounts less their busy parts', then per class of a part alone the parts'
+    // headcounts up to that class's free maximum.
+    int32_t EffectifTotalConcerne() override;
+    // "max." before the number when some part is only partially free.
+    QString StrEffectifTotalConcerne() override;
+    // The class headcount less its busy parts' (0 when they exceed it).
+    int32_t EffectifMaxLibreClasse(uint32_t ANumeroClasse, bool &AbClasseAvecPartiesOccupees);
+    bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const override;
+    bool IntersectionPlage(const TPlagePermanence *AAutre) override;
+
+private:
+    void AjouterClasseLibre(uint32_t AClasse, TypeGenrePeriode APeriode);
+    bool AjouterRessourceSiPresente(TypeGenreRessource AGenre, uint32_t ANumero);
+    bool RessourcePresenteALaPlage(TypeGenreRessource AGenre, uint32_t ANumero) const;
+    bool ClasseEntierementOccupeeParParties(uint32_t AClasse) const;
+    int32_t Effectif(TypeGenreRessource AGenre, uint32_t ANumero) const;
+
+    TypeEnsembleCardinal FClasses, FParties, FPartiesLibresPartiel;
+    std::map<uint32_t, TypeEnsembleCardinal> FPartiesOccupeesParClasseEntiere;
+};
