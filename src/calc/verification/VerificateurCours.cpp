@@ -1,6 +1,7 @@
 #include "calc/verification/VerificateurCours.h"
 
 #include "calc/analyse/VerificateurNombreDOccurenceRessourceDeCoursPere.h"
+#include "calc/verification/VerificateurSuperposition.h"
 #include "calc/verification/VerificateursTableCours.h"
 #include "calc/verification/VerificationsCours.h"
 #include "calc/verification/VerificationsPlacementCours.h"
