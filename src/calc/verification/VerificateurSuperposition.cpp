@@ -129,6 +129,24 @@ void Chainer(const QList<TPhase> &APhases, TPtr<IErreur> &AErreurMere, const QSt
     }
 }
 
+// Runs one course's correction in its own transaction: kept when it succeeds, undone when
+// the service refuses a step. False then.
+template <class F> bool CorrigerEnTransaction(TBaseViVur &ABase, F ACorrection) {
+    const TPtr<ITransactionBase> transaction = ABase.DebuterTransaction(false);
+    try {
+        const bool reussi = ACorrection();
+        if (reussi)
+            transaction->Commit();
+        else
+            transaction->Rollback();
+        return reussi;
+    } catch (const std::exception &e) {
+        if (transaction->EstOuverte()) transaction->Rollback();
+        MessageExceptionVerification(e);
+        return false;
+    }
+}
+
 QString Numeros(const TCardinalDynArray &ANumeros) {
     QStringList r;
     for (uint32_t n : ANumeros) r << QString::number(n);
@@ -428,25 +446,25 @@ void TVerificateurSuperposition::Corriger(TPtr<IErreur> &AErreur,
     const auto annuler = [&](const TDicCoursDomaine &ACours, TypeCauseAnnulationCours ACause,
                              TPhase &AReussi, TPhase &AEchoue) {
         for (const auto &[n, semaines] : ACours) {
-            try {
+            const bool reussi = CorrigerEnTransaction(b, [&] {
                 AccesServiceSubstitut(b)->AnnulerCours(n, semaines, ACause, 0, {});
-                ligne(AReussi, n, semaines);
-            } catch (const std::exception &e) {
-                MessageExceptionVerification(e);
-                ligne(AEchoue, n, semaines);
-            }
+                return true;
+            });
+            ligne(reussi ? AReussi : AEchoue, n, semaines);
         }
     };
     try {
         for (uint32_t pere : trouves->PeresASuperpositionInterne) {
             const TCardinalDynArray fils = b.XiCours->CoursFilsDe(pere);
             TCardinalDynArray resultants;
-            const TCardinalDynArray echecs =
-                AccesServiceDeBase<IServiceCoursVerificateur>(b)->TransformerFilsEnCoursSimples(
-                    pere, resultants);
-            compteur.Ajouter(echecs.isEmpty() ? transformes : nonTransformes,
+            const bool reussi = CorrigerEnTransaction(b, [&] {
+                return AccesServiceDeBase<IServiceCoursVerificateur>(b)
+                    ->TransformerFilsEnCoursSimples(pere, resultants)
+                    .isEmpty();
+            });
+            compteur.Ajouter(reussi ? transformes : nonTransformes,
                              Format(TexteVerification(VerificateurSuperposition_RS_LignePere), pere,
-                                    Numeros(echecs.isEmpty() ? resultants : fils)));
+                                    Numeros(reussi ? resultants : fils)));
         }
         for (const auto &[n, semaines] : trouves->CoursNormauxSupTavAnnuel)
             if (FCorrigerSuperpositionsTavAnnuel) {
@@ -461,14 +479,12 @@ void TVerificateurSuperposition::Corriger(TPtr<IErreur> &AErreur,
                 semaineImpossible);
         for (const auto &[n, semaines] : trouves->SubstitutsASupprimer) {
             const uint32_t un[] = {n};
-            try {
-                AccesServiceSubstitut(b)->AnnulerOuSupprimer(un, semaines, cacPourFairePlace, 0,
-                                                             true, OOT_ContinuerSiErreur);
-                ligne(substituts, n, semaines);
-            } catch (const std::exception &e) {
-                MessageExceptionVerification(e);
-                ligne(substitutsImpossible, n, semaines);
-            }
+            const bool reussi = CorrigerEnTransaction(b, [&] {
+                const TPtr<IResultat> r = AccesServiceSubstitut(b)->AnnulerOuSupprimer(
+                    un, semaines, cacPourFairePlace, 0, true, OOT_AnnulerSiErreur);
+                return !r || !r->EstErreur();
+            });
+            ligne(reussi ? substituts : substitutsImpossible, n, semaines);
         }
     } catch (...) {
         configuration->ModifierDomaineVerrouillageCycles(verrous);

@@ -125,3 +125,25 @@ TEST_F(VerificationSuperposition, LaCorrectionAnnuleSurLaSemaineEtRendLesVerrous
 }
 
 } // namespace
+
+namespace {
+TEST_F(VerificationSuperposition, UneAnnulationRefuseeLaisseLeCoursCommeIlEtait) {
+    const uint32_t prof = Prof(u"P"_s);
+    PlaceSur(2, Semaines(1, 5), prof);
+    PlaceSur(2, Semaines(1, 5), prof);
+    const auto v = Creer<TVerificateurSuperposition>(false);
+    v->Init(Base.get(), Base->XiCours);
+    const auto options =
+        Creer<TOptionsVerificationArticle>(cVerifChevauchementForce | cVerifCorriger);
+    TPtr<IErreur> e;
+    v->Tester(e, *options);
+    // The fake writes its cancellation row, then refuses.
+    Faux->LeverDans = u"AnnulerCours"_s;
+    TPtr<IErreur> correction;
+    v->Corriger(correction, *options);
+    EXPECT_TRUE(TexteErreur(correction)
+                    .contains(u"** Annulation impossible de cours d'enseignement normal ou "
+                              u"historique sur TAV semaine"));
+    EXPECT_EQ(Base->XiAnnulationCours->NombreArticles(), 0);
+}
+} // namespace
