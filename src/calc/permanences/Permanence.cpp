@@ -198,8 +198,8 @@ TypeGenrePeriode TPermanenceClasseCycle::GetGenrePeriodeCalcul() const {
     return GenrePeriodeDuCycle(FCycle);
 }
 
-bool TPermanenceClasseCycle::EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                 uint32_t APlace) const {
+bool TPermanenceCommun::EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero,
+                                            uint32_t APlace) const {
     const int32_t annuelle =
         FXiB.RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlace), int32_t(FCycle));
     if (annuelle < 0) return false;
@@ -207,11 +207,22 @@ bool TPermanenceClasseCycle::EstRessourceAbsente(TypeGenreRessource AGenre, uint
         AGenre, ANumero, uint32_t(annuelle), uint32_t(annuelle), true);
 }
 
+bool TPermanenceCommun::EstPlaceFerieeOuHorsAnnee(uint32_t APlace) const {
+    return FXiB.RequetesJourFerie->EstPlaceFerieEnSemaine(int32_t(APlace), int32_t(FCycle), true);
+}
+
+bool TPermanenceCommun::EstPlaceDansDemiJourneeLibre(uint32_t APlace) const {
+    return FXiB.RequetesPlaces->EstPlaceLibreParDemiJournee(int32_t(APlace));
+}
+
+bool TPermanenceCommun::EstCycleDeLAnnee() const {
+    return FCycle < 64 &&
+           FXiB.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H).Contient(FCycle);
+}
+
 bool TPermanenceClasseCycle::Calculer(const TypeSelectionPermanence &ASelection) {
     Reinitialiser();
-    if (FOptionsLibre.EstVide() || FCycle >= 64 ||
-        !FXiB.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H).Contient(FCycle))
-        return false;
+    if (FOptionsLibre.EstVide() || !EstCycleDeLAnnee()) return false;
     for (uint32_t c : ASelection.Classes) AjouterRessourceEtLiees(TypeGenreRessource::Classe, c);
     for (uint32_t p : ASelection.Parties)
         AjouterRessourceEtLiees(TypeGenreRessource::PartieDivision, p);
@@ -237,9 +248,7 @@ void TPermanenceClasseCycle::ConstruirePlages() {
     const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
     const uint32_t ppc = g.GetPlacesParCycle();
     for (uint32_t place = 0; place < ppc; ++place) {
-        if (FXiB.RequetesJourFerie->EstPlaceFerieEnSemaine(int32_t(place), int32_t(FCycle), true) ||
-            FXiB.RequetesPlaces->EstPlaceLibreParDemiJournee(int32_t(place)))
-            continue;
+        if (EstPlaceFerieeOuHorsAnnee(place) || EstPlaceDansDemiJourneeLibre(place)) continue;
         const uint32_t dansJour = place % ppj;
         if (!FOptionsPlage.Contient(ppcDemiPension) && dansJour >= g.GetDebutDemiPension() &&
             dansJour < g.GetFinDemiPension())

@@ -41,10 +41,11 @@ enum TypeOptionEntiteCalculee : uint8_t { oecClasse, oecClasseEleve, oecEleveReg
 // The effective date of a calculation (a day count).
 using TypeGetterDateEffet = std::function<double()>;
 
-// The classes and class parts a calculation takes.
+// The classes, class parts and (for the calculations per pupil) pupils a calculation takes.
 struct TypeSelectionPermanence {
     TypeEnsembleCardinal Classes;
     TypeEnsembleCardinal Parties;
+    TypeEnsembleCardinal Eleves;
 };
 
 // The common part of the study-supervision calculations: the weeks, the options, the
@@ -96,6 +97,14 @@ public:
     double DateEffet() const { return FDateEffet ? FDateEffet() : 0.0; }
     // The cycle's period kind: A or B by the year's frequencies, else SemaineQ.
     TypeGenrePeriode GenrePeriodeDuCycle(uint32_t ACycle) const;
+    // The absence of the resource over the place's year-long position in the cycle.
+    bool EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace) const;
+    // The place's day in the cycle is a holiday or outside the year; the place lies in a free
+    // half-day.
+    bool EstPlaceFerieeOuHorsAnnee(uint32_t APlace) const;
+    bool EstPlaceDansDemiJourneeLibre(uint32_t APlace) const;
+    // The cycle is one of the year's.
+    bool EstCycleDeLAnnee() const;
 
 protected:
     void Reinitialiser();
@@ -129,8 +138,6 @@ public:
     bool Calculer(const TypeSelectionPermanence &ASelection) override;
     // GenrePeriodeDuCycle of the cycle; SemaineQ reads the timetables of week A.
     TypeGenrePeriode GetGenrePeriodeCalcul() const override;
-    // The absence of the resource over the place's year-long position.
-    bool EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace) const;
 
 private:
     void CalculerPresences();

@@ -3,11 +3,14 @@
 #include "calc/permanences/Permanence.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/Cours.h"
 #include "school/requetes/RequetesEffectif.h"
+#include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesPartiesLiees.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesSubstituts.h"
 #include "school/types/DateEffet.h"
 
@@ -134,8 +137,7 @@ bool TPlagePermanenceClasseCycle::RessourcePresenteALaPlage(TypeGenreRessource A
 
 bool TPlagePermanenceClasseCycle::AjouterRessourceSiPresente(TypeGenreRessource AGenre,
                                                              uint32_t ANumero) {
-    auto *cycle = dynamic_cast<TPermanenceClasseCycle *>(FPermanence);
-    if (cycle && cycle->EstRessourceAbsente(AGenre, ANumero, FPlace)) return false;
+    if (FPermanence->EstRessourceAbsente(AGenre, ANumero, FPlace)) return false;
     if (RessourcePresenteALaPlage(AGenre, ANumero)) {
         (AGenre == TypeGenreRessource::Classe ? FClasses : FParties).Add(ANumero);
         return true;
@@ -259,5 +261,69 @@ bool TPlagePermanenceClasseCycle::IntersectionPlage(const TPlagePermanence *AAut
         return false;
     FClasses = FClasses * autre->FClasses;
     FParties = FParties * autre->FParties;
+    return true;
+}
+
+// --- ranges per pupil ---
+
+bool TPlagePermanenceEleveCycle::Remplir(const TypeEnsembleCardinal &ALibres,
+                                         const TypeEnsembleCardinal &AAttendus) {
+    if (ALibres.Count() == 0 && AAttendus.Count() == 0) {
+        FbPrendreEnCompteDansCalculMoyenne = false;
+        FbIlYaDesPresents = false;
+        return false;
+    }
+    FbIlYaDesPresents = AAttendus.Count() > 0;
+    if (ALibres.Count() > 0 && AAttendus.Count() > 0) FEleves = ALibres * AAttendus;
+    FElevesAttendus = AAttendus;
+    return FbIlYaDesPresents;
+}
+
+double TPlagePermanenceEleveCycle::DateDeLaPlace() const {
+    return FPermanence ? FPermanence->XiB().RequetesPlaces->DateDePlace(
+                             int32_t(FPlace), int32_t(FPermanence->GetCycle()))
+                       : 0.0;
+}
+
+TCardinalDynArray TPlagePermanenceEleveCycle::GetClassesConcernees() const {
+    TypeEnsembleCardinal classes;
+    if (FPermanence) {
+        const double date = DateDeLaPlace();
+        for (uint32_t e : FEleves)
+            if (const uint32_t c =
+                    FPermanence->XiB().RequetesEleve->PremiereClasseDeEleveADate(e, date))
+                classes.Add(c);
+    }
+    TCardinalDynArray r;
+    for (uint32_t c : classes) r.append(c);
+    return r;
+}
+
+bool TPlagePermanenceEleveCycle::GetNextEleve(int32_t &APosition, uint32_t &ANumeroEleve) const {
+    if (APosition < -1 || APosition + 1 >= FEleves.Count()) {
+        APosition = -1;
+        return false;
+    }
+    ANumeroEleve = FEleves[++APosition];
+    return true;
+}
+
+uint32_t TPlagePermanenceEleveCycle::GetRangClasseEleve(uint32_t ANumeroEleve) const {
+    if (!FPermanence) return 0;
+    TBaseViVur &b = FPermanence->XiB();
+    const uint32_t c = b.RequetesEleve->PremiereClasseDeEleveADate(ANumeroEleve, DateDeLaPlace());
+    const int32_t rang = c ? b.XiClasse->IndexOrdreNom().RangDeNumero(c) : -1;
+    return rang < 0 ? 0 : uint32_t(rang) + 1;
+}
+
+bool TPlagePermanenceEleveCycle::LesContenusSontLesMemes(const TPlagePermanence *AAutre) const {
+    const auto *autre = dynamic_cast<const TPlagePermanenceEleveCycle *>(AAutre);
+    return autre && FEleves == autre->FEleves;
+}
+
+bool TPlagePermanenceEleveCycle::IntersectionPlage(const TPlagePermanence *AAutre) {
+    const auto *autre = dynamic_cast<const TPlagePermanenceEleveCycle *>(AAutre);
+    if (!autre || !FEleves.Intersects(autre->FEleves)) return false;
+    FEleves = FEleves * autre->FEleves;
     return true;
 }

@@ -84,3 +84,32 @@ private:
     TypeEnsembleCardinal FClasses, FParties, FPartiesLibresPartiel;
     std::map<uint32_t, TypeEnsembleCardinal> FPartiesOccupeesParClasseEntiere;
 };
+
+// A range per pupil on one cycle: the pupils expected at school there and, among them, those
+// free (in study supervision).
+class TPlagePermanenceEleveCycle : public TPlagePermanence {
+public:
+    using TPlagePermanence::TPlagePermanence;
+
+    // With neither free nor expected pupils, false and left out of the statistics;
+    // otherwise whether some pupil is expected.
+    bool Remplir(const TypeEnsembleCardinal &ALibres, const TypeEnsembleCardinal &AAttendus);
+
+    int32_t NombreTotalDeRessources() const override { return FEleves.Count(); }
+    bool EstDansRessources(TypeGenreRessource, uint32_t) const override { return false; }
+    // The pupils' first classes at the date of the range's place in the cycle.
+    TCardinalDynArray GetClassesConcernees() const override;
+    int32_t EffectifTotalConcerne() override { return FEleves.Count(); }
+    const TypeEnsembleCardinal &GetElevesConcernes() const { return FEleves; }
+    const TypeEnsembleCardinal &GetElevesAttendus() const { return FElevesAttendus; }
+    // Increasing numbers from position -1; false and -1 at the end.
+    bool GetNextEleve(int32_t &APosition, uint32_t &ANumeroEleve) const;
+    // The rank (from 1) of the pupil's class in the class table's display order; 0 for none.
+    uint32_t GetRangClasseEleve(uint32_t ANumeroEleve) const;
+    bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const override;
+    bool IntersectionPlage(const TPlagePermanence *AAutre) override;
+
+private:
+    double DateDeLaPlace() const;
+    TypeEnsembleCardinal FEleves, FElevesAttendus;
+};

@@ -65,7 +65,7 @@ TEST_F(Permanence, LesLimitesDUneJourneeSontEntreLesBlocsExtremes) {
     Occuper(G::Classe, c, 6, 2);
     // Day 1: a single block.
     Occuper(G::Classe, c, 8 + 2, 3);
-    const auto p = Calcul(1, {{c}, {}});
+    const auto p = Calcul(1, {{c}, {}, {}});
     TInfosRessource *infos = p->GetInfosRessource(G::Classe, c);
     EXPECT_EQ(infos->LimitesJour(0).Debut, 2);
     EXPECT_EQ(infos->LimitesJour(0).Fin, 5);
@@ -82,7 +82,7 @@ TEST_F(Permanence, LesLimitesDUneJourneeSontEntreLesBlocsExtremes) {
     EXPECT_EQ(Plage(*p, 4), nullptr);
     EXPECT_EQ(Plage(*p, 9), nullptr);
     // With the whole day counting, only presence is computed.
-    const auto journee = Calcul(1, {{c}, {}}, {ppcDebutFinJournee});
+    const auto journee = Calcul(1, {{c}, {}, {}}, {ppcDebutFinJournee});
     EXPECT_EQ(journee->GetInfosRessource(G::Classe, c)->LimitesJour(0).Debut, int32_t(Ppj));
     EXPECT_NE(Plage(*journee, 9), nullptr);
 }
@@ -106,7 +106,7 @@ TEST_F(Permanence, UneClasseEnDeuxMoitiesDontUneOccupee) {
         Occuper(G::Classe, c, 0);
         Occuper(G::Classe, c, 5);
         if (k.OccuperB) Occuper(G::PartieDivision, b, 2);
-        const auto p = Calcul(1, {{c}, {}});
+        const auto p = Calcul(1, {{c}, {}, {}});
         TPlagePermanenceClasseCycle *r = Plage(*p, 2);
         ASSERT_NE(r, nullptr) << i;
         EXPECT_EQ(r->EstDansRessources(G::Classe, c), k.ClasseAttendue) << i;
@@ -131,7 +131,7 @@ TEST_F(Permanence, DeuxMoitiesOccupees) {
         for (const QString &n : {u"A"_s, u"B"_s})
             Occuper(G::PartieDivision, PartieDe(classe, n, effectif), 2);
     }
-    const auto p = Calcul(1, {{pleine, creuse}, {}});
+    const auto p = Calcul(1, {{pleine, creuse}, {}, {}});
     TPlagePermanenceClasseCycle *r = Plage(*p, 2);
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->EstDansRessources(G::Classe, pleine));
@@ -146,15 +146,15 @@ TEST_F(Permanence, LesPlagesIdentiquesNeSeFusionnentPasAuDelaDuJour) {
     Occuper(G::Classe, c, Ppj + 3);
     Occuper(G::Classe, c, 3);
     // Day 0: free at 1 and 2 between its courses at 0 and 3.
-    const auto p = Calcul(1, {{c}, {}});
+    const auto p = Calcul(1, {{c}, {}, {}});
     ASSERT_NE(Plage(*p, 1), nullptr);
     EXPECT_EQ(Plage(*p, 1), Plage(*p, 2));
     EXPECT_EQ(Plage(*p, 1)->Duree(), 2u);
-    const auto sans = Calcul(1, {{c}, {}}, {}, false);
+    const auto sans = Calcul(1, {{c}, {}, {}}, {}, false);
     EXPECT_NE(Plage(*sans, 1), Plage(*sans, 2));
     // Present all day: the last place of day 0 and the first of day 1 hold the same class,
     // yet stay two ranges.
-    const auto journee = Calcul(1, {{c}, {}}, {ppcDebutFinJournee});
+    const auto journee = Calcul(1, {{c}, {}, {}}, {ppcDebutFinJournee});
     ASSERT_NE(Plage(*journee, Ppj - 1), nullptr);
     ASSERT_NE(Plage(*journee, Ppj), nullptr);
     EXPECT_TRUE(Plage(*journee, Ppj)->LesContenusSontLesMemes(Plage(*journee, Ppj - 1)));
@@ -170,7 +170,7 @@ TEST_F(Permanence, RegrouperPlagesNeGardeQueCeQuiEstCommun) {
     }
     // Y busy at 2: the ranges at 1 to 4 hold X, and Y except at 2.
     Occuper(G::Classe, y, 2);
-    const auto p = Calcul(1, {{x, y}, {}}, {}, false);
+    const auto p = Calcul(1, {{x, y}, {}, {}}, {}, false);
     p->RegrouperPlages(3);
     TPlagePermanenceClasseCycle *r = Plage(*p, 1);
     ASSERT_NE(r, nullptr);
@@ -193,16 +193,16 @@ TEST_F(Permanence, LesOptionsEtLesEchecsDuCalcul) {
     Occuper(G::Classe, c, 7);
     p.SetOptionsPlage({});
     p.SetOptionsLibre({lpcPlaceSansCours});
-    ASSERT_TRUE(p.Calculer({{c}, {}}));
+    ASSERT_TRUE(p.Calculer({{c}, {}, {}}));
     EXPECT_FALSE(p.GetPlages().empty());
     // No free option: false, and the former ranges are gone.
     p.SetOptionsLibre({});
-    EXPECT_FALSE(p.Calculer({{c}, {}}));
+    EXPECT_FALSE(p.Calculer({{c}, {}, {}}));
     EXPECT_TRUE(p.GetPlages().empty());
     // A cycle outside the year.
     p.SetOptionsLibre({lpcPlaceSansCours});
     p.SetCycle(40);
-    EXPECT_FALSE(p.Calculer({{c}, {}}));
+    EXPECT_FALSE(p.Calculer({{c}, {}, {}}));
 }
 
 TEST_F(Permanence, UnCycleSansFrequenceLitLaSemaineA) {
@@ -215,7 +215,7 @@ TEST_F(Permanence, UnCycleSansFrequenceLitLaSemaineA) {
     Occuper(G::Classe, c, 0);
     Occuper(G::Classe, c, 3);
     Occuper(G::Classe, c, 7);
-    const auto p = Calcul(5, {{c}, {}});
+    const auto p = Calcul(5, {{c}, {}, {}});
     EXPECT_EQ(p->GetGenrePeriodeCalcul(), TypeGenrePeriode::SemaineQ);
     EXPECT_NE(Plage(*p, 1), nullptr);
     EXPECT_EQ(Plage(*p, 3), nullptr);
@@ -229,7 +229,7 @@ TEST_F(Permanence, UnePartieHorsDeSesLimitesNEstJamaisPartiellementLibre) {
     PartieDe(c, u"B"_s, 15);
     Occuper(G::PartieDivision, a, 3);
     Occuper(G::PartieDivision, a, 4);
-    const auto p = Calcul(1, {{}, {a}});
+    const auto p = Calcul(1, {{}, {a}, {}});
     TInfosRessource *infos = p->GetInfosRessource(G::PartieDivision, a);
     for (uint32_t place = 0; place < Ppj; ++place)
         EXPECT_FALSE(infos->PlaceApresDebutSeuleJour(place));
