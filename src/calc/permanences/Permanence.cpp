@@ -180,6 +180,12 @@ void TPermanenceCommun::RegrouperPlages(uint32_t ADureeMax) {
     }
 }
 
+void TPermanenceCommun::FixerCycleSeul(uint32_t ACycle) {
+    FDomaine = TypeDomaine();
+    if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
+    FCycle = ACycle;
+}
+
 // --- TPermanenceClasseCycle ---
 
 TPermanenceClasseCycle::TPermanenceClasseCycle(TBaseViVur &AXiB, uint32_t ACycle,
@@ -188,11 +194,7 @@ TPermanenceClasseCycle::TPermanenceClasseCycle(TBaseViVur &AXiB, uint32_t ACycle
     SetCycle(ACycle);
 }
 
-void TPermanenceClasseCycle::SetCycle(uint32_t ACycle) {
-    FDomaine = TypeDomaine();
-    if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
-    FCycle = ACycle;
-}
+void TPermanenceClasseCycle::SetCycle(uint32_t ACycle) { FixerCycleSeul(ACycle); }
 
 TypeGenrePeriode TPermanenceClasseCycle::GetGenrePeriodeCalcul() const {
     return GenrePeriodeDuCycle(FCycle);

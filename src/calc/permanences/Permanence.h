@@ -107,6 +107,8 @@ public:
     bool EstCycleDeLAnnee() const;
 
 protected:
+    // The calculations on one cycle: the domain is that cycle alone.
+    void FixerCycleSeul(uint32_t ACycle);
     void Reinitialiser();
     void ViderPlages();
     void Enregistrer(std::unique_ptr<TPlagePermanence> APlage, uint32_t APlace,

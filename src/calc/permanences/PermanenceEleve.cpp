@@ -21,11 +21,7 @@ TPermanenceEleveCycle::TPermanenceEleveCycle(TBaseViVur &AXiB, uint32_t ACycle,
     SetCycle(ACycle);
 }
 
-void TPermanenceEleveCycle::SetCycle(uint32_t ACycle) {
-    FDomaine = TypeDomaine();
-    if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
-    FCycle = ACycle;
-}
+void TPermanenceEleveCycle::SetCycle(uint32_t ACycle) { FixerCycleSeul(ACycle); }
 
 void TPermanenceEleveCycle::SetRegimes(std::span<const uint32_t> ARegimes) {
     FRegimes.Clear();
