@@ -45,6 +45,7 @@ void TVerificateurCours::Initialiser() {
 void TVerificateurCours::AjouterVerificateurs() {
     DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("NumeroLibelle"), 0));
     for (const TPtr<TVerificationArticle> &v : {
+             Article<TVerificateurReferencementCorrigeableDeCours>(),
              Article<TVerificateurParenteEtCoursPereDeCours>(),
              Article<TVerificateurDureeNulleDeCours>(),
              Article<TVerificateurNumeroCalendrierDeCours>(),
@@ -70,6 +71,7 @@ void TVerificateurCours::AjouterVerificateurs() {
         TPtr<TVerificationTable>(Creer<TVerificateurDomaineFrequence>().get()));
     for (const TPtr<TVerificationArticle> &v : {
              Article<TVerificateurChoixSemaineNonVideDeCours>(),
+             Article<TVerificateurRelationClasseMatiereManquante>(),
              Article<TVerificateurNombreDOccurenceRessourceDeCoursPere>(TypeGenreRessource::Salle),
              Article<TVerificateurNombreDOccurenceRessourceDeCoursPere>(
                  TypeGenreRessource::Materiel),

@@ -8,8 +8,15 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Site.h"
 #include "school/conseils/ConseilDeClasse.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/Ponderation.h"
+#include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresGrille.h"
@@ -20,9 +27,20 @@
 
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
+#include "data/tables/coeur/CustomXi.h"
+
+#include <QStringList>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
+TAV_RESSOURCE(VerificationsCours, RS_Referencement,
+              " : référencement incorrrect pour le cours numero = ")
+TAV_RESSOURCE(VerificationsCours, RS_ManqueRelationClasseMatiere,
+              "** Manque Relation Classe Matiere Cours %d **. Manque appel à "
+              "<TCachePoidsCours>.InvaliderCours. Pour corriger ouvrir parametres généraux!!")
+TAV_RESSOURCE(VerificationsCours, RS_LigneClasseMatiere, " Classe %d Matiere %d !!")
 TAV_RESSOURCE(VerificationsCours, RS_Parente,
               "Désynchronisation entre Parente / NumeroCoursPere et les relations cours ")
 TAV_RESSOURCE(VerificationsCours, RS_DureeNulle, "Duree 0")
@@ -67,6 +85,71 @@ bool EstPaireDeSemaines(TypeGenrePeriode A, TypeGenrePeriode B) {
     return (A == P::SemaineA && B == P::SemaineB) || (A == P::SemaineB && B == P::SemaineA);
 }
 } // namespace
+
+// --- references ---
+
+namespace {
+// What is wrong in the course's references, in the order of the report.
+struct TypeReferencesFausses {
+    bool Matiere = false, Site = false, Ponderation = false, Alternance = false, Modalite = false;
+    bool Aucune() const { return !(Matiere || Site || Ponderation || Alternance || Modalite); }
+};
+
+TypeReferencesFausses ReferencesFausses(const TBaseViVur &ABase, const TypeCours &ACours) {
+    TypeCours defaut;
+    ABase.XiCours->ValeursParDefautDe(defaut);
+    const bool normal = ACours.StatutCours == EnseignementNormal;
+    // 0 is refused for a normal course, a number must name a row.
+    const auto faux = [&](uint32_t ANumero, const TCustomXi &ATable) {
+        return ANumero == 0 ? normal : !ATable.Existe(ANumero);
+    };
+    TypeReferencesFausses r;
+    r.Matiere =
+        !ABase.XiMatiere->Existe(ACours.NumeroMatiere) ||
+        (ACours.NumeroMatiere == defaut.NumeroMatiere && ACours.StatutCours != ConseilDeClasse);
+    r.Site = ACours.NumeroSite != 0 && !ABase.XiSite->Existe(ACours.NumeroSite);
+    r.Ponderation = faux(ACours.NumeroPonderation, *ABase.XiPonderation);
+    r.Alternance = faux(ACours.NumeroAlternance, *ABase.XiAlternance);
+    r.Modalite = faux(ACours.NumeroModalite, *ABase.XiModalite);
+    return r;
+}
+} // namespace
+
+void TVerificateurReferencementCorrigeableDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                          TOptionsVerificationArticle &) {
+    const TypeReferencesFausses r =
+        ReferencesFausses(*BaseViVur(), BaseViVur()->XiCours->GetExistant(ANumero));
+    if (r.Aucune()) return;
+    QString mots;
+    if (r.Matiere) mots += QStringLiteral("NumeroMatiere ");
+    if (r.Site) mots += QStringLiteral("NumeroSite ");
+    if (r.Ponderation) mots += QStringLiteral("NumeroPonderation ");
+    if (r.Alternance) mots += QStringLiteral("NumeroAlternance ");
+    if (r.Modalite) mots += QStringLiteral("NumeroModalite ");
+    GenerationErreurStandard(AErreur,
+                             mots + TexteVerification(VerificationsCours_RS_Referencement) +
+                                 QString::number(ANumero),
+                             ANumero);
+}
+
+void TVerificateurReferencementCorrigeableDeCours::CorrigerArticle(void *ARecord) {
+    TBaseViVur &b = *BaseViVur();
+    TypeCours &c = RecordCours(ARecord);
+    const TypeReferencesFausses r = ReferencesFausses(b, c);
+    TypeCours defaut;
+    b.XiCours->ValeursParDefautDe(defaut);
+    if (r.Matiere) {
+        c.NumeroMatiere = defaut.NumeroMatiere;
+        if (c.StatutCours != ConseilDeClasse)
+            if (const uint32_t m =
+                    AccesServiceDeBase<IServiceMatiereNonDesignee>(b)->ChercherOuCreerNonDesignee())
+                c.NumeroMatiere = m;
+    }
+    if (r.Site) c.NumeroSite = 0;
+    if (r.Ponderation) c.NumeroPonderation = defaut.NumeroPonderation;
+    if (r.Alternance) c.NumeroAlternance = 1;
+    if (r.Modalite) c.NumeroModalite = defaut.NumeroModalite;
+}
 
 // --- parentage ---
 
@@ -272,6 +355,46 @@ void TVerificateurChoixSemaineNonVideDeCours::Tester(TPtr<IErreur> &AErreur, uin
 
 void TVerificateurChoixSemaineNonVideDeCours::CorrigerArticle(void *ARecord) {
     RecordCours(ARecord).ChoixSemaine = TypeChoixSemaine{S1, S2};
+}
+
+// --- class-subject relations ---
+
+void TVerificateurRelationClasseMatiereManquante::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                         TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    // Local courses carry identifiers at the top of the range.
+    if (c.StatutCours != EnseignementNormal || ANumero > 4294867295u) return;
+    TypeCours defaut;
+    b.XiCours->ValeursParDefautDe(defaut);
+    QStringList lignes;
+    std::set<std::pair<uint32_t, uint32_t>> vus;
+    for (const TypeGenreRessource genre :
+         {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision})
+        for (uint32_t n : b.XiRelationCoursRessource->RelationsDuCoursDeGenre(ANumero, genre)) {
+            const TypeRelationCoursRessource &rel = b.XiRelationCoursRessource->GetExistant(n);
+            uint32_t classe = rel.NumeroRessource;
+            if (genre == TypeGenreRessource::PartieDivision) {
+                TypePartieDeClasse *partie = nullptr;
+                if (!b.XiPartieDeClasse->TrouverArticle(rel.NumeroRessource, partie)) continue;
+                classe = partie->NumeroClasse;
+            }
+            // A relation's own subject replaces the course's when it is not the default one.
+            const uint32_t matiere = rel.NumeroMatiere && rel.NumeroMatiere != defaut.NumeroMatiere
+                                         ? rel.NumeroMatiere
+                                         : c.NumeroMatiere;
+            if (!classe || matiere == defaut.NumeroMatiere || !vus.insert({classe, matiere}).second)
+                continue;
+            if (b.XiRelationClasseMatiere->NumeroRelation(classe, matiere) == 0)
+                lignes << Format(TexteVerification(VerificationsCours_RS_LigneClasseMatiere),
+                                 classe, matiere);
+        }
+    if (lignes.isEmpty()) return;
+    GenerationErreurStandard(
+        AErreur,
+        Format(TexteVerification(VerificationsCours_RS_ManqueRelationClasseMatiere), ANumero) +
+            QStringLiteral("\r\n") + lignes.join(QStringLiteral("\r\n")),
+        ANumero);
 }
 
 // --- child without teacher ---

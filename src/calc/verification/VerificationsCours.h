@@ -11,6 +11,20 @@ struct TypeCours;
 // course; the corrections write the record back (modification checks) or go through the
 // services. Messages are the stored French texts.
 
+// The subject, site, weighting, alternation and modality name live rows (a normal course
+// needs a weighting, alternation and modality, and a real subject unless it is a council's).
+class TVerificateurReferencementCorrigeableDeCours
+    : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurReferencementCorrigeableDeCours,
+               TVerificationArticleVuzCorrectionModification)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
 // Parente and NumeroCoursPere against the father-child relations; a child of a child.
 class TVerificateurParenteEtCoursPereDeCours
     : public TVerificationArticleVuzCorrectionModificationAvecNumero {
@@ -118,6 +132,15 @@ public:
 
 protected:
     void CorrigerArticle(void *ARecord) override;
+};
+
+// Reported only: the subjects the course gives its classes and parts (a part's class) that
+// have no class-subject relation.
+class TVerificateurRelationClasseMatiereManquante : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurRelationClasseMatiereManquante, TVerificationArticleVuz)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
 };
 
 // Reported only.

@@ -2,7 +2,8 @@
 
 // Stand-ins of the services the course verifier's corrections call: deletions write the
 // tables directly, the frequency service stores the domains and reports the courses named
-// in Depositionnes; every call is noted. Registered with Installer, never by the program.
+// in Depositionnes, the subject service answers MatiereNonDesignee; every call is noted. Registered
+// with Installer, never by the program.
 
 #include "calc/contrats/ServicesCoursAnnexes.h"
 #include "calc/contrats/ServicesVerificationCours.h"
@@ -20,10 +21,11 @@ class TFauxServicesVerification : public TObjetInterfacable,
                                   public IServiceCoursVerificateur,
                                   public IServiceSuppressionConseilDeClasse,
                                   public IServiceCoursConseilDeClasse,
-                                  public IServiceGestionFrequences {
+                                  public IServiceGestionFrequences,
+                                  public IServiceMatiereNonDesignee {
     TAV_INTERFACES(TFauxServicesVerification, TObjetInterfacable, IServiceCoursVerificateur,
                    IServiceSuppressionConseilDeClasse, IServiceCoursConseilDeClasse,
-                   IServiceGestionFrequences)
+                   IServiceGestionFrequences, IServiceMatiereNonDesignee)
 public:
     explicit TFauxServicesVerification(TBaseViVur &ABase)
         : TObjetInterfacable(true), FBase(ABase) {}
@@ -33,6 +35,8 @@ public:
     TCardinalDynArray Refuses;
     // What the frequency service reports as unplaced.
     TCardinalDynArray Depositionnes;
+    // The subject named as not designated.
+    uint32_t MatiereNonDesignee = 0;
 
     static TPtr<TFauxServicesVerification> Installer(TBaseViVur &ABase) {
         TPtr<TFauxServicesVerification> f = Creer<TFauxServicesVerification>(ABase);
@@ -46,6 +50,8 @@ public:
                            TPtr<IInterface>(static_cast<IServiceCoursConseilDeClasse *>(f.get())));
         d.AjouterExtension(IServiceGestionFrequences::IID,
                            TPtr<IInterface>(static_cast<IServiceGestionFrequences *>(f.get())));
+        d.AjouterExtension(IServiceMatiereNonDesignee::IID,
+                           TPtr<IInterface>(static_cast<IServiceMatiereNonDesignee *>(f.get())));
         return f;
     }
 
@@ -83,6 +89,11 @@ public:
         FBase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, ADomaineQz1);
         FBase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, ADomaineQz2);
         ACoursDepositionnes = Depositionnes;
+    }
+
+    uint32_t ChercherOuCreerNonDesignee() override {
+        Noter(QStringLiteral("ChercherOuCreerNonDesignee"), MatiereNonDesignee);
+        return MatiereNonDesignee;
     }
 
 private:

@@ -231,3 +231,53 @@ TEST_F(VerificateurCours, UnePlaceHorsGrillePourUnCoursNonPlace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VerificateurCours, LesReferencesFaussesSontCorrigees) {
+    FauxVerif->MatiereNonDesignee = Matiere(u"ND"_s);
+    TypeCours defaut;
+    Base->XiCours->ValeursParDefautDe(defaut);
+    // The reserved subject on a normal course.
+    const uint32_t c = Cours(1, Toutes);
+    Modifier(c, [&](TypeCours &r) { r.NumeroMatiere = defaut.NumeroMatiere; });
+    const QString rapport = Verifier<TVerificateurReferencementCorrigeableDeCours>(c);
+    EXPECT_TRUE(rapport.contains(
+        QStringLiteral("NumeroMatiere  : référencement incorrrect pour le cours numero = %1")
+            .arg(c)))
+        << rapport.toStdString();
+    EXPECT_EQ(C(c).NumeroMatiere, FauxVerif->MatiereNonDesignee);
+    // A council course keeps the reserved subject.
+    const uint32_t conseil = Cours(1, Toutes);
+    Modifier(conseil, [&](TypeCours &r) {
+        r.StatutCours = ConseilDeClasse;
+        r.NumeroMatiere = defaut.NumeroMatiere;
+    });
+    EXPECT_TRUE(Verifier<TVerificateurReferencementCorrigeableDeCours>(conseil).isEmpty());
+    // Without a not-designated subject, the reserved one stays and the second attempt deletes.
+    FauxVerif->MatiereNonDesignee = 0;
+    const uint32_t sans = Cours(1, Toutes);
+    Modifier(sans, [&](TypeCours &r) { r.NumeroMatiere = defaut.NumeroMatiere; });
+    EXPECT_TRUE(Verifier<TVerificateurReferencementCorrigeableDeCours>(sans).contains(
+        u"Suppression article effectuée"));
+    EXPECT_FALSE(Base->XiCours->Existe(sans));
+}
+
+TEST_F(VerificateurCours, LesRelationsClasseMatiereManquantes) {
+    const uint32_t maths = Matiere(u"MA"_s), anglais = Matiere(u"AN"_s);
+    const uint32_t classe = Classe(u"3A"_s);
+    const uint32_t partie = Partie(classe, u"3A1"_s);
+    Poids(classe, maths, 1);
+    const uint32_t c = Cours(1, Toutes, maths);
+    Lier(c, G::Classe, classe);
+    EXPECT_TRUE(Verifier<TVerificateurRelationClasseMatiereManquante>(c).isEmpty());
+    const uint32_t a = Cours(1, Toutes, anglais);
+    Lier(a, G::PartieDivision, partie);
+    const QString rapport = Verifier<TVerificateurRelationClasseMatiereManquante>(a);
+    EXPECT_TRUE(
+        rapport.contains(QStringLiteral("** Manque Relation Classe Matiere Cours %1 **").arg(a)));
+    EXPECT_TRUE(
+        rapport.contains(QStringLiteral(" Classe %1 Matiere %2 !!").arg(classe).arg(anglais)));
+}
+
+} // namespace
