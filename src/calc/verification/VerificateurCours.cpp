@@ -60,6 +60,7 @@ void TVerificateurCours::AjouterVerificateurs() {
              Article<TVerificateurDepassementGrilleDeCours>(),
              Article<TVerificateurModeRepartitionReelDeCours>(),
              Article<TVerificateurCoursPlaceDansGrille>(),
+             Article<TVerificateurCoursNormalDeCoursSubstitut>(),
              Article<TVerificateurEtatDeCoursSubstitut>(),
              Article<TVerificateurIdentifiantCoursFils>(),
              Article<TVerificateurDureeDeCoursTropGrande>(),

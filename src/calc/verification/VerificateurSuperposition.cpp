@@ -185,7 +185,10 @@ std::vector<uint32_t> Cycles(TypeDomaine ADomaine) {
 class TRecherche {
 public:
     TRecherche(TBaseViVur &ABase, int32_t AMax, int32_t &ANombre, TypeSuperpositionsCours &ATrouves)
-        : FBase(ABase), FCompteur(AMax, ANombre), FTrouves(ATrouves) {}
+        : FBase(ABase), FCompteur(AMax, ANombre), FTrouves(ATrouves) {
+        const int32_t n = ABase.RequetesDatesCycles->NombreSemaines();
+        if (n > 0) FSemainesAnnee.AjouterIntervalle(1, uint32_t(n));
+    }
 
     void Freres(TPhase &APhase) {
         TBaseViVur &b = FBase;
@@ -266,10 +269,17 @@ public:
         for (uint32_t n : b.XiCours->CoursDesStatuts(statuts)) {
             const TypeCours &c = b.XiCours->GetExistant(n);
             if (c.Parente == CoursPere || !EstEtatPlace(b.XiCours->GetEtat(n))) continue;
-            TypeDomaine cycles = c.DomaineCours - b.RequetesSubstituts->DomaineCoursNonAssure(
-                                                      n, c.DomaineCours, ToutesCausesAnnulation);
+            TypeDomaine cycles = (c.DomaineCours - b.RequetesSubstituts->DomaineCoursNonAssure(
+                                                       n, c.DomaineCours, ToutesCausesAnnulation)) *
+                                 FSemainesAnnee;
             if (!AHistorique) cycles = cycles - FSains[n];
             TypeDomaine semaines;
+            if (cycles.EstVide()) continue;
+            // Nothing in the way on all the weeks at once: none on any of them.
+            if (!AvecGenants(AAnalyseur.ChercherGenants(n, EmplacementCours(b, n, cycles), {}))) {
+                if (AHistorique) FSains[n].AjouterDomaine(cycles);
+                continue;
+            }
             for (uint32_t cycle : Cycles(cycles)) {
                 if (!AvecGenants(AAnalyseur.ChercherGenants(
                         n, EmplacementCours(b, n, UnCycle(cycle)), {}))) {
@@ -296,9 +306,12 @@ public:
             const TypeCours &c = b.XiCours->GetExistant(n);
             if (!EstEtatPlace(c.Etat)) continue;
             const TypeDomaine cycles =
-                c.DomaineCours -
+                FSemainesAnnee * c.DomaineCours -
                 b.RequetesSubstituts->DomaineCoursNonAssure(
                     n, c.DomaineCours, Causes({cacSessionConseil, cacConseilDeClasse}));
+            if (cycles.EstVide() ||
+                !AvecGenants(AAnalyseur.ChercherGenants(n, EmplacementCours(b, n, cycles), {})))
+                continue;
             TypeDomaine semaines;
             for (uint32_t cycle : Cycles(cycles)) {
                 if (!AvecGenants(
@@ -337,6 +350,8 @@ private:
     TCompteur FCompteur;
     TypeSuperpositionsCours &FTrouves;
     std::map<uint32_t, TypeDomaine> FSains;
+    // Weeks beyond the year are never held.
+    TypeDomaine FSemainesAnnee;
 };
 } // namespace
 

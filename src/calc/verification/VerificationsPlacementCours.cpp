@@ -7,16 +7,20 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesSubstituts.h"
 
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
+
+#include <QStringList>
 
 TAV_RESSOURCE(VerificationsPlacementCours, RS_PotentielNormal,
               "DomainePotentiel non conforme pour le cours normal numéro ")
@@ -46,6 +50,8 @@ TAV_RESSOURCE(VerificationsPlacementCours, RS_FilsNonPlace, "Cours fils en place
 TAV_RESSOURCE(VerificationsPlacementCours, RS_ReparationImpossible,
               "Réparation cours hors grille impossible")
 TAV_RESSOURCE(VerificationsPlacementCours, RS_EchecCorrection, "Echec à la correction")
+TAV_RESSOURCE(VerificationsPlacementCours, RS_NormalNonAnnulable,
+              "Cours normal %d de substitut %d: pas annulable sur le domaine substitué")
 TAV_RESSOURCE(VerificationsPlacementCours, RS_SubstitutNonPlace, "Cours substitut non placé")
 TAV_RESSOURCE(VerificationsPlacementCours, RS_SuppressionSubstitutImpossible,
               "Impossible de supprimer substitut non placé")
@@ -339,6 +345,22 @@ void TVerificateurCoursPlaceDansGrille::Corriger(TPtr<IErreur> &AErreur, uint32_
             AOptions.Relancer = true;
     }
     }
+}
+
+// --- the normal courses of a substitute ---
+
+void TVerificateurCoursNormalDeCoursSubstitut::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                      TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    if (b.XiCours->GetExistant(ANumero).StatutCours != EnseignementRemplacement) return;
+    QStringList lignes;
+    for (uint32_t r : b.XiRelationCoursSubstitut->RelationsDuCoursSubstitut(ANumero)) {
+        const TypeRelationCoursSubstitut &rel = b.XiRelationCoursSubstitut->GetExistant(r);
+        if (!b.RequetesSubstituts->EstCoursAnnulable(rel.NumeroCoursNormal, rel.Domaine))
+            lignes << Format(TexteVerification(VerificationsPlacementCours_RS_NormalNonAnnulable),
+                             rel.NumeroCoursNormal, ANumero);
+    }
+    if (!lignes.isEmpty()) GenerationErreurStandard(AErreur, lignes.join(u"\r\n"), ANumero);
 }
 
 // --- substitute not placed ---

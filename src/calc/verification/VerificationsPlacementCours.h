@@ -93,6 +93,15 @@ public:
                   TOptionsVerificationArticle &AOptions) override;
 };
 
+// Each normal course a substitute replaces can be cancelled on the replaced weeks; the
+// substitute is deleted otherwise.
+class TVerificateurCoursNormalDeCoursSubstitut : public TVerificationCoursCorrectionSuppression {
+    TAV_CLASSE(TVerificateurCoursNormalDeCoursSubstitut, TVerificationCoursCorrectionSuppression)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+};
+
 class TVerificateurEtatDeCoursSubstitut : public TVerificationArticleVuz {
     TAV_CLASSE(TVerificateurEtatDeCoursSubstitut, TVerificationArticleVuz)
 public:

@@ -281,3 +281,25 @@ TEST_F(VerificateurCours, LesRelationsClasseMatiereManquantes) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(VerificateurCours, UnSubstitutDontLeCoursNormalNEstPasAnnulableEstSupprime) {
+    const uint32_t normal = Place(0, {});
+    const uint32_t court = CoursPlace(1, 1, Semaines(1, 2));
+    const auto substitut = [&](uint32_t ANormal) {
+        const uint32_t s = Place(2, {});
+        Modifier(s, [](TypeCours &r) { r.StatutCours = EnseignementRemplacement; });
+        SubstituerCours(*Base, ANormal, s, Semaines(3, 4));
+        return s;
+    };
+    const uint32_t bon = substitut(normal);
+    EXPECT_TRUE(Verifier<TVerificateurCoursNormalDeCoursSubstitut>(bon).isEmpty());
+    const uint32_t mauvais = substitut(court);
+    const QString rapport = Verifier<TVerificateurCoursNormalDeCoursSubstitut>(mauvais);
+    EXPECT_TRUE(rapport.contains(
+        QStringLiteral("Cours normal %1 de substitut %2: pas annulable sur le domaine substitué")
+            .arg(court)
+            .arg(mauvais)));
+    EXPECT_TRUE(FauxVerif->Appels.contains(QStringLiteral("SupprimerCours %1").arg(mauvais)));
+}
+} // namespace
