@@ -11,6 +11,7 @@
 #include "school/requetes/RequetesPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr TypeGenrePeriode KPeriodes[] = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB,
@@ -114,6 +115,7 @@ void TPermanenceCommun::ViderPlages() {
 }
 
 void TPermanenceCommun::Reinitialiser() {
+    InvaliderStatistiques();
     ViderPlages();
     FInfosClasses.clear();
     FInfosParties.clear();
@@ -132,6 +134,19 @@ void TPermanenceCommun::AjouterRessourceEtLiees(TypeGenreRessource AGenre, uint3
         if (FXiB.XiPartieDeClasse->TrouverArticle(ANumero, p) && p->NumeroClasse)
             FClasses.Add(p->NumeroClasse);
     }
+}
+
+void TPermanenceCommun::AjouterSelection(const TypeSelectionPermanence &ASelection) {
+    for (uint32_t c : ASelection.Classes) AjouterRessourceEtLiees(TypeGenreRessource::Classe, c);
+    for (uint32_t p : ASelection.Parties)
+        AjouterRessourceEtLiees(TypeGenreRessource::PartieDivision, p);
+}
+
+void TPermanenceCommun::AjouterRessourcesALaPlage(TPlagePermanenceClasse &APlage) {
+    for (uint32_t c : TypeEnsembleCardinal(FClasses))
+        APlage.AjouterRessource(TypeGenreRessource::Classe, c);
+    for (uint32_t p : TypeEnsembleCardinal(FParties))
+        APlage.AjouterRessource(TypeGenreRessource::PartieDivision, p);
 }
 
 void TPermanenceCommun::FusionnerPlagesIdentiques() {
@@ -186,6 +201,78 @@ void TPermanenceCommun::FixerCycleSeul(uint32_t ACycle) {
     FCycle = ACycle;
 }
 
+// --- statistics ---
+
+bool IOptimiseurEvaluationPermanence::EstMeilleure(
+    const IOptimiseurEvaluationPermanence &AAutre) const {
+    if (EffectifMaxStocke() != AAutre.EffectifMaxStocke())
+        return EffectifMaxStocke() < AAutre.EffectifMaxStocke();
+    if (NombreEffectifMaxStocke() != AAutre.NombreEffectifMaxStocke())
+        return NombreEffectifMaxStocke() < AAutre.NombreEffectifMaxStocke();
+    return AAutre.MoyenneStockee() + AAutre.EcartTypeStocke() >
+           MoyenneStockee() + EcartTypeStocke();
+}
+
+void TPermanenceCommun::InvaliderStatistiques() {
+    FMoyenne = FEcartType = 0;
+    FEffectifMin = 0xFFFFFFFFu;
+    FEffectifMax = FNombreEffectifMax = 0;
+}
+
+void TPermanenceCommun::SetEntiteCalculee(TypeOptionEntiteCalculee AEntite) {
+    if (AEntite == FEntiteCalculee) return;
+    FEntiteCalculee = AEntite;
+    if (FNombreEffectifMax != 0) {
+        InvaliderStatistiques();
+        CalculerStatistiques();
+    }
+}
+
+void TPermanenceCommun::CalculerStatistiques() {
+    InvaliderStatistiques();
+    double somme = 0, carres = 0;
+    uint32_t n = 0;
+    for (const auto &[cle, plage] : FPlages) {
+        if (!plage->PrendreEnCompteDansCalculMoyenne()) continue;
+        const uint32_t v = uint32_t(std::max(0, plage->NombreDEntitesConcernees()));
+        ++n;
+        FEffectifMin = std::min(FEffectifMin, v);
+        if (v == FEffectifMax)
+            ++FNombreEffectifMax;
+        else if (v > FEffectifMax) {
+            FEffectifMax = v;
+            FNombreEffectifMax = 1;
+        }
+        somme += v;
+        carres += double(v) * v;
+    }
+    if (n == 0) return;
+    FMoyenne = somme / n;
+    const double variance = carres / n - FMoyenne * FMoyenne;
+    FEcartType = variance > 0 ? std::sqrt(variance) : 0;
+}
+
+void TPermanenceCommun::GetStatistiques(double &AMoyenne, double &AEcartType, uint32_t &AMin,
+                                        uint32_t &AMax, uint32_t &ANombreMax) {
+    StatistiquesAJour();
+    AMoyenne = FMoyenne;
+    AEcartType = FEcartType;
+    AMin = FEffectifMin;
+    AMax = FEffectifMax;
+    ANombreMax = FNombreEffectifMax;
+}
+
+void TPermanenceCommun::StatistiquesAJour() {
+    if (FNombreEffectifMax == 0) CalculerStatistiques();
+}
+// clang-format off
+double TPermanenceCommun::Moyenne() { StatistiquesAJour(); return FMoyenne; }
+double TPermanenceCommun::EcartType() { StatistiquesAJour(); return FEcartType; }
+uint32_t TPermanenceCommun::EffectifMin() { StatistiquesAJour(); return FEffectifMin; }
+uint32_t TPermanenceCommun::EffectifMax() { StatistiquesAJour(); return FEffectifMax; }
+uint32_t TPermanenceCommun::NombreEffectifMax() { StatistiquesAJour(); return FNombreEffectifMax; }
+// clang-format on
+
 // --- TPermanenceClasseCycle ---
 
 TPermanenceClasseCycle::TPermanenceClasseCycle(TBaseViVur &AXiB, uint32_t ACycle,
@@ -225,16 +312,14 @@ bool TPermanenceCommun::EstCycleDeLAnnee() const {
 bool TPermanenceClasseCycle::Calculer(const TypeSelectionPermanence &ASelection) {
     Reinitialiser();
     if (FOptionsLibre.EstVide() || !EstCycleDeLAnnee()) return false;
-    for (uint32_t c : ASelection.Classes) AjouterRessourceEtLiees(TypeGenreRessource::Classe, c);
-    for (uint32_t p : ASelection.Parties)
-        AjouterRessourceEtLiees(TypeGenreRessource::PartieDivision, p);
+    AjouterSelection(ASelection);
     CalculerPresences();
     ConstruirePlages();
     if (FFusionnerPlages) FusionnerPlagesIdentiques();
     return true;
 }
 
-void TPermanenceClasseCycle::CalculerPresences() {
+void TPermanenceCommun::CalculerPresences() {
     const TypeGenrePeriode periode = GetGenrePeriodeCalcul();
     const bool presencesSeulement = FOptionsPlage.Contient(ppcDebutFinJournee);
     for (uint32_t c : TypeEnsembleCardinal(FClasses))
@@ -257,11 +342,36 @@ void TPermanenceClasseCycle::ConstruirePlages() {
             continue;
         auto r = std::make_unique<TPlagePermanenceClasseCycle>(place, 1,
                                                                TypeGenrePeriode::SemaineAB, this);
-        for (uint32_t c : TypeEnsembleCardinal(FClasses))
-            r->AjouterRessource(TypeGenreRessource::Classe, c);
-        for (uint32_t p : TypeEnsembleCardinal(FParties))
-            r->AjouterRessource(TypeGenreRessource::PartieDivision, p);
+        AjouterRessourcesALaPlage(*r);
         if (r->NombreTotalDeRessources() > 0)
             Enregistrer(std::move(r), place, TypeGenrePeriode::SemaineAB);
     }
+}
+
+// --- TPermanenceClasseDomaine ---
+
+TPermanenceClasseDomaine::TPermanenceClasseDomaine(TBaseViVur &AXiB, TypeDomaine ADomaine,
+                                                   TypeGetterDateEffet AGetterDateEffet)
+    : TPermanenceCommun(AXiB, ADomaine, std::move(AGetterDateEffet)) {}
+
+void TPermanenceClasseDomaine::SetCycle(uint32_t ACycle) {
+    FCycle = ACycle;
+    if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
+}
+
+bool TPermanenceClasseDomaine::Calculer(const TypeSelectionPermanence &ASelection) {
+    Reinitialiser();
+    if (FOptionsLibre.EstVide()) return false;
+    AjouterSelection(ASelection);
+    CalculerPresences();
+    const uint32_t ppc = FXiB.ParametresGrille->GetPlacesParCycle();
+    for (uint32_t place = 0; place < ppc; ++place) {
+        if (EstPlaceDansDemiJourneeLibre(place)) continue;
+        auto r = std::make_unique<TPlagePermanenceClasseDomaine>(place, 1,
+                                                                 TypeGenrePeriode::SemaineAB, this);
+        AjouterRessourcesALaPlage(*r);
+        Enregistrer(std::move(r), place, TypeGenrePeriode::SemaineAB);
+    }
+    CalculerStatistiques();
+    return true;
 }

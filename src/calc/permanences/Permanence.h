@@ -17,6 +17,7 @@
 
 class TBaseViVur;
 class TPlagePermanence;
+class TPlagePermanenceClasse;
 
 // What makes a resource free at a place.
 enum TypeOptionLibrePermanence : uint8_t {
@@ -48,6 +49,20 @@ struct TypeSelectionPermanence {
     TypeEnsembleCardinal Eleves;
 };
 
+// What the study-supervision minimiser compares between candidate timetables: the better
+// has the smaller maximum, then the fewer ranges at that maximum, then the smaller mean plus
+// standard deviation. The getters read the statistics as they stand.
+class IOptimiseurEvaluationPermanence {
+public:
+    virtual ~IOptimiseurEvaluationPermanence() = default;
+    bool EstMeilleure(const IOptimiseurEvaluationPermanence &AAutre) const;
+    virtual double MoyenneStockee() const = 0;
+    virtual double EcartTypeStocke() const = 0;
+    virtual uint32_t EffectifMinStocke() const = 0;
+    virtual uint32_t EffectifMaxStocke() const = 0;
+    virtual uint32_t NombreEffectifMaxStocke() const = 0;
+};
+
 // The common part of the study-supervision calculations: the weeks, the options, the
 // ranges by (place, period) and the resources with their presences. A range of duration d
 // is registered under each of its d places and owned once.
@@ -68,6 +83,24 @@ public:
     void SetOptionsLibre(TypeOptionsLibrePermanence AOptions) { FOptionsLibre = AOptions; }
     TypeOptionsLibrePermanence GetOptionsLibre() const { return FOptionsLibre; }
     void SetFusionnerPlages(bool AFusionner) { FFusionnerPlages = AFusionner; }
+    // A change recomputes the statistics already computed.
+    void SetEntiteCalculee(TypeOptionEntiteCalculee AEntite);
+    TypeOptionEntiteCalculee GetEntiteCalculee() const { return FEntiteCalculee; }
+
+    // Over every (place, period) whose range counts, a merged range once per place: mean,
+    // standard deviation, minimum, maximum and how many reach it. Computed on first read
+    // (while NombreEffectifMax is 0).
+    void GetStatistiques(double &AMoyenne, double &AEcartType, uint32_t &AMin, uint32_t &AMax,
+                         uint32_t &ANombreMax);
+    double Moyenne();
+    double EcartType();
+    uint32_t EffectifMin();
+    uint32_t EffectifMax();
+    uint32_t NombreEffectifMax();
+    // The date-domain calculations' comparison; nil for the others.
+    virtual const IOptimiseurEvaluationPermanence *GetEvaluationOptimiseur() const {
+        return nullptr;
+    }
 
     virtual bool Calculer(const TypeSelectionPermanence &ASelection) = 0;
     bool GetPlage(uint32_t APlace, TypeGenrePeriode APeriode, TPlagePermanence *&APlage) const;
@@ -97,8 +130,10 @@ public:
     double DateEffet() const { return FDateEffet ? FDateEffet() : 0.0; }
     // The cycle's period kind: A or B by the year's frequencies, else SemaineQ.
     TypeGenrePeriode GenrePeriodeDuCycle(uint32_t ACycle) const;
-    // The absence of the resource over the place's year-long position in the cycle.
-    bool EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace) const;
+    // The absence of the resource over the place's year-long position in the cycle (never on
+    // a date domain).
+    virtual bool EstRessourceAbsente(TypeGenreRessource AGenre, uint32_t ANumero,
+                                     uint32_t APlace) const;
     // The place's day in the cycle is a holiday or outside the year; the place lies in a free
     // half-day.
     bool EstPlaceFerieeOuHorsAnnee(uint32_t APlace) const;
@@ -114,6 +149,15 @@ protected:
     void Enregistrer(std::unique_ptr<TPlagePermanence> APlage, uint32_t APlace,
                      TypeGenrePeriode APeriode);
     void AjouterRessourceEtLiees(TypeGenreRessource AGenre, uint32_t ANumero);
+    // The classes of the selection, then its parts, each with its related resources.
+    void AjouterSelection(const TypeSelectionPermanence &ASelection);
+    // The calculation's classes, then its parts, offered to the range.
+    void AjouterRessourcesALaPlage(TPlagePermanenceClasse &APlage);
+    void CalculerStatistiques();
+    // Computed when they are not.
+    void StatistiquesAJour();
+    void CalculerPresences();
+    void InvaliderStatistiques();
 
     TBaseViVur &FXiB;
     TypeDomaine FDomaine;
@@ -126,6 +170,9 @@ protected:
     std::vector<std::unique_ptr<TPlagePermanence>> FPlagesPossedees;
     std::map<uint32_t, std::unique_ptr<TInfosRessource>> FInfosClasses, FInfosParties;
     TypeEnsembleCardinal FClasses, FParties;
+    TypeOptionEntiteCalculee FEntiteCalculee = oecClasse;
+    double FMoyenne = 0, FEcartType = 0;
+    uint32_t FEffectifMin = 0xFFFFFFFFu, FEffectifMax = 0, FNombreEffectifMax = 0;
 };
 
 // The calculation per class and class part on one cycle: one range per place of the cycle
@@ -142,6 +189,28 @@ public:
     TypeGenrePeriode GetGenrePeriodeCalcul() const override;
 
 private:
-    void CalculerPresences();
     void ConstruirePlages();
+};
+
+// The calculation per class on a date domain (several weeks): weeks A and B side by side,
+// a range at every place outside free half-days, even empty; statistics after each run.
+class TPermanenceClasseDomaine : public TPermanenceCommun, public IOptimiseurEvaluationPermanence {
+public:
+    TPermanenceClasseDomaine(TBaseViVur &AXiB, TypeDomaine ADomaine,
+                             TypeGetterDateEffet AGetterDateEffet);
+
+    // Adds the cycle to the domain.
+    void SetCycle(uint32_t ACycle) override;
+    bool Calculer(const TypeSelectionPermanence &ASelection) override;
+    TypeGenrePeriode GetGenrePeriodeCalcul() const override { return TypeGenrePeriode::SemaineAB; }
+    bool EstRessourceAbsente(TypeGenreRessource, uint32_t, uint32_t) const override {
+        return false;
+    }
+    const IOptimiseurEvaluationPermanence *GetEvaluationOptimiseur() const override { return this; }
+
+    double MoyenneStockee() const override { return FMoyenne; }
+    double EcartTypeStocke() const override { return FEcartType; }
+    uint32_t EffectifMinStocke() const override { return FEffectifMin; }
+    uint32_t EffectifMaxStocke() const override { return FEffectifMax; }
+    uint32_t NombreEffectifMaxStocke() const override { return FNombreEffectifMax; }
 };

@@ -19,6 +19,7 @@ TPermanenceEleveCycle::TPermanenceEleveCycle(TBaseViVur &AXiB, uint32_t ACycle,
                                              TypeGetterDateEffet AGetterDateEffet)
     : TPermanenceCommun(AXiB, TypeDomaine(), std::move(AGetterDateEffet)) {
     SetCycle(ACycle);
+    FEntiteCalculee = oecEleveRegime;
 }
 
 void TPermanenceEleveCycle::SetCycle(uint32_t ACycle) { FixerCycleSeul(ACycle); }

@@ -7,6 +7,7 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/Cours.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesEffectif.h"
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesPartiesLiees.h"
@@ -56,7 +57,46 @@ void TPlagePermanenceClasseCycle::AjouterRessource(TypeGenreRessource AGenre, ui
         AjouterClasseLibre(ANumero, periode);
 }
 
-void TPlagePermanenceClasseCycle::AjouterClasseLibre(uint32_t AClasse, TypeGenrePeriode APeriode) {
+void TPlagePermanenceClasseDomaine::AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (!FPermanence) return;
+    TInfosRessource *infos = FPermanence->GetInfosRessource(AGenre, ANumero);
+    if (!infos) return;
+    const uint32_t celluleA = TInfosRessource::Cellule(infos->TavRessource(), 0, FPlace);
+    const uint32_t celluleB = TInfosRessource::Cellule(infos->TavRessource(), 1, FPlace);
+    const uint32_t a = celluleA & MasqueOccupant, b = celluleB & MasqueOccupant;
+    const bool indispos =
+        (celluleA & MarqueIndisponibiliteDure) && (celluleB & MarqueIndisponibiliteDure);
+    FbToutEnIndispo = FbToutEnIndispo && a == 0 && b == 0 && indispos;
+    if (a > 0 || b > 0) FbIlYaDesPresents = true;
+    const TypeOptionsPlagePermanence options = FPermanence->GetOptionsPlage();
+    TParametresGrille &g = *FPermanence->XiB().ParametresGrille;
+    const uint32_t dansJour = FPlace % std::max(1u, g.GetPlacesParJour());
+    if (!options.Contient(ppcDemiPension) && dansJour >= g.GetDebutDemiPension() &&
+        dansJour < g.GetFinDemiPension()) {
+        FbPrendreEnCompteDansCalculMoyenne = false;
+        return;
+    }
+    if (!FPermanence->GetOptionsLibre().Contient(lpcPlaceSansCours) ||
+        AGenre != TypeGenreRessource::Classe)
+        return;
+    if ((a > 0 && b > 0) || (!options.Contient(ppcIndisponibilite) && indispos)) return;
+    if (a == 0 && b == 0)
+        AjouterClasseLibre(ANumero, TypeGenrePeriode::SemaineAB);
+    else if (a == 0)
+        AjouterClasseLibre(ANumero, TypeGenrePeriode::SemaineA);
+    else
+        AjouterClasseLibre(ANumero, TypeGenrePeriode::SemaineB);
+}
+
+int32_t TPlagePermanence::NombreDEntitesConcernees() {
+    const TypeOptionEntiteCalculee entite =
+        FPermanence ? FPermanence->GetEntiteCalculee() : oecClasse;
+    return entite == oecClasseEleve || entite == oecEleveRegime
+               ? EffectifTotalConcerne()
+               : int32_t(GetClassesConcernees().size());
+}
+
+void TPlagePermanenceClasse::AjouterClasseLibre(uint32_t AClasse, TypeGenrePeriode APeriode) {
     TInfosRessource *classe = FPermanence->GetInfosRessource(TypeGenreRessource::Classe, AClasse);
     if (!classe) return;
     if (classe->NombreDesParties() == 0) {
@@ -106,13 +146,13 @@ void TPlagePermanenceClasseCycle::AjouterClasseLibre(uint32_t AClasse, TypeGenre
             FPartiesLibresPartiel.Add(p);
 }
 
-int32_t TPlagePermanenceClasseCycle::Effectif(TypeGenreRessource AGenre, uint32_t ANumero) const {
+int32_t TPlagePermanenceClasse::Effectif(TypeGenreRessource AGenre, uint32_t ANumero) const {
     return int32_t(std::min<uint32_t>(
         FPermanence->XiB().RequetesEffectif->EffectifDeRessource(AGenre, ANumero),
         uint32_t(INT32_MAX)));
 }
 
-bool TPlagePermanenceClasseCycle::ClasseEntierementOccupeeParParties(uint32_t AClasse) const {
+bool TPlagePermanenceClasse::ClasseEntierementOccupeeParParties(uint32_t AClasse) const {
     const int32_t n = Effectif(TypeGenreRessource::Classe, AClasse);
     const auto i = FPartiesOccupeesParClasseEntiere.find(AClasse);
     if (n == 0 || i == FPartiesOccupeesParClasseEntiere.end() || i->second.Count() == 0)
@@ -126,8 +166,8 @@ bool TPlagePermanenceClasseCycle::ClasseEntierementOccupeeParParties(uint32_t AC
     return somme == n;
 }
 
-bool TPlagePermanenceClasseCycle::RessourcePresenteALaPlage(TypeGenreRessource AGenre,
-                                                            uint32_t ANumero) const {
+bool TPlagePermanenceClasse::RessourcePresenteALaPlage(TypeGenreRessource AGenre,
+                                                       uint32_t ANumero) const {
     const TInfosRessource *infos = FPermanence->GetInfosRessource(AGenre, ANumero);
     if (!infos) return false;
     return FPermanence->GetOptionsPlage().Contient(ppcDebutFinJournee)
@@ -135,8 +175,8 @@ bool TPlagePermanenceClasseCycle::RessourcePresenteALaPlage(TypeGenreRessource A
                : infos->PlaceDansLimitesJour(FPlace);
 }
 
-bool TPlagePermanenceClasseCycle::AjouterRessourceSiPresente(TypeGenreRessource AGenre,
-                                                             uint32_t ANumero) {
+bool TPlagePermanenceClasse::AjouterRessourceSiPresente(TypeGenreRessource AGenre,
+                                                        uint32_t ANumero) {
     if (FPermanence->EstRessourceAbsente(AGenre, ANumero, FPlace)) return false;
     if (RessourcePresenteALaPlage(AGenre, ANumero)) {
         (AGenre == TypeGenreRessource::Classe ? FClasses : FParties).Add(ANumero);
@@ -176,18 +216,17 @@ bool TPlagePermanenceClasseCycle::AjouterRessourceSiPresente(TypeGenreRessource 
 
 // --- reading ---
 
-int32_t TPlagePermanenceClasseCycle::NombreTotalDeRessources() const {
+int32_t TPlagePermanenceClasse::NombreTotalDeRessources() const {
     return FClasses.Count() + FParties.Count();
 }
 
-bool TPlagePermanenceClasseCycle::EstDansRessources(TypeGenreRessource AGenre,
-                                                    uint32_t ANumero) const {
+bool TPlagePermanenceClasse::EstDansRessources(TypeGenreRessource AGenre, uint32_t ANumero) const {
     if (AGenre == TypeGenreRessource::Classe) return FClasses.Contains(ANumero);
     if (AGenre == TypeGenreRessource::PartieDivision) return FParties.Contains(ANumero);
     return false;
 }
 
-TCardinalDynArray TPlagePermanenceClasseCycle::GetClassesConcernees() const {
+TCardinalDynArray TPlagePermanenceClasse::GetClassesConcernees() const {
     TypeEnsembleCardinal r = FClasses;
     if (FPermanence)
         for (uint32_t p : FParties) {
@@ -201,8 +240,8 @@ TCardinalDynArray TPlagePermanenceClasseCycle::GetClassesConcernees() const {
     return classes;
 }
 
-int32_t TPlagePermanenceClasseCycle::EffectifMaxLibreClasse(uint32_t ANumeroClasse,
-                                                            bool &AbClasseAvecPartiesOccupees) {
+int32_t TPlagePermanenceClasse::EffectifMaxLibreClasse(uint32_t ANumeroClasse,
+                                                       bool &AbClasseAvecPartiesOccupees) {
     int32_t n = Effectif(TypeGenreRessource::Classe, ANumeroClasse);
     AbClasseAvecPartiesOccupees = false;
     const auto i = FPartiesOccupeesParClasseEntiere.find(ANumeroClasse);
@@ -215,7 +254,7 @@ int32_t TPlagePermanenceClasseCycle::EffectifMaxLibreClasse(uint32_t ANumeroClas
     return n;
 }
 
-int32_t TPlagePermanenceClasseCycle::EffectifTotalConcerne() {
+int32_t TPlagePermanenceClasse::EffectifTotalConcerne() {
     if (FEffectifTotalConcerne >= 0) return FEffectifTotalConcerne;
     if (!FPermanence) return 0;
     int64_t total = 0;
@@ -237,13 +276,13 @@ int32_t TPlagePermanenceClasseCycle::EffectifTotalConcerne() {
     return FEffectifTotalConcerne;
 }
 
-QString TPlagePermanenceClasseCycle::StrEffectifTotalConcerne() {
+QString TPlagePermanenceClasse::StrEffectifTotalConcerne() {
     const QString n = QString::number(EffectifTotalConcerne());
     return FPartiesLibresPartiel.Count() > 0 ? QStringLiteral("max.") + n : n;
 }
 
-bool TPlagePermanenceClasseCycle::LesContenusSontLesMemes(const TPlagePermanence *AAutre) const {
-    const auto *autre = dynamic_cast<const TPlagePermanenceClasseCycle *>(AAutre);
+bool TPlagePermanenceClasse::LesContenusSontLesMemes(const TPlagePermanence *AAutre) const {
+    const auto *autre = dynamic_cast<const TPlagePermanenceClasse *>(AAutre);
     if (!autre || !(FClasses == autre->FClasses) || !(FParties == autre->FParties) ||
         !(FPartiesLibresPartiel == autre->FPartiesLibresPartiel) ||
         FPartiesOccupeesParClasseEntiere.size() != autre->FPartiesOccupeesParClasseEntiere.size())
@@ -255,8 +294,8 @@ bool TPlagePermanenceClasseCycle::LesContenusSontLesMemes(const TPlagePermanence
     return true;
 }
 
-bool TPlagePermanenceClasseCycle::IntersectionPlage(const TPlagePermanence *AAutre) {
-    const auto *autre = dynamic_cast<const TPlagePermanenceClasseCycle *>(AAutre);
+bool TPlagePermanenceClasse::IntersectionPlage(const TPlagePermanence *AAutre) {
+    const auto *autre = dynamic_cast<const TPlagePermanenceClasse *>(AAutre);
     if (!autre || (!FClasses.Intersects(autre->FClasses) && !FParties.Intersects(autre->FParties)))
         return false;
     FClasses = FClasses * autre->FClasses;

@@ -34,6 +34,8 @@ public:
     virtual int32_t EffectifTotalConcerne() = 0;
     virtual QString StrEffectifTotalConcerne() { return QString::number(EffectifTotalConcerne()); }
     virtual bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const = 0;
+    // What the statistics count: pupils when the calculation counts pupils, else classes.
+    int32_t NombreDEntitesConcernees();
     // Narrows the contents to what both share; false, unchanged, when they share nothing.
     virtual bool IntersectionPlage(const TPlagePermanence *AAutre) = 0;
 
@@ -47,15 +49,15 @@ protected:
     bool FbIlYaDesPresents = false;
 };
 
-// A range per class on one cycle: the classes and parts free and present there, the parts
-// only partially free (pupils shared with a part that has a course) and, per class, its
-// parts that have a course.
-class TPlagePermanenceClasseCycle : public TPlagePermanence {
+// A range per class: the classes and parts free and present there, the parts only partially
+// free (pupils shared with a part that has a course) and, per class, its parts that have a
+// course.
+class TPlagePermanenceClasse : public TPlagePermanence {
 public:
     using TPlagePermanence::TPlagePermanence;
 
     // Adds the class or part when it is free at the range's place.
-    void AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero);
+    virtual void AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
 
     int32_t NombreTotalDeRessources() const override;
     bool EstDansRessources(TypeGenreRessource AGenre, uint32_t ANumero) const override;
@@ -74,7 +76,7 @@ public:
     bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const override;
     bool IntersectionPlage(const TPlagePermanence *AAutre) override;
 
-private:
+protected:
     void AjouterClasseLibre(uint32_t AClasse, TypeGenrePeriode APeriode);
     bool AjouterRessourceSiPresente(TypeGenreRessource AGenre, uint32_t ANumero);
     bool RessourcePresenteALaPlage(TypeGenreRessource AGenre, uint32_t ANumero) const;
@@ -83,6 +85,26 @@ private:
 
     TypeEnsembleCardinal FClasses, FParties, FPartiesLibresPartiel;
     std::map<uint32_t, TypeEnsembleCardinal> FPartiesOccupeesParClasseEntiere;
+};
+
+// On one cycle: the timetables of the cycle's week kind, with the planned courses.
+class TPlagePermanenceClasseCycle : public TPlagePermanenceClasse {
+public:
+    using TPlagePermanenceClasse::TPlagePermanenceClasse;
+    void AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero) override;
+};
+
+// On a date domain: weeks A and B side by side; only places without courses make a class
+// free, and the half-board window is left out of the statistics without ppcDemiPension.
+class TPlagePermanenceClasseDomaine : public TPlagePermanenceClasse {
+public:
+    using TPlagePermanenceClasse::TPlagePermanenceClasse;
+    void AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero) override;
+    // Every class examined unavailable in both weeks and without course.
+    bool ToutEnIndispo() const { return FbToutEnIndispo; }
+
+private:
+    bool FbToutEnIndispo = true;
 };
 
 // A range per pupil on one cycle: the pupils expected at school there and, among them, those

@@ -238,3 +238,92 @@ TEST_F(Permanence, UnePartieHorsDeSesLimitesNEstJamaisPartiellementLibre) {
 }
 
 } // namespace
+
+namespace {
+
+// Two weeks side by side: a range at every place, counted when it may be.
+TEST_F(Permanence, SurUnDomaineLesStatistiquesDesPlages) {
+    const uint32_t c = ClasseDe(u"3A"_s, 20);
+    const uint32_t d = ClasseDe(u"3B"_s, 20);
+    Occuper(G::Classe, c, 0);
+    // D busy at 1 on week A only.
+    Lier(CoursPlace(1, 1, TypeDomaine::FromArray({1, 3})), G::Classe, d);
+    Occuper(G::Classe, d, 0);
+    TPermanenceClasseDomaine p(*Base, TypeDomaine::FromArray({1, 2}), [] { return 0.0; });
+    p.SetOptionsLibre({lpcPlaceSansCours});
+    p.SetOptionsPlage({ppcDebutFinJournee});
+    ASSERT_TRUE(p.Calculer({{c, d}, {}, {}}));
+    ASSERT_NE(p.GetEvaluationOptimiseur(), nullptr);
+    TPlagePermanence *r = nullptr;
+    ASSERT_TRUE(p.GetPlage(1, TypeGenrePeriode::SemaineAB, r));
+    auto *plage = dynamic_cast<TPlagePermanenceClasseDomaine *>(r);
+    ASSERT_NE(plage, nullptr);
+    EXPECT_TRUE(plage->EstDansRessources(G::Classe, c));
+    EXPECT_TRUE(plage->EstDansRessources(G::Classe, d));
+    // Both classes are present on day 0 only: 2 classes at most.
+    double moyenne = 0, ecart = 0;
+    uint32_t min = 0, max = 0, nombre = 0;
+    p.GetStatistiques(moyenne, ecart, min, max, nombre);
+    EXPECT_EQ(max, 2u);
+    EXPECT_EQ(min, 0u);
+    EXPECT_GT(nombre, 0u);
+    EXPECT_GT(moyenne, 0.0);
+    // Counting pupils instead: the headcounts.
+    p.SetEntiteCalculee(oecClasseEleve);
+    EXPECT_EQ(p.EffectifMax(), 40u);
+}
+
+TEST_F(Permanence, SansPlageCompteeLesStatistiquesRestentVides) {
+    TPermanenceClasseDomaine p(*Base, TypeDomaine::FromArray({1, 2}), [] { return 0.0; });
+    p.SetOptionsLibre({lpcPlaceSansCours});
+    ASSERT_TRUE(p.Calculer({{}, {}, {}}));
+    // Every place has its range, empty, still counted at 0.
+    EXPECT_EQ(p.EffectifMax(), 0u);
+    const uint32_t c = ClasseDe(u"3A"_s, 20);
+    Occuper(G::Classe, c, 0);
+    Base->ParametresGrille->SetDebutDemiPension(2);
+    Base->ParametresGrille->SetFinDemiPension(3);
+    ASSERT_TRUE(p.Calculer({{c}, {}, {}}));
+    TPlagePermanence *r = nullptr;
+    ASSERT_TRUE(p.GetPlage(2, TypeGenrePeriode::SemaineAB, r));
+    EXPECT_FALSE(r->PrendreEnCompteDansCalculMoyenne());
+    EXPECT_EQ(r->NombreTotalDeRessources(), 0);
+    TPermanenceClasseCycle cycle(*Base, 1, {});
+    cycle.SetOptionsLibre({});
+    EXPECT_FALSE(cycle.Calculer({{c}, {}, {}}));
+    double moyenne = 1, ecart = 1;
+    uint32_t min = 0, max = 1, nombre = 1;
+    cycle.GetStatistiques(moyenne, ecart, min, max, nombre);
+    EXPECT_EQ(moyenne, 0.0);
+    EXPECT_EQ(ecart, 0.0);
+    EXPECT_EQ(min, 0xFFFFFFFFu);
+    EXPECT_EQ(max, 0u);
+    EXPECT_EQ(nombre, 0u);
+}
+
+struct TStatistiquesEssai : IOptimiseurEvaluationPermanence {
+    double M, E;
+    uint32_t Max, N;
+    TStatistiquesEssai(uint32_t AMax, uint32_t AN, double AM, double AE)
+        : M(AM), E(AE), Max(AMax), N(AN) {}
+    double MoyenneStockee() const override { return M; }
+    double EcartTypeStocke() const override { return E; }
+    uint32_t EffectifMinStocke() const override { return 0; }
+    uint32_t EffectifMaxStocke() const override { return Max; }
+    uint32_t NombreEffectifMaxStocke() const override { return N; }
+};
+
+TEST(EvaluationPermanence, LaMeilleureAMoinsAuMaximum) {
+    struct Cas {
+        TStatistiquesEssai Ceci, Autre;
+        bool Meilleure;
+    };
+    const Cas cas[] = {
+        {{3, 5, 9, 9}, {4, 1, 0, 0}, true},    {{4, 1, 0, 0}, {3, 5, 9, 9}, false},
+        {{4, 1, 9, 9}, {4, 2, 0, 0}, true},    {{4, 2, 1, 1}, {4, 2, 1.5, 1}, true},
+        {{4, 2, 1.5, 1}, {4, 2, 1, 1}, false}, {{4, 2, 1, 1}, {4, 2, 1, 1}, false},
+    };
+    for (const Cas &k : cas) EXPECT_EQ(k.Ceci.EstMeilleure(k.Autre), k.Meilleure);
+}
+
+} // namespace
