@@ -58,6 +58,7 @@ void TVerificateurCours::AjouterVerificateurs() {
              Article<TVerificateurCoursSansRessource>(),
              Article<TVerificateurConseilDeCours>(),
              Article<TVerificateurDepassementGrilleDeCours>(),
+             Article<TVerificateurCoenseignementDeCours>(),
              Article<TVerificateurModeRepartitionReelDeCours>(),
              Article<TVerificateurCoursPlaceDansGrille>(),
              Article<TVerificateurCoursNormalDeCoursSubstitut>(),

@@ -51,6 +51,7 @@ TAV_RESSOURCE(VerificationsCours, RS_SansRessource, "Cours sans ressource")
 TAV_RESSOURCE(VerificationsCours, RS_ConseilInexistant, "ConseilDeClasse inexistant")
 TAV_RESSOURCE(VerificationsCours, RS_SuppressionCours, "Suppression du cours %d")
 TAV_RESSOURCE(VerificationsCours, RS_ModeRepartitionReel, "ModeRepartitionReel")
+TAV_RESSOURCE(VerificationsCours, RS_Coenseignement, "Incompatibilité de CoEnseignement")
 TAV_RESSOURCE(VerificationsCours, RS_FrereMemeIdentifiant, "Frère de même identifiant (")
 TAV_RESSOURCE(VerificationsCours, RS_ErreurIdentifiant,
               "Erreur à la correction TVerificateurIdentifiantCoursFils")
@@ -286,6 +287,22 @@ void TVerificateurConseilDeCours::Corriger(TPtr<IErreur> &AErreur, uint32_t ANum
         ->SupprimerCours(TypeDateEffet::MakeAnnuel, ANumero, 3);
     AErreur = GenerationErreurStandard(
         Format(TexteVerification(VerificationsCours_RS_SuppressionCours), ANumero));
+}
+
+// --- co-teaching ---
+
+void TVerificateurCoenseignementDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    if (c.Parente == CoursSimple && c.CoEnseignement &&
+        !b.RequetesCours->EstCoEnseignementPossible(ANumero, c.DomainePotentiel))
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_Coenseignement),
+                                 ANumero);
+}
+
+void TVerificateurCoenseignementDeCours::CorrigerArticle(void *ARecord) {
+    RecordCours(ARecord).CoEnseignement = false;
 }
 
 // --- real distribution mode ---

@@ -98,6 +98,17 @@ public:
                   TOptionsVerificationArticle &AOptions) override;
 };
 
+// A simple course taught together must be able to be, over its potential weeks.
+class TVerificateurCoenseignementDeCours : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurCoenseignementDeCours, TVerificationArticleVuzCorrectionModification)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
 // Being a father and having a real distribution mode go together.
 class TVerificateurModeRepartitionReelDeCours
     : public TVerificationArticleVuzCorrectionModification {

@@ -1,15 +1,18 @@
 #include "calc/verification/VerificationsPlacementCours.h"
 
+#include "calc/analyse/CoursComplexe.h"
 #include "calc/contrats/AccesServices.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServicesVerificationCours.h"
 #include "calc/verification/OutilsVerificationCours.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesConseils.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesSubstituts.h"
@@ -47,6 +50,10 @@ TAV_RESSOURCE(VerificationsPlacementCours, RS_NonPlaceDansGrille,
 TAV_RESSOURCE(VerificationsPlacementCours, RS_FilsEtatDifferent,
               "Cours fils : état différent de son père")
 TAV_RESSOURCE(VerificationsPlacementCours, RS_FilsNonPlace, "Cours fils en place NONPLACE")
+TAV_RESSOURCE(VerificationsPlacementCours, RS_ConseilHorsGrille,
+              "Début cours de conseil placé hors grille")
+TAV_RESSOURCE(VerificationsPlacementCours, RS_ConseilNonPlaceDansGrille,
+              "Cours de conseil  non placé mais avec place dans la grille")
 TAV_RESSOURCE(VerificationsPlacementCours, RS_ReparationImpossible,
               "Réparation cours hors grille impossible")
 TAV_RESSOURCE(VerificationsPlacementCours, RS_EchecCorrection, "Echec à la correction")
@@ -294,9 +301,20 @@ void TVerificateurCoursPlaceDansGrille::Tester(TPtr<IErreur> &AErreur, uint32_t 
                                                TOptionsVerificationArticle &) {
     const TBaseViVur &b = *BaseViVur();
     const TypeCours &c = b.XiCours->GetExistant(ANumero);
-    if (c.StatutCours == ConseilDeClasse) return;
-    const uint32_t np = NonPlace(b);
     QString message;
+    if (c.StatutCours == ConseilDeClasse) {
+        // Measured against the places of its council's session.
+        const TypeSessionConseil *session =
+            b.XiSessionConseil->Get(b.RequetesConseils->SessionDuCoursConseil(ANumero));
+        const uint32_t places = session ? session->PlacesDansSession : 0;
+        if (EstEtatPlace(c.Etat) && c.Place >= places)
+            message = TexteVerification(VerificationsPlacementCours_RS_ConseilHorsGrille);
+        else if (EstEtatNonPlace(c.Etat) && c.Place < places)
+            message = TexteVerification(VerificationsPlacementCours_RS_ConseilNonPlaceDansGrille);
+        if (!message.isEmpty()) GenerationErreurStandard(AErreur, message, ANumero);
+        return;
+    }
+    const uint32_t np = NonPlace(b);
     if (c.Parente != CoursFils) {
         if (EstEtatPlace(c.Etat) && c.Place >= np)
             message = TexteVerification(VerificationsPlacementCours_RS_DebutHorsGrille);
@@ -332,6 +350,10 @@ void TVerificateurCoursPlaceDansGrille::Corriger(TPtr<IErreur> &AErreur, uint32_
         AErreur = GenerationErreurStandard(
             TexteVerification(VerificationsPlacementCours_RS_ReparationImpossible));
         AOptions.Relancer = false;
+        return;
+    case ConseilDeClasse:
+        AccesServiceCoursConseilDeClasse(b)->Depositionner(ANumero, true);
+        AOptions.Relancer = true;
         return;
     default: {
         const TypeRefus refus =

@@ -82,8 +82,8 @@ private:
     uint32_t FPereAVerifier = 0;
 };
 
-// Placed courses start inside the grid, courses not placed lie outside it. Council courses
-// are left to the council verifiers.
+// Placed courses start inside the grid, courses not placed lie outside it; a council course
+// against the places of its session.
 class TVerificateurCoursPlaceDansGrille : public TVerificationArticleVuz {
     TAV_CLASSE(TVerificateurCoursPlaceDansGrille, TVerificationArticleVuz)
 public:

@@ -6,6 +6,10 @@
 #include "calc/verification/VerificationsCours.h"
 #include "calc/verification/VerificationsPlacementCours.h"
 
+#include "school/conseils/ConseilDeClasse.h"
+#include "school/conseils/SessionConseil.h"
+#include "school/notation/PeriodeNotation.h"
+
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 
@@ -301,5 +305,52 @@ TEST_F(VerificateurCours, UnSubstitutDontLeCoursNormalNEstPasAnnulableEstSupprim
             .arg(court)
             .arg(mauvais)));
     EXPECT_TRUE(FauxVerif->Appels.contains(QStringLiteral("SupprimerCours %1").arg(mauvais)));
+}
+} // namespace
+
+namespace {
+TEST_F(VerificateurCours, UnCoursDeConseilSeMesureALaSession) {
+    TypePeriodeNotation periode;
+    Base->XiPeriodeNotation->ValeursParDefautDe(periode);
+    periode.Libelle = u"T1"_s;
+    TypeSessionConseil s = Base->XiSessionConseil->Defaut();
+    s.NumeroPeriodeNotation = Base->XiPeriodeNotation->Creer(periode);
+    s.Libelle = u"S1"_s;
+    s.PlacesDansSession = 20;
+    const uint32_t session = Base->XiSessionConseil->Creer(s);
+    const auto conseil = [&](uint32_t APlace, TypeEtatCours AEtat) {
+        const uint32_t c = Cours(1, Toutes);
+        Modifier(c, [&](TypeCours &r) {
+            r.StatutCours = ConseilDeClasse;
+            r.Place = APlace;
+            r.Etat = AEtat;
+        });
+        TypeConseilDeClasse k = Base->XiConseilDeClasse->Defaut();
+        k.NumeroSession = session;
+        k.NumeroCours = c;
+        Base->XiConseilDeClasse->Creer(k);
+        return c;
+    };
+    const uint32_t dedans = conseil(3, APoser);
+    EXPECT_TRUE(Verifier<TVerificateurCoursPlaceDansGrille>(dedans).contains(
+        u"Cours de conseil  non placé mais avec place dans la grille"));
+    EXPECT_TRUE(FauxVerif->Appels.contains(QStringLiteral("Depositionner %1").arg(dedans)));
+    EXPECT_TRUE(Verifier<TVerificateurCoursPlaceDansGrille>(conseil(25, Pose))
+                    .contains(u"Début cours de conseil placé hors grille"));
+    // A council course placed inside the session, or not placed outside it, is sound.
+    EXPECT_TRUE(Verifier<TVerificateurCoursPlaceDansGrille>(conseil(3, Pose)).isEmpty());
+    EXPECT_TRUE(Verifier<TVerificateurCoursPlaceDansGrille>(conseil(20, APoser)).isEmpty());
+}
+} // namespace
+
+namespace {
+TEST_F(VerificateurCours, UnCoEnseignementImpossibleEstRetire) {
+    // One teacher: nobody to teach with.
+    const uint32_t c = Place(0, {{G::Professeur, Prof(u"P"_s)}});
+    EXPECT_TRUE(Verifier<TVerificateurCoenseignementDeCours>(c).isEmpty());
+    Modifier(c, [](TypeCours &r) { r.CoEnseignement = true; });
+    EXPECT_TRUE(Verifier<TVerificateurCoenseignementDeCours>(c).contains(
+        u"Incompatibilité de CoEnseignement"));
+    EXPECT_FALSE(C(c).CoEnseignement);
 }
 } // namespace
