@@ -51,6 +51,7 @@ void TVerificateurCours::AjouterVerificateurs() {
              Article<TVerificateurNumeroCalendrierDeCours>(),
              Article<TVerificateurEtatDeCoursFils>(),
              Article<TVerificateurCoursPereSansFils>(),
+             Article<TVerificateurRessourcesDeCoursFils>(),
              Article<TVerificateurDomainePotentielDeCours>(),
              Article<TVerificateurDomaineCoursDeCours>(),
              Article<TVerificateurNonPlaceDeCours>(),

@@ -2,6 +2,8 @@
 
 #include "calc/analyse/CoursComplexe.h"
 #include "calc/contrats/AccesServices.h"
+#include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceCoursBasNiveau.h"
 #include "calc/contrats/ServicesCoursAnnexes.h"
 #include "calc/contrats/ServicesVerificationCours.h"
 #include "calc/verification/OutilsVerificationCours.h"
@@ -21,6 +23,8 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPartiesLiees.h"
 
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
@@ -48,6 +52,9 @@ TAV_RESSOURCE(VerificationsCours, RS_Calendrier, "NumeroCalendrier")
 TAV_RESSOURCE(VerificationsCours, RS_EtatFils, "Etat de cours fils différent du père")
 TAV_RESSOURCE(VerificationsCours, RS_PereSansFils, "Cours père sans fils")
 TAV_RESSOURCE(VerificationsCours, RS_SansRessource, "Cours sans ressource")
+TAV_RESSOURCE(VerificationsCours, RS_RessourcesFils, "Cours fils avec ressources pas dans le père")
+TAV_RESSOURCE(VerificationsCours, RS_ErreurRessourcesFils,
+              "Erreur à la correction TVerificateurRessourcesDeCoursFils")
 TAV_RESSOURCE(VerificationsCours, RS_ConseilInexistant, "ConseilDeClasse inexistant")
 TAV_RESSOURCE(VerificationsCours, RS_SuppressionCours, "Suppression du cours %d")
 TAV_RESSOURCE(VerificationsCours, RS_ModeRepartitionReel, "ModeRepartitionReel")
@@ -255,6 +262,137 @@ void TVerificateurCoursPereSansFils::CorrigerArticle(void *ARecord) {
     c.DomaineCours = TypeDomaine();
     c.ModeRepartition = TypeModeRepartition::Aucun;
     if (c.Periode != TypeGenrePeriode::SemaineAB) c.Periode = TypeGenrePeriode::SemaineQ;
+}
+
+// --- resources of children ---
+
+namespace {
+// The weeks in which the course holds the resource.
+TypeDomaine SemainesDeRessource(const TBaseViVur &ABase, uint32_t ACours, TypeGenreRessource AGenre,
+                                uint32_t ARessource) {
+    TypeDomaine d;
+    for (uint32_t n :
+         ABase.XiRelationCoursRessource->RelationsDuCoursEtRessource(ACours, AGenre, ARessource))
+        d.AjouterDomaine(ABase.XiRelationCoursRessource->GetExistant(n).DomaineRelation);
+    return d;
+}
+
+bool EstGenreVerifieDansFils(TypeGenreRessource AGenre) {
+    using G = TypeGenreRessource;
+    return AGenre == G::Professeur || AGenre == G::Classe || AGenre == G::Salle ||
+           AGenre == G::PartieDivision;
+}
+} // namespace
+
+TypeDomaine TVerificateurRessourcesDeCoursFils::SemainesManquantes(uint32_t ARelation) const {
+    TBaseViVur &b = *BaseViVur();
+    const TypeRelationCoursRessource &rel = b.XiRelationCoursRessource->GetExistant(ARelation);
+    const uint32_t pere = b.XiCours->GetExistant(rel.NumeroCours).NumeroCoursPere;
+    const TypeCours *p = b.XiCours->Get(pere);
+    if (!p) return {};
+    // Within the father's calendar periods.
+    TypeDomaine manque = rel.DomaineRelation * b.RequetesDomaines->DomaineDePeriodesCalendrier(
+                                                   DomainePlein, p->NumeroCalendrier) -
+                         SemainesDeRessource(b, pere, rel.GenreRessource, rel.NumeroRessource);
+    if (rel.GenreRessource == TypeGenreRessource::PartieDivision) {
+        const TypePartieDeClasse *partie = b.XiPartieDeClasse->Get(rel.NumeroRessource);
+        if (partie)
+            manque = manque -
+                     SemainesDeRessource(b, pere, TypeGenreRessource::Classe, partie->NumeroClasse);
+    }
+    return manque;
+}
+
+void TVerificateurRessourcesDeCoursFils::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                TOptionsVerificationArticle &) {
+    FRcrsEnErreur.clear();
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    if (c.StatutCours != EnseignementNormal || c.Parente != CoursFils) return;
+    for (uint32_t n : b.XiRelationCoursRessource->RelationsDuCours(ANumero))
+        if (EstGenreVerifieDansFils(b.XiRelationCoursRessource->GetExistant(n).GenreRessource) &&
+            !SemainesManquantes(n).EstVide())
+            FRcrsEnErreur.append(n);
+    if (!FRcrsEnErreur.isEmpty())
+        GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_RessourcesFils),
+                                 ANumero);
+}
+
+bool TVerificateurRessourcesDeCoursFils::Reparer(uint32_t AFils) {
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours fils = b.XiCours->GetExistant(AFils);
+    const uint32_t pere = fils.NumeroCoursPere;
+    bool echec = false;
+    bool pereDepose = false;
+    for (uint32_t n : FRcrsEnErreur) {
+        if (echec || !b.XiRelationCoursRessource->Existe(n)) continue;
+        if (!pereDepose && EstEtatPlace(b.XiCours->GetEtat(AFils))) {
+            const uint32_t un[] = {pere};
+            echec = !AccesServiceCours(b)
+                         ->Deposer(TypeDateEffet::MakeAnnuel, un, DomainePlein, {})
+                         .isEmpty();
+            pereDepose = true;
+            if (echec) break;
+        }
+        TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(n);
+        const TypeDomaine manque = SemainesManquantes(n);
+        // The members of the resource the father may already hold: a class's parts, a part's
+        // class and the parts sharing its pupils.
+        TCardinalDynArray membres;
+        TypeGenreRessource genreMembres = TypeGenreRessource::PartieDivision;
+        if (rel.GenreRessource == TypeGenreRessource::Classe)
+            membres = b.XiPartieDeClasse->PartiesDeLaClasse(rel.NumeroRessource);
+        else if (rel.GenreRessource == TypeGenreRessource::PartieDivision)
+            for (uint32_t p : b.RequetesPartiesLiees->PartiesLieesDePartie(
+                     TypeDateEffet::MakeAnnuel, rel.NumeroRessource))
+                if (p != rel.NumeroRessource) membres.append(p);
+        bool membreTenu = false;
+        for (uint32_t m : membres)
+            membreTenu =
+                membreTenu || !(SemainesDeRessource(b, pere, genreMembres, m) * manque).EstVide();
+        if (!membreTenu) {
+            const uint32_t un[] = {pere};
+            const uint32_t ressource[] = {rel.NumeroRessource};
+            echec = !AccesServiceCours(b)
+                         ->AjouterRessources(TypeDateEffet::MakeAnnuel, un, rel.GenreRessource,
+                                             ressource, manque)
+                         .isEmpty();
+        } else {
+            // The child loses the resource on those weeks.
+            const TPtr<IServiceCoursBasNiveau> direct = AccesServiceCoursBasNiveau(b);
+            rel.DomaineRelation = rel.DomaineRelation - manque;
+            if (rel.DomaineRelation.EstVide()) {
+                const uint32_t une[] = {n};
+                direct->DoSupprimerRelationCoursRessource(une);
+            } else
+                direct->DoModifierRelationCoursRessource(n, rel);
+        }
+    }
+    if (!echec) return true;
+    TCardinalDynArray resultants;
+    return AccesServiceDeBase<IServiceCoursVerificateur>(b)
+        ->TransformerFilsEnCoursSimples(pere, resultants)
+        .isEmpty();
+}
+
+void TVerificateurRessourcesDeCoursFils::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                  TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    if (AOptions.NombreCorrections > 1) {
+        AErreur = GenerationErreurStandard(SupprimerCoursVerification(*BaseViVur(), ANumero));
+        AOptions.Relancer = false;
+        return;
+    }
+    bool reussi = false;
+    try {
+        reussi = Reparer(ANumero);
+    } catch (const std::exception &e) {
+        MessageExceptionVerification(e);
+    }
+    if (!reussi)
+        AErreur =
+            GenerationErreurStandard(TexteVerification(VerificationsCours_RS_ErreurRessourcesFils));
+    AOptions.Relancer = true;
 }
 
 // --- course without resource ---

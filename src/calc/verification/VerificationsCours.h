@@ -81,6 +81,25 @@ protected:
     void CorrigerArticle(void *ARecord) override;
 };
 
+// A normal child's teachers, classes, rooms and class parts are its father's on the child's
+// weeks (a part through itself or its class). The repair gives the father the resource, or
+// takes it from the child when the father holds one of its members there; when that fails
+// the father's children become simple courses. A later attempt deletes the child.
+class TVerificateurRessourcesDeCoursFils : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurRessourcesDeCoursFils, TVerificationArticleVuz)
+public:
+    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                TOptionsVerificationArticle &AOptions) override;
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override;
+
+private:
+    // The child's weeks of the relation that its father lacks.
+    TypeDomaine SemainesManquantes(uint32_t ARelation) const;
+    bool Reparer(uint32_t AFils);
+    TCardinalDynArray FRcrsEnErreur;
+};
+
 class TVerificateurCoursSansRessource : public TVerificationCoursCorrectionSuppression {
     TAV_CLASSE(TVerificateurCoursSansRessource, TVerificationCoursCorrectionSuppression)
 public:

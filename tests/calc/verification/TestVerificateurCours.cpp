@@ -354,3 +354,41 @@ TEST_F(VerificateurCours, UnCoEnseignementImpossibleEstRetire) {
     EXPECT_FALSE(C(c).CoEnseignement);
 }
 } // namespace
+
+namespace {
+TEST_F(VerificateurCours, LesRessourcesDUnFilsSontCellesDeSonPere) {
+    const uint32_t p = Prof(u"P"_s), q = Prof(u"Q"_s);
+    const uint32_t classe = Classe(u"3A"_s);
+    const uint32_t partie = Partie(classe, u"3A1"_s);
+    const uint32_t pere = Pere(2, Toutes);
+    Lier(pere, G::Professeur, p);
+    Lier(pere, G::Classe, classe);
+    const uint32_t fils = Fils(pere, P::SemaineAB, 0, 1);
+    Lier(fils, G::Professeur, p);
+    // A part whose class the father holds.
+    Lier(fils, G::PartieDivision, partie);
+    EXPECT_TRUE(Verifier<TVerificateurRessourcesDeCoursFils>(fils).isEmpty());
+    // A teacher the father lacks: given to the father.
+    Lier(fils, G::Professeur, q);
+    const QString rapport = Verifier<TVerificateurRessourcesDeCoursFils>(fils);
+    EXPECT_TRUE(rapport.contains(u"Cours fils avec ressources pas dans le père"));
+    EXPECT_FALSE(rapport.contains(u"Erreur à la correction"));
+    EXPECT_FALSE(Base->XiRelationCoursRessource->RelationsDuCoursEtRessource(pere, G::Professeur, q)
+                     .isEmpty());
+    EXPECT_TRUE(Verifier<TVerificateurRessourcesDeCoursFils>(fils).isEmpty());
+}
+
+TEST_F(VerificateurCours, UnFilsPerdUneClasseDontLePereTientUnePartie) {
+    const uint32_t classe = Classe(u"3A"_s);
+    const uint32_t partie = Partie(classe, u"3A1"_s);
+    const uint32_t pere = Pere(2, Toutes);
+    Lier(pere, G::PartieDivision, partie);
+    const uint32_t fils = Fils(pere, P::SemaineAB, 0, 1);
+    const uint32_t rel = Lier(fils, G::Classe, classe);
+    EXPECT_TRUE(Verifier<TVerificateurRessourcesDeCoursFils>(fils).contains(
+        u"Cours fils avec ressources pas dans le père"));
+    EXPECT_FALSE(Base->XiRelationCoursRessource->Existe(rel));
+    EXPECT_TRUE(Base->XiRelationCoursRessource->RelationsDuCoursEtRessource(pere, G::Classe, classe)
+                    .isEmpty());
+}
+} // namespace
