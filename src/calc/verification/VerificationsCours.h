@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/analyse/VerificationArticleVuz.h"
+#include "calc/verification/OutilsVerificationCours.h"
 #include "calc/verification/VerificateursTableCours.h"
 
 #include <cstdint>
@@ -13,17 +14,7 @@ struct TypeCours;
 
 // The subject, site, weighting, alternation and modality name live rows (a normal course
 // needs a weighting, alternation and modality, and a real subject unless it is a council's).
-class TVerificateurReferencementCorrigeableDeCours
-    : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurReferencementCorrigeableDeCours,
-               TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurReferencementCorrigeableDeCours)
 
 // Parente and NumeroCoursPere against the father-child relations; a child of a child.
 class TVerificateurParenteEtCoursPereDeCours
@@ -38,12 +29,7 @@ protected:
     bool CorrigerArticleNumero(void *ARecord, uint32_t ANumero) override;
 };
 
-class TVerificateurDureeNulleDeCours : public TVerificationCoursCorrectionSuppression {
-    TAV_CLASSE(TVerificateurDureeNulleDeCours, TVerificationCoursCorrectionSuppression)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_SUPPRESSION(TVerificateurDureeNulleDeCours)
 
 // A normal course names an existing calendar (0 only while there is none); the correction
 // gives the first calendar the course fits.
@@ -60,26 +46,10 @@ protected:
 };
 
 // A child of a council, substitute or history course shares its father's state.
-class TVerificateurEtatDeCoursFils : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurEtatDeCoursFils, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurEtatDeCoursFils)
 
 // A normal father without children becomes an unplaced simple course.
-class TVerificateurCoursPereSansFils : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurCoursPereSansFils, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurCoursPereSansFils)
 
 // A normal child's teachers, classes, rooms and class parts are its father's on the child's
 // weeks (a part through itself or its class). The repair gives the father the resource, or
@@ -100,83 +70,26 @@ private:
     TCardinalDynArray FRcrsEnErreur;
 };
 
-class TVerificateurCoursSansRessource : public TVerificationCoursCorrectionSuppression {
-    TAV_CLASSE(TVerificateurCoursSansRessource, TVerificationCoursCorrectionSuppression)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_SUPPRESSION(TVerificateurCoursSansRessource)
 
 // A council course that no class council names is deleted.
-class TVerificateurConseilDeCours : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificateurConseilDeCours, TVerificationArticleVuz)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                  TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_SERVICES(TVerificateurConseilDeCours)
 
 // A simple course taught together must be able to be, over its potential weeks.
-class TVerificateurCoenseignementDeCours : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurCoenseignementDeCours, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurCoenseignementDeCours)
 
 // Being a father and having a real distribution mode go together.
-class TVerificateurModeRepartitionReelDeCours
-    : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurModeRepartitionReelDeCours,
-               TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurModeRepartitionReelDeCours)
 
 // Children sharing an identifier, calendar and father form a week-A / week-B pair with the
 // same teachers; the correction clears the identifier.
-class TVerificateurIdentifiantCoursFils : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificateurIdentifiantCoursFils, TVerificationArticleVuz)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                  TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_SERVICES(TVerificateurIdentifiantCoursFils)
 
-class TVerificateurChoixSemaineNonVideDeCours
-    : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurChoixSemaineNonVideDeCours,
-               TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurChoixSemaineNonVideDeCours)
 
 // Reported only: the subjects the course gives its classes and parts (a part's class) that
 // have no class-subject relation.
-class TVerificateurRelationClasseMatiereManquante : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificateurRelationClasseMatiereManquante, TVerificationArticleVuz)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_RAPPORT(TVerificateurRelationClasseMatiereManquante)
 
 // Reported only.
-class TVerificateurCoursFilsSansProfesseur : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificateurCoursFilsSansProfesseur, TVerificationArticleVuz)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_RAPPORT(TVerificateurCoursFilsSansProfesseur)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/analyse/VerificationArticleVuz.h"
+#include "calc/verification/OutilsVerificationCours.h"
 #include "calc/verification/VerificateursTableCours.h"
 
 #include <cstdint>
@@ -16,35 +17,15 @@ class TBaseViVur;
 // written back to the course table; the father's record is the caller's to store.
 void DepositionnerArticleCours(TBaseViVur &ABase, uint32_t ANumero, TypeCours &ARecord);
 
-class TVerificateurDomainePotentielDeCours : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurDomainePotentielDeCours, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
+// A normal course's potential weeks are those of its calendar's periods that it meets; a
+// substitute's or history course's lie within the year.
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurDomainePotentielDeCours)
 
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+// The weeks held follow the state, the periods and the frequency of the period.
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurDomaineCoursDeCours)
 
-class TVerificateurDomaineCoursDeCours : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurDomaineCoursDeCours, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
-
-class TVerificateurNonPlaceDeCours : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurNonPlaceDeCours, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+// A normal course not placed, not a child, stands at NONPLACE.
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurNonPlaceDeCours)
 
 class TVerificateurPeriodeEtDomaineDeCours
     : public TVerificationArticleVuzCorrectionModificationAvecNumero {
@@ -84,60 +65,20 @@ private:
 
 // Placed courses start inside the grid, courses not placed lie outside it; a council course
 // against the places of its session.
-class TVerificateurCoursPlaceDansGrille : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificateurCoursPlaceDansGrille, TVerificationArticleVuz)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                  TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_SERVICES(TVerificateurCoursPlaceDansGrille)
 
 // Each normal course a substitute replaces can be cancelled on the replaced weeks; the
 // substitute is deleted otherwise.
-class TVerificateurCoursNormalDeCoursSubstitut : public TVerificationCoursCorrectionSuppression {
-    TAV_CLASSE(TVerificateurCoursNormalDeCoursSubstitut, TVerificationCoursCorrectionSuppression)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-};
+TAV_VERIFICATION_COURS_SUPPRESSION(TVerificateurCoursNormalDeCoursSubstitut)
 
-class TVerificateurEtatDeCoursSubstitut : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificateurEtatDeCoursSubstitut, TVerificationArticleVuz)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                  TOptionsVerificationArticle &AOptions) override;
-};
+// A substitute is placed; the correction deletes it.
+TAV_VERIFICATION_COURS_SERVICES(TVerificateurEtatDeCoursSubstitut)
 
-class TVerificateurDureeDeCoursTropGrande : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurDureeDeCoursTropGrande, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
+// A normal course not placed lasts a day at most.
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurDureeDeCoursTropGrande)
 
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
-
-class TVerificateurFinDeCoursHorsGrille : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurFinDeCoursHorsGrille, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+// A placed course ends within its day.
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurFinDeCoursHorsGrille)
 
 // The soft (yellow) lock only on placed courses.
-class TVerificateurVerrouJauneSurCoursPlace : public TVerificationArticleVuzCorrectionModification {
-    TAV_CLASSE(TVerificateurVerrouJauneSurCoursPlace, TVerificationArticleVuzCorrectionModification)
-public:
-    void Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                TOptionsVerificationArticle &AOptions) override;
-
-protected:
-    void CorrigerArticle(void *ARecord) override;
-};
+TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurVerrouJauneSurCoursPlace)
