@@ -1,6 +1,7 @@
 #include "calc/verification/VerificateurSuperposition.h"
 
 #include "calc/analyse/AnalyseurSuperposition.h"
+#include "calc/analyse/CoursComplexe.h"
 #include "calc/analyse/TransactionAbandonnee.h"
 #include "calc/contrats/AccesServices.h"
 #include "calc/contrats/ServiceParametresConfiguration.h"
@@ -10,8 +11,11 @@
 #include "calc/verification/OutilsVerificationCours.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Groupe.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/Cours.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
@@ -46,6 +50,8 @@ TAV_RESSOURCE(VerificateurSuperposition, RS_PhaseApresSubstituts,
               "** Cours d'enseignement normal en superposition de substituts (après la "
               "suppression des substituts en superposition).")
 TAV_RESSOURCE(VerificateurSuperposition, RS_LignePere, "Cours père %d pour les fils %s.")
+TAV_RESSOURCE(VerificateurSuperposition, RS_ClassePourGroupe,
+              "___ClassePourTestSuperpositionGroupe")
 TAV_RESSOURCE(VerificateurSuperposition, RS_LigneCours, "Cours %d sur le domaine %s")
 TAV_RESSOURCE(VerificateurSuperposition, RS_Transformation,
               "** Transformation de cours fils en cours simples et indépendants")
@@ -188,6 +194,35 @@ public:
         : FBase(ABase), FCompteur(AMax, ANombre), FTrouves(ATrouves) {
         const int32_t n = ABase.RequetesDatesCycles->NombreSemaines();
         if (n > 0) FSemainesAnnee.AjouterIntervalle(1, uint32_t(n));
+    }
+
+    // Courses of one group collide through a class standing for the group, for the groups
+    // without class parts.
+    void ClassesDeGroupes() {
+        TBaseViVur &b = FBase;
+        for (uint32_t g : b.XiGroupe->TousLesNumeros()) {
+            bool avecParties = false;
+            for (uint32_t r : b.XiRelationGroupeComposante->RelationsDuGroupe(g))
+                avecParties =
+                    avecParties || b.XiRelationGroupeComposante->GetExistant(r).GenreComposante ==
+                                       TypeGenreRessource::PartieDivision;
+            if (avecParties) continue;
+            const TCardinalDynArray relations =
+                b.XiRelationCoursRessource->RelationsDeRessource(g, TypeGenreRessource::Groupe);
+            if (relations.isEmpty()) continue;
+            const uint32_t classe = AccesServiceDeBase<IServiceCreationClasse>(b)->CreerClasse(
+                TexteVerification(VerificateurSuperposition_RS_ClassePourGroupe) +
+                QString::number(g));
+            if (!classe) continue;
+            const TPtr<IServiceCoursBasNiveau> direct = AccesServiceCoursBasNiveau(b);
+            for (uint32_t r : relations) {
+                TypeRelationCoursRessource copie = b.XiRelationCoursRessource->GetExistant(r);
+                copie.Ident = 0;
+                copie.GenreRessource = TypeGenreRessource::Classe;
+                copie.NumeroRessource = classe;
+                direct->DoCreerRelationCoursRessource(copie);
+            }
+        }
     }
 
     void Freres(TPhase &APhase) {
@@ -380,6 +415,7 @@ void TVerificateurSuperposition::TrouverSuperpositionCours(TBaseViVur &ABase, in
         AccesServiceDeBase<IServiceParametresConfiguration>(ABase)
             ->ModifierDomaineVerrouillageCycles(TypeDomaine());
         TRecherche recherche(ABase, ANbErreurMax, ANbErreur, ATrouves);
+        recherche.ClassesDeGroupes();
         recherche.Freres(phases[0]);
         recherche.Annuel(phases[1], ACoursTavAnnuelACorriger);
         TAnalyseurSuperposition semaine(ABase, TypeDateEffet::MakeAnnuel, cAnalyseTavSemaine,

@@ -2,11 +2,14 @@
 
 // Stand-ins of the services the course verifier's corrections call: deletions write the
 // tables directly, the frequency service stores the domains and reports the courses named
-// in Depositionnes, the subject service answers MatiereNonDesignee; every call is noted. Registered
+// in Depositionnes, the subject service answers MatiereNonDesignee, the class service makes a
+// class of the test base (the base must be one); every call is noted. Registered
 // with Installer, never by the program.
 
 #include "calc/contrats/ServicesCoursAnnexes.h"
 #include "calc/contrats/ServicesVerificationCours.h"
+
+#include "school/BaseEcoleEssai.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 #include "school/base/BaseViVur.h"
@@ -22,10 +25,11 @@ class TFauxServicesVerification : public TObjetInterfacable,
                                   public IServiceSuppressionConseilDeClasse,
                                   public IServiceCoursConseilDeClasse,
                                   public IServiceGestionFrequences,
-                                  public IServiceMatiereNonDesignee {
+                                  public IServiceMatiereNonDesignee,
+                                  public IServiceCreationClasse {
     TAV_INTERFACES(TFauxServicesVerification, TObjetInterfacable, IServiceCoursVerificateur,
                    IServiceSuppressionConseilDeClasse, IServiceCoursConseilDeClasse,
-                   IServiceGestionFrequences, IServiceMatiereNonDesignee)
+                   IServiceGestionFrequences, IServiceMatiereNonDesignee, IServiceCreationClasse)
 public:
     explicit TFauxServicesVerification(TBaseViVur &ABase)
         : TObjetInterfacable(true), FBase(ABase) {}
@@ -52,6 +56,8 @@ public:
                            TPtr<IInterface>(static_cast<IServiceGestionFrequences *>(f.get())));
         d.AjouterExtension(IServiceMatiereNonDesignee::IID,
                            TPtr<IInterface>(static_cast<IServiceMatiereNonDesignee *>(f.get())));
+        d.AjouterExtension(IServiceCreationClasse::IID,
+                           TPtr<IInterface>(static_cast<IServiceCreationClasse *>(f.get())));
         return f;
     }
 
@@ -94,6 +100,12 @@ public:
     uint32_t ChercherOuCreerNonDesignee() override {
         Noter(QStringLiteral("ChercherOuCreerNonDesignee"), MatiereNonDesignee);
         return MatiereNonDesignee;
+    }
+
+    uint32_t CreerClasse(const QString &ANom) override {
+        const uint32_t n = static_cast<TBaseEcoleEssai &>(FBase).CreerClasse(ANom);
+        Noter(QStringLiteral("CreerClasse"), n);
+        return n;
     }
 
 private:

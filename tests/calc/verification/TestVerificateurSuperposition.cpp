@@ -3,6 +3,8 @@
 #include "calc/analyse/EcoleAnalyseEssai.h"
 #include "calc/verification/FauxServicesVerification.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
 #include "school/options/OptionsDizudo.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -145,5 +147,25 @@ TEST_F(VerificationSuperposition, UneAnnulationRefuseeLaisseLeCoursCommeIlEtait)
                     .contains(u"** Annulation impossible de cours d'enseignement normal ou "
                               u"historique sur TAV semaine"));
     EXPECT_EQ(Base->XiAnnulationCours->NombreArticles(), 0);
+}
+} // namespace
+
+namespace {
+TEST_F(VerificationSuperposition, LesCoursDUnGroupeSansPartieSeRencontrent) {
+    TypeGroupe g = Base->XiGroupe->Defaut();
+    g.NomTav = g.NomDorvane = u"G1"_s;
+    const uint32_t groupe = Base->XiGroupe->Creer(g);
+    const uint32_t a = CoursPlace(1, 2, Semaines(1, 5));
+    const uint32_t b = CoursPlace(1, 2, Semaines(1, 5));
+    for (uint32_t c : {a, b}) Lier(c, G::Groupe, groupe);
+    const auto v = Creer<TVerificateurSuperposition>(false);
+    const QString texte = Tester(cVerifChevauchementForce, *v);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Cours %1 sur le domaine").arg(a)) ||
+                texte.contains(QStringLiteral("Cours %1 sur le domaine").arg(b)))
+        << texte.toStdString();
+    // The stand-in class is gone with the search.
+    EXPECT_TRUE(FauxVerif->Appels.filter(u"CreerClasse"_s).size() == 1);
+    for (uint32_t c : Base->XiClasse->TousLesNumeros())
+        EXPECT_FALSE(Base->XiClasse->GetExistant(c).Nom.startsWith(u"___ClassePourTest"_s));
 }
 } // namespace
