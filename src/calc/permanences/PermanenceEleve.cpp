@@ -366,8 +366,18 @@ void TPermanenceEleveCycle::CreerEtAjouterPlage(uint32_t APlace, TypeGenrePeriod
                                                 const TypeEnsembleCardinal &ALibres,
                                                 const TypeEnsembleCardinal &AAttendus) {
     if (EstPlaceFerieeOuHorsAnnee(APlace) || EstPlaceDansDemiJourneeLibre(APlace)) return;
-    auto r = std::make_unique<TPlagePermanenceEleveCycle>(APlace, 1, APeriode, this);
+    std::unique_ptr<TPlagePermanenceEleveCycle> r = NouvellePlage(APlace, APeriode);
     if (r->Remplir(ALibres, AAttendus)) Enregistrer(std::move(r), APlace, APeriode);
+}
+
+std::unique_ptr<TPlagePermanenceEleveCycle>
+TPermanenceEleveCycle::NouvellePlage(uint32_t APlace, TypeGenrePeriode APeriode) {
+    return std::make_unique<TPlagePermanenceEleveCycle>(APlace, 1, APeriode, this);
+}
+
+std::unique_ptr<TPlagePermanenceEleveCycle>
+TPermanenceClasseEleveCycle::NouvellePlage(uint32_t APlace, TypeGenrePeriode APeriode) {
+    return std::make_unique<TPlagePermanenceClasseEleveCycle>(APlace, 1, APeriode, this);
 }
 
 void TPermanenceEleveCycle::ConstruirePlages() {

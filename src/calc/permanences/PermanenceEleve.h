@@ -1,11 +1,13 @@
 #pragma once
 
 #include "calc/permanences/Permanence.h"
+#include "calc/permanences/PlagePermanence.h"
 
 #include "core/conteneurs/EnsembleCardinal.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -44,6 +46,11 @@ public:
     bool EstJourExclu(int32_t AJour) const;
     bool EstPlaceExclue(uint32_t APlace, bool &AbDemiPension) const;
 
+protected:
+    // The range of the calculation at a place.
+    virtual std::unique_ptr<TPlagePermanenceEleveCycle> NouvellePlage(uint32_t APlace,
+                                                                      TypeGenrePeriode APeriode);
+
 private:
     bool AjouterEleve(uint32_t AEleve, const TypeSelectionPermanence &ASelection);
     void ConstruirePlages();
@@ -55,4 +62,15 @@ private:
 
     TypeEnsembleCardinal FRegimes;
     TypeEnsembleCardinal FEleves;
+};
+
+// Per pupil on one cycle, the ranges presented by class and class part
+// (TPlagePermanenceClasseEleveCycle).
+class TPermanenceClasseEleveCycle : public TPermanenceEleveCycle {
+public:
+    using TPermanenceEleveCycle::TPermanenceEleveCycle;
+
+protected:
+    std::unique_ptr<TPlagePermanenceEleveCycle> NouvellePlage(uint32_t APlace,
+                                                              TypeGenrePeriode APeriode) override;
 };

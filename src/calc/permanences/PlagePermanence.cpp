@@ -366,3 +366,50 @@ bool TPlagePermanenceEleveCycle::IntersectionPlage(const TPlagePermanence *AAutr
     FEleves = FEleves * autre->FEleves;
     return true;
 }
+
+// --- ranges per pupil by class ---
+
+bool TPlagePermanenceClasseEleveCycle::Remplir(const TypeEnsembleCardinal &ALibres,
+                                               const TypeEnsembleCardinal &AAttendus) {
+    if (!TPlagePermanenceEleveCycle::Remplir(ALibres, AAttendus) || !FPermanence) return false;
+    for (const TypeGenreRessource g :
+         {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision})
+        for (uint32_t n : TypeEnsembleCardinal(FPermanence->Ressources(g))) {
+            const TInfosRessource *infos = FPermanence->GetInfosRessource(g, n);
+            if (infos && infos->TableauDesEleves().Intersects(FEleves))
+                (g == TypeGenreRessource::Classe ? FClassesAvecEleves : FPartiesAvecEleves).Add(n);
+        }
+    return true;
+}
+
+bool TPlagePermanenceClasseEleveCycle::EstDansRessources(TypeGenreRessource AGenre,
+                                                         uint32_t ANumero) const {
+    if (AGenre == TypeGenreRessource::Classe) return FClassesAvecEleves.Contains(ANumero);
+    if (AGenre == TypeGenreRessource::PartieDivision) return FPartiesAvecEleves.Contains(ANumero);
+    return false;
+}
+
+int32_t TPlagePermanenceClasseEleveCycle::ElevesDe(TypeGenreRessource AGenre,
+                                                   uint32_t ANumero) const {
+    if (!EstDansRessources(AGenre, ANumero)) return 0;
+    const TInfosRessource *infos = FPermanence->GetInfosRessource(AGenre, ANumero);
+    return infos ? (infos->TableauDesEleves() * FEleves).Count() : 0;
+}
+
+int32_t TPlagePermanenceClasseEleveCycle::EffectifMaxLibreClasse(uint32_t ANumeroClasse) const {
+    return ElevesDe(TypeGenreRessource::Classe, ANumeroClasse);
+}
+
+int32_t
+TPlagePermanenceClasseEleveCycle::EffectifMaxLibrePartieDeClasse(uint32_t ANumeroPartie) const {
+    return ElevesDe(TypeGenreRessource::PartieDivision, ANumeroPartie);
+}
+
+bool TPlagePermanenceClasseEleveCycle::TousLesElevesDeLaClasseSontLibres(
+    uint32_t ANumeroClasse) const {
+    if (!EstDansRessources(TypeGenreRessource::Classe, ANumeroClasse) || FEleves.Count() == 0)
+        return false;
+    const TInfosRessource *infos =
+        FPermanence->GetInfosRessource(TypeGenreRessource::Classe, ANumeroClasse);
+    return infos && (infos->TableauDesEleves() - FEleves).Count() == 0;
+}

@@ -115,7 +115,8 @@ public:
 
     // With neither free nor expected pupils, false and left out of the statistics;
     // otherwise whether some pupil is expected.
-    bool Remplir(const TypeEnsembleCardinal &ALibres, const TypeEnsembleCardinal &AAttendus);
+    virtual bool Remplir(const TypeEnsembleCardinal &ALibres,
+                         const TypeEnsembleCardinal &AAttendus);
 
     int32_t NombreTotalDeRessources() const override { return FEleves.Count(); }
     bool EstDansRessources(TypeGenreRessource, uint32_t) const override { return false; }
@@ -131,7 +132,30 @@ public:
     bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const override;
     bool IntersectionPlage(const TPlagePermanence *AAutre) override;
 
-private:
+protected:
     double DateDeLaPlace() const;
     TypeEnsembleCardinal FEleves, FElevesAttendus;
+};
+
+// A range per pupil presented by class and class part: the classes and parts of the
+// calculation holding some of its pupils.
+class TPlagePermanenceClasseEleveCycle : public TPlagePermanenceEleveCycle {
+public:
+    using TPlagePermanenceEleveCycle::TPlagePermanenceEleveCycle;
+
+    bool Remplir(const TypeEnsembleCardinal &ALibres,
+                 const TypeEnsembleCardinal &AAttendus) override;
+    int32_t NombreTotalDeRessources() const override {
+        return FClassesAvecEleves.Count() + FPartiesAvecEleves.Count();
+    }
+    bool EstDansRessources(TypeGenreRessource AGenre, uint32_t ANumero) const override;
+    // The pupils of the range in the class (or part), 0 when it holds none.
+    int32_t EffectifMaxLibreClasse(uint32_t ANumeroClasse) const;
+    int32_t EffectifMaxLibrePartieDeClasse(uint32_t ANumeroPartie) const;
+    // Every pupil of the class is in the range.
+    bool TousLesElevesDeLaClasseSontLibres(uint32_t ANumeroClasse) const;
+
+private:
+    int32_t ElevesDe(TypeGenreRessource AGenre, uint32_t ANumero) const;
+    TypeEnsembleCardinal FClassesAvecEleves, FPartiesAvecEleves;
 };

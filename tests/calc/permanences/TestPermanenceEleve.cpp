@@ -170,3 +170,44 @@ TEST(PlagePermanenceEleve, RemplirSansPersonne) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(PermanenceEleve, LesPlagesParEleveParClasseEtPartie) {
+    const uint32_t partie = Partie(C, u"3A1"_s);
+    const uint32_t occupe = EleveDe(C), libre = EleveDe(C);
+    TypeRelationRessourceEleve l;
+    Base->XiRelationRessourceEleve->ValeursParDefautDe(l);
+    l.GenreRessource = G::PartieDivision;
+    l.NumeroRessource = partie;
+    l.NumeroEleve = occupe;
+    l.DateDebut = 45173;
+    l.DateFin = 45424;
+    Base->XiRelationRessourceEleve->Creer(l);
+    Occuper(0);
+    Occuper(7);
+    // The part has a course at 2.
+    Lier(CoursPlace(1, 2, Toutes), G::PartieDivision, partie);
+    TPermanenceClasseEleveCycle p(*Base, 1, [] { return 45180.0; });
+    p.SetOptionsLibre({lpcPlaceSansCours});
+    p.SetOptionsPlage({ppcDemiPension});
+    const uint32_t regime = Base->XiEleve->GetExistant(libre).ScolariteActive.NumeroRegimeEleve;
+    p.SetRegimes(std::vector<uint32_t>{regime});
+    p.SetFusionnerPlages(false);
+    ASSERT_TRUE(p.Calculer({{C}, {partie}, {occupe, libre}}));
+    const auto plage = [&](uint32_t APlace) {
+        TPlagePermanence *r = nullptr;
+        p.GetPlage(APlace, TypeGenrePeriode::SemaineAB, r);
+        return dynamic_cast<TPlagePermanenceClasseEleveCycle *>(r);
+    };
+    ASSERT_NE(plage(2), nullptr);
+    EXPECT_EQ(plage(2)->GetElevesConcernes(), TypeEnsembleCardinal({libre}));
+    EXPECT_TRUE(plage(2)->EstDansRessources(G::Classe, C));
+    EXPECT_FALSE(plage(2)->EstDansRessources(G::PartieDivision, partie));
+    EXPECT_EQ(plage(2)->EffectifMaxLibreClasse(C), 1);
+    EXPECT_FALSE(plage(2)->TousLesElevesDeLaClasseSontLibres(C));
+    ASSERT_NE(plage(3), nullptr);
+    EXPECT_EQ(plage(3)->NombreTotalDeRessources(), 2);
+    EXPECT_EQ(plage(3)->EffectifMaxLibrePartieDeClasse(partie), 1);
+    EXPECT_TRUE(plage(3)->TousLesElevesDeLaClasseSontLibres(C));
+}
+} // namespace
