@@ -1,6 +1,7 @@
 #include "calc/permanences/InfosElevesPermanence.h"
 
 #include "calc/analyse/EcoleAnalyseEssai.h"
+#include "calc/permanences/ElevesPermanenceEssai.h"
 #include "calc/permanences/PermanenceEleve.h"
 #include "calc/permanences/PlagePermanence.h"
 
@@ -21,14 +22,7 @@ struct InfosElevesPermanence : TEcoleAnalyseEssai {
         TypeEleve r = Base->XiEleve->GetExistant(e);
         r.ScolariteActive.NumeroAutorisationSortie = AAutorisation;
         Base->XiEleve->Modifier(e, r);
-        TypeRelationRessourceEleve l;
-        Base->XiRelationRessourceEleve->ValeursParDefautDe(l);
-        l.GenreRessource = G::Classe;
-        l.NumeroRessource = AClasse;
-        l.NumeroEleve = e;
-        l.DateDebut = 45173;
-        l.DateFin = 45424;
-        Base->XiRelationRessourceEleve->Creer(l);
+        InscrireEleve(*Base, e, G::Classe, AClasse);
         return e;
     }
     uint32_t Autorisation(const QString &ACode) {

@@ -1,6 +1,7 @@
 #include "calc/permanences/PermanenceEleve.h"
 
 #include "calc/analyse/EcoleAnalyseEssai.h"
+#include "calc/permanences/ElevesPermanenceEssai.h"
 #include "calc/permanences/PlagePermanence.h"
 
 #include "school/classes/Classe.h"
@@ -38,14 +39,7 @@ struct PermanenceEleve : TEcoleAnalyseEssai {
         if (AAutorisation) r.ScolariteActive.NumeroAutorisationSortie = AAutorisation;
         r.RegimeHebdomadaire[0] = ADemiPension ? TypeRepasEleve{RepasMidi} : TypeRepasEleve{};
         Base->XiEleve->Modifier(e, r);
-        TypeRelationRessourceEleve l;
-        Base->XiRelationRessourceEleve->ValeursParDefautDe(l);
-        l.GenreRessource = G::Classe;
-        l.NumeroRessource = AClasse;
-        l.NumeroEleve = e;
-        l.DateDebut = 45173;
-        l.DateFin = 45424;
-        Base->XiRelationRessourceEleve->Creer(l);
+        InscrireEleve(*Base, e, G::Classe, AClasse);
         return e;
     }
     uint32_t Autorisation(TypeOrigineCreationAutorisationSortie AOrigine,
@@ -175,14 +169,7 @@ namespace {
 TEST_F(PermanenceEleve, LesPlagesParEleveParClasseEtPartie) {
     const uint32_t partie = Partie(C, u"3A1"_s);
     const uint32_t occupe = EleveDe(C), libre = EleveDe(C);
-    TypeRelationRessourceEleve l;
-    Base->XiRelationRessourceEleve->ValeursParDefautDe(l);
-    l.GenreRessource = G::PartieDivision;
-    l.NumeroRessource = partie;
-    l.NumeroEleve = occupe;
-    l.DateDebut = 45173;
-    l.DateFin = 45424;
-    Base->XiRelationRessourceEleve->Creer(l);
+    InscrireEleve(*Base, occupe, G::PartieDivision, partie);
     Occuper(0);
     Occuper(7);
     // The part has a course at 2.
