@@ -413,3 +413,12 @@ void TPermanenceEleveCycle::ConstruirePlages() {
         }
     }
 }
+
+std::unique_ptr<TPermanenceCommun> CreerPermanenceCycle(TBaseViVur &AXiB, uint32_t ACycle,
+                                                        TypeGetterDateEffet AGetterDateEffet,
+                                                        bool AbAvecEleves) {
+    if (AbAvecEleves)
+        return std::make_unique<TPermanenceClasseEleveCycle>(AXiB, ACycle,
+                                                             std::move(AGetterDateEffet));
+    return std::make_unique<TPermanenceClasseCycle>(AXiB, ACycle, std::move(AGetterDateEffet));
+}

@@ -74,3 +74,9 @@ protected:
     std::unique_ptr<TPlagePermanenceEleveCycle> NouvellePlage(uint32_t APlace,
                                                               TypeGenrePeriode APeriode) override;
 };
+
+// A calculation on the cycle alone: per pupil presented by class and part (AbAvecEleves), else
+// per class.
+std::unique_ptr<TPermanenceCommun> CreerPermanenceCycle(TBaseViVur &AXiB, uint32_t ACycle,
+                                                        TypeGetterDateEffet AGetterDateEffet,
+                                                        bool AbAvecEleves);

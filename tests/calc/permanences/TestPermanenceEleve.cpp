@@ -198,3 +198,15 @@ TEST_F(PermanenceEleve, LesPlagesParEleveParClasseEtPartie) {
     EXPECT_TRUE(plage(3)->TousLesElevesDeLaClasseSontLibres(C));
 }
 } // namespace
+
+namespace {
+TEST_F(PermanenceEleve, LaFabriqueSurUnCycle) {
+    const auto classes = CreerPermanenceCycle(*Base, 3, {}, false);
+    const auto eleves = CreerPermanenceCycle(*Base, 3, {}, true);
+    EXPECT_NE(dynamic_cast<TPermanenceClasseCycle *>(classes.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TPermanenceClasseEleveCycle *>(eleves.get()), nullptr);
+    EXPECT_EQ(eleves->GetDomaine(), TypeDomaine::FromArray({3}));
+    EXPECT_EQ(eleves->GetEntiteCalculee(), oecEleveRegime);
+    EXPECT_EQ(classes->GetEntiteCalculee(), oecClasse);
+}
+} // namespace
