@@ -4,11 +4,13 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesJourFerie.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/types/DemiJournee.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,6 +197,16 @@ void TPermanenceCommun::RegrouperPlages(uint32_t ADureeMax) {
     }
 }
 
+void TPermanenceCommun::AjouterCycleAuDomaine(uint32_t ACycle) {
+    FCycle = ACycle;
+    if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
+}
+
+bool TPermanenceCommun::EstJourLibre(int32_t AJour) const {
+    return FXiB.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, AJour) &&
+           FXiB.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, AJour);
+}
+
 void TPermanenceCommun::FixerCycleSeul(uint32_t ACycle) {
     FDomaine = TypeDomaine();
     if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
@@ -354,10 +366,7 @@ TPermanenceClasseDomaine::TPermanenceClasseDomaine(TBaseViVur &AXiB, TypeDomaine
                                                    TypeGetterDateEffet AGetterDateEffet)
     : TPermanenceCommun(AXiB, ADomaine, std::move(AGetterDateEffet)) {}
 
-void TPermanenceClasseDomaine::SetCycle(uint32_t ACycle) {
-    FCycle = ACycle;
-    if (ACycle >= 1 && ACycle <= 62) FDomaine.AjouterCycle(ACycle);
-}
+void TPermanenceClasseDomaine::SetCycle(uint32_t ACycle) { AjouterCycleAuDomaine(ACycle); }
 
 bool TPermanenceClasseDomaine::Calculer(const TypeSelectionPermanence &ASelection) {
     Reinitialiser();

@@ -144,6 +144,10 @@ public:
 protected:
     // The calculations on one cycle: the domain is that cycle alone.
     void FixerCycleSeul(uint32_t ACycle);
+    // The calculations on a date domain: the cycle joins the domain.
+    void AjouterCycleAuDomaine(uint32_t ACycle);
+    // Both half-days of the cycle day are free.
+    bool EstJourLibre(int32_t AJour) const;
     void Reinitialiser();
     void ViderPlages();
     void Enregistrer(std::unique_ptr<TPlagePermanence> APlage, uint32_t APlace,

@@ -14,22 +14,28 @@
 #include "school/types/DemiJournee.h"
 
 #include <algorithm>
+#include <array>
+
+TPermanenceEleve::TPermanenceEleve(TBaseViVur &AXiB, TypeDomaine ADomaine,
+                                   TypeGetterDateEffet AGetterDateEffet)
+    : TPermanenceCommun(AXiB, ADomaine, std::move(AGetterDateEffet)) {
+    FEntiteCalculee = oecEleveRegime;
+}
 
 TPermanenceEleveCycle::TPermanenceEleveCycle(TBaseViVur &AXiB, uint32_t ACycle,
                                              TypeGetterDateEffet AGetterDateEffet)
-    : TPermanenceCommun(AXiB, TypeDomaine(), std::move(AGetterDateEffet)) {
+    : TPermanenceEleve(AXiB, TypeDomaine(), std::move(AGetterDateEffet)) {
     SetCycle(ACycle);
-    FEntiteCalculee = oecEleveRegime;
 }
 
 void TPermanenceEleveCycle::SetCycle(uint32_t ACycle) { FixerCycleSeul(ACycle); }
 
-void TPermanenceEleveCycle::SetRegimes(std::span<const uint32_t> ARegimes) {
+void TPermanenceEleve::SetRegimes(std::span<const uint32_t> ARegimes) {
     FRegimes.Clear();
     for (uint32_t r : ARegimes) FRegimes.Add(r);
 }
 
-TCardinalDynArray TPermanenceEleveCycle::GetRegimes() const {
+TCardinalDynArray TPermanenceEleve::GetRegimes() const {
     TCardinalDynArray r;
     for (uint32_t n : FRegimes) r.append(n);
     return r;
@@ -39,15 +45,14 @@ TypeGenrePeriode TPermanenceEleveCycle::GetGenrePeriodeCalcul() const {
     return GenrePeriodeDuCycle(FCycle);
 }
 
-template <class F> void TPermanenceEleveCycle::PourChaqueRessource(F AAction) {
+template <class F> void TPermanenceEleve::PourChaqueRessource(F AAction) {
     for (const TypeGenreRessource g :
          {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision})
         for (uint32_t n : TypeEnsembleCardinal(Ressources(g)))
             if (TInfosRessource *infos = GetInfosRessource(g, n)) AAction(g, n, *infos);
 }
 
-bool TPermanenceEleveCycle::AjouterEleve(uint32_t AEleve,
-                                         const TypeSelectionPermanence &ASelection) {
+bool TPermanenceEleve::AjouterEleve(uint32_t AEleve, const TypeSelectionPermanence &ASelection) {
     if (!FOptionsPlage.Contient(ppcAutorisationSortie) &&
         !FRegimes.Contains(FXiB.XiEleve->GetExistant(AEleve).ScolariteActive.NumeroRegimeEleve))
         return false;
@@ -74,31 +79,37 @@ bool TPermanenceEleveCycle::AjouterEleve(uint32_t AEleve,
     return inscrit;
 }
 
-bool TPermanenceEleveCycle::Calculer(const TypeSelectionPermanence &ASelection) {
+bool TPermanenceEleve::EstPlaceDemiPensionExclue(uint32_t APlace) const {
+    TParametresGrille &g = *FXiB.ParametresGrille;
+    const uint32_t dansJour = APlace % std::max(1u, g.GetPlacesParJour());
+    return !FOptionsPlage.Contient(ppcDemiPension) &&
+           !FOptionsPlage.Contient(ppcAutorisationSortie) && dansJour >= g.GetDebutDemiPension() &&
+           dansJour < g.GetFinDemiPension();
+}
+
+bool TPermanenceEleve::Calculer(const TypeSelectionPermanence &ASelection) {
     Reinitialiser();
     FEleves.Clear();
-    if (FOptionsLibre.EstVide() || !EstCycleDeLAnnee()) return false;
+    if (FOptionsLibre.EstVide() || !PeutCalculer()) return false;
     for (uint32_t e : ASelection.Eleves) AjouterEleve(e, ASelection);
     ConstruirePlages();
-    if (FFusionnerPlages) FusionnerPlagesIdentiques();
+    ApresCalcul();
     return true;
+}
+
+void TPermanenceEleveCycle::ApresCalcul() {
+    if (FFusionnerPlages) FusionnerPlagesIdentiques();
 }
 
 bool TPermanenceEleveCycle::EstJourExclu(int32_t AJour) const {
     const uint32_t ppj = std::max(1u, FXiB.ParametresGrille->GetPlacesParJour());
-    return EstPlaceFerieeOuHorsAnnee(uint32_t(AJour) * ppj) ||
-           (FXiB.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, AJour) &&
-            FXiB.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, AJour));
+    return EstPlaceFerieeOuHorsAnnee(uint32_t(AJour) * ppj) || EstJourLibre(AJour);
 }
 
 bool TPermanenceEleveCycle::EstPlaceExclue(uint32_t APlace, bool &AbDemiPension) const {
     AbDemiPension = false;
     if (EstPlaceDansDemiJourneeLibre(APlace)) return true;
-    TParametresGrille &g = *FXiB.ParametresGrille;
-    const uint32_t dansJour = APlace % std::max(1u, g.GetPlacesParJour());
-    AbDemiPension = !FOptionsPlage.Contient(ppcDemiPension) &&
-                    !FOptionsPlage.Contient(ppcAutorisationSortie) &&
-                    dansJour >= g.GetDebutDemiPension() && dansJour < g.GetFinDemiPension();
+    AbDemiPension = EstPlaceDemiPensionExclue(APlace);
     // On one cycle, half-board places get no range.
     return AbDemiPension;
 }
@@ -154,7 +165,7 @@ struct TBornesCours {
 };
 } // namespace
 
-TypeElevesAttendus TPermanenceEleveCycle::CalculerElevesAttendus(bool AbAutorisations) {
+TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendus(bool AbAutorisations) {
     TParametresGrille &g = *FXiB.ParametresGrille;
     const int32_t ppj = int32_t(std::max(1u, g.GetPlacesParJour()));
     const int32_t ppc = int32_t(g.GetPlacesParCycle());
@@ -339,7 +350,7 @@ TypeElevesAttendus TPermanenceEleveCycle::CalculerElevesAttendus(bool AbAutorisa
     return r;
 }
 
-TypeElevesAttendus TPermanenceEleveCycle::CalculerElevesAttendusJournee() {
+TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendusJournee() {
     TParametresGrille &g = *FXiB.ParametresGrille;
     const int32_t ppj = int32_t(std::max(1u, g.GetPlacesParJour()));
     const int32_t ppc = int32_t(g.GetPlacesParCycle());
@@ -380,7 +391,7 @@ TPermanenceClasseEleveCycle::NouvellePlage(uint32_t APlace, TypeGenrePeriode APe
     return std::make_unique<TPlagePermanenceClasseEleveCycle>(APlace, 1, APeriode, this);
 }
 
-void TPermanenceEleveCycle::ConstruirePlages() {
+void TPermanenceEleve::ConstruirePlages() {
     const TypeElevesAttendus attendus =
         FOptionsPlage.Contient(ppcAutorisationSortie) ? CalculerElevesAttendus(true)
         : FOptionsPlage.Contient(ppcDebutFinJournee)  ? CalculerElevesAttendusJournee()
@@ -399,12 +410,28 @@ void TPermanenceEleveCycle::ConstruirePlages() {
             bool demiPension = false;
             if (EstPlaceExclue(p, demiPension)) continue;
             TypeEnsembleCardinal libresA, libresB;
-            ElevesLibresALaPlace(p, libresA, libresB);
+            if (!demiPension) ElevesLibresALaPlace(p, libresA, libresB);
             TypeEnsembleCardinal attendusA = lire(attendus.A, p), attendusB = lire(attendus.B, p);
+            if (demiPension) {
+                CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, {}, {});
+                continue;
+            }
             if (FOptionsPlage.Contient(ppcUniquementSemaineAB))
                 CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA * libresB,
                                     attendusA + attendusB);
-            else if (periode == TypeGenrePeriode::SemaineB) {
+            else if (periode == TypeGenrePeriode::SemaineAB) {
+                // Both weeks alike: one range for both.
+                const TypeEnsembleCardinal x = libresA * attendusA, y = libresB * attendusB;
+                if (x.Count() > 0 && x == y)
+                    CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA * libresB,
+                                        attendusA * attendusB);
+                else {
+                    if (attendusA.Count() > 0)
+                        CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineA, libresA, attendusA);
+                    if (attendusB.Count() > 0)
+                        CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineB, libresB, attendusB);
+                }
+            } else if (periode == TypeGenrePeriode::SemaineB) {
                 if (attendusB.Count() > 0)
                     CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresB, attendusB);
             } else if (attendusA.Count() > 0)
@@ -412,6 +439,75 @@ void TPermanenceEleveCycle::ConstruirePlages() {
                 CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA, attendusA);
         }
     }
+}
+
+// --- TPermanenceEleveDomaine ---
+
+TPermanenceEleveDomaine::TPermanenceEleveDomaine(TBaseViVur &AXiB, TypeDomaine ADomaine,
+                                                 TypeGetterDateEffet AGetterDateEffet)
+    : TPermanenceEleve(AXiB, ADomaine, std::move(AGetterDateEffet)) {}
+
+void TPermanenceEleveDomaine::SetCycle(uint32_t ACycle) { AjouterCycleAuDomaine(ACycle); }
+
+bool TPermanenceEleveDomaine::ElevesLibresALaPlace(uint32_t APlace, TypeEnsembleCardinal &ALibresA,
+                                                   TypeEnsembleCardinal &ALibresB) {
+    std::array<TypeEnsembleCardinal, 2> libres, occupes;
+    PourChaqueRessource([&](TypeGenreRessource, uint32_t, TInfosRessource &AInfos) {
+        for (int32_t w = 0; w < 2; ++w) {
+            const uint32_t cellule = TInfosRessource::Cellule(AInfos.TavRessource(), w, APlace);
+            const uint32_t c = cellule & MasqueOccupant;
+            const bool permanence = c > 0 && FOptionsLibre.Contient(lpcCoursEnPermanence) &&
+                                    FXiB.XiCours->EstPermanence(c);
+            if (c == 0 || permanence) {
+                if (FOptionsPlage.Contient(ppcIndisponibilite) ||
+                    !(cellule & MarqueIndisponibiliteDure))
+                    libres[size_t(w)].Add(AInfos.TableauDesEleves());
+            } else
+                occupes[size_t(w)].Add(AInfos.TableauDesEleves());
+        }
+    });
+    ALibresA = libres[0] - occupes[0];
+    ALibresB = libres[1] - occupes[1];
+    return true;
+}
+
+bool TPermanenceEleveDomaine::EstJourExclu(int32_t AJour) const { return EstJourLibre(AJour); }
+
+bool TPermanenceEleveDomaine::EstPlaceExclue(uint32_t APlace, bool &AbDemiPension) const {
+    AbDemiPension = false;
+    if (EstPlaceDansDemiJourneeLibre(APlace)) return true;
+    AbDemiPension = EstPlaceDemiPensionExclue(APlace);
+    // On a domain, half-board places get an empty range, out of the statistics.
+    return false;
+}
+
+std::unique_ptr<TPlagePermanenceEleveCycle>
+TPermanenceEleveDomaine::NouvellePlage(uint32_t APlace, TypeGenrePeriode APeriode) {
+    return std::make_unique<TPlagePermanenceEleveDomaine>(APlace, 1, APeriode, this);
+}
+
+void TPermanenceEleveDomaine::CreerEtAjouterPlage(uint32_t APlace, TypeGenrePeriode APeriode,
+                                                  const TypeEnsembleCardinal &ALibres,
+                                                  const TypeEnsembleCardinal &AAttendus) {
+    if (EstPlaceDansDemiJourneeLibre(APlace)) return;
+    std::unique_ptr<TPlagePermanenceEleveCycle> r = NouvellePlage(APlace, APeriode);
+    r->Remplir(ALibres, AAttendus);
+    Enregistrer(std::move(r), APlace, APeriode);
+}
+
+std::unique_ptr<TPermanenceCommun> CreerPermanence(TBaseViVur &AXiB, bool AbParCycle,
+                                                   TypeDomaine ADomaine, bool AbParEleve,
+                                                   TypeGetterDateEffet AGetterDateEffet) {
+    const int32_t premier = ADomaine.PremierCycle();
+    const uint32_t cycle = premier > 0 ? uint32_t(premier) : 1;
+    if (AbParCycle && AbParEleve)
+        return std::make_unique<TPermanenceEleveCycle>(AXiB, cycle, std::move(AGetterDateEffet));
+    if (AbParCycle)
+        return std::make_unique<TPermanenceClasseCycle>(AXiB, cycle, std::move(AGetterDateEffet));
+    if (AbParEleve)
+        return std::make_unique<TPermanenceEleveDomaine>(AXiB, ADomaine,
+                                                         std::move(AGetterDateEffet));
+    return std::make_unique<TPermanenceClasseDomaine>(AXiB, ADomaine, std::move(AGetterDateEffet));
 }
 
 std::unique_ptr<TPermanenceCommun> CreerPermanenceCycle(TBaseViVur &AXiB, uint32_t ACycle,

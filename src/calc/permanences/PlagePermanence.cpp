@@ -347,12 +347,35 @@ bool TPlagePermanenceEleveCycle::GetNextEleve(int32_t &APosition, uint32_t &ANum
     return true;
 }
 
+uint32_t TPlagePermanenceEleveCycle::RangDeClasse(uint32_t AClasse) const {
+    const int32_t rang = AClasse && FPermanence
+                             ? FPermanence->XiB().XiClasse->IndexOrdreNom().RangDeNumero(AClasse)
+                             : -1;
+    return rang < 0 ? 0 : uint32_t(rang) + 1;
+}
+
 uint32_t TPlagePermanenceEleveCycle::GetRangClasseEleve(uint32_t ANumeroEleve) const {
     if (!FPermanence) return 0;
-    TBaseViVur &b = FPermanence->XiB();
-    const uint32_t c = b.RequetesEleve->PremiereClasseDeEleveADate(ANumeroEleve, DateDeLaPlace());
-    const int32_t rang = c ? b.XiClasse->IndexOrdreNom().RangDeNumero(c) : -1;
-    return rang < 0 ? 0 : uint32_t(rang) + 1;
+    return RangDeClasse(FPermanence->XiB().RequetesEleve->PremiereClasseDeEleveADate(
+        ANumeroEleve, DateDeLaPlace()));
+}
+
+TCardinalDynArray TPlagePermanenceEleveDomaine::GetClassesConcernees() const {
+    TypeEnsembleCardinal classes;
+    if (FPermanence)
+        for (uint32_t e : FEleves)
+            if (const uint32_t c = FPermanence->XiB().RequetesEleve->ClasseDeEleveAujourdhui(
+                    e, FPermanence->GetDomaine(), true))
+                classes.Add(c);
+    TCardinalDynArray r;
+    for (uint32_t c : classes) r.append(c);
+    return r;
+}
+
+uint32_t TPlagePermanenceEleveDomaine::GetRangClasseEleve(uint32_t ANumeroEleve) const {
+    if (!FPermanence) return 0;
+    return RangDeClasse(FPermanence->XiB().RequetesEleve->ClasseDeEleveADate(
+        ANumeroEleve, FPermanence->DateEffet(), FPermanence->GetDomaine(), true));
 }
 
 bool TPlagePermanenceEleveCycle::LesContenusSontLesMemes(const TPlagePermanence *AAutre) const {

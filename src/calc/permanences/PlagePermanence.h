@@ -128,13 +128,24 @@ public:
     // Increasing numbers from position -1; false and -1 at the end.
     bool GetNextEleve(int32_t &APosition, uint32_t &ANumeroEleve) const;
     // The rank (from 1) of the pupil's class in the class table's display order; 0 for none.
-    uint32_t GetRangClasseEleve(uint32_t ANumeroEleve) const;
+    virtual uint32_t GetRangClasseEleve(uint32_t ANumeroEleve) const;
     bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const override;
     bool IntersectionPlage(const TPlagePermanence *AAutre) override;
 
 protected:
+    // The rank (from 1) of a class in the class table's display order; 0 for none.
+    uint32_t RangDeClasse(uint32_t AClasse) const;
     double DateDeLaPlace() const;
     TypeEnsembleCardinal FEleves, FElevesAttendus;
+};
+
+// A range per pupil on a date domain: the pupils' classes of today, their rank by their class
+// at the calculation's date over its weeks.
+class TPlagePermanenceEleveDomaine : public TPlagePermanenceEleveCycle {
+public:
+    using TPlagePermanenceEleveCycle::TPlagePermanenceEleveCycle;
+    TCardinalDynArray GetClassesConcernees() const override;
+    uint32_t GetRangClasseEleve(uint32_t ANumeroEleve) const override;
 };
 
 // A range per pupil presented by class and class part: the classes and parts of the

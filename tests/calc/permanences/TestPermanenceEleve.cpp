@@ -210,3 +210,69 @@ TEST_F(PermanenceEleve, LaFabriqueSurUnCycle) {
     EXPECT_EQ(classes->GetEntiteCalculee(), oecClasse);
 }
 } // namespace
+
+namespace {
+TEST_F(PermanenceEleve, SurUnDomaineLesDeuxSemainesEtLaDemiPension) {
+    const uint32_t e = EleveDe(C);
+    // Courses of both weeks at 0 and 7, of week A at 2.
+    const auto occuper = [&](uint32_t APlace, TypeGenrePeriode APeriode) {
+        const uint32_t c = CoursPlace(1, APlace, Toutes);
+        TypeCours r = Base->XiCours->GetExistant(c);
+        r.Periode = APeriode;
+        Base->XiCours->Modifier(c, r);
+        Lier(c, G::Classe, C);
+    };
+    occuper(0, TypeGenrePeriode::SemaineAB);
+    occuper(7, TypeGenrePeriode::SemaineAB);
+    occuper(2, TypeGenrePeriode::SemaineA);
+    const uint32_t regime = Base->XiEleve->GetExistant(e).ScolariteActive.NumeroRegimeEleve;
+    const auto calcul = [&](TypeOptionsPlagePermanence AOptions) {
+        auto p = std::make_unique<TPermanenceEleveDomaine>(*Base, TypeDomaine::FromArray({1, 2}),
+                                                           [] { return 45180.0; });
+        p->SetOptionsLibre({lpcPlaceSansCours});
+        p->SetOptionsPlage(AOptions);
+        p->SetRegimes(std::vector<uint32_t>{regime});
+        EXPECT_TRUE(p->Calculer({{C}, {}, {e}}));
+        return p;
+    };
+    const auto p = calcul({});
+    TPlagePermanence *r = nullptr;
+    // Place 1: free both weeks, one range for both.
+    ASSERT_TRUE(p->GetPlage(1, TypeGenrePeriode::SemaineAB, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 1);
+    // Place 2: busy on week A, free on week B.
+    ASSERT_TRUE(p->GetPlage(2, TypeGenrePeriode::SemaineA, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 0);
+    ASSERT_TRUE(p->GetPlage(2, TypeGenrePeriode::SemaineB, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 1);
+    // The half-board places: an empty range, out of the statistics.
+    ASSERT_TRUE(p->GetPlage(4, TypeGenrePeriode::SemaineAB, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 0);
+    EXPECT_FALSE(r->PrendreEnCompteDansCalculMoyenne());
+    EXPECT_EQ(p->EffectifMax(), 1u);
+    ASSERT_NE(p->GetEvaluationOptimiseur(), nullptr);
+    // With half-board places taken, they count.
+    const auto avec = calcul({ppcDemiPension});
+    ASSERT_TRUE(avec->GetPlage(4, TypeGenrePeriode::SemaineAB, r));
+    EXPECT_TRUE(r->PrendreEnCompteDansCalculMoyenne());
+    EXPECT_EQ(r->EffectifTotalConcerne(), 1);
+}
+
+TEST_F(PermanenceEleve, LaFabriqueParGenres) {
+    const TypeDomaine d = TypeDomaine::FromArray({2, 3});
+    EXPECT_NE(
+        dynamic_cast<TPermanenceEleveCycle *>(CreerPermanence(*Base, true, d, true, {}).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<TPermanenceClasseCycle *>(CreerPermanence(*Base, true, d, false, {}).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<TPermanenceEleveDomaine *>(CreerPermanence(*Base, false, d, true, {}).get()),
+        nullptr);
+    const auto classes = CreerPermanence(*Base, false, d, false, {});
+    EXPECT_NE(dynamic_cast<TPermanenceClasseDomaine *>(classes.get()), nullptr);
+    EXPECT_EQ(classes->GetDomaine(), d);
+    EXPECT_EQ(CreerPermanence(*Base, true, d, false, {})->GetDomaine(),
+              TypeDomaine::FromArray({2}));
+}
+} // namespace
