@@ -63,13 +63,20 @@ TAV_INTERFACE_DECRITE(IServiceRessourceCoursDirect, IInterface,
                       TAV_METHODES_IServiceRessourceCoursDirect)
 
 // The courses of class councils.
-#define TAV_METHODES_IServiceCoursConseilDeClasse(METHODE)
+#define TAV_METHODES_IServiceCoursConseilDeClasse(METHODE)                                         \
+    METHODE(void, Depositionner, (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AForcer))
 TAV_INTERFACE_DECRITE(IServiceCoursConseilDeClasse, IInterface,
                       "{59599289-C1B3-4880-ACDE-586A420248D4}",
                       TAV_METHODES_IServiceCoursConseilDeClasse)
 
-// The week frequencies of complex courses.
-#define TAV_METHODES_IServiceGestionFrequences(METHODE)
+// The week frequencies of complex courses. AffecterDomainesFrequences stores the year's
+// week-A and week-B domains and adapts the courses; ACoursDepositionnes receives the courses
+// the change unplaces (deleting those left without weeks when asked).
+#define TAV_METHODES_IServiceGestionFrequences(METHODE)                                            \
+    METHODE(void, AffecterDomainesFrequences, (CONST, TypeDateEffet, ADateEffet),                  \
+            (CONST, TypeDomaine, ADomaineQz1), (CONST, TypeDomaine, ADomaineQz2),                  \
+            (ENTREE, bool, ASupprimerCoursVides),                                                  \
+            (SORTIE, TCardinalDynArray, ACoursDepositionnes))
 TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
                       "{ACF354F1-1356-47CF-B64B-4A8D6179DAF2}",
                       TAV_METHODES_IServiceGestionFrequences)

@@ -1,0 +1,278 @@
+#include "calc/permanences/PermanenceEleve.h"
+
+#include "calc/analyse/EcoleAnalyseEssai.h"
+#include "calc/permanences/ElevesPermanenceEssai.h"
+#include "calc/permanences/PlagePermanence.h"
+
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/eleves/AutorisationSortie.h"
+#include "school/parametres/ParametresGrille.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Days of 8 places, half-board at places 4 and 5, the establishment open all day.
+struct PermanenceEleve : TEcoleAnalyseEssai {
+    uint32_t C = 0;
+    void SetUp() override {
+        TParametresGrille &g = *Base->ParametresGrille;
+        g.SetPlacesParSequence(1);
+        g.SetSequencesParJour(8);
+        g.SetDebutDemiPension(4);
+        g.SetFinDemiPension(6);
+        g.SetPlaceOuvertureEtablissement(0);
+        g.SetPlaceFermetureEtablissement(8);
+        TEcoleAnalyseEssai::SetUp();
+        ASSERT_EQ(Ppj, 8u);
+        C = Classe(u"3A"_s);
+    }
+    uint32_t EleveDe(uint32_t AClasse, uint32_t AAutorisation = 0, bool ADemiPension = false) {
+        const uint32_t e =
+            Base->CreerEleve(QStringLiteral("E%1").arg(Base->XiEleve->NombreArticles()));
+        TypeEleve r = Base->XiEleve->GetExistant(e);
+        if (AAutorisation) r.ScolariteActive.NumeroAutorisationSortie = AAutorisation;
+        r.RegimeHebdomadaire[0] = ADemiPension ? TypeRepasEleve{RepasMidi} : TypeRepasEleve{};
+        Base->XiEleve->Modifier(e, r);
+        InscrireEleve(*Base, e, G::Classe, AClasse);
+        return e;
+    }
+    uint32_t Autorisation(TypeOrigineCreationAutorisationSortie AOrigine,
+                          TypeBorneAutorisationSortie AEntree, TypeBorneAutorisationSortie ASortie,
+                          uint32_t APlaceSortie = 0) {
+        TypeAutorisationSortie a = Base->XiAutorisationSortie->Defaut();
+        a.OrigineCreation = AOrigine;
+        a.Libelle = QStringLiteral("A%1").arg(Base->XiAutorisationSortie->NombreArticles());
+        a.Code = a.Libelle;
+        a.BorneEntree = AEntree;
+        a.BorneSortie = ASortie;
+        a.PlaceBorneSortie = APlaceSortie;
+        return Base->XiAutorisationSortie->Creer(a);
+    }
+    void DemiPensionLundi() {
+        TypeJourDeCycle j = Base->XiJourDeCycle->Defaut();
+        j.Indice = 0;
+        j.ConcerneParDemiPension = true;
+        Base->XiJourDeCycle->Creer(j);
+    }
+    void Occuper(uint32_t APlace, uint32_t ADuree = 1) {
+        Lier(CoursPlace(ADuree, APlace, Toutes), G::Classe, C);
+    }
+    std::unique_ptr<TPermanenceEleveCycle> Calcul(TypeSelectionPermanence ASelection,
+                                                  TypeOptionsPlagePermanence APlage) {
+        auto p = std::make_unique<TPermanenceEleveCycle>(*Base, 1, [] { return 45180.0; });
+        p->SetOptionsLibre({lpcPlaceSansCours});
+        p->SetOptionsPlage(APlage);
+        EXPECT_TRUE(p->Calculer(ASelection));
+        return p;
+    }
+    // The places of day 0 where the pupil is expected in week A.
+    static std::vector<uint32_t> Attendu(const TypeElevesAttendus &AAttendus, uint32_t AEleve) {
+        std::vector<uint32_t> r;
+        for (const auto &[place, eleves] : AAttendus.A)
+            if (place < 8 && eleves.Contains(AEleve)) r.push_back(place);
+        return r;
+    }
+};
+
+TEST_F(PermanenceEleve, AutorisationEtablissementEtDemiPension) {
+    const uint32_t etab =
+        Base->XiAutorisationSortie->AutorisationPredefinie(OCASo_Pre_Etablissement)
+            ? Base->XiAutorisationSortie->AutorisationPredefinie(OCASo_Pre_Etablissement)
+            : Autorisation(OCASo_Pre_Etablissement, BAS_Etablissement, BAS_Etablissement);
+    DemiPensionLundi();
+    const uint32_t externe = EleveDe(C, etab);
+    const uint32_t demi = EleveDe(C, etab, true);
+    Occuper(1);
+    const auto p = Calcul({{C}, {}, {externe, demi}}, {ppcAutorisationSortie});
+    const TypeElevesAttendus attendus = p->CalculerElevesAttendus(true);
+    EXPECT_EQ(Attendu(attendus, demi), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Attendu(attendus, externe), (std::vector<uint32_t>{0, 1, 2, 3, 6, 7}));
+    // No course on day 1: expected nowhere that day.
+    for (uint32_t place = 8; place < 16; ++place)
+        EXPECT_FALSE(attendus.A.contains(place) && attendus.A.at(place).Contains(externe));
+}
+
+TEST_F(PermanenceEleve, UneSortieFixeAvantLaDemiPensionRevientAvantLaFenetre) {
+    const uint32_t fixe = Autorisation(OCASo_Utilisateur, BAS_TavSemaine, BAS_Fixe, 8);
+    const uint32_t e = EleveDe(C, fixe);
+    Occuper(0, 2);
+    const auto p = Calcul({{C}, {}, {e}}, {ppcAutorisationSortie});
+    EXPECT_EQ(Attendu(p->CalculerElevesAttendus(true), e), (std::vector<uint32_t>{0, 1, 2, 3}));
+}
+
+TEST_F(PermanenceEleve, SansDemiPensionPasAttenduEntreLesCoursDuMatinEtDeLApresMidi) {
+    const uint32_t semaine = Autorisation(OCASo_Utilisateur, BAS_TavSemaine, BAS_TavSemaine);
+    const uint32_t e = EleveDe(C, semaine);
+    Occuper(1);
+    Occuper(7);
+    const auto p = Calcul({{C}, {}, {e}}, {ppcAutorisationSortie});
+    EXPECT_EQ(Attendu(p->CalculerElevesAttendus(true), e), (std::vector<uint32_t>{1, 7}));
+    // Without authorisations, from the first course to the last.
+    EXPECT_EQ(Attendu(p->CalculerElevesAttendus(false), e),
+              (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(PermanenceEleve, LesElevesLibresEtAttendusFontLesPlages) {
+    const uint32_t e = EleveDe(C);
+    Occuper(0);
+    Occuper(3);
+    auto p = std::make_unique<TPermanenceEleveCycle>(*Base, 1, [] { return 45180.0; });
+    p->SetOptionsLibre({lpcPlaceSansCours});
+    p->SetOptionsPlage({ppcDemiPension});
+    // The pupil's regime is not taken: no pupil, no range.
+    p->SetRegimes(std::vector<uint32_t>{12345});
+    ASSERT_TRUE(p->Calculer({{C}, {}, {e}}));
+    EXPECT_TRUE(p->GetPlages().empty());
+    const uint32_t regime = Base->XiEleve->GetExistant(e).ScolariteActive.NumeroRegimeEleve;
+    p->SetRegimes(std::vector<uint32_t>{regime});
+    ASSERT_TRUE(p->Calculer({{C}, {}, {e}}));
+    TPlagePermanence *r = nullptr;
+    ASSERT_TRUE(p->GetPlage(1, TypeGenrePeriode::SemaineAB, r));
+    auto *eleves = dynamic_cast<TPlagePermanenceEleveCycle *>(r);
+    ASSERT_NE(eleves, nullptr);
+    EXPECT_TRUE(eleves->GetElevesConcernes().Contains(e));
+    EXPECT_EQ(eleves->EffectifTotalConcerne(), 1);
+    // Places 1 and 2 merged; the courses at 0 and 3 leave the pupil expected but not free.
+    EXPECT_EQ(r->Duree(), 2u);
+    TPlagePermanence *occupee = nullptr;
+    ASSERT_TRUE(p->GetPlage(0, TypeGenrePeriode::SemaineAB, occupee));
+    EXPECT_EQ(occupee->EffectifTotalConcerne(), 0);
+    EXPECT_FALSE(p->GetPlage(5, TypeGenrePeriode::SemaineAB, occupee));
+    EXPECT_EQ(eleves->GetClassesConcernees(), TCardinalDynArray{C});
+    EXPECT_EQ(eleves->GetRangClasseEleve(e),
+              uint32_t(Base->XiClasse->IndexOrdreNom().RangDeNumero(C)) + 1);
+}
+
+TEST(PlagePermanenceEleve, RemplirSansPersonne) {
+    TPlagePermanenceEleveCycle r(0, 1, TypeGenrePeriode::SemaineAB, nullptr);
+    EXPECT_FALSE(r.Remplir({}, {}));
+    EXPECT_FALSE(r.PrendreEnCompteDansCalculMoyenne());
+    TPlagePermanenceEleveCycle libres(0, 1, TypeGenrePeriode::SemaineAB, nullptr);
+    EXPECT_FALSE(libres.Remplir(TypeEnsembleCardinal({1, 2}), {}));
+    EXPECT_TRUE(libres.PrendreEnCompteDansCalculMoyenne());
+    TPlagePermanenceEleveCycle attendus(0, 1, TypeGenrePeriode::SemaineAB, nullptr);
+    EXPECT_TRUE(attendus.Remplir(TypeEnsembleCardinal({1, 2}), TypeEnsembleCardinal({2, 3})));
+    EXPECT_EQ(attendus.GetElevesConcernes(), TypeEnsembleCardinal({2}));
+    EXPECT_EQ(attendus.GetElevesAttendus(), TypeEnsembleCardinal({2, 3}));
+    EXPECT_TRUE(attendus.GetClassesConcernees().isEmpty());
+}
+
+} // namespace
+
+namespace {
+TEST_F(PermanenceEleve, LesPlagesParEleveParClasseEtPartie) {
+    const uint32_t partie = Partie(C, u"3A1"_s);
+    const uint32_t occupe = EleveDe(C), libre = EleveDe(C);
+    InscrireEleve(*Base, occupe, G::PartieDivision, partie);
+    Occuper(0);
+    Occuper(7);
+    // The part has a course at 2.
+    Lier(CoursPlace(1, 2, Toutes), G::PartieDivision, partie);
+    TPermanenceClasseEleveCycle p(*Base, 1, [] { return 45180.0; });
+    p.SetOptionsLibre({lpcPlaceSansCours});
+    p.SetOptionsPlage({ppcDemiPension});
+    const uint32_t regime = Base->XiEleve->GetExistant(libre).ScolariteActive.NumeroRegimeEleve;
+    p.SetRegimes(std::vector<uint32_t>{regime});
+    p.SetFusionnerPlages(false);
+    ASSERT_TRUE(p.Calculer({{C}, {partie}, {occupe, libre}}));
+    const auto plage = [&](uint32_t APlace) {
+        TPlagePermanence *r = nullptr;
+        p.GetPlage(APlace, TypeGenrePeriode::SemaineAB, r);
+        return dynamic_cast<TPlagePermanenceClasseEleveCycle *>(r);
+    };
+    ASSERT_NE(plage(2), nullptr);
+    EXPECT_EQ(plage(2)->GetElevesConcernes(), TypeEnsembleCardinal({libre}));
+    EXPECT_TRUE(plage(2)->EstDansRessources(G::Classe, C));
+    EXPECT_FALSE(plage(2)->EstDansRessources(G::PartieDivision, partie));
+    EXPECT_EQ(plage(2)->EffectifMaxLibreClasse(C), 1);
+    EXPECT_FALSE(plage(2)->TousLesElevesDeLaClasseSontLibres(C));
+    ASSERT_NE(plage(3), nullptr);
+    EXPECT_EQ(plage(3)->NombreTotalDeRessources(), 2);
+    EXPECT_EQ(plage(3)->EffectifMaxLibrePartieDeClasse(partie), 1);
+    EXPECT_TRUE(plage(3)->TousLesElevesDeLaClasseSontLibres(C));
+}
+} // namespace
+
+namespace {
+TEST_F(PermanenceEleve, LaFabriqueSurUnCycle) {
+    const auto classes = CreerPermanenceCycle(*Base, 3, {}, false);
+    const auto eleves = CreerPermanenceCycle(*Base, 3, {}, true);
+    EXPECT_NE(dynamic_cast<TPermanenceClasseCycle *>(classes.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TPermanenceClasseEleveCycle *>(eleves.get()), nullptr);
+    EXPECT_EQ(eleves->GetDomaine(), TypeDomaine::FromArray({3}));
+    EXPECT_EQ(eleves->GetEntiteCalculee(), oecEleveRegime);
+    EXPECT_EQ(classes->GetEntiteCalculee(), oecClasse);
+}
+} // namespace
+
+namespace {
+TEST_F(PermanenceEleve, SurUnDomaineLesDeuxSemainesEtLaDemiPension) {
+    const uint32_t e = EleveDe(C);
+    // Courses of both weeks at 0 and 7, of week A at 2.
+    const auto occuper = [&](uint32_t APlace, TypeGenrePeriode APeriode) {
+        const uint32_t c = CoursPlace(1, APlace, Toutes);
+        TypeCours r = Base->XiCours->GetExistant(c);
+        r.Periode = APeriode;
+        Base->XiCours->Modifier(c, r);
+        Lier(c, G::Classe, C);
+    };
+    occuper(0, TypeGenrePeriode::SemaineAB);
+    occuper(7, TypeGenrePeriode::SemaineAB);
+    occuper(2, TypeGenrePeriode::SemaineA);
+    const uint32_t regime = Base->XiEleve->GetExistant(e).ScolariteActive.NumeroRegimeEleve;
+    const auto calcul = [&](TypeOptionsPlagePermanence AOptions) {
+        auto p = std::make_unique<TPermanenceEleveDomaine>(*Base, TypeDomaine::FromArray({1, 2}),
+                                                           [] { return 45180.0; });
+        p->SetOptionsLibre({lpcPlaceSansCours});
+        p->SetOptionsPlage(AOptions);
+        p->SetRegimes(std::vector<uint32_t>{regime});
+        EXPECT_TRUE(p->Calculer({{C}, {}, {e}}));
+        return p;
+    };
+    const auto p = calcul({});
+    TPlagePermanence *r = nullptr;
+    // Place 1: free both weeks, one range for both.
+    ASSERT_TRUE(p->GetPlage(1, TypeGenrePeriode::SemaineAB, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 1);
+    // Place 2: busy on week A, free on week B.
+    ASSERT_TRUE(p->GetPlage(2, TypeGenrePeriode::SemaineA, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 0);
+    ASSERT_TRUE(p->GetPlage(2, TypeGenrePeriode::SemaineB, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 1);
+    // The half-board places: an empty range, out of the statistics.
+    ASSERT_TRUE(p->GetPlage(4, TypeGenrePeriode::SemaineAB, r));
+    EXPECT_EQ(r->EffectifTotalConcerne(), 0);
+    EXPECT_FALSE(r->PrendreEnCompteDansCalculMoyenne());
+    EXPECT_EQ(p->EffectifMax(), 1u);
+    ASSERT_NE(p->GetEvaluationOptimiseur(), nullptr);
+    // With half-board places taken, they count.
+    const auto avec = calcul({ppcDemiPension});
+    ASSERT_TRUE(avec->GetPlage(4, TypeGenrePeriode::SemaineAB, r));
+    EXPECT_TRUE(r->PrendreEnCompteDansCalculMoyenne());
+    EXPECT_EQ(r->EffectifTotalConcerne(), 1);
+}
+
+TEST_F(PermanenceEleve, LaFabriqueParGenres) {
+    const TypeDomaine d = TypeDomaine::FromArray({2, 3});
+    EXPECT_NE(
+        dynamic_cast<TPermanenceEleveCycle *>(CreerPermanence(*Base, true, d, true, {}).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<TPermanenceClasseCycle *>(CreerPermanence(*Base, true, d, false, {}).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<TPermanenceEleveDomaine *>(CreerPermanence(*Base, false, d, true, {}).get()),
+        nullptr);
+    const auto classes = CreerPermanence(*Base, false, d, false, {});
+    EXPECT_NE(dynamic_cast<TPermanenceClasseDomaine *>(classes.get()), nullptr);
+    EXPECT_EQ(classes->GetDomaine(), d);
+    EXPECT_EQ(CreerPermanence(*Base, true, d, false, {})->GetDomaine(),
+              TypeDomaine::FromArray({2}));
+}
+} // namespace
