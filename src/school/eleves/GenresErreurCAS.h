@@ -2,6 +2,7 @@
 
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/serialisation/InfoType.h"
+#include "school/types/ErreurCAS.h"
 #include "school/types/ParamAuthCas.h"
 
 #include <cstdint>
@@ -40,40 +41,7 @@ using TypeGenresSignalementResolutionCAS =
 TAV_INFO_TYPE_ENUMERATION(TypeGenreSignalementResolutionCAS, u"GSRC_SMS", u"GSRC_Mail")
 TAV_INFO_TYPE_ENSEMBLE(TypeGenresSignalementResolutionCAS, TypeGenreSignalementResolutionCAS, 0, 1)
 
-// The precise cause: the answer was unreadable, nobody was found, the configuration is wrong,
-// or several people match.
-enum TypeErreurCAS : uint8_t {
-    eCAS_IdentifiantSujet,
-    eCAS_IdentifiantSAML,
-    eCAS_AttributsSAML,
-    eCAS_FormatSAML_Result,
-    eCAS_FormatSAML_Namespace,
-    eCAS_samlValidate_Statut,
-    eCAS_samlValidate_Message,
-    eCAS_serviceValidate_Statut,
-    eCAS_serviceValidate_Message,
-    eCAS_TicketManquant,
-    eCAS_MethodeValidation,
-    eCAS_AucunTrouve_IdCAS_sansSAML,
-    eCAS_AucunTrouve_IdCAS_avecSAML,
-    eCAS_AucunTrouve_Identite,
-    eCAS_AucunTrouve_Identite_errIdCAS,
-    eCAS_AucunTrouve_IdDorvane,
-    eCAS_AucunTrouve_URLEspace,
-    eCAS_AucunTrouve_AccesRefuse,
-    eCAS_Conf_RNE,
-    eCAS_Conf_URLServeurCAS,
-    eCAS_Conf_Autres,
-    eCAS_Conf_Certificat_NonDefini,
-    eCAS_Conf_URLService_NonDefini,
-    eCAS_Conf_Certificat_errService,
-    eCAS_Plusieurs_IdCAS,
-    eCAS_Plusieurs_Identite_Espaces,
-    eCAS_Plusieurs_Identite_Homonymes,
-    eCAS_Plusieurs_Identite_CP_Espaces,
-    eCAS_Plusieurs_Identite_CP_Homonymes,
-    eCAS_Plusieurs_IdDorvane
-};
+// The precise cause, as the journal stores it.
 TAV_INFO_TYPE_ENUMERATION(TypeErreurCAS, u"eCAS_IdentifiantSujet", u"eCAS_IdentifiantSAML",
                           u"eCAS_AttributsSAML", u"eCAS_FormatSAML_Result",
                           u"eCAS_FormatSAML_Namespace", u"eCAS_samlValidate_Statut",
