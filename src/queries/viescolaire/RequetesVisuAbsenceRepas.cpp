@@ -20,10 +20,13 @@ QString TRequetesVisuAbsenceRepas::StrDate(uint32_t AAbsence, bool AAvecAnnee,
 }
 
 QString TRequetesVisuAbsenceRepas::StrRepas(uint32_t AAbsence, bool AEntreParentheses) const {
-    if (!FAbsences.Get(AAbsence)) return QString();
+    const TypeAbsenceRepas *a = FAbsences.Get(AAbsence);
+    if (!a) return QString();
+    // A meal is covered whatever its state: expected, effective or validated.
     QString r;
-    if (FAbsences.EstMidiPrevu(AAbsence)) r = (AEntreParentheses ? u"("_s : QString()) + u"Midi"_s;
-    if (FAbsences.EstSoirPrevu(AAbsence)) {
+    if (!a->GenreAbsenceRepas[RepasMidi].EstVide())
+        r = (AEntreParentheses ? u"("_s : QString()) + u"Midi"_s;
+    if (!a->GenreAbsenceRepas[RepasSoir].EstVide()) {
         if (!r.isEmpty())
             r += u", Soir"_s;
         else
