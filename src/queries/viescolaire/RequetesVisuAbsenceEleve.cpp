@@ -14,16 +14,19 @@ QString TRequetesVisuAbsenceEleve::StrPeriode(uint32_t AAbsence, bool AAvecHeure
                                               bool AAvecAnnee) const {
     const TypeAbsenceEleve *a = FAbsences.Get(AAbsence);
     if (!a) return QString();
-    if (TXiAbsenceEleve::EstAbsenceOuverte(*a))
-        return u"depuis le %1"_s.arg(StrDateDebut(AAbsence, AAvecAnnee));
+    // Lists write thousands of these: the row, its dates and the format are read once.
+    const QString format = TUtilitaireDate::GetFormatDateCourt(true, AAvecAnnee);
+    const double debut = FPlaces.DateDePlaceAnnuelle(int32_t(a->PlaceDebut));
     TBornesAbsenceVisu b;
-    b.DateDebut = StrDateDebut(AAbsence, AAvecAnnee);
-    b.DateFin = StrDateFin(AAbsence, AAvecAnnee);
-    b.MemeJour = std::floor(FRequetesAbsences.DateDebutDAbsence(AAbsence)) ==
-                 std::floor(FRequetesAbsences.DateFinDAbsence(AAbsence));
+    b.DateDebut = StrDateFormatVisu(format, debut);
+    if (TXiAbsenceEleve::EstAbsenceOuverte(*a)) return u"depuis le %1"_s.arg(b.DateDebut);
+    const uint32_t derniere = FRequetesAbsences.PlaceFinEffective(*a);
+    const double fin = FPlaces.DateDePlaceAnnuelle(int32_t(derniere));
+    b.MemeJour = debut == fin;
+    if (!b.MemeJour) b.DateFin = StrDateFormatVisu(format, fin);
     if (AAvecHeures) {
-        b.HeureDebut = StrHeureDebut(AAbsence);
-        b.HeureFin = StrHeureFin(AAbsence);
+        b.HeureDebut = FHoraires.GetStrHoraireDebutPlace(PlaceDuJour(a->PlaceDebut));
+        b.HeureFin = FHoraires.GetStrHoraireFinPlace(PlaceDuJour(derniere));
     }
     return StrPeriodeAbsenceVisu(b, AAvecHeures);
 }

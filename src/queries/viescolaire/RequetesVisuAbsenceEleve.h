@@ -2,6 +2,7 @@
 
 #include "school/calendrier/LibelleHoraire.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesViVUR.h"
 #include "school/stages/RequetesAbsenceEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
@@ -17,7 +18,6 @@ class TXiMotifAbsenceEleve;
 class TXiRelationDocJointEleveEvenementVS;
 class TXiDocJointEleve;
 class TRequetesDatesCycles;
-class TRequetesPlaces;
 class TRequetesVisuEleve;
 class TRequetesVisuPersonnel;
 class TRequetesVisuProfesseur;
@@ -35,14 +35,14 @@ public:
                               TXiLibelleHoraire &AHoraires, TXiMatiere &, TXiMotifAbsenceEleve &,
                               TXiRelationDocJointEleveEvenementVS &, TXiDocJointEleve &,
                               TRequetesDatesCycles &, TRequetesAbsenceEleve &ARequetesAbsences,
-                              TRequetesPlaces &, TRequetesVisuEleve &AEleves,
+                              TRequetesPlaces &APlaces, TRequetesVisuEleve &AEleves,
                               TRequetesVisuPersonnel &APersonnels,
                               TRequetesVisuProfesseur &AProfesseurs, TRequetesVisuMaitreDeStage &,
                               TRequetesVisuResponsable &, TParametresAbsenceEleve &,
                               TParametresAnnee &, TParametresGrille &AGrille)
         : FAbsences(AAbsences), FHoraires(AHoraires), FRequetesAbsences(ARequetesAbsences),
-          FEleves(AEleves), FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FGrille(AGrille) {
-    }
+          FPlaces(APlaces), FEleves(AEleves), FPersonnels(APersonnels), FProfesseurs(AProfesseurs),
+          FGrille(AGrille) {}
 
     QString StrPeriode(uint32_t AAbsence, bool AAvecHeures, bool AAvecAnnee) const;
     QString StrDateDebut(uint32_t AAbsence, bool AAvecAnnee) const;
@@ -59,6 +59,7 @@ private:
     TXiAbsenceEleve &FAbsences;
     TXiLibelleHoraire &FHoraires;
     TRequetesAbsenceEleve &FRequetesAbsences;
+    TRequetesPlaces &FPlaces;
     TRequetesVisuEleve &FEleves;
     TRequetesVisuPersonnel &FPersonnels;
     TRequetesVisuProfesseur &FProfesseurs;
