@@ -1,5 +1,6 @@
 #include "school/base/RegistreRequetesDessus.h"
 
+#include "queries/cahierdetextes/RequetesVisuCahierDeTexte.h"
 #include "queries/cahierdetextes/RequetesVisuDevoir.h"
 #include "queries/cahierdetextes/RequetesVisuElementsProgramme.h"
 #include "queries/cahierdetextes/RequetesVisuQCM.h"
@@ -99,7 +100,7 @@ TEST(RequetesDessus, FabriqueesALeurPlace) {
     TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
 #undef TAV_DESSUS
 #undef TAV_IGNORER
-    EXPECT_EQ(places.size(), 73u);
+    EXPECT_EQ(places.size(), 74u);
     for (const auto &[nom, aSaPlace] : places) EXPECT_TRUE(aSaPlace) << nom;
     // Read through the staff query, an earlier display query answers.
     EXPECT_TRUE(b.RequetesVisuPersonnel->StrNom(9999, MNP_Nom).isEmpty());
