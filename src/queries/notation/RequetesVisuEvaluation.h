@@ -22,6 +22,7 @@ class TRequetesVisuProfesseur;
 class TRequetesVisuProfesseurHistorique;
 class TRequetesVisuPersonnel;
 class TRequetesVisuPersonnelHistorique;
+class TRequetesVisuCompetence;
 class TRequetesVisuClasse;
 class TRequetesVisuGroupe;
 
@@ -30,8 +31,6 @@ class TRequetesVisuGroupe;
 class TRequetesVisuEvaluation : public TRequetesViVUR {
     TAV_CLASSE(TRequetesVisuEvaluation, TRequetesViVUR)
 public:
-    // The competences' texts are taken as they come: still pending in the school base.
-    template <class VisuCompetence>
     TRequetesVisuEvaluation(TXiNiveauDAcquisition &, TXiEvaluation &AEvaluations,
                             TXiEvaluationHistorique &AHistoriques, TXiRelationEvaluationEleve &,
                             TXiRelationEvaluationSousItem &, TXiService &AServices, TXiProfesseur &,
@@ -41,7 +40,7 @@ public:
                             TRequetesVisuProfesseurHistorique &AProfesseursHistorique,
                             TRequetesVisuPersonnel &APersonnels,
                             TRequetesVisuPersonnelHistorique &APersonnelsHistorique,
-                            const VisuCompetence &, TRequetesVisuClasse &, TRequetesVisuGroupe &)
+                            TRequetesVisuCompetence &, TRequetesVisuClasse &, TRequetesVisuGroupe &)
         : FEvaluations(AEvaluations), FHistoriques(AHistoriques), FServices(AServices),
           FMatieres(AMatieres), FProfesseurs(AProfesseurs),
           FProfesseursHistorique(AProfesseursHistorique), FPersonnels(APersonnels),

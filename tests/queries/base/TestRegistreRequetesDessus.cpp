@@ -27,6 +27,7 @@
 #include "queries/lieux/RequetesVisuPays.h"
 #include "queries/lieux/RequetesVisuVille.h"
 #include "queries/notation/RequetesVisuCalculMoyenne.h"
+#include "queries/notation/RequetesVisuCompetence.h"
 #include "queries/notation/RequetesVisuEvaluation.h"
 #include "queries/notation/RequetesVisuInfosBrevetEleve.h"
 #include "queries/notation/RequetesVisuNoteDEleve.h"
@@ -100,7 +101,7 @@ TEST(RequetesDessus, FabriqueesALeurPlace) {
     TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
 #undef TAV_DESSUS
 #undef TAV_IGNORER
-    EXPECT_EQ(places.size(), 74u);
+    EXPECT_EQ(places.size(), 75u);
     for (const auto &[nom, aSaPlace] : places) EXPECT_TRUE(aSaPlace) << nom;
     // Read through the staff query, an earlier display query answers.
     EXPECT_TRUE(b.RequetesVisuPersonnel->StrNom(9999, MNP_Nom).isEmpty());
