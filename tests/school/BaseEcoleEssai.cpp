@@ -3,6 +3,7 @@
 #include "core/dates/Calendrier.h"
 #include "data/transactions/BaseTransMemoire.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/LibelleHoraire.h"
 #include "school/calendrier/OrigineCreationPeriodeCalendrier.h"
 #include "school/calendrier/OrigineCreationRAPCC.h"
 #include "school/calendrier/PeriodeCalendrier.h"
@@ -83,6 +84,7 @@
 #include "school/types/OrigineCreationEntete.h"
 #include "school/types/ParametresSelonPays.h"
 #include "school/types/PeriodeDeNotation.h"
+#include "school/types/PositionPlage.h"
 #include "school/types/TypesBulletin.h"
 #include "school/viescolaire/CategorieMessage.h"
 #include "school/viescolaire/GenreCategorieDossier.h"
@@ -472,4 +474,13 @@ void TBaseEcoleEssai::GrilleDemiPensionEssai() {
         g.SetFinServiceDemiPension(s, uint32_t(2 + s));
         g.SetServiceDemiPensionActif(s, s < 2);
     }
+}
+
+void TBaseEcoleEssai::LibellesHorairesEssai() {
+    for (uint32_t k = 0; k < 10; ++k)
+        for (const TypePositionPlage p : {H_Debut, H_Fin}) {
+            const uint32_t heure = 8 + k + (p == H_Fin ? 1 : 0);
+            XiLibelleHoraire->Creer(TypeLibelleHoraire{
+                0, k, p, heure / 24.0, QString::asprintf("%02uh00", heure), true, true});
+        }
 }

@@ -42,6 +42,8 @@ public:
     // window is places 1 and 2, service 0 place 1, service 1 place 2, the other two
     // inactive.
     void GrilleDemiPensionEssai();
+    // Time labels of the ten one-hour places of the day from 08:00 ("08h00" to "18h00").
+    void LibellesHorairesEssai();
 
     // When set, Initialiser makes the reserved rows of the tables whose initial-rows step
     // stands in the stored layer (the unnamed room, the default header, the predefined levels,

@@ -35,3 +35,15 @@ inline QString DureeEnChaineVisu(const TRequetesViVUR &ARequetes, TypeDuree ADur
         return QString();
     return outil->DureeEnChaine(ADuree);
 }
+
+// A date in a format of FormaterDate; "" for a date not above 0 or outside the calendar, so
+// that a damaged row never raises from a display text.
+inline QString StrDateFormatVisu(const QString &AFormat, double ADate) {
+    if (!(ADate > 0.0) || !EstDateDuCalendrier(ADate)) return QString();
+    return FormaterDate(AFormat, ADate);
+}
+
+// The short numeric date ("dd/mm", with "/yy" when asked), its time part dropped.
+inline QString StrDateCourteNumeriqueVisu(double ADate, bool AAvecAnnee) {
+    return StrDateFormatVisu(TUtilitaireDate::GetFormatDateCourt(true, AAvecAnnee), ADate);
+}

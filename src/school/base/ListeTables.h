@@ -11,7 +11,7 @@
 #define TAV_LISTE_TABLES(REEL, ATTENTE) \
     REEL(1, XiLibelleHoraire, "school/calendrier/LibelleHoraire.h", ParametresGrille) \
     REEL(2, XiSequenceHoraire, "school/horaires/SequenceHoraire.h") \
-    ATTENTE(3, XiActeMedical) \
+    REEL(3, XiActeMedical, "school/viescolaire/ActeMedical.h") \
     REEL(4, XiActeurDossier, "school/viescolaire/ActeurDossier.h") \
     REEL(5, XiActionEnvisagee, "school/viescolaire/ActionEnvisagee.h") \
     REEL(6, XiAHE, "school/personnels/AHE.h") \
@@ -77,7 +77,7 @@
     REEL(66, XiJourDeCycle, "school/cours/JourDeCycle.h") \
     REEL(67, XiDateDeJourCycle, "school/calendrier/DateDeJourCycle.h", XiJourDeCycle) \
     REEL(68, XiJourFerie, "school/calendrier/JourFerie.h") \
-    ATTENTE(69, XiJournalisationEchecCAS) \
+    REEL(69, XiJournalisationEchecCAS, "school/eleves/JournalisationEchecCAS.h") \
     REEL(70, XiLibelleCours, "school/cours/LibelleCours.h") \
     REEL(71, XiLienParente, "school/familles/LienParente.h") \
     REEL(72, XiLienUtile, "school/cours/LienUtile.h") \
@@ -89,7 +89,7 @@
     REEL(78, XiMEFStat4GEP, "school/eleves/MEFStat4GEP.h") \
     REEL(79, XiMEFGEP, "school/eleves/MEFGEP.h", XiMEFStat4GEP) \
     REEL(80, XiMention, "school/notation/Mention.h") \
-    ATTENTE(81, XiMetier) \
+    REEL(81, XiMetier, "school/stages/Metier.h") \
     REEL(82, XiModaliteAffectation, "school/personnels/ModaliteAffectation.h") \
     REEL(83, XiModaliteGEP, "school/cours/ModaliteGEP.h") \
     REEL(84, XiModalite, "school/cours/Modalite.h", XiModaliteGEP) \
@@ -148,7 +148,7 @@
     REEL(137, XiRelationClassePrevMEF, "school/previsionnel/RelationClassePrevMEF.h", XiClassePrev, XiMEF) \
     REEL(138, XiRelationDossierInfoMedical, "school/eleves/RelationDossierInfoMedical.h", XiDossierMedical, XiInfoMedicale) \
     REEL(139, XiRelationExamenScolaireMetaMatiere, "school/notation/RelationExamenScolaireMetaMatiere.h", XiExamenScolaire, XiMetaMatiere) \
-    ATTENTE(140, XiRelationJournalisationEchecCASDiscipline, XiDiscipline, XiJournalisationEchecCAS) \
+    REEL(140, XiRelationJournalisationEchecCASDiscipline, "school/eleves/RelationJournalisationEchecCASDiscipline.h", XiDiscipline, XiJournalisationEchecCAS) \
     REEL(141, XiRelationNiveauMetaMatiere, "school/notation/RelationNiveauMetaMatiere.h", XiMetaMatiere, XiNiveau) \
     REEL(142, XiRelationNiveauPalier, "school/notation/RelationNiveauPalier.h", XiNiveau, XiPalier) \
     REEL(143, XiRelationNiveauPeriodeNotation, "school/familles/RelationNiveauPeriodeNotation.h", XiNiveau, XiPeriodeNotation) \
@@ -184,7 +184,7 @@
     REEL(173, XiStatutEleve, "school/eleves/StatutEleve.h") \
     REEL(174, XiSujetDeStage, "school/stages/SujetDeStage.h") \
     REEL(175, XiSurMatiere, "school/enseignements/SurMatiere.h") \
-    ATTENTE(176, XiSymptomeMedical) \
+    REEL(176, XiSymptomeMedical, "school/viescolaire/SymptomeMedical.h") \
     REEL(177, XiThematiqueEPI, "school/cours/ThematiqueEPI.h") \
     REEL(178, XiMatiere, "school/cours/Matiere.h", ParametresPrevisionnel, XiDiscipline, XiMetaMatiere, XiThematiqueEPI) \
     REEL(179, XiAlignementPrevisionnel, "school/cours/AlignementPrevisionnel.h", XiMatiere) \
@@ -218,9 +218,9 @@
     REEL(207, XiInspecteurPedagogique, "school/personnels/InspecteurPedagogique.h", XiAuthentifiant, XiCivilite, XiCoordonnees) \
     REEL(208, XiMaitreDeStage, "school/familles/MaitreDeStage.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiEntreprise, XiFonctionEntreprise) \
     REEL(209, XiPersonnel, "school/personnels/Personnel.h", XiAuthentifiant, XiAutorisationPersonnel, XiCivilite, XiCoordonnees, XiCopieUtilisateur, XiFichierExterne, XiFonctionPersonnel, XiO365) \
-    ATTENTE(210, XiRelationEntrepriseMetier, XiEntreprise, XiMetier) \
+    REEL(210, XiRelationEntrepriseMetier, "school/stages/RelationEntrepriseMetier.h", XiEntreprise, XiMetier) \
     REEL(211, XiRelationInspecteurDiscipline, "school/personnels/RelationInspecteurDiscipline.h", XiDiscipline, XiInspecteurPedagogique) \
-    ATTENTE(212, XiRelationLieuxDeStageSiegeSocial, XiEntreprise) \
+    REEL(212, XiRelationLieuxDeStageSiegeSocial, "school/stages/RelationLieuxDeStageSiegeSocial.h", XiEntreprise) \
     REEL(213, XiResponsableGEP, "school/familles/ResponsableGEP.h", XiCivilite, XiPays, XiProfession, XiSituation, XiVille) \
     REEL(214, XiSalle, "school/classes/Salle.h", XiCoordonnees, XiSite) \
     REEL(215, XiProfesseur, "school/professeurs/Professeur.h", ParametresRessources, XiAuthentifiant, XiAutorisationProfesseur, XiCivilite, XiContraintesProfesseur, XiCoordonnees, XiDiscipline, XiFichierExterne, XiFonctionProf, XiGrade, XiInspecteurPedagogique, XiMatiere, XiModaliteAffectation, XiModaliteService, XiNatureSupport, XiO365, XiSalle, XiStatut, XiVille) \
@@ -318,7 +318,7 @@
     REEL(307, XiPresenceEleveRepas, "school/viescolaire/PresenceEleveRepas.h", XiEleve) \
     REEL(308, XiProjetIndividuelEleve, "school/suivi/ProjetIndividuelEleve.h", XiEleve, XiProjetIndividuel) \
     REEL(309, XiRelationAbsenceRessourceProf, "school/enseignements/RelationAbsenceRessourceProf.h", XiAbsenceRessource, XiProfesseur) \
-    ATTENTE(310, XiRelationActeMedicalPassageInfirmerie, XiActeMedical, XiPassageInfirmerie) \
+    REEL(310, XiRelationActeMedicalPassageInfirmerie, "school/viescolaire/RelationActeMedicalPassageInfirmerie.h", XiActeMedical, XiPassageInfirmerie) \
     REEL(311, XiRelationAssouplissementMatiereRessource, "school/cours/RelationAssouplissementMatiereRessource.h", XiClasse, XiMatiere) \
     REEL(312, XiRelationBourseEleve, "school/familles/RelationBourseEleve.h", XiBourse, XiEleve) \
     REEL(313, XiRelationBourseEleveGEP, "school/familles/RelationBourseEleveGEP.h", XiBourse, XiEleveGEP) \
@@ -364,7 +364,7 @@
     REEL(353, XiRelationRessourceJourDemiPension, "school/occupation/RelationRessourceJourDemiPension.h", XiClasse, XiJourDeCycle, XiPersonnel, XiProfesseur) \
     REEL(354, XiRelationSessionDeStageRessource, "school/stages/RelationSessionDeStageRessource.h", XiClasse, XiGroupe, XiSessionDeStage) \
     REEL(355, XiRelationSpecialiteEtablissement, "school/suivi/RelationSpecialiteEtablissement.h", XiEtablissement, XiSpecialite) \
-    ATTENTE(356, XiRelationSymptomeMedicalPassageInfirmerie, XiPassageInfirmerie, XiSymptomeMedical) \
+    REEL(356, XiRelationSymptomeMedicalPassageInfirmerie, "school/viescolaire/RelationSymptomeMedicalPassageInfirmerie.h", XiPassageInfirmerie, XiSymptomeMedical) \
     REEL(357, XiRelationTravailAFaireEleve, "school/cahierdetextes/RelationTravailAFaireEleve.h", XiEleve, XiFichierExterne, XiTravailAFaire) \
     REEL(358, XiResponsable, "school/familles/Responsable.h", XiAuthentifiant, XiCivilite, XiCoordonnees, XiO365, XiProfession, XiSituation) \
     REEL(359, XiClientsRestOauth2, "school/synchro/ClientsRestOAuth2.h") \

@@ -584,3 +584,17 @@ int32_t TRequetesAbsenceRessource::DernierePlaceOuvreeAvant(int32_t APlace, int3
     while (q >= ppj && !EstPlaceOuverte(q)) q -= ppj;
     return q;
 }
+
+TDateTime TRequetesAbsenceRessource::DateDebutDAbsence(uint32_t AAbsence) {
+    const TypeAbsenceRessource *a = FAbsences.Get(AAbsence);
+    return a ? FPlaces.DateDePlaceAnnuelle(int32_t(a->PlaceDebut)) : 0.0;
+}
+
+TDateTime TRequetesAbsenceRessource::DateFinDAbsence(uint32_t AAbsence) {
+    const TypeAbsenceRessource *a = FAbsences.Get(AAbsence);
+    return a ? FPlaces.DateDePlaceAnnuelle(int32_t(a->PlaceFin)) : 0.0;
+}
+
+bool TRequetesAbsenceRessource::EstAbsenceSurUnSeulJour(uint32_t AAbsence) {
+    return FAbsences.Get(AAbsence) && DateDebutDAbsence(AAbsence) == DateFinDAbsence(AAbsence);
+}

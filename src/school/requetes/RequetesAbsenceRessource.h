@@ -84,6 +84,10 @@ public:
                                   int32_t APlaceDansJour);
     // Every place of the date is held by one of the resource's own absences, however they
     // overlap; the next day's places never count.
+    // The days of the absence's first and last places; 0 for an absent row.
+    TDateTime DateDebutDAbsence(uint32_t AAbsence);
+    TDateTime DateFinDAbsence(uint32_t AAbsence);
+    bool EstAbsenceSurUnSeulJour(uint32_t AAbsence);
     bool EstAbsentToutLaJournee(TypeGenreRessource AGenre, uint32_t ANumero, TDateTime ADate);
     // By resource, motive and first place (AListe replaced): the absences of the genre (of
     // that resource unless ANumero is 0) whose motive has that label, as typed, and that

@@ -96,7 +96,6 @@
 #include "school/viescolaire/GenreProfilAutorisation.h"
 #include "school/viescolaire/NatureSanction.h"
 #include "school/viescolaire/RequetesAbsenceInternat.h"
-#include "school/viescolaire/RequetesVisuSuiviAbsenceRetard.h"
 
 #include <gtest/gtest.h>
 
@@ -367,7 +366,7 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     }
     EXPECT_FALSE(nils.isEmpty());
     EXPECT_EQ(b.EntreesDessusSansFabrique(), nils);
-    EXPECT_EQ(b.Requetes(rangVisu), b.RequetesVisuAbsenceInternat);
+    EXPECT_EQ(b.Requetes(rangVisu), b.RequetesVisuEtablissementBase);
     EXPECT_EQ(b.Requetes(0), b.RequetesAffectationEleveClassePrev);
     EXPECT_EQ(b.Requetes(14), b.RequetesDatesCycles);
     EXPECT_EQ(b.Requetes(15), b.RequetesAbsenceInternat);
@@ -375,7 +374,7 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     EXPECT_EQ(b.Requetes(54), b.RequetesSalle);
     EXPECT_EQ(b.Requetes(55), b.RequetesRessource);
     EXPECT_EQ(b.Requetes(120), b.RequetesSuppressionArticleVelmar);
-    EXPECT_EQ(b.Requetes(rang - 1), b.RequetesVisuSuiviAbsenceRetard);
+    EXPECT_EQ(b.Requetes(rang - 1), b.RequetesVisuRessourceEx);
     EXPECT_EQ(b.ListeTables().size(), 475u);
 }
 
@@ -445,7 +444,7 @@ public:
     }
     void CreerRequetesVisu() override {
         TBaseViVur::CreerRequetesVisu();
-        Sonde->Visu = TPtr<TRequetesXi>(RequetesVisuSuiviAbsenceRetard);
+        Sonde->Visu = TPtr<TRequetesXi>(RequetesVisuRessourceEx);
     }
     TRequetesSonde *Sonde = nullptr;
 };
@@ -496,7 +495,7 @@ TEST_F(TBaseViVurTest, RequetesTenuesApresLaBase) {
     TPtr<TBaseViVur> base = Services.CreerBase();
     TPtr<TRequetesPlaces> places(base->RequetesPlaces);
     TPtr<TRequetesXi> enAttente(base->RequetesCoursPrevisionnel);
-    TPtr<TRequetesXi> visu(base->RequetesVisuAbsenceInternat);
+    TPtr<TRequetesXi> visu(base->RequetesVisuRessourceEx);
     base = nullptr;
     EXPECT_TRUE(places->EnDestruction());
     EXPECT_TRUE(enAttente->EnDestruction());

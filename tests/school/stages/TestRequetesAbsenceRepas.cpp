@@ -59,12 +59,7 @@ struct TRequetesAbsenceRepasEssai : TElevesEssai {
     void SetUp() override {
         TElevesEssai::SetUp();
         Base->ParametresGrille->SetPlaceDemiJourneeAbsence(4);
-        for (uint32_t k = 0; k < 10; ++k)
-            for (const TypePositionPlage p : {H_Debut, H_Fin}) {
-                const uint32_t heure = 8 + k + (p == H_Fin ? 1 : 0);
-                Base->XiLibelleHoraire->Creer(TypeLibelleHoraire{
-                    0, k, p, heure / 24.0, QString::asprintf("%02uh00", heure), true, true});
-            }
+        Base->LibellesHorairesEssai();
         TypeMotifAbsenceEleve m;
         Base->XiMotifAbsenceEleve->MotifPredefini(OCMAE_Expl_MotifNonEncoreConnu, m);
         m.Libelle = u"Motif non encore connu"_s;

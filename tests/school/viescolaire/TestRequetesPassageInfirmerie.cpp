@@ -39,12 +39,7 @@ struct TPassageInfirmerieEssai : TElevesEssai {
 
     void SetUp() override {
         TElevesEssai::SetUp();
-        for (uint32_t k = 0; k < 10; ++k)
-            for (const TypePositionPlage p : {H_Debut, H_Fin}) {
-                const uint32_t heure = 8 + k + (p == H_Fin ? 1 : 0);
-                Base->XiLibelleHoraire->Creer(TypeLibelleHoraire{
-                    0, k, p, heure / 24.0, QString::asprintf("%02uh00", heure), true, true});
-            }
+        Base->LibellesHorairesEssai();
     }
 
     uint32_t Passage(uint32_t AEleve, TDateTime ADepart, TDateTime ARetour) {

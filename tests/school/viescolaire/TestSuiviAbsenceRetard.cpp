@@ -17,7 +17,6 @@
 #include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/OrigineCreationMotifRetard.h"
-#include "school/viescolaire/RequetesVisuSuiviAbsenceRetard.h"
 #include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
 #include "school/viescolaire/SMSTypeCP.h"
@@ -284,7 +283,7 @@ TEST_F(TSuivisEssai, ElementEtEleveDeSuivi) {
     EXPECT_EQ(S.EleveDeSuivi(999), 0u);
 }
 
-// The base gives each kind's table, and the follow-ups' display queries hold the table.
+// The base gives each kind's table.
 TEST_F(TSuivisEssai, TablesDesGenres) {
     TBaseEcoleEssai &b = *Base;
     EXPECT_EQ(b.XiDeGenreAbsenceRetard(GAR_Absence), b.XiAbsenceEleve);
@@ -292,7 +291,6 @@ TEST_F(TSuivisEssai, TablesDesGenres) {
     EXPECT_EQ(b.XiDeGenreAbsenceRetard(GAR_AbsenceRepas), b.XiAbsenceRepas);
     EXPECT_EQ(b.TableDeGenreAbsenceRetard(GAR_AbsenceInternat), b.XiAbsenceInternat);
     EXPECT_EQ(b.XiDeGenreAbsenceRetard(TypeGenreAbsenceRetard(4)), nullptr);
-    EXPECT_EQ(&b.RequetesVisuSuiviAbsenceRetard->Suivis(), b.XiSuiviAbsenceRetard);
 }
 
 // A rollback gives the follow-ups back.
