@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/cours/APICoursNormal.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/socle/IndividuAuteurCS.h"
 #include "services/socle/RefusServices.h"
@@ -14,5 +15,6 @@ void InitialiserServicesMetier() {
     DeclarerIndividuAuteurCS();
     DeclarerRefusServices();
     DeclarerRefusParametres();
+    DeclarerRefusAPICoursNormal();
     DeclarerCoucheDemarree(QStringLiteral("services"));
 }
