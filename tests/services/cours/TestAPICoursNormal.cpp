@@ -30,6 +30,8 @@
 #include "core/services/ListeProxiesServicesInvocables.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 // A peer's way to a child placement: the facade is in process only, so a peer reaches it
@@ -428,4 +430,23 @@ TEST_F(TEssaiAPICoursNormal, QuinzainesHeterogenesRefusees) {
     EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
     EXPECT_EQ(Compactage(), 0);
     EXPECT_EQ(MajAnnulations(), 0);
+}
+
+// [0] compacts the substitutes one by one with the courses, [0, 0] all of them at once after
+// the normal courses; the two locks are free again afterwards.
+TEST_F(TEssaiAPICoursNormal, CompacterTousLesCoursChoisitLeTableau) {
+    UnCours();
+    struct TCas {
+        bool UnParUn;
+        qsizetype Globales;
+    };
+    for (const TCas c : {TCas{true, 0}, TCas{false, 1}}) {
+        SubstitutsDirects->Appels.clear();
+        Api->CompacterTousLesCours(c.UnParUn);
+        const QStringList globales =
+            SubstitutsDirects->Appels.filter(QRegularExpression("^(tous|lies)$"));
+        EXPECT_EQ(globales.size(), c.Globales) << c.UnParUn;
+        EXPECT_EQ(Compactage(), 0);
+        EXPECT_EQ(MajAnnulations(), 0);
+    }
 }
