@@ -68,4 +68,44 @@ public:
         NonSimule("RemplacementCoursRefEnAnnulationCoursNormal");
     }
     TypeDomaine DomaineNonVerrouille(TypeDomaine) override { NonSimule("DomaineNonVerrouille"); }
+    uint32_t ModifierMatiere(uint32_t, uint32_t, uint32_t, TypeDomaine) override {
+        NonSimule("ModifierMatiere");
+    }
+    TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t>, TypeDomaine,
+                                         TypeCauseAnnulationCours, uint32_t, bool,
+                                         TypeOptionOperationTableau) override {
+        NonSimule("DesannulerListeCours");
+    }
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &,
+                                              TypeCauseAnnulationCours, uint32_t, bool,
+                                              TypeCardinalDomaineDynArray &,
+                                              TypeOptionOperationTableau) override {
+        NonSimule("AnnulerOuSupprimerSeances");
+    }
+    TPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray &,
+                                           TypeCauseAnnulationCours, uint32_t,
+                                           TypeCardinalDomaineDynArray &,
+                                           TypeOptionOperationTableau) override {
+        NonSimule("DesannulerCoursSeances");
+    }
+    bool ModifierDureeSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                              TypeCardinalDomaineDynArray &, TypeCardinalDomaineDynArray &,
+                              TypeOptionOperationTableau) override {
+        NonSimule("ModifierDureeSeances");
+    }
+    bool ModifierPonderationSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                                    TypeCardinalDomaineDynArray &, TypeCardinalDomaineDynArray &,
+                                    TypeOptionOperationTableau) override {
+        NonSimule("ModifierPonderationSeances");
+    }
+    bool MettreSubstitutEnPermanenceSeances(const TypeCardinalDomaineDynArray &,
+                                            TypeCardinalDomaineDynArray &,
+                                            TypeOptionOperationTableau) override {
+        NonSimule("MettreSubstitutEnPermanenceSeances");
+    }
+    bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &,
+                                  TypeCardinalDomaineDynArray &,
+                                  TypeOptionOperationTableau) override {
+        NonSimule("EnleverPermanenceSeances");
+    }
 };

@@ -8,6 +8,7 @@
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreRessource.h"
 
+#include "core/conteneurs/CardinalDomaine.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -17,6 +18,9 @@
 #include <cstdint>
 
 class TBaseXi;
+
+// One set of lessons of a course: the course and its weeks.
+TAV_INFO_TYPE_ENREGISTREMENT(TypeCardinalDomaine, TAV_CHAMP(Numero), TAV_CHAMP(Domaine))
 
 // How far a substitute's change may take weeks from others.
 enum TypeForcageSubstitut : uint8_t {
@@ -157,7 +161,47 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
     METHODE(void, RemplacementCoursRefEnAnnulationCoursNormal, (ENTREE, uint32_t, ACoursRef),      \
             (ENTREE, TypeDomaine, ADomaineRemplacement), (SORTIE, uint32_t, ACoursNormal),         \
             (SORTIE, TypeDomaine, ADomaineAnnulation))                                             \
-    METHODE(TypeDomaine, DomaineNonVerrouille, (ENTREE, TypeDomaine, ADomaine))
+    METHODE(TypeDomaine, DomaineNonVerrouille, (ENTREE, TypeDomaine, ADomaine))                    \
+    METHODE(uint32_t, ModifierMatiere, (ENTREE, uint32_t, ACoursModele),                           \
+            (ENTREE, uint32_t, AMatiere), (ENTREE, uint32_t, APourProf),                           \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(TPtr<IResultat>, DesannulerListeCours, (OUVERT, uint32_t, ANumerosCours),              \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (ENTREE, bool, ASupprimerSubstitutsStandardSiAbsence),                                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, AnnulerOuSupprimerSeances,                                            \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation), (ENTREE, bool, AAussiVerrouilles),         \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, DesannulerCoursSeances,                                               \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, ModifierDureeSeances, (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),    \
+            (ENTREE, uint32_t, ADuree),                                                            \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, ModifierPonderationSeances,                                                      \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, uint32_t, ANumeroPonderation),                                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, MettreSubstitutEnPermanenceSeances,                                              \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, EnleverPermanenceSeances,                                                        \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
                       TAV_METHODES_IServiceSubstitut)
 

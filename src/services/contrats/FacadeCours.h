@@ -8,6 +8,7 @@
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 
+#include "core/conteneurs/CardinalDomaine.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
@@ -99,6 +100,43 @@ struct IServiceSubstitutDirect : IInterface {
     // Adds (True) or removes (False) the permanence over the weeks.
     virtual void PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,
                                      bool ADomaineAAjouter) = 0;
+    virtual uint32_t ModifierMatiereSubstitut(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                              uint32_t ANumeroProfesseur, TypeDomaine ADomaine) = 0;
+    virtual TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                                 TypeDomaine ADomaine,
+                                                 TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                 uint32_t ANumeroCauseAnnulation,
+                                                 bool ASupprimerSubstitutsStandardSiAbsence,
+                                                 TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat>
+    AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                              TypeCauseAnnulationCours AGenreCauseAnnulation,
+                              uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles,
+                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                              TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat>
+    DesannulerCoursSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                           TypeCauseAnnulationCours AGenreCauseAnnulation,
+                           uint32_t ANumeroCauseAnnulation,
+                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                           TypeOptionOperationTableau AOption) = 0;
+    // No result object when every set of lessons took the change.
+    virtual TPtr<IResultat>
+    ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ADuree,
+                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                         TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat>
+    ModifierPonderationSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                               uint32_t ANumeroPonderation,
+                               TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                               TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat>
+    PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                               bool ADomaineAAjouter,
+                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                               TypeOptionOperationTableau AOption) = 0;
     virtual TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
         TypeDomaine ADomaine, TypeOptionOperationTableau AOption) = 0;

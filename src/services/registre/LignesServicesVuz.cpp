@@ -553,7 +553,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {3, "TAPICoursNormal", &Fabriquer<TAPICoursNormal>, {IServiceCours::IID}},
         {3, "TAPICoursHistorique", &Fabriquer<TAPICoursHistorique>},
         {3, "TAPIHabillageCours", &Fabriquer<TAPIHabillageCours>},
-        {3, "TAPIRencontre", &Fabriquer<TAPIRencontre>},
+        {3, "TAPIRencontre", &Fabriquer<TAPIRencontre>, {IServiceRencontre::IID}},
         {3,
          "TAPISubstitut",
          &Fabriquer<TAPISubstitut>,

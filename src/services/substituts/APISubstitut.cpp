@@ -248,6 +248,94 @@ void TAPISubstitut::SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine, bool A
     Direct()->SupprimerAmenagementsSurDomaine(ADomaine, AAvecHistoriques);
 }
 
+uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, TypeDomaine ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf, ADomaine);
+}
+
+TPtr<IResultat> TAPISubstitut::DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                                    TypeDomaine ADomaine,
+                                                    TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                    uint32_t ANumeroCauseAnnulation,
+                                                    bool ASupprimerSubstitutsStandardSiAbsence,
+                                                    TypeOptionOperationTableau AOption) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->DesannulerListeCours(ANumerosCours, ADomaine, AGenreCauseAnnulation,
+                                          ANumeroCauseAnnulation,
+                                          ASupprimerSubstitutsStandardSiAbsence, AOption);
+}
+
+TPtr<IResultat>
+TAPISubstitut::AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->AnnulerOuSupprimerSeances(ACoursEtDomaines, AGenreCauseAnnulation,
+                                               ANumeroCauseAnnulation, AAussiVerrouilles,
+                                               ACoursEtDomainesEnEchec, AOption);
+}
+
+TPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->DesannulerCoursSeances(ACoursEtDomaines, AGenreCauseAnnulation,
+                                            ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
+                                            AOption);
+}
+
+bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesResultat.clear();
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->ModifierDureeSeances(
+        ACoursEtDomaines, ADuree, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+bool TAPISubstitut::ModifierPonderationSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ANumeroPonderation,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesResultat.clear();
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->ModifierPonderationSeances(
+        ACoursEtDomaines, ANumeroPonderation, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec,
+        AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->PermanenceSubstitutSeances(
+        ACoursEtDomaines, true, ACoursEtDomainesEnEchec, AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                             TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                             TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->PermanenceSubstitutSeances(
+        ACoursEtDomaines, false, ACoursEtDomainesEnEchec, AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
 // --- own logic ---
 
 TypeDomaine TAPISubstitut::DomaineNonVerrouille(TypeDomaine ADomaine) {

@@ -107,6 +107,42 @@ public:
                                                      TypeDomaine &ADomaineAnnulation) override;
     TypeDomaine DomaineNonVerrouille(TypeDomaine ADomaine) override;
 
+    uint32_t ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
+                             TypeDomaine ADomaine) override;
+    TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                         TypeDomaine ADomaine,
+                                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation,
+                                         bool ASupprimerSubstitutsStandardSiAbsence,
+                                         TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                              TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                              uint32_t ANumeroCauseAnnulation,
+                                              bool AAussiVerrouilles,
+                                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                              TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                           TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                           uint32_t ANumeroCauseAnnulation,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) override;
+    // True only when the direct service reported no failure and no set of lessons failed.
+    bool ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ADuree,
+                              TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                              TypeOptionOperationTableau AOption) override;
+    bool ModifierPonderationSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                    uint32_t ANumeroPonderation,
+                                    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                    TypeOptionOperationTableau AOption) override;
+    bool MettreSubstitutEnPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                            TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                            TypeOptionOperationTableau AOption) override;
+    bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                  TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                  TypeOptionOperationTableau AOption) override;
+
     void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
                           TValeursPlaces &AValPlaces, TDiagnostics *AAvecDiagnostic,
                           TDiagnostics *AAvecDiagAssoupli, TypeDiagnostics &ADiagnosticsInactifs,

@@ -264,3 +264,17 @@ TEST_F(TEssaiAPISubstitut, RemplissageDesServicesDeDemiPension) {
     // The course ignored counts for nothing.
     EXPECT_EQ(Api->GetRemplissageServices(Cycles({5, 6}), cours), TypeTableauRemplissage{});
 }
+
+// One failed set of lessons makes the change of durations answer False, whatever the others.
+TEST_F(TEssaiAPISubstitut, ModifierDureeSeancesFauxDesQuUnEchoue) {
+    const TypeCardinalDomaineDynArray seances{{4, Cycles({1})}, {5, Cycles({2})}};
+    TypeCardinalDomaineDynArray resultat{{9, Cycles({9})}}, echecs{{9, Cycles({9})}};
+    EXPECT_TRUE(Api->ModifierDureeSeances(seances, 2, resultat, echecs, OOT_ContinuerSiErreur));
+    EXPECT_EQ(resultat, seances);
+    EXPECT_TRUE(echecs.isEmpty());
+    Direct->EchecsSeances = {{5, Cycles({2})}};
+    EXPECT_FALSE(Api->ModifierDureeSeances(seances, 2, resultat, echecs, OOT_ContinuerSiErreur));
+    EXPECT_EQ(resultat, (TypeCardinalDomaineDynArray{{4, Cycles({1})}}));
+    EXPECT_EQ(echecs, Direct->EchecsSeances);
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
+}

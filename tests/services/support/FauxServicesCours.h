@@ -492,6 +492,17 @@ public:
         Appels.append(QStringLiteral("faire place %1").arg(ASubstitut));
         if (RefuserFairePlace) throw EErreurPoseSubstitutFairePlace(QStringLiteral("pas de place"));
     }
+    // The sets of lessons the next change of durations reports as failed.
+    TypeCardinalDomaineDynArray EchecsSeances;
+    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         uint32_t, TypeCardinalDomaineDynArray &AResultat,
+                                         TypeCardinalDomaineDynArray &AEchecs,
+                                         TypeOptionOperationTableau) override {
+        for (const TypeCardinalDomaine &c : ACoursEtDomaines)
+            if (!EchecsSeances.contains(c)) AResultat.append(c);
+        AEchecs += EchecsSeances;
+        return nullptr;
+    }
     void PermanenceSubstitut(uint32_t ASubstitut, TypeDomaine, bool AAjouter) override {
         Appels.append(QStringLiteral("permanence %1 %2").arg(ASubstitut).arg(AAjouter));
     }

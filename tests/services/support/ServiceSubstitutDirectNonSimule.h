@@ -73,4 +73,41 @@ public:
                                                           TypeOptionOperationTableau) override {
         NonSimule("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
     }
+    uint32_t ModifierMatiereSubstitut(uint32_t, uint32_t, uint32_t, TypeDomaine) override {
+        NonSimule("ModifierMatiereSubstitut");
+    }
+    TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t>, TypeDomaine,
+                                         TypeCauseAnnulationCours, uint32_t, bool,
+                                         TypeOptionOperationTableau) override {
+        NonSimule("DesannulerListeCours");
+    }
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &,
+                                              TypeCauseAnnulationCours, uint32_t, bool,
+                                              TypeCardinalDomaineDynArray &,
+                                              TypeOptionOperationTableau) override {
+        NonSimule("AnnulerOuSupprimerSeances");
+    }
+    TPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray &,
+                                           TypeCauseAnnulationCours, uint32_t,
+                                           TypeCardinalDomaineDynArray &,
+                                           TypeOptionOperationTableau) override {
+        NonSimule("DesannulerCoursSeances");
+    }
+    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                                         TypeCardinalDomaineDynArray &,
+                                         TypeCardinalDomaineDynArray &,
+                                         TypeOptionOperationTableau) override {
+        NonSimule("ModifierDureeSeances");
+    }
+    TPtr<IResultat> ModifierPonderationSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                                               TypeCardinalDomaineDynArray &,
+                                               TypeCardinalDomaineDynArray &,
+                                               TypeOptionOperationTableau) override {
+        NonSimule("ModifierPonderationSeances");
+    }
+    TPtr<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &, bool,
+                                               TypeCardinalDomaineDynArray &,
+                                               TypeOptionOperationTableau) override {
+        NonSimule("PermanenceSubstitutSeances");
+    }
 };
