@@ -1,6 +1,7 @@
 #include "services/Services.h"
 
 #include "services/cours/APICoursNormal.h"
+#include "services/classes/ServicePartition.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/socle/IndividuAuteurCS.h"
 #include "services/socle/RefusServices.h"
@@ -16,5 +17,6 @@ void InitialiserServicesMetier() {
     DeclarerRefusServices();
     DeclarerRefusParametres();
     DeclarerRefusAPICoursNormal();
+    DeclarerRefusPartitions();
     DeclarerCoucheDemarree(QStringLiteral("services"));
 }

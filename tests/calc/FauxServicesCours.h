@@ -96,7 +96,9 @@ public:
         Noter(QStringLiteral("AjouterRessources"), ACours.empty() ? 0 : ACours[0]);
         return {};
     }
-    void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation) override {}
+    void ActiverViolations(std::span<const uint32_t>, TypeOptionViolation AOption) override {
+        Noter(QStringLiteral("ActiverViolations"), uint32_t(AOption));
+    }
     TypeRefus DeposerCours(const TypeDateEffet &, uint32_t ACours, TypeDomaine,
                            const TypeOptionsDeposeCours &) override {
         if (Refuses.contains(ACours)) return TypeRefus{CODE_REFUS_COURS_VERROUILLE};
@@ -318,6 +320,10 @@ public:
         FBase.ParametresConfiguration->SetDateEffetMinimum(ADate);
         FBase.ParametresConfiguration->SetDateEffetFixe(ADateFixe);
         Noter(QStringLiteral("ModifierDateEffetMinimum"), 0);
+    }
+    void ModifierGestionGAEVDansDorvane(bool AValeur) override {
+        FBase.ParametresConfiguration->SetGestionGAEVDansDorvane(AValeur);
+        Noter(QStringLiteral("ModifierGestionGAEVDansDorvane"), 0);
     }
 
     // --- IServiceCorrectionCoursDirect ---

@@ -148,31 +148,39 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         };
     });
     Base->LignesReservees = nullptr;
-    // The sites have no stored form yet: the unnamed room names none, or no file would hold
-    // the site it names.
-    if (const uint32_t salle = Base->XiSalle->NumeroSalleVide()) {
-        TypeSalle sansSite = *Base->XiSalle->GetArticleExistant(salle);
-        sansSite.NumeroSite = 0;
-        Base->XiSalle->ModifierArticle(salle, &sansSite);
-    }
+    PreparerBaseEcoleStockee(*Base);
     if (AInitialiser) {
         // The initial rows of the stored tables' managers, as a base read from a file has
         // them: a round trip then compares like with like.
         Base->TraiterArticlesInitiaux(nullptr, false);
         return;
     }
+    ViderTablesStockees(*Base, Net->Tables);
+}
+
+void PreparerBaseEcoleStockee(TBaseEcoleEssai &ABase) {
+    // The sites have no stored form yet: the unnamed room names none, or no file would hold
+    // the site it names.
+    if (const uint32_t salle = ABase.XiSalle->NumeroSalleVide()) {
+        TypeSalle sansSite = *ABase.XiSalle->GetArticleExistant(salle);
+        sansSite.NumeroSite = 0;
+        ABase.XiSalle->ModifierArticle(salle, &sansSite);
+    }
+}
+
+void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables) {
     // The base a file is read into: its stored tables empty. The tables not stored yet keep
     // the fixture's rows, made in the same order as in every source base, so they stand for
     // the same rows of the same file and the rows read can name them.
-    for (TNetXi *t : Net->Tables)
+    for (TNetXi *t : ATables)
         if (t && t->Table()) t->Table()->Vider();
     // Their reserved rows went with them, as in a base a file is read into: no stale number
     // may stand for (and forbid) the first rows read.
-    Base->XiMatiere->SetNumeroMatiereVide(0);
-    Base->XiSalle->SetNumeroSalleVide(0);
-    Base->XiProfesseur->SetNumeroProfesseurVide(0);
-    Base->XiProfesseur->SetNumeroProfesseurNonDesigne(0);
-    Base->XiIdSourceIdentifiant->DeclarerValeursInterdites();
+    ABase.XiMatiere->SetNumeroMatiereVide(0);
+    ABase.XiSalle->SetNumeroSalleVide(0);
+    ABase.XiProfesseur->SetNumeroProfesseurVide(0);
+    ABase.XiProfesseur->SetNumeroProfesseurNonDesigne(0);
+    ABase.XiIdSourceIdentifiant->DeclarerValeursInterdites();
 }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }

@@ -67,6 +67,13 @@ struct TBasesEcole {
     QString Lire(const QByteArray &ASection) const;
 };
 
+// What a school base gets before its stored forms write it: the unnamed room names no site
+// (the sites have no stored form yet).
+void PreparerBaseEcoleStockee(TBaseEcoleEssai &ABase);
+// The stored tables of ATables emptied, with the reserved numbers that went with their rows:
+// the base a file is read into.
+void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables);
+
 // One table of a section, as Lire finds it; empty when absent.
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);
 // ASection with the table ATag replaced (or appended) by AOctets.

@@ -25,7 +25,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     // The calculation's folders, from the bottom up, the later ones still empty.
     EXPECT_EQ(Controle().Dossiers("calc"),
               (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
-                           "contraintes", "violations", "analyse", "resolution", "verification",
+                           "contraintes", "analyse", "violations", "resolution", "verification",
                            "permanences", "grilles"}));
 }
 

@@ -36,10 +36,11 @@ void AjouterSiteDeSalle(TBaseViVur &ABase, TypeEnsembleCardinal &ASites, uint32_
 } // namespace
 
 TSitesDuCours::TSitesDuCours(TBaseViVur &ABase, uint32_t ACours, TypeDomaine ADomaine,
-                             TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue) {
+                             TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue,
+                             uint32_t ASitePropre) {
     const TypeCours *cours = ABase.XiCours->Get(ACours);
     if (!cours) return;
-    FToujours.Add(cours->NumeroSite);
+    FToujours.Add(ASitePropre == SiteDuCours ? cours->NumeroSite : ASitePropre);
     if (AGenreEvalue == G::Salle) {
         AjouterSiteDeSalle(ABase, FToujours, ANumeroEvalue);
     } else {
@@ -108,7 +109,10 @@ bool TContrainteSite::Applicable(TypeDomaine ADomaine) const {
     else
         porteurs.append(cours);
     for (const uint32_t n : porteurs)
-        FTousSitesCAE.Add(TSitesDuCours(FBaseViVur, n, ADomaine, r.Genre, r.Numero).Tous());
+        FTousSitesCAE.Add(
+            TSitesDuCours(FBaseViVur, n, ADomaine, r.Genre, r.Numero,
+                          n == cours ? c.CoursAEvaluerPlus.Site : TSitesDuCours::SiteDuCours)
+                .Tous());
     const TypeGenreRessourceSite cote = r.Genre == G::Professeur ? grsProfesseur : grsEleve;
     FAvecMaxCycle = FBaseViVur.ParametresSite->GetMaxChangementsCycle(cote) >= 0;
     return FTousSitesCAE.Count() > 0;
@@ -122,8 +126,9 @@ void TContrainteSite::CalculerSitesDuCAE(TypeDomaine ADomaine) {
     const TMasqueCours *masque = c.CoursAEvaluerPlus.Masque;
     FSitesDuFilsALaPlace.clear();
     if (pere) FSitesDuFilsALaPlace.resize(duree);
+    // The context's site is the course's own, or the one a search tries.
     const TSitesDuCours sitesDuCours(FBaseViVur, c.CoursAEvaluer.Numero, ADomaine, r.Genre,
-                                     r.Numero);
+                                     r.Numero, c.CoursAEvaluerPlus.Site);
     // The children's sites, read once each.
     std::vector<std::pair<uint32_t, TSitesDuCours>> sitesDesFils;
     auto sitesDuFils = [&](uint32_t AFils) -> const TSitesDuCours & {

@@ -14,8 +14,11 @@
 // ADomaine.
 class TSitesDuCours {
 public:
+    static constexpr uint32_t SiteDuCours = 4294967295u;
+    // ASitePropre, unless SiteDuCours, stands for the course's own site (a site tried).
     TSitesDuCours(TBaseViVur &ABase, uint32_t ACours, TypeDomaine ADomaine,
-                  TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue);
+                  TypeGenreRessource AGenreEvalue, uint32_t ANumeroEvalue,
+                  uint32_t ASitePropre = SiteDuCours);
     TypeEnsembleCardinal Semaine(uint32_t ACycle) const;
     // Over every week of the domain.
     TypeEnsembleCardinal Tous() const;

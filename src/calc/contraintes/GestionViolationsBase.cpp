@@ -3,8 +3,8 @@
 #include "calc/noyau/PreViolation.h"
 #include "school/base/BaseViVur.h"
 
-TGestionViolationsBase::TGestionViolationsBase(TBaseViVur &ABase)
-    : TObjetInterfacable(false), TPersistable(&ABase), FBase(ABase) {}
+TGestionViolationsBase::TGestionViolationsBase(TBaseViVur &ABase, bool AAvecPersistance)
+    : TObjetInterfacable(false), TPersistable(AAvecPersistance ? &ABase : nullptr), FBase(ABase) {}
 
 void TGestionViolationsBase::Enregistrer() {
     FBase.DeEnregistrerObjet(ClassType(), true);

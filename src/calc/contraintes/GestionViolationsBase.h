@@ -6,22 +6,29 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "school/cours/IdentiteViolation.h"
+#include "school/cours/TraitementEmploiDuTemps.h"
+#include "school/types/CollectionsGenreRessource.h"
 #include "school/types/Diagnostic.h"
 #include "school/types/GenreRessource.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class TBaseViVur;
+class TValeursPlacesAssouplies;
 
 // What the relaxed values ask of the violation manager of a base: whether violations are
 // managed, the forced violations of an automatic run and the counts of what is already
 // violated. This base answers for a base without a manager: management off, nothing held.
-// The manager derives from it and is kept in the base's object-by-class dictionary.
+// The manager derives from it and is kept in the base's object-by-class dictionary, under
+// this class whatever its own.
 class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
     TAV_CLASSE(TGestionViolationsBase, TObjetInterfacable)
 public:
-    explicit TGestionViolationsBase(TBaseViVur &ABase);
+    // Without persistence the object has no base to send requests to (a manager of
+    // private tables).
+    explicit TGestionViolationsBase(TBaseViVur &ABase, bool AAvecPersistance = true);
     // Into the base's dictionary under this class, which frees it (and the manager held
     // there before).
     void Enregistrer();
@@ -57,6 +64,24 @@ public:
     // is held without a manager.
     virtual void MajViolationsCoursNumero(uint32_t /*ACours*/, TypeDomaine /*ADomaine*/,
                                           uint32_t /*APlace*/) {}
+
+    // --- what the course-placement service asks of the base's manager ---
+    // Switches the management on (rebuilding every violation) or off (emptying the tables).
+    virtual void Activer(bool /*AVal*/) {}
+    virtual void ReconstruireXis() {}
+    // The course's contribution taken off at AAnciennePlaceVraie (the places per cycle:
+    // none), then recorded at its place over ADomaineModifie.
+    virtual void MajViolationsCoursNumero(uint32_t /*ANumeroCours*/,
+                                          TypeDomaine /*ADomaineModifie*/,
+                                          TValeursPlacesAssouplies & /*AValeursPlaces*/,
+                                          uint32_t /*AAnciennePlaceVraie*/,
+                                          TypeModeAuto /*AModeAutomatique*/,
+                                          bool /*APendantPosePere*/) {}
+    // Each course taken off and recorded again at its own place.
+    virtual void MajViolationsListeCours(std::span<const uint32_t> /*AListeCours*/,
+                                         TypeDomaine /*ADomaineModifie*/,
+                                         TValeursPlacesAssouplies & /*AValeursPlaces*/,
+                                         TypeModeAuto /*AModeAutomatique*/) {}
     virtual bool ViolationSemblableMemesJours(const TypeIdentiteViolation &AIdentite,
                                               TypeDomaine ADomaine) const;
 

@@ -2,9 +2,11 @@
 
 #include "calc/contraintes/ContrainteCours.h"
 
+#include "calc/conteneurs/DomaineGenrePeriode.h"
 #include "calc/conteneurs/TableauIndices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/traces/NomsAffichage.h"
@@ -20,8 +22,10 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesPartiesLiees.h"
+#include "school/requetes/RequetesRessource.h"
 #include "school/requetes/RequetesSubstituts.h"
 
 #include <algorithm>
@@ -187,21 +191,30 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     for (auto &cache : FCacheCousins) cache.clear();
     FEnModeAutomatique = AModeAutomatique;
     TContexteContraintesCours &contexte = *ContexteCours();
-    // Whatever raises from here on, the context is left empty and the pooled objects are back.
     TPtr<TTableauIndices> cousinsAIgnorer;
-    struct TNettoyage {
-        TJeuDeContraintesCours &J;
-        TContexteContraintesCours &C;
-        ~TNettoyage() {
-            C.NumerosCousinsAIgnorer = nullptr;
-            J.LibererContexte();
-        }
-    } nettoyage{*this, contexte};
+    const TNettoyageContexte nettoyage{*this};
+    OuvrirContexteCours(ADateEffet, ANumeroCours, ACousinsAIgnorer,
+                        ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin,
+                        ANbOccurrencesSallesNecessairesPrecalculees.get(), cousinsAIgnorer);
+    PreparerContexte(AModeEvaluation, AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs);
+    AValeursPlaces.Initialiser(&contexte, AAvecDiagnostic, AAvecDiagAssoupli, ADomaineApplication,
+                               AAvecDiagnostic && !contexte.AvecOption(oeAvecPermutations));
+    AppliquerContraintes(ADomaineApplication, AValeursPlaces);
+}
 
+TJeuDeContraintesCours::TNettoyageContexte::~TNettoyageContexte() {
+    J.ContexteCours()->NumerosCousinsAIgnorer = nullptr;
+    J.LibererContexte();
+}
+
+const TypeCours &TJeuDeContraintesCours::OuvrirContexteCours(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+    const TCardinalDynArray &ACousinsAIgnorer, TypeDomaine ADomaineCousinAIgnorer,
+    const TAssociationCardinalCardinal *ANbOccurrencesSallesNecessairesPrecalculees,
+    TPtr<TTableauIndices> &ACousinsGardes) {
+    TContexteContraintesCours &contexte = *ContexteCours();
     contexte.SetDateEffet(ADateEffet);
     const TypeCours &cours = FBaseViVur.XiCours->GetExistant(ANumeroCours);
-    const TypeDomaine annulation =
-        ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
     contexte.CoursAEvaluer.Numero = ANumeroCours;
     contexte.CoursAEvaluer.Duree = cours.Duree;
     contexte.CoursAEvaluer.NonUrgence = 0;
@@ -213,11 +226,11 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     bool ignorer = false;
     for (uint32_t c : ACousinsAIgnorer) ignorer = ignorer || c != 0;
     if (ignorer) {
-        contexte.DomaineCousinAIgnorer = annulation;
-        cousinsAIgnorer = Creer<TTableauIndices>(16, true);
+        contexte.DomaineCousinAIgnorer = ADomaineCousinAIgnorer;
+        ACousinsGardes = Creer<TTableauIndices>(16, true);
         for (uint32_t c : ACousinsAIgnorer)
-            if (c) cousinsAIgnorer->Ajouter(c);
-        contexte.NumerosCousinsAIgnorer = cousinsAIgnorer.get();
+            if (c) ACousinsGardes->Ajouter(c);
+        contexte.NumerosCousinsAIgnorer = ACousinsGardes.get();
     } else {
         contexte.NumerosCousinsAIgnorer = nullptr;
     }
@@ -225,10 +238,7 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     if (ANbOccurrencesSallesNecessairesPrecalculees)
         contexte.NbOccurrencesSallesNecessairesPrecalculees.Assign(
             *ANbOccurrencesSallesNecessairesPrecalculees);
-    PreparerContexte(AModeEvaluation, AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs);
-    AValeursPlaces.Initialiser(&contexte, AAvecDiagnostic, AAvecDiagAssoupli, ADomaineApplication,
-                               AAvecDiagnostic && !contexte.AvecOption(oeAvecPermutations));
-    AppliquerContraintes(ADomaineApplication, AValeursPlaces);
+    return cours;
 }
 
 void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvaluation,
@@ -521,11 +531,13 @@ void TJeuDeContraintesCours::FiltrerCousins(const TCardinalDynArray &ACousins, T
         if (!rr) continue;
         if (c.GetPlacesGenantesPourRelationCoursCousinEtCours(rel, rr->NumeroCours)) continue;
         const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(rr->NumeroCours);
+        // The course in the way is a child's father, else the cousin itself (a course that is
+        // not a child keeps 0 as its father, which names no course).
+        const uint32_t genant = cousin.NumeroCoursPere ? cousin.NumeroCoursPere : rr->NumeroCours;
         if (cousin.NumeroCoursPere != c.CoursAEvaluerPlus.NumeroPere)
-            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
-                *rr, cousin.NumeroCoursPere, true);
+            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(*rr, genant, true);
         else
-            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(*rr, cousin.Ident,
+            c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(*rr, rr->NumeroCours,
                                                                            false);
     }
 }
@@ -672,6 +684,153 @@ void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(
         ADateEffet, ANumeroCours, ADomaine,
         AAvecGenants ? meEvaluerCoursPlaceUniqueAvecGenants : meEvaluerCoursPlaceUniqueSansGenants,
         ADiagnostics, nullptr, ADiagnosticsNonAppliques, AValeursPlaces, cModeManuel);
+}
+
+void TJeuDeContraintesCours::RemplirDiagnosticPlacesCoursNumero(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineDiagnostic,
+    TValeursPlaces &AValeursPlaces, uint32_t ADuree, const TCardinalDynArray *ACousinsAIgnorer,
+    TypeDomaine ADomaineCousinAIgnorer, uint32_t APlaceUnique,
+    const TypeDiagnostics &ADiagnosticsInactifs, TDiagnostics *AAvecDiagnostic,
+    TDiagnostics *AAvecDiagAssoupli,
+    std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
+    ++NombreApplications;
+    for (auto &cache : FCacheCousins) cache.clear();
+    TContexteContraintesCours &c = *ContexteCours();
+    TPtr<TTableauIndices> cousinsAIgnorer;
+    const TNettoyageContexte nettoyage{*this};
+    const TypeCours &cours = OuvrirContexteCours(
+        ADateEffet, ANumeroCours, ACousinsAIgnorer ? *ACousinsAIgnorer : TCardinalDynArray(),
+        ADomaineCousinAIgnorer, ANbOccurrencesSallesNecessairesPrecalculees.get(), cousinsAIgnorer);
+    // A duration of 0 is the course's own: the single-place test divides by it.
+    const uint32_t duree = ADuree ? ADuree : std::max<uint32_t>(cours.Duree, 1);
+    c.CoursAEvaluer.Duree = duree;
+    c.CoursAEvaluerPlus.Parente = CoursSimple;
+    const TypeDomaine domaine = cours.DomainePotentiel * ADomaineDiagnostic;
+    PreparerContexte(meEvaluerCoursPlacesPossibles, AAvecDiagnostic, AAvecDiagAssoupli,
+                     ADiagnosticsInactifs);
+    if (APlaceUnique < c.InfoBase.PlacesParCycle && cours.Duree / duree < 2) {
+        c.OptionsEvaluation.Inclure(oeAvecPlaceUnique);
+        c.CoursAEvaluer.PlaceUnique = APlaceUnique;
+        const uint32_t ppj = c.InfoBase.PlacesParJour;
+        c.CoursAEvaluerPlus.JourUnique = ppj ? APlaceUnique / ppj : 0;
+        c.CoursAEvaluerPlus.DomaineUnique = ADomaineDiagnostic;
+    }
+    AValeursPlaces.Initialiser(&c, AAvecDiagnostic, AAvecDiagAssoupli, domaine, true);
+    AppliquerContraintes(domaine, AValeursPlaces);
+}
+
+void TJeuDeContraintesCours::ChercherPlacesPossiblesPourCoursAvecAjoutRessourceDuGenre(
+    uint32_t ANumeroCours, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+    TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine,
+    TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
+    TDiagnostics *AAvecDiagnostic, TDiagnostics *AAvecDiagAssoupli) {
+    ++NombreApplications;
+    for (auto &cache : FCacheCousins) cache.clear();
+    TContexteContraintesCours &c = *ContexteCours();
+    const TNettoyageContexte nettoyage{*this};
+    const TypeCours &cours = FBaseViVur.XiCours->GetExistant(ANumeroCours);
+    c.CoursAEvaluer.Numero = ANumeroCours;
+    c.CoursAEvaluer.Duree = cours.Duree;
+    c.CoursAEvaluer.NonUrgence = 0;
+    c.CoursAEvaluerPlus.Parente = cours.Parente;
+    c.CoursAEvaluerPlus.Frequence = cours.Periode;
+    c.CoursAEvaluerPlus.NumeroPere = cours.NumeroCoursPere;
+    c.CoursAEvaluerPlus.Site = cours.NumeroSite;
+    // A father tried without a resource to replace stands for one place of its own.
+    if (cours.Parente == CoursPere && ANumeroRessourceRemplacee == 0) {
+        c.CoursAEvaluerPlus.Parente = CoursSimple;
+        c.CoursAEvaluer.Duree = 1;
+    }
+    c.NumerosCousinsAIgnorer = nullptr;
+    PreparerContexte(meEvaluerCoursRessourcePossible, AAvecDiagnostic, AAvecDiagAssoupli,
+                     TypeDiagnostics());
+    AValeursPlaces.Initialiser(&c, AAvecDiagnostic, AAvecDiagAssoupli, ADomaine, false);
+    c.RessourceARemplacer = {AGenreRessourceRemplacee, ANumeroRessourceRemplacee};
+    AppliquerDirectes(ncContrainteDInitialisation, AValeursPlaces, ADomaine);
+    c.RessourceAEvaluer = {AGenreRessource, ANumeroRessource};
+    FValeursPlacesPourParcours = &AValeursPlaces;
+    TypeListeGenreRessourceEtNumero ressources;
+    // Those sharing its pupils; a group's are not taken.
+    if (AGenreRessource == TypeGenreRessource::Classe ||
+        AGenreRessource == TypeGenreRessource::PartieDivision)
+        FBaseViVur.RequetesRessource->RessourcesConcernees(ressources, c.DateEffet(),
+                                                           AGenreRessource, ANumeroRessource, false,
+                                                           false, false, false);
+    if (!ressources.Contains(TypeGenreRessourceEtNumero{AGenreRessource, ANumeroRessource}))
+        ressources.Append(TypeGenreRessourceEtNumero{AGenreRessource, ANumeroRessource});
+    for (const TypeGenreRessourceEtNumero &r : ressources)
+        AppliquerContraintesRessource(r.Genre, r.Numero, ADomaine, ADomaine);
+    AValeursPlaces.ValiderSurContexte();
+}
+
+TypeEnsembleCardinal TJeuDeContraintesCours::SitesImpossiblesPourCoursNumero(
+    uint32_t ANoCours, const TypeCours &ACours, const TCardinalDynArray &AListeSites,
+    bool AAvecRaisonStructurelle, bool APourSelectionSalle, TypeDomaine ADomaine) {
+    const TypeDomaine d = ADomaine * ACours.DomainePotentiel;
+    TypeEnsembleCardinal r;
+    if (AAvecRaisonStructurelle) {
+        TypeEnsembleCardinal structurels;
+        // A room being chosen does not bind the course to its current rooms' sites.
+        if (APourSelectionSalle) {
+            if (ACours.NumeroSite) structurels.Add(ACours.NumeroSite);
+        } else {
+            FBaseViVur.RequetesCours->SitesDuCours(structurels, ANoCours, d, true);
+        }
+        if (structurels.Count() > 0)
+            for (uint32_t s : AListeSites)
+                if (!structurels.Contains(s)) r.Add(s);
+    }
+    if (APourSelectionSalle || (ACours.Etat != Impose && ACours.Etat != Pose)) return r;
+    static const TypeDiagnostics sites{
+        DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+        DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo};
+    static const TypeDiagnostics actifs = [] {
+        TypeDiagnostics a = sites;
+        for (TypeDiagnostic g :
+             {DiagAucun, DiagRepartitionQuinzaine, DiagIndisponibiliteCours, DiagChoixSemaineCours,
+              DiagIndisponibiliteDureRessource, DiagOccupeCoursPrioritaire, DiagOccupe,
+              DiagOccupeVerrouilleDure, DiagPeriodeCloturee, DiagIndisponibiliteEtablissement,
+              DiagHorsGrille})
+            a.Inclure(g);
+        return a;
+    }();
+    TypeDiagnostics inactifs;
+    for (int i = 0; i < NombreDiagnostics; ++i)
+        if (!actifs.Contient(TypeDiagnostic(i))) inactifs.Inclure(TypeDiagnostic(i));
+    ++NombreApplications;
+    for (auto &cache : FCacheCousins) cache.clear();
+    TContexteContraintesCours &c = *ContexteCours();
+    TPtr<TTableauIndices> aucun;
+    const TNettoyageContexte nettoyage{*this};
+    OuvrirContexteCours(c.DateEffet(), ANoCours, TCardinalDynArray(), TypeDomaine(), nullptr,
+                        aucun);
+    const uint32_t place = FBaseViVur.XiCours->GetPlace(ANoCours);
+    c.CoursAEvaluer.PlaceUnique = place;
+    const uint32_t ppj = c.InfoBase.PlacesParJour;
+    c.CoursAEvaluerPlus.JourUnique = ppj ? place / ppj : 0;
+    c.CoursAEvaluerPlus.DomaineUnique = ACours.DomaineCours;
+    PreparerContexte(meEvaluerCoursPlaceUniqueSansGenants, nullptr, nullptr, inactifs);
+    const TypeDomaine evaluation =
+        DomainesPourCalcul(FBaseViVur)
+            .DomainePourEvaluationCours(ANoCours, ACours.DomaineCours * d, false) *
+        DomaineDeGenrePeriode(FBaseViVur, ACours.Periode);
+    TValeursPlaces valeurs(c.InfoBase);
+    const std::vector<TypeRessourceDuCours> ressources = RessourcesDuCours(FBaseViVur, ANoCours, d);
+    for (uint32_t s : AListeSites) {
+        if (r.Contains(s)) continue;
+        c.CoursAEvaluerPlus.Site = s;
+        valeurs.Initialiser(&c, nullptr, nullptr, d, false);
+        FValeursPlacesPourParcours = &valeurs;
+        for (const TypeRessourceDuCours &res : ressources)
+            AppliquerContraintesRessource(res.Genre, res.Numero, d, res.Domaine);
+        const TypeDiagnostics trouves = valeurs.DiagnosticsALaPlace(int32_t(place), evaluation);
+        for (int i = 0; i < NombreDiagnostics; ++i)
+            if (sites.Contient(TypeDiagnostic(i)) && trouves.Contient(TypeDiagnostic(i))) {
+                r.Add(s);
+                break;
+            }
+    }
+    return r;
 }
 
 // --- the annual set

@@ -26,6 +26,7 @@ class TEvaluationRessource;
 class TMasqueCours;
 class TOptimisationsCoursPeres;
 class TProfilCalcul;
+class TTableauIndices;
 class TValeursPlaces;
 struct TypeCours;
 
@@ -114,6 +115,36 @@ public:
                                      const TypeDiagnostics &ADiagnosticsNonAppliques,
                                      TDiagnostics *ADiagnostics, bool AAvecGenants);
 
+    // The places of the course evaluated as a simple course of ADuree (0: its own) over
+    // ADomaineDiagnostic ∩ its potential weeks, over-diagnosed. APlaceUnique, a place of the
+    // cycle, restricts the evaluation to it unless the course lasts at least twice ADuree.
+    // ACousinsAIgnorer (nil: none) stays the caller's.
+    void RemplirDiagnosticPlacesCoursNumero(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaineDiagnostic,
+        TValeursPlaces &AValeursPlaces, uint32_t ADuree, const TCardinalDynArray *ACousinsAIgnorer,
+        TypeDomaine ADomaineCousinAIgnorer, uint32_t APlaceUnique,
+        const TypeDiagnostics &ADiagnosticsInactifs, TDiagnostics *AAvecDiagnostic,
+        TDiagnostics *AAvecDiagAssoupli,
+        std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
+    // The places the course would keep with the resource added (in place of the resource
+    // ANumeroRessourceRemplacee of its kind, 0: none): the initialisation level, then the
+    // resource constraints of the resource and of those sharing its pupils, over ADomaine.
+    void ChercherPlacesPossiblesPourCoursAvecAjoutRessourceDuGenre(
+        uint32_t ANumeroCours, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+        TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine,
+        TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
+        TDiagnostics *AAvecDiagnostic, TDiagnostics *AAvecDiagAssoupli);
+
+    // The sites of AListeSites the course could not be given over ADomaine ∩ its potential
+    // weeks: with AAvecRaisonStructurelle those outside the sites its rooms (or, for a room
+    // selection, its own site) impose; then, for a placed course and not a room selection,
+    // each other candidate tried at its place against the site rules of its resources.
+    TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(uint32_t ANoCours, const TypeCours &ACours,
+                                                         const TCardinalDynArray &AListeSites,
+                                                         bool AAvecRaisonStructurelle,
+                                                         bool APourSelectionSalle,
+                                                         TypeDomaine ADomaine);
+
     // The weeks of ADomaine the cousin is not held (substitute set), with the holidays at its
     // place while the cache of the application is on.
     TypeDomaine DomaineCousinNonAssure(const TypeCours &ACousin, TypeDomaine ADomaine);
@@ -134,6 +165,18 @@ public:
     static inline uint64_t NombreApplications = 0;
 
 protected:
+    // The context emptied and the pooled objects given back when it goes, whatever raised.
+    struct TNettoyageContexte {
+        TJeuDeContraintesCours &J;
+        ~TNettoyageContexte();
+    };
+    // The context of the course's evaluation: the date, the course, the cousins to ignore
+    // (held by ACousinsGardes) and the precomputed room counts; the course's row.
+    const TypeCours &OuvrirContexteCours(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+        const TCardinalDynArray &ACousinsAIgnorer, TypeDomaine ADomaineCousinAIgnorer,
+        const TAssociationCardinalCardinal *ANbOccurrencesSallesNecessairesPrecalculees,
+        TPtr<TTableauIndices> &ACousinsGardes);
     void PreparerContexte(TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
                           TDiagnostics *AAvecDiagAssoupli,
                           const TypeDiagnostics &ADiagnosticsInactifs);

@@ -244,8 +244,9 @@ TPtr<IErreur> TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee *&ATable) {
         }
         if (!complet) LeverFichier<EExceptionLectureStream>(texteTaille);
         ATable = donnee;
-    } else {
+    } else if (donnee || !Fichier()->GetBase()->ElementInconnuIgnore(nom)) {
         erreur = ErreurNonFatale(Format(Texte(NetDatabaseFormatter_RS_NetDonneeInconnue_S), nom));
+        if (!donnee) Fichier()->GetBase()->ElementInconnuLu(nom);
     }
     flux->SetPosition(debut + taille);
     ++FTablesLues;

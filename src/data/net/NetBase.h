@@ -146,7 +146,9 @@ public:
     const QList<TPtr<TCustomNetDonnee>> &NetDonnees() const { return FNetDonnees; }
     void AjouterNetDonnee(const TPtr<TCustomNetDonnee> &ADonnee) { FNetDonnees.append(ADonnee); }
     TCustomNetDonnee *NetDonneeDeNom(const QString &ANom) const;
-    void SupprimerNetDonnees();
+    // Also when the version in force becomes empty: a base that keeps references to its parts
+    // lets them go here.
+    virtual void SupprimerNetDonnees();
 
     TDictionnaireConvertisseurs *Convertisseurs() const { return FConvertisseurs.get(); }
     // After the reading.
@@ -220,6 +222,11 @@ public:
     // the base as it is.
     void SignalerNetDonneePerdue(const QString &ANom);
     const QStringList &NetDonneesPerdues() const { return FNetDonneesPerdues; }
+    // An element of the file that no stored part answers to: whether it is skipped without a
+    // word (a part that writes nothing), and, when it is not, told to the base, which may take
+    // its rows for lost.
+    virtual bool ElementInconnuIgnore(const QString &) const { return false; }
+    virtual void ElementInconnuLu(const QString &) {}
     void EntrerLectureCommandes() { AjouterEtat(EtatNetBaseLectureCommandes); }
     // Whether it offers the extension block of its "PARAM" section.
     virtual bool OffreExtension() const { return false; }

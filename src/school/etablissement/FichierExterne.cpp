@@ -53,6 +53,11 @@ void TXiFichierExterne::Vider() {
     TXiFichierExterne_Base::Vider();
 }
 
+void TXiFichierExterne::SetNomFichierBase(const QString &ANomFichier) {
+    FNomFichierBase = ANomFichier;
+    FRepertoireBase = ANomFichier.isEmpty() ? QString() : QFileInfo(ANomFichier).absolutePath();
+}
+
 // --- rows and paths ---
 
 uint32_t TXiFichierExterne::FichierDeChemin(uint32_t AGenre, const QString &ACheminRelatif) const {

@@ -61,6 +61,12 @@ public:
     // The pending moves go with the rows.
     void Vider() override;
 
+    // The base's file, given by the stored base when its name changes: the base's external
+    // files lie in that file's folder. Empty without a file.
+    void SetNomFichierBase(const QString &ANomFichier);
+    const QString &NomFichierBase() const { return FNomFichierBase; }
+    const QString &RepertoireBase() const { return FRepertoireBase; }
+
     // --- rows and paths (an absent file gives the neutral value) ---
     // The row of exactly that key (the layer's text comparison); 0 when none.
     uint32_t FichierDeChemin(uint32_t AGenre, const QString &ACheminRelatif) const;
@@ -167,4 +173,6 @@ private:
     TPtr<IInstanciateurConfigurationFichierExterne> FInstanciateur;
     TPtr<IControleurModificationFichierPhysique> FControleur;
     std::map<uint32_t, TModificationEnAttente> FModifications;
+    QString FNomFichierBase;
+    QString FRepertoireBase;
 };

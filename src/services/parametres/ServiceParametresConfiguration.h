@@ -54,7 +54,7 @@ public:
     void ModifierGestionB2I(bool AValeur);
     void ModifierModeCalculECTS(TypeModeCalculECTS AValeur);
     void ModifierCourrierToutArchiver(bool AValeur);
-    void ModifierGestionGAEVDansDorvane(bool AValeur);
+    void ModifierGestionGAEVDansDorvane(bool AValeur) override;
     void ModifierGestionAffectationRessourcesDansTav(bool AValeur);
     void ModifierOptionsMaquetteLivretScolaireStandard(
         const TypeOptionsMaquetteLivretScolaireStandard &AValeur);

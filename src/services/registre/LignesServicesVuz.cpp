@@ -3,6 +3,7 @@
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/classes/ServicePartition.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APICoursNormal.h"
@@ -354,7 +355,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceParcoursEducatif"},
         {2, "TServiceParenteCoursDirect"},
         {2, "TServicePartieDeClasse"},
-        {2, "TServicePartition"},
+        {2, "TServicePartition", &Fabriquer<TServicePartition>},
         {2, "TServicePassageInfirmerie"},
         {2, "TServicePays"},
         {2, "TServicePeriodeCalendrier", &Fabriquer<TServicePeriodeCalendrier>},

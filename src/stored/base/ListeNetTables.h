@@ -50,7 +50,7 @@
     ATTENTE(39, DossierMedical) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
-    REEL(42, Entete, "stored/etablissement/NetEntete.h", 200, 0) \
+    REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
     ATTENTE(43, EntiteSync) \
     ATTENTE(44, RelationEntiteSync) \
     ATTENTE(45, EtiquetteCours) \
@@ -145,8 +145,8 @@
     ATTENTE(134, Recreation) \
     ATTENTE(135, RegimeEleve) \
     ATTENTE(136, RegroupementPeriode) \
-    ATTENTE(137, RelationAlternancePeriodeCalendrierCalendrier) \
-    ATTENTE(138, RelationClassePrevMef) \
+    REEL(137, RelationAlternancePeriodeCalendrierCalendrier, "stored/calendrier/NetRelationAlternancePeriodeCalendrierCalendrier.h", 17, 0) \
+    REEL(138, RelationClassePrevMef, "stored/previsionnel/NetRelationClassePrevMef.h", 16, 0) \
     ATTENTE(139, RelationDossierInfoMedical) \
     ATTENTE(140, RelationExamenScolaireMetaMatiere) \
     ATTENTE(141, RelationJournalisationEchecCASDiscipline) \
@@ -250,8 +250,8 @@
     ATTENTE(239, DossierProgression) \
     ATTENTE(240, RelationDossierProgression) \
     ATTENTE(241, QCM) \
-    ATTENTE(242, RelationClassePrevPP) \
-    ATTENTE(243, RelationCoordinateurPoleDisciplinaire) \
+    REEL(242, RelationClassePrevPP, "stored/professeurs/NetRelationClassePrevPP.h", 12, 0) \
+    REEL(243, RelationCoordinateurPoleDisciplinaire, "stored/professeurs/NetRelationCoordinateurPoleDisciplinaire.h", 12, 0) \
     ATTENTE(244, RelationDemandeTravauxDocJointEtablissement) \
     ATTENTE(245, RelationDocumentJointTAF) \
     ATTENTE(246, RelationIncidentActionEnvisagee) \
@@ -316,16 +316,16 @@
     ATTENTE(305, PrefsOptim) \
     ATTENTE(306, PresenceEleveRepas) \
     ATTENTE(307, ProjetIndividuelEleve) \
-    ATTENTE(308, RelationAbsenceRessourceProf) \
+    REEL(308, RelationAbsenceRessourceProf, "stored/enseignements/NetRelationAbsenceRessourceProf.h", 12, 0) \
     ATTENTE(309, RelationActeMedicalPassageInfirmerie) \
-    ATTENTE(310, RelationAssouplissementMatiereRessource) \
-    ATTENTE(311, RelationBourseEleve) \
-    ATTENTE(312, RelationBourseEleveGEP) \
-    ATTENTE(313, RelationClasseMatiere) \
-    ATTENTE(314, RelationClasseMEF) \
-    ATTENTE(315, RelationClassePilierDeCompetence) \
-    ATTENTE(316, RelationClassePP) \
-    ATTENTE(317, RelationClasseSimulation) \
+    REEL(310, RelationAssouplissementMatiereRessource, "stored/cours/NetRelationAssouplissementMatiereRessource.h", 15, 0) \
+    REEL(311, RelationBourseEleve, "stored/familles/NetRelationBourseEleve.h", 20, 0) \
+    REEL(312, RelationBourseEleveGEP, "stored/familles/NetRelationBourseEleveGEP.h", 12, 0) \
+    REEL(313, RelationClasseMatiere, "stored/cours/NetRelationClasseMatiere.h", 16, 0) \
+    REEL(314, RelationClasseMEF, "stored/enseignements/NetRelationClasseMEF.h", 12, 0) \
+    REEL(315, RelationClassePilierDeCompetence, "stored/notation/NetRelationClassePilierDeCompetence.h", 16, 0) \
+    REEL(316, RelationClassePP, "stored/familles/NetRelationClassePP.h", 12, 0) \
+    REEL(317, RelationClasseSimulation, "stored/notation/NetRelationClasseSimulation.h", 12, 0) \
     ATTENTE(318, RelationDivisionMEFGEP) \
     ATTENTE(319, RelationEleveClassePrev) \
     ATTENTE(320, RelationEleveClasseRattachement) \
@@ -378,7 +378,7 @@
     ATTENTE(367, Message) \
     ATTENTE(368, DiscussionMessage) \
     ATTENTE(369, PossessionMessage) \
-    ATTENTE(370, RelationClasseResponsable) \
+    REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
     ATTENTE(371, RelationCoursRessource) \
     ATTENTE(372, AnnulationCours) \
     ATTENTE(373, CahierDeTexte) \
@@ -392,8 +392,8 @@
     ATTENTE(381, MemoCours) \
     ATTENTE(382, PrecisionDroit) \
     ATTENTE(383, PresenceEleve) \
-    ATTENTE(384, RelationCahierDeTexteElement) \
-    ATTENTE(385, RelationConseilCoursMaintenu) \
+    REEL(384, RelationCahierDeTexteElement, "stored/cahierdetextes/NetRelationCahierDeTexteElement.h", 21, 1) \
+    REEL(385, RelationConseilCoursMaintenu, "stored/conseils/NetRelationConseilCoursMaintenu.h", 12, 0) \
     ATTENTE(386, RelationCoursEtiquette) \
     ATTENTE(387, RelationCoursSubstitut) \
     ATTENTE(388, RelationEleveEngagement) \
@@ -432,7 +432,7 @@
     ATTENTE(421, ServiceGEP) \
     ATTENTE(422, RelationCoursServiceGEP) \
     ATTENTE(423, SessionRencontre) \
-    ATTENTE(424, RelationClasseSessionRencontre) \
+    REEL(424, RelationClasseSessionRencontre, "stored/agenda/NetRelationClasseSessionRencontre.h", 12, 0) \
     ATTENTE(425, RelationSessionRencontreProfSalle) \
     ATTENTE(426, Rencontre) \
     ATTENTE(427, DisponibiliteRencontre) \
@@ -456,7 +456,7 @@
     ATTENTE(445, ProgrammationPunition) \
     ATTENTE(446, RelationIncidentProtagoniste) \
     ATTENTE(447, RelationProfilAutorisationNaturePunitionSanction) \
-    REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 0) \
+    REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     ATTENTE(449, ConvocationDirIzirorarEvenement) \
     ATTENTE(450, Sanction) \
     ATTENTE(451, ElementDossier) \

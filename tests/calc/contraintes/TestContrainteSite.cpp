@@ -8,6 +8,7 @@
 #include "school/parametres/ParametresSite.h"
 
 #include <functional>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -255,4 +256,44 @@ TEST_F(SiteEssai, CoursPereSurDeuxSites) {
                                  {DiagRemplacementHorsMemeSitePresence});
         EXPECT_EQ(Interdites(Semaines(1, 4), 2), pere ? Plages({{6, 6}}) : Plages({{3, 6}}));
     }
+}
+
+// The impossible sites of a course of no site of its own among X and Y. Not placed, it is not tried
+// site by site; placed just after a cousin on Y (no journey between the sites), X is found
+// impossible; a room on X excludes Y by the course's structure, placed or not.
+TEST_F(SiteEssai, SitesImpossiblesPourCours) {
+    Nouveau({{0, Y, 0}});
+    CreerJeu(ncContrainteDeCousin, std::make_unique<TContrainteSite>(
+                                       *Base, DiagsSite, DiagSitesIncompatiblesDureeTrajet));
+    const TCardinalDynArray candidats{X, Y};
+    const auto impossibles = [&](bool AStructure) {
+        const TypeCours c = Base->XiCours->GetExistant(Evalue);
+        const TypeEnsembleCardinal r = Jeu->SitesImpossiblesPourCoursNumero(
+            Evalue, c, candidats, AStructure, false, Semaines(1, 4));
+        std::set<uint32_t> sites;
+        for (uint32_t s : r) sites.insert(s);
+        return sites;
+    };
+    const auto placer = [&](TypeEtatCours AEtat) {
+        Construire([&] {
+            TypeCours c = Base->XiCours->GetExistant(Evalue);
+            c.NumeroSite = 0;
+            c.Place = 1;
+            c.Etat = AEtat;
+            c.DomaineCours = Semaines(1, 4);
+            c.Periode = TypeGenrePeriode::SemaineAB;
+            Base->XiCours->Modifier(Evalue, c);
+        });
+    };
+    placer(APoser);
+    EXPECT_EQ(impossibles(true), std::set<uint32_t>());
+    placer(Pose);
+    EXPECT_EQ(impossibles(false), std::set<uint32_t>{X});
+    placer(APoser);
+    Construire([&] {
+        const uint32_t salle = Base->XiSalle->Creer(TypeSalle{0, u"SX"_s, 1, 30, X, false, {}, 0});
+        Lier(Evalue, TypeGenreRessource::Salle, salle);
+    });
+    EXPECT_EQ(impossibles(true), std::set<uint32_t>{Y});
+    EXPECT_EQ(impossibles(false), std::set<uint32_t>());
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
+
+#include "core/services/InterfaceDecrite.h"
+
+#include <cstdint>
+
+// The teachers' rights profiles service: replaces the stored profile of an article by the
+// record; its refusals are raised. Found in the school base's services.
+#define TAV_METHODES_IServiceAutorisationProfesseur(METHODE)                                       \
+    METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumero),                                  \
+            (CONST, TypeAutorisationProfesseur, AArticle))
+TAV_INTERFACE_DECRITE(IServiceAutorisationProfesseur, IInterface,
+                      "{9C4B2E71-5A3D-4F08-B6E1-2D7F8A0C3B95}",
+                      TAV_METHODES_IServiceAutorisationProfesseur)
+
+// The staff rights profiles service: within one change of the base, stores the profile as row
+// ANumero (keeping that row's ident) and updates what depends on the exclusion entry being
+// granted in both connection modes; a missing row or a refusal raises.
+#define TAV_METHODES_IServiceAutorisationPersonnel(METHODE)                                        \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumero), (VAR, TypeAutorisationPersonnel, AArticle))
+TAV_INTERFACE_DECRITE(IServiceAutorisationPersonnel, IInterface,
+                      "{2E6F9A13-7B48-4C5D-8A02-F1C6D3E94B27}",
+                      TAV_METHODES_IServiceAutorisationPersonnel)
