@@ -1,6 +1,7 @@
 #include "services/Services.h"
 
 #include "services/classes/ServiceClasse.h"
+#include "services/cours/APICoursNormal.h"
 #include "services/classes/ServicePartition.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/socle/IndividuAuteurCS.h"
@@ -16,6 +17,7 @@ void InitialiserServicesMetier() {
     DeclarerIndividuAuteurCS();
     DeclarerRefusServices();
     DeclarerRefusParametres();
+    DeclarerRefusAPICoursNormal();
     DeclarerRefusPartitions();
     DeclarerRefusClasses();
     DeclarerCoucheDemarree(QStringLiteral("services"));

@@ -5,6 +5,8 @@
 // check), records its calls and can be told to refuse or to raise. Registered in the base's
 // extension dictionary by Installer; never by the program.
 
+#include "calc/ServiceCoursNonSimule.h"
+#include "calc/ServiceSubstitutNonSimule.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
@@ -30,8 +32,8 @@
 #include <functional>
 
 class TFauxServicesCours : public TObjetInterfacable,
-                           public IServiceCours,
-                           public IServiceSubstitut,
+                           public TServiceCoursNonSimule,
+                           public TServiceSubstitutNonSimule,
                            public IServiceCoursLocal,
                            public IServiceCoursBasNiveau,
                            public IServiceParametresConfiguration,

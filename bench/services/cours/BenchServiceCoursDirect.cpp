@@ -20,6 +20,7 @@
 
 #include "queries/Queries.h"
 
+#include "calc/ServiceCoursNonSimule.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/School.h"
 #include "school/calendrier/PeriodeCalendrier.h"
@@ -62,7 +63,7 @@ const TDemarrageCours &DemarrageCours() {
 
 // The course facade as the course service needs it here: resources written with the table's
 // checked write, unplacing putting the course back on the waiting list.
-class TFacadeBench : public TServiceDizudo, public IServiceCours {
+class TFacadeBench : public TServiceDizudo, public TServiceCoursNonSimule {
     TAV_INTERFACES(TFacadeBench, TServiceDizudo, IServiceCours)
     TAV_CLASSE(TFacadeBench, TServiceDizudo)
 public:

@@ -8,14 +8,19 @@
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreRessource.h"
 
+#include "core/conteneurs/CardinalDomaine.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
 #include <cstdint>
 
 class TBaseXi;
+
+// One set of lessons of a course: the course and its weeks.
+TAV_INFO_TYPE_ENREGISTREMENT(TypeCardinalDomaine, TAV_CHAMP(Numero), TAV_CHAMP(Domaine))
 
 // How far a substitute's change may take weeks from others.
 enum TypeForcageSubstitut : uint8_t {
@@ -25,6 +30,18 @@ enum TypeForcageSubstitut : uint8_t {
 };
 TAV_INFO_TYPE_ENUMERATION(TypeForcageSubstitut, u"cForcerNon", u"cForcerCyclesSaufVerrouilles",
                           u"cForcerCyclesMemeVerrouilles")
+
+// What a course made from another stands for.
+enum TypeRoleSubstitut : uint8_t {
+    cRolePourSubstitut,
+    cRolePourPermanence,
+    cRolePourPermanenceSansProfs,
+    cRolePourPermanenceEnlevee,
+    cRolePourHistorique
+};
+TAV_INFO_TYPE_ENUMERATION(TypeRoleSubstitut, u"cRolePourSubstitut", u"cRolePourPermanence",
+                          u"cRolePourPermanenceSansProfs", u"cRolePourPermanenceEnlevee",
+                          u"cRolePourHistorique")
 
 enum TypeOptionAnnulationCours : uint8_t {
     cCreerSubstitutsAutomatiquesSiAbsence,
@@ -98,7 +115,93 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))                       \
     METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
             (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))
+            (CONST, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))         \
+    METHODE(void, FairePlaceTousSubstituts, (ENTREE, TypeDomaine, ADomaine))                       \
+    METHODE(void, FairePlaceTableauSubstituts, (OUVERT, uint32_t, ATableauCours),                  \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(bool, DesannulerCours, (ENTREE, uint32_t, ACoursInitial),                              \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (ENTREE, bool, ASupprimerSubstitutsStandardSiAbsence))                                 \
+    METHODE(uint32_t, CreerSubstitutPlace, (ENTREE, uint32_t, ACoursNormal),                       \
+            (ENTREE, TypeDomaine, ADomaineAnnule), (ENTREE, TypeDomaine, ADomaineSubstitue),       \
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree),                                \
+            (ENTREE, TypeForcageSubstitut, AForcer), (ENTREE, TypeRoleSubstitut, ARole),           \
+            (ENTREE, bool, AEnleverRessourcesGenantes))                                            \
+    METHODE(void, LibererSubstitutTmp, (ENTREE, uint32_t, ASubstitut))                             \
+    METHODE(bool, SubstitutTmpEstPlacable, (ENTREE, uint32_t, ASubstitut),                         \
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ACoursGenantAccepte),                   \
+            (ENTREE, TypeDomaine, ADomaineOuCoursGenantAccepte))                                   \
+    METHODE(uint32_t, CreerSubstitutComplementaire, (ENTREE, uint32_t, ACoursInitial),             \
+            (ENTREE, int32_t, ACycle), (ENTREE, TypeForcageSubstitut, AForcer))                    \
+    METHODE(bool, EnleverDomaineSubstitutSaufVerrouille, (ENTREE, uint32_t, ASubstitut),           \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))                       \
+    METHODE(void, SupprimerSubstitutsRattachesAuCours, (ENTREE, uint32_t, ANumeroCours),           \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeForcageSubstitut, AForcer))              \
+    METHODE(TCardinalDynArray, RemplacantsSurPlacePourCours, (ENTREE, uint32_t, ANoCoursInitial),  \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(uint32_t, MettreEnPermanence, (ENTREE, uint32_t, ACours),                              \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
+            (ENTREE, uint32_t, ADuree))                                                            \
+    METHODE(uint32_t, MettreEnNonPermanence, (ENTREE, uint32_t, ACours),                           \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
+            (ENTREE, uint32_t, ADuree))                                                            \
+    METHODE(void, EnleverPermanence, (ENTREE, uint32_t, ASubstitut),                               \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(void, MettreSubstitutEnPermanence, (ENTREE, uint32_t, ASubstitut),                     \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(void, ModifierPonderationSubstitut, (ENTREE, uint32_t, ASubstitut),                    \
+            (ENTREE, uint32_t, APonderation), (ENTREE, TypeDomaine, ADomaine))                     \
+    METHODE(void, SupprimerAmenagementsSurDomaine, (ENTREE, TypeDomaine, ADomaine),                \
+            (ENTREE, bool, AAvecHistoriques))                                                      \
+    METHODE(void, TransfererRelationsCoursRessource, (ENTREE, uint32_t, ANoSource),                \
+            (ENTREE, uint32_t, ANoCible), (ENTREE, TypeDomaine, ADomaineDepart),                   \
+            (ENTREE, TypeDomaine, ADomaineCible), (ENTREE, bool, ACibleEstLocalTmp))               \
+    METHODE(void, RemplacementCoursRefEnAnnulationCoursNormal, (ENTREE, uint32_t, ACoursRef),      \
+            (ENTREE, TypeDomaine, ADomaineRemplacement), (SORTIE, uint32_t, ACoursNormal),         \
+            (SORTIE, TypeDomaine, ADomaineAnnulation))                                             \
+    METHODE(TypeDomaine, DomaineNonVerrouille, (ENTREE, TypeDomaine, ADomaine))                    \
+    METHODE(uint32_t, ModifierMatiere, (ENTREE, uint32_t, ACoursModele),                           \
+            (ENTREE, uint32_t, AMatiere), (ENTREE, uint32_t, APourProf),                           \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(TPtr<IResultat>, DesannulerListeCours, (OUVERT, uint32_t, ANumerosCours),              \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (ENTREE, bool, ASupprimerSubstitutsStandardSiAbsence),                                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, AnnulerOuSupprimerSeances,                                            \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation), (ENTREE, bool, AAussiVerrouilles),         \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, DesannulerCoursSeances,                                               \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, ModifierDureeSeances, (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),    \
+            (ENTREE, uint32_t, ADuree),                                                            \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, ModifierPonderationSeances,                                                      \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, uint32_t, ANumeroPonderation),                                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, MettreSubstitutEnPermanenceSeances,                                              \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, EnleverPermanenceSeances,                                                        \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
                       TAV_METHODES_IServiceSubstitut)
 

@@ -8,6 +8,7 @@
 #include "services/classes/ServicePartition.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
+#include "services/cours/APICoursNormal.h"
 #include "services/cours/APIHabillageCours.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
@@ -45,6 +46,8 @@
 #include "services/parametres/ServiceSauvegarde.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/professeurs/ServiceViolation.h"
+#include "services/rencontres/APIRencontre.h"
+#include "services/substituts/APISubstitut.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
@@ -560,11 +563,14 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceVisaCahierDeTexte"},
         {2, "TServiceVisiteMedicale"},
         {2, "TServiceZone"},
-        {3, "TAPICoursNormal"},
+        {3, "TAPICoursNormal", &Fabriquer<TAPICoursNormal>, {IServiceCours::IID}},
         {3, "TAPICoursHistorique", &Fabriquer<TAPICoursHistorique>},
         {3, "TAPIHabillageCours", &Fabriquer<TAPIHabillageCours>},
-        {3, "TAPIRencontre"},
-        {3, "TAPISubstitut"},
+        {3, "TAPIRencontre", &Fabriquer<TAPIRencontre>, {IServiceRencontre::IID}},
+        {3,
+         "TAPISubstitut",
+         &Fabriquer<TAPISubstitut>,
+         {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID}},
     };
     return l;
 }

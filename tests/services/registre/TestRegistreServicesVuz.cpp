@@ -1,8 +1,13 @@
+#include "services/cours/APICoursNormal.h"
 #include "services/registre/RegistreServicesVuz.h"
+#include "services/substituts/APISubstitut.h"
 #include "services/support/ServiceExempleEssai.h"
 #include "services/support/ServiceSallesEssai.h"
 
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceEvaluationSubstitut.h"
+#include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/BaseEcoleEssai.h"
 
@@ -139,8 +144,9 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
                           "TServiceInformationBase", "TServiceInfosConnexion"})
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
-    // The low-level course service and the cancellations' stand-in publish two interfaces.
-    EXPECT_EQ(proxies.size(), avant + actives + 2);
+    // The low-level course service, the cancellations' stand-in and the substitutes API
+    // publish two interfaces each.
+    EXPECT_EQ(proxies.size(), avant + actives + 3);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
@@ -155,6 +161,17 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
             EXPECT_TRUE(classes.contains(QString::fromLatin1(l.Classe))) << l.Classe;
         }
     }
+}
+
+// The solver reaches the course facade and the substitutes API through the calculation's
+// accessors once the registry has set the base up.
+TEST_F(TEssaiRegistre, LeCalculTrouveLaFacadeEtLesSubstituts) {
+    InstancierServicesVuz(*Interlocuteur, *Base);
+    EXPECT_NE(dynamic_cast<TAPICoursNormal *>(AccesServiceCours(*Base).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TAPISubstitut *>(AccesServiceSubstitut(*Base).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TAPISubstitut *>(AccesServiceEvaluationSubstitut(*Base).get()), nullptr);
+    RetirerServicesVuz(*Base);
+    EXPECT_THROW(AccesServiceCours(*Base), EProxyNonRecense_GraveNePasIgnorer);
 }
 
 TEST_F(TEssaiRegistre, UnEchecNeLaisseRienDePublie) {

@@ -4,11 +4,16 @@
 // smallest real work on its table (or records the call) and can be told to refuse.
 
 #include "services/contrats/FacadeCours.h"
+#include "services/contrats/ServicePlacementCoursDirect.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesHistoriqueEtHabillage.h"
 #include "services/socle/ProxyServiceLocal.h"
+#include "services/socle/RefusServices.h"
 #include "services/socle/ServiceDizudo.h"
+#include "services/support/ServiceSubstitutDirectNonSimule.h"
 
+#include "calc/ServiceCoursNonSimule.h"
+#include "calc/ServiceSubstitutNonSimule.h"
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/base/BaseViVur.h"
@@ -24,8 +29,12 @@
 
 #include "data/publication/PublisherBaseXi.h"
 #include "data/tables/references/Referencement.h"
+#include "data/transactions/CompteurVerrouillage.h"
+#include "data/transactions/TransactionBase.h"
 
 #include <QStringList>
+
+#include <memory>
 
 // Publishes a local proxy for each interface it is made for.
 class TFauxServiceCours : public TServiceDizudo {
@@ -316,7 +325,7 @@ protected:
 
 // The course facade: resources written as relations, unplacing puts the course back on the
 // waiting list; the courses listed in Refuses are refused.
-class TFauxFacadeCours : public TFauxServiceCours, public IServiceCours {
+class TFauxFacadeCours : public TFauxServiceCours, public TServiceCoursNonSimule {
     TAV_INTERFACES(TFauxFacadeCours, TFauxServiceCours, IServiceCours)
     TAV_CLASSE(TFauxFacadeCours, TFauxServiceCours)
 public:
@@ -382,7 +391,7 @@ protected:
     }
 };
 
-class TFauxSubstitutDirect : public TFauxServiceCours, public IServiceSubstitutDirect {
+class TFauxSubstitutDirect : public TFauxServiceCours, public TServiceSubstitutDirectNonSimule {
     TAV_INTERFACES(TFauxSubstitutDirect, TFauxServiceCours, IServiceSubstitutDirect)
     TAV_CLASSE(TFauxSubstitutDirect, TFauxServiceCours)
 public:
@@ -471,6 +480,56 @@ public:
     }
     bool RefuserCreation = false;
 
+    // The updates' lock is the base's counter, as the real service keeps it.
+    // Run at each lock, inside the caller's operation.
+    std::function<void()> AuVerrouillage;
+    void VerrouillerMajAnnulationsPourFairePlace() override {
+        BaseViVur()->CompteursVerrouillages->FPourMajAnnulations.IncCompteur(1);
+        if (AuVerrouillage) AuVerrouillage();
+    }
+    void DeverrouillerMajAnnulationsPourFairePlace() override {
+        BaseViVur()->CompteursVerrouillages->FPourMajAnnulations.IncCompteur(-1);
+    }
+    void MettreAJourAnnulationsPourFairePlace(TypeDomaine) override {
+        Appels.append(QStringLiteral("maj"));
+    }
+    void AnnulerCours(uint32_t ACours, TypeDomaine, TypeCauseAnnulationCours, uint32_t,
+                      TypeOptionsAnnulationCours, TypeDomaine &, TCardinalDynArray &) override {
+        Refus();
+        Appels.append(QStringLiteral("annuler %1").arg(ACours));
+    }
+    uint32_t ModifierRessourceSubstitut(uint32_t ACours, TypeGenreRessource, uint32_t, uint32_t,
+                                        bool ARemplacerSalles, uint32_t ASalle, TypeDomaine,
+                                        TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut,
+                                        TypeOptionsModifRessourceSubstitut) override {
+        Appels.append(QStringLiteral("salles %1 %2").arg(ARemplacerSalles).arg(ASalle));
+        return ACours;
+    }
+    // A refused making of room first moves the substitute (the caller's rollback undoes it).
+    bool RefuserFairePlace = false;
+    void FairePlaceSubstitut(uint32_t ASubstitut, TypeDomaine, uint32_t APlace, uint32_t,
+                             TypeForcageSubstitut, uint32_t, TypeDomaine, bool, bool) override {
+        TypeCours c = BaseViVur()->XiCours->GetExistant(ASubstitut);
+        c.Place = APlace;
+        BaseViVur()->XiCours->Modifier(ASubstitut, c);
+        Appels.append(QStringLiteral("faire place %1").arg(ASubstitut));
+        if (RefuserFairePlace) throw EErreurPoseSubstitutFairePlace(QStringLiteral("pas de place"));
+    }
+    // The sets of lessons the next change of durations reports as failed.
+    TypeCardinalDomaineDynArray EchecsSeances;
+    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         uint32_t, TypeCardinalDomaineDynArray &AResultat,
+                                         TypeCardinalDomaineDynArray &AEchecs,
+                                         TypeOptionOperationTableau) override {
+        for (const TypeCardinalDomaine &c : ACoursEtDomaines)
+            if (!EchecsSeances.contains(c)) AResultat.append(c);
+        AEchecs += EchecsSeances;
+        return nullptr;
+    }
+    void PermanenceSubstitut(uint32_t ASubstitut, TypeDomaine, bool AAjouter) override {
+        Appels.append(QStringLiteral("permanence %1 %2").arg(ASubstitut).arg(AAjouter));
+    }
+
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID));
@@ -478,7 +537,7 @@ protected:
 };
 
 // The substitute service: records the locks and the updates, cancels as asked.
-class TFauxSubstitut : public TFauxServiceCours, public IServiceSubstitut {
+class TFauxSubstitut : public TFauxServiceCours, public TServiceSubstitutNonSimule {
     TAV_INTERFACES(TFauxSubstitut, TFauxServiceCours, IServiceSubstitut)
     TAV_CLASSE(TFauxSubstitut, TFauxServiceCours)
 public:
@@ -595,4 +654,118 @@ protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMemoCours::IID));
     }
+};
+
+// The placement of courses at its smallest: a placement writes the place, the fortnight, the
+// duration and the placed weeks; an unplacing clears them. Each can be told to refuse a
+// course or to raise. The violation switch is transactional, as the real one: a rollback
+// gives it back.
+class TFauxPlacementCoursDirect : public TFauxServiceCours, public IServicePlacementCoursDirect {
+    TAV_INTERFACES(TFauxPlacementCoursDirect, TFauxServiceCours, IServicePlacementCoursDirect)
+    TAV_CLASSE(TFauxPlacementCoursDirect, TFauxServiceCours)
+public:
+    TFauxPlacementCoursDirect(TListeProxiesServicesInvocables *AListe, TBaseXi *ABase)
+        : TFauxServiceCours(AListe, ABase), FViolations(std::make_shared<int32_t>(0)) {
+        ABase->AjouterFournisseurInfosTransaction(
+            [v = FViolations](
+                ITransactionBase &) -> std::unique_ptr<TInfosTransactionSupplementaire> {
+                return std::make_unique<TRetourViolations>(v);
+            });
+    }
+    TCardinalDynArray Refuses;
+    // The exception the next placements raise, once they have written.
+    std::function<void()> LeverAuPlacement;
+    std::function<void()> LeverAuDepot;
+    // 1 active, 0 never set, -1 inactive.
+    int32_t Violations() const { return *FViolations; }
+    // Whether the API events were held when a placement came.
+    bool BloqueePendantAppel = false;
+
+    TypeObstaclesSuperposition Placer(const TypeDateEffet &, uint32_t ACours, uint32_t APlace,
+                                      TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                                      const TypeDomaine &ADomaine, const TypeDomaine &,
+                                      const TypeOptionsPlacementCours &, TCardinalDynArray &,
+                                      uint32_t &ANumeroFractionne, TypeRefus &ARefus) override {
+        ANumeroFractionne = 0;
+        return Poser(ACours, APlace, AQuinzaine, ADuree, ADomaine, ARefus);
+    }
+    TypeObstaclesSuperposition PoserFils(const TypeDateEffet &, uint32_t AFils, uint32_t APlace,
+                                         TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                                         const TypeDomaine &ADomaine,
+                                         const TypeOptionsPlacementCours &, TCardinalDynArray &,
+                                         TypeRefus &ARefus) override {
+        return Poser(AFils, APlace, AQuinzaine, ADuree, ADomaine, ARefus);
+    }
+    TypeRefusMultiple Deposer(const TypeDateEffet &, std::span<const uint32_t> ACours,
+                              const TypeDomaine &ADomaine, const TypeDomaine &,
+                              const TypeOptionsDeposeCours &) override {
+        TypeRefusMultiple r;
+        for (size_t i = 0; i < ACours.size(); ++i) {
+            if (Refuses.contains(ACours[i])) {
+                AjouterRefus(r, CODE_REFUS_COURS_VERROUILLE, uint32_t(i));
+                continue;
+            }
+            TypeCours c = BaseViVur()->XiCours->GetExistant(ACours[i]);
+            c.DomaineCours = c.DomaineCours - ADomaine;
+            if (c.DomaineCours.EstVide()) c.Etat = APoser;
+            BaseViVur()->XiCours->Modifier(ACours[i], c);
+            Appels.append(QStringLiteral("deposer %1").arg(ACours[i]));
+        }
+        if (LeverAuDepot) LeverAuDepot();
+        return r;
+    }
+    TypeRefusMultiple ModifierDomaine(const TypeDateEffet &, std::span<const uint32_t> ACours,
+                                      const TypeDomaine &, const TypeDomaine &, uint32_t,
+                                      TypeModeModifDomaine) override {
+        Appels.append(QStringLiteral("domaine %1").arg(ACours.size()));
+        return {};
+    }
+    void ActiverViolations(TypeOptionViolation AAction) override {
+        *FViolations = AAction == cDesactiverViolations ? -1 : 1;
+        Appels.append(QStringLiteral("violations %1").arg(int(AAction)));
+    }
+    void MettreAJourViolations(std::span<const uint32_t> ACours, const TypeDomaine &, uint32_t,
+                               TypeModeAuto) override {
+        Appels.append(QStringLiteral("maj violations %1").arg(ACours.size()));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServicePlacementCoursDirect::IID));
+    }
+
+private:
+    class TRetourViolations : public TInfosTransactionSupplementaire {
+    public:
+        explicit TRetourViolations(std::shared_ptr<int32_t> AValeur)
+            : FValeur(std::move(AValeur)), FAvant(*FValeur) {}
+        void Rollback(TypeCasSimuRollback) override { *FValeur = FAvant; }
+
+    private:
+        std::shared_ptr<int32_t> FValeur;
+        int32_t FAvant;
+    };
+
+    TypeObstaclesSuperposition Poser(uint32_t ACours, uint32_t APlace, TypeGenrePeriode AQuinzaine,
+                                     uint32_t ADuree, const TypeDomaine &ADomaine,
+                                     TypeRefus &ARefus) {
+        BloqueePendantAppel = BaseViVur()->Publisher().ApiBloquee();
+        ARefus = TypeRefus();
+        if (Refuses.contains(ACours)) {
+            ARefus = TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+            return {};
+        }
+        TypeCours c = BaseViVur()->XiCours->GetExistant(ACours);
+        c.Place = APlace;
+        c.Periode = AQuinzaine;
+        if (ADuree) c.Duree = ADuree;
+        c.DomaineCours = ADomaine * c.DomainePotentiel;
+        c.Etat = Pose;
+        BaseViVur()->XiCours->Modifier(ACours, c);
+        Appels.append(QStringLiteral("placer %1").arg(ACours));
+        if (LeverAuPlacement) LeverAuPlacement();
+        return {};
+    }
+
+    std::shared_ptr<int32_t> FViolations;
 };

@@ -1,0 +1,701 @@
+#include "services/substituts/APISubstitut.h"
+
+#include "services/contrats/FacadeCours.h"
+#include "services/cours/BlocageApi.h"
+#include "services/socle/ProxyServiceLocal.h"
+#include "services/socle/RefusServices.h"
+#include "services/substituts/AssociationCardinalSet.h"
+
+#include "calc/contraintes/CompositionContraintesCours.h"
+#include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceCoursLocal.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/PrecisionDroit.h"
+#include "school/requetes/RequetesSubstituts.h"
+
+#include "data/base/ServicesBase.h"
+
+#include "core/journaux/JournalException.h"
+#include "core/options/OptionsLibrairies.h"
+#include "core/socle/ChaineRessource.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <vector>
+
+TAV_RESSOURCE(APISubstitut, RS_CoursInvalide, "Le cours est invalide")
+TAV_RESSOURCE(APISubstitut, RS_CoursRefInexistant, "Cours réf inexistant: ")
+TAV_RESSOURCE(APISubstitut, RS_CreationSansDomaine, "Création cours sans domaine ")
+TAV_RESSOURCE(APISubstitut, RS_CreationLocaleRefusee, "Création cours local refusée")
+TAV_RESSOURCE(APISubstitut, RS_PasSubstitutTmp,
+              "SubstitutTmpEstPlacable appelé sur autre que substitut tmp")
+
+namespace {
+
+// The room argument of the API: 0 keeps the rooms, 4294967295 removes them, any other number
+// replaces them by that room.
+constexpr uint32_t SansSalle = 4294967295u;
+
+void EncoderSalle(uint32_t ASalleRemplacante, bool &ARemplacer, uint32_t &ASalle) {
+    ARemplacer = ASalleRemplacante != 0;
+    ASalle = ASalleRemplacante == SansSalle ? 0 : ASalleRemplacante;
+}
+
+// A failure swallowed for the callers, kept in the exception journal with its class.
+void TracerEchec(const QString &AContexte) {
+    try {
+        throw;
+    } catch (const Exception &e) {
+        JournaliserException(AContexte, e.ClassName() + QStringLiteral(" : ") + e.Message());
+    } catch (const std::exception &e) {
+        JournaliserException(AContexte, QString::fromUtf8(e.what()));
+    }
+}
+
+bool EstNormalOuHistorique(TypeStatutCours AStatut) {
+    return AStatut == EnseignementNormal || AStatut == EnseignementHistorique;
+}
+
+} // namespace
+
+void TAPISubstitut::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitut::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceEvaluationSubstitut::IID));
+}
+
+TPtr<IServiceSubstitutDirect> TAPISubstitut::Direct() const {
+    return DonnerService<IServiceSubstitutDirect>(*BaseViVur());
+}
+
+void TAPISubstitut::VerifierCours(uint32_t ACours) const {
+    const TXiCours &t = *BaseViVur()->XiCours;
+    if (!ACours || !t.Existe(ACours) || t.GetParente(ACours) == CoursPere)
+        throw EArgumentInvalide(ChargerChaineRessourceTraduite(APISubstitut_RS_CoursInvalide));
+}
+
+// --- forwarded ---
+
+void TAPISubstitut::SupprimerAmenagementsAuCycle(uint32_t ANumeroCours,
+                                                 bool AConserverLesAnnulations,
+                                                 bool AConserverLesMemos,
+                                                 bool AConserverAnnulationsPourFairePlace,
+                                                 bool AConserverSubstituts,
+                                                 TypeDomaine ADomaineConcerne) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->SupprimerAmenagementsAuCycle(ANumeroCours, AConserverLesAnnulations,
+                                           AConserverLesMemos, AConserverAnnulationsPourFairePlace,
+                                           AConserverSubstituts, ADomaineConcerne);
+}
+
+void TAPISubstitut::VerrouillerMajAnnulationsPourFairePlace() {
+    Direct()->VerrouillerMajAnnulationsPourFairePlace();
+}
+
+void TAPISubstitut::DeverrouillerMajAnnulationsPourFairePlace() {
+    Direct()->DeverrouillerMajAnnulationsPourFairePlace();
+}
+
+void TAPISubstitut::MettreAJourAnnulationsPourFairePlace(const TypeDomaine &ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->MettreAJourAnnulationsPourFairePlace(ADomaine);
+}
+
+void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                                 TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                 uint32_t ANumeroCauseAnnulation,
+                                 TypeOptionsAnnulationCours AOptions) {
+    if (!AOptions.Contient(cAutoriserAnnulerCoursPere)) VerifierCours(ACoursInitial);
+    TBlocageApi blocage(*BaseViVur());
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    Direct()->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
+                           AOptions, annule, crees);
+}
+
+bool TAPISubstitut::DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                                    TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                    uint32_t ANumeroCauseAnnulation,
+                                    bool ASupprimerSubstitutsStandardSiAbsence) {
+    VerifierCours(ACoursInitial);
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->DesannulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation,
+                                     ANumeroCauseAnnulation, ASupprimerSubstitutsStandardSiAbsence);
+}
+
+TPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours,
+                                                  TypeDomaine ADomaine,
+                                                  TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                  uint32_t ANumeroCauseAnnulation,
+                                                  bool AAussiVerrouilles,
+                                                  TypeOptionOperationTableau AOption) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->AnnulerOuSupprimer(ANumerosCours, ADomaine, AGenreCauseAnnulation,
+                                        ANumeroCauseAnnulation, AAussiVerrouilles, AOption);
+}
+
+void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                       bool ASourceSansSalles, bool ACibleSansSalles,
+                                       TypeDomaine ADomainePermutation, uint32_t &ARemplacantSource,
+                                       uint32_t &ARemplacantCible) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles, ACibleSansSalles,
+                                 ADomainePermutation, ARemplacantSource, ARemplacantCible);
+}
+
+uint32_t TAPISubstitut::ModifierRessourceSubstitut(
+    uint32_t ACoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+    uint32_t ANumeroRessourceRemplacante, uint32_t ASalleRemplacante, TypeDomaine ADomaineRemplace,
+    TypeDomaine ADomaineRemplacant, uint32_t APlace, uint32_t ADuree, TypeForcageSubstitut AForcer,
+    TypeOptionsModifRessourceSubstitut AOptions) {
+    VerifierCours(ACoursModele);
+    bool remplacer = false;
+    uint32_t salle = 0;
+    EncoderSalle(ASalleRemplacante, remplacer, salle);
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->ModifierRessourceSubstitut(
+        ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante,
+        remplacer, salle, ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+}
+
+void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, TypeDomaine ADomaine,
+                                                          uint32_t ADeposePar) {
+    VerifierCours(ASubstitut);
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar,
+                                      cForcerCyclesMemeVerrouilles);
+}
+
+bool TAPISubstitut::EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut, TypeDomaine ADomaine,
+                                                          uint32_t ADeposePar) {
+    VerifierCours(ASubstitut);
+    const TypeDomaine d =
+        DomaineNonVerrouille(ADomaine * BaseViVur()->XiCours->GetDomaineCours(ASubstitut));
+    const bool entier = d == ADomaine;
+    if (!d.EstVide()) {
+        TBlocageApi blocage(*BaseViVur());
+        Direct()->EnleverDomaineSubstitut(ASubstitut, d, ADeposePar, cForcerCyclesSaufVerrouilles);
+    }
+    return entier;
+}
+
+TPtr<IResultat> TAPISubstitut::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
+    const TypeDomaine &ADomaine, TypeOptionOperationTableau AOption) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+        ADateEffet, ATableauCours, ADomaine, AOption);
+}
+
+void TAPISubstitut::FairePlaceTableauSubstituts(std::span<const uint32_t> ATableauCours,
+                                                TypeDomaine ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->FairePlaceTableauSubstituts(ATableauCours, ADomaine);
+}
+
+void TAPISubstitut::FairePlaceTousSubstituts(TypeDomaine ADomaine) {
+    const TCardinalDynArray cours = BaseViVur()->XiCours->CoursDesStatuts(
+        TypeEnsembleStatut{EnseignementRemplacement, EnseignementHistorique});
+    FairePlaceTableauSubstituts(cours, ADomaine);
+}
+
+uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine ADomaineAnnule,
+                                            TypeDomaine ADomaineSubstitue, uint32_t APlace,
+                                            uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                            TypeRoleSubstitut ARole,
+                                            bool AEnleverRessourcesGenantes) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->CreerSubstitutPlace(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace,
+                                         ADuree, AForcer, TypeDomaine(), ARole,
+                                         AEnleverRessourcesGenantes);
+}
+
+void TAPISubstitut::SupprimerSubstitutsRattachesAuCours(uint32_t ANumeroCours, TypeDomaine ADomaine,
+                                                        TypeForcageSubstitut AForcer) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->SupprimerSubstitutsRattachesAuCours(ANumeroCours, ADomaine, AForcer);
+}
+
+void TAPISubstitut::EnleverPermanence(uint32_t ASubstitut, TypeDomaine ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->PermanenceSubstitut(ASubstitut, ADomaine, false);
+}
+
+void TAPISubstitut::MettreSubstitutEnPermanence(uint32_t ASubstitut, TypeDomaine ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->PermanenceSubstitut(ASubstitut, ADomaine, true);
+}
+
+void TAPISubstitut::ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
+                                                 TypeDomaine ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->ModifierPonderationSubstitut(ASubstitut, APonderation, ADomaine);
+}
+
+void TAPISubstitut::SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine, bool AAvecHistoriques) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->SupprimerAmenagementsSurDomaine(ADomaine, AAvecHistoriques);
+}
+
+uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, TypeDomaine ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf, ADomaine);
+}
+
+TPtr<IResultat> TAPISubstitut::DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                                    TypeDomaine ADomaine,
+                                                    TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                    uint32_t ANumeroCauseAnnulation,
+                                                    bool ASupprimerSubstitutsStandardSiAbsence,
+                                                    TypeOptionOperationTableau AOption) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->DesannulerListeCours(ANumerosCours, ADomaine, AGenreCauseAnnulation,
+                                          ANumeroCauseAnnulation,
+                                          ASupprimerSubstitutsStandardSiAbsence, AOption);
+}
+
+TPtr<IResultat>
+TAPISubstitut::AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->AnnulerOuSupprimerSeances(ACoursEtDomaines, AGenreCauseAnnulation,
+                                               ANumeroCauseAnnulation, AAussiVerrouilles,
+                                               ACoursEtDomainesEnEchec, AOption);
+}
+
+TPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->DesannulerCoursSeances(ACoursEtDomaines, AGenreCauseAnnulation,
+                                            ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
+                                            AOption);
+}
+
+bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesResultat.clear();
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->ModifierDureeSeances(
+        ACoursEtDomaines, ADuree, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+bool TAPISubstitut::ModifierPonderationSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ANumeroPonderation,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesResultat.clear();
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->ModifierPonderationSeances(
+        ACoursEtDomaines, ANumeroPonderation, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec,
+        AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->PermanenceSubstitutSeances(
+        ACoursEtDomaines, true, ACoursEtDomainesEnEchec, AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                             TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                             TypeOptionOperationTableau AOption) {
+    ACoursEtDomainesEnEchec.clear();
+    TBlocageApi blocage(*BaseViVur());
+    const TPtr<IResultat> r = Direct()->PermanenceSubstitutSeances(
+        ACoursEtDomaines, false, ACoursEtDomainesEnEchec, AOption);
+    return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+// --- own logic ---
+
+TypeDomaine TAPISubstitut::DomaineNonVerrouille(TypeDomaine ADomaine) {
+    return ADomaine - BaseViVur()->ParametresConfiguration->GetDomaineVerrouCycles();
+}
+
+void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
+                                                                TypeDomaine ADomaineRemplacement,
+                                                                uint32_t &ACoursNormal,
+                                                                TypeDomaine &ADomaineAnnulation) {
+    ACoursNormal = 0;
+    ADomaineAnnulation = TypeDomaine();
+    if (ACoursRef == 0) return;
+    TBaseViVur &b = *BaseViVur();
+    if (!b.XiCours->Existe(ACoursRef))
+        throw EErreurPoseSubstitut(
+            ChargerChaineRessourceTraduite(APISubstitut_RS_CoursRefInexistant) +
+            QString::number(ACoursRef));
+    if (EstNormalOuHistorique(b.XiCours->GetStatutCours(ACoursRef))) {
+        ACoursNormal = ACoursRef;
+        ADomaineAnnulation = ADomaineRemplacement;
+        return;
+    }
+    // The last relation wins.
+    for (const uint32_t r : b.XiRelationCoursSubstitut->RelationsDuCoursSubstitut(ACoursRef)) {
+        const TypeRelationCoursSubstitut &rel = b.XiRelationCoursSubstitut->GetExistant(r);
+        const TypeDomaine commun = rel.Domaine * ADomaineRemplacement;
+        ADomaineAnnulation = commun.EstVide() ? rel.Domaine : commun;
+        ACoursNormal = rel.NumeroCoursNormal;
+    }
+}
+
+void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
+                                                      TypeDomaine ADomaineDepart,
+                                                      TypeDomaine ADomaineCible,
+                                                      bool ACibleEstLocalTmp) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t alternance = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    for (const uint32_t r :
+         b.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ANoSource, ADomaineDepart)) {
+        TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(r);
+        rel.Ident = 0;
+        rel.NumeroCours = ANoCible;
+        rel.DomaineRelation = ADomaineCible;
+        rel.NumeroAlternance = alternance;
+        if (ACibleEstLocalTmp) {
+            if (b.XiRelationCoursRessource->CreerArticle(&rel) == 0)
+                throw EErreurAnormale(
+                    ChargerChaineRessourceTraduite(APISubstitut_RS_CreationLocaleRefusee));
+        } else
+            DonnerService<IServiceCorrectionCoursDirect>(b)->DoCreerRelationCoursRessource_Corr(
+                rel);
+    }
+}
+
+uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, TypeDomaine ADomaineModele,
+                                          TypeDomaine ADomainePotentiel, uint32_t ADuree) {
+    if (ADomainePotentiel.EstVide())
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(APISubstitut_RS_CreationSansDomaine));
+    TBaseViVur &b = *BaseViVur();
+    TypeCours modele;
+    if (ACoursModele) {
+        VerifierCours(ACoursModele);
+        modele = b.XiCours->GetExistant(ACoursModele);
+        if (EstNormalOuHistorique(modele.StatutCours))
+            modele.StatutCours = EnseignementRemplacement;
+    } else {
+        b.XiCours->ValeursParDefautDe(modele);
+        modele.StatutCours = EnseignementRemplacement;
+    }
+    TypeCours n;
+    b.XiCours->ValeursParDefautDe(n);
+    n.StatutCours = modele.StatutCours;
+    n.EstPermanence = modele.EstPermanence;
+    n.Duree = ADuree;
+    n.Place = b.ParametresGrille->GetPlacesParCycle();
+    n.DomaineCours = TypeDomaine();
+    n.Periode = TypeGenrePeriode::SemaineAB;
+    n.ChoixSemaine = TypeChoixSemaine{S1, S2};
+    n.DomainePotentiel = ADomainePotentiel;
+    n.Etat = APoser;
+    n.NumeroMatiere = modele.NumeroMatiere;
+    n.NumeroSite = modele.NumeroSite;
+    n.NumeroPonderation = modele.NumeroPonderation;
+    n.DomaineAppel = modele.DomaineAppel * ADomaineModele;
+    n.DomaineAppelSaisieProprietaire = modele.DomaineAppelSaisieProprietaire * ADomaineModele;
+    uint32_t cree = 0;
+    try {
+        cree = DonnerService<IServiceCoursLocal>(b)->DoCreerCoursLocal(n);
+    } catch (const EErreurAnormale &) {
+        cree = 0;
+    }
+    if (cree == 0)
+        throw EErreurAnormale(
+            ChargerChaineRessourceTraduite(APISubstitut_RS_CreationLocaleRefusee));
+    if (ACoursModele && !ADomaineModele.EstVide())
+        TransfererRelationsCoursRessource(ACoursModele, cree, ADomaineModele, ADomainePotentiel,
+                                          true);
+    return cree;
+}
+
+uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(uint32_t ACoursModele,
+                                                              TypeDomaine ADomaineModele,
+                                                              TypeDomaine ADomainePotentiel,
+                                                              uint32_t ADuree,
+                                                              TypePrecisionDroitPour ADroitPour) {
+    const uint32_t cree =
+        CreerSubstitutTmp(ACoursModele, ADomaineModele, ADomainePotentiel, ADuree);
+    try {
+        TypePrecisionDroit p = BaseViVur()->XiPrecisionDroit->Defaut();
+        p.Genre = GPD_SuppressionCours;
+        p.Pour = ADroitPour;
+        p.Sur = TypePrecisionDroitSur{GPDS_Cours, cree};
+        if (BaseViVur()->XiPrecisionDroit->CreerArticle(&p) == 0)
+            throw EErreurAnormale(
+                ChargerChaineRessourceTraduite(APISubstitut_RS_CreationLocaleRefusee));
+    } catch (const std::exception &) {
+        // The substitute serves without the right; a developer sees why it is missing.
+        if (OptionsLibrairies.debug) throw;
+    }
+    return cree;
+}
+
+void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {
+    TBaseViVur &b = *BaseViVur();
+    for (const uint32_t p : b.XiPrecisionDroit->PrecisionsDuCours(ASubstitut))
+        b.XiPrecisionDroit->SupprimerNumeros({p});
+    DonnerService<IServiceCoursLocal>(b)->DoSupprimerCoursLocal(ASubstitut);
+}
+
+bool TAPISubstitut::SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace,
+                                            uint32_t ACoursGenantAccepte,
+                                            TypeDomaine ADomaineOuCoursGenantAccepte) {
+    TBaseViVur &b = *BaseViVur();
+    if (!b.XiCours->Existe(ASubstitut))
+        throw EArgumentInvalide(ChargerChaineRessourceTraduite(APISubstitut_RS_PasSubstitutTmp));
+    const TypeCours c = b.XiCours->GetExistant(ASubstitut);
+    if (c.StatutCours != EnseignementRemplacement || (c.Etat != EnEchec && c.Etat != APoser))
+        throw EArgumentInvalide(ChargerChaineRessourceTraduite(APISubstitut_RS_PasSubstitutTmp));
+    // The question leaves no trace: the attempt is always rolled back.
+    const TPtr<ITransactionBase> transaction = b.DebuterTransaction(true);
+    bool placable = true;
+    try {
+        Direct()->FairePlaceSubstitut(ASubstitut, c.DomainePotentiel, APlace, c.Duree, cForcerNon,
+                                      ACoursGenantAccepte, ADomaineOuCoursGenantAccepte, false,
+                                      false);
+    } catch (const EErreurPoseSubstitut &) {
+        placable = false;
+    } catch (...) {
+        transaction->Rollback();
+        throw;
+    }
+    transaction->Rollback();
+    return placable;
+}
+
+uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int32_t ACycle,
+                                                     TypeForcageSubstitut AForcer) {
+    TBaseViVur &b = *BaseViVur();
+    TypeDomaine d;
+    d.AjouterCycle(uint32_t(ACycle));
+    const TypeCours initial = b.XiCours->GetExistant(ACoursInitial);
+    const uint32_t p = initial.Place;
+    const uint32_t l = initial.Duree;
+    std::vector<bool> occupe(l, false);
+    for (const uint32_t s : b.XiRelationCoursSubstitut->CoursSubstitutsDe(ACoursInitial, d, true)) {
+        if (!b.XiCours->Existe(s)) continue;
+        const TypeCours sub = b.XiCours->GetExistant(s);
+        for (uint32_t k = sub.Place; k < sub.Place + sub.Duree; ++k)
+            if (k >= p && k < p + l && k - p < 256) occupe[k - p] = true;
+    }
+    uint32_t debut = 0;
+    uint32_t longueur = 0;
+    for (uint32_t i = 0; i < l;) {
+        if (occupe[i]) {
+            ++i;
+            continue;
+        }
+        uint32_t j = i;
+        while (j < l && !occupe[j]) ++j;
+        if (j - i > longueur) {
+            debut = i;
+            longueur = j - i;
+        }
+        i = j;
+    }
+    if (longueur == 0) {
+        debut = 0;
+        longueur = l;
+    }
+    return CreerSubstitutPlace(ACoursInitial, d, d, p + debut, longueur, AForcer,
+                               cRolePourSubstitut, true);
+}
+
+TCardinalDynArray TAPISubstitut::RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial,
+                                                              TypeDomaine ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours initial = b.XiCours->GetExistant(ANoCoursInitial);
+    TCardinalDynArray r;
+    for (const uint32_t s :
+         b.XiRelationCoursSubstitut->CoursSubstitutsDe(ANoCoursInitial, ADomaine, true)) {
+        if (!b.XiCours->Existe(s)) continue;
+        const TypeCours sub = b.XiCours->GetExistant(s);
+        if (sub.Place >= initial.Place && sub.Place + sub.Duree <= initial.Place + initial.Duree)
+            r.append(s);
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+uint32_t TAPISubstitut::MettreEnPermanence(uint32_t ACours, TypeDomaine ADomaine, uint32_t APlace,
+                                           uint32_t ADuree) {
+    try {
+        const TypeForcageSubstitut forcer =
+            BaseViVur()->XiCours->GetStatutCours(ACours) == EnseignementRemplacement
+                ? cForcerCyclesMemeVerrouilles
+                : cForcerNon;
+        return CreerSubstitutPlace(ACours, ADomaine, ADomaine, APlace, ADuree, forcer,
+                                   cRolePourPermanenceSansProfs, false);
+    } catch (const std::exception &) {
+        // Callers read 0 as "not made"; the reason goes to the exception journal.
+        TracerEchec(QStringLiteral("TAPISubstitut.MettreEnPermanence"));
+        return 0;
+    }
+}
+
+uint32_t TAPISubstitut::MettreEnNonPermanence(uint32_t ACours, TypeDomaine ADomaine,
+                                              uint32_t APlace, uint32_t ADuree) {
+    try {
+        const TXiCours &t = *BaseViVur()->XiCours;
+        if (!EstNormalOuHistorique(t.GetStatutCours(ACours)) || !t.EstPermanence(ACours)) return 0;
+        return CreerSubstitutPlace(ACours, ADomaine, ADomaine, APlace, ADuree, cForcerNon,
+                                   cRolePourPermanenceEnlevee, false);
+    } catch (const std::exception &) {
+        TracerEchec(QStringLiteral("TAPISubstitut.MettreEnNonPermanence"));
+        return 0;
+    }
+}
+
+void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
+                                     TValeursPlaces &AValPlaces, TDiagnostics *AAvecDiagnostic,
+                                     TDiagnostics *AAvecDiagAssoupli,
+                                     TypeDiagnostics &ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+                                     TypeDomaine ADomaineSubstitution,
+                                     TypeDomaine ADomaineEvaluation) {
+    TBaseViVur &b = *BaseViVur();
+    if (ADomaineEvaluation.EstVide() || !b.XiCours->Existe(ANumeroCours)) return;
+    const bool normal = EstNormalOuHistorique(b.XiCours->GetStatutCours(ANumeroCours));
+    const uint32_t genant = normal || ADureeEvaluee != 0 ? ANumeroCours : 0;
+    uint32_t evalue = ANumeroCours;
+    if (ADureeEvaluee != 0)
+        evalue = CreerSubstitutTmp(ANumeroCours, ADomaineSubstitution, ADomaineEvaluation,
+                                   ADureeEvaluee);
+    TypeDiagnostics inactifs = ADiagnosticsInactifs;
+    for (const TypeDiagnostic d :
+         {DiagOccupePermanence, DiagOccupePermanenceVerrouillee, DiagRemplacementHorsTrou,
+          DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence,
+          DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
+          DiagRemplacementHorsMemeSitePresence})
+        inactifs.Inclure(d);
+    try {
+        JeuDeContraintesSubstitut(b).AppliquerContraintesCoursNumero(
+            TypeDateEffet::MakeAnnuelAction, evalue, ADomaineEvaluation, AModeEvaluation,
+            AAvecDiagnostic, AAvecDiagAssoupli, inactifs, AValPlaces, genant, ADomaineSubstitution,
+            cModeManuel, nullptr);
+    } catch (...) {
+        if (evalue != ANumeroCours) {
+            const std::exception_ptr e = std::current_exception();
+            try {
+                LibererSubstitutTmp(evalue);
+            } catch (...) {}
+            std::rethrow_exception(e);
+        }
+        throw;
+    }
+    if (evalue != ANumeroCours) LibererSubstitutTmp(evalue);
+}
+
+TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TypeDomaine ADomaine,
+                                                             uint32_t AIgnorantCours) {
+    TypeTableauRemplissage r{};
+    TBaseViVur &b = *BaseViVur();
+    TParametresGrille &g = *b.ParametresGrille;
+    if (!g.GetActivationDemiPension() || (!g.GetActivationRepartitionDemiPension() &&
+                                          !b.ParametresCalculateur->GetRepartitionServicesDP()))
+        return r;
+    const uint32_t parJour = std::max<uint32_t>(1, g.GetPlacesParJour());
+    const uint32_t debutDP = g.GetDebutDemiPension();
+    const uint32_t finDP = g.GetFinDemiPension();
+    TypeEnsemble256 actifs;
+    for (TServicesDP s = 0; s < 4; ++s)
+        if (g.GetServiceDemiPensionActif(s)) Inclure(actifs, uint32_t(s));
+    // One association per cycle and day, made when first needed.
+    std::array<std::array<TPtr<TAssociationCardinalSet>, 21>, 63> tables;
+    TXiRelationCoursRessource &rels = *b.XiRelationCoursRessource;
+    TXiCours &cours = *b.XiCours;
+    for (const TypeGenreRessource genre :
+         {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision}) {
+        uint32_t precedent = 0;
+        bool concerne = false;
+        TypeEnsemble256 services;
+        for (const uint32_t n : rels.TousLesNumeros()) {
+            const TypeRelationCoursRessource &rel = rels.GetExistant(n);
+            if (rel.GenreRessource != genre) continue;
+            TypeDomaine d = rel.DomaineRelation * ADomaine;
+            if (d.EstVide()) continue;
+            const uint32_t c = rel.NumeroCours;
+            if (c != precedent || precedent == 0) {
+                precedent = c;
+                concerne = false;
+                services = TypeEnsemble256();
+                if (cours.Existe(c)) {
+                    const TypeCours cc = cours.GetExistant(c);
+                    const uint32_t p = cc.Place % parJour;
+                    concerne = cc.StatutCours != ConseilDeClasse && cc.Parente != CoursPere &&
+                               cc.NumeroCoursPere != AIgnorantCours && c != AIgnorantCours &&
+                               p < finDP && debutDP < p + cc.Duree;
+                    for (TServicesDP s = 0; s < 4 && concerne; ++s)
+                        if (actifs.Contient(uint32_t(s)) && p < g.GetFinServiceDemiPension(s) &&
+                            g.GetDebutServiceDemiPension(s) < p + cc.Duree)
+                            Inclure(services, uint32_t(s));
+                }
+            }
+            if (!concerne) continue;
+            const TypeCours cc = cours.GetExistant(c);
+            if (EstNormalOuHistorique(cc.StatutCours))
+                d = d - b.RequetesSubstituts->DomaineCoursNonAssure(
+                            c, d, TypeCausesAnnulationCours::Plein());
+            if (d.EstVide()) continue;
+            const uint32_t jour = cc.Place / parJour;
+            if (jour > 20) continue;
+            const uint32_t cle = genre == TypeGenreRessource::PartieDivision
+                                     ? b.XiPartieDeClasse->GetNumeroClasse(rel.NumeroRessource)
+                                     : rel.NumeroRessource;
+            for (uint32_t k = 1; k <= 62; ++k) {
+                if (!d.Contient(k)) continue;
+                TPtr<TAssociationCardinalSet> &t = tables[k][jour];
+                if (!t) t = Creer<TAssociationCardinalSet>();
+                t->AjouterValeurs(cle, services);
+            }
+        }
+    }
+    const uint32_t jours = std::min<uint32_t>(20, g.GetJoursOuvresParCycleMoins1());
+    for (uint32_t jour = 0; jour <= jours; ++jour)
+        for (uint32_t k = 1; k <= 62; ++k) {
+            if (!ADomaine.Contient(k) || !tables[k][jour]) continue;
+            TAssociationCardinalSet &t = *tables[k][jour];
+            uint32_t cle = 0;
+            TypeEnsemble256 valeur;
+            for (bool ok = t.PremierParCle(cle, valeur); ok; ok = t.SuivantParCle(cle, valeur)) {
+                TypeEnsemble256 libres = actifs;
+                DifferenceEnsemble256(libres, valeur);
+                if (Nombre(libres) != 1) continue;
+                int32_t s = 0;
+                int32_t fin = 0;
+                Bornes(libres, s, fin);
+                ++r[size_t(s)][k][jour];
+            }
+        }
+    return r;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+// The operations of the substitute service a fake does not simulate: each raises, naming
+// itself. The fakes of the substitute service derive from it and override what they
+// simulate.
+
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceSubstitut.h"
+
+#include <QString>
+
+class TServiceSubstitutNonSimule : public IServiceSubstitut {
+protected:
+    [[noreturn]] static void NonSimule(const char *AOperation) {
+        throw EErreurAnormale(QStringLiteral("non simulé : %1").arg(QLatin1String(AOperation)));
+    }
+
+public:
+    void FairePlaceTousSubstituts(TypeDomaine) override { NonSimule("FairePlaceTousSubstituts"); }
+    void FairePlaceTableauSubstituts(std::span<const uint32_t>, TypeDomaine) override {
+        NonSimule("FairePlaceTableauSubstituts");
+    }
+    bool DesannulerCours(uint32_t, TypeDomaine, TypeCauseAnnulationCours, uint32_t, bool) override {
+        NonSimule("DesannulerCours");
+    }
+    uint32_t CreerSubstitutPlace(uint32_t, TypeDomaine, TypeDomaine, uint32_t, uint32_t,
+                                 TypeForcageSubstitut, TypeRoleSubstitut, bool) override {
+        NonSimule("CreerSubstitutPlace");
+    }
+    void LibererSubstitutTmp(uint32_t) override { NonSimule("LibererSubstitutTmp"); }
+    bool SubstitutTmpEstPlacable(uint32_t, uint32_t, uint32_t, TypeDomaine) override {
+        NonSimule("SubstitutTmpEstPlacable");
+    }
+    uint32_t CreerSubstitutComplementaire(uint32_t, int32_t, TypeForcageSubstitut) override {
+        NonSimule("CreerSubstitutComplementaire");
+    }
+    bool EnleverDomaineSubstitutSaufVerrouille(uint32_t, TypeDomaine, uint32_t) override {
+        NonSimule("EnleverDomaineSubstitutSaufVerrouille");
+    }
+    void SupprimerSubstitutsRattachesAuCours(uint32_t, TypeDomaine, TypeForcageSubstitut) override {
+        NonSimule("SupprimerSubstitutsRattachesAuCours");
+    }
+    TCardinalDynArray RemplacantsSurPlacePourCours(uint32_t, TypeDomaine) override {
+        NonSimule("RemplacantsSurPlacePourCours");
+    }
+    uint32_t MettreEnPermanence(uint32_t, TypeDomaine, uint32_t, uint32_t) override {
+        NonSimule("MettreEnPermanence");
+    }
+    uint32_t MettreEnNonPermanence(uint32_t, TypeDomaine, uint32_t, uint32_t) override {
+        NonSimule("MettreEnNonPermanence");
+    }
+    void EnleverPermanence(uint32_t, TypeDomaine) override { NonSimule("EnleverPermanence"); }
+    void MettreSubstitutEnPermanence(uint32_t, TypeDomaine) override {
+        NonSimule("MettreSubstitutEnPermanence");
+    }
+    void ModifierPonderationSubstitut(uint32_t, uint32_t, TypeDomaine) override {
+        NonSimule("ModifierPonderationSubstitut");
+    }
+    void SupprimerAmenagementsSurDomaine(TypeDomaine, bool) override {
+        NonSimule("SupprimerAmenagementsSurDomaine");
+    }
+    void TransfererRelationsCoursRessource(uint32_t, uint32_t, TypeDomaine, TypeDomaine,
+                                           bool) override {
+        NonSimule("TransfererRelationsCoursRessource");
+    }
+    void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t, TypeDomaine, uint32_t &,
+                                                     TypeDomaine &) override {
+        NonSimule("RemplacementCoursRefEnAnnulationCoursNormal");
+    }
+    TypeDomaine DomaineNonVerrouille(TypeDomaine) override { NonSimule("DomaineNonVerrouille"); }
+    uint32_t ModifierMatiere(uint32_t, uint32_t, uint32_t, TypeDomaine) override {
+        NonSimule("ModifierMatiere");
+    }
+    TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t>, TypeDomaine,
+                                         TypeCauseAnnulationCours, uint32_t, bool,
+                                         TypeOptionOperationTableau) override {
+        NonSimule("DesannulerListeCours");
+    }
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &,
+                                              TypeCauseAnnulationCours, uint32_t, bool,
+                                              TypeCardinalDomaineDynArray &,
+                                              TypeOptionOperationTableau) override {
+        NonSimule("AnnulerOuSupprimerSeances");
+    }
+    TPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray &,
+                                           TypeCauseAnnulationCours, uint32_t,
+                                           TypeCardinalDomaineDynArray &,
+                                           TypeOptionOperationTableau) override {
+        NonSimule("DesannulerCoursSeances");
+    }
+    bool ModifierDureeSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                              TypeCardinalDomaineDynArray &, TypeCardinalDomaineDynArray &,
+                              TypeOptionOperationTableau) override {
+        NonSimule("ModifierDureeSeances");
+    }
+    bool ModifierPonderationSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                                    TypeCardinalDomaineDynArray &, TypeCardinalDomaineDynArray &,
+                                    TypeOptionOperationTableau) override {
+        NonSimule("ModifierPonderationSeances");
+    }
+    bool MettreSubstitutEnPermanenceSeances(const TypeCardinalDomaineDynArray &,
+                                            TypeCardinalDomaineDynArray &,
+                                            TypeOptionOperationTableau) override {
+        NonSimule("MettreSubstitutEnPermanenceSeances");
+    }
+    bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &,
+                                  TypeCardinalDomaineDynArray &,
+                                  TypeOptionOperationTableau) override {
+        NonSimule("EnleverPermanenceSeances");
+    }
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+// The operations of the direct substitute service a fake does not simulate: each raises,
+// naming itself. The fakes of the direct service derive from it and override what they
+// simulate.
+
+#include "services/contrats/FacadeCours.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include <QString>
+
+class TServiceSubstitutDirectNonSimule : public IServiceSubstitutDirect {
+protected:
+    [[noreturn]] static void NonSimule(const char *AOperation) {
+        throw EErreurAnormale(QStringLiteral("non simulé : %1").arg(QLatin1String(AOperation)));
+    }
+
+public:
+    void VerrouillerMajAnnulationsPourFairePlace() override {
+        NonSimule("VerrouillerMajAnnulationsPourFairePlace");
+    }
+    void DeverrouillerMajAnnulationsPourFairePlace() override {
+        NonSimule("DeverrouillerMajAnnulationsPourFairePlace");
+    }
+    void MettreAJourAnnulationsPourFairePlace(TypeDomaine) override {
+        NonSimule("MettreAJourAnnulationsPourFairePlace");
+    }
+    void AnnulerCours(uint32_t, TypeDomaine, TypeCauseAnnulationCours, uint32_t,
+                      TypeOptionsAnnulationCours, TypeDomaine &, TCardinalDynArray &) override {
+        NonSimule("AnnulerCours");
+    }
+    bool DesannulerCours(uint32_t, TypeDomaine, TypeCauseAnnulationCours, uint32_t, bool) override {
+        NonSimule("DesannulerCours");
+    }
+    TPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t>, TypeDomaine,
+                                       TypeCauseAnnulationCours, uint32_t, bool,
+                                       TypeOptionOperationTableau) override {
+        NonSimule("AnnulerOuSupprimer");
+    }
+    void PermuterSubstituts(uint32_t, uint32_t, bool, bool, TypeDomaine, uint32_t &,
+                            uint32_t &) override {
+        NonSimule("PermuterSubstituts");
+    }
+    uint32_t ModifierRessourceSubstitut(uint32_t, TypeGenreRessource, uint32_t, uint32_t, bool,
+                                        uint32_t, TypeDomaine, TypeDomaine, uint32_t, uint32_t,
+                                        TypeForcageSubstitut,
+                                        TypeOptionsModifRessourceSubstitut) override {
+        NonSimule("ModifierRessourceSubstitut");
+    }
+    void FairePlaceSubstitut(uint32_t, TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut,
+                             uint32_t, TypeDomaine, bool, bool) override {
+        NonSimule("FairePlaceSubstitut");
+    }
+    void SupprimerSubstitutsRattachesAuCours(uint32_t, TypeDomaine, TypeForcageSubstitut) override {
+        NonSimule("SupprimerSubstitutsRattachesAuCours");
+    }
+    void ModifierPonderationSubstitut(uint32_t, uint32_t, TypeDomaine) override {
+        NonSimule("ModifierPonderationSubstitut");
+    }
+    void SupprimerAmenagementsAuCycle(uint32_t, bool, bool, bool, bool, TypeDomaine) override {
+        NonSimule("SupprimerAmenagementsAuCycle");
+    }
+    void SupprimerAmenagementsSurDomaine(TypeDomaine, bool) override {
+        NonSimule("SupprimerAmenagementsSurDomaine");
+    }
+    void PermanenceSubstitut(uint32_t, TypeDomaine, bool) override {
+        NonSimule("PermanenceSubstitut");
+    }
+    TPtr<IResultat>
+    MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(const TypeDateEffet &,
+                                                          std::span<const uint32_t>, TypeDomaine,
+                                                          TypeOptionOperationTableau) override {
+        NonSimule("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
+    }
+    uint32_t ModifierMatiereSubstitut(uint32_t, uint32_t, uint32_t, TypeDomaine) override {
+        NonSimule("ModifierMatiereSubstitut");
+    }
+    TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t>, TypeDomaine,
+                                         TypeCauseAnnulationCours, uint32_t, bool,
+                                         TypeOptionOperationTableau) override {
+        NonSimule("DesannulerListeCours");
+    }
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &,
+                                              TypeCauseAnnulationCours, uint32_t, bool,
+                                              TypeCardinalDomaineDynArray &,
+                                              TypeOptionOperationTableau) override {
+        NonSimule("AnnulerOuSupprimerSeances");
+    }
+    TPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray &,
+                                           TypeCauseAnnulationCours, uint32_t,
+                                           TypeCardinalDomaineDynArray &,
+                                           TypeOptionOperationTableau) override {
+        NonSimule("DesannulerCoursSeances");
+    }
+    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                                         TypeCardinalDomaineDynArray &,
+                                         TypeCardinalDomaineDynArray &,
+                                         TypeOptionOperationTableau) override {
+        NonSimule("ModifierDureeSeances");
+    }
+    TPtr<IResultat> ModifierPonderationSeances(const TypeCardinalDomaineDynArray &, uint32_t,
+                                               TypeCardinalDomaineDynArray &,
+                                               TypeCardinalDomaineDynArray &,
+                                               TypeOptionOperationTableau) override {
+        NonSimule("ModifierPonderationSeances");
+    }
+    TPtr<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &, bool,
+                                               TypeCardinalDomaineDynArray &,
+                                               TypeOptionOperationTableau) override {
+        NonSimule("PermanenceSubstitutSeances");
+    }
+};
