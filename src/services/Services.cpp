@@ -1,8 +1,8 @@
 #include "services/Services.h"
 
 #include "services/classes/ServiceClasse.h"
-#include "services/cours/APICoursNormal.h"
 #include "services/classes/ServicePartition.h"
+#include "services/cours/APICoursNormal.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/socle/IndividuAuteurCS.h"
 #include "services/socle/RefusServices.h"

@@ -98,11 +98,6 @@ struct IServiceSubstitutDirect : IInterface {
                                                      TypeForcageSubstitut AForcer) = 0;
     virtual void ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
                                               TypeDomaine ADomaine) = 0;
-    virtual void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool AConserverLesAnnulations,
-                                              bool AConserverLesMemos,
-                                              bool AConserverAnnulationsPourFairePlace,
-                                              bool AConserverSubstituts,
-                                              TypeDomaine ADomaineConcerne) = 0;
     virtual void SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine, bool AAvecHistoriques) = 0;
     // Adds (True) or removes (False) the permanence over the weeks.
     virtual void PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,

@@ -23,7 +23,7 @@ bool EstNormalOuHistorique(const TypeCours &ACours) {
     return ACours.StatutCours == EnseignementNormal || ACours.StatutCours == EnseignementHistorique;
 }
 
-TypeDomaine Cycle(uint32_t ACycle) {
+TypeDomaine DomaineDuCycle(uint32_t ACycle) {
     TypeDomaine d;
     if (ACycle >= 1 && ACycle <= 62) d.Valeur = uint64_t(1) << ACycle;
     return d;
@@ -76,9 +76,10 @@ void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANume
     ANumeroCree = 0;
     b.XiCours->VerifierExistence(ANumeroCours, false);
     const TypeCours c = b.XiCours->GetExistant(ANumeroCours);
-    if (EstNormalOuHistorique(c) && (b.RequetesSubstituts->DomaineCoursNonAssure(
-                                         ANumeroCours, Cycle(ACycle), ToutesCausesAnnulation))
-                                        .EstVide())
+    if (EstNormalOuHistorique(c) &&
+        (b.RequetesSubstituts->DomaineCoursNonAssure(ANumeroCours, DomaineDuCycle(ACycle),
+                                                     ToutesCausesAnnulation))
+            .EstVide())
         return;
     TypeRelationCoursEtiquette r = b.XiRelationCoursEtiquette->Defaut();
     r.NumeroCours = ANumeroCours;
@@ -121,10 +122,10 @@ void TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(uint32_t ANumeroCou
     b.XiEtiquetteCours->VerifierExistence(ANumeroEtiquette, false);
     if (const uint32_t r = b.XiRelationCoursEtiquette->NumeroDeCoursEtCycle(ANumeroCours, ACycle))
         Supprimer(r);
-    const QString parDefaut =
-        b.RequetesVisuEtiquetteCours
-            ? b.RequetesVisuEtiquetteCours->StrRaison(ANumeroCours, Cycle(ACycle), {}, false)
-            : QString();
+    const QString parDefaut = b.RequetesVisuEtiquetteCours
+                                  ? b.RequetesVisuEtiquetteCours->StrRaison(
+                                        ANumeroCours, DomaineDuCycle(ACycle), {}, false)
+                                  : QString();
     if (b.XiEtiquetteCours->GetExistant(ANumeroEtiquette).Raison != parDefaut) {
         uint32_t cree = 0;
         Creer(ANumeroCours, ANumeroEtiquette, ACycle, cree);
@@ -159,7 +160,7 @@ TPtr<IResultat> TServiceRelationCoursEtiquette::SurCoursEtDomaines(
                 if (x.EstGraveNePasIgnorer()) throw;
                 if (AOption == OOT_AnnulerSiErreur) ACoursEtDomainesEnEchec.append(p);
                 partiel->EnregistrerException(x, p.Numero, AOption);
-                echecs = echecs + Cycle(s);
+                echecs = echecs + DomaineDuCycle(s);
             }
         }
         if (echecs.EstVide())

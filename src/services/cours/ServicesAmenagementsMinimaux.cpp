@@ -192,3 +192,195 @@ void TServiceCahierDeTexteMinimal::DetacherCDTsDuCours(uint32_t ANumeroCours,
 void TServiceCahierDeTexteMinimal::RattacherAuCours(uint32_t, uint32_t ANumeroCours, bool, bool) {
     NonImplemente("RattacherAuCours", ANumeroCours);
 }
+
+void TServiceSubstitutDirectMinimal::VerrouillerMajAnnulationsPourFairePlace() {}
+void TServiceSubstitutDirectMinimal::DeverrouillerMajAnnulationsPourFairePlace() {}
+void TServiceSubstitutDirectMinimal::MettreAJourAnnulationsPourFairePlace(TypeDomaine ADomaine) {
+    (void)ADomaine;
+    NonImplemente("MettreAJourAnnulationsPourFairePlace", 0);
+}
+void TServiceSubstitutDirectMinimal::AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                                                  TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                  uint32_t ANumeroCauseAnnulation,
+                                                  TypeOptionsAnnulationCours AOptions,
+                                                  TypeDomaine &ADomaineAnnule,
+                                                  TCardinalDynArray &ASubstitutsCrees) {
+    (void)ADomaine;
+    (void)AGenreCauseAnnulation;
+    (void)ANumeroCauseAnnulation;
+    (void)AOptions;
+    (void)ADomaineAnnule;
+    (void)ASubstitutsCrees;
+    NonImplemente("AnnulerCours", ACoursInitial);
+}
+bool TServiceSubstitutDirectMinimal::DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                                                     TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                     uint32_t ANumeroCauseAnnulation,
+                                                     bool ASupprimerSubstitutsStandardSiAbsence) {
+    (void)ADomaine;
+    (void)AGenreCauseAnnulation;
+    (void)ANumeroCauseAnnulation;
+    (void)ASupprimerSubstitutsStandardSiAbsence;
+    NonImplemente("DesannulerCours", ACoursInitial);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::AnnulerOuSupprimer(
+    std::span<const uint32_t> ANumerosCours, TypeDomaine ADomaine,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    bool AAussiVerrouilles, TypeOptionOperationTableau AOption) {
+    (void)ANumerosCours;
+    (void)ADomaine;
+    (void)AGenreCauseAnnulation;
+    (void)AAussiVerrouilles;
+    (void)AOption;
+    NonImplemente("AnnulerOuSupprimer", ANumeroCauseAnnulation);
+}
+void TServiceSubstitutDirectMinimal::PermuterSubstituts(
+    uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles, bool ACibleSansSalles,
+    TypeDomaine ADomainePermutation, uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) {
+    (void)ANumeroCible;
+    (void)ASourceSansSalles;
+    (void)ACibleSansSalles;
+    (void)ADomainePermutation;
+    (void)ARemplacantSource;
+    (void)ARemplacantCible;
+    NonImplemente("PermuterSubstituts", ANumeroSource);
+}
+uint32_t TServiceSubstitutDirectMinimal::ModifierRessourceSubstitut(
+    uint32_t ACoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+    uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles, uint32_t ANumeroSalleRemplacante,
+    TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+    TypeForcageSubstitut AForcer, TypeOptionsModifRessourceSubstitut AOptions) {
+    (void)AGenreRessource;
+    (void)ANumeroRessourceRemplacee;
+    (void)ANumeroRessourceRemplacante;
+    (void)ARemplacerSalles;
+    (void)ANumeroSalleRemplacante;
+    (void)ADomaineRemplace;
+    (void)ADomaineRemplacant;
+    (void)APlace;
+    (void)ADuree;
+    (void)AForcer;
+    (void)AOptions;
+    NonImplemente("ModifierRessourceSubstitut", ACoursModele);
+}
+void TServiceSubstitutDirectMinimal::FairePlaceSubstitut(
+    uint32_t ANumeroSubstitut, TypeDomaine ADomaine, uint32_t APlace, uint32_t ADuree,
+    TypeForcageSubstitut AForcer, uint32_t ANumeroCousinGenantNormal,
+    TypeDomaine ADomaineGenantNormal, bool APourCoursBidon, bool APourHistorique) {
+    (void)ADomaine;
+    (void)APlace;
+    (void)ADuree;
+    (void)AForcer;
+    (void)ANumeroCousinGenantNormal;
+    (void)ADomaineGenantNormal;
+    (void)APourCoursBidon;
+    (void)APourHistorique;
+    NonImplemente("FairePlaceSubstitut", ANumeroSubstitut);
+}
+void TServiceSubstitutDirectMinimal::SupprimerSubstitutsRattachesAuCours(
+    uint32_t ANumeroCours, TypeDomaine ADomaine, TypeForcageSubstitut AForcer) {
+    (void)ADomaine;
+    (void)AForcer;
+    NonImplemente("SupprimerSubstitutsRattachesAuCours", ANumeroCours);
+}
+void TServiceSubstitutDirectMinimal::ModifierPonderationSubstitut(uint32_t ASubstitut,
+                                                                  uint32_t APonderation,
+                                                                  TypeDomaine ADomaine) {
+    (void)APonderation;
+    (void)ADomaine;
+    NonImplemente("ModifierPonderationSubstitut", ASubstitut);
+}
+void TServiceSubstitutDirectMinimal::SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine,
+                                                                     bool AAvecHistoriques) {
+    (void)ADomaine;
+    (void)AAvecHistoriques;
+    NonImplemente("SupprimerAmenagementsSurDomaine", 0);
+}
+void TServiceSubstitutDirectMinimal::PermanenceSubstitut(uint32_t ANumeroSubstitut,
+                                                         TypeDomaine ADomaine,
+                                                         bool ADomaineAAjouter) {
+    (void)ADomaine;
+    (void)ADomaineAAjouter;
+    NonImplemente("PermanenceSubstitut", ANumeroSubstitut);
+}
+uint32_t TServiceSubstitutDirectMinimal::ModifierMatiereSubstitut(uint32_t ANumeroCours,
+                                                                  uint32_t ANumeroMatiere,
+                                                                  uint32_t ANumeroProfesseur,
+                                                                  TypeDomaine ADomaine) {
+    (void)ANumeroMatiere;
+    (void)ANumeroProfesseur;
+    (void)ADomaine;
+    NonImplemente("ModifierMatiereSubstitut", ANumeroCours);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::DesannulerListeCours(
+    std::span<const uint32_t> ANumerosCours, TypeDomaine ADomaine,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    bool ASupprimerSubstitutsStandardSiAbsence, TypeOptionOperationTableau AOption) {
+    (void)ANumerosCours;
+    (void)ADomaine;
+    (void)AGenreCauseAnnulation;
+    (void)ASupprimerSubstitutsStandardSiAbsence;
+    (void)AOption;
+    NonImplemente("DesannulerListeCours", ANumeroCauseAnnulation);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::AnnulerOuSupprimerSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    bool AAussiVerrouilles, TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+    TypeOptionOperationTableau AOption) {
+    (void)ACoursEtDomaines;
+    (void)AGenreCauseAnnulation;
+    (void)AAussiVerrouilles;
+    (void)ACoursEtDomainesEnEchec;
+    (void)AOption;
+    NonImplemente("AnnulerOuSupprimerSeances", ANumeroCauseAnnulation);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::DesannulerCoursSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    (void)ACoursEtDomaines;
+    (void)AGenreCauseAnnulation;
+    (void)ACoursEtDomainesEnEchec;
+    (void)AOption;
+    NonImplemente("DesannulerCoursSeances", ANumeroCauseAnnulation);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::ModifierDureeSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ADuree,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    (void)ACoursEtDomaines;
+    (void)ACoursEtDomainesResultat;
+    (void)ACoursEtDomainesEnEchec;
+    (void)AOption;
+    NonImplemente("ModifierDureeSeances", ADuree);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::ModifierPonderationSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ANumeroPonderation,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    (void)ACoursEtDomaines;
+    (void)ACoursEtDomainesResultat;
+    (void)ACoursEtDomainesEnEchec;
+    (void)AOption;
+    NonImplemente("ModifierPonderationSeances", ANumeroPonderation);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::PermanenceSubstitutSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, bool ADomaineAAjouter,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    (void)ACoursEtDomaines;
+    (void)ADomaineAAjouter;
+    (void)ACoursEtDomainesEnEchec;
+    (void)AOption;
+    NonImplemente("PermanenceSubstitutSeances", 0);
+}
+TPtr<IResultat>
+TServiceSubstitutDirectMinimal::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours, TypeDomaine ADomaine,
+    TypeOptionOperationTableau AOption) {
+    (void)ADateEffet;
+    (void)ATableauCours;
+    (void)ADomaine;
+    (void)AOption;
+    NonImplemente("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau", 0);
+}

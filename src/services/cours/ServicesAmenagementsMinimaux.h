@@ -42,6 +42,83 @@ public:
                                       bool AConserverAnnulationsPourFairePlace,
                                       bool AConserverSubstituts,
                                       TypeDomaine ADomaineConcerne) override;
+    // What the substitutes API forwards: the locks hold nothing while there is no
+    // substitute; the rest waits for the substitution services.
+    void VerrouillerMajAnnulationsPourFairePlace() override;
+    void DeverrouillerMajAnnulationsPourFairePlace() override;
+    void MettreAJourAnnulationsPourFairePlace(TypeDomaine ADomaine) override;
+    void AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                      TypeCauseAnnulationCours AGenreCauseAnnulation,
+                      uint32_t ANumeroCauseAnnulation, TypeOptionsAnnulationCours AOptions,
+                      TypeDomaine &ADomaineAnnule, TCardinalDynArray &ASubstitutsCrees) override;
+    bool DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                         uint32_t ANumeroCauseAnnulation,
+                         bool ASupprimerSubstitutsStandardSiAbsence) override;
+    TPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours,
+                                       TypeDomaine ADomaine,
+                                       TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                       uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles,
+                                       TypeOptionOperationTableau AOption) override;
+    void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                            bool ACibleSansSalles, TypeDomaine ADomainePermutation,
+                            uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override;
+    uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
+                                        uint32_t ANumeroRessourceRemplacee,
+                                        uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
+                                        uint32_t ANumeroSalleRemplacante,
+                                        TypeDomaine ADomaineRemplace,
+                                        TypeDomaine ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                        TypeOptionsModifRessourceSubstitut AOptions) override;
+    void FairePlaceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, uint32_t APlace,
+                             uint32_t ADuree, TypeForcageSubstitut AForcer,
+                             uint32_t ANumeroCousinGenantNormal, TypeDomaine ADomaineGenantNormal,
+                             bool APourCoursBidon, bool APourHistorique) override;
+    void SupprimerSubstitutsRattachesAuCours(uint32_t ANumeroCours, TypeDomaine ADomaine,
+                                             TypeForcageSubstitut AForcer) override;
+    void ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
+                                      TypeDomaine ADomaine) override;
+    void SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine, bool AAvecHistoriques) override;
+    void PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,
+                             bool ADomaineAAjouter) override;
+    uint32_t ModifierMatiereSubstitut(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                      uint32_t ANumeroProfesseur, TypeDomaine ADomaine) override;
+    TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                         TypeDomaine ADomaine,
+                                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation,
+                                         bool ASupprimerSubstitutsStandardSiAbsence,
+                                         TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                              TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                              uint32_t ANumeroCauseAnnulation,
+                                              bool AAussiVerrouilles,
+                                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                              TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                           TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                           uint32_t ANumeroCauseAnnulation,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat>
+    ModifierPonderationSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                               uint32_t ANumeroPonderation,
+                               TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                               TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                               bool ADomaineAAjouter,
+                                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                               TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+        const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
+        TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
 
 protected:
     void DefinirProxies() override;
