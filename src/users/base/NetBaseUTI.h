@@ -67,6 +67,7 @@ public:
     void SetInfosProduit(TypeProduitOrlek AProduit, uint16_t AProduitsAcceptes,
                          uint32_t ADernierNumeroVersion);
     TypeProduitOrlek ProduitBase() const { return FProduitBase; }
+    uint16_t ProduitsAcceptes() const { return FProduitsAcceptes; }
     // The running application, whose product the header carries: the version written is
     // the format's.
     void SetInformationApplicationUTI(const TPtr<IInformationApplication> &AInformation);
