@@ -1,3 +1,4 @@
+#include "users/initialisation/GestionnairesArticlesInitiauxUTI.h"
 #include "users/initialisation/InitialisationDroitBUDeVUZ.h"
 #include "users/initialisation/InterventionsBaseUtilisateurs.h"
 
@@ -192,9 +193,11 @@ TEST_F(TEssaiInterventions, ApresLecture_RetireLesUtilisateursObsoletesJamaisLes
     for (uint32_t n : {spr, inv, affecte}) EXPECT_TRUE(b.Utilisateurs().Existe(n)) << n;
 }
 
-TEST_F(TEssaiInterventions, Lecture_LeFichierRemetLesGroupesAdministrationAuxDroitsComplets) {
+TEST_F(TEssaiInterventions,
+       Lecture_DroitsCompletsPourLAdministrationEtUtilisateurSansAffectationRetire) {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(u"Tav.profils"_s);
+    uint32_t sansAffectation = 0;
     {
         TProfils a(nom);
         a.Remplir();
@@ -204,11 +207,26 @@ TEST_F(TEssaiInterventions, Lecture_LeFichierRemetLesGroupesAdministrationAuxDro
             r.Droits[GCM_TAV] = QByteArray(80, '\0');
             g.Modifier(n, r);
         }
+        sansAffectation = a.Base->XiUtilisateur->Creer([&] {
+            TypeUtilisateur u;
+            a.Base->XiUtilisateur->ValeursParDefautDe(u);
+            u.Nom = u"SEUL"_s;
+            u.LoginUtilisateur = TypeLoginChiffre::Create(u"seul"_s);
+            return u;
+        }());
         ASSERT_EQ(a.Enregistrer(), QString());
     }
     TProfils b2(nom);
     b2.Net->SetInterventions(Creer<TInterventionsBaseUtilisateursVUZ>(b2.Base.get()));
+    // The single data server is learnt while reading, as the single seat's base does.
+    b2.Base->XiServeurDonnees->SetAvecServeurCourant(true);
+    b2.Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiServeurDonnees::ClassType(),
+        Creer<TGestionnaireServeursDonneesInitiauxMonoServeur>(b2.Base.get()));
     ASSERT_EQ(b2.Charger(), QString());
+    EXPECT_NE(b2.Base->XiServeurDonnees->GetNumeroServeurDonneesCourant(), 0u);
+    EXPECT_FALSE(b2.Base->XiUtilisateur->Existe(sansAffectation));
+    EXPECT_EQ(b2.Base->XiUtilisateur->NombreArticles(), 1);
     TypeDroitsGenreClientMetier defaut;
     Creer<TInitialisationDroitBUDeVUZ>()->DroitsParDefaut(GA_Admin, defaut);
     const TXiGroupeUtilisateurs &g = *b2.Base->XiGroupeUtilisateurs;
