@@ -16,8 +16,8 @@ struct TBaseUTIEssai {
     TPtr<TBaseXiUTI> Base;
     TPtr<TBaseTransMemoire> Stockage;
 
-    explicit TBaseUTIEssai(bool AAvecGroupeAdministrateurFixe = true)
-        : Base(Creer<TBaseXiUTI>(0u, false, AAvecGroupeAdministrateurFixe)),
+    explicit TBaseUTIEssai(bool AAvecGroupeAdministrateurFixe = true, bool AServeur = false)
+        : Base(Creer<TBaseXiUTI>(0u, AServeur, AAvecGroupeAdministrateurFixe)),
           Stockage(Creer<TBaseTransMemoire>(Base.get())) {
         TSetupBaseXi(*Base, TPtr<IBaseTrans>(Stockage.get()));
     }

@@ -70,6 +70,18 @@ protected:
     void Traduire(TypeGroupeUtilisateurs &A, bool AVersNet, TPtr<IErreur> &E) override {
         TraduireChamp(A.NumeroO365, BaseUTI().XiO365, false, AVersNet, E);
     }
+    void ConvertirDepuisNet(TPtr<IErreur> &E, const TypeGroupeUtilisateurs &N,
+                            TypeGroupeUtilisateurs &A, uint8_t AOption) override {
+        TNetTableUTI::ConvertirDepuisNet(E, N, A, AOption);
+        auto *net = static_cast<TNetBaseUTI *>(NetBase());
+        const TPtr<IInterventionsBaseUtilisateurs> &interventions = net->Interventions();
+        if (!interventions) return;
+        const TypeVersion version = net->VersionFichier();
+        if (A.Autorisations == GA_Admin)
+            interventions->ReinitialiserDroitsAdministration(version, A);
+        else if (version < net->VersionBaseCourante())
+            interventions->ConvertirDroitsGroupe(version, A);
+    }
 };
 
 class TNetServeurDonnees : public TNetTableUTI<TypeServeurDonnees> {
@@ -269,11 +281,18 @@ void TNetFichierParametresUtilisateurs::Lire(TPtr<IErreur> &AResultat,
                                              IProgressionTraitement *ALibelle,
                                              IProgressionTraitement *AProgression) {
     LireEntier([&] { TFichierNetBase::Lire(AResultat, ALibelle, AProgression); });
+    ApresLecture();
+}
+
+void TNetFichierParametresUtilisateurs::ApresLecture() const {
+    if (const TPtr<IInterventionsBaseUtilisateurs> &i = FBaseUTI->Interventions())
+        i->ApresLecture(FBaseUTI->VersionFichier());
 }
 
 void TNetFichierParametresUtilisateurs::LireDepuisFlux(TPtr<IErreur> &AResultat, TStream *AFlux,
                                                        IProgressionTraitement *AProgression) {
     LireEntier([&] { TFichierNetBase::LireDepuisFlux(AResultat, AFlux, AProgression); });
+    ApresLecture();
 }
 
 void TNetFichierParametresUtilisateurs::LireParametres(TPtr<IErreur> &, IFormatter *AFormateur) {

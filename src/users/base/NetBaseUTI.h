@@ -11,6 +11,22 @@
 #include <cstdint>
 
 class TNetParametresBase;
+struct TypeGroupeUtilisateurs;
+
+// What adapts the rows of an older file while the users base reads it: every
+// administration group, every other group of a file older than the current format, then
+// the whole base once read. AVersionFichier is the version of the file being read.
+struct IInterventionsBaseUtilisateurs : IInterface {
+    TAV_GUID("{B3E85F17-6C2A-4D90-A1F4-2E7D9C0B5A68}")
+    virtual void ReinitialiserDroitsAdministration(const TypeVersion &AVersionFichier,
+                                                   TypeGroupeUtilisateurs &AGroupe) = 0;
+    virtual void ConvertirDroitsGroupe(const TypeVersion &AVersionFichier,
+                                       TypeGroupeUtilisateurs &AGroupe) = 0;
+    virtual void ApresLecture(const TypeVersion &AVersionFichier) = 0;
+
+protected:
+    ~IInterventionsBaseUtilisateurs() = default;
+};
 
 // The ".profils" file of the users base: the base-file container with its own kind code, the
 // running product in its header, format version 5.0.2.n and the password rules in "PARAM".
@@ -51,14 +67,20 @@ public:
     void SetInfosProduit(TypeProduitOrlek AProduit, uint16_t AProduitsAcceptes,
                          uint32_t ADernierNumeroVersion);
     TypeProduitOrlek ProduitBase() const { return FProduitBase; }
+    uint16_t ProduitsAcceptes() const { return FProduitsAcceptes; }
     // The running application, whose product the header carries: the version written is
     // the format's.
     void SetInformationApplicationUTI(const TPtr<IInformationApplication> &AInformation);
     // Accepted: the base's own product, or a product below 16 whose bit is set.
     bool ProduitAccepte(TypeProduitOrlek AProduit) const;
     TNetParametresBase *ParametresSaisieMotsDePasse() const { return FParametresSaisie.get(); }
+    const TPtr<IInterventionsBaseUtilisateurs> &Interventions() const { return FInterventions; }
+    void SetInterventions(const TPtr<IInterventionsBaseUtilisateurs> &AInterventions) {
+        FInterventions = AInterventions;
+    }
 
 private:
+    TPtr<IInterventionsBaseUtilisateurs> FInterventions;
     TypeProduitOrlek FProduitBase = PKV_TAV;
     uint16_t FProduitsAcceptes = 0;
     uint32_t FDernierNumeroVersion = 0;
@@ -86,6 +108,8 @@ public:
 
 private:
     template <class F> void LireEntier(F ALire);
+    // The interventions' step once the whole file is read.
+    void ApresLecture() const;
 
     TNetBaseUTI *FBaseUTI;
 };
