@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/calendrier/ServiceGestionDEP.h"
 #include "services/classes/ServicePartition.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/socle/IndividuAuteurCS.h"
@@ -16,5 +17,6 @@ void InitialiserServicesMetier() {
     DeclarerRefusServices();
     DeclarerRefusParametres();
     DeclarerRefusPartitions();
+    TServiceGestionDEP::DeclarerRefus();
     DeclarerCoucheDemarree(QStringLiteral("services"));
 }

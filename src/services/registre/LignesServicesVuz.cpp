@@ -14,6 +14,7 @@
 #include "services/cours/ServiceGestionImportation.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
+#include "services/disponibilites/ServiceDisponibilite.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -191,7 +192,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceDisciplineGEP"},
         {2, "TServiceDiscussionMessage"},
         {2, "TServiceDispense"},
-        {2, "TServiceDisponibilite"},
+        {2, "TServiceDisponibilite", &Fabriquer<TServiceDisponibilite>},
         {2, "TServiceDisponibiliteRencontre"},
         {2, "TServiceDivisionGEP"},
         {2, "TServiceDocJointEleve"},

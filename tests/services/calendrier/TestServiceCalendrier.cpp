@@ -2,6 +2,7 @@
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
+#include "services/disponibilites/ServiceDisponibilite.h"
 #include "services/support/FauxServicesCours.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -45,21 +46,14 @@ protected:
 };
 
 // Records the calendars whose availabilities are cleared.
-class TFauxDisponibilite : public TServiceDizudo, public IServiceDisponibilite {
-    TAV_INTERFACES(TFauxDisponibilite, TServiceDizudo, IServiceDisponibilite)
-    TAV_CLASSE(TFauxDisponibilite, TServiceDizudo)
+class TFauxDisponibilite : public TServiceDisponibilite {
+    TAV_CLASSE(TFauxDisponibilite, TServiceDisponibilite)
 public:
-    using TServiceDizudo::TServiceDizudo;
+    using TServiceDisponibilite::TServiceDisponibilite;
     TCardinalDynArray Calendriers;
-    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
-                                     TypeOptionOperationTableau) override {
-        return nullptr;
-    }
-    void CopierArticle(TypeGenreArticleDispo, uint32_t, uint32_t,
-                       TypeOptionOperationTableau) override {}
-    bool SupprimerAvantSuppressionPeriode(uint32_t ACalendrier) override {
+    TPtr<IResultat> SupprimerAvantSuppressionPeriode(uint32_t ACalendrier) override {
         Calendriers.append(ACalendrier);
-        return true;
+        return nullptr;
     }
 
 protected:
