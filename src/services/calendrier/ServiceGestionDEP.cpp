@@ -47,13 +47,14 @@ void TServiceGestionDEP::AjouterUneDemiJourneeFermee(const TDateTime &ADate,
                                                      const TypeDemiJournee &ADemiJournee,
                                                      uint32_t &ANumeroCree) {
     TBaseViVur &b = *BaseViVur();
-    if (ADate < b.ParametresAnnee->GetPremiereDate() ||
-        ADate > b.ParametresAnnee->GetDerniereDate())
+    // The day is compared, so that a time on the year's last day is in the year.
+    const TDateTime jour = std::trunc(ADate);
+    if (jour < b.ParametresAnnee->GetPremiereDate() || jour > b.ParametresAnnee->GetDerniereDate())
         throw EErreurDEPDateHorsAnneeScolaire(
             ChargerChaineRessourceTraduite(ServiceGestionDEP_RS_DateHorsAnnee));
     TXiDemiJourneeFermeeDEP &table = *b.XiDemiJourneeFermeeDEP;
     TypeDemiJourneeFermeeDEP r = table.Defaut();
-    r.Date = std::trunc(ADate);
+    r.Date = jour;
     r.DemiJournee = ADemiJournee;
     ANumeroCree = table.Creer(r);
 }

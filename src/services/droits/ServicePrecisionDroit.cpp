@@ -7,6 +7,15 @@
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Materiel.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/CopieGroupeUtilisateur.h"
+#include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"

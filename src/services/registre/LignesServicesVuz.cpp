@@ -1,8 +1,13 @@
 #include "services/registre/RegistreServicesVuz.h"
 
 #include "services/calendrier/ServiceCalendrier.h"
+#include "services/calendrier/ServiceGestionDEP.h"
+#include "services/calendrier/ServiceLibelleHoraire.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
+#include "services/calendrier/ServiceRecreation.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/calendrier/ServiceSequence.h"
+#include "services/calendrier/ServiceSequenceHoraire.h"
 #include "services/classes/ServicePartition.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
@@ -15,6 +20,7 @@
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/disponibilites/ServiceDisponibilite.h"
+#include "services/droits/ServicePrecisionDroit.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -237,7 +243,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceFonctionProf"},
         {2, "TServiceGenreEtablissement"},
         {2, "TServiceGestionConversionBase"},
-        {2, "TServiceGestionDEP"},
+        {2, "TServiceGestionDEP", &Fabriquer<TServiceGestionDEP>},
         {2, "TServiceGestionExportDonneesVersENT"},
         {2, "TServiceGestionFrequences"},
         {2, "TServiceGestionGAEV"},
@@ -290,7 +296,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceKiosqueRessourcePanier"},
         {2, "TServiceKiosqueRessourcePreference"},
         {2, "TServiceLibelleCours"},
-        {2, "TServiceLibelleHoraire"},
+        {2, "TServiceLibelleHoraire", &Fabriquer<TServiceLibelleHoraire>},
         {2, "TServiceLienParente"},
         {2, "TServiceLienSocle"},
         {2, "TServiceLienUtile"},
@@ -367,7 +373,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePonderation"},
         {2, "TServicePossessionMessage"},
         {2, "TServicePostit"},
-        {2, "TServicePrecisionDroit"},
+        {2, "TServicePrecisionDroit", &Fabriquer<TServicePrecisionDroit>},
         {2, "TServicePrefsOptim"},
         {2, "TServicePreselectionSemaine"},
         {2, "TServicePresenceEleve"},
@@ -390,7 +396,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceQuestionnaireStage"},
         {2, "TServiceQuestionStage"},
         {2, "TServiceRaisonNonCotisationMutuelle"},
-        {2, "TServiceRecreation"},
+        {2, "TServiceRecreation", &Fabriquer<TServiceRecreation>},
         {2, "TServiceRegimeEleve"},
         {2, "TServiceRegroupementPeriode"},
         {2, "TServiceRelationAbsenceRessourceProf"},
@@ -507,8 +513,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSanction"},
         {2, "TServiceScolaritePrevisionnelle"},
         {2, "TServiceSecteurDActivite"},
-        {2, "TServiceSequence"},
-        {2, "TServiceSequenceHoraire"},
+        {2, "TServiceSequence", &Fabriquer<TServiceSequence>},
+        {2, "TServiceSequenceHoraire", &Fabriquer<TServiceSequenceHoraire>},
         {2, "TServiceService"},
         {2, "TServiceServiceGEP"},
         {2, "TServiceServicePrevisionnel"},
