@@ -3,6 +3,7 @@
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/calendrier/ServiceGestionDEP.h"
 #include "services/calendrier/ServiceJourDeCycle.h"
+#include "services/calendrier/ServiceJourFerie.h"
 #include "services/calendrier/ServiceLibelleHoraire.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRecreation.h"
@@ -292,7 +293,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceItemLivretScolaire"},
         {2, "TServiceJeuCoefficient"},
         {2, "TServiceJourDeCycle", &Fabriquer<TServiceJourDeCycle>},
-        {2, "TServiceJourFerie"},
+        {2, "TServiceJourFerie", &Fabriquer<TServiceJourFerie>},
         {2, "TServiceKiosqueRessourceAttribution"},
         {2, "TServiceKiosqueRessourcePanier"},
         {2, "TServiceKiosqueRessourcePreference"},
