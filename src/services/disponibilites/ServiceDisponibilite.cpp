@@ -132,6 +132,21 @@ void TServiceDisponibilite::DefinirProxies() {
     info->GetMethodeDeNom(QStringLiteral("AffecterValeursStandards"))
         ->AffecterSerialisateurParametre(QStringLiteral("ATableauArticles.Elements"),
                                          ::Creer<TSerialisateurParametreArticle>(dispos));
+    // A resource's number travels with its kind, over the tables of the kinds in their order.
+    QList<TXiClientServeur_ *> ressources;
+    for (int32_t g = GA_Professeur; g <= GA_Materiel; ++g)
+        ressources.append(TableDuGenreArticleDispo(b, TypeGenreArticleDispo(g)));
+    const auto coupler = [&](const char *AMethode, const char *AParametre) {
+        TInfoMethodeServiceInvocable *m = info->GetMethodeDeNom(QString::fromLatin1(AMethode));
+        m->AffecterSerialisateurParametre(QString::fromLatin1(AParametre),
+                                          ::Creer<TSerialisateurNumeroEtGenreArticle>(ressources));
+        m->AjouterCouplage(QString::fromLatin1(AParametre), QStringLiteral("AGenreArticle"));
+    };
+    for (const char *m : {"Creer", "EnleverArticleNumero", "AjouterArticleNumero",
+                          "AjouterArticleNumeroSaufSurCours"})
+        coupler(m, "ANumeroArticle");
+    coupler("CopierArticle", "ANumeroArticleSrc");
+    coupler("CopierArticle", "ANumeroArticleDest");
     lier("CreerSurModele", "ANumeroCree", dispos);
     lier("Creer", "ANumeroCree", dispos);
     for (const char *m : {"ModifierPlaces", "ModifierDomaine", "Supprimer"})
