@@ -24,6 +24,10 @@ void NotifierApresModificationPeriodes(TBaseXi &ABase) {
     if (const auto n = Diffuseur<INotifieurCSCache>(ABase)) n->ApresModificationPeriodes();
 }
 
+void NotifierApresChamboulementBase(TBaseXi &ABase) {
+    if (const auto n = Diffuseur<INotifieurCSCache>(ABase)) n->ApresChamboulementBase();
+}
+
 void NotifierModificationCalendrier(TBaseXi &ABase, uint32_t ACalendrier,
                                     TypeNotifieurDiffusionModificationCalendrier AOperation) {
     if (const auto n = Diffuseur<INotificationCSModificationCalendrier>(ABase))

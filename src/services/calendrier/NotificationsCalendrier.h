@@ -13,6 +13,8 @@ class TBaseXi;
 // The period and calendar listeners of a base, reached through its store's invokers: nothing
 // is told when the base has none.
 void NotifierApresModificationPeriodes(TBaseXi &ABase);
+// The caches rebuild everything they hold of the base.
+void NotifierApresChamboulementBase(TBaseXi &ABase);
 void NotifierModificationCalendrier(TBaseXi &ABase, uint32_t ACalendrier,
                                     TypeNotifieurDiffusionModificationCalendrier AOperation);
 // Nothing for an empty list.

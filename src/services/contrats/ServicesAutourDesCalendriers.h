@@ -32,7 +32,9 @@ TAV_INFO_TYPE_ENUMERATION(TypeNotifieurDiffusionModificationCalendrier, u"NCOC_C
                           u"NCOC_ChangerModele")
 
 // The occupation caches, told through the base's invokers that periods changed.
-#define TAV_METHODES_INotifieurCSCache(METHODE) METHODE(void, ApresModificationPeriodes)
+#define TAV_METHODES_INotifieurCSCache(METHODE)                                                    \
+    METHODE(void, ApresModificationPeriodes)                                                       \
+    METHODE(void, ApresChamboulementBase)
 TAV_INTERFACE_DECRITE(INotifieurCSCache, IInterface, "{3C9E5A71-0B24-4D8F-A6E3-91F7C2D4B508}",
                       TAV_METHODES_INotifieurCSCache)
 

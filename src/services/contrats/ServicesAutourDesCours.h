@@ -5,6 +5,8 @@
 #include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/professeurs/PrecisionDroit.h"
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreFamille.h"
@@ -138,14 +140,60 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursServiceGEP, IInterface,
                       "{5F0D2B7E-8C41-4A93-B6E5-1D7A3C9F0E28}",
                       TAV_METHODES_IServiceRelationCoursServiceGEP)
 
-// The unavailabilities and wishes of resources and courses.
+// The unavailabilities, wishes and replacement priorities of resources and courses, the only
+// writer of their table; in slot order. Domains are the 64-bit week sets of TypeDomaine; a
+// set of frequency domains is an array of three (the year, week A, week B).
 #define TAV_METHODES_IServiceDisponibilite(METHODE)                                                \
+    METHODE(void, CreerSurModele, (VAR, TypeDisponibilite, ADisponibilite),                        \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Creer, (ENTREE, TypeGenreArticleDispo, AGenreArticle),                           \
+            (ENTREE, uint32_t, ANumeroArticle),                                                    \
+            (ENTREE, TypeGenreDisponibilite, AGenreDisponibilite),                                 \
+            (ENTREE, uint32_t, APlaceDebut), (ENTREE, uint32_t, APlaceFin),                        \
+            (CONST, TypeDomaine, ADomaineDisponibilite), (SORTIE, uint32_t, ANumeroCree))          \
+    METHODE(void, ModifierPlaces, (ENTREE, uint32_t, ANumeroDisponibilite),                        \
+            (ENTREE, uint32_t, APlaceDebut), (ENTREE, uint32_t, APlaceFin))                        \
+    METHODE(TPtr<IResultat>, ModifierPlacesTableau, (OUVERT, uint32_t, ATableauDisponibilites),    \
+            (ENTREE, uint32_t, APlaceDebut), (ENTREE, uint32_t, APlaceFin),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroDisponibilite),                       \
+            (CONST, TypeDomaine, ADomaine))                                                        \
+    METHODE(TPtr<IResultat>, CopierArticle, (ENTREE, TypeGenreArticleDispo, AGenreArticle),        \
+            (ENTREE, uint32_t, ANumeroArticleSrc), (ENTREE, uint32_t, ANumeroArticleDest),         \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, AffecterStandardsATousLesArticles,                                               \
+            (ENTREE, TypeGenreArticleDispo, AGenreArticle))                                        \
+    METHODE(void, AffecterValeursStandards, (ENTREE, TypeGenreArticleDispo, AGenre),               \
+            (OUVERT, TypeDisponibilite, ATableauArticles))                                         \
+    METHODE(void, EnleverArticleNumero, (ENTREE, TypeGenreArticleDispo, AGenreArticle),            \
+            (ENTREE, uint32_t, ANumeroArticle), (ENTREE, TypeGenreDisponibilite, AGenreDispo),     \
+            (ENTREE, uint32_t, ADebut), (ENTREE, uint32_t, AFin), (CONST, TypeDomaine, ADomaine))  \
+    METHODE(void, AjouterArticleNumero, (ENTREE, TypeGenreArticleDispo, AGenreArticle),            \
+            (ENTREE, uint32_t, ANumeroArticle), (ENTREE, TypeGenreDisponibilite, AGenreDispo),     \
+            (ENTREE, uint32_t, ADebut), (ENTREE, uint32_t, AFin), (CONST, TypeDomaine, ADomaine))  \
+    METHODE(void, MAJDisposRessourcesSurChangementAnneeScolaire,                                   \
+            (ENTREE, bool, AConserverPeriodes), (OUVERT, TypeDomaine, ADomaineReference),          \
+            (CONST, TypeDomaine, AAncienDomaineCalcul), (ENTREE, int32_t, ADernierCycle),          \
+            (ENTREE, int32_t, AAncienDernierCycle), (OUVERT, TypeDomaine, ADomaineFrequences))     \
+    METHODE(void, MAJDisposRessourcesSurModifAnneeScolaireEnCours, (ENTREE, int32_t, ADecalage),   \
+            (CONST, TypeDomaine, ANouveauCyclesFeries),                                            \
+            (OUVERT, TypeDomaine, AAncienDomainesFrequences))                                      \
+    METHODE(void, MAJDomainesDisposRessourcesSurModificationPeriode,                               \
+            (ENTREE, uint32_t, ANumeroCalendrier), (ENTREE, bool, AOnDeplaceVersLaDroite),         \
+            (ENTREE, uint32_t, ACycleDepart), (ENTREE, uint32_t, AOffset))                         \
+    METHODE(void, MettreAJourIndisponibilitesSurChangementDomainesFrequences,                      \
+            (OUVERT, TypeDomaine, AAncienDomainesFrequences),                                      \
+            (OUVERT, TypeDomaine, ANouveauDomainesFrequences))                                     \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroDisponibilite))                             \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauDisponibilites),         \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(void, CopierArticle, (ENTREE, TypeGenreArticleDispo, AGenreArticle),                   \
-            (ENTREE, uint32_t, ANumeroSource), (ENTREE, uint32_t, ANumeroCible),                   \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(bool, SupprimerAvantSuppressionPeriode, (ENTREE, uint32_t, ANumeroCalendrier))
+    METHODE(TPtr<IResultat>, SupprimerAvantSuppressionPeriode,                                     \
+            (ENTREE, uint32_t, ANumeroCalendrier))                                                 \
+    METHODE(void, AjouterArticleNumeroSaufSurCours,                                                \
+            (ENTREE, TypeGenreArticleDispo, AGenreArticle), (ENTREE, uint32_t, ANumeroArticle),    \
+            (ENTREE, TypeGenreDisponibilite, AGenreDispo), (ENTREE, uint32_t, ADebut),             \
+            (ENTREE, uint32_t, AFin), (CONST, TypeDomaine, ADomaine),                              \
+            (ENTREE, bool, ASelonTavActualisee))
 TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}",
                       TAV_METHODES_IServiceDisponibilite)
 
@@ -163,9 +211,32 @@ TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8D
 TAV_INTERFACE_DECRITE(IServiceRelationFamille, IInterface, "{C7A15E38-94D2-4B06-A3F9-1E6D2B8C05A4}",
                       TAV_METHODES_IServiceRelationFamille)
 
-// The rights precisions of staff and teachers.
+// The holders and objects of rights precisions, as they cross a call.
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRecPrecisionsDroitPour, TAV_CHAMP(GroupesUtilisateurs),
+                             TAV_CHAMP(Utilisateurs), TAV_CHAMP(AutorisationsProfesseurs),
+                             TAV_CHAMP(Professeurs), TAV_CHAMP(AutorisationsPersonnels),
+                             TAV_CHAMP(Personnels))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRecPrecisionsDroitSur, TAV_CHAMP(Cours), TAV_CHAMP(Salles),
+                             TAV_CHAMP(Materiels))
+
+// The rights precisions: who holds one kind of right on one course, room or equipment.
 #define TAV_METHODES_IServicePrecisionDroit(METHODE)                                               \
-    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauPrecisions),             \
+    METHODE(void, Creer, (ENTREE, TypeGenrePrecisionDroit, AGenre),                                \
+            (CONST, TypePrecisionDroitPour, APour), (CONST, TypePrecisionDroitSur, ASur),          \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, CreerTableauPour, (ENTREE, TypeGenrePrecisionDroit, AGenre),                     \
+            (CONST, TypeRecPrecisionsDroitPour, ATableauPour),                                     \
+            (CONST, TypePrecisionDroitSur, ASur), (ENTREE, TypeOptionOperationTableau, AOption))   \
+    METHODE(void, CreerTableauPourTableauSur, (ENTREE, TypeGenrePrecisionDroit, AGenre),           \
+            (CONST, TypeRecPrecisionsDroitPour, ATableauPour),                                     \
+            (CONST, TypeRecPrecisionsDroitSur, ATableauSur),                                       \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierPour, (ENTREE, uint32_t, ANumeroPrecisionDroit),                         \
+            (CONST, TypePrecisionDroitPour, APour))                                                \
+    METHODE(TPtr<IResultat>, ModifierTableauPour, (OUVERT, uint32_t, ATableauArticles),            \
+            (CONST, TypePrecisionDroitPour, APour), (ENTREE, TypeOptionOperationTableau, AOption)) \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroPrecisionDroit))                            \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauArticles),               \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServicePrecisionDroit, IInterface, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}",
                       TAV_METHODES_IServicePrecisionDroit)

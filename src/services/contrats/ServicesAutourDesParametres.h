@@ -4,6 +4,7 @@
 
 #include "school/etablissement/Bulletin.h"
 #include "school/types/CompagnonsDomaine.h"
+#include "school/types/DemiJournee.h"
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -38,10 +39,30 @@ TAV_INTERFACE_DECRITE(IServiceCorrespondanceLivretScolaire, IInterface,
                       "{E4B2917C-3F5A-4D0B-8C63-72A9D1E5F0B8}",
                       TAV_METHODES_IServiceCorrespondanceLivretScolaire)
 
-// The cycle days.
+// The cycle days, the only writer of their table; in slot order.
 #define TAV_METHODES_IServiceJourDeCycle(METHODE)                                                  \
+    METHODE(void, Creer, (ENTREE, int32_t, AIndice), (ENTREE, bool, AConcerneParDemiPension),      \
+            (CONST, TypeSetDemiJournee, ADemiJourneesLibres),                                      \
+            (ENTREE, bool, AIgnorePourJoursLibres), (SORTIE, uint32_t, ANumeroCree))               \
+    METHODE(void, ModifierIndice, (ENTREE, uint32_t, ANumeroJourDeCycle),                          \
+            (ENTREE, int32_t, AIndice))                                                            \
+    METHODE(void, ModifierJourConcerneDemiPension, (ENTREE, int32_t, AJourCycle),                  \
+            (ENTREE, bool, AConcerne))                                                             \
+    METHODE(void, ModifierJourConcerneDemiPensionEtMettreAJourRessources,                          \
+            (ENTREE, int32_t, AJourCycle), (ENTREE, bool, AConcerne))                              \
+    METHODE(void, ModifierDemiJourneeLibre, (ENTREE, TypeDemiJournee, ADemiJournee),               \
+            (ENTREE, int32_t, AJourCycle), (ENTREE, bool, ALibre))                                 \
     METHODE(void, ModifierJourneeCompleteLibre, (ENTREE, int32_t, AJourCycle),                     \
-            (ENTREE, bool, ALibre))
+            (ENTREE, bool, ALibre))                                                                \
+    METHODE(void, ModifierJourAIgnorerPourJourLibre, (ENTREE, int32_t, AJourCycle),                \
+            (ENTREE, bool, AIgnorer))                                                              \
+    METHODE(void, ModifierJourneesAIgnorerPourJourLibre, (OUVERT, int32_t, AJours))                \
+    METHODE(void, ModifierNomAffiche, (ENTREE, int32_t, AJourCycle),                               \
+            (CONST, QString, ANomAffiche))                                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroJourDeCycle))                               \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauJoursDeCycle),           \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, InitialiserParDefaut)
 TAV_INTERFACE_DECRITE(IServiceJourDeCycle, IInterface, "{0B6E3C58-4A19-4D72-B8F5-93C2E7A1D460}",
                       TAV_METHODES_IServiceJourDeCycle)
 

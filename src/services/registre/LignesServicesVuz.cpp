@@ -1,10 +1,17 @@
 #include "services/registre/RegistreServicesVuz.h"
 
 #include "services/calendrier/ServiceCalendrier.h"
+#include "services/calendrier/ServiceGestionDEP.h"
+#include "services/calendrier/ServiceJourDeCycle.h"
+#include "services/calendrier/ServiceJourFerie.h"
+#include "services/calendrier/ServiceLibelleHoraire.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
+#include "services/calendrier/ServiceRecreation.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/classes/ServiceClasse.h"
 #include "services/classes/ServiceClasseHistorique.h"
+#include "services/calendrier/ServiceSequence.h"
+#include "services/calendrier/ServiceSequenceHoraire.h"
 #include "services/classes/ServicePartition.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/cours/APICoursHistorique.h"
@@ -20,6 +27,8 @@
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/cours/ServicesAmenagementsMinimaux.h"
+#include "services/disponibilites/ServiceDisponibilite.h"
+#include "services/droits/ServicePrecisionDroit.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -203,7 +212,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceDisciplineGEP"},
         {2, "TServiceDiscussionMessage"},
         {2, "TServiceDispense"},
-        {2, "TServiceDisponibilite"},
+        {2, "TServiceDisponibilite", &Fabriquer<TServiceDisponibilite>},
         {2, "TServiceDisponibiliteRencontre"},
         {2, "TServiceDivisionGEP"},
         {2, "TServiceDocJointEleve"},
@@ -248,7 +257,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceFonctionProf"},
         {2, "TServiceGenreEtablissement"},
         {2, "TServiceGestionConversionBase"},
-        {2, "TServiceGestionDEP"},
+        {2, "TServiceGestionDEP", &Fabriquer<TServiceGestionDEP>},
         {2, "TServiceGestionExportDonneesVersENT"},
         {2, "TServiceGestionFrequences"},
         {2, "TServiceGestionGAEV"},
@@ -295,13 +304,13 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceIssueInterventionInfirmerie"},
         {2, "TServiceItemLivretScolaire"},
         {2, "TServiceJeuCoefficient"},
-        {2, "TServiceJourDeCycle"},
-        {2, "TServiceJourFerie"},
+        {2, "TServiceJourDeCycle", &Fabriquer<TServiceJourDeCycle>},
+        {2, "TServiceJourFerie", &Fabriquer<TServiceJourFerie>},
         {2, "TServiceKiosqueRessourceAttribution"},
         {2, "TServiceKiosqueRessourcePanier"},
         {2, "TServiceKiosqueRessourcePreference"},
         {2, "TServiceLibelleCours"},
-        {2, "TServiceLibelleHoraire"},
+        {2, "TServiceLibelleHoraire", &Fabriquer<TServiceLibelleHoraire>},
         {2, "TServiceLienParente"},
         {2, "TServiceLienSocle"},
         {2, "TServiceLienUtile"},
@@ -378,7 +387,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePonderation"},
         {2, "TServicePossessionMessage"},
         {2, "TServicePostit"},
-        {2, "TServicePrecisionDroit"},
+        {2, "TServicePrecisionDroit", &Fabriquer<TServicePrecisionDroit>},
         {2, "TServicePrefsOptim"},
         {2, "TServicePreselectionSemaine"},
         {2, "TServicePresenceEleve"},
@@ -401,7 +410,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceQuestionnaireStage"},
         {2, "TServiceQuestionStage"},
         {2, "TServiceRaisonNonCotisationMutuelle"},
-        {2, "TServiceRecreation"},
+        {2, "TServiceRecreation", &Fabriquer<TServiceRecreation>},
         {2, "TServiceRegimeEleve"},
         {2, "TServiceRegroupementPeriode"},
         {2, "TServiceRelationAbsenceRessourceProf"},
@@ -520,8 +529,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSanction"},
         {2, "TServiceScolaritePrevisionnelle"},
         {2, "TServiceSecteurDActivite"},
-        {2, "TServiceSequence"},
-        {2, "TServiceSequenceHoraire"},
+        {2, "TServiceSequence", &Fabriquer<TServiceSequence>},
+        {2, "TServiceSequenceHoraire", &Fabriquer<TServiceSequenceHoraire>},
         {2, "TServiceService"},
         {2, "TServiceServiceGEP"},
         {2, "TServiceServicePrevisionnel"},

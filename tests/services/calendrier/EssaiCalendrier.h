@@ -104,6 +104,7 @@ class TEcouteCalendrier : public TObjetInterfacable,
 public:
     TEcouteCalendrier() : TObjetInterfacable(true) {}
     void ApresModificationPeriodes() override { ++Periodes; }
+    void ApresChamboulementBase() override { ++Chamboulements; }
     void ModificationCalendrier(uint32_t ACalendrier,
                                 TypeNotifieurDiffusionModificationCalendrier AOperation) override {
         Calendriers.append({{ACalendrier}, AOperation});
@@ -114,6 +115,7 @@ public:
             {TCardinalDynArray(ACalendriers.begin(), ACalendriers.end()), AOperation});
     }
     int Periodes = 0;
+    int Chamboulements = 0;
     QList<std::pair<TCardinalDynArray, TypeNotifieurDiffusionModificationCalendrier>> Calendriers;
 };
 

@@ -3,6 +3,7 @@
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/support/FauxServiceClasse.h"
+#include "services/disponibilites/ServiceDisponibilite.h"
 #include "services/support/FauxServicesCours.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -40,21 +41,14 @@ public:
 };
 
 // Records the calendars whose availabilities are cleared.
-class TFauxDisponibilite : public TServiceDizudo, public IServiceDisponibilite {
-    TAV_INTERFACES(TFauxDisponibilite, TServiceDizudo, IServiceDisponibilite)
-    TAV_CLASSE(TFauxDisponibilite, TServiceDizudo)
+class TFauxDisponibilite : public TServiceDisponibilite {
+    TAV_CLASSE(TFauxDisponibilite, TServiceDisponibilite)
 public:
-    using TServiceDizudo::TServiceDizudo;
+    using TServiceDisponibilite::TServiceDisponibilite;
     TCardinalDynArray Calendriers;
-    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
-                                     TypeOptionOperationTableau) override {
-        return nullptr;
-    }
-    void CopierArticle(TypeGenreArticleDispo, uint32_t, uint32_t,
-                       TypeOptionOperationTableau) override {}
-    bool SupprimerAvantSuppressionPeriode(uint32_t ACalendrier) override {
+    TPtr<IResultat> SupprimerAvantSuppressionPeriode(uint32_t ACalendrier) override {
         Calendriers.append(ACalendrier);
-        return true;
+        return nullptr;
     }
 
 protected:
