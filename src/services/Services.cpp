@@ -1,7 +1,7 @@
 #include "services/Services.h"
 
-#include "services/classes/ServiceClasse.h"
 #include "services/calendrier/ServiceGestionDEP.h"
+#include "services/classes/ServiceClasse.h"
 #include "services/classes/ServicePartition.h"
 #include "services/cours/APICoursNormal.h"
 #include "services/parametres/ServiceParametresConfiguration.h"

@@ -1,6 +1,6 @@
 #include "services/calendrier/ServiceJourDeCycle.h"
 
-#include "services/contrats/ServiceDemiPensionClasse.h"
+#include "services/contrats/ServiceClasse.h"
 #include "services/contrats/ServiceDemiPensionPersonnel.h"
 #include "services/contrats/ServiceDemiPensionProfesseur.h"
 #include "services/socle/ResultatBase.h"
@@ -82,8 +82,8 @@ void TServiceJourDeCycle::AjouterOuRetirerDemiPension(std::span<const int32_t> A
     const TCardinalDynArray classes =
         numeros(*b.XiClasse, b.XiClasse->NumeroClasseVide(), TypeGenreRessource::Classe);
     if (!classes.isEmpty())
-        DonnerService<IServiceDemiPensionClasse>(*BaseXi())
-            ->AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(classes, j, AAjout,
+        DonnerService<IServiceClasse>(*BaseXi())
+            ->AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(classes, jours, AAjout,
                                                                         OOT_ContinuerSiErreur);
     const TCardinalDynArray profs = numeros(*b.XiProfesseur, b.XiProfesseur->NumeroProfesseurVide(),
                                             TypeGenreRessource::Professeur);

@@ -2,8 +2,8 @@
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
-#include "services/support/FauxServiceClasse.h"
 #include "services/disponibilites/ServiceDisponibilite.h"
+#include "services/support/FauxServiceClasse.h"
 #include "services/support/FauxServicesCours.h"
 
 #include "calc/contrats/ExceptionsServices.h"

@@ -1,8 +1,8 @@
 #include "services/calendrier/ServiceJourDeCycle.h"
-#include "services/contrats/ServiceDemiPensionClasse.h"
 #include "services/contrats/ServiceDemiPensionPersonnel.h"
 #include "services/contrats/ServiceDemiPensionProfesseur.h"
 #include "services/socle/ProxyServiceLocal.h"
+#include "services/support/FauxServiceClasse.h"
 #include "services/support/InstantaneBase.h"
 
 #include "school/BaseEcoleEssai.h"
@@ -49,7 +49,19 @@ public:
 protected:
     void DefinirProxies() override { this->AjouterProxy(::Creer<TProxyServiceLocal>(I::IID)); }
 };
-using TFauxClasses = TFauxDemiPension<IServiceDemiPensionClasse>;
+// The class service with its half-board days only.
+class TFauxClasses : public TFauxServiceClasse {
+public:
+    using TFauxServiceClasse::TFauxServiceClasse;
+    TAppels Appels;
+    TPtr<IResultat> AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
+        std::span<const uint32_t> ARessources, const TIntegerDynArray &AJours, bool AAjout,
+        TypeOptionOperationTableau) override {
+        Appels.push_back(
+            {{ARessources.begin(), ARessources.end()}, {AJours.begin(), AJours.end()}, AAjout});
+        return nullptr;
+    }
+};
 using TFauxPersonnels = TFauxDemiPension<IServiceDemiPensionPersonnel>;
 class TFauxProfesseurs : public TFauxDemiPension<IServiceDemiPensionProfesseur> {
 public:

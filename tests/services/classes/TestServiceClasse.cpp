@@ -94,9 +94,10 @@ class TFauxDisponibilitesDeClasse : public TBaseDisponibilitesDeClasse {
     TAV_CLASSE(TFauxDisponibilitesDeClasse, TBaseDisponibilitesDeClasse)
 public:
     using TBaseDisponibilitesDeClasse::TBaseDisponibilitesDeClasse;
-    void CopierArticle(TypeGenreArticleDispo, uint32_t ASource, uint32_t ACible,
-                       TypeOptionOperationTableau) override {
+    TPtr<IResultat> CopierArticle(TypeGenreArticleDispo, uint32_t ASource, uint32_t ACible,
+                                  TypeOptionOperationTableau) override {
         Appels.append(u"copie %1 vers %2"_s.arg(ASource).arg(ACible));
+        return nullptr;
     }
 };
 
