@@ -94,15 +94,22 @@ void RemplirCours(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     }
 }
 
+// The subjects, modalities and weightings the courses name, read beforehand.
+void LireTablesDesCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
+    for (const QString &tag : {u"MATIERE"_qs, u"MODALITE"_qs, u"PONDERATION"_qs}) {
+        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
+        ASource.Net->Table(tag)->EcrireTable(f.get());
+        const QByteArray octets =
+            static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
+        ACible.Net->Table(tag)->LireTable(
+            CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, octets).get());
+    }
+}
+
 // The base read into holds the relations already (they have no stored form yet) and the
-// subjects the courses name, read beforehand.
+// tables the courses name.
 void PreparerCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
-    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
-    ASource.Net->Table(QStringLiteral("MATIERE"))->EcrireTable(f.get());
-    const QByteArray matieres =
-        static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
-    ACible.Net->Table(QStringLiteral("MATIERE"))
-        ->LireTable(CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, matieres).get());
+    LireTablesDesCours(ASource, ACible);
     TXiRelationCours &s = *ASource.Base->XiRelationCours;
     for (const uint32_t n : s.TousLesNumeros())
         ACible.Base->XiRelationCours->CreerArticle(s.GetArticleExistant(n));

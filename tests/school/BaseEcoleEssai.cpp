@@ -151,10 +151,12 @@ void TBaseEcoleEssai::Initialiser() {
     alternance.DomaineAlternance = TypeDomaine(TypeDomaine::MasqueCycles);
     XiAlternance->SetNumeroAlternancePredefinie(OCA_Pre_H, XiAlternance->Creer(alternance));
 
-    XiModalite->SetNumeroModaliteVide(
-        XiModalite->Creer(TypeModalite{0, OCMod_Vide, 0, QString(), QString()}));
-    XiModalite->SetNumeroModaliteCG(
-        XiModalite->Creer(TypeModalite{0, OCMod_Pre_CG, 0, u"CG"_s, QString()}));
+    reservees(TXiModalite::ClassType(), [&] {
+        XiModalite->SetNumeroModaliteVide(
+            XiModalite->Creer(TypeModalite{0, OCMod_Vide, 0, QString(), QString()}));
+        XiModalite->SetNumeroModaliteCG(
+            XiModalite->Creer(TypeModalite{0, OCMod_Pre_CG, 0, u"CG"_s, QString()}));
+    });
 
     TypePeriodeCalendrier periode;
     XiPeriodeCalendrier->ValeursParDefautDe(periode);
@@ -190,10 +192,13 @@ void TBaseEcoleEssai::Initialiser() {
         XiPeriodeNotation->SetPeriodeOfficielle(n, TypePeriodeNotationOfficielle(p));
     }
 
-    XiPonderation->SetNumeroPonderationReservee(
-        XiPonderation->Creer(TypePonderation{0, 60, 60, false}));
-    PonderationParDefaut = XiPonderation->Creer(TypePonderation{0, 50, 60, false});
-    XiPonderation->AjouterPonderationProtegee(PonderationParDefaut);
+    reservees(TXiPonderation::ClassType(), [&] {
+        XiPonderation->SetNumeroPonderationReservee(
+            XiPonderation->Creer(TypePonderation{0, 60, 60, false}));
+        XiPonderation->AjouterPonderationProtegee(
+            XiPonderation->Creer(TypePonderation{0, 50, 60, false}));
+    });
+    PonderationParDefaut = XiPonderation->NumeroDePonderation(50, 60);
 
     reservees(TXiEntete::ClassType(), [&] {
         TypeEnteteCP entete;
@@ -293,9 +298,11 @@ void TBaseEcoleEssai::Initialiser() {
     XiStatut->Creer(TypeStatut{0, OCST_Pre_Definitif,
                                LibelleOrigineCreationStatutProfesseur(OCST_Pre_Definitif),
                                STP_Definitif});
-    for (const auto o : {OCMA_Pre_PosteDefinitif, OCMA_Pre_Remplacement})
-        XiModaliteAffectation->Creer(
-            TypeModaliteAffectation{0, o, LibelleOrigineCreationModaliteAffectation(o)});
+    reservees(TXiModaliteAffectation::ClassType(), [&] {
+        for (const auto o : {OCMA_Pre_PosteDefinitif, OCMA_Pre_Remplacement})
+            XiModaliteAffectation->Creer(
+                TypeModaliteAffectation{0, o, LibelleOrigineCreationModaliteAffectation(o)});
+    });
     for (const auto o : {OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage, OCMS_Pre_MiTemps})
         XiModaliteService->Creer(
             TypeModaliteService{0, o, LibelleOrigineCreationModaliteService(o)});

@@ -4,6 +4,9 @@
 #include "school/classes/Groupe.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/Ponderation.h"
+#include "school/personnels/PoleDisciplinaire.h"
 #include "school/professeurs/Professeur.h"
 #include "school/synchro/IdSourceIdentifiant.h"
 
@@ -194,6 +197,10 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
     ABase.XiClasse->SetNumeroClasseVide(0);
     ABase.XiGroupe->SetNumeroGroupeVide(0);
     ABase.XiMatiere->SetNumeroMatiereVide(0);
+    ABase.XiModalite->SetNumeroModaliteVide(0);
+    ABase.XiModalite->SetNumeroModaliteCG(0);
+    ABase.XiPoleDisciplinaire->SetNumeroPoleVide(0);
+    ABase.XiPonderation->SetNumeroPonderationReservee(0);
     ABase.XiSalle->SetNumeroSalleVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurNonDesigne(0);
@@ -234,6 +241,12 @@ QString TBasesEcole::Lire(const QByteArray &ASection) const {
     Net->RetirerEtat(EtatNetBaseChargement);
     Base->TraiterArticlesInitiaux(nullptr, false);
     return TexteErreur(erreurs);
+}
+
+void CreerReserveesDesCours(TBaseEcoleEssai &ABase) {
+    for (const TClass c :
+         {TXiMatiere::ClassType(), TXiModalite::ClassType(), TXiPonderation::ClassType()})
+        ABase.TraiterArticlesInitiaux(c, false);
 }
 
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag) {

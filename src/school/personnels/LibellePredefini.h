@@ -23,6 +23,14 @@ public:
         return r && r->OrigineCreation != decltype(r->OrigineCreation){} &&
                r->OrigineCreation <= ADernierePredefinie;
     }
+    // 0 when none.
+    uint32_t NumeroDeLibelle(const QString &ALibelle) const {
+        return NumeroDeChamp(*FIndexLibelle, &T::Libelle, ALibelle);
+    }
+    // The predefined row of AOrigine; 0 for the user's origin or an absent row.
+    uint32_t NumeroDeOrigineCreation(decltype(T::OrigineCreation) AOrigine) const {
+        return NumeroDOrigine(*FIndexOrigine, AOrigine);
+    }
     bool EstModifiable(uint32_t ANumero) const override { return !EstPredefinie(ANumero); }
     bool EstSupprimable(uint32_t ANumero) const override { return !EstPredefinie(ANumero); }
 

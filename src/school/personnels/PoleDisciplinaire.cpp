@@ -18,3 +18,12 @@ void TXiPoleDisciplinaire::ValeursParDefautDe(TypePoleDisciplinaire &ARecord) co
 bool TXiPoleDisciplinaire::EstModifiable(uint32_t ANumero) const { return ANumero != FPoleVide; }
 
 bool TXiPoleDisciplinaire::EstSupprimable(uint32_t ANumero) const { return ANumero != FPoleVide; }
+
+uint32_t TXiPoleDisciplinaire::NumeroDeLibelle(const QString &ALibelle) const {
+    return NumeroDeChamp(*FIndexLibelle, &TypePoleDisciplinaire::Libelle, ALibelle);
+}
+
+uint32_t
+TXiPoleDisciplinaire::NumeroDeOrigineCreation(TypeOrigineCreationPoleDisciplinaire AOrigine) const {
+    return NumeroDOrigine(*FIndexOrigine, AOrigine);
+}

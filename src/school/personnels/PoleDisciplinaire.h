@@ -40,6 +40,11 @@ public:
     bool EstModifiable(uint32_t ANumero) const override;
     bool EstSupprimable(uint32_t ANumero) const override;
 
+    // 0 when none.
+    uint32_t NumeroDeLibelle(const QString &ALibelle) const;
+    // The predefined pole of AOrigine; 0 for the user's origin or an absent row.
+    uint32_t NumeroDeOrigineCreation(TypeOrigineCreationPoleDisciplinaire AOrigine) const;
+
     // 0 until the stored form's initial rows set it; follows rollbacks, 0 after Vider or once
     // its row is deleted.
     uint32_t NumeroPoleVide() const { return FPoleVide; }

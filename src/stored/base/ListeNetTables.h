@@ -91,10 +91,10 @@
     ATTENTE(80, MEFGEP) \
     ATTENTE(81, Mention) \
     ATTENTE(82, Metier) \
-    ATTENTE(83, ModaliteAffectation) \
-    ATTENTE(84, ModaliteGEP) \
-    ATTENTE(85, Modalite) \
-    ATTENTE(86, ModaliteService) \
+    REEL(83, ModaliteAffectation, "stored/personnels/NetModaliteAffectation.h", 16, 0) \
+    REEL(84, ModaliteGEP, "stored/cours/NetModaliteGEP.h", 12, 0) \
+    REEL(85, Modalite, "stored/cours/NetModalite.h", 20, 0) \
+    REEL(86, ModaliteService, "stored/personnels/NetModaliteService.h", 16, 0) \
     ATTENTE(87, ModeleAlerte) \
     ATTENTE(88, Alerte) \
     ATTENTE(89, ModeleOrientation) \
@@ -128,8 +128,8 @@
     ATTENTE(117, ItemLivretScolaire) \
     ATTENTE(118, MetaMatiereItalie) \
     ATTENTE(119, NomenclatureMetaMatiereItalie) \
-    ATTENTE(120, PoleDisciplinaire) \
-    ATTENTE(121, Ponderation) \
+    REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
+    REEL(121, Ponderation, "stored/cours/NetPonderation.h", 21, 0) \
     ATTENTE(122, PreselectionSemaine) \
     ATTENTE(123, ProfesseurHistorique) \
     ATTENTE(124, Profession) \

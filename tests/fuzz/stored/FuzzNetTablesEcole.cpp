@@ -44,6 +44,9 @@
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/ModaliteGEP.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/IManuel.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
@@ -54,6 +57,9 @@
 #include "school/familles/Historique.h"
 #include "school/lieux/Pays.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/personnels/ModaliteAffectation.h"
+#include "school/personnels/ModaliteService.h"
+#include "school/personnels/PoleDisciplinaire.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/professeurs/Professeur.h"
@@ -138,6 +144,17 @@ void Essayer(const QByteArray &AOctets) {
 
 // Rows in every stored table, every field set: the seeds of the current layouts.
 void Remplir(TBasesEcole &b) {
+    const uint32_t modaliteGEP =
+        b.Base->XiModaliteGEP->Creer(TypeModaliteGEP{0, QStringLiteral("CO"), true, false});
+    b.Base->XiModalite->Creer(TypeModalite{0, OCMod_Utilisateur, modaliteGEP, QStringLiteral("CO"),
+                                           QStringLiteral("Co 😀")});
+    b.Base->XiModaliteAffectation->Creer(
+        TypeModaliteAffectation{0, OCMA_Utilisateur, QStringLiteral("Détachement")});
+    b.Base->XiModaliteService->Creer(
+        TypeModaliteService{0, OCMS_Utilisateur, QStringLiteral("Quart de temps")});
+    b.Base->XiPoleDisciplinaire->Creer(
+        TypePoleDisciplinaire{0, OCPD_Utilisateur, QStringLiteral("Pôle sportif 😀")});
+    b.Base->XiPonderation->Creer(TypePonderation{0, 1.1, 1, true});
     b.Base->XiPays->Creer(
         TypePays{0, QStringLiteral("CL"), QStringLiteral("Chili"), QStringLiteral("chilienne")});
     b.Base->XiPays->Creer(TypePays{0, QString(), QStringLiteral("Åland 😀"), QString()});

@@ -3,8 +3,11 @@
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/Ponderation.h"
 #include "school/etablissement/Entete.h"
 #include "school/personnels/ContraintesProfesseur.h"
+#include "school/personnels/ModaliteAffectation.h"
 #include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +25,8 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
     TBaseEcoleEssai &g = *b.Base;
     for (const TClass c : {TXiSalle::ClassType(), TXiEntete::ClassType(), TXiNiveau::ClassType(),
                            TXiMatiere::ClassType(), TXiProfesseur::ClassType(),
-                           TXiContraintesProfesseur::ClassType()}) {
+                           TXiContraintesProfesseur::ClassType(), TXiModalite::ClassType(),
+                           TXiModaliteAffectation::ClassType(), TXiPonderation::ClassType()}) {
         TXiClientServeur_ *a = main->TableDeClasse(c), *t = g.TableDeClasse(c);
         ASSERT_TRUE(a && t);
         EXPECT_EQ(DifferenceTables(*a, *t), QString());
@@ -33,7 +37,12 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
         {main->XiMatiere->NumeroMatiereVide(), g.XiMatiere->NumeroMatiereVide()},
         {main->XiProfesseur->NumeroProfesseurVide(), g.XiProfesseur->NumeroProfesseurVide()},
         {main->XiProfesseur->NumeroProfesseurNonDesigne(),
-         g.XiProfesseur->NumeroProfesseurNonDesigne()}};
+         g.XiProfesseur->NumeroProfesseurNonDesigne()},
+        {main->XiModalite->NumeroModaliteVide(), g.XiModalite->NumeroModaliteVide()},
+        {main->XiModalite->NumeroModaliteCG(), g.XiModalite->NumeroModaliteCG()},
+        {main->XiPonderation->NumeroPonderationReservee(),
+         g.XiPonderation->NumeroPonderationReservee()},
+        {g.PonderationParDefaut, g.XiPonderation->NumeroDePonderation(50, 60)}};
     for (const auto &r : reserves) {
         EXPECT_NE(r.first, 0u);
         EXPECT_EQ(r.first, r.second);
@@ -44,6 +53,7 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
                   g.XiNiveau->GetNumeroNiveauPredefini(genre))
             << genre;
     }
+    EXPECT_TRUE(g.XiPonderation->EstPonderationProtegee(g.PonderationParDefaut));
     // The teachers came from the teacher service, as a new base's do.
     EXPECT_EQ(b.CreationProfesseur->Creations, 2);
 }

@@ -57,8 +57,7 @@ TEST(NetConseilDeClasse, CreationEtAllerRetour) {
 TEST(NetConseilDeClasse, AncienneForme) {
     TBasesEcole cible(false, {25, 0, 0, 0});
     const uint32_t session = SessionConseilEssai(cible);
-    // The course needs the empty subject, which the bare base lost with its stored tables.
-    cible.Base->TraiterArticlesInitiaux(TXiMatiere::ClassType(), false);
+    CreerReserveesDesCours(*cible.Base);
     const uint32_t cours = CoursDeConseil(cible, false);
     EXPECT_EQ(cible
                   .Lire(FichierAncien<TypeNetConseilDeClasseAvant2600>(

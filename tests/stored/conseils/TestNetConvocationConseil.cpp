@@ -18,8 +18,7 @@ namespace {
 // A council of a base read into (its session and council not stored yet; the course made
 // there): its identifier.
 uint32_t Conseil(TBasesEcole &AB) {
-    // The course needs the empty subject, which the bare base lost with its stored tables.
-    AB.Base->TraiterArticlesInitiaux(TXiMatiere::ClassType(), false);
+    CreerReserveesDesCours(*AB.Base);
     TypeCours c;
     AB.Base->XiCours->ValeursParDefautDe(c);
     c.StatutCours = ConseilDeClasse;

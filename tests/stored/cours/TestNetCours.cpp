@@ -102,13 +102,17 @@ TypeNetCoursAvant26_0_0 Avant26(uint32_t AIdent, uint8_t AStatut, TypeParenteCou
     return c;
 }
 
-// The old layouts name the empty subject of a file: one stored first.
+// The old layouts name the empty subject, a modality and a weighting of a file: the tables
+// of a new base stored first, under the identifiers Avant26 takes from such a base.
 QByteArray AvecMatiereVide(const QByteArray &ACours, uint32_t &AIdentMatiere) {
     TBasesEcole source;
     AIdentMatiere =
         source.Base->XiMatiere->IdentDeNumero(source.Base->XiMatiere->NumeroMatiereVide());
-    const QByteArray matieres = TableDeSection(source.Ecrire(), QStringLiteral("MATIERE"));
-    return RemplacerTable(ACours, QStringLiteral("MATIERE"), matieres);
+    const QByteArray section = source.Ecrire();
+    QByteArray r = ACours;
+    for (const QString &tag : {u"MATIERE"_qs, u"MODALITE"_qs, u"PONDERATION"_qs})
+        r = RemplacerTable(r, tag, TableDeSection(section, tag));
+    return r;
 }
 
 const TypeCours *CoursDIdent(const TBasesEcole &AB, uint32_t AIdent) {
@@ -252,6 +256,7 @@ TEST(NetCours, CommandesRejouees) {
 // for a placed course of its own of the old normal status.
 TEST(NetCours, AncienneFormeAvant26) {
     TBasesEcole cible(false, {25, 3, 0, 0});
+    const TBasesEcole source;
     struct Cas {
         uint8_t statut;
         TypeParenteCours parente;
@@ -278,7 +283,7 @@ TEST(NetCours, AncienneFormeAvant26) {
         FichierAncien<TypeNetCoursAvant26_0_0>(QStringLiteral("COURS"), {});
     AvecMatiereVide(sansMatiere, matiere);
     for (uint32_t i = 0; i < std::size(cas); ++i) {
-        anciens.append(Avant26(i + 1, cas[i].statut, cas[i].parente, cas[i].etat, cible));
+        anciens.append(Avant26(i + 1, cas[i].statut, cas[i].parente, cas[i].etat, source));
         anciens.last().IdentMatiere = matiere;
     }
     const QByteArray fichier = AvecMatiereVide(
@@ -301,8 +306,9 @@ TEST(NetCours, AncienneFormeAvant26) {
 // a course naming no subject is reported.
 TEST(NetCours, AncienneFormeAvant27) {
     TBasesEcole cible(false, {26, 1, 0, 0});
+    const TBasesEcole source;
     auto ancien = [&](uint32_t AIdent, TypeParenteCours AParente) {
-        const TypeNetCoursAvant26_0_0 base = Avant26(AIdent, 0, AParente, Pose, cible);
+        const TypeNetCoursAvant26_0_0 base = Avant26(AIdent, 0, AParente, Pose, source);
         TypeNetCoursAvant27_0_0 c{};
         c.Ident = base.Ident;
         c.Place = base.Place;
@@ -325,6 +331,9 @@ TEST(NetCours, AncienneFormeAvant27) {
         matiere);
     const QString erreurs = cible.Lire(fichier);
     EXPECT_TRUE(erreurs.contains(QStringLiteral("COURS"))) << erreurs.toStdString();
+    // Only the course without a subject is refused.
+    EXPECT_FALSE(erreurs.contains(QStringLiteral("TXiModalite"))) << erreurs.toStdString();
+    EXPECT_FALSE(erreurs.contains(QStringLiteral("TXiPonderation"))) << erreurs.toStdString();
     ASSERT_NE(CoursDIdent(cible, 1), nullptr);
     EXPECT_EQ(CoursDIdent(cible, 1)->DernierePlaceConnue, 9u);
     EXPECT_TRUE(CoursDIdent(cible, 1)->EstPermanence);
