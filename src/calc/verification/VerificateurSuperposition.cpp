@@ -496,7 +496,10 @@ void TVerificateurSuperposition::Corriger(TPtr<IErreur> &AErreur,
     };
     const auto annuler = [&](const TDicCoursDomaine &ACours, TypeCauseAnnulationCours ACause,
                              TPhase &AReussi, TPhase &AEchoue) {
-        for (const auto &[n, semaines] : ACours) {
+        for (const auto &element : ACours) {
+            // Named copies: a lambda may not capture structured bindings everywhere.
+            const uint32_t n = element.first;
+            const TypeDomaine semaines = element.second;
             const bool reussi = CorrigerEnTransaction(b, [&] {
                 AccesServiceSubstitut(b)->AnnulerCours(n, semaines, ACause, 0, {});
                 return true;
@@ -528,7 +531,9 @@ void TVerificateurSuperposition::Corriger(TPtr<IErreur> &AErreur,
                 histoImpossible);
         annuler(trouves->CoursAnnulablesSupTavSemaine, cacPourFairePlace, semaine,
                 semaineImpossible);
-        for (const auto &[n, semaines] : trouves->SubstitutsASupprimer) {
+        for (const auto &element : trouves->SubstitutsASupprimer) {
+            const uint32_t n = element.first;
+            const TypeDomaine semaines = element.second;
             const uint32_t un[] = {n};
             const bool reussi = CorrigerEnTransaction(b, [&] {
                 const TPtr<IResultat> r = AccesServiceSubstitut(b)->AnnulerOuSupprimer(
