@@ -16,6 +16,7 @@
 #include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(ServicesAmenagementsMinimaux, RS_NonImplemente, "non implémenté : %1 sur le cours %2")
+TAV_RESSOURCE(ServicesAmenagementsMinimaux, RS_NonImplementeSansCours, "non implémenté : %1")
 
 namespace {
 
@@ -24,6 +25,13 @@ namespace {
         ChargerChaineRessourceTraduite(ServicesAmenagementsMinimaux_RS_NonImplemente)
             .arg(QString::fromLatin1(AOperation))
             .arg(ACours));
+}
+
+// An operation over several courses or none.
+[[noreturn]] void NonImplemente(const char *AOperation) {
+    throw EOperationNonApplicable(
+        ChargerChaineRessourceTraduite(ServicesAmenagementsMinimaux_RS_NonImplementeSansCours)
+            .arg(QString::fromLatin1(AOperation)));
 }
 
 } // namespace
@@ -195,192 +203,95 @@ void TServiceCahierDeTexteMinimal::RattacherAuCours(uint32_t, uint32_t ANumeroCo
 
 void TServiceSubstitutDirectMinimal::VerrouillerMajAnnulationsPourFairePlace() {}
 void TServiceSubstitutDirectMinimal::DeverrouillerMajAnnulationsPourFairePlace() {}
-void TServiceSubstitutDirectMinimal::MettreAJourAnnulationsPourFairePlace(TypeDomaine ADomaine) {
-    (void)ADomaine;
-    NonImplemente("MettreAJourAnnulationsPourFairePlace", 0);
+void TServiceSubstitutDirectMinimal::MettreAJourAnnulationsPourFairePlace(TypeDomaine) {
+    NonImplemente("MettreAJourAnnulationsPourFairePlace");
 }
-void TServiceSubstitutDirectMinimal::AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
-                                                  TypeCauseAnnulationCours AGenreCauseAnnulation,
-                                                  uint32_t ANumeroCauseAnnulation,
-                                                  TypeOptionsAnnulationCours AOptions,
-                                                  TypeDomaine &ADomaineAnnule,
-                                                  TCardinalDynArray &ASubstitutsCrees) {
-    (void)ADomaine;
-    (void)AGenreCauseAnnulation;
-    (void)ANumeroCauseAnnulation;
-    (void)AOptions;
-    (void)ADomaineAnnule;
-    (void)ASubstitutsCrees;
+void TServiceSubstitutDirectMinimal::AnnulerCours(uint32_t ACoursInitial, TypeDomaine,
+                                                  TypeCauseAnnulationCours, uint32_t,
+                                                  TypeOptionsAnnulationCours, TypeDomaine &,
+                                                  TCardinalDynArray &) {
     NonImplemente("AnnulerCours", ACoursInitial);
 }
-bool TServiceSubstitutDirectMinimal::DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
-                                                     TypeCauseAnnulationCours AGenreCauseAnnulation,
-                                                     uint32_t ANumeroCauseAnnulation,
-                                                     bool ASupprimerSubstitutsStandardSiAbsence) {
-    (void)ADomaine;
-    (void)AGenreCauseAnnulation;
-    (void)ANumeroCauseAnnulation;
-    (void)ASupprimerSubstitutsStandardSiAbsence;
+bool TServiceSubstitutDirectMinimal::DesannulerCours(uint32_t ACoursInitial, TypeDomaine,
+                                                     TypeCauseAnnulationCours, uint32_t, bool) {
     NonImplemente("DesannulerCours", ACoursInitial);
 }
-TPtr<IResultat> TServiceSubstitutDirectMinimal::AnnulerOuSupprimer(
-    std::span<const uint32_t> ANumerosCours, TypeDomaine ADomaine,
-    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
-    bool AAussiVerrouilles, TypeOptionOperationTableau AOption) {
-    (void)ANumerosCours;
-    (void)ADomaine;
-    (void)AGenreCauseAnnulation;
-    (void)AAussiVerrouilles;
-    (void)AOption;
-    NonImplemente("AnnulerOuSupprimer", ANumeroCauseAnnulation);
+TPtr<IResultat> TServiceSubstitutDirectMinimal::AnnulerOuSupprimer(std::span<const uint32_t>,
+                                                                   TypeDomaine,
+                                                                   TypeCauseAnnulationCours,
+                                                                   uint32_t, bool,
+                                                                   TypeOptionOperationTableau) {
+    NonImplemente("AnnulerOuSupprimer");
 }
-void TServiceSubstitutDirectMinimal::PermuterSubstituts(
-    uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles, bool ACibleSansSalles,
-    TypeDomaine ADomainePermutation, uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) {
-    (void)ANumeroCible;
-    (void)ASourceSansSalles;
-    (void)ACibleSansSalles;
-    (void)ADomainePermutation;
-    (void)ARemplacantSource;
-    (void)ARemplacantCible;
+void TServiceSubstitutDirectMinimal::PermuterSubstituts(uint32_t ANumeroSource, uint32_t, bool,
+                                                        bool, TypeDomaine, uint32_t &, uint32_t &) {
     NonImplemente("PermuterSubstituts", ANumeroSource);
 }
 uint32_t TServiceSubstitutDirectMinimal::ModifierRessourceSubstitut(
-    uint32_t ACoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
-    uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles, uint32_t ANumeroSalleRemplacante,
-    TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
-    TypeForcageSubstitut AForcer, TypeOptionsModifRessourceSubstitut AOptions) {
-    (void)AGenreRessource;
-    (void)ANumeroRessourceRemplacee;
-    (void)ANumeroRessourceRemplacante;
-    (void)ARemplacerSalles;
-    (void)ANumeroSalleRemplacante;
-    (void)ADomaineRemplace;
-    (void)ADomaineRemplacant;
-    (void)APlace;
-    (void)ADuree;
-    (void)AForcer;
-    (void)AOptions;
+    uint32_t ACoursModele, TypeGenreRessource, uint32_t, uint32_t, bool, uint32_t, TypeDomaine,
+    TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut, TypeOptionsModifRessourceSubstitut) {
     NonImplemente("ModifierRessourceSubstitut", ACoursModele);
 }
-void TServiceSubstitutDirectMinimal::FairePlaceSubstitut(
-    uint32_t ANumeroSubstitut, TypeDomaine ADomaine, uint32_t APlace, uint32_t ADuree,
-    TypeForcageSubstitut AForcer, uint32_t ANumeroCousinGenantNormal,
-    TypeDomaine ADomaineGenantNormal, bool APourCoursBidon, bool APourHistorique) {
-    (void)ADomaine;
-    (void)APlace;
-    (void)ADuree;
-    (void)AForcer;
-    (void)ANumeroCousinGenantNormal;
-    (void)ADomaineGenantNormal;
-    (void)APourCoursBidon;
-    (void)APourHistorique;
+void TServiceSubstitutDirectMinimal::FairePlaceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine,
+                                                         uint32_t, uint32_t, TypeForcageSubstitut,
+                                                         uint32_t, TypeDomaine, bool, bool) {
     NonImplemente("FairePlaceSubstitut", ANumeroSubstitut);
 }
-void TServiceSubstitutDirectMinimal::SupprimerSubstitutsRattachesAuCours(
-    uint32_t ANumeroCours, TypeDomaine ADomaine, TypeForcageSubstitut AForcer) {
-    (void)ADomaine;
-    (void)AForcer;
+void TServiceSubstitutDirectMinimal::SupprimerSubstitutsRattachesAuCours(uint32_t ANumeroCours,
+                                                                         TypeDomaine,
+                                                                         TypeForcageSubstitut) {
     NonImplemente("SupprimerSubstitutsRattachesAuCours", ANumeroCours);
 }
-void TServiceSubstitutDirectMinimal::ModifierPonderationSubstitut(uint32_t ASubstitut,
-                                                                  uint32_t APonderation,
-                                                                  TypeDomaine ADomaine) {
-    (void)APonderation;
-    (void)ADomaine;
+void TServiceSubstitutDirectMinimal::ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t,
+                                                                  TypeDomaine) {
     NonImplemente("ModifierPonderationSubstitut", ASubstitut);
 }
-void TServiceSubstitutDirectMinimal::SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine,
-                                                                     bool AAvecHistoriques) {
-    (void)ADomaine;
-    (void)AAvecHistoriques;
-    NonImplemente("SupprimerAmenagementsSurDomaine", 0);
+void TServiceSubstitutDirectMinimal::SupprimerAmenagementsSurDomaine(TypeDomaine, bool) {
+    NonImplemente("SupprimerAmenagementsSurDomaine");
 }
-void TServiceSubstitutDirectMinimal::PermanenceSubstitut(uint32_t ANumeroSubstitut,
-                                                         TypeDomaine ADomaine,
-                                                         bool ADomaineAAjouter) {
-    (void)ADomaine;
-    (void)ADomaineAAjouter;
+void TServiceSubstitutDirectMinimal::PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine,
+                                                         bool) {
     NonImplemente("PermanenceSubstitut", ANumeroSubstitut);
 }
-uint32_t TServiceSubstitutDirectMinimal::ModifierMatiereSubstitut(uint32_t ANumeroCours,
-                                                                  uint32_t ANumeroMatiere,
-                                                                  uint32_t ANumeroProfesseur,
-                                                                  TypeDomaine ADomaine) {
-    (void)ANumeroMatiere;
-    (void)ANumeroProfesseur;
-    (void)ADomaine;
+uint32_t TServiceSubstitutDirectMinimal::ModifierMatiereSubstitut(uint32_t ANumeroCours, uint32_t,
+                                                                  uint32_t, TypeDomaine) {
     NonImplemente("ModifierMatiereSubstitut", ANumeroCours);
 }
-TPtr<IResultat> TServiceSubstitutDirectMinimal::DesannulerListeCours(
-    std::span<const uint32_t> ANumerosCours, TypeDomaine ADomaine,
-    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
-    bool ASupprimerSubstitutsStandardSiAbsence, TypeOptionOperationTableau AOption) {
-    (void)ANumerosCours;
-    (void)ADomaine;
-    (void)AGenreCauseAnnulation;
-    (void)ASupprimerSubstitutsStandardSiAbsence;
-    (void)AOption;
-    NonImplemente("DesannulerListeCours", ANumeroCauseAnnulation);
+TPtr<IResultat> TServiceSubstitutDirectMinimal::DesannulerListeCours(std::span<const uint32_t>,
+                                                                     TypeDomaine,
+                                                                     TypeCauseAnnulationCours,
+                                                                     uint32_t, bool,
+                                                                     TypeOptionOperationTableau) {
+    NonImplemente("DesannulerListeCours");
 }
 TPtr<IResultat> TServiceSubstitutDirectMinimal::AnnulerOuSupprimerSeances(
-    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
-    bool AAussiVerrouilles, TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-    TypeOptionOperationTableau AOption) {
-    (void)ACoursEtDomaines;
-    (void)AGenreCauseAnnulation;
-    (void)AAussiVerrouilles;
-    (void)ACoursEtDomainesEnEchec;
-    (void)AOption;
-    NonImplemente("AnnulerOuSupprimerSeances", ANumeroCauseAnnulation);
+    const TypeCardinalDomaineDynArray &, TypeCauseAnnulationCours, uint32_t, bool,
+    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
+    NonImplemente("AnnulerOuSupprimerSeances");
 }
 TPtr<IResultat> TServiceSubstitutDirectMinimal::DesannulerCoursSeances(
-    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
-    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
-    (void)ACoursEtDomaines;
-    (void)AGenreCauseAnnulation;
-    (void)ACoursEtDomainesEnEchec;
-    (void)AOption;
-    NonImplemente("DesannulerCoursSeances", ANumeroCauseAnnulation);
+    const TypeCardinalDomaineDynArray &, TypeCauseAnnulationCours, uint32_t,
+    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
+    NonImplemente("DesannulerCoursSeances");
 }
 TPtr<IResultat> TServiceSubstitutDirectMinimal::ModifierDureeSeances(
-    const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ADuree,
-    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
-    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
-    (void)ACoursEtDomaines;
-    (void)ACoursEtDomainesResultat;
-    (void)ACoursEtDomainesEnEchec;
-    (void)AOption;
-    NonImplemente("ModifierDureeSeances", ADuree);
+    const TypeCardinalDomaineDynArray &, uint32_t, TypeCardinalDomaineDynArray &,
+    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
+    NonImplemente("ModifierDureeSeances");
 }
 TPtr<IResultat> TServiceSubstitutDirectMinimal::ModifierPonderationSeances(
-    const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ANumeroPonderation,
-    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
-    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
-    (void)ACoursEtDomaines;
-    (void)ACoursEtDomainesResultat;
-    (void)ACoursEtDomainesEnEchec;
-    (void)AOption;
-    NonImplemente("ModifierPonderationSeances", ANumeroPonderation);
+    const TypeCardinalDomaineDynArray &, uint32_t, TypeCardinalDomaineDynArray &,
+    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
+    NonImplemente("ModifierPonderationSeances");
 }
-TPtr<IResultat> TServiceSubstitutDirectMinimal::PermanenceSubstitutSeances(
-    const TypeCardinalDomaineDynArray &ACoursEtDomaines, bool ADomaineAAjouter,
-    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
-    (void)ACoursEtDomaines;
-    (void)ADomaineAAjouter;
-    (void)ACoursEtDomainesEnEchec;
-    (void)AOption;
-    NonImplemente("PermanenceSubstitutSeances", 0);
+TPtr<IResultat>
+TServiceSubstitutDirectMinimal::PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &,
+                                                           bool, TypeCardinalDomaineDynArray &,
+                                                           TypeOptionOperationTableau) {
+    NonImplemente("PermanenceSubstitutSeances");
 }
 TPtr<IResultat>
 TServiceSubstitutDirectMinimal::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
-    const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours, TypeDomaine ADomaine,
-    TypeOptionOperationTableau AOption) {
-    (void)ADateEffet;
-    (void)ATableauCours;
-    (void)ADomaine;
-    (void)AOption;
-    NonImplemente("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau", 0);
+    const TypeDateEffet &, std::span<const uint32_t>, TypeDomaine, TypeOptionOperationTableau) {
+    NonImplemente("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
 }
