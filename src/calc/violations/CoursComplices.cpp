@@ -1,12 +1,19 @@
 #include "calc/violations/CoursComplices.h"
 
+#include "calc/conteneurs/DomaineGenrePeriode.h"
 #include "calc/contraintes/Assouplissement.h"
+#include "calc/contraintes/CompositionContraintesCours.h"
+#include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
+#include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/violations/GestionViolationsDeBase.h"
 #include "calc/violations/GestionViolationsTmp.h"
 #include "core/numerique/Mathematique.h"
 #include "school/base/BaseViVur.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresGrille.h"
 
 #include <algorithm>
 
@@ -27,6 +34,85 @@ struct TFinRecherche {
         if (FTmp) FTmp->ViderXis();
     }
 };
+
+// The relations of one violation, and the course's own among them: by its parent, else as
+// the slave accomplice of another course.
+struct TRelationsDeViolation {
+    TRelationsDeViolation(const TXiRelationViolationCours &ATable, uint32_t AViolation,
+                          uint32_t APere) {
+        const TCardinalDynArray relations = ATable.RelationsDeViolation(AViolation);
+        Lues.reserve(size_t(relations.size()));
+        for (uint32_t n : relations) Lues.push_back(ATable.GetExistant(n));
+        for (const TypeRelationViolationCours &r : Lues) {
+            if (!Propre && r.FNumeroCoursPere == APere) Propre = &r;
+            if (!Esclave && r.FContribution.FNumeroPereDeCompliceEsclave == APere) Esclave = &r;
+        }
+    }
+    std::vector<TypeRelationViolationCours> Lues;
+    const TypeRelationViolationCours *Propre = nullptr, *Esclave = nullptr;
+};
+
+// Rolls back the level opened for a search, whichever way it ends.
+struct TAnnulationTransaction {
+    TPtr<ITransactionBase> FTransaction;
+    ~TAnnulationTransaction() {
+        if (FTransaction && FTransaction->EstOuverte()) FTransaction->Rollback();
+    }
+};
+
+// The manager keeps the potential violations of an evaluation for the time of a search.
+struct TRetenueViolationsPotentielles {
+    explicit TRetenueViolationsPotentielles(TGestionViolationsBase *AGestion)
+        : FGestion(AGestion), FAncienne(AGestion && AGestion->RetenirViolationsPotentielles()) {
+        if (FGestion) FGestion->SetRetenirViolationsPotentielles(true);
+    }
+    ~TRetenueViolationsPotentielles() {
+        if (FGestion) FGestion->SetRetenirViolationsPotentielles(FAncienne);
+    }
+    TGestionViolationsBase *FGestion;
+    bool FAncienne;
+};
+
+// The places of the day under an active lunch service.
+std::set<uint32_t> PlacesDeRepas(TParametresGrille &AGrille) {
+    std::set<uint32_t> r;
+    for (TServicesDP s = 0; s <= 3; ++s) {
+        if (!AGrille.GetServiceDemiPensionActif(s)) continue;
+        for (uint32_t p = AGrille.GetDebutServiceDemiPension(s);
+             p <= AGrille.GetFinServiceDemiPension(s) && p <= 255; ++p)
+            r.insert(p);
+    }
+    return r;
+}
+
+// Each other course holding a resource of the course, with the weeks they both hold it.
+std::vector<std::pair<uint32_t, TypeDomaine>> CoursPartageantUneRessource(TBaseViVur &ABase,
+                                                                          uint32_t ACours) {
+    std::vector<std::pair<uint32_t, TypeDomaine>> r;
+    const TXiRelationCoursRessource &rel = *ABase.XiRelationCoursRessource;
+    for (uint32_t n : rel.RelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource propre = rel.GetExistant(n);
+        for (uint32_t m : rel.RelationsDeRessource(propre.NumeroRessource, propre.GenreRessource)) {
+            const TypeRelationCoursRessource autre = rel.GetExistant(m);
+            const TypeDomaine commun = propre.DomaineRelation * autre.DomaineRelation;
+            if (autre.NumeroCours != ACours && !commun.EstVide())
+                r.emplace_back(autre.NumeroCours, commun);
+        }
+    }
+    return r;
+}
+
+bool TientUneClasseSur(TBaseViVur &ABase, uint32_t ACours, TypeDomaine ADomaine) {
+    const TXiRelationCoursRessource &rel = *ABase.XiRelationCoursRessource;
+    for (uint32_t n : rel.RelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource r = rel.GetExistant(n);
+        if ((r.GenreRessource == TypeGenreRessource::Classe ||
+             r.GenreRessource == TypeGenreRessource::PartieDivision) &&
+            !(r.DomaineRelation * ADomaine).EstVide())
+            return true;
+    }
+    return false;
+}
 
 class TCreateurCoursComplices : public TObjetInterfacable, public ICreateurCoursComplices {
     TAV_INTERFACES(TCreateurCoursComplices, TObjetInterfacable, ICreateurCoursComplices)
@@ -141,17 +227,10 @@ bool TCoursComplices::Chercher(TGestionViolations &AGestion, uint32_t ACours, Ty
 
 void TCoursComplices::AjouterComplices(TGestionViolations &AGestion, uint32_t ACours,
                                        uint32_t AViolation, TypeDomaine ADomaine) {
-    TXiRelationViolationCours &table = *AGestion.TableRelationViolationCours();
-    const uint32_t pere = PereDe(FBase.XiCours->GetExistant(ACours), ACours);
-    const TCardinalDynArray relations = table.RelationsDeViolation(AViolation);
-    const TypeRelationViolationCours *propre = nullptr, *esclave = nullptr;
-    std::vector<TypeRelationViolationCours> lues;
-    lues.reserve(size_t(relations.size()));
-    for (uint32_t n : relations) lues.push_back(table.GetExistant(n));
-    for (const TypeRelationViolationCours &r : lues) {
-        if (!propre && r.FNumeroCoursPere == pere) propre = &r;
-        if (!esclave && r.FContribution.FNumeroPereDeCompliceEsclave == pere) esclave = &r;
-    }
+    const TRelationsDeViolation r(*AGestion.TableRelationViolationCours(), AViolation,
+                                  PereDe(FBase.XiCours->GetExistant(ACours), ACours));
+    const TypeRelationViolationCours *propre = r.Propre, *esclave = r.Esclave;
+    const std::vector<TypeRelationViolationCours> &lues = r.Lues;
     TypeComplicesDeViolation entree;
     if (!propre && esclave) {
         entree.GenantsUniques.Add(esclave->FNumeroCoursPere);
@@ -178,6 +257,101 @@ void TCoursComplices::AjouterComplices(TGestionViolations &AGestion, uint32_t AC
             c.GenantsCollectif == entree.GenantsCollectif)
             return;
     FComplices.push_back(std::move(entree));
+}
+
+bool TCoursComplices::ChercherTousComplicesCoursNumero(TValeursPlacesAssouplies &AValPlaces,
+                                                       uint32_t ANumeroCours, TypeDomaine ADomaine,
+                                                       const TypeDiagnostics &ADiagnostics,
+                                                       uint32_t APlace, TypeGenrePeriode AFrequence,
+                                                       bool AModeAutomatique,
+                                                       TypeComplicesParDiagnostic &AComplices) {
+    for (TypeEnsembleCardinalCardinal &e : AComplices) e.clear();
+    if (!FBase.XiCours->Existe(ANumeroCours)) return false;
+    FValeursPlaces = &AValPlaces;
+    if (!FViolationsTmp) FViolationsTmp = std::make_unique<TGestionViolationsTmp>(FBase);
+    // Destroyed last: the level is rolled back once the private rows are emptied.
+    const TAnnulationTransaction annulation{FBase.DebuterTransaction(false)};
+    const TFinRecherche fin{FValeursPlaces, FViolationsTmp.get()};
+    const TypeDomaine domaine = DomainesPourCalcul(FBase).DomainePourEvaluationCours(
+        ANumeroCours, ADomaine, AModeAutomatique);
+    const TypeCours cours = FBase.XiCours->GetExistant(ANumeroCours);
+    // Off the grid, its present place does not count against the one evaluated.
+    if (cours.Etat == Impose || cours.Etat == Pose)
+        AccesServiceCours(FBase)->DeposerCours(TypeDateEffet(), ANumeroCours, domaine,
+                                               TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+    {
+        const TRetenueViolationsPotentielles retenue(GestionViolationsBase(FBase));
+        TypeDomaine evalue = domaine;
+        const TypeDomaine semaines = DomaineDeGenrePeriode(FBase, AFrequence);
+        if (!semaines.EstVide()) evalue = evalue * semaines;
+        JeuDeContraintesCoursAnnuel(FBase).DiagnosticCoursAPlaceUnique(
+            FDateEffet, ANumeroCours, evalue, APlace, AValPlaces, TypeDiagnostics(), nullptr, true);
+    }
+    FViolationsTmp->SimulerCoursPose(ANumeroCours, domaine, APlace, AFrequence, AValPlaces);
+    TXiRelationViolationCours &table = *FViolationsTmp->TableRelationViolationCours();
+    const uint32_t pere = PereDe(cours, ANumeroCours);
+    FViolationsTmp->ParcourirRelationsViolationsCours(
+        cours,
+        [&](const TypeViolation &AViolation, bool, TypeDomaine, TGestionViolations &, void *) {
+            TypeEnsembleCardinalCardinal &complices =
+                AComplices[size_t(AViolation.FIdentite.FDiagnostic)];
+            const uint32_t contrainte = AViolation.FIdentite.FNumeroContrainteMatiere;
+            const TRelationsDeViolation r(table, AViolation.Ident, pere);
+            if (!r.Propre && r.Esclave) {
+                complices.emplace(r.Esclave->FNumeroCours, contrainte);
+            } else if (r.Propre && r.Propre->FContribution.FNumeroCompliceEsclave != 0) {
+                complices.emplace(r.Propre->FContribution.FNumeroCompliceEsclave, contrainte);
+            } else if (r.Propre) {
+                const TypeDomaine e = r.Propre->FContribution.FDomaineContribue * domaine;
+                for (const TypeRelationViolationCours &autre : r.Lues)
+                    if (autre.FNumeroCours != ANumeroCours &&
+                        autre.FNumeroCoursPere != ANumeroCours &&
+                        !(autre.FContribution.FDomaineContribue * e).EstVide())
+                        complices.emplace(autre.FNumeroCours, contrainte);
+            }
+            return false;
+        },
+        domaine, ADiagnostics, nullptr);
+    const TypeDiagnostics demiPension{DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
+    if (ADiagnostics * demiPension * AValPlaces.DiagnosticsALaPlace(int32_t(APlace), domaine) ==
+        TypeDiagnostics{DiagDemiPensionMaximaDepasses})
+        AjouterComplicesDemiPension(FBase, ANumeroCours, APlace, AFrequence,
+                                    AComplices[size_t(DiagDemiPensionMaximaDepasses)]);
+    for (const TypeEnsembleCardinalCardinal &e : AComplices)
+        if (!e.empty()) return true;
+    return false;
+}
+
+void AjouterComplicesDemiPension(TBaseViVur &ABase, uint32_t ACours, uint32_t APlace,
+                                 TypeGenrePeriode AFrequence,
+                                 TypeEnsembleCardinalCardinal &AComplices) {
+    TXiCours &tous = *ABase.XiCours;
+    const TypeCours cours = tous.GetExistant(ACours);
+    if (cours.Parente == CoursPere) {
+        for (uint32_t f : tous.CoursFilsDe(ACours)) {
+            const TypeCours fils = tous.GetExistant(f);
+            AjouterComplicesDemiPension(
+                ABase, f, APlace + fils.Place,
+                AFrequence == TypeGenrePeriode::SemaineAB ? fils.Periode : AFrequence, AComplices);
+        }
+        return;
+    }
+    const uint32_t ppj = ABase.ParametresGrille->GetPlacesParJour();
+    if (ppj == 0) return;
+    const std::set<uint32_t> repas = PlacesDeRepas(*ABase.ParametresGrille);
+    for (const auto &[o, commun] : CoursPartageantUneRessource(ABase, ACours)) {
+        const TypeCours autre = tous.GetExistant(o);
+        if (autre.Parente == CoursPere || (autre.Etat != Impose && autre.Etat != Pose)) continue;
+        if (autre.Periode != TypeGenrePeriode::SemaineAB && autre.Periode != AFrequence) continue;
+        const uint32_t place = tous.GetPlace(o);
+        if (place / ppj != APlace / ppj || (autre.DomaineCours * commun).EstVide()) continue;
+        if (!TientUneClasseSur(ABase, o, commun)) continue;
+        for (uint32_t p = place % ppj; p < place % ppj + autre.Duree; ++p)
+            if (repas.count(p)) {
+                AComplices.emplace(o, 0);
+                break;
+            }
+    }
 }
 
 void TCoursComplices::Enumerer(size_t AEntree, const TypeEnsembleCardinal &AEnsemble,

@@ -3,10 +3,13 @@
 #include "calc/contrats/CoursComplices.h"
 #include "core/objets/ObjetInterfacable.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class TBaseViVur;
@@ -26,6 +29,10 @@ struct TypeComplicesDeViolation {
     TypeEnsembleCardinal GenantsUniques;
     TypeEnsembleCardinal GenantsCollectif;
 };
+
+// The courses of one diagnostic, each with the subject constraint of its violation (0: none).
+using TypeEnsembleCardinalCardinal = std::set<std::pair<uint32_t, uint32_t>>;
+using TypeComplicesParDiagnostic = std::array<TypeEnsembleCardinalCardinal, NombreDiagnostics>;
 
 // Complexity of a course: duration times resource relations, less 1000 per open place.
 int32_t ComplexiteCours(TBaseViVur &ABase, uint32_t ACours, int32_t APlacesOuvertes);
@@ -67,6 +74,14 @@ public:
     int32_t TrouverEtTrierEnsemblesGenants(int32_t ANbMaxGenants,
                                            TValeursPlacesAssouplies &AValeursPlaces) override;
     TypeEnsembleCardinal GetEnsemblesGenants(int32_t AIndice) const override;
+    // For display: every course taking part in each diagnostic of ADiagnostics that the
+    // course would cause at APlace on the weeks of AFrequence, its present place not
+    // counted. The base is left as it was. True when any diagnostic has one.
+    bool ChercherTousComplicesCoursNumero(TValeursPlacesAssouplies &AValPlaces,
+                                          uint32_t ANumeroCours, TypeDomaine ADomaine,
+                                          const TypeDiagnostics &ADiagnostics, uint32_t APlace,
+                                          TypeGenrePeriode AFrequence, bool AModeAutomatique,
+                                          TypeComplicesParDiagnostic &AComplices);
 
     int32_t NombreEnsemblesGenants() const { return int32_t(FEnsemblesGenants.size()); }
     const std::vector<TypeComplicesDeViolation> &Complices() const { return FComplices; }
@@ -95,6 +110,13 @@ private:
     std::vector<std::unique_ptr<TEnsembleGenant>> FEnsemblesGenants;
     std::unique_ptr<TGestionViolationsTmp> FViolationsTmp;
 };
+
+// The placed courses that share a resource with the course (a father: through its children)
+// and hold a class or class part during a lunch service of the day of APlace, on the weeks
+// of AFrequence: those that push the lunch maxima over, added as (course, 0).
+void AjouterComplicesDemiPension(TBaseViVur &ABase, uint32_t ACours, uint32_t APlace,
+                                 TypeGenrePeriode AFrequence,
+                                 TypeEnsembleCardinalCardinal &AComplices);
 
 // Registers in the base's extension dictionary the creator of the search objects.
 void EnregistrerCoursComplices(TBaseViVur &ABase, TypeCompteurPlacesOuvertes ACompteur);

@@ -1,5 +1,7 @@
 #include "calc/violations/ViolationsEssai.h"
 
+#include "calc/FauxServicesCours.h"
+
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/violations/CoursComplices.h"
 
@@ -192,4 +194,126 @@ TEST_F(TCoursComplicesEssai, Complexite) {
     EXPECT_EQ(e.FMaxComplexite, -9994);
     // Saturated near the bottom, never wrapped round to a positive sum.
     EXPECT_LT(e.FSommeComplexite, std::numeric_limits<int32_t>::min() + 10);
+}
+
+namespace {
+
+std::vector<int> DiagnosticsNonVides(const TypeComplicesParDiagnostic &AComplices) {
+    std::vector<int> r;
+    for (int i = 0; i < NombreDiagnostics; ++i)
+        if (!AComplices[size_t(i)].empty()) r.push_back(i);
+    return r;
+}
+
+} // namespace
+
+// For display, the course tried on day 4 has both placed courses as complices of the one
+// diagnostic it breaks there; elsewhere none; an unknown course answers false.
+TEST_F(TCoursComplicesEssai, TousLesComplicesALaPlace) {
+    TCoursComplices complices(*Base, TypeDateEffet(), Semaines(1, 4), Compteur({}));
+    TValeursPlacesAssouplies v(*Base);
+    TypeComplicesParDiagnostic parDiagnostic;
+    ASSERT_TRUE(complices.ChercherTousComplicesCoursNumero(
+        v, Evalue, Semaines(1, 4), {}, 42, TypeGenrePeriode::SemaineAB, false, parDiagnostic));
+    const std::vector<int> diagnostics = DiagnosticsNonVides(parDiagnostic);
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(parDiagnostic[size_t(diagnostics[0])],
+              (TypeEnsembleCardinalCardinal{{Cousins[0], 0}, {Cousins[1], 0}}));
+    EXPECT_EQ(NbViolations(), 0);
+
+    // A kind not asked for is not searched.
+    TypeDiagnostics autres;
+    autres.Inclure(TypeDiagnostic((diagnostics[0] + 1) % NombreDiagnostics));
+    EXPECT_FALSE(complices.ChercherTousComplicesCoursNumero(
+        v, Evalue, Semaines(1, 4), autres, 42, TypeGenrePeriode::SemaineAB, false, parDiagnostic));
+    EXPECT_FALSE(complices.ChercherTousComplicesCoursNumero(
+        v, Evalue, Semaines(1, 4), {}, 12, TypeGenrePeriode::SemaineAB, false, parDiagnostic));
+    EXPECT_TRUE(DiagnosticsNonVides(parDiagnostic).empty());
+    EXPECT_FALSE(complices.ChercherTousComplicesCoursNumero(
+        v, 999999, Semaines(1, 4), {}, 42, TypeGenrePeriode::SemaineAB, false, parDiagnostic));
+}
+
+// A placed course is taken off the grid for the search, so its own place does not count
+// against the one tried; afterwards the base is as it was, the course placed again.
+TEST_F(TCoursComplicesEssai, TousLesComplicesDUnCoursPose) {
+    const TPtr<TFauxServicesCours> services = TFauxServicesCours::Installer(*Base);
+    Poser(Evalue, 42, Aucune());
+    ASSERT_EQ(NbViolations(), 1);
+    TCoursComplices complices(*Base, TypeDateEffet(), Semaines(1, 4), Compteur({}));
+    TValeursPlacesAssouplies v(*Base);
+    TypeComplicesParDiagnostic parDiagnostic;
+    // Tried at the place after its own, on a day with room for one course only.
+    ASSERT_TRUE(complices.ChercherTousComplicesCoursNumero(
+        v, Evalue, Semaines(1, 4), {}, 43, TypeGenrePeriode::SemaineAB, false, parDiagnostic));
+    const std::vector<int> diagnostics = DiagnosticsNonVides(parDiagnostic);
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(parDiagnostic[size_t(diagnostics[0])],
+              (TypeEnsembleCardinalCardinal{{Cousins[0], 0}, {Cousins[1], 0}}));
+    EXPECT_TRUE(services->Appels.contains(QStringLiteral("DeposerCours %1").arg(Evalue)));
+    const TypeCours apres = Base->XiCours->GetExistant(Evalue);
+    EXPECT_EQ(apres.Etat, Pose);
+    EXPECT_EQ(apres.Place, 42u);
+    EXPECT_EQ(NbViolations(), 1);
+    EXPECT_FALSE(Base->TransactionEnCours());
+}
+
+// The courses that push the lunch maxima over: placed courses sharing a resource, holding a
+// class, on the same day and over a lunch place (services 0 and 2 active: places 4-5, 7).
+TEST_F(TCoursComplicesEssai, ComplicesDeDemiPension) {
+    Base->ParametresGrille->SetServiceDemiPensionActif(0, true);
+    Base->ParametresGrille->SetDebutServiceDemiPension(0, 4);
+    Base->ParametresGrille->SetFinServiceDemiPension(0, 5);
+    Base->ParametresGrille->SetServiceDemiPensionActif(2, true);
+    Base->ParametresGrille->SetDebutServiceDemiPension(2, 7);
+    Base->ParametresGrille->SetFinServiceDemiPension(2, 7);
+    struct Cas {
+        const char *Nom;
+        uint32_t Place, Duree;
+        TypeGenrePeriode Periode;
+        bool AvecClasse, Attendu;
+    };
+    const TypeGenrePeriode ab = TypeGenrePeriode::SemaineAB, a = TypeGenrePeriode::SemaineA,
+                           b = TypeGenrePeriode::SemaineB;
+    const std::vector<Cas> cas = {
+        {"sur le repas", 24, 1, ab, true, true},
+        {"finit sur le repas", 22, 3, ab, true, true},
+        {"finit avant le repas", 22, 2, ab, true, false},
+        {"entre deux services", 26, 1, ab, true, false},
+        {"second service", 27, 1, ab, true, true},
+        {"autre jour", 34, 1, ab, true, false},
+        {"semaine de l'autre parité", 24, 1, b, true, false},
+        {"même semaine", 24, 1, a, true, true},
+        {"sans classe", 24, 1, ab, false, false},
+    };
+    std::vector<uint32_t> autres;
+    uint32_t essaye = 0, pere = 0, fils = 0;
+    Construire([&] {
+        const uint32_t salle = Salle(QStringLiteral("S1"));
+        essaye = Cours(1, Semaines(1, 4));
+        Lier(essaye, TypeGenreRessource::Salle, salle);
+        for (const Cas &k : cas) {
+            const uint32_t o = CoursPlace(k.Duree, k.Place, Semaines(1, 4));
+            TypeCours r = Base->XiCours->GetExistant(o);
+            r.Periode = k.Periode;
+            Base->XiCours->Modifier(o, r);
+            Lier(o, TypeGenreRessource::Salle, salle);
+            if (k.AvecClasse) Lier(o, TypeGenreRessource::Classe, Classe(QString::fromUtf8(k.Nom)));
+            autres.push_back(o);
+        }
+        // A father's lunch complices are its child's, at the father's place plus the child's.
+        pere = Pere(1, Semaines(1, 4));
+        fils = Fils(pere, ab, 4, 1);
+        Lier(fils, TypeGenreRessource::Salle, salle);
+    });
+    TypeEnsembleCardinalCardinal complices;
+    AjouterComplicesDemiPension(*Base, essaye, 24, a, complices);
+    for (size_t i = 0; i < cas.size(); ++i) {
+        SCOPED_TRACE(cas[i].Nom);
+        EXPECT_EQ(complices.count({autres[i], 0}) == 1, cas[i].Attendu);
+    }
+    TypeEnsembleCardinalCardinal duPere;
+    AjouterComplicesDemiPension(*Base, pere, 20, a, duPere);
+    EXPECT_EQ(duPere, complices);
+    // The father is never a complice itself, nor is a course not on the grid.
+    EXPECT_FALSE(complices.count({pere, 0}));
 }
