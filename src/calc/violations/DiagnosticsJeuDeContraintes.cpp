@@ -7,6 +7,8 @@
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "school/base/BaseViVur.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
@@ -44,6 +46,20 @@ bool Rencontre(const TypeDiagnostics &A, const TypeDiagnostics &B) {
     for (int i = 0; i < NombreDiagnostics; ++i)
         if (A.Contient(TypeDiagnostic(i)) && B.Contient(TypeDiagnostic(i))) return true;
     return false;
+}
+
+// The occurrences of a room a course and its children hold over ADomaine.
+int32_t OccurrencesTenuesParLeCours(TBaseViVur &ABase, uint32_t ACours, uint32_t ASalle,
+                                    TypeDomaine ADomaine) {
+    TCardinalDynArray cours = ABase.XiCours->CoursFilsDe(ACours);
+    cours.append(ACours);
+    int32_t n = 0;
+    for (uint32_t c : cours)
+        n += int32_t(ABase.XiRelationCoursRessource
+                         ->RelationsDuCoursEtRessourceSurDomaine(c, TypeGenreRessource::Salle,
+                                                                 ASalle, ADomaine)
+                         .size());
+    return n;
 }
 
 } // namespace
@@ -150,6 +166,16 @@ bool RessourcePotentielleDuGenreImpossiblePourCoursNumero(
             ADiagno = diagnostics->DiagnosticsCumulRessources(df, base.XiCours->GetPlace(f));
             resultat = resultat && Rencontre(ADiagno, DiagnosticsOccupation());
             if (ADiagno.EstVide()) break;
+        }
+        // The children leave room, but the room (or its group) may have no occurrence left
+        // for the course.
+        if (!resultat && AGenre == TypeGenreRessource::Salle && ARemplacee == 0) {
+            const uint32_t g = base.XiSalle->GetNombreDOccurences(ANumero) > 1
+                                   ? ANumero
+                                   : base.XiRelationSalles->GetGroupeDeSalle(ANumero);
+            if (g != 0)
+                resultat = OccurrencesTenuesParLeCours(base, ANumeroCours, g, d) >=
+                           base.XiSalle->GetNombreDOccurences(g);
         }
         return resultat;
     }

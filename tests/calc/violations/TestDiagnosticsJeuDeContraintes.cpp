@@ -4,6 +4,8 @@
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/violations/DiagnosticsJeuDeContraintes.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
 
 // A course of the teacher could be made on a day where the teacher is free, not where he
 // already teaches; without the local course service nothing can be made, and nothing is said; the
@@ -79,4 +81,45 @@ TEST_F(TViolationsEssai, RessourcePotentielleImpossible) {
         jeu, autre, GProf, Professeur, GProf, 0, Semaines(1, 4), diagnostics));
     EXPECT_TRUE(RessourcePotentielleDuGenreImpossiblePourCoursNumero(
         jeu, autre, GProf, Professeur, GProf, 0, TypeDomaine(), diagnostics));
+}
+
+// A room added to a father whose children leave room for it is still impossible when the
+// course already holds every occurrence of the room (several occurrences) or of its group.
+TEST_F(TViolationsEssai, SallePotentielleDUnPereSansOccurrenceLibre) {
+    uint32_t pere = 0, fils = 0, groupe = 0, dansGroupe = 0, double_ = 0, seule = 0;
+    Construire([&] {
+        groupe = Salle(QStringLiteral("Labos"));
+        dansGroupe = Salle(QStringLiteral("Labo 1"));
+        Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, dansGroupe, 0});
+        double_ = Salle(QStringLiteral("Gymnase"));
+        TypeSalle s = Base->XiSalle->GetExistant(double_);
+        s.NombreDOccurences = 2;
+        Base->XiSalle->Modifier(double_, s);
+        seule = Salle(QStringLiteral("B12"));
+        pere = Pere(1, Semaines(1, 4));
+        TypeCours c = Base->XiCours->GetExistant(pere);
+        c.Place = 45;
+        c.Etat = Pose;
+        c.DomaineCours = c.DomainePotentiel;
+        Base->XiCours->Modifier(pere, c);
+        fils = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+    });
+    TJeuDeContraintesCours &jeu = *Gestion->Contraintes();
+    const auto impossible = [&](uint32_t ASalle) {
+        TypeDiagnostics diagnostics;
+        return RessourcePotentielleDuGenreImpossiblePourCoursNumero(
+            jeu, pere, TypeGenreRessource::Salle, ASalle, TypeGenreRessource::Salle, 0,
+            Semaines(1, 4), diagnostics);
+    };
+    EXPECT_FALSE(impossible(dansGroupe));
+    EXPECT_FALSE(impossible(double_));
+    Construire([&] {
+        Lier(fils, TypeGenreRessource::Salle, groupe);
+        Lier(fils, TypeGenreRessource::Salle, double_);
+    });
+    EXPECT_TRUE(impossible(dansGroupe));
+    EXPECT_FALSE(impossible(double_));
+    EXPECT_FALSE(impossible(seule));
+    Construire([&] { Lier(pere, TypeGenreRessource::Salle, double_); });
+    EXPECT_TRUE(impossible(double_));
 }
