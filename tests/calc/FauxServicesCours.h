@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class TFauxServicesCours : public TObjetInterfacable,
                            public TServiceCoursNonSimule,
@@ -78,6 +79,13 @@ public:
     }
 
     // --- IServiceCours ---
+    // The courses of the last violation update asked, in the order given.
+    std::vector<uint32_t> CoursMisAJour;
+    void MettreAJourViolations(std::span<const uint32_t> AListeCours, const TypeDomaine &, uint32_t,
+                               TypeModeAuto) override {
+        CoursMisAJour.assign(AListeCours.begin(), AListeCours.end());
+        Noter(QStringLiteral("MettreAJourViolations"), AListeCours.empty() ? 0 : AListeCours[0]);
+    }
     TypeRefusMultiple Deposer(const TypeDateEffet &ADateEffet, std::span<const uint32_t> ACours,
                               TypeDomaine ADomaine,
                               const TypeOptionsDeposeCours &AOptions) override {

@@ -647,11 +647,17 @@ void TGestionViolationsDeBase::MajViolationsRessources(
             }
         }
     if (!garder.empty()) {
-        // In this process the course service would run the same update inside its
-        // transaction: the caller's is the one open.
         const std::vector<uint32_t> liste(garder.begin(), garder.end());
-        TValeursPlacesAssouplies valeurs(FBase);
-        MajViolationsListeCours(liste, ADomaine, valeurs, AModeAutomatique);
+        TPtr<IServiceCours> service;
+        if (FBase.TryGetExtension(service)) {
+            // The course service runs the update in a transaction of its own.
+            service->MettreAJourViolations(liste, ADomaine, TXiCours::PlaceAucune,
+                                           AModeAutomatique);
+        } else {
+            // A bare calculation base, without course services: updated in place.
+            TValeursPlacesAssouplies valeurs(FBase);
+            MajViolationsListeCours(liste, ADomaine, valeurs, AModeAutomatique);
+        }
     }
     if (EstTracable(tcPoserViolation)) EcrireLigneTrace(u"@@@ Fin màj violations ressource @@@"_s);
 }

@@ -239,3 +239,34 @@ TEST_F(TViolationsEssai, OuvertureApresLesValeursAssouplies) {
     Base->DeEnregistrerObjet(TGestionViolationsBase::ClassType(), true);
     FermerContraintesCoursDeBase(*Base);
 }
+
+// A teacher's constraints changed: his placed courses are updated through the course service
+// when the base has one, in ascending order, unplaced ones left out; a bare base updates them
+// itself, and the breach that no longer holds goes.
+TEST_F(TViolationsEssai, MajViolationsDUneRessource) {
+    Poser(Evalue, 42, Aucune());
+    ASSERT_EQ(NbViolations(), 1);
+    uint32_t horsGrille = 0;
+    Construire([&] {
+        horsGrille = Cours(1, Semaines(1, 4));
+        Lier(horsGrille, GProf, Professeur);
+        const uint32_t n = Base->XiProfesseur->GetExistant(Professeur).NumeroContraintes;
+        TypeContraintesProfesseur c = Base->XiContraintesProfesseur->GetExistant(n);
+        c.MaxHeuresParJour = 3;
+        Base->XiContraintesProfesseur->Modifier(n, c);
+    });
+    {
+        const TPtr<TFauxServicesCours> services = TFauxServicesCours::Installer(*Base);
+        Construire([&] {
+            Gestion->MajViolationsRessource(GProf, Professeur, Semaines(1, 4), cModeManuel);
+        });
+        std::vector<uint32_t> attendus{Evalue, Cousins[0], Cousins[1]};
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(services->CoursMisAJour, attendus);
+        EXPECT_EQ(NbViolations(), 1);
+        Base->DictionnaireExtensions().SupprimerExtension(IServiceCours::IID);
+    }
+    Construire(
+        [&] { Gestion->MajViolationsRessource(GProf, Professeur, Semaines(1, 4), cModeManuel); });
+    EXPECT_EQ(NbViolations(), 0);
+}
