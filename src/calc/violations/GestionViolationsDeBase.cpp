@@ -7,6 +7,7 @@
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/contrats/AccesServices.h"
+#include "calc/contrats/NotifieurTraitementLong.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceParametresCalculateur.h"
 #include "calc/contrats/ServiceViolation.h"
@@ -724,6 +725,7 @@ void TGestionViolationsDeBase::ReconstruireXis() {
     {
         TValeursPlacesAssouplies valeurs(FBase);
         const TGardeOptimisations garde(FContraintes, 0, DateEffetContraintes());
+        const TTraitementLong annonce(FBase, u"Reconstruction des assouplissements"_s);
         for (uint32_t k : FBase.XiCours->CoursDuStatut(EnseignementNormal)) {
             if (!FBase.XiCours->Existe(k)) continue;
             MajViolationsCoursNumero(k, FBase.XiCours->GetDomaineCours(k), valeurs,

@@ -3,6 +3,7 @@
 #include "calc/analyse/OptimisationsCoursPeres.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
+#include "calc/contrats/NotifieurTraitementLong.h"
 #include "calc/traces/NomsAffichage.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "calc/violations/DiagnosticsJeuDeContraintes.h"
@@ -137,6 +138,7 @@ bool TGestionViolationsDeBase::VerifierCoherenceXis(bool AAvecReconstruction, bo
                 EcrireLigneTrace(u"==== Fin vérifications xis ===="_s);
         }
     } fin{optim};
+    const TTraitementLong annonce(FBase, u"Vérification des violations"_s);
     if (FEchecsEcriture > 0)
         SignalerIncoherence(uint32_t(FEchecsEcriture),
                             u"écritures refusées par le service de violations"_s);

@@ -5,8 +5,11 @@
 
 #include "calc/FauxServicesCours.h"
 #include "calc/contraintes/Assouplissement.h"
+#include "calc/contrats/NotifieurTraitementLong.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "core/options/OptionsLibrairies.h"
+#include "core/services/InvocateurMultiple.h"
+#include "data/transactions/TransactionBase.h"
 #include "school/parametres/ParametresCalculateur.h"
 
 #include <QTextStream>
@@ -269,4 +272,35 @@ TEST_F(TViolationsEssai, MajViolationsDUneRessource) {
     Construire(
         [&] { Gestion->MajViolationsRessource(GProf, Professeur, Semaines(1, 4), cModeManuel); });
     EXPECT_EQ(NbViolations(), 0);
+}
+
+namespace {
+
+// What the base's long-treatment listeners are told, a line each.
+class TEcouteTraitementLong : public TObjetInterfacable, public INotifieurCSTraitementLong {
+    TAV_INTERFACES(TEcouteTraitementLong, TObjetInterfacable, INotifieurCSTraitementLong)
+public:
+    TEcouteTraitementLong() : TObjetInterfacable(true) {}
+    void DebutTraitementLong(QString AMsg) override { Lignes.append(u"début "_s + AMsg); }
+    void FinTraitementLong() override { Lignes.append(u"fin"_s); }
+    QStringList Lignes;
+};
+
+} // namespace
+
+// A rebuild and a check each announce their long treatment and its end; the check with a
+// rebuild holds the rebuild's inside its own.
+TEST_F(TViolationsEssai, TraitementsLongsAnnonces) {
+    const TPtr<TEcouteTraitementLong> ecoute = Creer<TEcouteTraitementLong>();
+    GetInvocateur<INotifieurCSTraitementLong>(*Base->Stockage()->GetGestionnaireInvocateurs())
+        ->Abonner(TPtr<IInterface>(ecoute->CommeInterface()));
+    Poser(Evalue, 42, Aucune());
+    Gestion->ReconstruireXis();
+    EXPECT_EQ(ecoute->Lignes,
+              QStringList({u"début Reconstruction des assouplissements"_s, u"fin"_s}));
+    ecoute->Lignes.clear();
+    EXPECT_TRUE(Gestion->VerifierCoherenceXis(true, false));
+    EXPECT_EQ(ecoute->Lignes,
+              QStringList({u"début Vérification des violations"_s,
+                           u"début Reconstruction des assouplissements"_s, u"fin"_s, u"fin"_s}));
 }
