@@ -763,6 +763,18 @@ TGestionViolationsDeBase *GestionViolationsDeBase(TBaseViVur &ABase) {
     return dynamic_cast<TGestionViolationsDeBase *>(GestionViolationsBase(ABase));
 }
 
+void ApresChargementBase(TBaseViVur &ABase) {
+    TGestionViolationsDeBase *g = GestionViolationsDeBase(ABase);
+    if (!g) return;
+    if (ABase.ParametresCalculateur->GetViolationsActives()) {
+        if (OptionsLibrairies.trace.actif && ABase.Numero() == 0)
+            g->VerifierCoherenceXis(false, true);
+    } else if (ABase.XiViolation && ABase.XiViolation->NombreArticles() > 0) {
+        // The rebuild empties the rows read before making them again.
+        g->Activer(true);
+    }
+}
+
 void MajViolationsSurParametresDemiPension(TBaseViVur &ABase) {
     const TGestionViolationsBase *g = GestionViolationsBase(ABase);
     if (!g || !g->GestionActive()) return;

@@ -135,5 +135,9 @@ TGestionViolationsDeBase &OuvrirGestionViolationsDeBase(TBaseViVur &ABase,
 // that depends on the lunch window (the half-day limits of teachers and classes, the
 // half-day weights, the half-day subject rules), the course service rebuilds them all.
 void MajViolationsSurParametresDemiPension(TBaseViVur &ABase);
+// A base was loaded: with calculation traces on, the violations of the first base instance
+// are checked; violation rows read while the management is off are dropped and the
+// management switched on, which rebuilds them all.
+void ApresChargementBase(TBaseViVur &ABase);
 // Nil when the base has none, or one of another kind.
 TGestionViolationsDeBase *GestionViolationsDeBase(TBaseViVur &ABase);

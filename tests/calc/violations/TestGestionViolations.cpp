@@ -304,3 +304,36 @@ TEST_F(TViolationsEssai, TraitementsLongsAnnonces) {
               QStringList({u"début Vérification des violations"_s,
                            u"début Reconstruction des assouplissements"_s, u"fin"_s, u"fin"_s}));
 }
+
+// After a base is read: rows found while the management is off switch it on and are made
+// again; without rows nothing changes; with traces on, the first instance of a base with the
+// management on is checked.
+TEST_F(TViolationsEssai, ApresChargementDeLaBase) {
+    Poser(Evalue, 42, Aucune());
+    ASSERT_EQ(NbViolations(), 1);
+    Base->ParametresCalculateur->SetViolationsActives(false);
+    ApresChargementBase(*Base);
+    EXPECT_TRUE(Base->ParametresCalculateur->GetViolationsActives());
+    EXPECT_EQ(NbViolations(), 1);
+    EXPECT_TRUE(Gestion->VerifierCoherenceXis(false, false));
+
+    Gestion->Activer(false);
+    ASSERT_EQ(NbViolations(), 0);
+    ApresChargementBase(*Base);
+    EXPECT_FALSE(Base->ParametresCalculateur->GetViolationsActives());
+
+    Gestion->Activer(true);
+    const TPtr<TEcouteTraitementLong> ecoute = Creer<TEcouteTraitementLong>();
+    GetInvocateur<INotifieurCSTraitementLong>(*Base->Stockage()->GetGestionnaireInvocateurs())
+        ->Abonner(TPtr<IInterface>(ecoute->CommeInterface()));
+    const bool actif = OptionsLibrairies.trace.actif;
+    QString texte;
+    TracesCalculateur()->SetStream(std::make_unique<QTextStream>(&texte));
+    ApresChargementBase(*Base);
+    EXPECT_TRUE(ecoute->Lignes.isEmpty());
+    OptionsLibrairies.trace.actif = true;
+    ApresChargementBase(*Base);
+    OptionsLibrairies.trace.actif = actif;
+    TracesCalculateur()->SetStream(nullptr);
+    EXPECT_EQ(ecoute->Lignes, QStringList({u"début Vérification des violations"_s, u"fin"_s}));
+}
