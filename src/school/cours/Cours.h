@@ -157,6 +157,8 @@ public:
     // The empty alternance and subject, the unit weighting and the CG modality as the other
     // tables hold them now; no place held.
     void ValeursParDefautDe(TypeCours &ARecord) const override;
+    // Sorted on StatutCours, Parente, NumeroCoursPere: for walks by key.
+    const TIndexComparaison<TypeCours> &IndexStatutParente() const { return *FIndexStatutParente; }
 
     // --- one course; an absent one answers the neutral value ---
     TypeStatutCours GetStatutCours(uint32_t ANumero) const;

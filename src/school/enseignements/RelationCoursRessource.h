@@ -106,6 +106,12 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
     TAV_CLASSE_XI(TXiRelationCoursRessource, TXiRelationCoursRessource_Base)
 public:
     using TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base;
+    // Sorted on NumeroCours, GenreRessource, NumeroRessource, and on GenreRessource,
+    // NumeroRessource, NumeroCours: for walks by key.
+    const TIndexComparaison<TypeRelationCoursRessource> &IndexCours() const { return *FIndexCours; }
+    const TIndexComparaison<TypeRelationCoursRessource> &IndexRessource() const {
+        return *FIndexRessource;
+    }
 
     // Every week, required, a teacher, the default alternance and subject as they are at
     // the call.
