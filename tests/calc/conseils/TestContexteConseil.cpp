@@ -2,6 +2,7 @@
 
 #include "calc/conseils/ConseilsEssai.h"
 
+#include "school/classes/Eleve.h"
 #include "school/classes/Salle.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/ParenteCours.h"
@@ -113,4 +114,32 @@ TEST_F(ContexteConseil, Refus) {
     ModifierSession([](TypeSessionConseil &s) { s.DureeParJour = 0; });
     EXPECT_THROW(TEvaluateurConseil::CreerEvaluationMaster(*Base, Cours, Session, {}, 0),
                  Exception);
+}
+
+// Pupils never clash: convened to two councils at once they make no cousinage; their
+// unavailability blocks only when their presence is mandatory.
+TEST_F(ContexteConseil, ElevesConvoques) {
+    const uint32_t lea = Base->CreerEleve(u"Durand"_s), tom = Base->CreerEleve(u"Petit"_s);
+    const uint32_t autre = Conseil(P(0, 4));
+    for (uint32_t k : {ConseilDe(Cours), ConseilDe(autre)})
+        Base->XiConvocationConseil->Creer(TypeConvocationConseil{0, k, GCC_Eleve, lea, true});
+    Base->XiConvocationConseil->Creer(
+        TypeConvocationConseil{0, ConseilDe(Cours), GCC_Eleve, tom, false});
+    for (uint32_t e : {lea, tom})
+        Base->XiIndisponibiliteParticipantConseil->Creer(
+            TypeIndisponibiliteParticipantConseil{0, Session, P(2, 0), P(2, 0), PC_Eleve, e});
+    Base->XiIndisponibiliteParticipantConseil->Creer(
+        TypeIndisponibiliteParticipantConseil{0, Session, P(3, 0), P(3, 0), PC_Eleve, tom});
+    const auto e = Evaluation(Cours);
+    for (TRessourceEvalueeConseil *x : e->ContexteConseil().RessourcesEvalueesConseil())
+        if (x->GenreEx() == EleveEx) {
+            EXPECT_EQ(x->EstObligatoire(), x->Numero() == lea);
+            for (TypeDependanceCousinage d : {cFixe, cNonPlace, cSynchroneSelf})
+                EXPECT_TRUE(x->GetCousinages(d).empty());
+        }
+    EXPECT_TRUE(e->EstPlacePossible(P(0, 4)));
+    EXPECT_TRUE(Symptomes(*e, P(0, 4)).EstVide());
+    EXPECT_FALSE(e->EstPlacePossible(P(2, 0)));
+    EXPECT_TRUE(e->EstPlacePossible(P(3, 0)));
+    EXPECT_EQ(SymptomesDe(*e, P(3, 0), EleveEx, tom), TypeSymptomes{S::DiagConseilIndisponible});
 }
