@@ -271,6 +271,8 @@ public:
         return CategoriserSymptomes(TousSymptomes(ACycle));
     }
     TypeListeDiagnostics TousElements() const { return FElements; }
+    // The same without a copy, for the callers that read every place.
+    const TypeListeDiagnostics &Elements() const { return FElements; }
     const TypeSymptomes &Symptomes() const { return FSymptomes; }
     TypeDomaine DomaineDiag() const { return FDomaineDiag; }
     void SetDomaineDiag(TypeDomaine ADomaine) { FDomaineDiag = ADomaine; }

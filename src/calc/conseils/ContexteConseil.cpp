@@ -87,9 +87,13 @@ bool TContexteMasterConseil::GetPlace(const TypeCours &ACours, uint32_t &APlace)
 
 TypeDomaine TContexteMasterConseil::DomaineDeLaPlace(uint32_t APlace) const {
     if (!EstPlaceDeSession(APlace)) return {};
-    const int32_t s = FBase.RequetesPlacesSessionConseil->SemaineDeLaPlace(APlace, FSession);
-    TypeDomaine r;
-    if (s > 0) r.AjouterCycle(uint32_t(s));
+    const uint32_t jour = APlace / FEnregistrement.DureeParJour;
+    if (FSemainesParJour.empty()) FSemainesParJour.resize(FEnregistrement.JoursDansSession);
+    TypeDomaine &r = FSemainesParJour[jour];
+    if (r.EstVide()) {
+        const int32_t s = FBase.RequetesPlacesSessionConseil->SemaineDeLaPlace(APlace, FSession);
+        if (s > 0) r.AjouterCycle(uint32_t(s));
+    }
     return r;
 }
 
@@ -223,6 +227,7 @@ void TContexteEvalConseil::CousinagesParRelations(TRessourceEvalueeConseil *ARes
         const TypeCours *x = b.XiCours->Get(l.NumeroCours);
         if (!x) continue;
         const bool conseil =
+            x->StatutCours == ConseilDeClasse &&
             b.RequetesConseils->ConseilDuCoursDansSession(l.NumeroCours, Session()) != 0;
         const bool compte = conseil ? AAvecConseils
                                     : x->Parente != CoursPere &&

@@ -57,6 +57,8 @@ private:
     TBaseViVur &FBase;
     uint32_t FSession;
     TypeSessionConseil FEnregistrement;
+    // The week of each session day, asked of the session queries once; empty until then.
+    mutable std::vector<TypeDomaine> FSemainesParJour;
 };
 
 class TContexteEvalConseil : public TContexteEval {

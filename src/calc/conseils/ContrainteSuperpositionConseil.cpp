@@ -7,6 +7,8 @@
 #include "school/conseils/PrioriteCoursGenant.h"
 #include "school/requetes/RequetesCoursGenantsConseil.h"
 
+#include <iterator>
+
 namespace EvaluationConseils {
 
 // --- TContrainteSuperposition ---
@@ -15,29 +17,30 @@ void TContrainteSuperposition::ContribuerCousinageFixe(const TCousinage &ACousin
     const TypeGrille f = FenetreSuperposition(Contexte->Grille, ACousinage.CoordCousin,
                                               ACousinage.DureeCousin, int32_t(Contexte->Duree));
     if (f.EstVide()) return;
-    FSymptomes.emplace(&ACousinage, SymptomesCousinage(ACousinage));
+    const TypeSymptomes symptomes = SymptomesCousinage(ACousinage);
+    TSymptomesCousinage &liste = FSymptomes.emplace_back();
+    for (int32_t n = 0; n < KNombreSymptomes && liste.Nombre < std::size(liste.Valeurs); ++n)
+        if (symptomes.Contient(TypeSymptome(n))) liste.Valeurs[liste.Nombre++] = TypeSymptome(n);
+    const uint32_t rang = uint32_t(FSymptomes.size() - 1);
     const bool direct = EstGenantDirect(ACousinage);
     TypeCoordGrille p = f.CoordDebut;
     do {
         if (direct)
             Contexte->AjouterGenantDirect(p, ACousinage.NumeroCousin(Contexte->Numero),
                                           ACousinage.GetDomaineCousinage(p.Jour));
-        ReferencerCousinage(p, ACousinage);
+        ReferencerCousinage(p, ACousinage, rang);
     } while (CoordSuivante(f, p));
 }
 
 void TContrainteSuperposition::CalculerDiagnostic(const TypeCoordGrille &ACoord,
                                                   TDiagnosticPlace &ADiag) {
-    if (ADiag.Complet()) return;
-    for (const TInfoPlace *i = Infos->GetInfo(ACoord); i; i = i->FInfoSuivante) {
+    for (const TInfoPlace *i = Infos->GetInfo(ACoord); i && !ADiag.Complet();
+         i = i->FInfoSuivante) {
         if (i->Domaine.EstDisjoint(ADiag.DomaineDiag())) continue;
         const TCousinage &k = *i->Cousinage;
         if (k.DomaineCousinageMemeJour.EstVide()) continue;
-        const auto s = FSymptomes.find(&k);
-        if (s == FSymptomes.end()) continue;
-        for (int32_t n = 0; n < KNombreSymptomes; ++n)
-            if (s->second.Contient(TypeSymptome(n)))
-                ADiag.AjouterCousinageMemeJour(TypeSymptome(n), k);
+        const TSymptomesCousinage &l = FSymptomes[i->Reference];
+        for (uint8_t n = 0; n < l.Nombre; ++n) ADiag.AjouterCousinageMemeJour(l.Valeurs[n], k);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "calc/conseils/Evaluation.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace EvaluationConseils {
 
@@ -24,8 +24,13 @@ public:
     virtual TypeSymptomes SymptomesCousinage(const TCousinage &ACousinage) const = 0;
 
 private:
-    // Computed once per cousinage when it is referenced: a place's diagnostic only reads.
-    std::unordered_map<const TCousinage *, TypeSymptomes> FSymptomes;
+    // Computed once per cousinage when it is referenced, in increasing value; a reference's
+    // number is the rank of its cousinage's list here, so a place's diagnostic only reads.
+    struct TSymptomesCousinage {
+        uint8_t Nombre = 0;
+        TypeSymptome Valeurs[4]; // a council gives four at most, a course two
+    };
+    std::vector<TSymptomesCousinage> FSymptomes;
 };
 
 class TContrainteSuperpositionConseil : public TContrainteSuperposition {

@@ -9,24 +9,45 @@ const TypeSymptomes KVoeux{TypeSymptome::DiagAucun, TypeSymptome::DiagVoeuCours,
 int32_t Signe(uint32_t A, uint32_t B) { return A < B ? 1 : A > B ? -1 : 0; }
 } // namespace
 
+namespace {
+bool EstGenant(const TypeElementDiagnostic &AElement, const TypeSymptomes &ASymptomes) {
+    if (!ASymptomes.Contient(AElement.Symptome)) return false;
+    const auto *ressource = static_cast<const TRessourceEvalueeConseil *>(AElement.Ressource);
+    return !ressource || ressource->EstObligatoire();
+}
+} // namespace
+
 TypeListeDiagnostics
 TDiagnosticPlaceConseil::ElementsGenants(const TypeSymptomes &ASymptomes) const {
     TypeListeDiagnostics r;
-    for (const TypeElementDiagnostic &e : TousElements()) {
-        if (!ASymptomes.Contient(e.Symptome)) continue;
-        const auto *ressource = static_cast<const TRessourceEvalueeConseil *>(e.Ressource);
-        if (!ressource || ressource->EstObligatoire()) r.push_back(e);
-    }
+    for (const TypeElementDiagnostic &e : Elements())
+        if (EstGenant(e, ASymptomes)) r.push_back(e);
     return r;
+}
+
+bool TDiagnosticPlaceConseil::AvecElementGenant(const TypeSymptomes &ASymptomes) const {
+    for (const TypeElementDiagnostic &e : Elements())
+        if (EstGenant(e, ASymptomes)) return true;
+    return false;
 }
 
 bool TDiagnosticPlaceConseil::PlacePossible() const {
     if ((Symptomes() - KVoeux).EstVide()) return true;
-    return ElementsGenants(KSymptomesBloquantsConseil).empty();
+    return !AvecElementGenant(KSymptomesBloquantsConseil);
 }
 
 uint8_t TDiagnosticPlaceConseil::CategoriserSymptomes(const TypeSymptomes &ASymptomes) const {
     return (ASymptomes - KVoeux).EstVide() ? 0 : 1;
+}
+
+void TDiagnosticPossibiliteConseil::Clear() {
+    TDiagnosticPlaceConseil::Clear();
+    FBloque = false;
+}
+
+int32_t TDiagnosticPossibiliteConseil::Ajouter(const TypeElementDiagnostic &AElement) {
+    FBloque = FBloque || EstGenant(AElement, KSymptomesBloquantsConseil);
+    return -1;
 }
 
 int32_t TValeurPlaceConseil::Comparer(const TValeurPlaceConseil &A, const TValeurPlaceConseil &B) {

@@ -31,10 +31,29 @@ public:
     // resource whose symptom is in ASymptomes.
     TypeListeDiagnostics ElementsGenants(const TypeSymptomes &ASymptomes) const;
     bool PlacePossible() const override;
+    // Whether ElementsGenants (ASymptomes) would hold an element.
+    bool AvecElementGenant(const TypeSymptomes &ASymptomes) const;
     // 0 for nothing but wishes, else 1.
     uint8_t CategoriserSymptomes(const TypeSymptomes &ASymptomes) const override;
     // Categories from 1 up are non-forcable.
     bool CategorieNonForcable(uint8_t ACategorie) const override { return ACategorie >= 1; }
+};
+
+// Whether a place is possible, and nothing more: the best place asks it of every start.
+// It keeps no element and is complete from the first blocking one, so that the remaining
+// constraints are not asked; the answer is that of TDiagnosticPlaceConseil.
+class TDiagnosticPossibiliteConseil : public TDiagnosticPlaceConseil {
+public:
+    using TDiagnosticPlaceConseil::TDiagnosticPlaceConseil;
+
+    void Clear() override;
+    bool Complet() const override { return FBloque || TDiagnosticPlaceConseil::Complet(); }
+    bool PlacePossible() const override { return !FBloque; }
+    int32_t Ajouter(const TypeElementDiagnostic &AElement) override;
+    void AjouterGenant(int32_t, uint32_t, TypeDomaine, int32_t) override {}
+
+private:
+    bool FBloque = false;
 };
 
 // Fewer courses in the way, then fewer councils, then the smaller gap term.

@@ -137,12 +137,12 @@ bool TContrainteCousins::AccepterCousinage(const TCousinage &ACousinage,
 }
 
 void TContrainteCousins::ReferencerCousinage(const TypeCoordGrille &ACoord,
-                                             const TCousinage &ACousinage) {
+                                             const TCousinage &ACousinage, uint32_t AReference) {
     TypeDomaine d = ACousinage.GetDomaineCousinage(ACoord.Jour);
     if (!SansSoustractionGenants && Contexte->GenantsDirects())
         d = d - Contexte->GenantsDirects()->GetDomaine(ACoord,
                                                        ACousinage.NumeroCousin(Contexte->Numero));
-    if (!d.EstVide()) Infos->AjouterReferenceSurDomaine(ACoord, 0, &ACousinage, d);
+    if (!d.EstVide()) Infos->AjouterReferenceSurDomaine(ACoord, AReference, &ACousinage, d);
 }
 
 void TContrainteCousins::ReferencerCousinageSurDomaine(const TypeCoordGrille &ACoord,

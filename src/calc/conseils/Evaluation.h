@@ -172,8 +172,10 @@ public:
 
 protected:
     // The cousinage's weeks of the place's day, less those already recorded as directly in
-    // the way there for its number (unless SansSoustractionGenants).
-    void ReferencerCousinage(const TypeCoordGrille &ACoord, const TCousinage &ACousinage);
+    // the way there for its number (unless SansSoustractionGenants). AReference is the
+    // reference's number, which a constraint may use to find what it computed once.
+    void ReferencerCousinage(const TypeCoordGrille &ACoord, const TCousinage &ACousinage,
+                             uint32_t AReference = 0);
     void ReferencerCousinageSurDomaine(const TypeCoordGrille &ACoord, const TCousinage &ACousinage,
                                        TypeDomaine ADomaine);
 };

@@ -31,7 +31,7 @@ uint32_t TEvaluationConseil::MeilleurePlace(int32_t &ANombrePossibles) {
     const TypeGrille &g = c.Grille;
     const uint32_t aucune = uint32_t(c.GrilleMaster().NbCases());
     if (g.EstVide()) return aucune;
-    TDiagnosticPlaceConseil diag(c.Domaine);
+    TDiagnosticPossibiliteConseil diag(c.Domaine);
     auto meilleure = std::make_unique<TValeurPlaceConseil>();
     auto essai = std::make_unique<TValeurPlaceConseil>();
     TypeCoordGrille place{}, p = g.CoordDebut;
@@ -54,7 +54,7 @@ uint32_t TEvaluationConseil::MeilleurePlace(bool &ATrouve) {
 }
 
 bool TEvaluationConseil::EstPlacePossible(uint32_t APlace) {
-    TDiagnosticPlaceConseil diag(Contexte().Domaine);
+    TDiagnosticPossibiliteConseil diag(Contexte().Domaine);
     return EvaluerPlace(Coord(APlace), diag, false) && diag.PlacePossible();
 }
 

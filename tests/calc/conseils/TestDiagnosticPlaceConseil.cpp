@@ -41,9 +41,18 @@ TEST(DiagnosticPlaceConseil, PlacePossible) {
     };
     for (const auto &c : cas) {
         TDiagnosticPlaceConseil d(DomainePlein);
-        for (S s : c.Symptomes)
+        // The best place's diagnostic, which keeps nothing, answers the same.
+        TDiagnosticPossibiliteConseil rapide(DomainePlein);
+        for (S s : c.Symptomes) {
             d.Ajouter(TypeElementDiagnostic::CreatePourRessource(s, c.Ressource, DomainePlein));
+            rapide.Ajouter(
+                TypeElementDiagnostic::CreatePourRessource(s, c.Ressource, DomainePlein));
+        }
         EXPECT_EQ(d.PlacePossible(), c.Possible) << c.Cas;
+        EXPECT_EQ(rapide.PlacePossible(), c.Possible) << c.Cas;
+        EXPECT_EQ(rapide.Complet(), !c.Possible) << c.Cas;
+        rapide.Clear();
+        EXPECT_TRUE(rapide.PlacePossible()) << c.Cas;
         EXPECT_EQ(d.CategoriserSymptomes(d.Symptomes()),
                   c.Cas == std::string("nothing") || c.Cas == std::string("wishes") ? 0 : 1)
             << c.Cas;
