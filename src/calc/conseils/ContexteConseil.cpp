@@ -196,8 +196,22 @@ void TContexteEvalConseil::LibererCousinages() {
     FCousinages.clear();
 }
 
+const TypeListePlaceEtDuree &
+TContexteEvalConseil::OccurrencesDansSession(const TypePlaceEtDuree &APlacement) {
+    const auto cle = std::make_tuple(APlacement.Place, APlacement.Duree,
+                                     uint8_t(APlacement.Periode), APlacement.Domaine.Valeur);
+    auto i = FOccurrences.find(cle);
+    if (i == FOccurrences.end())
+        i = FOccurrences
+                .emplace(cle, BaseXi().RequetesPlacesSessionConseil->PlacesDansLaSession(
+                                  Session(), APlacement))
+                .first;
+    return i->second;
+}
+
 void TContexteEvalConseil::CompleterCousinages() {
     LibererCousinages();
+    FOccurrences.clear();
     for (TRessourceEvalueeConseil *r : FRessourcesEvaluees) {
         r->ClearCousinages();
         const TypeDependancesCousinages d = r->DependancesCousinages();
@@ -271,21 +285,25 @@ void TContexteEvalConseil::AjouterCousinageConseil(uint32_t ACours,
     if (!x) return;
     if (x->StatutCours != ConseilDeClasse) {
         if (!EstStatutEnseignement(x->StatutCours) || !EstPlace(b.XiCours->GetEtat(ACours))) return;
+        // Only the session's weeks can hold an occurrence within its dates, and most courses
+        // have none (they end before the session's day begins): the occurrences are asked
+        // first, the cancelled weeks only of a course that has some.
+        TypePlaceEtDuree p = b.XiCours->GetPlaceEtDuree(ACours);
+        p.Domaine = x->DomaineCours * ADomaine * Domaine;
+        if (p.Domaine.EstVide()) return;
+        const TypeListePlaceEtDuree &occurrences = OccurrencesDansSession(p);
+        if (occurrences.Count() == 0) return;
         // A course cancelled for a class council still occupies its people here.
         TypeCausesAnnulationCours causes = ToutesCausesAnnulation;
         causes.Exclure(cacConseilDeClasse);
-        const TypeDomaine semaines = (x->DomaineCours - b.RequetesSubstituts->DomaineCoursNonAssure(
-                                                            ACours, x->DomaineCours, causes)) *
-                                     ADomaine;
-        if (semaines.EstVide()) return;
-        TypePlaceEtDuree p = b.XiCours->GetPlaceEtDuree(ACours);
-        p.Domaine = semaines;
-        const TypeListePlaceEtDuree occurrences =
-            b.RequetesPlacesSessionConseil->PlacesDansLaSession(Session(), p);
+        const TypeDomaine annulees =
+            b.RequetesSubstituts->DomaineCoursNonAssure(ACours, p.Domaine, causes);
         for (int32_t i = 0; i < occurrences.Count(); ++i) {
             const TypePlaceEtDuree &o = occurrences.GetVal(i);
-            CreerCousinage(ARessource, ACousine, ACours, o.Place, o.Duree, AObligatoire, true,
-                           cFixe);
+            // Each occurrence holds the one week it falls in.
+            if (!(o.Domaine - annulees).EstVide())
+                CreerCousinage(ARessource, ACousine, ACours, o.Place, o.Duree, AObligatoire, true,
+                               cFixe);
         }
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/cours/ListePlaceEtDuree.h"
 #include "school/types/Conseil.h"
 #include "school/types/RessourceEx.h"
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class TBaseViVur;
@@ -108,7 +110,12 @@ private:
                                    TypeGenreConvocationConseil AGenre);
     void LibererCousinages();
 
+    // The occurrences in the session of a place, duration, period and weeks, asked once per
+    // build: many courses share a slot of the timetable, and the dates are the costly part.
+    const TypeListePlaceEtDuree &OccurrencesDansSession(const TypePlaceEtDuree &APlacement);
+
     TypeCours FCours;
+    std::map<std::tuple<uint32_t, uint32_t, uint8_t, uint64_t>, TypeListePlaceEtDuree> FOccurrences;
     std::map<std::pair<TypeGenreRessourceEx, uint32_t>, TRessourceConseil *> FRessources;
     TRessourceConseil *FDerniereRessource = nullptr;
     TAllocateurParBloc FAllocateurRessources;

@@ -7,6 +7,7 @@
 #include "school/conseils/PrioriteCoursGenant.h"
 #include "school/requetes/RequetesCoursGenantsConseil.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace EvaluationConseils {
@@ -19,8 +20,16 @@ void TContrainteSuperposition::ContribuerCousinageFixe(const TCousinage &ACousin
     if (f.EstVide()) return;
     const TypeSymptomes symptomes = SymptomesCousinage(ACousinage);
     TSymptomesCousinage &liste = FSymptomes.emplace_back();
-    for (int32_t n = 0; n < KNombreSymptomes && liste.Nombre < std::size(liste.Valeurs); ++n)
-        if (symptomes.Contient(TypeSymptome(n))) liste.Valeurs[liste.Nombre++] = TypeSymptome(n);
+    // From the top: the council symptoms are the highest values, and the walk stops at the
+    // last member found.
+    TypeSymptomes reste = symptomes;
+    for (int32_t n = KNombreSymptomes - 1; n >= 0 && !reste.EstVide(); --n)
+        if (reste.Contient(TypeSymptome(n))) {
+            reste.Exclure(TypeSymptome(n));
+            if (liste.Nombre < std::size(liste.Valeurs))
+                liste.Valeurs[liste.Nombre++] = TypeSymptome(n);
+        }
+    std::reverse(liste.Valeurs, liste.Valeurs + liste.Nombre);
     const uint32_t rang = uint32_t(FSymptomes.size() - 1);
     const bool direct = EstGenantDirect(ACousinage);
     TypeCoordGrille p = f.CoordDebut;
