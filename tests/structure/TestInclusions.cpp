@@ -26,7 +26,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     EXPECT_EQ(Controle().Dossiers("calc"),
               (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
                            "contraintes", "analyse", "violations", "resolution", "verification",
-                           "permanences", "grilles", "outils"}));
+                           "permanences", "grilles", "conseils", "outils"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

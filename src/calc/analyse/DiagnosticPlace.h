@@ -103,19 +103,34 @@ struct TypeCoordGrille {
     int32_t Jour = -1;
     int32_t Horaire = -1;
     bool EstInvalide() const { return Jour < 0 || Horaire < 0; }
+    // By day, then slot: the empty coordinate (-1, -1) comes before every cell.
+    friend constexpr auto operator<=>(const TypeCoordGrille &, const TypeCoordGrille &) = default;
 };
 
-// A grid of days and time slots whose cells are numbered day by day.
+// A grid of days and time slots whose cells are numbered day by day. It starts at
+// CoordDebut, (0, 0) unless a rectangle inside a larger grid is meant (a single start
+// place, the start places of a duration); a count of 0 makes it empty.
 struct TypeGrille {
     int32_t NbJours = 0;
     int32_t NbHoraires = 0;
+    TypeCoordGrille CoordDebut{0, 0};
     int32_t NbCases() const { return NbJours * NbHoraires; }
+    bool EstVide() const { return NbJours <= 0 || NbHoraires <= 0; }
+    // The last cell, inclusive.
+    TypeCoordGrille CoordFin() const {
+        return {CoordDebut.Jour + NbJours - 1, CoordDebut.Horaire + NbHoraires - 1};
+    }
+    bool ContientJour(int32_t AJour) const {
+        return AJour >= CoordDebut.Jour && AJour - CoordDebut.Jour < NbJours;
+    }
+    bool Contient(const TypeCoordGrille &ACoord) const { return _Lineariser(ACoord) >= 0; }
     // -1 outside the grid.
     int32_t _Lineariser(const TypeCoordGrille &ACoord) const {
-        return ACoord.Jour < 0 || ACoord.Horaire < 0 || ACoord.Jour >= NbJours ||
-                       ACoord.Horaire >= NbHoraires
+        const int32_t j = ACoord.Jour - CoordDebut.Jour, h = ACoord.Horaire - CoordDebut.Horaire;
+        return ACoord.Jour < 0 || ACoord.Horaire < 0 || j < 0 || h < 0 || j >= NbJours ||
+                       h >= NbHoraires
                    ? -1
-                   : ACoord.Jour * NbHoraires + ACoord.Horaire;
+                   : j * NbHoraires + h;
     }
 };
 
@@ -213,6 +228,7 @@ public:
     void AjouterDependancesCousinages(TypeDependancesCousinages ADependances) {
         FDependencesCousinage = FDependencesCousinage + ADependances;
     }
+    TypeDependancesCousinages DependancesCousinages() const { return FDependencesCousinage; }
     void ClearCousinages();
 
 protected:
@@ -255,6 +271,8 @@ public:
         return CategoriserSymptomes(TousSymptomes(ACycle));
     }
     TypeListeDiagnostics TousElements() const { return FElements; }
+    // The same without a copy, for the callers that read every place.
+    const TypeListeDiagnostics &Elements() const { return FElements; }
     const TypeSymptomes &Symptomes() const { return FSymptomes; }
     TypeDomaine DomaineDiag() const { return FDomaineDiag; }
     void SetDomaineDiag(TypeDomaine ADomaine) { FDomaineDiag = ADomaine; }
@@ -305,7 +323,8 @@ public:
     virtual ~TEvaluateurDomaine() = default;
     virtual void Initialiser(const TypeCoordGrille &, TypeDomaine) {}
     virtual void Finaliser() {}
-    virtual void ContribuerCycle(uint32_t ACycle, const TypeValeurCycle &AValeur) = 0;
+    // AValeur is in-out: an evaluator may raise its category.
+    virtual void ContribuerCycle(uint32_t ACycle, TypeValeurCycle &AValeur) = 0;
     virtual TypeAcceptationCycle AccepterCycle(uint32_t ACycle, bool AAvecResidu,
                                                TypeDomaine &ADomaineEnPlus) = 0;
     virtual void CompleterDiagnosticToutRefuseCauseResidu(TypeDomaine) {}
