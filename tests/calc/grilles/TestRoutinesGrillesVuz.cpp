@@ -3,6 +3,10 @@
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/stages/DatesStage.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/Stage.h"
+#include "school/stages/TypeDeStage.h"
 
 namespace {
 
@@ -121,4 +125,46 @@ TEST_F(RoutinesGrillesVuz, DeplacementSurSonAbsence) {
     // Without rights the connected teacher is unknown: the move is allowed.
     EXPECT_FALSE(InterditDeDeplacerSurSonAbsence(*Base, Pere1, 3, 2, Semaines(1, 4)));
     EXPECT_FALSE(InterditDeDeplacerSurSonAbsence(*Base, Pere1, 3, 2, {}));
+}
+
+TEST_F(RoutinesGrillesVuz, ElevesEnStageEtRessources) {
+    const TDateTime lundi = Base->RequetesDatesCycles->DateDuJourDeSemaine(0, 1);
+    ASSERT_GT(lundi, 0.0);
+    uint32_t enStage = 0, present = 0;
+    Construire([&] {
+        enStage = Base->CreerEleve(QStringLiteral("Martin"));
+        present = Base->CreerEleve(QStringLiteral("Petit"));
+        TypeSessionDeStage s;
+        Base->XiSessionDeStage->ValeursParDefautDe(s);
+        s.Libelle = QStringLiteral("Septembre");
+        s.NumeroTypeDeStage = Base->XiTypeDeStage->Creer(
+            TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, QStringLiteral("En entreprise")});
+        const uint32_t session = Base->XiSessionDeStage->Creer(s);
+        TypeStage st;
+        Base->XiStage->ValeursParDefautDe(st);
+        st.NumeroEleve = enStage;
+        st.NumeroSessionDeStage = session;
+        const uint32_t stage = Base->XiStage->Creer(st);
+        Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, stage, lundi - 3, lundi + 3});
+    });
+    const TypeRessourceEx deux[] = {{EleveEx, present}, {ClasseEx, 1}, {EleveEx, enStage}};
+    const TypeDomaine semaine1 = TypeDomaine::FromArray({1});
+    // One pupil of two: true; every pupil asked: false.
+    EXPECT_TRUE(ElevesEnStageLeJour(*Base, deux, 0, semaine1, false));
+    EXPECT_FALSE(ElevesEnStageLeJour(*Base, deux, 0, semaine1, true));
+    const TypeRessourceEx seul[] = {{EleveEx, enStage}};
+    EXPECT_TRUE(ElevesEnStageLeJour(*Base, seul, 0, semaine1, true));
+    // Week 5 is past the internship.
+    EXPECT_FALSE(ElevesEnStageLeJour(*Base, seul, 0, TypeDomaine::FromArray({5}), false));
+
+    // A pupil without a class at the date has no resource at all.
+    EXPECT_TRUE(RessourcesEleveADate(*Base, present, lundi, Semaines(1, 10), GAEV_SansImportance,
+                                     false)
+                    .isEmpty());
+    const int32_t jours[] = {0, 1};
+    EXPECT_TRUE(RessourcesEleveSurJours(*Base, present, semaine1, GAEV_SansImportance, true, jours,
+                                        true)
+                    .isEmpty());
+    EXPECT_EQ(LibelleEnStage(), QStringLiteral("[en stage]"));
+    EXPECT_EQ(LibelleEnStageCourt(), QStringLiteral("[stg]"));
 }
