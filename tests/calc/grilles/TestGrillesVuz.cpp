@@ -1,7 +1,10 @@
 #include "calc/grilles/GrillesVuz.h"
 
 #include "calc/EcoleCalculEssai.h"
+#include "calc/grilles/CodageTranches.h"
 #include "calc/grilles/GrillesEssai.h"
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/horaires/SequenceHoraire.h"
 #include "school/parametres/ParametresGrille.h"
 
 using namespace grilles_essai;
@@ -195,4 +198,81 @@ TEST_F(GrillesVuz, ArticlesDUneGrille) {
     EXPECT_EQ(a->GetTranchesDomaine(), QList<int32_t>{-1});
     EXPECT_EQ(a->GetDomaineConcerne(TypePosition::Create({4, 7}, {}, 0, 0, 1)),
               TypeDomaine::FromArray({1}));
+}
+
+namespace {
+
+class TCommuneBlocsVuz : public TInfoCommune_ImplDiag {
+public:
+    using TInfoCommune_ImplDiag::TInfoCommune_ImplDiag;
+    TDiagnosticGrille *InstancierDiagnosticGrille(const TPtr<IInfoGrilleDiag> &) override {
+        return nullptr;
+    }
+    TypeHoraire GetDuree(TypeGenreRef, uint32_t) override { return 1; }
+};
+
+// Declares its list of courses.
+class TGrilleBlocsVuz : public TInfoGrille_ImplDiag {
+public:
+    using TInfoGrille_ImplDiag::TInfoGrille_ImplDiag;
+    QList<TypeRefEtPosition> DeclarerCoursConcernant(TInfoCours *) override { return Cours; }
+    TInfoCours *CreerInfoCours(TypeGenreRef AGenre, uint32_t ANumero,
+                               const TypePosition &APosition) override {
+        return new TInfoCours(AGenre, ANumero, APosition);
+    }
+    QList<TypeRefEtPosition> Cours;
+};
+
+} // namespace
+
+TEST_F(GrillesVuz, CoursMarquesEtDomaines) {
+    TPtr<TCommuneEssai> c = Commune();
+    Creer<TCommuneBlocsVuz>(c.get());
+    // Bands are weeks.
+    Creer<TInfoCommune_ImplCodageCycle>(c.get());
+    TGrilleEssai g({3, 5}, {0}, {0}, 10, CommeCommune(c.get()));
+    TGrilleBlocsVuz *blocs = Creer<TGrilleBlocsVuz>(g.Dim.get()).get();
+    auto pos = [](std::initializer_list<int32_t> ATranches) {
+        return TypePosition::Create(TypeEnsembleInteger(ATranches), TypeCouloirs{0}, 0, 2, 1);
+    };
+    blocs->Cours = {TypeRefEtPosition::Create(7, 10, pos({3, 5})),
+                    TypeRefEtPosition::Create(7, 11, pos({5})),
+                    TypeRefEtPosition::Create(8, 12, pos({3}))};
+    blocs->RecalculerBlocs(false, false);
+    EXPECT_FALSE(AvecBlocsMarques(*c));
+
+    for (TInfoBloc *b : blocs->GetBlocs())
+        if ((b->FInfoCours->NumeroRef == 10 && b->FTranche == 3) || b->FInfoCours->NumeroRef != 10)
+            b->Marquer(cBlocSelectionne);
+    EXPECT_TRUE(AvecBlocsMarques(*c));
+    EXPECT_EQ(NumerosCoursMarques(*c, {cBlocSelectionne}, 7), (TypeEnsembleCardinal{10, 11}));
+    EXPECT_TRUE(NumerosCoursMarques(*c, {cBlocPermutable}, 7).IsEmpty());
+
+    // The weeks of the marked blocks' bands, joined per course; the other genre left out.
+    QList<TypeCoursEtDomaine> r =
+        c->CoursMarquesEtDomaines({cBlocSelectionne}, 7, TypeDomaine::FromArray({1, 2}));
+    std::sort(r.begin(), r.end(),
+              [](const auto &A, const auto &B) { return A.NumeroCours < B.NumeroCours; });
+    EXPECT_EQ(r, (QList<TypeCoursEtDomaine>{{10, TypeDomaine::FromArray({3})},
+                                            {11, TypeDomaine::FromArray({5})}}));
+    EXPECT_EQ(BaseDeGrille(*g.Dim), Base.get());
+    blocs->ViderBlocs();
+}
+
+TEST_F(GrillesVuz, LibellesDesHorairesEtDesSequences) {
+    Construire([&] {
+        Base->XiSequenceHoraire->Creer(TypeSequenceHoraire{0, 1, QStringLiteral("M2"), true, true});
+        Base->XiLibelleHoraire->Creer(
+            TypeLibelleHoraire{0, 3, H_Debut, 0.375, QStringLiteral("09h00"), true, true});
+    });
+    TPtr<TCommuneEssai> c = Commune();
+    EXPECT_EQ(c->LibelleSequence(1, false), QStringLiteral("M2"));
+    // An incomplete sequence has no name.
+    EXPECT_TRUE(c->LibelleSequence(1, true).isEmpty());
+    EXPECT_TRUE(c->LibelleSequence(0, false).isEmpty());
+    EXPECT_EQ(c->LibelleHoraire(false, 3), QStringLiteral("09h00"));
+    // No label defined for that row.
+    EXPECT_TRUE(c->LibelleHoraire(false, 4).isEmpty());
+    // The end of a row: the next row's start.
+    EXPECT_EQ(c->LibelleHoraire(true, 2), QStringLiteral("09h00"));
 }

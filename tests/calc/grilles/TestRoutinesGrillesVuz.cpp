@@ -158,13 +158,13 @@ TEST_F(RoutinesGrillesVuz, ElevesEnStageEtRessources) {
     EXPECT_FALSE(ElevesEnStageLeJour(*Base, seul, 0, TypeDomaine::FromArray({5}), false));
 
     // A pupil without a class at the date has no resource at all.
-    EXPECT_TRUE(RessourcesEleveADate(*Base, present, lundi, Semaines(1, 10), GAEV_SansImportance,
-                                     false)
-                    .isEmpty());
+    EXPECT_TRUE(
+        RessourcesEleveADate(*Base, present, lundi, Semaines(1, 10), GAEV_SansImportance, false)
+            .isEmpty());
     const int32_t jours[] = {0, 1};
-    EXPECT_TRUE(RessourcesEleveSurJours(*Base, present, semaine1, GAEV_SansImportance, true, jours,
-                                        true)
-                    .isEmpty());
+    EXPECT_TRUE(
+        RessourcesEleveSurJours(*Base, present, semaine1, GAEV_SansImportance, true, jours, true)
+            .isEmpty());
     EXPECT_EQ(LibelleEnStage(), QStringLiteral("[en stage]"));
     EXPECT_EQ(LibelleEnStageCourt(), QStringLiteral("[stg]"));
 }
