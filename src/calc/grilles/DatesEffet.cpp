@@ -3,6 +3,7 @@
 #include "calc/contrats/FournisseursGrilles.h"
 #include "core/dates/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/socle/TracerModule.h"
 #include "school/base/BaseViVur.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
@@ -42,6 +43,8 @@ TDateTime Jour(TDateTime ADate) { return std::floor(ADate); }
 } // namespace
 
 void TOutilDateEffet::Recenser() {
+    // The dictionary refuses a second registration.
+    TSingletonDictionnaireExtensions::SupprimerExtension(IOutilDateEffet::IID);
     TSingletonDictionnaireExtensions::AjouterExtension(
         IOutilDateEffet::IID, TPtr<IInterface>(Creer<TOutilDateEffet>()->CommeInterface()));
 }
@@ -112,6 +115,11 @@ TypeDateEffet TDatesEffetStd::AffStd() {
 TypeDateEffet TDatesEffetStd::ImpressionStd() {
     const TDateTime d = DateImpressionOuAffichage();
     return TypeDateEffet::MakeEntre(d, d);
+}
+
+void InitialiserDatesEffet() {
+    TracerModule(QStringLiteral("Initialisation du module UtilitaireVuz_DateEffet."));
+    TOutilDateEffet::Recenser();
 }
 
 TDatesEffetStd &DatesEffetStdDeBase(TBaseViVur &ABase) {

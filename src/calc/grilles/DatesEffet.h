@@ -64,5 +64,8 @@ private:
     TypeFuncDomaine FFuncDomaineAffichage;
 };
 
+// At start: writes the module's trace line and registers the title bars' tool.
+void InitialiserDatesEffet();
+
 // The base's rules, made on first use (the displayed weeks then empty).
 TDatesEffetStd &DatesEffetStdDeBase(TBaseViVur &ABase);

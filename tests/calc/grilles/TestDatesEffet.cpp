@@ -56,7 +56,9 @@ struct DatesEffet : TEcoleCalculEssai {
 TEST_F(DatesEffet, DateChoisieDansLesBandeaux) {
     TPreferencesRecensees pref(true, true, true);
     TDatesEffetStd dates(*Base, {});
-    // No tool registered: 0, passed on.
+    // The start registers the tool; without one the rules read 0.
+    EXPECT_TRUE(Supports<IOutilDateEffet>(GetExtension<IOutilDateEffet>()));
+    TOutilDateEffet::Retirer();
     EXPECT_EQ(dates.ActionStd().DebutDateEffet, 0.0);
     EXPECT_TRUE(dates.ActionStd().AvecOubli);
     // Before a title bar sets a date the tool holds -1.0, passed on unchanged.
@@ -69,7 +71,8 @@ TEST_F(DatesEffet, DateChoisieDansLesBandeaux) {
     outil->SetDateAffichage(45950);
     EXPECT_EQ(dates.ActionStd().DebutDateEffet, 45945.5);
     EXPECT_EQ(dates.ImpressionStd().DebutDateEffet, 45950);
-    TOutilDateEffet::Retirer();
+    // A fresh tool for the tests that follow.
+    TOutilDateEffet::Recenser();
 }
 
 TEST_F(DatesEffet, ReglesStandard) {
