@@ -1,5 +1,6 @@
 #include "calc/grilles/CodageTranches.h"
 
+#include "calc/EcoleCalculEssai.h"
 #include "calc/grilles/GrillesEssai.h"
 #include "core/dates/DateHeure.h"
 #include "core/socle/Locale.h"
@@ -175,4 +176,33 @@ TEST(CodageTranches, TitresDesJours) {
     m->GetTexteCourtLong(7, court, long_, style);
     EXPECT_TRUE(court.isEmpty() && long_.isEmpty());
     EXPECT_TRUE(style.Contient(TypeStylePolice::fsBold));
+}
+
+namespace {
+
+// The year from Monday 1 September 2025.
+struct CodageTranchesDates : TEcoleCalculEssai {
+    void SetUp() override {
+        SemainesAB(44);
+        Annee(45901, 46206);
+    }
+};
+
+} // namespace
+
+TEST_F(CodageTranchesDates, DatesEnTranches) {
+    TPtr<TCommuneDix> commune = Creer<TCommuneDix>();
+    auto *codage = Creer<TInfoCommune_ImplCodageCycleEtJour>(commune.get()).get();
+    // From two days before the year to its second day: the days before it are skipped.
+    const QList<TypeCodeTranche> t = codage->DatesTimesEnTranches(*Base, 45899.7, 45902.2);
+    ASSERT_EQ(t.size(), 2);
+    int32_t cycle = 0, jour = 0;
+    TInfoCommune_ImplCodageCycleEtJour::_TrancheEnCycleEtJour(t[0], cycle, jour);
+    int32_t semaine = -1, jourAttendu = -1;
+    ASSERT_TRUE(Base->RequetesDatesCycles->SemaineDeDate(45901, 2, semaine, jourAttendu));
+    EXPECT_EQ(cycle, semaine);
+    EXPECT_EQ(jour, jourAttendu);
+    EXPECT_EQ(t[1], t[0] + 1);
+    // An end before the start: nothing.
+    EXPECT_TRUE(codage->DatesTimesEnTranches(*Base, 45910, 45905).isEmpty());
 }
