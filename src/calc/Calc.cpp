@@ -4,6 +4,7 @@
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/RefusSuppressionRessources.h"
 #include "calc/grille/ProprietesGrille.h"
+#include "calc/grilles/DatesEffet.h"
 #include "calc/noyau/ValeursIntermediaires.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
@@ -19,5 +20,7 @@ void InitialiserCalc() {
     InitialiserValeursIntermediaires();
     // The program-wide grid display properties, freed with the singletons.
     TPropAffVuzGrille::Initialiser();
+    // The title bars' effective-date tool.
+    InitialiserDatesEffet();
     DeclarerCoucheDemarree(QStringLiteral("calc"));
 }
