@@ -5,6 +5,7 @@
 #include "calc/contrats/RefusSuppressionRessources.h"
 #include "calc/grille/ProprietesGrille.h"
 #include "calc/noyau/ValeursIntermediaires.h"
+#include "calc/resolution/BatchPosesCours.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "core/socle/CouchesDemarrees.h"
@@ -13,6 +14,7 @@ void InitialiserCalc() {
     DeclarerExceptionsServices();
     DeclarerRefusSuppressionRessources();
     TTableauIndices::DeclarerMetaInfoClasse();
+    DeclarerBatchPoses();
     InitialiserTracesCalculateur();
     InitialiserProfilsCalcul();
     // The reserve of counters and the pool of cumulative totals.

@@ -55,6 +55,8 @@ const TypeDiagnostics &DiagnosticsInactifsVerification() {
     return d;
 }
 
+} // namespace
+
 const TypeDiagnostics &DiagnosticsAssouplissablesVerification() {
     static const TypeDiagnostics d{DiagMaximumHoraireRessourceJourneeAB,
                                    DiagMaximumHoraireRessourceMatinAB,
@@ -91,8 +93,6 @@ const TypeDiagnostics &DiagnosticsAssouplissablesVerification() {
                                    DiagMatieresEcartDj};
     return d;
 }
-
-} // namespace
 
 void TGestionViolationsDeBase::SignalerIncoherence(uint32_t ANumero, const QString &ATexte) {
     FVerificationOk = false;
