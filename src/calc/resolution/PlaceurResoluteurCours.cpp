@@ -291,7 +291,8 @@ void TPlaceurResoluteurCours::Generer(uint32_t ACours, const TypeEnsembleCardina
                                       TypeProfondeur AProfondeur,
                                       std::vector<TypeTriPlacement> &ACandidats) {
     const TypeDomaine recherche = DomaineRecherche(ACours);
-    if (FValeursACalculer || FCoursDesValeurs != ACours) {
+    // The choice evaluates over the whole-course weeks; split weeks need their own values.
+    if (FValeursACalculer || FCoursDesValeurs != ACours || FOptions.FractionnerCoursFixes) {
         JeuDeContraintesCoursAnnuel(FBase).AppliquerContraintesCoursNumero(
             FDateEffet, ACours, recherche, meEvaluerCoursSolutionEchec, nullptr, nullptr,
             FOptions.DiagnosticsAIgnorer, *FValeursCours, cModeAutomatique);

@@ -132,9 +132,10 @@ TypeListeCardinal ResoudreCoursParPasses(TBaseViVur &ABase, const TypeDateEffet 
                 largeur = e.Profondeur + 1;
             }
             aPlacer = resultat.Items();
+            // The width grows without passing the limit (which may be the largest integer).
+            if (largeur >= AProfondeurLimite) break;
             ++largeur;
-        } while (!coursUnique && !aPlacer.isEmpty() && largeur <= AProfondeurLimite &&
-                 !InterruptionDebug);
+        } while (!coursUnique && !aPlacer.isEmpty() && !InterruptionDebug);
         if (ACompteurs) *ACompteurs = placeur.Compteurs();
     }
     if (!controle.Interrompu) MarquerEchecs(ABase, ACours);

@@ -1,0 +1,100 @@
+#include "calc/resolution/ResolutionEssai.h"
+
+#include "calc/resolution/AgencementsFils.h"
+
+struct TAgencementsEssai : TResolutionEssai {
+    int NumeroProf = 0;
+    // A father of ADuree with children of the given durations and weeks, each child with a
+    // teacher of its own unless AProfCommun.
+    uint32_t Famille(TypeGenrePeriode APeriodePere, uint32_t ADuree,
+                     std::initializer_list<std::pair<uint32_t, TypeGenrePeriode>> AFils,
+                     bool AProfCommun) {
+        uint32_t pere = 0;
+        Construire([&] {
+            pere = Pere(ADuree, Annee);
+            TypeCours p = Base->XiCours->GetExistant(pere);
+            p.Periode = APeriodePere;
+            Base->XiCours->Modifier(pere, p);
+            const uint32_t commun = Prof(QStringLiteral("Commun%1").arg(pere));
+            for (auto [duree, periode] : AFils) {
+                const uint32_t f = Fils(pere, periode, 0, duree);
+                Lier(f, GProf,
+                     AProfCommun ? commun : Prof(QStringLiteral("Seul%1").arg(++NumeroProf)),
+                     Annee);
+            }
+        });
+        return pere;
+    }
+    std::vector<TypeAgencementPere> Tous(uint32_t APere) {
+        std::vector<TypeAgencementPere> r;
+        ParcourirAgencements(*Base, TypeDateEffet(), APere, [&](const TypeAgencementPere &A) {
+            r.push_back(A);
+            return false;
+        });
+        return r;
+    }
+};
+
+// Kin children never overlap on a common week; children without a common resource combine
+// freely; kin fortnightly children of a weekly father may share a place in different weeks.
+TEST_F(TAgencementsEssai, EnumerationParCousinage) {
+    using S = TypeGenrePeriode;
+    struct Cas {
+        S Pere;
+        S Fils;
+        bool Commun;
+        int32_t Nombre;
+    };
+    for (const Cas &c :
+         {Cas{S::SemaineAB, S::SemaineAB, true, 2}, Cas{S::SemaineAB, S::SemaineAB, false, 4},
+          Cas{S::SemaineAB, S::SemaineA, true, 12}}) {
+        SCOPED_TRACE(c.Nombre);
+        const uint32_t pere = Famille(c.Pere, 2, {{1, c.Fils}, {1, c.Fils}}, c.Commun);
+        const std::vector<TypeAgencementPere> tous = Tous(pere);
+        EXPECT_EQ(int32_t(tous.size()), c.Nombre);
+        EXPECT_EQ(NbAgencementsPossiblesPourCoursNumero(*Base, TypeDateEffet(), pere), c.Nombre);
+        for (const TypeAgencementPere &a : tous)
+            if (c.Commun && a[0].Periode == a[1].Periode) {
+                EXPECT_NE(a[0].PlaceRelative, a[1].PlaceRelative);
+            }
+        if (c.Nombre == 2) {
+            EXPECT_EQ(std::pair(tous[0][0].PlaceRelative, tous[0][1].PlaceRelative),
+                      std::pair(0u, 1u));
+            EXPECT_EQ(std::pair(tous[1][0].PlaceRelative, tous[1][1].PlaceRelative),
+                      std::pair(1u, 0u));
+            EXPECT_EQ(tous[0][0].Periode, S::SemaineAB);
+        }
+    }
+}
+
+// The limits: more than 30 children, more than 240 arrangements or more than the node budget
+// answer -1; exactly 240 within the budget is counted; the current arrangement is identical
+// to itself, not to a moved one.
+TEST_F(TAgencementsEssai, Limites) {
+    using S = TypeGenrePeriode;
+    const uint32_t trente = Famille(S::SemaineAB, 1, {}, false);
+    Construire([&] {
+        for (int i = 0; i < 30; ++i) Fils(trente, S::SemaineAB, 0, 1);
+    });
+    EXPECT_EQ(NbAgencementsPossiblesPourCoursNumero(*Base, TypeDateEffet(), trente), 1);
+    Construire([&] { Fils(trente, S::SemaineAB, 0, 1); });
+    EXPECT_EQ(NbAgencementsPossiblesPourCoursNumero(*Base, TypeDateEffet(), trente), -1);
+    struct Cas {
+        uint32_t Duree;
+        int32_t Nombre;
+    };
+    for (const Cas &c : {Cas{240, 240}, Cas{241, -1}}) {
+        const uint32_t pere = Famille(S::SemaineAB, c.Duree, {{1, S::SemaineAB}}, false);
+        EXPECT_EQ(NbAgencementsPossiblesPourCoursNumero(*Base, TypeDateEffet(), pere), c.Nombre);
+    }
+    const uint32_t budget =
+        Famille(S::SemaineAB, 20, {{1, S::SemaineAB}, {1, S::SemaineAB}}, false);
+    EXPECT_EQ(NbAgencementsPossiblesPourCoursNumero(*Base, TypeDateEffet(), budget), -1);
+
+    const uint32_t pere = Famille(S::SemaineAB, 2, {{1, S::SemaineAB}, {1, S::SemaineAB}}, true);
+    const TypeAgencementPere actuel = AgencementActuelDuPere(*Base, pere);
+    EXPECT_TRUE(AgencementsIdentiques(actuel, actuel));
+    TypeAgencementPere deplace = actuel;
+    deplace[1].PlaceRelative = 1;
+    EXPECT_FALSE(AgencementsIdentiques(deplace, actuel));
+}
