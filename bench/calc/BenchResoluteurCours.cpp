@@ -49,6 +49,13 @@ struct TEcoleAPlacer {
         const TPtr<ITransactionBase> tr = Base->DebuterTransaction(false);
         Generee = RemplirBaseGeneree(*Base, ANombreCours);
         Annee = Base->RequetesDomaines->DomaineAnnee();
+        // Every week, A the odd ones and B the even ones.
+        TypeDomaine a, b;
+        for (uint32_t w = 1; w <= 62; ++w)
+            if (Annee.Contient(w)) (w % 2 ? a : b).AjouterCycle(w);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, Annee);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
         for (uint32_t c : Generee.Cours) {
             TypeCours r = Base->XiCours->GetExistant(c);
             r.Etat = APoser;
@@ -77,7 +84,7 @@ struct TEcoleAPlacer {
 void BM_ResoudreCoursParPasses(benchmark::State &AState) {
     const int nombre = int(AState.range(0));
     TypeCompteursPlaceur compteurs;
-    int places = 0;
+    int places = 0, exclusTotal = 0;
     CompteursSquelette = {};
     for (auto _ : AState) {
         AState.PauseTiming();
@@ -90,11 +97,13 @@ void BM_ResoudreCoursParPasses(benchmark::State &AState) {
                                TEcoleAPlacer::Adaptateur(), controle, exclus, false, &compteurs);
         AState.PauseTiming();
         places = ecole->Places();
+        exclusTotal = exclus.Count();
         ecole.reset();
         AState.ResumeTiming();
     }
     const double n = std::max(places, 1);
     AState.counters["places"] = places;
+    AState.counters["exclus"] = exclusTotal;
     AState.counters["evaluations"] = double(compteurs.Evaluations);
     AState.counters["evaluations_par_place"] = double(compteurs.Evaluations) / n;
     AState.counters["verifications"] = double(compteurs.Verifications);

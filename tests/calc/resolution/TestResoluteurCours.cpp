@@ -5,6 +5,7 @@
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/resolution/GenreEchec.h"
 #include "calc/violations/GestionViolationsDeBase.h"
+#include "data/publication/PublisherBaseXi.h"
 
 #include <set>
 
@@ -215,6 +216,9 @@ TEST_F(TResoluteurCoursEssai, ExceptionPendantPlacementFinal) {
                                                             3, nullptr),
                  EErreurAnormale);
     EXPECT_EQ(Instantane(), avant);
+    // Through the driver the display inhibition is lifted on the way out.
+    EXPECT_THROW(Resoudre(Ensemble(CoursEcole), controle), EErreurAnormale);
+    EXPECT_FALSE(Base->Publisher().AffichageInhibe());
 }
 
 // Code 2 keeps the course in the list of courses worth another attempt.
