@@ -127,6 +127,23 @@ public:
         Noter(QStringLiteral("Placer"), ACours);
         return r;
     }
+    // The child at its relative place and week kind.
+    TypeResultatPlacement PoserFils(const TypeDateEffet &, uint32_t ANumeroFils,
+                                    uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine, uint32_t,
+                                    const TypeDomaine &,
+                                    const TypeOptionsPlacementCours &) override {
+        TypeResultatPlacement r;
+        if (Refuses.contains(ANumeroFils)) {
+            r.Refus = TypeRefus{CODE_REFUS_COURS_VERROUILLE};
+            return r;
+        }
+        TypeCours c = FBase.XiCours->GetExistant(ANumeroFils);
+        c.Place = APlaceRelative;
+        c.Periode = AQuinzaine;
+        FBase.XiCours->Modifier(ANumeroFils, c);
+        Noter(QStringLiteral("PoserFils"), ANumeroFils);
+        return r;
+    }
     // Unplaced courses only: in failure for the reason, or back to be placed for PasEnEchec.
     TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours,
                                           TypeRaisonEchec ARaison) override {

@@ -1,12 +1,20 @@
 #include "calc/resolution/AgencementsFils.h"
 
+#include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contraintes/CompositionContraintesCours.h"
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
+#include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/ServiceCours.h"
+#include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/ValeursPlaces.h"
 #include "calc/traces/TracesCalculateur.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesRessource.h"
 
@@ -225,4 +233,145 @@ void AppliquerAgencement(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uin
         tr->Rollback();
     else
         tr->Commit();
+}
+
+namespace {
+
+const TypeOptionsDeposeCours cDeposePere{cExtraireCoursDepose, cSubstitutsGarantisViables,
+                                         cVirerVerrouJaune};
+
+// The father off its place over ADomaine, when it has one.
+void DeposerPere(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t APere,
+                 TypeDomaine ADomaine) {
+    const TypeCours pere = ABase.XiCours->GetExistant(APere);
+    if (pere.Etat == Impose || pere.Etat == Pose)
+        AccesServiceCours(ABase)->DeposerCours(ADateEffet, APere, ADomaine, cDeposePere);
+}
+
+} // namespace
+
+bool ParcourirCoursPereVolatile(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                                uint32_t ANumeroCours, const std::function<bool()> &AVisiteur) {
+    const TypeAgencementPere initial = AgencementActuelDuPere(ABase, ANumeroCours);
+    int32_t compteur = 0;
+    TPtr<ITransactionBase> tr = ABase.DebuterTransaction(true);
+    bool r = false;
+    try {
+        DeposerPere(ABase, ADateEffet, ANumeroCours,
+                    ABase.XiCours->GetExistant(ANumeroCours).DomainePotentiel);
+        r = ParcourirAgencements(ABase, ADateEffet, ANumeroCours, [&](const TypeAgencementPere &A) {
+            if (++compteur > LimitesAgencements().MaxAgencements) return true;
+            if (AgencementsIdentiques(A, initial)) return false;
+            AppliquerAgencement(ABase, ADateEffet, ANumeroCours, A);
+            return AVisiteur();
+        });
+    } catch (...) {
+        tr->Rollback();
+        throw;
+    }
+    Tracer(QStringLiteral("   - Nb agencements explorés : %1 ").arg(compteur));
+    tr->Rollback();
+    return r;
+}
+
+TypeMeilleureDispositionsFilsVolatiles AppliquerContraintesCoursPereVolatile(
+    TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaine,
+    TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+    TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &AContraintesANePasAppliquer,
+    TValeursPlaces &AValeursPlaces, TypeModeAuto AModeAutomatique, TypeCompteurEtapes *AProgress,
+    const std::function<bool()> &AInterrompu) {
+    const TypeAgencementPere initial = AgencementActuelDuPere(ABase, ANumeroCours);
+    const uint32_t ppc = ABase.ParametresGrille->GetPlacesParCycle();
+    TypeMeilleureDispositionsFilsVolatiles r;
+    r.NumeroPere = ANumeroCours;
+    for (auto &liste : r.DispositionsParPlaceEtSemaine)
+        liste = QList<TypeAgencementPere>(qsizetype(ppc), initial);
+    if (AInterrompu && AInterrompu()) return r;
+
+    TOptimisationsCoursPeres &optim = TOptimisationsCoursPeres::DeBase(ABase);
+    TJeuDeContraintesCoursAnnuel &jeu = JeuDeContraintesCoursAnnuel(ABase);
+    optim.FixerOptimisationsCoursPeres(ANumeroCours, ADomaine, ADateEffet);
+    jeu.ActiverCacheCliquesCoursVolatil(true);
+    struct TFin {
+        TOptimisationsCoursPeres &Optim;
+        TJeuDeContraintesCoursAnnuel &Jeu;
+        ~TFin() {
+            Jeu.ActiverCacheCliquesCoursVolatil(false);
+            Optim.LibererOptimisationsCoursPeres();
+        }
+    } fin{optim, jeu};
+
+    jeu.AppliquerContraintesCoursNumero(
+        ADateEffet, ANumeroCours, ADomaine, AModeEvaluation, AAvecDiagnostic, AAvecDiagAssoupli,
+        AContraintesANePasAppliquer, AValeursPlaces, AModeAutomatique);
+    if (AProgress) {
+        const int32_t n = NbAgencementsPossiblesPourCoursNumero(ABase, ADateEffet, ANumeroCours);
+        if (n < 0) {
+            AccesServiceCours(ABase)->AncrerPere(ANumeroCours, true);
+            return r;
+        }
+        AProgress->Total = n;
+    }
+    AValeursPlaces.InvaliderSaufCours(0);
+
+    auto *assouplies = dynamic_cast<TValeursPlacesAssouplies *>(&AValeursPlaces);
+    const TypeCours pere = ABase.XiCours->GetExistant(ANumeroCours);
+    std::vector<TypeGenrePeriode> semaines;
+    if (pere.Periode != TypeGenrePeriode::SemaineAB)
+        semaines = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB};
+    else
+        semaines = {TypeGenrePeriode::SemaineAB};
+
+    TPtr<ITransactionBase> tr = ABase.DebuterTransaction(true);
+    try {
+        DeposerPere(ABase, ADateEffet, ANumeroCours, ADomaine);
+        ParcourirAgencements(ABase, ADateEffet, ANumeroCours, [&](const TypeAgencementPere &A) {
+            if (AInterrompu) {
+                TraiterMessagesEnAttente();
+                if (AInterrompu()) return false;
+            }
+            if (AProgress) ++AProgress->Avance;
+            if (AgencementsIdentiques(A, initial)) return false;
+            std::unique_ptr<TValeursPlaces> v;
+            if (assouplies)
+                v = std::make_unique<TValeursPlacesAssouplies>(ABase);
+            else
+                v = std::make_unique<TValeursPlaces>(&AValeursPlaces);
+            std::unique_ptr<TDiagnostics> diag, diagAssoupli;
+            if (AAvecDiagnostic) diag = std::make_unique<TDiagnostics>(ABase, ADomaine);
+            if (AAvecDiagAssoupli) diagAssoupli = std::make_unique<TDiagnostics>(ABase, ADomaine);
+            AppliquerAgencement(ABase, ADateEffet, ANumeroCours, A);
+            jeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaine, AModeEvaluation,
+                                                diag.get(), diagAssoupli.get(),
+                                                AContraintesANePasAppliquer, *v, AModeAutomatique);
+            for (TypeGenrePeriode w : semaines) {
+                const TypeDomaine dw =
+                    ADomaine * ABase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(w);
+                if (dw.EstVide()) continue;
+                for (uint32_t p = 0; p < ppc; ++p) {
+                    const int32_t place = int32_t(p);
+                    if (!v->PossibleSansAssouplissement(dw, place)) continue;
+                    if (AValeursPlaces.PossibleSansAssouplissement(dw, place) &&
+                        v->GetValeurMoyenneSurDomaine(dw, place) <=
+                            AValeursPlaces.GetValeurMoyenneSurDomaine(dw, place))
+                        continue;
+                    AValeursPlaces.CopierValeursDe(*v, dw, place);
+                    if (assouplies)
+                        assouplies->TransfererViolationsDe(
+                            static_cast<TValeursPlacesAssouplies &>(*v), dw, place);
+                    if (AAvecDiagnostic) AAvecDiagnostic->RecopierDiagnosticsALaPlace(*diag, dw, p);
+                    if (AAvecDiagAssoupli)
+                        AAvecDiagAssoupli->RecopierDiagnosticsALaPlace(*diagAssoupli, dw, p);
+                    r.DispositionsParPlaceEtSemaine[w == TypeGenrePeriode::SemaineB ? 1 : 0]
+                                                   [place] = A;
+                }
+            }
+            return false;
+        });
+    } catch (...) {
+        tr->Rollback();
+        throw;
+    }
+    tr->Rollback();
+    return r;
 }

@@ -5,7 +5,11 @@
 // children (sharing a resource) never overlap on a common week. Depth-first enumeration,
 // pruned by kinship, within three limits.
 
+#include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contrats/AgencementsFilsVolatiles.h"
+
+#include "school/cours/TraitementEmploiDuTemps.h"
+#include "school/types/Diagnostic.h"
 
 #include "school/types/DateEffet.h"
 #include "school/types/GenrePeriode.h"
@@ -16,6 +20,8 @@
 #include <utility>
 
 class TBaseViVur;
+class TDiagnostics;
+class TValeursPlaces;
 
 // The limits of the enumeration, as the evaluator settings give them.
 struct TypeLimitesAgencements {
@@ -71,3 +77,28 @@ bool AgencementsIdentiques(const TypeAgencementPere &A, const TypeAgencementPere
 // Moves the children to the arrangement through the course service, all or nothing.
 void AppliquerAgencement(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ANumeroPere,
                          const TypeAgencementPere &AAgencement);
+
+// Applies each arrangement but the current one in turn, the base showing it while the
+// visitor runs (true stops); the father is taken off its place first; everything runs in a
+// transaction that is rolled back, so the base ends as it began.
+bool ParcourirCoursPereVolatile(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                                uint32_t ANumeroCours, const std::function<bool()> &AVisiteur);
+
+// The step counter of a progress display: given, the arrangements are counted first.
+struct TypeCompteurEtapes {
+    int32_t Total = 0;
+    int32_t Avance = 0;
+};
+
+// The values of an unanchored father: its constraints applied once per arrangement, each
+// place and week kind keeping the best value over the arrangements (an arrangement that
+// needs a relaxation there never wins it; on equal values the earlier keeps it), with the
+// arrangement that gave it. With a step counter and too many arrangements the father is
+// anchored (a lasting change) and keeps its current arrangement. AInterrompu (may be empty)
+// is asked before the start and before each arrangement.
+TypeMeilleureDispositionsFilsVolatiles AppliquerContraintesCoursPereVolatile(
+    TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ANumeroCours, TypeDomaine ADomaine,
+    TypeModeEvaluationCours AModeEvaluation, TDiagnostics *AAvecDiagnostic,
+    TDiagnostics *AAvecDiagAssoupli, const TypeDiagnostics &AContraintesANePasAppliquer,
+    TValeursPlaces &AValeursPlaces, TypeModeAuto AModeAutomatique, TypeCompteurEtapes *AProgress,
+    const std::function<bool()> &AInterrompu);

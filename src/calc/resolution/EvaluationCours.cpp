@@ -4,6 +4,7 @@
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/noyau/ValeursPlaces.h"
+#include "calc/resolution/AgencementsFils.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/ContrainteMatiereClasse.h"
@@ -117,8 +118,8 @@ void EvaluerCours(TypeEvaluationCours &AResultat, TBaseViVur &ABase,
                   const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
                   TypeModeEvaluationCours AMode, TValeursPlaces &AValeurs,
                   TDiagnostics *AAvecDiagnostic, TDiagnostics *AAvecDiagAssoupli,
-                  const TypeDiagnostics &ADiagnosticsInactifs, TypeDomaine ADomaineEvaluation, bool,
-                  TypeModeAuto AModeAutomatique) {
+                  const TypeDiagnostics &ADiagnosticsInactifs, TypeDomaine ADomaineEvaluation,
+                  bool AEvaluationOrdinaire, TypeModeAuto AModeAutomatique) {
     AResultat = TypeEvaluationCours();
     const TypeCours cours = ABase.XiCours->GetExistant(ANumeroCours);
     if (cours.Duree == 0 || cours.StatutCours != EnseignementNormal) return;
@@ -135,11 +136,14 @@ void EvaluerCours(TypeEvaluationCours &AResultat, TBaseViVur &ABase,
         ResumerRessources(ABase, cours, ANumeroCours, d, relations, lePlusDeCours);
     }
 
-    // The arrangements of volatile children are not explored: such a father is evaluated as
-    // its children stand.
-    JeuDeContraintesCoursAnnuel(ABase).AppliquerContraintesCoursNumero(
-        ADateEffet, ANumeroCours, d, AMode, AAvecDiagnostic, AAvecDiagAssoupli,
-        ADiagnosticsInactifs, AValeurs, AModeAutomatique);
+    if (cours.Parente == CoursPere && cours.CoursFilsVolatiles && !AEvaluationOrdinaire)
+        AppliquerContraintesCoursPereVolatile(
+            ABase, ADateEffet, ANumeroCours, d, AMode, AAvecDiagnostic, AAvecDiagAssoupli,
+            ADiagnosticsInactifs, AValeurs, AModeAutomatique, nullptr, {});
+    else
+        JeuDeContraintesCoursAnnuel(ABase).AppliquerContraintesCoursNumero(
+            ADateEffet, ANumeroCours, d, AMode, AAvecDiagnostic, AAvecDiagAssoupli,
+            ADiagnosticsInactifs, AValeurs, AModeAutomatique);
     AValeurs.PourNbRessources = relations;
     AValeurs.NombreJoursASucrer = lePlusDeCours > 0 ? lePlusDeCours - 1 : 0;
 

@@ -8,6 +8,7 @@
 #include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/DomainesPourCalcul.h"
+#include "calc/resolution/AgencementsFils.h"
 #include "calc/violations/GestionViolationsDeBase.h"
 
 #include "school/base/BaseViVur.h"
@@ -293,9 +294,15 @@ void TPlaceurResoluteurCours::Generer(uint32_t ACours, const TypeEnsembleCardina
     const TypeDomaine recherche = DomaineRecherche(ACours);
     // The choice evaluates over the whole-course weeks; split weeks need their own values.
     if (FValeursACalculer || FCoursDesValeurs != ACours || FOptions.FractionnerCoursFixes) {
-        JeuDeContraintesCoursAnnuel(FBase).AppliquerContraintesCoursNumero(
-            FDateEffet, ACours, recherche, meEvaluerCoursSolutionEchec, nullptr, nullptr,
-            FOptions.DiagnosticsAIgnorer, *FValeursCours, cModeAutomatique);
+        const TypeCours c = FBase.XiCours->GetExistant(ACours);
+        if (c.Parente == CoursPere && c.CoursFilsVolatiles)
+            AppliquerContraintesCoursPereVolatile(
+                FBase, FDateEffet, ACours, recherche, meEvaluerCoursSolutionEchec, nullptr, nullptr,
+                FOptions.DiagnosticsAIgnorer, *FValeursCours, cModeAutomatique, nullptr, {});
+        else
+            JeuDeContraintesCoursAnnuel(FBase).AppliquerContraintesCoursNumero(
+                FDateEffet, ACours, recherche, meEvaluerCoursSolutionEchec, nullptr, nullptr,
+                FOptions.DiagnosticsAIgnorer, *FValeursCours, cModeAutomatique);
         ++FCompteurs.Evaluations;
         FCoursDesValeurs = ACours;
         FValeursACalculer = false;

@@ -2,6 +2,9 @@
 
 #include "calc/resolution/AgencementsFils.h"
 
+#include "calc/contraintes/ValeursPlacesAssouplies.h"
+#include "calc/noyau/DomainesPourCalcul.h"
+
 struct TAgencementsEssai : TResolutionEssai {
     int NumeroProf = 0;
     // A father of ADuree with children of the given durations and weeks, each child with a
@@ -97,4 +100,82 @@ TEST_F(TAgencementsEssai, Limites) {
     TypeAgencementPere deplace = actuel;
     deplace[1].PlaceRelative = 1;
     EXPECT_FALSE(AgencementsIdentiques(deplace, actuel));
+}
+
+// An arrangement is applied all or nothing; the walk shows every arrangement but the current
+// one and leaves the children as they were.
+TEST_F(TAgencementsEssai, ApplicationEtParcours) {
+    using S = TypeGenrePeriode;
+    const uint32_t pere = Famille(S::SemaineAB, 2, {{1, S::SemaineAB}, {1, S::SemaineAB}}, true);
+    Ouvrir();
+    const TCardinalDynArray fils = Base->XiCours->CoursFilsDe(pere);
+    Construire([&] {
+        TypeCours f = Base->XiCours->GetExistant(fils[1]);
+        f.Place = 1;
+        Base->XiCours->Modifier(fils[1], f);
+    });
+    const TypeAgencementPere actuel = AgencementActuelDuPere(*Base, pere);
+    TypeAgencementPere inverse = actuel;
+    inverse[0].PlaceRelative = 1;
+    inverse[1].PlaceRelative = 0;
+    Faux->Refuses = {fils[1]};
+    AppliquerAgencement(*Base, TypeDateEffet(), pere, inverse);
+    EXPECT_TRUE(AgencementsIdentiques(AgencementActuelDuPere(*Base, pere), actuel));
+    Faux->Refuses.clear();
+
+    std::vector<TypeAgencementPere> vus;
+    ParcourirCoursPereVolatile(*Base, TypeDateEffet(), pere, [&] {
+        vus.push_back(AgencementActuelDuPere(*Base, pere));
+        return false;
+    });
+    ASSERT_EQ(vus.size(), 1u);
+    EXPECT_TRUE(AgencementsIdentiques(vus[0], inverse));
+    EXPECT_TRUE(AgencementsIdentiques(AgencementActuelDuPere(*Base, pere), actuel));
+    AppliquerAgencement(*Base, TypeDateEffet(), pere, inverse);
+    EXPECT_TRUE(AgencementsIdentiques(AgencementActuelDuPere(*Base, pere), inverse));
+}
+
+// An unanchored father whose second child's teacher is unavailable at place 6: at start 5
+// only an arrangement with that child first holds, and the values take it there; elsewhere
+// the current arrangement stays, and the children end where they were.
+TEST_F(TAgencementsEssai, MeilleureDispositionParPlace) {
+    using S = TypeGenrePeriode;
+    const uint32_t pere = Famille(S::SemaineAB, 2, {{1, S::SemaineAB}, {1, S::SemaineAB}}, false);
+    const TCardinalDynArray fils = Base->XiCours->CoursFilsDe(pere);
+    Construire([&] {
+        TypeCours f = Base->XiCours->GetExistant(fils[1]);
+        f.Place = 1;
+        Base->XiCours->Modifier(fils[1], f);
+        TypeCours p = Base->XiCours->GetExistant(pere);
+        p.CoursFilsVolatiles = true;
+        p.Etat = APoser;
+        Base->XiCours->Modifier(pere, p);
+        const uint32_t prof =
+            Base->XiRelationCoursRessource
+                ->GetExistant(Base->XiRelationCoursRessource->RelationsDuCours(fils[1])[0])
+                .NumeroRessource;
+        Indisponible(GA_Professeur, prof, 6, 6);
+        // A father holds the resources of its children.
+        for (uint32_t f : fils)
+            for (uint32_t rel : Base->XiRelationCoursRessource->RelationsDuCours(f))
+                Lier(pere, GProf, Base->XiRelationCoursRessource->GetExistant(rel).NumeroRessource,
+                     Annee);
+    });
+    Ouvrir();
+    const TypeDomaine d = DomainesPourCalcul(*Base).DomainePourEvaluationCours(pere, Annee, true);
+    TValeursPlacesAssouplies simple(*Base);
+    JeuDeContraintesCoursAnnuel(*Base).AppliquerContraintesCoursNumero(
+        TypeDateEffet(), pere, d, meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, simple,
+        cModeAutomatique);
+    ASSERT_FALSE(simple.PossibleSansAssouplissement(d, 5));
+    TValeursPlacesAssouplies v(*Base);
+    const TypeMeilleureDispositionsFilsVolatiles r = AppliquerContraintesCoursPereVolatile(
+        *Base, TypeDateEffet(), pere, d, meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, v,
+        cModeAutomatique, nullptr, {});
+    EXPECT_TRUE(v.PossibleSansAssouplissement(d, 5));
+    const TypeAgencementPere actuel = AgencementActuelDuPere(*Base, pere);
+    EXPECT_EQ(r.GetAgencement(5, false)[1].PlaceRelative, 0u);
+    for (uint32_t p : {0u, 6u})
+        EXPECT_TRUE(AgencementsIdentiques(r.GetAgencement(p, false), actuel));
+    EXPECT_EQ(actuel[1].PlaceRelative, 1u);
 }
