@@ -1,6 +1,7 @@
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/resolution/AgencementsFils.h"
+#include "calc/resolution/ServicesResolution.h"
 
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/noyau/DomainesPourCalcul.h"
@@ -178,4 +179,24 @@ TEST_F(TAgencementsEssai, MeilleureDispositionParPlace) {
     for (uint32_t p : {0u, 6u})
         EXPECT_TRUE(AgencementsIdentiques(r.GetAgencement(p, false), actuel));
     EXPECT_EQ(actuel[1].PlaceRelative, 1u);
+}
+
+// Registered, the solver answers the placement's questions on volatile children and counts
+// the open places of a course for the linked-courses search.
+TEST_F(TAgencementsEssai, ServicesDeLaBase) {
+    using S = TypeGenrePeriode;
+    const uint32_t pere = Famille(S::SemaineAB, 2, {{1, S::SemaineAB}, {1, S::SemaineAB}}, true);
+    uint32_t libre = 0;
+    Construire([&] {
+        libre = CoursDe({});
+        Ouvertes(libre, {2, 3, 8});
+    });
+    Ouvrir();
+    EnregistrerServicesResolution(*Base);
+    TPtr<IAgencementsFilsVolatiles> a = AccesAgencementsFilsVolatiles(*Base);
+    EXPECT_EQ(a->NbAgencementsPossiblesPourCoursNumero(TypeDateEffet(), pere), 2);
+    TValeursPlacesAssouplies v(*Base);
+    EXPECT_EQ(CompteurPlacesOuvertesResolution()(libre, v, TypeDateEffet(), Annee), 3);
+    TPtr<ICreateurCoursComplices> createur;
+    EXPECT_TRUE(Base->TryGetExtension(createur) && createur);
 }
