@@ -2,6 +2,7 @@
 
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/resolution/EvaluationCours.h"
+#include "calc/resolution/EvaluationsEnCache.h"
 #include "school/parametres/ParametresCalculateur.h"
 
 struct TEvaluationCoursEssai : TResolutionEssai {
@@ -82,4 +83,47 @@ TEST_F(TEvaluationCoursEssai, QuinzaineEtCoursAReplacer) {
     EXPECT_TRUE(p.CoursAReplacer);
     EXPECT_EQ(p.MeilleurePlace, 0u);
     EXPECT_FALSE(Evaluer(impose).CoursAReplacer);
+}
+
+// The counts stay cached until an invalidation removes the course, by itself, by one of
+// its resources or around a course sharing one; a course of another status counts nothing.
+TEST_F(TEvaluationCoursEssai, CompteursEnCache) {
+    uint32_t cours = 0, voisin = 0, prof = 0;
+    Construire([&] {
+        prof = Prof(QStringLiteral("Martin"));
+        cours = CoursDe({{GProf, prof}});
+        voisin = CoursDe({{GProf, prof}});
+        Ouvertes(cours, {0, 1, 7});
+    });
+    Ouvrir();
+    ViderEvaluationsEnCache();
+    int32_t places = 0, jours = 0;
+    PlacesEtJoursPossiblesCours(*Base, TypeDateEffet(), cours, Annee, places, jours);
+    EXPECT_EQ(std::pair(places, jours), std::pair(3, 2));
+    struct Cas {
+        uint32_t Fermee;
+        std::function<void()> Oublier;
+        int32_t Places;
+    };
+    const Cas cas[] = {
+        {7, [] {}, 3},
+        {9, [&] { OublierEvaluationCours(cours); }, 2},
+        {1, [&] { OublierEvaluationsRessource(*Base, GProf, prof, Annee); }, 1},
+        {0, [&] { OublierEvaluationsAutourCours(*Base, voisin, Annee); }, 0},
+    };
+    for (const Cas &c : cas) {
+        Construire([&] { Indisponible(GA_Cours, cours, c.Fermee, c.Fermee); });
+        c.Oublier();
+        EXPECT_EQ(NombrePlacesPossiblesEnCache(*Base, TypeDateEffet(), cours, Annee), c.Places);
+    }
+    Construire([&] {
+        TypeCours r = Base->XiCours->GetExistant(cours);
+        r.StatutCours = EnseignementRemplacement;
+        Base->XiCours->Modifier(cours, r);
+    });
+    TValeursPlacesAssouplies v(*Base);
+    CalculerPlacesEtJoursPossibles(*Base, TypeDateEffet(), Annee, cours, v, cModeManuel, places,
+                                   jours);
+    EXPECT_EQ(std::pair(places, jours), std::pair(0, 0));
+    ViderEvaluationsEnCache();
 }
