@@ -100,6 +100,42 @@ TEST_F(TResoluteurCoursEssai, CoursEnTropEnEchec) {
     }
     EXPECT_EQ(echecs, 1);
     EXPECT_TRUE(SansChevauchement(*Base));
+    // Its last search ran into the depth limit: some branch reached it.
+    for (uint32_t c : cours)
+        if (Ligne(c).Etat == EnEchec) {
+            TypeRaisonInterruption derniere = cResolSucces;
+            for (auto [item, raison] : controle.Fins)
+                if (item == c) derniere = raison;
+            EXPECT_EQ(derniere, cResolLimite);
+        }
+}
+
+// Whatever the first width, a course that cannot be placed ends its search at the depth
+// limit and leaves the base as it was.
+TEST_F(TResoluteurCoursEssai, LargeursEtLimite) {
+    std::vector<uint32_t> cours;
+    Construire([&] {
+        P1 = Prof(QStringLiteral("Martin"));
+        for (int i = 0; i < 11; ++i) {
+            cours.push_back(CoursDe({{GProf, P1}}));
+            if (i < 10)
+                Faux->Placer(TypeDateEffet(), cours.back(), uint32_t(i),
+                             TypeGenrePeriode::SemaineAB, 0, Annee, {});
+        }
+    });
+    Ouvrir();
+    const auto avant = Instantane();
+    for (int32_t largeur : {0, 1, 5}) {
+        SCOPED_TRACE(largeur);
+        TControleEssai controle(*Base);
+        TPlaceurResoluteurCours placeur(*Base, TypeDateEffet(), Annee, false, Adaptateur(), false);
+        const TypeListeCardinal reste = TPasseResoluteur<TypePlacementVuz>::Lancer(
+            {cours.back()}, placeur, controle, largeur, 2, nullptr);
+        EXPECT_EQ(reste.Items(), TCardinalDynArray{cours.back()});
+        ASSERT_FALSE(controle.Fins.empty());
+        EXPECT_EQ(controle.Fins.back(), std::make_pair(cours.back(), cResolLimite));
+        EXPECT_EQ(Instantane(), avant);
+    }
 }
 
 // The same school run twice on two bases gives each course the same place.
