@@ -1,5 +1,6 @@
 #include "calc/resolution/RecherchePlace.h"
 
+#include "calc/conteneurs/TableauDomaine.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 
@@ -9,6 +10,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/parametres/ParametresCalculateur.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/types/GenreArticleDispo.h"
 
 TypeDiagnostic DiagnosticIndisponibiliteSouple(TypeGenreRessource AGenre) {
@@ -127,4 +129,63 @@ void TRecherchePlace::SetPlaceCycleImpossible(uint32_t ACycle, uint32_t AJour, u
 bool TRecherchePlace::JourImpossible(uint32_t ACycle, uint32_t AJour) const {
     return ACycle >= 1 && ACycle <= MaxCycles && AJour < MaxJours &&
            FTableOccupation[ACycle].JoursImpossibles.test(AJour);
+}
+
+namespace {
+
+// Each place of the cycle gets the cycles of ADomaine on which a row of the kind covers it.
+void MarquerPlaces(TBaseViVur &ABase, TTableauDomaine &APlaces, uint32_t AArticle,
+                   TypeGenreArticleDispo AGenre, TypeGenreDisponibilite AGenreDispo,
+                   TypeDomaine ADomaine) {
+    for (uint32_t n : ABase.XiDisponibilite->NumerosDisponibilitesDeGenre(AArticle, AGenre,
+                                                                          AGenreDispo, ADomaine)) {
+        const TypeDisponibilite d = ABase.XiDisponibilite->GetExistant(n);
+        for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && int32_t(p) < APlaces.Count(); ++p)
+            APlaces.Ajouter(d.DomaineDisponibilite * ADomaine, int32_t(p));
+    }
+}
+
+// Per day, the cycles with a run of ALongueur places free in APlaces.
+void JoursAvecPlageLibre(const TTableauDomaine &APlaces, uint32_t APlacesParJour,
+                         TypeDomaine ADomaine, uint32_t ALongueur, TTableauDomaine &AJours) {
+    for (uint32_t c = 1; c <= 62; ++c) {
+        if (!ADomaine.Contient(c)) continue;
+        for (int32_t j = 0; j < AJours.Count(); ++j) {
+            uint32_t suite = 0;
+            for (uint32_t q = 0; q < APlacesParJour; ++q) {
+                suite =
+                    APlaces.Present(int32_t(uint32_t(j) * APlacesParJour + q), c) ? 0 : suite + 1;
+                if (suite >= ALongueur) {
+                    AJours.Ajouter(c, j);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TTableauDomaine> ChercherJoursPossibles(TBaseViVur &ABase, uint32_t ANumeroCours,
+                                                        uint32_t ANumeroClasse,
+                                                        TypeDomaine ADomaine) {
+    TParametresGrille &grille = *ABase.ParametresGrille;
+    const int32_t jours = int32_t(grille.GetJoursOuvresParCycle());
+    const int32_t places = int32_t(grille.GetPlacesParCycle());
+    const uint32_t ppj = grille.GetPlacesParJour();
+    auto r = std::make_unique<TTableauDomaine>(jours);
+    if (ADomaine.EstVide() || !ABase.XiCours->Existe(ANumeroCours)) return r;
+    TTableauDomaine placesCours(places);
+    MarquerPlaces(ABase, placesCours, ANumeroCours, GA_Cours, GD_IndisponibiliteDure, ADomaine);
+    JoursAvecPlageLibre(placesCours, ppj, ADomaine,
+                        std::max<uint32_t>(ABase.XiCours->GetExistant(ANumeroCours).Duree, 1), *r);
+    TTableauDomaine placesClasse(places), joursClasse(jours);
+    MarquerPlaces(ABase, placesClasse, ANumeroClasse, GA_Classe, GD_IndisponibiliteDure, ADomaine);
+    if (!ABase.ParametresCalculateur->GetIndispANePasAppliquer().Contient(
+            DiagIndisponibiliteSoupleClasse))
+        MarquerPlaces(ABase, placesClasse, ANumeroClasse, GA_Classe, GD_IndisponibiliteSouple,
+                      ADomaine);
+    JoursAvecPlageLibre(placesClasse, ppj, ADomaine, 1, joursClasse);
+    r->CalculerIntersection(joursClasse);
+    return r;
 }

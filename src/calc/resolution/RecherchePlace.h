@@ -5,11 +5,13 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 
 #include "school/types/Diagnostic.h"
 #include "school/types/GenreRessource.h"
 
 class TBaseViVur;
+class TTableauDomaine;
 
 // The soft-unavailability diagnostic of a resource kind: when the calculation parameters set
 // it aside, the soft unavailabilities of that kind are not applied.
@@ -59,3 +61,12 @@ private:
     bool FModeAutomatique;
     bool FIgnorerIndisponibilites;
 };
+
+// Per day of the cycle, the cycles of ADomaine on which the course's own hard
+// unavailabilities leave a run of free places as long as the course and the class (its hard
+// unavailabilities, and its soft ones unless the calculation parameters set them aside) has
+// at least one available place. A course that does not exist, or an empty domain, gives no
+// cycle on any day.
+std::unique_ptr<TTableauDomaine> ChercherJoursPossibles(TBaseViVur &ABase, uint32_t ANumeroCours,
+                                                        uint32_t ANumeroClasse,
+                                                        TypeDomaine ADomaine);

@@ -1,5 +1,6 @@
 #include "calc/resolution/ResolutionEssai.h"
 
+#include "calc/conteneurs/TableauDomaine.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/resolution/RecherchePlace.h"
 
@@ -62,4 +63,27 @@ TEST_F(TRecherchePlaceEssai, JoursEtLimites) {
     for (auto [places, jours] : {std::pair{257u, 5u}, {10u, 22u}})
         EXPECT_THROW(TRecherchePlace(*Base, places, jours, Annee, 0, false, true),
                      EArgumentInvalide);
+}
+
+// A day is possible when the course keeps a free run as long as itself and the class one
+// free place: a class closed all day, or a course of three with at most two places in a row,
+// rules the day out on the weeks of the unavailability only.
+TEST_F(TRecherchePlaceEssai, JoursPossibles) {
+    uint32_t classe = 0, cours = 0, absent = 0;
+    Construire([&] {
+        classe = Classe(QStringLiteral("6A"));
+        cours = CoursDe({{GClasse, classe}}, 3);
+        Indisponible(GA_Cours, cours, 2, 2);
+        Indisponible(GA_Classe, classe, 5, 9, Semaines(1, 1));
+        absent = 999;
+    });
+    Ouvrir();
+    const std::unique_ptr<TTableauDomaine> jours =
+        ChercherJoursPossibles(*Base, cours, classe, Annee);
+    ASSERT_EQ(jours->Count(), 2);
+    EXPECT_TRUE(jours->GetDomaine(0).EstVide());
+    EXPECT_EQ(jours->GetDomaine(1), Semaines(2, 4));
+    const std::unique_ptr<TTableauDomaine> aucun =
+        ChercherJoursPossibles(*Base, absent, classe, Annee);
+    EXPECT_TRUE(aucun->GetDomaine(0).EstVide() && aucun->GetDomaine(1).EstVide());
 }
