@@ -1,12 +1,15 @@
 #include "calc/resolution/GenreEchec.h"
 
+#include "calc/conteneurs/TableauDomaine.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "calc/resolution/RecherchePlace.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
+#include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/horaires/Recreation.h"
@@ -14,6 +17,9 @@
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDomaines.h"
+
+#include <map>
+#include <memory>
 
 QString LibelleRaisonEchec(TypeRaisonEchec ARaison) {
     switch (ARaison) {
@@ -112,6 +118,95 @@ bool PlageTrouvee(TBaseViVur &ABase, const TRecherchePlace &ARecherche, const Ty
     return false;
 }
 
+// The places of subject AMatiere per (cycle, day) that placed courses of the resource hold
+// over ADomaine: one per place covered, the course tried left out.
+std::map<std::pair<uint32_t, uint32_t>, int32_t>
+OccupationMatiere(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t AMatiere,
+                  uint32_t ACoursEvalue, TypeDomaine ADomaine) {
+    std::map<std::pair<uint32_t, uint32_t>, int32_t> r;
+    const uint32_t ppj = std::max<uint32_t>(ABase.ParametresGrille->GetPlacesParJour(), 1);
+    for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDeRessource(ANumero, AGenre)) {
+        const TypeRelationCoursRessource l = ABase.XiRelationCoursRessource->GetExistant(rel);
+        const TypeCours c = ABase.XiCours->GetExistant(l.NumeroCours);
+        if (l.NumeroCours == ACoursEvalue || c.Parente == CoursPere ||
+            c.NumeroMatiere != AMatiere || (c.Etat != Pose && c.Etat != Impose))
+            continue;
+        uint32_t place = c.Place;
+        if (c.Parente == CoursFils) {
+            const TypeCours pere = ABase.XiCours->GetExistant(c.NumeroCoursPere);
+            if (pere.Etat != Pose && pere.Etat != Impose) continue;
+            place += pere.Place;
+        }
+        const TypeDomaine d = l.DomaineRelation * c.DomaineCours * ADomaine;
+        for (uint32_t cycle = 1; cycle <= 62; ++cycle)
+            if (d.Contient(cycle))
+                for (uint32_t p = place; p < place + c.Duree; ++p) ++r[{cycle, p / ppj}];
+    }
+    return r;
+}
+
+// The subject test of one course: for each class or part of it, the days it can still take
+// and, per cycle, the room left by the daily maximum of its subject, or, without one, a day
+// free of the subject when the subject may not come twice a day.
+bool TestMatieres(TBaseViVur &ABase, uint32_t ACours, TypeDomaine AD, TypeRaisonEchec &ARaison) {
+    const TypeCours cours = ABase.XiCours->GetExistant(ACours);
+    const uint32_t m = cours.NumeroMatiere;
+    if (!m) return false;
+    const bool hebdomadaire = cours.Periode == TypeGenrePeriode::SemaineAB;
+    const TXiContrainteMatiereClasse &regles = *ABase.XiContrainteMatiereClasse;
+    for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ACours, AD)) {
+        const TypeRelationCoursRessource r = ABase.XiRelationCoursRessource->GetExistant(rel);
+        if (r.GenreRessource != TypeGenreRessource::Classe &&
+            r.GenreRessource != TypeGenreRessource::PartieDivision)
+            continue;
+        const TypeDomaine d = r.DomaineRelation * AD;
+        if (d.EstVide()) continue;
+        const uint32_t classe =
+            r.GenreRessource == TypeGenreRessource::Classe
+                ? r.NumeroRessource
+                : ABase.XiPartieDeClasse->GetExistant(r.NumeroRessource).NumeroClasse;
+        const std::unique_ptr<TTableauDomaine> jours =
+            ChercherJoursPossibles(ABase, ACours, classe, d);
+        auto occupation =
+            OccupationMatiere(ABase, r.GenreRessource, r.NumeroRessource, m, ACours, d);
+        if (r.GenreRessource == TypeGenreRessource::PartieDivision)
+            for (const auto &[cle, n] :
+                 OccupationMatiere(ABase, TypeGenreRessource::Classe, classe, m, ACours, d))
+                occupation[cle] += n;
+        auto maximum = [&](TypeIncompatibiliteMatiereClasse AGenre) -> int64_t {
+            const uint32_t n = regles.NumeroDeContrainte(classe, m, m, AGenre);
+            return n ? int64_t(regles.GetExistant(n).MaxHeures) : -1;
+        };
+        const int64_t journee = maximum(MaxHJournee), demi = maximum(MaxHDemiJournee);
+        int64_t max = -1;
+        if (journee >= 0) max = journee;
+        if (demi >= 0) max = max < 0 ? 2 * demi : std::min(max, 2 * demi);
+        const bool uneFoisParJour = regles.ExisteContrainte(classe, m, m, MemeJournee) ||
+                                    regles.ExisteContrainte(classe, m, m, DeuxJours);
+        if (max < 0 && !uneFoisParJour) continue;
+        int32_t cyclesEnDefaut = 0, cycles = 0;
+        for (uint32_t cycle = 1; cycle <= 62; ++cycle) {
+            if (!d.Contient(cycle)) continue;
+            ++cycles;
+            int64_t reste = 0;
+            bool jourLibre = false;
+            for (int32_t j = 0; j < jours->Count(); ++j) {
+                if (!jours->Present(j, cycle)) continue;
+                const auto it = occupation.find({cycle, uint32_t(j)});
+                const int32_t occupe = it == occupation.end() ? 0 : it->second;
+                reste += std::max<int64_t>(max - occupe, 0);
+                jourLibre = jourLibre || occupe == 0;
+            }
+            if (max >= 0 ? reste < int64_t(cours.Duree) : !jourLibre) ++cyclesEnDefaut;
+        }
+        if (hebdomadaire ? cyclesEnDefaut > 0 : (cycles > 0 && cyclesEnDefaut == cycles)) {
+            ARaison = max >= 0 ? TropDureeCoursMM : TropCoursMM;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANumeroCours,
@@ -159,6 +254,14 @@ bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANum
         ARaison = PlageTropPetite;
         return false;
     }
+    bool echecMatiere = false;
+    if (cours.Parente == CoursPere) {
+        for (uint32_t fils : ABase.XiCours->CoursFilsDe(ANumeroCours))
+            echecMatiere = echecMatiere || TestMatieres(ABase, fils, d, ARaison);
+    } else {
+        echecMatiere = TestMatieres(ABase, ANumeroCours, d, ARaison);
+    }
+    if (echecMatiere) return false;
     if (cours.AvecInterClasse && cours.Parente != CoursPere &&
         !PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(), true)) {
         ARaison = PlageAvecInterclasse;

@@ -41,3 +41,42 @@ TEST_F(TResolutionEssai, RaisonsEchec) {
     EXPECT_EQ(LibelleRaisonEchec(PasDePlace),
               u"Les ressources du cours n'ont pas assez de plages libres communes.");
 }
+
+// The subject test: a class whose two days each hold one course of the subject cannot take
+// another when the subject keeps to one place a day, or to once a day; without a rule it can.
+TEST_F(TResolutionEssai, RaisonsEchecMatiere) {
+    struct Cas {
+        TypeIncompatibiliteMatiereClasse Genre;
+        TypeRaisonEchec Raison;
+    };
+    for (const Cas &c : {Cas{MaxHJournee, TropDureeCoursMM}, Cas{MemeJournee, TropCoursMM},
+                         Cas{Rien, PasEnEchec}}) {
+        SCOPED_TRACE(int(c.Raison));
+        uint32_t nouveau = 0;
+        Construire([&] {
+            const uint32_t m = Matiere(QStringLiteral("MATH"));
+            const uint32_t k = Classe(QStringLiteral("6A"));
+            for (uint32_t p : {1u, 6u}) {
+                const uint32_t pose = CoursPlace(1, p, Annee);
+                TypeCours r = Base->XiCours->GetExistant(pose);
+                r.NumeroMatiere = m;
+                r.Periode = TypeGenrePeriode::SemaineAB;
+                Base->XiCours->Modifier(pose, r);
+                Lier(pose, GClasse, k, Annee);
+            }
+            nouveau = CoursDe({{GClasse, k}});
+            TypeCours r = Base->XiCours->GetExistant(nouveau);
+            r.NumeroMatiere = m;
+            Base->XiCours->Modifier(nouveau, r);
+            if (c.Genre != Rien) ContrainteMatieres(k, m, m, c.Genre, 1);
+        });
+        Ouvrir();
+        TypeDomaine d = Annee;
+        EXPECT_EQ(DeterminerRaisonEchec(*Base, TypeDateEffet(), nouveau, d, false),
+                  c.Raison == PasEnEchec);
+        EXPECT_EQ(Ligne(nouveau).RaisonEchec, c.Raison);
+        FermerContraintesCoursDeBase(*Base);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+    }
+}
