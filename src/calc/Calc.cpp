@@ -6,6 +6,7 @@
 #include "calc/grille/ProprietesGrille.h"
 #include "calc/grilles/DatesEffet.h"
 #include "calc/noyau/ValeursIntermediaires.h"
+#include "calc/resolution/BatchPosesCours.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "core/socle/CouchesDemarrees.h"
@@ -14,6 +15,7 @@ void InitialiserCalc() {
     DeclarerExceptionsServices();
     DeclarerRefusSuppressionRessources();
     TTableauIndices::DeclarerMetaInfoClasse();
+    DeclarerBatchPoses();
     InitialiserTracesCalculateur();
     InitialiserProfilsCalcul();
     // The reserve of counters and the pool of cumulative totals.

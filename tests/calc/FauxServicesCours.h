@@ -116,8 +116,9 @@ public:
         Noter(QStringLiteral("DeposerCours"), ACours);
         return {};
     }
+    // The course held on the weeks given (its potential ones when none are).
     TypeResultatPlacement Placer(const TypeDateEffet &, uint32_t ACours, uint32_t APlace,
-                                 TypeGenrePeriode APeriode, uint32_t ADuree, TypeDomaine,
+                                 TypeGenrePeriode APeriode, uint32_t ADuree, TypeDomaine ADomaine,
                                  const TypeOptionsPlacementCours &) override {
         TypeResultatPlacement r;
         if (Refuses.contains(ACours)) {
@@ -128,10 +129,41 @@ public:
         c.Place = APlace;
         c.Periode = APeriode;
         if (ADuree) c.Duree = ADuree;
+        c.DomaineCours = ADomaine.EstVide() ? c.DomainePotentiel : ADomaine;
         c.Etat = Pose;
         FBase.XiCours->Modifier(ACours, c);
         Noter(QStringLiteral("Placer"), ACours);
         return r;
+    }
+    // The child at its relative place and week kind.
+    TypeResultatPlacement PoserFils(const TypeDateEffet &, uint32_t ANumeroFils,
+                                    uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine, uint32_t,
+                                    const TypeDomaine &,
+                                    const TypeOptionsPlacementCours &) override {
+        TypeResultatPlacement r;
+        if (Refuses.contains(ANumeroFils)) {
+            r.Refus = TypeRefus{CODE_REFUS_COURS_VERROUILLE};
+            return r;
+        }
+        TypeCours c = FBase.XiCours->GetExistant(ANumeroFils);
+        c.Place = APlaceRelative;
+        c.Periode = AQuinzaine;
+        FBase.XiCours->Modifier(ANumeroFils, c);
+        Noter(QStringLiteral("PoserFils"), ANumeroFils);
+        return r;
+    }
+    // Unplaced courses only: in failure for the reason, or back to be placed for PasEnEchec.
+    TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours,
+                                          TypeRaisonEchec ARaison) override {
+        for (uint32_t n : AListeCours) {
+            TypeCours c = FBase.XiCours->GetExistant(n);
+            if (c.Etat == Pose || c.Etat == Impose) continue;
+            c.Etat = ARaison == PasEnEchec ? APoser : EnEchec;
+            c.RaisonEchec = ARaison == PasEnEchec ? Indetermine : ARaison;
+            FBase.XiCours->Modifier(n, c);
+            Noter(QStringLiteral("ModifierRaisonEchec"), n);
+        }
+        return {};
     }
     void StockerRaisonEchec(uint32_t ACours, TypeRaisonEchec ARaison) override {
         TypeCours c = FBase.XiCours->GetExistant(ACours);

@@ -17,6 +17,9 @@ class TOptimisationsCoursPeres;
 // the base's IServiceViolation inside the caller's transaction, kept exact on every change of
 // the timetable while the calculator settings have violations active. One per base, in its
 // object-by-class dictionary under TGestionViolationsBase.
+// The kinds whose violations a relaxation may admit, which the coherence check verifies.
+const TypeDiagnostics &DiagnosticsAssouplissablesVerification();
+
 class TGestionViolationsDeBase : public TGestionViolations {
 public:
     // Owns a new annual constraint set composed with AOptimPere (may be nil).

@@ -56,6 +56,8 @@ const TypeDiagnostics &DiagnosticsInactifsVerification() {
     return d;
 }
 
+} // namespace
+
 const TypeDiagnostics &DiagnosticsAssouplissablesVerification() {
     static const TypeDiagnostics d{DiagMaximumHoraireRessourceJourneeAB,
                                    DiagMaximumHoraireRessourceMatinAB,
@@ -92,8 +94,6 @@ const TypeDiagnostics &DiagnosticsAssouplissablesVerification() {
                                    DiagMatieresEcartDj};
     return d;
 }
-
-} // namespace
 
 void TGestionViolationsDeBase::SignalerIncoherence(uint32_t ANumero, const QString &ATexte) {
     FVerificationOk = false;

@@ -1,0 +1,287 @@
+#include "calc/resolution/GenreEchec.h"
+
+#include "calc/conteneurs/TableauDomaine.h"
+#include "calc/contrats/ServiceCours.h"
+#include "calc/noyau/DomainesPourCalcul.h"
+#include "calc/occupations/TavAnnuel.h"
+#include "calc/resolution/RecherchePlace.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Salle.h"
+#include "school/cours/ContrainteMatiereClasse.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/horaires/Recreation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesDomaines.h"
+
+#include <map>
+#include <memory>
+
+QString LibelleRaisonEchec(TypeRaisonEchec ARaison) {
+    switch (ARaison) {
+    case DomaineCloture:
+        return QStringLiteral("Le cours est défini par une ou plusieurs périodes clôturées");
+    case PasDePlace:
+        return QStringLiteral("Les ressources du cours n'ont pas assez de plages libres communes.");
+    case PlageTropPetite:
+        return QStringLiteral("Les indisponibilités du cours et de ses ressources n'offrent pas de "
+                              "plage libre assez grande.");
+    case TropCoursMM:
+        return QStringLiteral(
+            "Les incompatibilités de la matière ne permettent pas le placement du cours.");
+    case TropDureeCoursMM:
+        return QStringLiteral(
+            "Les maxima horaires de la matière ne permettent pas le placement du cours.");
+    case PlageAvecInterclasse:
+        return QStringLiteral(
+            "Le respect des récréations est incompatible avec la durée du cours.");
+    case PasDePlaceAvecPlagesLibres:
+        return QStringLiteral("Les Plages Libres Garanties des professeurs sont incompatibles avec "
+                              "le nombre d'heures de cours prévues.");
+    case PlageAvecDP:
+        return QStringLiteral(
+            "Le respect des horaires de la demi-pension n'est pas compatible avec "
+            "la durée du cours.");
+    case AucuneSolution:
+        return QStringLiteral(" Ce cours ne peut être placé dans l'emploi du temps, toutes les "
+                              "possibilités ont été explorées.");
+    case QuinzaineCoursFilsIncompatibleDomaine:
+        return QStringLiteral(
+            "La période du cours est incompatible avec la quinzaine d'une de ses séances.");
+    case Indetermine:
+    case PasEnEchec: break;
+    }
+    return {};
+}
+
+int32_t TauxOccupationRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                int32_t AMode, TypeDomaine ADomaine) {
+    TTavAnnuelRessource tav(ABase, false);
+    tav.AjouterRessourceNumeroDuGenre(AGenre, ANumero, false, ADomaine, 0, false, 0);
+    const uint32_t ppc = ABase.ParametresGrille->GetPlacesParCycle();
+    const uint32_t indisponible =
+        AMode == 7 ? BitIndispoDureTav : (BitIndispoDureTav | BitIndispoSoupleTav);
+    int64_t disponibles = 0, prises = 0;
+    for (int32_t c = 1; c < NombreCyclesTavAnnuel; ++c) {
+        if (!ADomaine.Contient(uint32_t(c))) continue;
+        for (uint32_t p = 0; p < ppc; ++p) {
+            if (tav.GetDisponibilite(c, p) & indisponible) continue;
+            ++disponibles;
+            if (tav.GetNumeroCours(c, p) != 0) ++prises;
+        }
+    }
+    if (disponibles == 0) return 2147483647;
+    return int32_t(100 * prises / disponibles);
+}
+
+namespace {
+
+// A start open on the week kind's weeks: the every-week ones for a weekly course, else week
+// A, or week B when impossible there.
+bool DebutOuvert(const TRecherchePlace &ARecherche, const TypeCours &ACours, TypeDomaine AA,
+                 TypeDomaine AB, TypeDomaine AH, uint32_t AJour, uint32_t APlace) {
+    if (ACours.Periode == TypeGenrePeriode::SemaineAB)
+        return !ARecherche.GetPlaceImpossible(AH, AJour, APlace);
+    return !ARecherche.GetPlaceImpossible(AA, AJour, APlace) ||
+           !ARecherche.GetPlaceImpossible(AB, AJour, APlace);
+}
+
+// The range test, plain or in its recess form: true when some start is acceptable.
+bool PlageTrouvee(TBaseViVur &ABase, const TRecherchePlace &ARecherche, const TypeCours &ACours,
+                  TypeDomaine AD, bool ARecreations) {
+    TParametresAnnee &annee = *ABase.ParametresAnnee;
+    const TypeDomaine a = AD * annee.GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    const TypeDomaine b = AD * annee.GetDomaineFrequence(TypeFrequencePlace::QZ2);
+    const TypeDomaine h = AD * annee.GetDomaineFrequence(TypeFrequencePlace::H);
+    const uint32_t ppj = ARecherche.NombrePlaces();
+    TCardinalDynArray recreations;
+    if (ARecreations)
+        for (uint32_t n : ABase.XiRecreation->TousLesNumeros())
+            if (const TypeRecreation *r = ABase.XiRecreation->Get(n); r && r->Active)
+                recreations.append(r->Place);
+    auto acceptable = [&](uint32_t p) {
+        for (uint32_t r : recreations)
+            if (!(p >= r || p + ACours.Duree <= r)) return false;
+        return true;
+    };
+    for (uint32_t j = 0; j < ARecherche.NombreJours(); ++j)
+        for (uint32_t p = 0; p < ppj; ++p)
+            if (DebutOuvert(ARecherche, ACours, a, b, h, j, p) && acceptable(p)) return true;
+    if (ACours.Periode != TypeGenrePeriode::SemaineAB || ACours.Parente == CoursPere)
+        for (uint32_t j = 0; j < ARecherche.NombreJours(); ++j)
+            for (uint32_t p = 0; p < ppj; ++p)
+                if (!ARecherche.GetPlaceImpossible(b, j, p) && acceptable(p)) return true;
+    return false;
+}
+
+// The places of subject AMatiere per (cycle, day) that placed courses of the resource hold
+// over ADomaine: one per place covered, the course tried left out.
+std::map<std::pair<uint32_t, uint32_t>, int32_t>
+OccupationMatiere(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t AMatiere,
+                  uint32_t ACoursEvalue, TypeDomaine ADomaine) {
+    std::map<std::pair<uint32_t, uint32_t>, int32_t> r;
+    const uint32_t ppj = std::max<uint32_t>(ABase.ParametresGrille->GetPlacesParJour(), 1);
+    for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDeRessource(ANumero, AGenre)) {
+        const TypeRelationCoursRessource l = ABase.XiRelationCoursRessource->GetExistant(rel);
+        const TypeCours c = ABase.XiCours->GetExistant(l.NumeroCours);
+        if (l.NumeroCours == ACoursEvalue || c.Parente == CoursPere ||
+            c.NumeroMatiere != AMatiere || (c.Etat != Pose && c.Etat != Impose))
+            continue;
+        uint32_t place = c.Place;
+        if (c.Parente == CoursFils) {
+            const TypeCours pere = ABase.XiCours->GetExistant(c.NumeroCoursPere);
+            if (pere.Etat != Pose && pere.Etat != Impose) continue;
+            place += pere.Place;
+        }
+        const TypeDomaine d = l.DomaineRelation * c.DomaineCours * ADomaine;
+        for (uint32_t cycle = 1; cycle <= 62; ++cycle)
+            if (d.Contient(cycle))
+                for (uint32_t p = place; p < place + c.Duree; ++p) ++r[{cycle, p / ppj}];
+    }
+    return r;
+}
+
+// The subject test of one course: for each class or part of it, the days it can still take
+// and, per cycle, the room left by the daily maximum of its subject, or, without one, a day
+// free of the subject when the subject may not come twice a day.
+bool TestMatieres(TBaseViVur &ABase, uint32_t ACours, TypeDomaine AD, TypeRaisonEchec &ARaison) {
+    const TypeCours cours = ABase.XiCours->GetExistant(ACours);
+    const uint32_t m = cours.NumeroMatiere;
+    if (!m) return false;
+    const bool hebdomadaire = cours.Periode == TypeGenrePeriode::SemaineAB;
+    const TXiContrainteMatiereClasse &regles = *ABase.XiContrainteMatiereClasse;
+    for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ACours, AD)) {
+        const TypeRelationCoursRessource r = ABase.XiRelationCoursRessource->GetExistant(rel);
+        if (r.GenreRessource != TypeGenreRessource::Classe &&
+            r.GenreRessource != TypeGenreRessource::PartieDivision)
+            continue;
+        const TypeDomaine d = r.DomaineRelation * AD;
+        if (d.EstVide()) continue;
+        const uint32_t classe =
+            r.GenreRessource == TypeGenreRessource::Classe
+                ? r.NumeroRessource
+                : ABase.XiPartieDeClasse->GetExistant(r.NumeroRessource).NumeroClasse;
+        const std::unique_ptr<TTableauDomaine> jours =
+            ChercherJoursPossibles(ABase, ACours, classe, d);
+        auto occupation =
+            OccupationMatiere(ABase, r.GenreRessource, r.NumeroRessource, m, ACours, d);
+        if (r.GenreRessource == TypeGenreRessource::PartieDivision)
+            for (const auto &[cle, n] :
+                 OccupationMatiere(ABase, TypeGenreRessource::Classe, classe, m, ACours, d))
+                occupation[cle] += n;
+        auto maximum = [&](TypeIncompatibiliteMatiereClasse AGenre) -> int64_t {
+            const uint32_t n = regles.NumeroDeContrainte(classe, m, m, AGenre);
+            return n ? int64_t(regles.GetExistant(n).MaxHeures) : -1;
+        };
+        const int64_t journee = maximum(MaxHJournee), demi = maximum(MaxHDemiJournee);
+        int64_t max = -1;
+        if (journee >= 0) max = journee;
+        if (demi >= 0) max = max < 0 ? 2 * demi : std::min(max, 2 * demi);
+        const bool uneFoisParJour = regles.ExisteContrainte(classe, m, m, MemeJournee) ||
+                                    regles.ExisteContrainte(classe, m, m, DeuxJours);
+        if (max < 0 && !uneFoisParJour) continue;
+        int32_t cyclesEnDefaut = 0, cycles = 0;
+        for (uint32_t cycle = 1; cycle <= 62; ++cycle) {
+            if (!d.Contient(cycle)) continue;
+            ++cycles;
+            int64_t reste = 0;
+            bool jourLibre = false;
+            for (int32_t j = 0; j < jours->Count(); ++j) {
+                if (!jours->Present(j, cycle)) continue;
+                const auto it = occupation.find({cycle, uint32_t(j)});
+                const int32_t occupe = it == occupation.end() ? 0 : it->second;
+                reste += std::max<int64_t>(max - occupe, 0);
+                jourLibre = jourLibre || occupe == 0;
+            }
+            if (max >= 0 ? reste < int64_t(cours.Duree) : !jourLibre) ++cyclesEnDefaut;
+        }
+        if (hebdomadaire ? cyclesEnDefaut > 0 : (cycles > 0 && cyclesEnDefaut == cycles)) {
+            ARaison = max >= 0 ? TropDureeCoursMM : TropCoursMM;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANumeroCours,
+                         TypeDomaine &ADomaine, TypeRaisonEchec &ARaison) {
+    ARaison = Indetermine;
+    const TypeCours cours = ABase.XiCours->GetExistant(ANumeroCours);
+    TypeDomaine d =
+        DomainesPourCalcul(ABase).DomainePourEvaluationCours(ANumeroCours, ADomaine, true);
+    TParametresGrille &grille = *ABase.ParametresGrille;
+
+    // Closed periods: a course that cannot be split fails on any closed week it needs, one
+    // that can only when all its weeks are closed; otherwise it loses the closed weeks.
+    const TypeDomaine x = d * cours.DomainePotentiel;
+    if (!x.EstVide()) {
+        const TypeDomaine clos =
+            ABase.RequetesDomaines->DomaineClotureCalendrier(cours.NumeroCalendrier);
+        if (cours.Fractionnable ? (x - clos).EstVide() : !(x * clos).EstVide()) {
+            ARaison = DomaineCloture;
+            return false;
+        }
+        d = x - clos;
+    }
+
+    // Full resources, unless they have several occurrences at once.
+    const TypeDiagnostics ignores = ABase.ParametresCalculateur->GetIndispANePasAppliquer();
+    for (uint32_t rel :
+         ABase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ANumeroCours, d)) {
+        const TypeRelationCoursRessource r = ABase.XiRelationCoursRessource->GetExistant(rel);
+        const TypeDomaine dr = r.DomaineRelation * d;
+        if (dr.EstVide() || r.GenreRessource == TypeGenreRessource::Groupe) continue;
+        if (r.GenreRessource == TypeGenreRessource::Salle &&
+            ABase.XiSalle->GetNombreDOccurences(r.NumeroRessource) > 1)
+            continue;
+        const int32_t mode =
+            ignores.Contient(DiagnosticIndisponibiliteSouple(r.GenreRessource)) ? 7 : 6;
+        if (TauxOccupationRessource(ABase, r.GenreRessource, r.NumeroRessource, mode, dr) >= 100) {
+            ARaison = PasDePlace;
+            return false;
+        }
+    }
+
+    const TRecherchePlace recherche(ABase, grille.GetPlacesParJour(),
+                                    grille.GetJoursOuvresParCycle(), d, ANumeroCours, false, true);
+    if (!PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(), false)) {
+        ARaison = PlageTropPetite;
+        return false;
+    }
+    bool echecMatiere = false;
+    if (cours.Parente == CoursPere) {
+        for (uint32_t fils : ABase.XiCours->CoursFilsDe(ANumeroCours))
+            echecMatiere = echecMatiere || TestMatieres(ABase, fils, d, ARaison);
+    } else {
+        echecMatiere = TestMatieres(ABase, ANumeroCours, d, ARaison);
+    }
+    if (echecMatiere) return false;
+    if (cours.AvecInterClasse && cours.Parente != CoursPere &&
+        !PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(), true)) {
+        ARaison = PlageAvecInterclasse;
+        return false;
+    }
+    ADomaine = d;
+    return true;
+}
+
+bool DeterminerRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                           uint32_t ANumeroCours, TypeDomaine &ADomaine, bool) {
+    const TypeCours cours = ABase.XiCours->GetExistant(ANumeroCours);
+    TypeRaisonEchec raison = Indetermine;
+    bool resultat = false;
+    if (ADomaine.EstVide()) {
+        raison = DomaineCloture;
+    } else {
+        resultat = ChercherRaisonEchec(ABase, ADateEffet, ANumeroCours, ADomaine, raison);
+        if (resultat && raison == Indetermine && cours.Etat != EnEchec) raison = PasEnEchec;
+    }
+    AccesServiceCours(ABase)->StockerRaisonEchec(ANumeroCours, raison);
+    return resultat;
+}
