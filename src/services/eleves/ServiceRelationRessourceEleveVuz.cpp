@@ -72,11 +72,8 @@ void TServiceRelationRessourceEleveVuz::CreerAvecDates(
     if (AGenreRessource == G::PartieDivision) RafraichirPartiesLiees(ANumeroRessource);
     if (AGenreRessource == G::Classe) {
         const uint32_t filiere = base.XiClasse->GetNumeroFiliere(ANumeroRessource);
-        if (filiere != 0 && base.XiEleve->GetNumeroFiliere(ANumeroEleve) == 0) {
-            const uint32_t eleve[] = {ANumeroEleve};
-            DonnerService<IServiceEleve>(base)->ModifierNumeroFiliereTableau(eleve, filiere,
-                                                                             OOT_AnnulerSiErreur);
-        }
+        if (filiere != 0 && base.XiEleve->GetNumeroFiliere(ANumeroEleve) == 0)
+            DonnerService<IServiceEleve>(base)->ModifierNumeroFiliere(ANumeroEleve, filiere);
     }
 }
 

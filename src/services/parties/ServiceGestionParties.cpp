@@ -1,6 +1,7 @@
 #include "services/parties/ServiceGestionParties.h"
 
 #include "services/contrats/ServicePlacementCoursDirect.h"
+#include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/parties/ExceptionsLienParties.h"
@@ -506,10 +507,9 @@ void TServiceGestionParties::TesterLien(uint32_t APartie1, uint32_t APartie2, bo
         }
 
         if (AAvecDates) {
-            TypeEleve e = base.XiEleve->Defaut();
-            e.Nom = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            e.Prenom.clear();
-            const uint32_t temporaire = base.XiEleve->Creer(e);
+            uint32_t temporaire = 0;
+            DonnerService<IServiceEleve>(base)->Creer(
+                QUuid::createUuid().toString(QUuid::WithoutBraces), QString(), 0.0, temporaire);
             const TPtr<IServiceRelationRessourceEleveVuz> service =
                 DonnerService<IServiceRelationRessourceEleveVuz>(base);
             uint32_t cree = 0;

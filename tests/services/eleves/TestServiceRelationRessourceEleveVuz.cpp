@@ -22,16 +22,10 @@ class TFauxServiceEleve : public TFauxServiceEleveBase {
     TAV_CLASSE(TFauxServiceEleve, TFauxServiceEleveBase)
 public:
     using TFauxServiceEleveBase::TFauxServiceEleveBase;
-    TPtr<IResultat> ModifierNumeroFiliereTableau(std::span<const uint32_t> AEleves,
-                                                 uint32_t AFiliere,
-                                                 TypeOptionOperationTableau) override {
-        for (const uint32_t e : AEleves) {
-            TypeEleve r = BaseViVur()->XiEleve->GetExistant(e);
-            r.NumeroFiliere = AFiliere;
-            BaseViVur()->XiEleve->Modifier(e, r);
-            Appels.append(QStringLiteral("filière %1").arg(e));
-        }
-        return nullptr;
+    void ModifierNumeroFiliere(uint32_t AEleve, uint32_t AFiliere) override {
+        TypeEleve r = BaseViVur()->XiEleve->GetExistant(AEleve);
+        r.NumeroFiliere = AFiliere;
+        BaseViVur()->XiEleve->Modifier(AEleve, r);
     }
 };
 

@@ -6,12 +6,14 @@
 
 #include "services/classes/ServicePartition.h"
 #include "services/contrats/ServiceGestionRessourcesDeleve.h"
+#include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/parties/ServiceGestionParties.h"
 #include "services/parties/ServicePartieDeClasse.h"
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/socle/ProxyServiceLocal.h"
+#include "services/support/FauxServiceClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
@@ -54,6 +56,19 @@ public:
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
+    }
+};
+
+// Makes the trial pupils of the dated link check.
+TAV_FAUX_SERVICE(TFauxServiceEleveParties, IServiceEleve)
+class TCreateurEleves : public TFauxServiceEleveParties {
+    TAV_CLASSE(TCreateurEleves, TFauxServiceEleveParties)
+public:
+    using TFauxServiceEleveParties::TFauxServiceEleveParties;
+    void Creer(const QString &ANom, const QString &APrenom, const TDateTime &ADateNaissance,
+               uint32_t &ANumeroCree) override {
+        ANumeroCree =
+            static_cast<TBaseEcoleEssai *>(BaseViVur())->CreerEleve(ANom, APrenom, ADateNaissance);
     }
 };
 
@@ -123,6 +138,7 @@ struct TEcolePartiesEssai : TEcoleSuppressionEssai {
         Substitut = Creer<TFauxSubstitut>(&Liste, Base.get());
         Placement = Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
         Ressources = Creer<TFauxRessourcesDeleveParties>(&Liste, Base.get());
+        Creer<TCreateurEleves>(&Liste, Base.get());
         Liens = Liste.GetService<IServiceGestionParties>();
         Integrite = Liste.GetService<IServiceIntegriteGestionParties>();
         Lignes = Liste.GetService<IServiceRelationPartiesDeClasse>();
