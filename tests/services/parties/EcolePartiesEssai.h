@@ -22,6 +22,7 @@
 #include "core/services/ListeProxiesServicesInvocables.h"
 
 #include <functional>
+#include <map>
 
 // Takes a pupil out of a part by deleting his rows there; records the calls.
 class TFauxRessourcesDeleveParties : public TServiceDizudo, public IServiceGestionRessourcesDeleve {
@@ -56,6 +57,19 @@ public:
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
+    }
+};
+
+// Records the weeks a substitute loses.
+class TSubstitutSemaines : public TFauxSubstitut {
+    TAV_CLASSE(TSubstitutSemaines, TFauxSubstitut)
+public:
+    using TFauxSubstitut::TFauxSubstitut;
+    std::map<uint32_t, TypeDomaine> Enleves;
+    void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, TypeDomaine ADomaine,
+                                               uint32_t ADeposePar) override {
+        Enleves[ASubstitut].AjouterDomaine(ADomaine);
+        TFauxSubstitut::EnleverDomaineSubstitutMemeVerrouille(ASubstitut, ADomaine, ADeposePar);
     }
 };
 
@@ -115,7 +129,7 @@ struct TEcolePartiesEssai : TEcoleSuppressionEssai {
     using G = TypeGenreRessource;
     TListeProxiesServicesInvocables Liste;
     TPtr<TServiceGestionPartiesEssai> Gestion;
-    TPtr<TFauxSubstitut> Substitut;
+    TPtr<TSubstitutSemaines> Substitut;
     TPtr<TFauxPlacementCoursDirect> Placement;
     TPtr<TFauxRessourcesDeleveParties> Ressources;
     TPtr<TServicePartieDeClasseEssai> PartiesEssai;
@@ -135,7 +149,7 @@ struct TEcolePartiesEssai : TEcoleSuppressionEssai {
         Creer<TServiceRelationRessourceEleveVuz>(&Liste, Base.get());
         Creer<TServicePartition>(&Liste, Base.get());
         Creer<TServiceParametresConfiguration>(&Liste, Base.get());
-        Substitut = Creer<TFauxSubstitut>(&Liste, Base.get());
+        Substitut = Creer<TSubstitutSemaines>(&Liste, Base.get());
         Placement = Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
         Ressources = Creer<TFauxRessourcesDeleveParties>(&Liste, Base.get());
         Creer<TCreateurEleves>(&Liste, Base.get());

@@ -246,6 +246,7 @@ TEST_F(TEssaiGestionParties, LienForceSurUnSubstitut) {
     Liens->LierLesParties(A, S1, false, true);
     EXPECT_TRUE(SontLiees(A, S1));
     EXPECT_EQ(Substitut->Appels, QStringList{u"enlever %1"_s.arg(substitut)});
+    EXPECT_EQ(Substitut->Enleves, (std::map<uint32_t, TypeDomaine>{{substitut, Semaines(4, 6)}}));
 }
 
 // The default links of a part: with every part of the other partitions but the Dorvane ones
