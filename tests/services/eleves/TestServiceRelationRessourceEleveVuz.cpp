@@ -9,6 +9,7 @@
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/etablissement/Filiere.h"
+#include "school/requetes/RequetesPartiesLiees.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
 
@@ -176,4 +177,25 @@ TEST_F(TEssaiMembres, DestructionParTableau) {
     EXPECT_EQ(Interroger<IResultatOperationTableau>(r)->NumerosEchecs(), QList<uint32_t>{absente});
     EXPECT_FALSE(Base->XiRelationRessourceEleve->Existe(l1));
     EXPECT_FALSE(Base->XiRelationRessourceEleve->Existe(l2));
+}
+
+// The linked-parts query follows the part rows: a pupil put into a second part links the two
+// parts, and the link goes with his row.
+TEST_F(TEssaiMembres, LesPartiesLieesSuiventLesLignes) {
+    const uint32_t e = Base->CreerEleve(u"LIEN"_s);
+    const auto lieesA = [&] {
+        return Base->RequetesPartiesLiees->PartiesLieesDePartie(TypeDateEffet::MakeAnnuel, A);
+    };
+    uint32_t dansA = 0, dansS1 = 0;
+    Membres->CreerAvecDates(A, G::PartieDivision, e, Debut, Fin, dansA);
+    EXPECT_FALSE(lieesA().Contains(S1));
+    Membres->CreerAvecDates(S1, G::PartieDivision, e, Debut, Fin, dansS1);
+    EXPECT_TRUE(lieesA().Contains(S1));
+    TypeRelationRessourceEleve r = Base->XiRelationRessourceEleve->GetExistant(dansS1);
+    r.NumeroRessource = S2;
+    Membres->Modifier(dansS1, r);
+    EXPECT_FALSE(lieesA().Contains(S1));
+    EXPECT_TRUE(lieesA().Contains(S2));
+    Membres->Detruire(dansS1);
+    EXPECT_FALSE(lieesA().Contains(S2));
 }

@@ -1,6 +1,8 @@
 #include "services/parties/EcolePartiesEssai.h"
 #include "services/socle/ResultatOperationTableau.h"
 
+#include "school/requetes/RequetesPartiesLiees.h"
+
 namespace {
 
 using TEssaiLignesLiens = TEcolePartiesEssai;
@@ -10,8 +12,14 @@ using TEssaiLignesLiens = TEcolePartiesEssai;
 // The rows are written as asked, both or one direction, and the array forms keep or undo what
 // they did by their option.
 TEST_F(TEssaiLignesLiens, LignesEcritesCommeDemandees) {
+    const auto lieesA = [&] {
+        return Base->RequetesPartiesLiees->PartiesLieesDePartie(TypeDateEffet::MakeAnnuel, A);
+    };
+    EXPECT_FALSE(lieesA().Contains(S1));
     uint32_t premier = 0;
     Lignes->Creer(A, S1, true, true, premier);
+    // The linked-parts query sees the new rows at once.
+    EXPECT_TRUE(lieesA().Contains(S1));
     EXPECT_EQ(premier, Base->XiRelationPartiesDeClasse->NumeroRelation(A, S1));
     EXPECT_TRUE(SontLiees(A, S1));
     EXPECT_TRUE(Obligatoire(S1, A));
