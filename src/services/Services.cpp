@@ -5,6 +5,8 @@
 #include "services/classes/ServicePartition.h"
 #include "services/cours/APICoursNormal.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
+#include "services/parties/ExceptionsLienParties.h"
+#include "services/parties/ServicePartieDeClasse.h"
 #include "services/socle/IndividuAuteurCS.h"
 #include "services/socle/RefusServices.h"
 #include "services/socle/ResultatBase.h"
@@ -21,6 +23,8 @@ void InitialiserServicesMetier() {
     DeclarerRefusAPICoursNormal();
     DeclarerRefusPartitions();
     DeclarerRefusClasses();
+    DeclarerErreursLienParties();
+    DeclarerRefusPartiesDeClasse();
     TServiceGestionDEP::DeclarerRefus();
     DeclarerCoucheDemarree(QStringLiteral("services"));
 }

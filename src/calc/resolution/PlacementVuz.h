@@ -18,10 +18,13 @@ struct TypePlacementVuz {
     TCardinalDynArray Genants;
     TCardinalDynArray GenantsIndirects;
 
-    friend bool operator==(const TypePlacementVuz &, const TypePlacementVuz &) = default;
-    // Same place and week kind.
+    // The indirect courses in the way follow from the rest: they take no part in equality.
+    friend bool operator==(const TypePlacementVuz &A, const TypePlacementVuz &B) {
+        return A.MemePlace(B) && A.Genants == B.Genants;
+    }
+    // Same place, weeks and week kind.
     bool MemePlace(const TypePlacementVuz &AAutre) const {
-        return Place == AAutre.Place && Periode == AAutre.Periode;
+        return Place == AAutre.Place && Domaine == AAutre.Domaine && Periode == AAutre.Periode;
     }
 };
 

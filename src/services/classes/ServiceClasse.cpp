@@ -45,8 +45,6 @@ TAV_RESSOURCE(ServiceVuz_Classe, RS_CreationClasseImpossible, "Création de la c
 TAV_RESSOURCE(ServiceVuz_Classe, RS_CodeTropLong,
               "Le code renseigné doit être au maximum de %d caractères.")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_PartitionEleves, "Elèves")
-TAV_RESSOURCE(ServiceVuz_Classe, RS_ClasseNonPartitionneeALEleve,
-              "La classe n'est pas partionnée à l'élève.")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_IdOndeInvalide,
               "Le format de l'id Onde est invalide. On attend un cardinal < %u.")
 
@@ -808,49 +806,7 @@ void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
 // --- per-pupil partition ---
 
 void TServiceClasse::ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve) {
-    TBaseViVur &base = *BaseViVur();
-    const uint32_t partition = base.XiPartition->PartitionEleveDeLaClasse(ANumeroClasse);
-    if (partition == 0)
-        throw EErreurRessourceGAPEleve(
-            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_ClasseNonPartitionneeALEleve));
-    TXiRelationRessourceEleve &appartenances = *base.XiRelationRessourceEleve;
-    const TCardinalDynArray liensClasse =
-        appartenances.RelationsDEleveEtRessource(ANumeroEleve, G::Classe, ANumeroClasse);
-    uint32_t partie = base.XiPartieDeClasse->PartieEleveDeLaClasse(ANumeroClasse, ANumeroEleve);
-    const TPtr<IServicePartieDeClasse> parties = DonnerService<IServicePartieDeClasse>(base);
-    if (liensClasse.isEmpty()) {
-        if (partie != 0)
-            parties->SupprimerTableau(std::span<const uint32_t>(&partie, 1), {}, {},
-                                      OOT_AnnulerSiErreur);
-        return;
-    }
-    const TCardinalDynArray liensPartie =
-        partie != 0
-            ? appartenances.RelationsDEleveEtRessource(ANumeroEleve, G::PartieDivision, partie)
-            : TCardinalDynArray{};
-    const auto memesDates = [&] {
-        if (liensClasse.size() != liensPartie.size()) return false;
-        for (qsizetype i = 0; i < liensClasse.size(); ++i) {
-            const TypeRelationRessourceEleve &c = appartenances.GetExistant(liensClasse[i]);
-            const TypeRelationRessourceEleve &p = appartenances.GetExistant(liensPartie[i]);
-            if (c.DateDebut != p.DateDebut || c.DateFin != p.DateFin) return false;
-        }
-        return true;
-    };
-    if (partie != 0 && memesDates()) return;
-    if (partie == 0) {
-        const TypeEleve &eleve = base.XiEleve->GetExistant(ANumeroEleve);
-        parties->CreerParGenerationAuto(eleve.Nom + u' ' + eleve.Prenom, ANumeroClasse, partition,
-                                        GAPEleve, ANumeroEleve, partie);
-    }
-    if (!liensPartie.isEmpty()) appartenances.Supprimer(liensPartie);
-    for (const uint32_t l : liensClasse) {
-        TypeRelationRessourceEleve r = appartenances.GetExistant(l);
-        r.Ident = 0;
-        r.GenreRessource = G::PartieDivision;
-        r.NumeroRessource = partie;
-        appartenances.Creer(r);
-    }
+    ::ReconstruirePartieEleve(*BaseViVur(), ANumeroClasse, ANumeroEleve);
 }
 
 void TServiceClasse::PartitionnerALEleve(uint32_t ANumeroClasse) {

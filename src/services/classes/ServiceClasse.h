@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/contrats/ServiceClasse.h"
+#include "services/eleves/PartiesEleve.h"
 #include "services/socle/ServiceDizudo.h"
 
 #include "school/classes/Classe.h"
@@ -9,9 +10,8 @@
 
 #include <functional>
 
-// The class has no per-pupil partition.
-TAV_EXCEPTION_SERIALISABLE(EErreurRessourceGAPEleve, EExceptionSerialisable)
-// Declares the refusals above, so that readers rebuild them.
+// Declares the refusals of the class service (EErreurRessourceGAPEleve), so that readers
+// rebuild them.
 void DeclarerRefusClasses();
 
 // Every operation of the interface, declared from its description.
@@ -45,10 +45,7 @@ public:
     // name (exact name key), made with the class's level when missing; a row of the same key
     // already filed there is replaced. The class deletion calls it in its transaction.
     void ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse);
-    // The pupil's own part in the class's per-pupil partition, with one part row per class
-    // row of his in the class (same dates): made or completed, left alone when it already
-    // matches, deleted when he has no class row left there. EErreurRessourceGAPEleve when the
-    // class has no such partition.
+    // The per-pupil part rebuild of services/eleves (PartiesEleve.h) for the class.
     void ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve);
 
 protected:

@@ -29,6 +29,7 @@
 #include "services/cours/ServicesAmenagementsMinimaux.h"
 #include "services/disponibilites/ServiceDisponibilite.h"
 #include "services/droits/ServicePrecisionDroit.h"
+#include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -53,6 +54,9 @@
 #include "services/parametres/ServiceParametresStatistiques.h"
 #include "services/parametres/ServiceParametresTachesAuto.h"
 #include "services/parametres/ServiceSauvegarde.h"
+#include "services/parties/ServiceGestionParties.h"
+#include "services/parties/ServicePartieDeClasse.h"
+#include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
@@ -262,7 +266,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGestionFrequences"},
         {2, "TServiceGestionGAEV"},
         {2, "TServiceGestionGroupe"},
-        {2, "TServiceGestionParties"},
+        {2, "TServiceGestionParties", &Fabriquer<TServiceGestionParties>},
         {2, "TServiceGestionRessourcesDeleve"},
         {2, "TServiceGrade"},
         {2, "TServiceGroupe"},
@@ -372,7 +376,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePalier"},
         {2, "TServiceParcoursEducatif"},
         {2, "TServiceParenteCoursDirect"},
-        {2, "TServicePartieDeClasse"},
+        {2, "TServicePartieDeClasse", &Fabriquer<TServicePartieDeClasse>},
         {2, "TServicePartition", &Fabriquer<TServicePartition>},
         {2, "TServicePassageInfirmerie"},
         {2, "TServicePays"},
@@ -478,7 +482,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationOrientationEtablissement"},
         {2, "TServiceRelationOrientationNiveau"},
         {2, "TServiceRelationPalierPilierDeCompetence"},
-        {2, "TServiceRelationPartiesDeClasse"},
+        {2, "TServiceRelationPartiesDeClasse", &Fabriquer<TServiceRelationPartiesDeClasse>},
         {2, "TServiceRelationPeriodeNotationClasse"},
         {2, "TServiceRelationPeriodeNotationEleve"},
         {2, "TServiceRelationPeriodeNotationService"},
@@ -501,7 +505,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationRemplacantMatiere"},
         {2, "TServiceRelationRencontreMatiere"},
         {2, "TServiceRelationRencontreResponsable"},
-        {2, "TServiceRelationRessourceEleveVuz"},
+        {2, "TServiceRelationRessourceEleveVuz", &Fabriquer<TServiceRelationRessourceEleveVuz>},
         {2, "TServiceRelationRessourceGestionnaire"},
         {2, "TServiceRelationRessourceJourDemiPension"},
         {2, "TServiceRelationSalles"},

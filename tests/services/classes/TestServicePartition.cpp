@@ -71,6 +71,10 @@ public:
                 r->AjouterSucces();
         return r->ResultatFinal(AOption);
     }
+    void EnleverLEleveDeLaPartieEntreLesDates(uint32_t, uint32_t, TDateTime, TDateTime,
+                                              TypeOptionsChangementRessourceEleve) override {
+        throw EOperationNonApplicable(u"non implémenté"_s);
+    }
 
 protected:
     void DefinirProxies() override {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "services/contrats/ServicePartieDeClasse.h"
-#include "services/socle/ProxyServiceLocal.h"
-#include "services/socle/ServiceDizudo.h"
+#include "services/support/FauxServiceClasse.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
@@ -10,12 +9,12 @@
 #include "school/cours/RelationGroupeComposante.h"
 
 // The class-part service's smallest real work: parts made and deleted on their table (a
-// deleted part leaves its groups and pupils first).
-class TFauxPartiesDeClasse : public TServiceDizudo, public IServicePartieDeClasse {
-    TAV_INTERFACES(TFauxPartiesDeClasse, TServiceDizudo, IServicePartieDeClasse)
-    TAV_CLASSE(TFauxPartiesDeClasse, TServiceDizudo)
+// deleted part leaves its groups and pupils first); its other operations refuse.
+TAV_FAUX_SERVICE(TFauxServicePartieDeClasse, IServicePartieDeClasse)
+class TFauxPartiesDeClasse : public TFauxServicePartieDeClasse {
+    TAV_CLASSE(TFauxPartiesDeClasse, TFauxServicePartieDeClasse)
 public:
-    using TServiceDizudo::TServiceDizudo;
+    using TFauxServicePartieDeClasse::TFauxServicePartieDeClasse;
     void CreerParGenerationAuto(const QString &ANom, uint32_t ANumeroClasse,
                                 uint32_t ANumeroPartition,
                                 TypeGenreGenerationAutomatiquePartie AGeneration, uint32_t AValeur,
@@ -29,8 +28,7 @@ public:
         ANumeroCree = BaseViVur()->XiPartieDeClasse->Creer(p);
     }
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauParties,
-                                     const TypesDonneesSuppressionRessources &,
-                                     const TypeEnsembleStatut &,
+                                     TypesDonneesSuppressionRessources, TypeEnsembleStatut,
                                      TypeOptionOperationTableau) override {
         TBaseViVur &b = *BaseViVur();
         for (const uint32_t p : ATableauParties) {
@@ -42,10 +40,5 @@ public:
             b.XiPartieDeClasse->Supprimer({p});
         }
         return nullptr;
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServicePartieDeClasse::IID));
     }
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "services/socle/ServiceDizudo.h"
+
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/types/GenreRessource.h"
+
+#include "core/dates/Times.h"
+#include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
+
+#include <cstdint>
+#include <span>
+
+// The dated rows of pupils in classes, class parts and other resources: the one way the
+// pupil-assignment operations write them.
+#define TAV_METHODES_IServiceRelationRessourceEleveVuz(METHODE)                                    \
+    METHODE(void, CreerAvecDates, (ENTREE, uint32_t, ANumeroRessource),                            \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroEleve),       \
+            (CONST, TDateTime, ADateDebut), (CONST, TDateTime, ADateFin),                          \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroRelationRessourceEleve),                     \
+            (VAR, TypeRelationRessourceEleve, ARelationRessourceEleve))                            \
+    METHODE(void, Detruire, (ENTREE, uint32_t, ANumeroRelationRessourceEleve))                     \
+    METHODE(TPtr<IResultat>, DetruireTableau, (OUVERT, uint32_t, ATableauRelationsRessourceEleve), \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationRessourceEleveVuz, IInterface,
+                      "{E4B19C73-0D5A-4F28-9B6E-37A1C8D50F92}",
+                      TAV_METHODES_IServiceRelationRessourceEleveVuz)
+
+// No transaction of its own: the callers open theirs. Besides the row it keeps in step the
+// pupil's per-pupil part of each class concerned, the linked-parts query of the part's class
+// and the pupil's stream. A follow-up that fails reaches the caller after the row was written,
+// and the caller's transaction undoes both.
+class TServiceRelationRessourceEleveVuz : public TServiceDizudo,
+                                          public IServiceRelationRessourceEleveVuz {
+    TAV_INTERFACES(TServiceRelationRessourceEleveVuz, TServiceDizudo,
+                   IServiceRelationRessourceEleveVuz)
+    TAV_CLASSE(TServiceRelationRessourceEleveVuz, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    // Nothing examined before the table's own checks. A class row gives a pupil without a
+    // stream the class's.
+    void CreerAvecDates(uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
+                        uint32_t ANumeroEleve, const TDateTime &ADateDebut,
+                        const TDateTime &ADateFin, uint32_t &ANumeroCree) override;
+    // The row takes the given values, its identifier kept; the classes of the row before and
+    // after rebuild the pupil's part, lower number first.
+    void Modifier(uint32_t ANumeroRelationRessourceEleve,
+                  TypeRelationRessourceEleve &ARelationRessourceEleve) override;
+    // A part row refreshes its class's linked parts before it goes.
+    void Detruire(uint32_t ANumeroRelationRessourceEleve) override;
+    TPtr<IResultat> DetruireTableau(std::span<const uint32_t> ATableauRelationsRessourceEleve,
+                                    TypeOptionOperationTableau AOption) override;
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    void ReconstruireSiPartitionnee(uint32_t AClasse, uint32_t AEleve);
+    void RafraichirPartiesLiees(uint32_t APartie);
+};
