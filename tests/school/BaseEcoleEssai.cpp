@@ -383,10 +383,12 @@ void TBaseEcoleEssai::Initialiser() {
         XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
     });
 
-    TypePartieDeClasse partie;
-    XiPartieDeClasse->ValeursParDefautDe(partie);
-    partie.NumeroClasse = XiClasse->NumeroClasseVide();
-    XiPartieDeClasse->SetNumeroPartieParDefaut(XiPartieDeClasse->Creer(partie));
+    reservees(TXiPartieDeClasse::ClassType(), [&] {
+        TypePartieDeClasse partie;
+        XiPartieDeClasse->ValeursParDefautDe(partie);
+        partie.NumeroClasse = XiClasse->NumeroClasseVide();
+        XiPartieDeClasse->SetNumeroPartieParDefaut(XiPartieDeClasse->Creer(partie));
+    });
 }
 
 uint32_t TBaseEcoleEssai::CreerContraintesClasse() {

@@ -2,6 +2,8 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/Niveau.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/Modalite.h"
@@ -202,6 +204,7 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
     ABase.XiPoleDisciplinaire->SetNumeroPoleVide(0);
     ABase.XiPonderation->SetNumeroPonderationReservee(0);
     ABase.XiSalle->SetNumeroSalleVide(0);
+    ABase.XiPartieDeClasse->SetNumeroPartieParDefaut(0);
     ABase.XiProfesseur->SetNumeroProfesseurVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurNonDesigne(0);
     ABase.XiIdSourceIdentifiant->DeclarerValeursInterdites();
@@ -247,6 +250,15 @@ void CreerReserveesDesCours(TBaseEcoleEssai &ABase) {
     for (const TClass c :
          {TXiMatiere::ClassType(), TXiModalite::ClassType(), TXiPonderation::ClassType()})
         ABase.TraiterArticlesInitiaux(c, false);
+}
+
+uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {
+    TypeClasse classe;
+    ABase.XiClasse->ValeursParDefautDe(classe);
+    classe.Nom = ANom;
+    classe.NumeroNiveau = ABase.XiNiveau->NumeroNiveau3EME();
+    classe.NumeroContraintes = ABase.CreerContraintesClasse();
+    return ABase.XiClasse->Creer(classe);
 }
 
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag) {

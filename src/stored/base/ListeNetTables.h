@@ -108,9 +108,9 @@
     ATTENTE(97, NiveauDAcquisition) \
     ATTENTE(98, O365) \
     ATTENTE(99, Observation) \
-    ATTENTE(100, Option) \
-    ATTENTE(101, Orientation) \
-    ATTENTE(102, Palier) \
+    REEL(100, Option, "stored/suivi/NetOption.h", 44, 0) \
+    REEL(101, Orientation, "stored/suivi/NetOrientation.h", 20, 0) \
+    REEL(102, Palier, "stored/notation/NetPalier.h", 25, 0) \
     REEL(103, Niveau, "stored/classes/NetNiveau.h", 60, 0) \
     REEL(104, ClasseHistorique, "stored/familles/NetClasseHistorique.h", 17, 0) \
     REEL(105, ClassePrev, "stored/previsionnel/NetClassePrev.h", 15, 0) \
@@ -130,7 +130,7 @@
     ATTENTE(119, NomenclatureMetaMatiereItalie) \
     REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
     REEL(121, Ponderation, "stored/cours/NetPonderation.h", 21, 0) \
-    ATTENTE(122, PreselectionSemaine) \
+    REEL(122, PreselectionSemaine, "stored/horaires/NetPreselectionSemaine.h", 22, 0) \
     ATTENTE(123, ProfesseurHistorique) \
     ATTENTE(124, Profession) \
     ATTENTE(125, ProjetIndividuel) \
@@ -242,7 +242,7 @@
     ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \
     ATTENTE(232, ModeleTravailAFaire) \
     ATTENTE(233, OffreDeStage) \
-    ATTENTE(234, PanierRessourceKiosque) \
+    REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     ATTENTE(235, Postit) \
     ATTENTE(236, ProfesseurPrevisionnel) \
     ATTENTE(237, RelationProfesseurPrevisionnel) \
@@ -282,7 +282,7 @@
     REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
     ATTENTE(272, MatiereGEP) \
     ATTENTE(273, ProfesseurGEP) \
-    ATTENTE(274, DivisionGEP) \
+    REEL(274, DivisionGEP, "stored/etablissement/NetDivisionGEP.h", 40, 0) \
     REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
     REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
     ATTENTE(277, EleveGEP) \
@@ -302,19 +302,19 @@
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     ATTENTE(292, MemoEleve) \
     ATTENTE(293, NoteExamen) \
-    ATTENTE(294, OrientationEleve) \
-    ATTENTE(295, Partition) \
-    ATTENTE(296, PartieDeClasse) \
+    REEL(294, OrientationEleve, "stored/suivi/NetOrientationEleve.h", 58, 0) \
+    REEL(295, Partition, "stored/classes/NetPartition.h", 25, 0) \
+    REEL(296, PartieDeClasse, "stored/classes/NetPartieDeClasse.h", 50, 0) \
     ATTENTE(297, AbsenceRessource) \
     REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
     ATTENTE(299, ComposanteEntiteSync) \
     ATTENTE(300, Correspondance) \
     REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
     ATTENTE(302, InternetRelationActualitePublicEntite) \
-    ATTENTE(303, ParcoursEducatif) \
-    ATTENTE(304, PassageInfirmerie) \
-    ATTENTE(305, PrefsOptim) \
-    ATTENTE(306, PresenceEleveRepas) \
+    REEL(303, ParcoursEducatif, "stored/professeurs/NetParcoursEducatif.h", 34, 0) \
+    REEL(304, PassageInfirmerie, "stored/viescolaire/NetPassageInfirmerie.h", 60, 0) \
+    REEL(305, PrefsOptim, "stored/cours/NetPrefsOptim.h", 14, 0) \
+    REEL(306, PresenceEleveRepas, "stored/viescolaire/NetPresenceEleveRepas.h", 18, 0) \
     ATTENTE(307, ProjetIndividuelEleve) \
     REEL(308, RelationAbsenceRessourceProf, "stored/enseignements/NetRelationAbsenceRessourceProf.h", 12, 0) \
     ATTENTE(309, RelationActeMedicalPassageInfirmerie) \
@@ -385,13 +385,13 @@
     REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
     REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
     REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
-    ATTENTE(377, Disponibilite) \
+    REEL(377, Disponibilite, "stored/occupation/NetDisponibilite.h", 26, 0) \
     ATTENTE(378, EltPgmTravailleCDT) \
     ATTENTE(379, IndisponibiliteConseil) \
     ATTENTE(380, InfosDemandeRemplacement) \
     ATTENTE(381, MemoCours) \
     ATTENTE(382, PrecisionDroit) \
-    ATTENTE(383, PresenceEleve) \
+    REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
     REEL(384, RelationCahierDeTexteElement, "stored/cahierdetextes/NetRelationCahierDeTexteElement.h", 21, 1) \
     REEL(385, RelationConseilCoursMaintenu, "stored/conseils/NetRelationConseilCoursMaintenu.h", 12, 0) \
     ATTENTE(386, RelationCoursEtiquette) \
@@ -435,7 +435,7 @@
     REEL(424, RelationClasseSessionRencontre, "stored/agenda/NetRelationClasseSessionRencontre.h", 12, 0) \
     ATTENTE(425, RelationSessionRencontreProfSalle) \
     ATTENTE(426, Rencontre) \
-    ATTENTE(427, DisponibiliteRencontre) \
+    REEL(427, DisponibiliteRencontre, "stored/agenda/NetDisponibiliteRencontre.h", 193, 0) \
     ATTENTE(428, InternetEvenement) \
     ATTENTE(429, InternetEvenementDestinataireEntite) \
     ATTENTE(430, InternetEvenementDestinataireIndividu) \

@@ -23,14 +23,19 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 
+#include "school/agenda/DisponibiliteRencontre.h"
+#include "school/agenda/SessionRencontre.h"
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
@@ -47,24 +52,39 @@
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
 #include "school/cours/Ponderation.h"
+#include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/IManuel.h"
+#include "school/enseignements/PanierRessourceKiosque.h"
+#include "school/enseignements/PresenceEleve.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
+#include "school/etablissement/EtablissementBase.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/Historique.h"
+#include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/occupation/Disponibilite.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
+#include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
+#include "school/suivi/Option.h"
+#include "school/suivi/Orientation.h"
+#include "school/suivi/OrientationEleve.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/PassageInfirmerie.h"
+#include "school/viescolaire/PresenceEleveRepas.h"
 #include "school/viescolaire/Retard.h"
 
 #include <cstring>
@@ -140,6 +160,66 @@ void Essayer(const QByteArray &AOctets) {
                               if (t && t->Table()) t->Table()->Vider();
                       }));
     });
+}
+
+// The tables of pupils' follow-up, class parts, presences and availabilities.
+void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, uint32_t AEleve) {
+    const uint32_t nonDesigne = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    TypeOrientationEleve voeu{};
+    voeu.NumeroEleve = AEleve;
+    voeu.GenreOrientation = CO_AvisConseil;
+    voeu.Ordre = 1;
+    voeu.NumeroOrientation =
+        b.Base->XiOrientation->Creer(TypeOrientation{0, QStringLiteral("2nde 😀"), CycleLong});
+    voeu.NumeroOption = b.Base->XiOption->Creer(
+        TypeOption{0, QStringLiteral("LV2"), QStringLiteral("LATIN"), QString()});
+    voeu.Commentaire = QStringLiteral("Vœu");
+    voeu.AvisConseil = AVO_Favorable;
+    b.Base->XiOrientationEleve->Creer(voeu);
+    b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    b.Base->XiPanierRessourceKiosque->Creer(TypePanierRessourceKiosque{
+        0, GIA_Professeur, nonDesigne, QStringLiteral("K"), QString(), QString(), QString(),
+        QStringLiteral("Éd."), QString(), QString(), QString(), QString(),
+        TypeGenresApiKiosque{Api_RenduPJTAF}, 45008});
+    b.Base->XiParcoursEducatif->Creer(
+        TypeParcoursEducatif{0, TypeGenreRessource::Classe, AClasse, GPE_ParcoursArtistique, 45009,
+                             QStringLiteral("Opéra"), GIA_Professeur, nonDesigne});
+    const uint32_t partition = b.Base->XiPartition->Creer(
+        TypePartition{0, QStringLiteral("Demi 😀"), AClasse, 0x654321, GAPDedoublement, true});
+    TypePartieDeClasse partie;
+    b.Base->XiPartieDeClasse->ValeursParDefautDe(partie);
+    partie.Nom = QStringLiteral("Latin");
+    partie.NumeroClasse = AClasse;
+    partie.NumeroPartition = partition;
+    partie.GenerationAutomatique = GAPMatiere;
+    partie.ValeurGeneration = AMatiere;
+    b.Base->XiPartieDeClasse->Creer(partie);
+    b.Base->XiPassageInfirmerie->Creer(TypePassageInfirmerie{
+        0, AEleve, 45010.4, 45010.5, 0, QStringLiteral("Chute 😀"), true, 0, 0, true, false, true});
+    b.Base->XiPrefsOptim->Creer(
+        TypePrefsOptim{0, TypeGenreRessource::Classe, AClasse, paoRepartir, 2});
+    b.Base->XiPreselectionSemaine->Creer(
+        TypePreselectionSemaine{0, QStringLiteral("Impaires"), TypeDomaine::FromArray({1, 3})});
+    b.Base->XiPresenceEleve->Creer(
+        TypePresenceEleve{0, AEleve, 4, 6, GIA_Eleve, AEleve, 0, AMatiere, 0});
+    b.Base->XiPresenceEleveRepas->Creer(TypePresenceEleveRepas{
+        0, AEleve, 45011, {TypeSetEtatAbsenceRepas{EAR_Prevue}, TypeSetEtatAbsenceRepas{}}});
+    b.Base->XiDisponibilite->Creer(TypeDisponibilite{
+        0, GA_Classe, AClasse, 1, 3, GD_IndisponibiliteDure, TypeDomaine::FromArray({2, 4})});
+    TypeSessionRencontre session;
+    b.Base->XiSessionRencontre->ValeursParDefautDe(session);
+    session.Libelle = QStringLiteral("Rencontres");
+    session.NumeroPeriodeCalendrier = b.Base->XiPeriodeCalendrier->TousLesNumeros().value(0);
+    TypeDisponibiliteRencontre dispo{};
+    dispo.NumeroSessionRencontre = b.Base->XiSessionRencontre->Creer(session);
+    dispo.GenreElement = GR_Professeur;
+    dispo.NumeroElement = nonDesigne;
+    FixerPlaceIndisponible(true, dispo.Indisponibilites, 33);
+    b.Base->XiDisponibiliteRencontre->Creer(dispo);
+    b.Base->XiDivisionGEP->Creer(
+        TypeDivisionGEP{0, QStringLiteral("3E1"), 25, false, 0, true, QStringLiteral("ANFF"),
+                        b.Base->XiEtablissementBase->TousLesNumeros().value(0),
+                        b.Base->XiContrat->NumeroContratInitial()});
 }
 
 // Rows in every stored table, every field set: the seeds of the current layouts.
@@ -308,6 +388,7 @@ void Remplir(TBasesEcole &b) {
         TypeHoraireSession{0, conseil.NumeroSession, 2, H_Fin, 0.5, {true, false}});
     b.Base->XiIManuel->Creer(TypeIManuel{0, martin, QStringLiteral("Manuel 😀"),
                                          QStringLiteral("978"), QString(), true, 45007, 1});
+    RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
