@@ -8,6 +8,7 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
+#include "school/etablissement/GenreEtablissement.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/professeurs/Professeur.h"
 #include "school/synchro/IdSourceIdentifiant.h"
@@ -205,6 +206,7 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
     ABase.XiPonderation->SetNumeroPonderationReservee(0);
     ABase.XiSalle->SetNumeroSalleVide(0);
     ABase.XiPartieDeClasse->SetNumeroPartieParDefaut(0);
+    ABase.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(0);
     ABase.XiProfesseur->SetNumeroProfesseurVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurNonDesigne(0);
     ABase.XiIdSourceIdentifiant->DeclarerValeursInterdites();

@@ -59,13 +59,13 @@
     ATTENTE(48, Famille) \
     ATTENTE(49, FamilleEvenementAgenda) \
     ATTENTE(50, FichierExterne) \
-    ATTENTE(51, FonctionEntreprise) \
-    ATTENTE(52, FonctionPersonnel) \
-    ATTENTE(53, FonctionProf) \
+    REEL(51, FonctionEntreprise, "stored/familles/NetFonctionEntreprise.h", 20, 0) \
+    REEL(52, FonctionPersonnel, "stored/personnels/NetFonctionPersonnel.h", 22, 0) \
+    REEL(53, FonctionProf, "stored/etablissement/NetFonctionProf.h", 21, 0) \
     ATTENTE(54, FormatImportExport) \
-    ATTENTE(55, GenreEtablissement) \
+    REEL(55, GenreEtablissement, "stored/etablissement/NetGenreEtablissement.h", 25, 0) \
     ATTENTE(56, Filiere) \
-    ATTENTE(57, Grade) \
+    REEL(57, Grade, "stored/etablissement/NetGrade.h", 21, 0) \
     REEL(58, GroupeCompatibiliteEleve, "stored/previsionnel/NetGroupeCompatibiliteEleve.h", 20, 0) \
     ATTENTE(59, Indemnite) \
     ATTENTE(60, InfoMedicale) \
@@ -467,7 +467,7 @@
     ATTENTE(456, SMSEnvoye) \
     ATTENTE(457, Stage) \
     ATTENTE(458, DatesStage) \
-    ATTENTE(459, FraisStage) \
+    REEL(459, FraisStage, "stored/stages/NetFraisStage.h", 24, 0) \
     ATTENTE(460, RelationStageMaitreDeStage) \
     ATTENTE(461, RelationStagePeriodeNotation) \
     ATTENTE(462, RelationStageProfesseur) \

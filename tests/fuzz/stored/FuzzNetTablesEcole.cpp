@@ -63,14 +63,19 @@
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/FonctionProf.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/etablissement/Grade.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
+#include "school/familles/FonctionEntreprise.h"
 #include "school/familles/Historique.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/occupation/Disponibilite.h"
+#include "school/personnels/FonctionPersonnel.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
 #include "school/personnels/PoleDisciplinaire.h"
@@ -79,6 +84,9 @@
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
+#include "school/stages/FraisStage.h"
+#include "school/stages/NatureFrais.h"
+#include "school/stages/Stage.h"
 #include "school/suivi/Option.h"
 #include "school/suivi/Orientation.h"
 #include "school/suivi/OrientationEleve.h"
@@ -160,6 +168,25 @@ void Essayer(const QByteArray &AOctets) {
                               if (t && t->Table()) t->Table()->Vider();
                       }));
     });
+}
+
+// The functions, kinds of establishment, grades and internship fees.
+void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
+    b.Base->XiFonctionEntreprise->Creer(TypeFonctionEntreprise{0, QStringLiteral("Tuteur 😀")});
+    b.Base->XiFonctionPersonnel->Creer(
+        TypeFonctionPersonnel{0, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur,
+                              QStringLiteral("Intendant"), FP_Administratif});
+    b.Base->XiFonctionProf->Creer(TypeFonctionProf{0, OCFP_Utilisateur, QStringLiteral("CDI")});
+    b.Base->XiGenreEtablissement->Creer(
+        TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
+    b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
+    TypeStage stage{};
+    stage.NumeroEleve = AEleve;
+    TypeNatureFrais nature{};
+    nature.Libelle = QStringLiteral("Transport");
+    b.Base->XiFraisStage->Creer(TypeFraisStage{0, b.Base->XiStage->Creer(stage),
+                                               b.Base->XiNatureFrais->Creer(nature), 12.5,
+                                               b.Base->XiDevise->TousLesNumeros().value(0)});
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
@@ -389,6 +416,7 @@ void Remplir(TBasesEcole &b) {
     b.Base->XiIManuel->Creer(TypeIManuel{0, martin, QStringLiteral("Manuel 😀"),
                                          QStringLiteral("978"), QString(), true, 45007, 1});
     RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
+    RemplirFonctionsEtGrades(b, retard.NumeroEleve);
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
