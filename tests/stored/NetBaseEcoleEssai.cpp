@@ -159,6 +159,8 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         CreationProfesseur = creation.get();
         ABase.DictionnaireExtensions().AjouterExtension(
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
+        InitialisationLibellesHoraires = DeclarerInitialisationLibellesHorairesEssai(ABase);
+        InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);

@@ -10,7 +10,7 @@
 // clang-format off
 #define TAV_LISTE_NET_TABLES(REEL, ATTENTE) \
     ATTENTE(1, RegimeSortieAvant26) \
-    ATTENTE(2, LibelleHoraire) \
+    REEL(2, LibelleHoraire, "stored/calendrier/NetLibelleHoraire.h", 18, 0) \
     ATTENTE(3, SequenceHoraire) \
     ATTENTE(4, ActeMedical) \
     ATTENTE(5, ActeurDossier) \
@@ -74,19 +74,19 @@
     ATTENTE(63, InternetCategorie) \
     ATTENTE(64, InternetRepas) \
     ATTENTE(65, InternetRelationRepasAliment) \
-    ATTENTE(66, IssueInterventionInfirmerie) \
-    ATTENTE(67, JourDeCycle) \
+    REEL(66, IssueInterventionInfirmerie, "stored/viescolaire/NetIssueInterventionInfirmerie.h", 24, 0) \
+    REEL(67, JourDeCycle, "stored/cours/NetJourDeCycle.h", 19, 0) \
     REEL(68, DateDeJourCycle, "stored/calendrier/NetDateDeJourCycle.h", 17, 0) \
-    ATTENTE(69, JourFerie) \
+    REEL(69, JourFerie, "stored/calendrier/NetJourFerie.h", 30, 0) \
     ATTENTE(70, JournalisationEchecCAS) \
-    ATTENTE(71, LibelleCours) \
-    ATTENTE(72, LienParente) \
+    REEL(71, LibelleCours, "stored/cours/NetLibelleCours.h", 22, 0) \
+    REEL(72, LienParente, "stored/familles/NetLienParente.h", 36, 0) \
     ATTENTE(73, LienUtile) \
     ATTENTE(74, LieuDossier) \
     ATTENTE(75, LV1) \
     ATTENTE(76, MailType) \
     REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
-    ATTENTE(78, Media) \
+    REEL(78, Media, "stored/viescolaire/NetMedia.h", 25, 0) \
     ATTENTE(79, MEFStat4GEP) \
     ATTENTE(80, MEFGEP) \
     ATTENTE(81, Mention) \
@@ -114,7 +114,7 @@
     REEL(103, Niveau, "stored/classes/NetNiveau.h", 60, 0) \
     REEL(104, ClasseHistorique, "stored/familles/NetClasseHistorique.h", 17, 0) \
     REEL(105, ClassePrev, "stored/previsionnel/NetClassePrev.h", 15, 0) \
-    ATTENTE(106, MEF) \
+    REEL(106, MEF, "stored/classes/NetMEF.h", 70, 0) \
     ATTENTE(107, MentionParNiveauItalie) \
     REEL(108, Pays, "stored/lieux/NetPays.h", 40, 0) \
     ATTENTE(109, PeriodeCalendrier) \
@@ -125,7 +125,7 @@
     ATTENTE(114, ElementPilierDeCompetence) \
     ATTENTE(115, Competence) \
     ATTENTE(116, EnseignementLivretScolaire) \
-    ATTENTE(117, ItemLivretScolaire) \
+    REEL(117, ItemLivretScolaire, "stored/enseignements/NetItemLivretScolaire.h", 87, 1) \
     ATTENTE(118, MetaMatiereItalie) \
     ATTENTE(119, NomenclatureMetaMatiereItalie) \
     REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
@@ -280,7 +280,7 @@
     ATTENTE(269, EtablissementBase) \
     ATTENTE(270, ExportationParEtablissement) \
     REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
-    ATTENTE(272, MatiereGEP) \
+    REEL(272, MatiereGEP, "stored/enseignements/NetMatiereGEP.h", 60, 0) \
     ATTENTE(273, ProfesseurGEP) \
     REEL(274, DivisionGEP, "stored/etablissement/NetDivisionGEP.h", 40, 0) \
     REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
@@ -298,7 +298,7 @@
     ATTENTE(287, EvaluationLivretScolaire) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
     ATTENTE(289, InfosLivretScolaireEleve) \
-    ATTENTE(290, JeuCoefficient) \
+    REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     ATTENTE(292, MemoEleve) \
     ATTENTE(293, NoteExamen) \
@@ -413,7 +413,7 @@
     ATTENTE(402, Evaluation) \
     ATTENTE(403, Devoir) \
     ATTENTE(404, ExecutionQCM) \
-    ATTENTE(405, LienDS) \
+    REEL(405, LienDS, "stored/cahierdetextes/NetLienDS.h", 14, 0) \
     ATTENTE(406, MoyenneEleveSaisie) \
     ATTENTE(407, NiveauMaitriseEleveService) \
     ATTENTE(408, RelationDevoirService) \

@@ -1,7 +1,7 @@
 #include "stored/etablissement/NetGenreEtablissement.h"
 
-#include "stored/etablissement/PremierDOrigine.h"
 #include "stored/socle/ChoixForme.h"
+#include "stored/socle/PremierDOrigine.h"
 
 #include "data/net/NetBase.h"
 

@@ -25,13 +25,18 @@
 
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/agenda/SessionRencontre.h"
+#include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/cahierdetextes/DetachementCDT.h"
+#include "school/cahierdetextes/LienDS.h"
 #include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/LibelleHoraire.h"
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/MEF.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/PartieDeClasse.h"
@@ -48,13 +53,18 @@
 #include "school/cours/Cours.h"
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/cours/LibelleCours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
+#include "school/enseignements/ItemLivretScolaire.h"
+#include "school/enseignements/MatiereGEP.h"
 #include "school/enseignements/PanierRessourceKiosque.h"
 #include "school/enseignements/PresenceEleve.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
@@ -63,6 +73,7 @@
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/Filiere.h"
 #include "school/etablissement/FonctionProf.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
@@ -70,6 +81,8 @@
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/Historique.h"
+#include "school/familles/JeuCoefficient.h"
+#include "school/familles/LienParente.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
 #include "school/notation/Palier.h"
@@ -90,6 +103,8 @@
 #include "school/suivi/Option.h"
 #include "school/suivi/Orientation.h"
 #include "school/suivi/OrientationEleve.h"
+#include "school/viescolaire/IssueInterventionInfirmerie.h"
+#include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/PassageInfirmerie.h"
 #include "school/viescolaire/PresenceEleveRepas.h"
@@ -105,8 +120,9 @@ namespace {
 // it here.
 const QList<TypeVersion> &VersionsEssayees() {
     static const QList<TypeVersion> versions{
-        {20, 0, 0, 0}, {24, 0, 0, 0},   {25, 0, 0, 0},   {26, 0, 0, 0},
-        {27, 0, 0, 0}, {2017, 0, 0, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
+        {20, 0, 0, 0},   {24, 0, 0, 0},   {25, 0, 0, 0},
+        {26, 0, 0, 0},   {27, 0, 0, 0},   {27, 0, 2, 0},
+        {2017, 0, 0, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
     return versions;
 }
 
@@ -417,6 +433,40 @@ void Remplir(TBasesEcole &b) {
                                          QStringLiteral("978"), QString(), true, 45007, 1});
     RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
     RemplirFonctionsEtGrades(b, retard.NumeroEleve);
+    b.Base->XiLibelleCours->Creer(TypeLibelleCours{0, OCLC_Utilisateur, QStringLiteral("Soutien")});
+    b.Base->XiLibelleHoraire->Creer(
+        TypeLibelleHoraire{0, 40, H_Fin, 0.75, QStringLiteral("18h00"), false, true});
+    b.Base->XiLienDS->Creer(TypeLienDS{
+        0, b.Base->XiCahierDeTexte->Creer(TypeCahierDeTexte{0, 0, -1, true, QString(), 0}),
+        tGL_Devoir, 0, eDS_Rediger});
+    b.Base->XiIssueInterventionInfirmerie->Creer(
+        TypeIssueInterventionInfirmerie{0, OCIII_Utilisateur, QStringLiteral("Repos 😀")});
+    TypeEnseignementLivretScolaire enseignement{};
+    enseignement.NumeroFiliere = b.Base->XiFiliere->TousLesNumeros().value(0);
+    enseignement.NumeroMetaMatiere = b.Base->XiMetaMatiere->TousLesNumeros().value(0);
+    b.Base->XiItemLivretScolaire->Creer(
+        TypeItemLivretScolaire{0, b.Base->XiEnseignementLivretScolaire->Creer(enseignement), 2,
+                               QStringLiteral("Lire"), QStringLiteral("D1.1")});
+    b.Base->XiJeuCoefficient->Creer(
+        TypeJeuCoefficient{0, sixieme, session.NumeroPeriodeNotation, QStringLiteral("Jeu 😀")});
+    b.Base->XiJourFerie->Creer(TypeJourFerie{0, 45230, 45231, QStringLiteral("Toussaint")});
+    b.Base->XiMatiereGEP->Creer(TypeMatiereGEP{
+        0, QStringLiteral("0613"), QStringLiteral("HG"), QStringLiteral("Histoire 😀"), QString(),
+        true, b.Base->XiEtablissementBase->TousLesNumeros().value(0), true, QStringLiteral("04")});
+    TypeMEF mef{};
+    mef.Formation = QStringLiteral("3EME");
+    mef.Specialite = QStringLiteral("GENERALE");
+    mef.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau3EME();
+    mef.EffectifParClasse = 28;
+    mef.EstExtrait = true;
+    b.Base->XiMEF->Creer(mef);
+    TypeMedia media{};
+    media.Code = QStringLiteral("Pig");
+    media.Libelle = QStringLiteral("Pigeon 😀");
+    media.Envoi = true;
+    b.Base->XiMedia->Creer(media);
+    b.Base->XiLienParente->Creer(TypeLienParente{0, QStringLiteral("Grand-mère 😀"),
+                                                 QStringLiteral("GM"), QStringLiteral("20")});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
