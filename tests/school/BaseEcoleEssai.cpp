@@ -229,8 +229,10 @@ void TBaseEcoleEssai::Initialiser() {
         TXiMetaMatiere::CouleurParDefaut, TXiMetaMatiere::OrdreIndefini, false, true, 0,
         QString()});
 
-    XiGenreEtablissement->SetNumeroGenreEtablissementInitial(
-        XiGenreEtablissement->Creer(TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
+    reservees(TXiGenreEtablissement::ClassType(), [&] {
+        XiGenreEtablissement->SetNumeroGenreEtablissementInitial(XiGenreEtablissement->Creer(
+            TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
+    });
 
     for (int o = OCF_Pre_College_6eme; o <= DerniereOrigineFilierePredefinie; ++o) {
         TypeFiliere filiere;
@@ -250,12 +252,16 @@ void TBaseEcoleEssai::Initialiser() {
         if (Information->FPays != ITALIE) XiExamenScolaire->AjouterExamenProtege(examen);
     }
 
-    for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
-                         OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr})
-        XiFonctionProf->AjouterFonctionProtegee(
-            XiFonctionProf->Creer(TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
-    for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
-        XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+    reservees(TXiFonctionProf::ClassType(), [&] {
+        for (const auto o : {OCFP_Pre_Enseignement, OCFP_Pre_Direction, OCFP_Pre_Surveillant,
+                             OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr})
+            XiFonctionProf->AjouterFonctionProtegee(XiFonctionProf->Creer(
+                TypeFonctionProf{0, o, LibelleOrigineCreationFonctionProf(o)}));
+    });
+    reservees(TXiGrade::ClassType(), [&] {
+        for (const auto o : {OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE})
+            XiGrade->Creer(TypeGrade{0, o, LibelleOrigineCreationGrade(o)});
+    });
 
     reservees(TXiNiveau::ClassType(), [&] {
         // The predefined levels under their kinds, as the stored form's initial-rows step does.
@@ -329,10 +335,12 @@ void TBaseEcoleEssai::Initialiser() {
                      {OCFP_Proviseur, FP_Direction}, {OCFP_Surveillant, FP_Encadrement},
                      {OCFP_CPE, FP_DirIzirorar},     {OCFP_Medecin, FP_Medical},
                      {OCFP_Infirmier, FP_Medical}};
-    for (const auto &f : fonctions)
-        XiFonctionPersonnel->AjouterFonctionReservee(
-            XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
-                0, f.origine, LibelleOrigineCreationFonctionPersonnel(f.origine), f.genre}));
+    reservees(TXiFonctionPersonnel::ClassType(), [&] {
+        for (const auto &f : fonctions)
+            XiFonctionPersonnel->AjouterFonctionReservee(
+                XiFonctionPersonnel->Creer(TypeFonctionPersonnel{
+                    0, f.origine, LibelleOrigineCreationFonctionPersonnel(f.origine), f.genre}));
+    });
 
     TypeObjetDossier objet;
     XiObjetDossier->ValeursParDefautDe(objet);
@@ -383,10 +391,12 @@ void TBaseEcoleEssai::Initialiser() {
         XiClasse->SetNumeroClasseVide(XiClasse->Creer(classeVide));
     });
 
-    TypePartieDeClasse partie;
-    XiPartieDeClasse->ValeursParDefautDe(partie);
-    partie.NumeroClasse = XiClasse->NumeroClasseVide();
-    XiPartieDeClasse->SetNumeroPartieParDefaut(XiPartieDeClasse->Creer(partie));
+    reservees(TXiPartieDeClasse::ClassType(), [&] {
+        TypePartieDeClasse partie;
+        XiPartieDeClasse->ValeursParDefautDe(partie);
+        partie.NumeroClasse = XiClasse->NumeroClasseVide();
+        XiPartieDeClasse->SetNumeroPartieParDefaut(XiPartieDeClasse->Creer(partie));
+    });
 }
 
 uint32_t TBaseEcoleEssai::CreerContraintesClasse() {

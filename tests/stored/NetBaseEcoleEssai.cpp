@@ -2,10 +2,13 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/Niveau.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
+#include "school/etablissement/GenreEtablissement.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/professeurs/Professeur.h"
 #include "school/synchro/IdSourceIdentifiant.h"
@@ -156,6 +159,8 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         CreationProfesseur = creation.get();
         ABase.DictionnaireExtensions().AjouterExtension(
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
+        InitialisationLibellesHoraires = DeclarerInitialisationLibellesHorairesEssai(ABase);
+        InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);
@@ -202,6 +207,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
     ABase.XiPoleDisciplinaire->SetNumeroPoleVide(0);
     ABase.XiPonderation->SetNumeroPonderationReservee(0);
     ABase.XiSalle->SetNumeroSalleVide(0);
+    ABase.XiPartieDeClasse->SetNumeroPartieParDefaut(0);
+    ABase.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(0);
     ABase.XiProfesseur->SetNumeroProfesseurVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurNonDesigne(0);
     ABase.XiIdSourceIdentifiant->DeclarerValeursInterdites();
@@ -247,6 +254,15 @@ void CreerReserveesDesCours(TBaseEcoleEssai &ABase) {
     for (const TClass c :
          {TXiMatiere::ClassType(), TXiModalite::ClassType(), TXiPonderation::ClassType()})
         ABase.TraiterArticlesInitiaux(c, false);
+}
+
+uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {
+    TypeClasse classe;
+    ABase.XiClasse->ValeursParDefautDe(classe);
+    classe.Nom = ANom;
+    classe.NumeroNiveau = ABase.XiNiveau->NumeroNiveau3EME();
+    classe.NumeroContraintes = ABase.CreerContraintesClasse();
+    return ABase.XiClasse->Creer(classe);
 }
 
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag) {

@@ -13,6 +13,8 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "stored/CreationProfesseurEssai.h"
+#include "stored/InitialisationJoursDeCycleEssai.h"
+#include "stored/InitialisationLibellesHorairesEssai.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
@@ -51,6 +53,10 @@ struct TBasesEcole {
     TPtr<TNetBaseEcoleEssai> Net;
     // The teacher service's creation the managers call, in the base's extensions.
     TCreationProfesseurEssai *CreationProfesseur = nullptr;
+    // The time-label service's default filling the managers call, in the base's extensions.
+    TInitialisationLibellesHorairesEssai *InitialisationLibellesHoraires = nullptr;
+    // The cycle-day service's default days, in the base's extensions.
+    TInitialisationJoursDeCycleEssai *InitialisationJoursDeCycle = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),
@@ -77,6 +83,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 // The reserved rows a new course names (the empty subject, the modalities, the weightings),
 // made by their managers in a base read into, which lost them with its stored tables.
 void CreerReserveesDesCours(TBaseEcoleEssai &ABase);
+// A class the stored classes can write: with a level (the fixture's third form).
+uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
 // One table of a section, as Lire finds it; empty when absent.
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);
 // ASection with the table ATag replaced (or appended) by AOctets.

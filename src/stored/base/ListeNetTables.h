@@ -10,7 +10,7 @@
 // clang-format off
 #define TAV_LISTE_NET_TABLES(REEL, ATTENTE) \
     ATTENTE(1, RegimeSortieAvant26) \
-    ATTENTE(2, LibelleHoraire) \
+    REEL(2, LibelleHoraire, "stored/calendrier/NetLibelleHoraire.h", 18, 0) \
     ATTENTE(3, SequenceHoraire) \
     ATTENTE(4, ActeMedical) \
     ATTENTE(5, ActeurDossier) \
@@ -59,13 +59,13 @@
     ATTENTE(48, Famille) \
     ATTENTE(49, FamilleEvenementAgenda) \
     ATTENTE(50, FichierExterne) \
-    ATTENTE(51, FonctionEntreprise) \
-    ATTENTE(52, FonctionPersonnel) \
-    ATTENTE(53, FonctionProf) \
+    REEL(51, FonctionEntreprise, "stored/familles/NetFonctionEntreprise.h", 20, 0) \
+    REEL(52, FonctionPersonnel, "stored/personnels/NetFonctionPersonnel.h", 22, 0) \
+    REEL(53, FonctionProf, "stored/etablissement/NetFonctionProf.h", 21, 0) \
     ATTENTE(54, FormatImportExport) \
-    ATTENTE(55, GenreEtablissement) \
+    REEL(55, GenreEtablissement, "stored/etablissement/NetGenreEtablissement.h", 25, 0) \
     ATTENTE(56, Filiere) \
-    ATTENTE(57, Grade) \
+    REEL(57, Grade, "stored/etablissement/NetGrade.h", 21, 0) \
     REEL(58, GroupeCompatibiliteEleve, "stored/previsionnel/NetGroupeCompatibiliteEleve.h", 20, 0) \
     ATTENTE(59, Indemnite) \
     ATTENTE(60, InfoMedicale) \
@@ -74,19 +74,19 @@
     ATTENTE(63, InternetCategorie) \
     ATTENTE(64, InternetRepas) \
     ATTENTE(65, InternetRelationRepasAliment) \
-    ATTENTE(66, IssueInterventionInfirmerie) \
-    ATTENTE(67, JourDeCycle) \
+    REEL(66, IssueInterventionInfirmerie, "stored/viescolaire/NetIssueInterventionInfirmerie.h", 24, 0) \
+    REEL(67, JourDeCycle, "stored/cours/NetJourDeCycle.h", 19, 0) \
     REEL(68, DateDeJourCycle, "stored/calendrier/NetDateDeJourCycle.h", 17, 0) \
-    ATTENTE(69, JourFerie) \
+    REEL(69, JourFerie, "stored/calendrier/NetJourFerie.h", 30, 0) \
     ATTENTE(70, JournalisationEchecCAS) \
-    ATTENTE(71, LibelleCours) \
-    ATTENTE(72, LienParente) \
+    REEL(71, LibelleCours, "stored/cours/NetLibelleCours.h", 22, 0) \
+    REEL(72, LienParente, "stored/familles/NetLienParente.h", 36, 0) \
     ATTENTE(73, LienUtile) \
     ATTENTE(74, LieuDossier) \
     ATTENTE(75, LV1) \
     ATTENTE(76, MailType) \
     REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
-    ATTENTE(78, Media) \
+    REEL(78, Media, "stored/viescolaire/NetMedia.h", 25, 0) \
     ATTENTE(79, MEFStat4GEP) \
     ATTENTE(80, MEFGEP) \
     ATTENTE(81, Mention) \
@@ -108,13 +108,13 @@
     ATTENTE(97, NiveauDAcquisition) \
     ATTENTE(98, O365) \
     ATTENTE(99, Observation) \
-    ATTENTE(100, Option) \
-    ATTENTE(101, Orientation) \
-    ATTENTE(102, Palier) \
+    REEL(100, Option, "stored/suivi/NetOption.h", 44, 0) \
+    REEL(101, Orientation, "stored/suivi/NetOrientation.h", 20, 0) \
+    REEL(102, Palier, "stored/notation/NetPalier.h", 25, 0) \
     REEL(103, Niveau, "stored/classes/NetNiveau.h", 60, 0) \
     REEL(104, ClasseHistorique, "stored/familles/NetClasseHistorique.h", 17, 0) \
     REEL(105, ClassePrev, "stored/previsionnel/NetClassePrev.h", 15, 0) \
-    ATTENTE(106, MEF) \
+    REEL(106, MEF, "stored/classes/NetMEF.h", 70, 0) \
     ATTENTE(107, MentionParNiveauItalie) \
     REEL(108, Pays, "stored/lieux/NetPays.h", 40, 0) \
     ATTENTE(109, PeriodeCalendrier) \
@@ -125,12 +125,12 @@
     ATTENTE(114, ElementPilierDeCompetence) \
     ATTENTE(115, Competence) \
     ATTENTE(116, EnseignementLivretScolaire) \
-    ATTENTE(117, ItemLivretScolaire) \
+    REEL(117, ItemLivretScolaire, "stored/enseignements/NetItemLivretScolaire.h", 87, 1) \
     ATTENTE(118, MetaMatiereItalie) \
     ATTENTE(119, NomenclatureMetaMatiereItalie) \
     REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
     REEL(121, Ponderation, "stored/cours/NetPonderation.h", 21, 0) \
-    ATTENTE(122, PreselectionSemaine) \
+    REEL(122, PreselectionSemaine, "stored/horaires/NetPreselectionSemaine.h", 22, 0) \
     ATTENTE(123, ProfesseurHistorique) \
     ATTENTE(124, Profession) \
     ATTENTE(125, ProjetIndividuel) \
@@ -242,7 +242,7 @@
     ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \
     ATTENTE(232, ModeleTravailAFaire) \
     ATTENTE(233, OffreDeStage) \
-    ATTENTE(234, PanierRessourceKiosque) \
+    REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     ATTENTE(235, Postit) \
     ATTENTE(236, ProfesseurPrevisionnel) \
     ATTENTE(237, RelationProfesseurPrevisionnel) \
@@ -280,9 +280,9 @@
     ATTENTE(269, EtablissementBase) \
     ATTENTE(270, ExportationParEtablissement) \
     REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
-    ATTENTE(272, MatiereGEP) \
+    REEL(272, MatiereGEP, "stored/enseignements/NetMatiereGEP.h", 60, 0) \
     ATTENTE(273, ProfesseurGEP) \
-    ATTENTE(274, DivisionGEP) \
+    REEL(274, DivisionGEP, "stored/etablissement/NetDivisionGEP.h", 40, 0) \
     REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
     REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
     ATTENTE(277, EleveGEP) \
@@ -298,23 +298,23 @@
     ATTENTE(287, EvaluationLivretScolaire) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
     ATTENTE(289, InfosLivretScolaireEleve) \
-    ATTENTE(290, JeuCoefficient) \
+    REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     ATTENTE(292, MemoEleve) \
     ATTENTE(293, NoteExamen) \
-    ATTENTE(294, OrientationEleve) \
-    ATTENTE(295, Partition) \
-    ATTENTE(296, PartieDeClasse) \
+    REEL(294, OrientationEleve, "stored/suivi/NetOrientationEleve.h", 58, 0) \
+    REEL(295, Partition, "stored/classes/NetPartition.h", 25, 0) \
+    REEL(296, PartieDeClasse, "stored/classes/NetPartieDeClasse.h", 50, 0) \
     ATTENTE(297, AbsenceRessource) \
     REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
     ATTENTE(299, ComposanteEntiteSync) \
     ATTENTE(300, Correspondance) \
     REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
     ATTENTE(302, InternetRelationActualitePublicEntite) \
-    ATTENTE(303, ParcoursEducatif) \
-    ATTENTE(304, PassageInfirmerie) \
-    ATTENTE(305, PrefsOptim) \
-    ATTENTE(306, PresenceEleveRepas) \
+    REEL(303, ParcoursEducatif, "stored/professeurs/NetParcoursEducatif.h", 34, 0) \
+    REEL(304, PassageInfirmerie, "stored/viescolaire/NetPassageInfirmerie.h", 60, 0) \
+    REEL(305, PrefsOptim, "stored/cours/NetPrefsOptim.h", 14, 0) \
+    REEL(306, PresenceEleveRepas, "stored/viescolaire/NetPresenceEleveRepas.h", 18, 0) \
     ATTENTE(307, ProjetIndividuelEleve) \
     REEL(308, RelationAbsenceRessourceProf, "stored/enseignements/NetRelationAbsenceRessourceProf.h", 12, 0) \
     ATTENTE(309, RelationActeMedicalPassageInfirmerie) \
@@ -385,13 +385,13 @@
     REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
     REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
     REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
-    ATTENTE(377, Disponibilite) \
+    REEL(377, Disponibilite, "stored/occupation/NetDisponibilite.h", 26, 0) \
     ATTENTE(378, EltPgmTravailleCDT) \
     ATTENTE(379, IndisponibiliteConseil) \
     ATTENTE(380, InfosDemandeRemplacement) \
     ATTENTE(381, MemoCours) \
     ATTENTE(382, PrecisionDroit) \
-    ATTENTE(383, PresenceEleve) \
+    REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
     REEL(384, RelationCahierDeTexteElement, "stored/cahierdetextes/NetRelationCahierDeTexteElement.h", 21, 1) \
     REEL(385, RelationConseilCoursMaintenu, "stored/conseils/NetRelationConseilCoursMaintenu.h", 12, 0) \
     ATTENTE(386, RelationCoursEtiquette) \
@@ -413,7 +413,7 @@
     ATTENTE(402, Evaluation) \
     ATTENTE(403, Devoir) \
     ATTENTE(404, ExecutionQCM) \
-    ATTENTE(405, LienDS) \
+    REEL(405, LienDS, "stored/cahierdetextes/NetLienDS.h", 14, 0) \
     ATTENTE(406, MoyenneEleveSaisie) \
     ATTENTE(407, NiveauMaitriseEleveService) \
     ATTENTE(408, RelationDevoirService) \
@@ -435,7 +435,7 @@
     REEL(424, RelationClasseSessionRencontre, "stored/agenda/NetRelationClasseSessionRencontre.h", 12, 0) \
     ATTENTE(425, RelationSessionRencontreProfSalle) \
     ATTENTE(426, Rencontre) \
-    ATTENTE(427, DisponibiliteRencontre) \
+    REEL(427, DisponibiliteRencontre, "stored/agenda/NetDisponibiliteRencontre.h", 193, 0) \
     ATTENTE(428, InternetEvenement) \
     ATTENTE(429, InternetEvenementDestinataireEntite) \
     ATTENTE(430, InternetEvenementDestinataireIndividu) \
@@ -467,7 +467,7 @@
     ATTENTE(456, SMSEnvoye) \
     ATTENTE(457, Stage) \
     ATTENTE(458, DatesStage) \
-    ATTENTE(459, FraisStage) \
+    REEL(459, FraisStage, "stored/stages/NetFraisStage.h", 24, 0) \
     ATTENTE(460, RelationStageMaitreDeStage) \
     ATTENTE(461, RelationStagePeriodeNotation) \
     ATTENTE(462, RelationStageProfesseur) \

@@ -23,14 +23,24 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
 
+#include "school/agenda/DisponibiliteRencontre.h"
+#include "school/agenda/SessionRencontre.h"
+#include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/cahierdetextes/DetachementCDT.h"
+#include "school/cahierdetextes/LienDS.h"
 #include "school/calendrier/DateDeJourCycle.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/MEF.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
@@ -43,28 +53,61 @@
 #include "school/cours/Cours.h"
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/cours/LibelleCours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
 #include "school/cours/Ponderation.h"
+#include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
+#include "school/enseignements/ItemLivretScolaire.h"
+#include "school/enseignements/MatiereGEP.h"
+#include "school/enseignements/PanierRessourceKiosque.h"
+#include "school/enseignements/PresenceEleve.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
+#include "school/etablissement/Contrat.h"
+#include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
+#include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/Filiere.h"
+#include "school/etablissement/FonctionProf.h"
+#include "school/etablissement/GenreEtablissement.h"
+#include "school/etablissement/Grade.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
+#include "school/familles/FonctionEntreprise.h"
 #include "school/familles/Historique.h"
+#include "school/familles/JeuCoefficient.h"
+#include "school/familles/LienParente.h"
+#include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/personnels/FonctionPersonnel.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
+#include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
+#include "school/stages/FraisStage.h"
+#include "school/stages/NatureFrais.h"
+#include "school/stages/Stage.h"
+#include "school/suivi/Option.h"
+#include "school/suivi/Orientation.h"
+#include "school/suivi/OrientationEleve.h"
+#include "school/viescolaire/IssueInterventionInfirmerie.h"
+#include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/PassageInfirmerie.h"
+#include "school/viescolaire/PresenceEleveRepas.h"
 #include "school/viescolaire/Retard.h"
 
 #include <cstring>
@@ -77,8 +120,9 @@ namespace {
 // it here.
 const QList<TypeVersion> &VersionsEssayees() {
     static const QList<TypeVersion> versions{
-        {20, 0, 0, 0}, {24, 0, 0, 0},   {25, 0, 0, 0},   {26, 0, 0, 0},
-        {27, 0, 0, 0}, {2017, 0, 0, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
+        {20, 0, 0, 0},   {24, 0, 0, 0},   {25, 0, 0, 0},
+        {26, 0, 0, 0},   {27, 0, 0, 0},   {27, 0, 2, 0},
+        {2017, 0, 0, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
     return versions;
 }
 
@@ -140,6 +184,85 @@ void Essayer(const QByteArray &AOctets) {
                               if (t && t->Table()) t->Table()->Vider();
                       }));
     });
+}
+
+// The functions, kinds of establishment, grades and internship fees.
+void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
+    b.Base->XiFonctionEntreprise->Creer(TypeFonctionEntreprise{0, QStringLiteral("Tuteur 😀")});
+    b.Base->XiFonctionPersonnel->Creer(
+        TypeFonctionPersonnel{0, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur,
+                              QStringLiteral("Intendant"), FP_Administratif});
+    b.Base->XiFonctionProf->Creer(TypeFonctionProf{0, OCFP_Utilisateur, QStringLiteral("CDI")});
+    b.Base->XiGenreEtablissement->Creer(
+        TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
+    b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
+    TypeStage stage{};
+    stage.NumeroEleve = AEleve;
+    TypeNatureFrais nature{};
+    nature.Libelle = QStringLiteral("Transport");
+    b.Base->XiFraisStage->Creer(TypeFraisStage{0, b.Base->XiStage->Creer(stage),
+                                               b.Base->XiNatureFrais->Creer(nature), 12.5,
+                                               b.Base->XiDevise->TousLesNumeros().value(0)});
+}
+
+// The tables of pupils' follow-up, class parts, presences and availabilities.
+void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, uint32_t AEleve) {
+    const uint32_t nonDesigne = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    TypeOrientationEleve voeu{};
+    voeu.NumeroEleve = AEleve;
+    voeu.GenreOrientation = CO_AvisConseil;
+    voeu.Ordre = 1;
+    voeu.NumeroOrientation =
+        b.Base->XiOrientation->Creer(TypeOrientation{0, QStringLiteral("2nde 😀"), CycleLong});
+    voeu.NumeroOption = b.Base->XiOption->Creer(
+        TypeOption{0, QStringLiteral("LV2"), QStringLiteral("LATIN"), QString()});
+    voeu.Commentaire = QStringLiteral("Vœu");
+    voeu.AvisConseil = AVO_Favorable;
+    b.Base->XiOrientationEleve->Creer(voeu);
+    b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    b.Base->XiPanierRessourceKiosque->Creer(TypePanierRessourceKiosque{
+        0, GIA_Professeur, nonDesigne, QStringLiteral("K"), QString(), QString(), QString(),
+        QStringLiteral("Éd."), QString(), QString(), QString(), QString(),
+        TypeGenresApiKiosque{Api_RenduPJTAF}, 45008});
+    b.Base->XiParcoursEducatif->Creer(
+        TypeParcoursEducatif{0, TypeGenreRessource::Classe, AClasse, GPE_ParcoursArtistique, 45009,
+                             QStringLiteral("Opéra"), GIA_Professeur, nonDesigne});
+    const uint32_t partition = b.Base->XiPartition->Creer(
+        TypePartition{0, QStringLiteral("Demi 😀"), AClasse, 0x654321, GAPDedoublement, true});
+    TypePartieDeClasse partie;
+    b.Base->XiPartieDeClasse->ValeursParDefautDe(partie);
+    partie.Nom = QStringLiteral("Latin");
+    partie.NumeroClasse = AClasse;
+    partie.NumeroPartition = partition;
+    partie.GenerationAutomatique = GAPMatiere;
+    partie.ValeurGeneration = AMatiere;
+    b.Base->XiPartieDeClasse->Creer(partie);
+    b.Base->XiPassageInfirmerie->Creer(TypePassageInfirmerie{
+        0, AEleve, 45010.4, 45010.5, 0, QStringLiteral("Chute 😀"), true, 0, 0, true, false, true});
+    b.Base->XiPrefsOptim->Creer(
+        TypePrefsOptim{0, TypeGenreRessource::Classe, AClasse, paoRepartir, 2});
+    b.Base->XiPreselectionSemaine->Creer(
+        TypePreselectionSemaine{0, QStringLiteral("Impaires"), TypeDomaine::FromArray({1, 3})});
+    b.Base->XiPresenceEleve->Creer(
+        TypePresenceEleve{0, AEleve, 4, 6, GIA_Eleve, AEleve, 0, AMatiere, 0});
+    b.Base->XiPresenceEleveRepas->Creer(TypePresenceEleveRepas{
+        0, AEleve, 45011, {TypeSetEtatAbsenceRepas{EAR_Prevue}, TypeSetEtatAbsenceRepas{}}});
+    b.Base->XiDisponibilite->Creer(TypeDisponibilite{
+        0, GA_Classe, AClasse, 1, 3, GD_IndisponibiliteDure, TypeDomaine::FromArray({2, 4})});
+    TypeSessionRencontre session;
+    b.Base->XiSessionRencontre->ValeursParDefautDe(session);
+    session.Libelle = QStringLiteral("Rencontres");
+    session.NumeroPeriodeCalendrier = b.Base->XiPeriodeCalendrier->TousLesNumeros().value(0);
+    TypeDisponibiliteRencontre dispo{};
+    dispo.NumeroSessionRencontre = b.Base->XiSessionRencontre->Creer(session);
+    dispo.GenreElement = GR_Professeur;
+    dispo.NumeroElement = nonDesigne;
+    FixerPlaceIndisponible(true, dispo.Indisponibilites, 33);
+    b.Base->XiDisponibiliteRencontre->Creer(dispo);
+    b.Base->XiDivisionGEP->Creer(
+        TypeDivisionGEP{0, QStringLiteral("3E1"), 25, false, 0, true, QStringLiteral("ANFF"),
+                        b.Base->XiEtablissementBase->TousLesNumeros().value(0),
+                        b.Base->XiContrat->NumeroContratInitial()});
 }
 
 // Rows in every stored table, every field set: the seeds of the current layouts.
@@ -308,6 +431,42 @@ void Remplir(TBasesEcole &b) {
         TypeHoraireSession{0, conseil.NumeroSession, 2, H_Fin, 0.5, {true, false}});
     b.Base->XiIManuel->Creer(TypeIManuel{0, martin, QStringLiteral("Manuel 😀"),
                                          QStringLiteral("978"), QString(), true, 45007, 1});
+    RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
+    RemplirFonctionsEtGrades(b, retard.NumeroEleve);
+    b.Base->XiLibelleCours->Creer(TypeLibelleCours{0, OCLC_Utilisateur, QStringLiteral("Soutien")});
+    b.Base->XiLibelleHoraire->Creer(
+        TypeLibelleHoraire{0, 40, H_Fin, 0.75, QStringLiteral("18h00"), false, true});
+    b.Base->XiLienDS->Creer(TypeLienDS{
+        0, b.Base->XiCahierDeTexte->Creer(TypeCahierDeTexte{0, 0, -1, true, QString(), 0}),
+        tGL_Devoir, 0, eDS_Rediger});
+    b.Base->XiIssueInterventionInfirmerie->Creer(
+        TypeIssueInterventionInfirmerie{0, OCIII_Utilisateur, QStringLiteral("Repos 😀")});
+    TypeEnseignementLivretScolaire enseignement{};
+    enseignement.NumeroFiliere = b.Base->XiFiliere->TousLesNumeros().value(0);
+    enseignement.NumeroMetaMatiere = b.Base->XiMetaMatiere->TousLesNumeros().value(0);
+    b.Base->XiItemLivretScolaire->Creer(
+        TypeItemLivretScolaire{0, b.Base->XiEnseignementLivretScolaire->Creer(enseignement), 2,
+                               QStringLiteral("Lire"), QStringLiteral("D1.1")});
+    b.Base->XiJeuCoefficient->Creer(
+        TypeJeuCoefficient{0, sixieme, session.NumeroPeriodeNotation, QStringLiteral("Jeu 😀")});
+    b.Base->XiJourFerie->Creer(TypeJourFerie{0, 45230, 45231, QStringLiteral("Toussaint")});
+    b.Base->XiMatiereGEP->Creer(TypeMatiereGEP{
+        0, QStringLiteral("0613"), QStringLiteral("HG"), QStringLiteral("Histoire 😀"), QString(),
+        true, b.Base->XiEtablissementBase->TousLesNumeros().value(0), true, QStringLiteral("04")});
+    TypeMEF mef{};
+    mef.Formation = QStringLiteral("3EME");
+    mef.Specialite = QStringLiteral("GENERALE");
+    mef.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau3EME();
+    mef.EffectifParClasse = 28;
+    mef.EstExtrait = true;
+    b.Base->XiMEF->Creer(mef);
+    TypeMedia media{};
+    media.Code = QStringLiteral("Pig");
+    media.Libelle = QStringLiteral("Pigeon 😀");
+    media.Envoi = true;
+    b.Base->XiMedia->Creer(media);
+    b.Base->XiLienParente->Creer(TypeLienParente{0, QStringLiteral("Grand-mère 😀"),
+                                                 QStringLiteral("GM"), QStringLiteral("20")});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else

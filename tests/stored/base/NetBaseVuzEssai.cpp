@@ -49,6 +49,8 @@ TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur,
         const TPtr<TCreationProfesseurEssai> creation = Creer<TCreationProfesseurEssai>(&ABase);
         ABase.DictionnaireExtensions().AjouterExtension(
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
+        DeclarerInitialisationLibellesHorairesEssai(ABase);
+        DeclarerInitialisationJoursDeCycleEssai(ABase);
         if (AAvecFournisseur) {
             const TPtr<TFournisseurConvertisseursEssai> f =
                 Creer<TFournisseurConvertisseursEssai>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSet>
 
 TEST(ListeNetTables, OrdreEtEntreesReelles) {
@@ -19,7 +20,12 @@ TEST(ListeNetTables, OrdreEtEntreesReelles) {
     for (const QString &nom : NomsNetTablesEcoleReelles()) {
         TNetXi *t = b.Net->Tables.value(noms.indexOf(nom));
         ASSERT_TRUE(t) << nom.toStdString();
-        EXPECT_EQ(t->Tag(), nom.toUpper());
+        // Two tables keep tags of their own: the week selections' older name, and the one
+        // tag in mixed case.
+        const QHash<QString, QString> autresTags{
+            {QStringLiteral("PreselectionSemaine"), QStringLiteral("PERIODEPERSONNALISEE")},
+            {QStringLiteral("PresenceEleve"), QStringLiteral("PresenceEleve")}};
+        EXPECT_EQ(t->Tag(), autresTags.value(nom, nom.toUpper()));
         EXPECT_TRUE(t->Table()) << nom.toStdString();
     }
     // The stored parts are in the list's order.

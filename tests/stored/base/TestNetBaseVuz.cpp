@@ -243,11 +243,12 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     EXPECT_EQ(a.Base->XiFichierExterne->RepertoireBase(), Dossier.path());
     TBaseVuzEssai b(false);
     LignesNonStockees(b);
-    // The classes and the class and teacher constraints are stored: those made here come
-    // from the file.
+    // The classes, the class and teacher constraints and the stages are stored: those made
+    // here come from the file.
     b.Base->XiClasse->Vider();
     b.Base->XiContraintesClasse->Vider();
     b.Base->XiContraintesProfesseur->Vider();
+    b.Base->XiPalier->Vider();
     EXPECT_EQ(b.Lire(Nom()).toStdString(), "");
     EXPECT_EQ(DifferenceBases(a, b).toStdString(), "");
     for (TXiClientServeur_ *t :

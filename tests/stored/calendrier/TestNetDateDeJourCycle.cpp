@@ -9,7 +9,7 @@
 
 namespace {
 
-// The cycle days have no stored form yet: the base read into makes the same one.
+// A cycle day of the base written (the cycle days are stored with it).
 uint32_t JourDeCycle(TBasesEcole &AB) {
     TypeJourDeCycle j{};
     j.Indice = 77;
@@ -31,7 +31,7 @@ TEST(NetDateDeJourCycle, OctetsEtAllerRetour) {
     const uint32_t jour = JourDeCycle(b);
     b.Base->XiDateDeJourCycle->Creer(TypeDateDeJourCycle{0, jour, 46000, false});
     b.Base->XiDateDeJourCycle->Creer(TypeDateDeJourCycle{0, jour, 46007, true});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &c) { JourDeCycle(c); }).toStdString(), "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // The cycle day is required: a date naming none that exists is reported.

@@ -47,9 +47,10 @@ TEST(NetRelationClassePilierDeCompetence, AllerRetour) {
     EXPECT_EQ(VerifierAllerRetour(a,
                                   [](TBasesEcole &c) {
                                       Lignes(c);
-                                      // The classes are stored too.
+                                      // The classes and the stages are stored too.
                                       c.Base->XiClasse->Vider();
                                       c.Base->XiContraintesClasse->Vider();
+                                      c.Base->XiPalier->Vider();
                                   })
                   .toStdString(),
               "");
