@@ -147,7 +147,7 @@
     ATTENTE(136, RegroupementPeriode) \
     REEL(137, RelationAlternancePeriodeCalendrierCalendrier, "stored/calendrier/NetRelationAlternancePeriodeCalendrierCalendrier.h", 17, 0) \
     REEL(138, RelationClassePrevMef, "stored/previsionnel/NetRelationClassePrevMef.h", 16, 0) \
-    ATTENTE(139, RelationDossierInfoMedical) \
+    REEL(139, RelationDossierInfoMedical, "stored/eleves/NetRelationDossierInfoMedical.h", 21, 0) \
     REEL(140, RelationExamenScolaireMetaMatiere, "stored/notation/NetRelationExamenScolaireMetaMatiere.h", 30, 0) \
     REEL(141, RelationJournalisationEchecCASDiscipline, "stored/eleves/NetRelationJournalisationEchecCASDiscipline.h", 12, 0) \
     REEL(142, RelationNiveauMetaMatiere, "stored/notation/NetRelationNiveauMetaMatiere.h", 12, 0) \
@@ -192,7 +192,7 @@
     ATTENTE(181, AlignementMatierePrevisionnel) \
     REEL(182, DetachementCDT, "stored/cahierdetextes/NetDetachementCDT.h", 41, 0) \
     REEL(183, RelationMatiereFacultativeSessionConseil, "stored/conseils/NetRelationMatiereFacultativeSessionConseil.h", 12, 0) \
-    ATTENTE(184, RelationMatiereMEF) \
+    REEL(184, RelationMatiereMEF, "stored/familles/NetRelationMatiereMEF.h", 86, 0) \
     ATTENTE(185, RelationRelationsMatiereMEF) \
     ATTENTE(186, RelationSimulationMatiere) \
     ATTENTE(187, ServicePrevisionnel) \
@@ -476,7 +476,7 @@
     ATTENTE(465, SuiviAbsenceRetard) \
     ATTENTE(466, SuiviRoviroz) \
     ATTENTE(467, SuiviStage) \
-    ATTENTE(468, RelationDocJointEleveEvenementVS) \
+    REEL(468, RelationDocJointEleveEvenementVS, "stored/stages/NetRelationDocJointEleveEvenementVS.h", 13, 0) \
     ATTENTE(469, Violation) \
     ATTENTE(470, RelationViolationCours) \
     ATTENTE(471, VisaCahierDeTexte) \
