@@ -39,6 +39,7 @@
 #include "school/conseils/CoursGenantSession.h"
 #include "school/conseils/HoraireSession.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/CoursPrevisionnel.h"
@@ -48,13 +49,18 @@
 #include "school/cours/ModaliteGEP.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/RelationCours.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/IManuel.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationIManuelRessource.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/Historique.h"
+#include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/lieux/Pays.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/personnels/ModaliteAffectation.h"
@@ -77,8 +83,9 @@ namespace {
 // it here.
 const QList<TypeVersion> &VersionsEssayees() {
     static const QList<TypeVersion> versions{
-        {20, 0, 0, 0}, {24, 0, 0, 0},   {25, 0, 0, 0},   {26, 0, 0, 0},
-        {27, 0, 0, 0}, {2017, 0, 0, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
+        {16, 0, 0, 0},   {20, 0, 0, 0},   {22, 0, 0, 0},   {23, 0, 0, 0},
+        {24, 0, 0, 0},   {25, 0, 0, 0},   {26, 0, 0, 0},   {27, 0, 0, 0},
+        {2017, 0, 0, 0}, {2017, 0, 1, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
     return versions;
 }
 
@@ -291,7 +298,7 @@ void Remplir(TBasesEcole &b) {
     groupe.NomDorvane = QStringLiteral("Groupe 1");
     groupe.Couleur = 0x123456;
     groupe.NumeroNiveau = classe.NumeroNiveau;
-    b.Base->XiGroupe->Creer(groupe);
+    const uint32_t g1 = b.Base->XiGroupe->Creer(groupe);
     b.Base->XiGroupeCompatibiliteEleve->Creer(
         TypeGroupeCompatibiliteEleve{0, QStringLiteral("Ensemble"), true});
     TypeHistorique historique{};
@@ -306,8 +313,29 @@ void Remplir(TBasesEcole &b) {
     b.Base->XiHistorique->Creer(historique);
     b.Base->XiHoraireSession->Creer(
         TypeHoraireSession{0, conseil.NumeroSession, 2, H_Fin, 0.5, {true, false}});
-    b.Base->XiIManuel->Creer(TypeIManuel{0, martin, QStringLiteral("Manuel 😀"),
-                                         QStringLiteral("978"), QString(), true, 45007, 1});
+    const uint32_t manuel = b.Base->XiIManuel->Creer(TypeIManuel{
+        0, martin, QStringLiteral("Manuel 😀"), QStringLiteral("978"), QString(), true, 45007, 1});
+    // The relations of courses, pupils, groups, levels and textbooks.
+    TypeRelationCoursRessource ressource{};
+    ressource.NumeroCours = pere;
+    ressource.GenreRessource = TypeGenreRessource::Classe;
+    ressource.NumeroRessource = sixieme;
+    ressource.NomGroupe = QStringLiteral("A 😀");
+    ressource.DomaineRelation = TypeDomaine::FromArray({1, 62});
+    ressource.NumeroAlternance = b.Base->XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    ressource.NumeroMatiere = histoire;
+    ressource.RessourceObligatoire = true;
+    ressource.SalleReaffectable = cSalleReaffectableOptimisation;
+    b.Base->XiRelationCoursRessource->Creer(ressource);
+    b.Base->XiRelationEleveClasseRattachement->Creer(
+        TypeRelationEleveClasseRattachement{0, retard.NumeroEleve, sixieme, 45000, 45100});
+    b.Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, g1, sixieme, TypeGenreRessource::Classe});
+    b.Base->XiRelationNiveauPeriodeNotation->Creer(TypeRelationNiveauPeriodeNotation{
+        0, OCRNPN_Utilisateur, b.Base->XiNiveau->NumeroNiveau6EME(),
+        session.NumeroPeriodeNotation});
+    b.Base->XiRelationIManuelRessource->Creer(
+        TypeRelationIManuelRessource{0, manuel, TypeGenreRessource::Groupe, g1});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
