@@ -153,7 +153,7 @@
     REEL(142, RelationNiveauMetaMatiere, "stored/notation/NetRelationNiveauMetaMatiere.h", 12, 0) \
     REEL(143, RelationNiveauPalier, "stored/notation/NetRelationNiveauPalier.h", 12, 0) \
     REEL(144, RelationNiveauPeriodeNotation, "stored/familles/NetRelationNiveauPeriodeNotation.h", 13, 0) \
-    ATTENTE(145, RelationOrientationNiveau) \
+    REEL(145, RelationOrientationNiveau, "stored/suivi/NetRelationOrientationNiveau.h", 16, 0) \
     REEL(146, RelationPalierPilierDeCompetence, "stored/notation/NetRelationPalierPilierDeCompetence.h", 23, 0) \
     ATTENTE(147, RelationQuestionQuestionnaireStage) \
     ATTENTE(148, RelationRegroupementPeriodePeriodeCalendrier) \
@@ -343,8 +343,8 @@
     REEL(332, RelationMatiereEleveGEP, "stored/enseignements/NetRelationMatiereEleveGEP.h", 17, 0) \
     REEL(333, RelationMatiereMatiereGEP, "stored/enseignements/NetRelationMatiereMatiereGEP.h", 20, 0) \
     REEL(334, RelationMatiereMEFGEP, "stored/enseignements/NetRelationMatiereMEFGEP.h", 21, 0) \
-    ATTENTE(335, RelationOptionEtablissement) \
-    ATTENTE(336, RelationOrientationEtablissement) \
+    REEL(335, RelationOptionEtablissement, "stored/suivi/NetRelationOptionEtablissement.h", 12, 0) \
+    REEL(336, RelationOrientationEtablissement, "stored/suivi/NetRelationOrientationEtablissement.h", 12, 0) \
     REEL(337, RelationParcoursPeriodeNotation, "stored/notation/NetRelationParcoursPeriodeNotation.h", 12, 0) \
     ATTENTE(338, RelationPartiesDeClasse) \
     REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \

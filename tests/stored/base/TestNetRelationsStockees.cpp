@@ -67,6 +67,11 @@ TEST(NetRelationsStockees, SelonProduitEtVersion) {
          {"RELATIONFAMILLE", "RELATIONCOURSRESSOURCE", "RELATIONMATIEREELEVE"}},
         {PKV_DIZUDO, {20, 0, 0, 0}, {"RELATIONFAMILLE", "RELATIONMATIEREELEVE"}, {}},
         {PKV_TAV, {22, 0, 0, 0}, {"RELATIONOBSERVATIONINDIVIDU"}, {"RELATIONIMANUELPROPRIETAIRE"}},
+        {PKV_DORVANE,
+         {5, 0, 0, 0},
+         {"RELATIONOPTIONETABLISSEMENT", "RELATIONORIENTATIONNIVEAU"},
+         {"RELATIONOBSERVATIONINDIVIDU"}},
+        {PKV_TAV, {19, 0, 0, 0}, {}, {"RELATIONORIENTATIONETABLISSEMENT"}},
     };
     for (const auto &c : cas) {
         TBasesEcole b(false, c.version, c.produit);
