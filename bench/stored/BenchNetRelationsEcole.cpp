@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,29 @@ void BM_RelationCoursRessource_Lire(benchmark::State &AEtat) {
         LireDans(net, image);
         AEtat.PauseTiming();
         if (net->Table()->NombreArticles() < AEtat.range(0)) AEtat.SkipWithError("lignes perdues");
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+// The in-memory table's own share of a reading: the rows read, already converted, created
+// straight into an empty table with its seven indexes.
+void BM_RelationCoursRessource_CreerArticleSeul(benchmark::State &AEtat) {
+    std::vector<TypeRelationCoursRessource> lignes;
+    {
+        TBasesEcole a;
+        RemplirRessources(*a.Base, uint32_t(AEtat.range(0)));
+        for (const uint32_t n : a.Base->XiRelationCoursRessource->TousLesNumeros())
+            lignes.push_back(*a.Base->XiRelationCoursRessource->GetArticleExistant(n));
+    }
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBasesEcole>(false);
+        AEtat.ResumeTiming();
+        for (const TypeRelationCoursRessource &r : lignes)
+            b->Base->XiRelationCoursRessource->CreerArticle(&r);
+        AEtat.PauseTiming();
         b.reset();
         AEtat.ResumeTiming();
     }
@@ -254,6 +278,10 @@ void BM_RelationCours_LireSansPere(benchmark::State &AEtat) { LireRelations(AEta
 
 BENCHMARK(BM_RelationCoursRessource_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelationCoursRessource_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelationCoursRessource_CreerArticleSeul)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RessourceBrute_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RessourceBrute_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelationCours_Lire)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
