@@ -57,10 +57,13 @@ void TNetRelationCours::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
     AArticle.Ident = ANet.Ident;
     LireReferencesVuz(*this, AErreurs, ANet, AArticle, KReferencesRelationCours);
     // A second relation of one child: the table's unique child index refuses it; the child is
-    // named here, where the row is still known.
+    // named here, where the row is still known (a replayed change of the relation itself is
+    // no second one).
     const TBaseViVur *b = BaseViVur();
-    if (b && b->XiRelationCours && AArticle.NumeroCoursFils != 0 &&
-        b->XiRelationCours->RelationDuFils(AArticle.NumeroCoursFils) != 0)
+    const uint32_t autre = b && b->XiRelationCours && AArticle.NumeroCoursFils != 0
+                               ? b->XiRelationCours->RelationDuFils(AArticle.NumeroCoursFils)
+                               : 0;
+    if (autre && b->XiRelationCours->IdentDeNumero(autre) != ANet.Ident)
         AjouterErreurDeserialisation(
             this, AErreurs,
             Format(ChargerChaineRessourceTraduite(NetRelationCours_RS_PereInvalide),

@@ -5,6 +5,8 @@
 #include "school/cours/Cours.h"
 #include "school/cours/RelationCours.h"
 
+#include "data/verification/ErreursVerification.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,4 +104,23 @@ TEST(NetRelationCours, RefusEnMemoire) {
     EXPECT_EQ(PereDe(b, g), f);
     b.Base->XiRelationCours->Creer(TypeRelationCours{0, p, f});
     EXPECT_EQ(PereDe(b, f), avantF);
+}
+
+// A replayed change of a relation is no second relation of its child; a replayed creation of
+// another relation for the same child is.
+TEST(NetRelationCours, CommandesRejouees) {
+    TBasesEcole b;
+    const uint32_t pere = CreerCours(*b.Base, CoursPere);
+    const uint32_t fils = CreerCours(*b.Base, CoursFils);
+    const uint32_t n = b.Base->XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+    TNetXi &net = *b.Net->Table(QStringLiteral("RELATIONCOURS"));
+    const uint32_t ident = b.Base->XiRelationCours->IdentDeNumero(n);
+    const QByteArray enregistrement = net.EnregistrementNet(n);
+    EXPECT_EQ(TexteErreur(net.AppliquerCommande(1, ident, enregistrement, false)).toStdString(),
+              "");
+    QByteArray autre = enregistrement;
+    autre.replace(0, 4, OctetsU32(ident + 100));
+    EXPECT_TRUE(TexteErreur(net.AppliquerCommande(0, ident + 100, autre, false))
+                    .contains(QStringLiteral("Cours père invalide : %1").arg(fils)));
+    EXPECT_EQ(PereDe(b, fils), pere);
 }
