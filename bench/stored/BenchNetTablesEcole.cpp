@@ -106,8 +106,8 @@ void LireTablesDesCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
     }
 }
 
-// The base read into holds the relations already (they have no stored form yet) and the
-// tables the courses name.
+// The base read into holds the relations already (read before the courses here; a whole base
+// reads them after, and makes the fathers again) and the tables the courses name.
 void PreparerCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
     LireTablesDesCours(ASource, ACible);
     TXiRelationCours &s = *ASource.Base->XiRelationCours;

@@ -52,7 +52,7 @@
     ATTENTE(41, Engagement) \
     REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
     ATTENTE(43, EntiteSync) \
-    ATTENTE(44, RelationEntiteSync) \
+    REEL(44, RelationEntiteSync, "stored/synchro/NetRelationEntiteSync.h", 12, 0) \
     ATTENTE(45, EtiquetteCours) \
     ATTENTE(46, ExamenScolaire) \
     ATTENTE(47, ExecutionDevoirKiosque) \
@@ -147,14 +147,14 @@
     ATTENTE(136, RegroupementPeriode) \
     REEL(137, RelationAlternancePeriodeCalendrierCalendrier, "stored/calendrier/NetRelationAlternancePeriodeCalendrierCalendrier.h", 17, 0) \
     REEL(138, RelationClassePrevMef, "stored/previsionnel/NetRelationClassePrevMef.h", 16, 0) \
-    ATTENTE(139, RelationDossierInfoMedical) \
-    ATTENTE(140, RelationExamenScolaireMetaMatiere) \
-    ATTENTE(141, RelationJournalisationEchecCASDiscipline) \
-    ATTENTE(142, RelationNiveauMetaMatiere) \
-    ATTENTE(143, RelationNiveauPalier) \
-    ATTENTE(144, RelationNiveauPeriodeNotation) \
-    ATTENTE(145, RelationOrientationNiveau) \
-    ATTENTE(146, RelationPalierPilierDeCompetence) \
+    REEL(139, RelationDossierInfoMedical, "stored/eleves/NetRelationDossierInfoMedical.h", 21, 0) \
+    REEL(140, RelationExamenScolaireMetaMatiere, "stored/notation/NetRelationExamenScolaireMetaMatiere.h", 30, 0) \
+    REEL(141, RelationJournalisationEchecCASDiscipline, "stored/eleves/NetRelationJournalisationEchecCASDiscipline.h", 12, 0) \
+    REEL(142, RelationNiveauMetaMatiere, "stored/notation/NetRelationNiveauMetaMatiere.h", 12, 0) \
+    REEL(143, RelationNiveauPalier, "stored/notation/NetRelationNiveauPalier.h", 12, 0) \
+    REEL(144, RelationNiveauPeriodeNotation, "stored/familles/NetRelationNiveauPeriodeNotation.h", 13, 0) \
+    REEL(145, RelationOrientationNiveau, "stored/suivi/NetRelationOrientationNiveau.h", 16, 0) \
+    REEL(146, RelationPalierPilierDeCompetence, "stored/notation/NetRelationPalierPilierDeCompetence.h", 23, 0) \
     ATTENTE(147, RelationQuestionQuestionnaireStage) \
     ATTENTE(148, RelationRegroupementPeriodePeriodeCalendrier) \
     REEL(149, RessourceNumeriqueKiosque, "stored/enseignements/NetRessourceNumeriqueKiosque.h", 64, 0) \
@@ -191,8 +191,8 @@
     ATTENTE(180, AlignementPrevisionnel) \
     ATTENTE(181, AlignementMatierePrevisionnel) \
     REEL(182, DetachementCDT, "stored/cahierdetextes/NetDetachementCDT.h", 41, 0) \
-    ATTENTE(183, RelationMatiereFacultativeSessionConseil) \
-    ATTENTE(184, RelationMatiereMEF) \
+    REEL(183, RelationMatiereFacultativeSessionConseil, "stored/conseils/NetRelationMatiereFacultativeSessionConseil.h", 12, 0) \
+    REEL(184, RelationMatiereMEF, "stored/familles/NetRelationMatiereMEF.h", 86, 0) \
     ATTENTE(185, RelationRelationsMatiereMEF) \
     ATTENTE(186, RelationSimulationMatiere) \
     ATTENTE(187, ServicePrevisionnel) \
@@ -203,7 +203,7 @@
     ATTENTE(192, StructureClassePrev) \
     ATTENTE(193, RelationStructureServiceClassePrev) \
     ATTENTE(194, StructurePRV) \
-    ATTENTE(195, RelationDisciplineStructurePRV) \
+    REEL(195, RelationDisciplineStructurePRV, "stored/cours/NetRelationDisciplineStructurePRV.h", 17, 0) \
     ATTENTE(196, RelationStructureMatiereMEF) \
     ATTENTE(197, TrajetSite) \
     ATTENTE(198, TravailAFaire) \
@@ -218,9 +218,9 @@
     ATTENTE(207, InspecteurPedagogique) \
     ATTENTE(208, MaitreDeStage) \
     ATTENTE(209, Personnel) \
-    ATTENTE(210, RelationEntrepriseMetier) \
-    ATTENTE(211, RelationInspecteurDiscipline) \
-    ATTENTE(212, RelationLieuxDeStageSiegeSocial) \
+    REEL(210, RelationEntrepriseMetier, "stored/stages/NetRelationEntrepriseMetier.h", 12, 0) \
+    REEL(211, RelationInspecteurDiscipline, "stored/personnels/NetRelationInspecteurDiscipline.h", 12, 0) \
+    REEL(212, RelationLieuxDeStageSiegeSocial, "stored/stages/NetRelationLieuxDeStageSiegeSocial.h", 12, 0) \
     REEL(213, Salle, "stored/classes/NetSalle.h", 40, 0) \
     REEL(214, Professeur, "stored/professeurs/NetProfesseur.h", 400, 0) \
     ATTENTE(215, BasesProfesseurs) \
@@ -248,15 +248,15 @@
     ATTENTE(237, RelationProfesseurPrevisionnel) \
     ATTENTE(238, Progression) \
     ATTENTE(239, DossierProgression) \
-    ATTENTE(240, RelationDossierProgression) \
+    REEL(240, RelationDossierProgression, "stored/cahierdetextes/NetRelationDossierProgression.h", 16, 0) \
     ATTENTE(241, QCM) \
     REEL(242, RelationClassePrevPP, "stored/professeurs/NetRelationClassePrevPP.h", 12, 0) \
     REEL(243, RelationCoordinateurPoleDisciplinaire, "stored/professeurs/NetRelationCoordinateurPoleDisciplinaire.h", 12, 0) \
-    ATTENTE(244, RelationDemandeTravauxDocJointEtablissement) \
-    ATTENTE(245, RelationDocumentJointTAF) \
-    ATTENTE(246, RelationIncidentActionEnvisagee) \
-    ATTENTE(247, RelationIncidentFichierExterne) \
-    ATTENTE(248, RelationObservationIndividu) \
+    REEL(244, RelationDemandeTravauxDocJointEtablissement, "stored/intendance/NetRelationDemandeTravauxDocJointEtablissement.h", 12, 0) \
+    REEL(245, RelationDocumentJointTAF, "stored/cahierdetextes/NetRelationDocumentJointTAF.h", 13, 0) \
+    REEL(246, RelationIncidentActionEnvisagee, "stored/viescolaire/NetRelationIncidentActionEnvisagee.h", 12, 0) \
+    REEL(247, RelationIncidentFichierExterne, "stored/viescolaire/NetRelationIncidentFichierExterne.h", 16, 0) \
+    REEL(248, RelationObservationIndividu, "stored/viescolaire/NetRelationObservationIndividu.h", 13, 0) \
     ATTENTE(249, RelationProfAHE) \
     ATTENTE(250, RelationProfesseurDiscipline) \
     ATTENTE(251, RelationProfesseurIndemnite) \
@@ -266,7 +266,7 @@
     ATTENTE(255, RelationProfPoleDisciplinaire) \
     ATTENTE(256, RelationProfsIncompatibles) \
     ATTENTE(257, RelationProgressionProfesseur) \
-    ATTENTE(258, RelationDossierProgressionElement) \
+    REEL(258, RelationDossierProgressionElement, "stored/cahierdetextes/NetRelationDossierProgressionElement.h", 22, 0) \
     ATTENTE(259, RelationRemplacantMatiere) \
     ATTENTE(260, RelationRessourceGestionnaire) \
     ATTENTE(261, RelationSalles) \
@@ -326,29 +326,29 @@
     REEL(315, RelationClassePilierDeCompetence, "stored/notation/NetRelationClassePilierDeCompetence.h", 16, 0) \
     REEL(316, RelationClassePP, "stored/familles/NetRelationClassePP.h", 12, 0) \
     REEL(317, RelationClasseSimulation, "stored/notation/NetRelationClasseSimulation.h", 12, 0) \
-    ATTENTE(318, RelationDivisionMEFGEP) \
-    ATTENTE(319, RelationEleveClassePrev) \
-    ATTENTE(320, RelationEleveClasseRattachement) \
-    ATTENTE(321, RelationEleveGroupeCompatibilite) \
-    ATTENTE(322, RelationEleveJeuCoefficient) \
+    REEL(318, RelationDivisionMEFGEP, "stored/enseignements/NetRelationDivisionMEFGEP.h", 12, 0) \
+    REEL(319, RelationEleveClassePrev, "stored/previsionnel/NetRelationEleveClassePrev.h", 17, 0) \
+    REEL(320, RelationEleveClasseRattachement, "stored/familles/NetRelationEleveClasseRattachement.h", 28, 0) \
+    REEL(321, RelationEleveGroupeCompatibilite, "stored/previsionnel/NetRelationEleveGroupeCompatibilite.h", 12, 0) \
+    REEL(322, RelationEleveJeuCoefficient, "stored/familles/NetRelationEleveJeuCoefficient.h", 16, 0) \
     ATTENTE(323, RelationEtablissementLV1) \
-    ATTENTE(324, RelationGroupeComposante) \
-    ATTENTE(325, RelationDetachementCDTRessource) \
-    ATTENTE(326, RelationGroupeDivisionGEP) \
-    ATTENTE(327, RelationGroupeEleveGEP) \
-    ATTENTE(328, RelationIManuelProprietaire) \
-    ATTENTE(329, RelationIManuelRessource) \
-    ATTENTE(330, RelationIncompatibiliteEleveClassePrev) \
-    ATTENTE(331, RelationMatiereEleve) \
-    ATTENTE(332, RelationMatiereEleveGEP) \
-    ATTENTE(333, RelationMatiereMatiereGEP) \
-    ATTENTE(334, RelationMatiereMEFGEP) \
-    ATTENTE(335, RelationOptionEtablissement) \
-    ATTENTE(336, RelationOrientationEtablissement) \
-    ATTENTE(337, RelationParcoursPeriodeNotation) \
+    REEL(324, RelationGroupeComposante, "stored/cours/NetRelationGroupeComposante.h", 13, 0) \
+    REEL(325, RelationDetachementCDTRessource, "stored/cahierdetextes/NetRelationDetachementCDTRessource.h", 25, 0) \
+    REEL(326, RelationGroupeDivisionGEP, "stored/etablissement/NetRelationGroupeDivisionGEP.h", 13, 0) \
+    REEL(327, RelationGroupeEleveGEP, "stored/eleves/NetRelationGroupeEleveGEP.h", 12, 0) \
+    REEL(328, RelationIManuelProprietaire, "stored/enseignements/NetRelationIManuelProprietaire.h", 29, 0) \
+    REEL(329, RelationIManuelRessource, "stored/enseignements/NetRelationIManuelRessource.h", 13, 0) \
+    REEL(330, RelationIncompatibiliteEleveClassePrev, "stored/previsionnel/NetRelationIncompatibiliteEleveClassePrev.h", 16, 0) \
+    REEL(331, RelationMatiereEleve, "stored/cours/NetRelationMatiereEleve.h", 18, 0) \
+    REEL(332, RelationMatiereEleveGEP, "stored/enseignements/NetRelationMatiereEleveGEP.h", 17, 0) \
+    REEL(333, RelationMatiereMatiereGEP, "stored/enseignements/NetRelationMatiereMatiereGEP.h", 20, 0) \
+    REEL(334, RelationMatiereMEFGEP, "stored/enseignements/NetRelationMatiereMEFGEP.h", 21, 0) \
+    REEL(335, RelationOptionEtablissement, "stored/suivi/NetRelationOptionEtablissement.h", 12, 0) \
+    REEL(336, RelationOrientationEtablissement, "stored/suivi/NetRelationOrientationEtablissement.h", 12, 0) \
+    REEL(337, RelationParcoursPeriodeNotation, "stored/notation/NetRelationParcoursPeriodeNotation.h", 12, 0) \
     ATTENTE(338, RelationPartiesDeClasse) \
     REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \
-    ATTENTE(340, RelationCours) \
+    REEL(340, RelationCours, "stored/cours/NetRelationCours.h", 12, 0) \
     ATTENTE(341, ModificationCours) \
     ATTENTE(342, PreferenceRessourceKiosque) \
     ATTENTE(343, RelationPeriodeNotationClasse) \
@@ -379,7 +379,7 @@
     ATTENTE(368, DiscussionMessage) \
     ATTENTE(369, PossessionMessage) \
     REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
-    ATTENTE(371, RelationCoursRessource) \
+    REEL(371, RelationCoursRessource, "stored/enseignements/NetRelationCoursRessource.h", 38, 1) \
     ATTENTE(372, AnnulationCours) \
     ATTENTE(373, CahierDeTexte) \
     REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
@@ -394,15 +394,15 @@
     REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
     REEL(384, RelationCahierDeTexteElement, "stored/cahierdetextes/NetRelationCahierDeTexteElement.h", 21, 1) \
     REEL(385, RelationConseilCoursMaintenu, "stored/conseils/NetRelationConseilCoursMaintenu.h", 12, 0) \
-    ATTENTE(386, RelationCoursEtiquette) \
-    ATTENTE(387, RelationCoursSubstitut) \
-    ATTENTE(388, RelationEleveEngagement) \
-    ATTENTE(389, RelationEleveResponsable) \
-    ATTENTE(390, RelationEtiquettePossessionMessage) \
-    ATTENTE(391, RelationFamille) \
-    ATTENTE(392, RelationListeDiffusionEntite) \
-    ATTENTE(393, RelationListeDiffusionIndividu) \
-    ATTENTE(394, RelationMessageDocJointEtablissement) \
+    REEL(386, RelationCoursEtiquette, "stored/cours/NetRelationCoursEtiquette.h", 16, 0) \
+    REEL(387, RelationCoursSubstitut, "stored/enseignements/NetRelationCoursSubstitut.h", 33, 0) \
+    REEL(388, RelationEleveEngagement, "stored/familles/NetRelationEleveEngagement.h", 12, 0) \
+    REEL(389, RelationEleveResponsable, "stored/familles/NetRelationEleveResponsable.h", 25, 0) \
+    REEL(390, RelationEtiquettePossessionMessage, "stored/communication/NetRelationEtiquettePossessionMessage.h", 12, 0) \
+    REEL(391, RelationFamille, "stored/familles/NetRelationFamille.h", 17, 0) \
+    REEL(392, RelationListeDiffusionEntite, "stored/communication/NetRelationListeDiffusionEntite.h", 14, 0) \
+    REEL(393, RelationListeDiffusionIndividu, "stored/communication/NetRelationListeDiffusionIndividu.h", 13, 0) \
+    REEL(394, RelationMessageDocJointEtablissement, "stored/communication/NetRelationMessageDocJointEtablissement.h", 12, 0) \
     REEL(395, SaisiePrecision, "stored/enseignements/NetSaisiePrecision.h", 50, 0) \
     ATTENTE(396, Service) \
     ATTENTE(397, Appreciation) \
@@ -416,21 +416,21 @@
     REEL(405, LienDS, "stored/cahierdetextes/NetLienDS.h", 14, 0) \
     ATTENTE(406, MoyenneEleveSaisie) \
     ATTENTE(407, NiveauMaitriseEleveService) \
-    ATTENTE(408, RelationDevoirService) \
+    REEL(408, RelationDevoirService, "stored/notation/NetRelationDevoirService.h", 20, 1) \
     ATTENTE(409, NoteDEleve) \
-    ATTENTE(410, RelationElevePilierDeCompetence) \
+    REEL(410, RelationElevePilierDeCompetence, "stored/notation/NetRelationElevePilierDeCompetence.h", 36, 1) \
     ATTENTE(411, InfosBrevetEleve) \
-    ATTENTE(412, RelationEleveCompetence) \
-    ATTENTE(413, RelationEleveElementPilier) \
-    ATTENTE(414, RelationEleveSousItem) \
-    ATTENTE(415, RelationEvaluationSousItem) \
-    ATTENTE(416, RelationEvaluationEleve) \
-    ATTENTE(417, RelationExecutionQCMRepondant) \
+    REEL(412, RelationEleveCompetence, "stored/familles/NetRelationEleveCompetence.h", 41, 1) \
+    REEL(413, RelationEleveElementPilier, "stored/notation/NetRelationEleveElementPilier.h", 32, 0) \
+    REEL(414, RelationEleveSousItem, "stored/familles/NetRelationEleveSousItem.h", 41, 0) \
+    REEL(415, RelationEvaluationSousItem, "stored/familles/NetRelationEvaluationSousItem.h", 22, 0) \
+    REEL(416, RelationEvaluationEleve, "stored/familles/NetRelationEvaluationEleve.h", 28, 1) \
+    REEL(417, RelationExecutionQCMRepondant, "stored/cahierdetextes/NetRelationExecutionQCMRepondant.h", 38, 0) \
     ATTENTE(418, RelationPeriodeNotationService) \
     ATTENTE(419, ECTSEleve) \
-    ATTENTE(420, RelationEleveService) \
+    REEL(420, RelationEleveService, "stored/notation/NetRelationEleveService.h", 20, 0) \
     ATTENTE(421, ServiceGEP) \
-    ATTENTE(422, RelationCoursServiceGEP) \
+    REEL(422, RelationCoursServiceGEP, "stored/enseignements/NetRelationCoursServiceGEP.h", 12, 0) \
     ATTENTE(423, SessionRencontre) \
     REEL(424, RelationClasseSessionRencontre, "stored/agenda/NetRelationClasseSessionRencontre.h", 12, 0) \
     ATTENTE(425, RelationSessionRencontreProfSalle) \
@@ -454,15 +454,15 @@
     ATTENTE(443, Punition) \
     ATTENTE(444, ObservationIndividuEleve) \
     ATTENTE(445, ProgrammationPunition) \
-    ATTENTE(446, RelationIncidentProtagoniste) \
+    REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
     ATTENTE(447, RelationProfilAutorisationNaturePunitionSanction) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     ATTENTE(449, ConvocationDirIzirorarEvenement) \
     ATTENTE(450, Sanction) \
     ATTENTE(451, ElementDossier) \
     ATTENTE(452, ProgrammationSanction) \
-    ATTENTE(453, RelationIncidentSanction) \
-    ATTENTE(454, RelationMesureDisciplinaireObjetDossier) \
+    REEL(453, RelationIncidentSanction, "stored/viescolaire/NetRelationIncidentSanction.h", 13, 0) \
+    REEL(454, RelationMesureDisciplinaireObjetDossier, "stored/viescolaire/NetRelationMesureDisciplinaireObjetDossier.h", 13, 0) \
     ATTENTE(455, RelationSanctionSanctionsPrecedentes) \
     ATTENTE(456, SMSEnvoye) \
     ATTENTE(457, Stage) \
@@ -476,7 +476,7 @@
     ATTENTE(465, SuiviAbsenceRetard) \
     ATTENTE(466, SuiviRoviroz) \
     ATTENTE(467, SuiviStage) \
-    ATTENTE(468, RelationDocJointEleveEvenementVS) \
+    REEL(468, RelationDocJointEleveEvenementVS, "stored/stages/NetRelationDocJointEleveEvenementVS.h", 13, 0) \
     ATTENTE(469, Violation) \
     ATTENTE(470, RelationViolationCours) \
     ATTENTE(471, VisaCahierDeTexte) \

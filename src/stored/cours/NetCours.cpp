@@ -166,11 +166,13 @@ void CoursLus::ApresLecture(TBaseViVur *ABase, uint32_t ANumero) {
     cours.ModifierArticle(ANumero, &r);
 }
 
-void CoursLus::ReparerPeres(TNetViVur &ATable, TPtr<IErreur> &AErreurs) {
+void CoursLus::ReparerPeres(TNetViVur &ATable, TPtr<IErreur> &AErreurs,
+                            const QSet<uint32_t> &AInchanges) {
     TBaseViVur *b = ATable.BaseViVur();
     if (!b || !b->XiCours) return;
     TXiCours &cours = *b->XiCours;
     for (const uint32_t n : cours.TousLesNumeros()) {
+        if (AInchanges.contains(n)) continue;
         const TypeCours *c = cours.Get(n);
         TypeCours r = *c;
         if (c->Parente != CoursFils) {

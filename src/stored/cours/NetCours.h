@@ -4,6 +4,8 @@
 
 #include "school/cours/Cours.h"
 
+#include <QSet>
+
 #include <cstdint>
 
 // "COURS": the timetable's courses. The domains are stored as their 64-bit cycle sets; the
@@ -205,8 +207,10 @@ void ApresLecture(TBaseViVur *ABase, uint32_t ANumero);
 // The father of every child, one lookup each (no walk up a chain: a damaged file may name a
 // child, the course itself or a cycle): the father its relation names, or 0 with an error
 // when that father is itself a child; a child without a relation keeps 0. (The automatic
-// alternance flag is the conversion's, as a creation sets it.)
-void ReparerPeres(TNetViVur &ATable, TPtr<IErreur> &AErreurs);
+// alternance flag is the conversion's, as a creation sets it.) The children of AInchanges (whose
+// relation the course relations refused) are left as they are, without an error.
+void ReparerPeres(TNetViVur &ATable, TPtr<IErreur> &AErreurs,
+                  const QSet<uint32_t> &AInchanges = {});
 } // namespace CoursLus
 
 class TNetCours : public TNetViVurType<TypeCours, TypeNetCours> {

@@ -49,6 +49,7 @@
 #include "school/conseils/CoursGenantSession.h"
 #include "school/conseils/HoraireSession.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/CoursPrevisionnel.h"
@@ -61,12 +62,15 @@
 #include "school/cours/Ponderation.h"
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
 #include "school/enseignements/ItemLivretScolaire.h"
 #include "school/enseignements/MatiereGEP.h"
 #include "school/enseignements/PanierRessourceKiosque.h"
 #include "school/enseignements/PresenceEleve.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationIManuelRessource.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
@@ -83,6 +87,8 @@
 #include "school/familles/Historique.h"
 #include "school/familles/JeuCoefficient.h"
 #include "school/familles/LienParente.h"
+#include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
 #include "school/notation/Palier.h"
@@ -120,9 +126,10 @@ namespace {
 // it here.
 const QList<TypeVersion> &VersionsEssayees() {
     static const QList<TypeVersion> versions{
-        {20, 0, 0, 0},   {24, 0, 0, 0},   {25, 0, 0, 0},
-        {26, 0, 0, 0},   {27, 0, 0, 0},   {27, 0, 2, 0},
-        {2017, 0, 0, 0}, {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
+        {16, 0, 0, 0},   {20, 0, 0, 0},   {22, 0, 0, 0},   {23, 0, 0, 0},
+        {24, 0, 0, 0},   {25, 0, 0, 0},   {26, 0, 0, 0},   {27, 0, 0, 0},
+        {27, 0, 2, 0},   {2017, 0, 0, 0}, {2017, 0, 1, 0}, {2017, 0, 2, 4},
+        TNetBase::VersionProgramme()};
     return versions;
 }
 
@@ -414,7 +421,7 @@ void Remplir(TBasesEcole &b) {
     groupe.NomDorvane = QStringLiteral("Groupe 1");
     groupe.Couleur = 0x123456;
     groupe.NumeroNiveau = classe.NumeroNiveau;
-    b.Base->XiGroupe->Creer(groupe);
+    const uint32_t g1 = b.Base->XiGroupe->Creer(groupe);
     b.Base->XiGroupeCompatibiliteEleve->Creer(
         TypeGroupeCompatibiliteEleve{0, QStringLiteral("Ensemble"), true});
     TypeHistorique historique{};
@@ -429,8 +436,8 @@ void Remplir(TBasesEcole &b) {
     b.Base->XiHistorique->Creer(historique);
     b.Base->XiHoraireSession->Creer(
         TypeHoraireSession{0, conseil.NumeroSession, 2, H_Fin, 0.5, {true, false}});
-    b.Base->XiIManuel->Creer(TypeIManuel{0, martin, QStringLiteral("Manuel 😀"),
-                                         QStringLiteral("978"), QString(), true, 45007, 1});
+    const uint32_t manuel = b.Base->XiIManuel->Creer(TypeIManuel{
+        0, martin, QStringLiteral("Manuel 😀"), QStringLiteral("978"), QString(), true, 45007, 1});
     RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
     RemplirFonctionsEtGrades(b, retard.NumeroEleve);
     b.Base->XiLibelleCours->Creer(TypeLibelleCours{0, OCLC_Utilisateur, QStringLiteral("Soutien")});
@@ -467,6 +474,27 @@ void Remplir(TBasesEcole &b) {
     b.Base->XiMedia->Creer(media);
     b.Base->XiLienParente->Creer(TypeLienParente{0, QStringLiteral("Grand-mère 😀"),
                                                  QStringLiteral("GM"), QStringLiteral("20")});
+    // The relations of courses, pupils, groups, levels and textbooks.
+    TypeRelationCoursRessource ressource{};
+    ressource.NumeroCours = pere;
+    ressource.GenreRessource = TypeGenreRessource::Classe;
+    ressource.NumeroRessource = sixieme;
+    ressource.NomGroupe = QStringLiteral("A 😀");
+    ressource.DomaineRelation = TypeDomaine::FromArray({1, 62});
+    ressource.NumeroAlternance = b.Base->XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    ressource.NumeroMatiere = histoire;
+    ressource.RessourceObligatoire = true;
+    ressource.SalleReaffectable = cSalleReaffectableOptimisation;
+    b.Base->XiRelationCoursRessource->Creer(ressource);
+    b.Base->XiRelationEleveClasseRattachement->Creer(
+        TypeRelationEleveClasseRattachement{0, retard.NumeroEleve, sixieme, 45000, 45100});
+    b.Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, g1, sixieme, TypeGenreRessource::Classe});
+    b.Base->XiRelationNiveauPeriodeNotation->Creer(TypeRelationNiveauPeriodeNotation{
+        0, OCRNPN_Utilisateur, b.Base->XiNiveau->NumeroNiveau6EME(),
+        session.NumeroPeriodeNotation});
+    b.Base->XiRelationIManuelRessource->Creer(
+        TypeRelationIManuelRessource{0, manuel, TypeGenreRessource::Groupe, g1});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else

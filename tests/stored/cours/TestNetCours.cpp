@@ -72,16 +72,6 @@ TFamille CreerFamille(TBaseEcoleEssai &ABase, int ANombreFils, uint32_t AIdentif
     return f;
 }
 
-// The relations of ASource made again in the base read into, under the same numbers: the
-// relation table is not stored yet, and the courses read take the numbers they had.
-void RelationsCommeSource(const TBasesEcole &ASource, TBasesEcole &ACible) {
-    TXiRelationCours &s = *ASource.Base->XiRelationCours;
-    for (const uint32_t n : s.TousLesNumeros()) {
-        const TypeRelationCours r = *s.GetArticleExistant(n);
-        ACible.Base->XiRelationCours->CreerArticle(&r);
-    }
-}
-
 TypeNetCoursAvant26_0_0 Avant26(uint32_t AIdent, uint8_t AStatut, TypeParenteCours AParente,
                                 TypeEtatCours AEtat, const TBasesEcole &AB) {
     TypeNetCoursAvant26_0_0 c{};
@@ -181,12 +171,10 @@ TEST(NetCours, AllerRetour) {
     EXPECT_EQ(b.Base->XiCours->GetArticleExistant(f.Pere)->NumeroCoursPere, f.Pere);
     EXPECT_EQ(b.Base->XiCours->DernierIdentifiantCours(), 41u);
 
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [&](TBasesEcole &c) { RelationsCommeSource(b, c); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 
+    // The relations are read after the courses: the children get their father from them.
     TBasesEcole cible(false);
-    RelationsCommeSource(b, cible);
     EXPECT_EQ(cible.Lire(b.Ecrire()), QString());
     EXPECT_EQ(cible.Base->XiCours->DernierIdentifiantCours(), 41u);
     for (const uint32_t n : f.Fils)
@@ -194,8 +182,9 @@ TEST(NetCours, AllerRetour) {
 }
 
 // A child whose relation names no father keeps 0 and is no error; a father that is itself a
-// child, the child itself, or a cycle of two children: one lookup each, 0 and one error per
-// course, never a walk without end.
+// child, the child itself, or a cycle of two children: 0 and one error naming each of them,
+// never a walk without end. (The relations' own refusals name the child by its number, the
+// courses' by its identifier.)
 TEST(NetCours, ReparationDesPeres) {
     TBasesEcole b;
     TXiCours &cours = *b.Base->XiCours;
@@ -203,15 +192,25 @@ TEST(NetCours, ReparationDesPeres) {
     const uint32_t lui = cours.Creer(Cours(*b.Base, CoursFils, 2));
     const uint32_t a = cours.Creer(Cours(*b.Base, CoursFils, 3));
     const uint32_t c = cours.Creer(Cours(*b.Base, CoursFils, 4));
-    const QByteArray fichier = b.Ecrire();
-
-    TBasesEcole cible(false);
-    TXiRelationCours &r = *cible.Base->XiRelationCours;
+    // As a damaged file holds them: written past the relations' own checks.
+    TXiRelationCours &r = *b.Base->XiRelationCours;
     for (const TypeRelationCours &rel :
          {TypeRelationCours{1, lui, lui}, TypeRelationCours{2, c, a}, TypeRelationCours{3, a, c}})
         r.CreerArticle(&rel);
+    const QByteArray fichier = b.Ecrire();
+
+    TBasesEcole cible(false);
     const QString erreurs = cible.Lire(fichier);
-    EXPECT_EQ(erreurs.count(QStringLiteral("est lui-même un cours fils")), 3)
+    EXPECT_EQ(erreurs.count(QStringLiteral("est lui-même un cours fils")) +
+                  erreurs.count(QStringLiteral("Cours père invalide")),
+              3)
+        << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("Cours père invalide : %1").arg(lui)))
+        << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("Cours père invalide : %1").arg(c)))
+        << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QString::number(cours.IdentDeNumero(a)) +
+                                 QStringLiteral(" : son cours père")))
         << erreurs.toStdString();
     for (const uint32_t n : {orphelin, lui, a, c})
         EXPECT_EQ(cible.Base->XiCours->GetArticleExistant(n)->NumeroCoursPere, 0u) << n;
