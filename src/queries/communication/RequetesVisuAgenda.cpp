@@ -1,6 +1,7 @@
 #include "queries/communication/RequetesVisuAgenda.h"
 
 #include "core/conteneurs/Domaine.h"
+#include "core/dates/Times.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/texte/FragmentSgml.h"
 #include "queries/base/TextesVisu.h"
@@ -61,9 +62,12 @@ QString TexteAgenda(TypeTexteDestinataire A) { return TRequetesVisuDestinataire:
 QString TRequetesVisuAgenda::StrDateEvenement(uint32_t AEvenement) const {
     const TypeInternetEvenement *e = FEvenements.Get(AEvenement);
     if (!e) return QString();
-    const QString formatDate = u"dd/mm"_s, formatHeure = u"h:nn"_s;
-    const auto date = [&](TDateTime D) { return StrDateFormatVisu(formatDate, D); };
-    const auto heure = [&](TDateTime D) { return StrDateFormatVisu(formatHeure, D); };
+    const auto date = [](TDateTime D) { return StrDateFormatVisu(u"dd/mm"_s, D); };
+    // Hours without a leading zero, two-digit minutes.
+    const auto heure = [](TDateTime D) {
+        const int32_t minutes = TCustomTime::DateTimeEnMinutes(D);
+        return u"%1:%2"_s.arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
+    };
     const TDateTime s = e->DateHeureDebut, f = e->DateHeureFin;
     QString texte;
     if (int64_t(s) == int64_t(f)) {

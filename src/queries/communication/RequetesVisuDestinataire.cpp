@@ -3,6 +3,7 @@
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/texte/FragmentSgml.h"
+#include "queries/cahierdetextes/RequetesVisuCahierDeTexte.h"
 #include "queries/eleves/RequetesVisuEleve.h"
 #include "queries/eleves/RequetesVisuResponsable.h"
 #include "queries/personnes/RequetesVisuInspecteurPedagogique.h"
@@ -91,6 +92,11 @@ QString Html(const QString &ATexte) { return EncoderEntitesSgml(ATexte, false); 
 
 QString TRequetesVisuDestinataire::Texte(TypeTexteDestinataire ATexte) {
     return ChargerChaineRessourceTraduite(*Textes[ATexte]);
+}
+
+QString TRequetesVisuDestinataire::HtmlEnTexte(const QString &AHtml) {
+    return SautsDeLigneEnHtml(EncoderEntitesSgml(
+        DecoderEntitesSgml(TRequetesVisuCahierDeTexte::TexteSansBalises(AHtml), true), false));
 }
 
 QString TRequetesVisuDestinataire::MotEntites(TypeGenreInternetEntite AGenre) {

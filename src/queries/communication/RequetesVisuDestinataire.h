@@ -67,6 +67,9 @@ public:
           FMaitresDeStage(AMaitresDeStage), FInspecteurs(AInspecteurs) {}
 
     static QString Texte(TypeTexteDestinataire ATexte);
+    // Stored HTML shown as its text, escaped: nothing vouches for the markup of a row, so
+    // its tags are dropped and only its words reach the panels.
+    static QString HtmlEnTexte(const QString &AHtml);
     // The word for several entities of the kind ("Classes").
     static QString MotEntites(TypeGenreInternetEntite AGenre);
     // The title of the kind in individual lists; "" for the kinds that have none.

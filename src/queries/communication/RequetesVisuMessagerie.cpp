@@ -7,7 +7,7 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/texte/FragmentSgml.h"
 #include "queries/base/TextesVisu.h"
-#include "queries/cahierdetextes/RequetesVisuCahierDeTexte.h"
+#include "queries/communication/RequetesVisuDestinataire.h"
 #include "queries/eleves/RequetesVisuEleve.h"
 #include "queries/eleves/RequetesVisuResponsable.h"
 #include "queries/personnes/RequetesVisuInspecteurPedagogique.h"
@@ -257,23 +257,26 @@ QString TRequetesVisuMessagerie::StrHtmlDestinataires(const TDicoTypeIndividuEns
 }
 
 QString TRequetesVisuMessagerie::StrObjetMessage(uint32_t AMessage) const {
+    // Walked rather than recursed, with the messages met: a damaged file's loop of answers
+    // or forwards ends at the first message met again, with that message's own subject.
+    QString prefixe;
     QSet<uint32_t> vus;
     uint32_t m = AMessage;
     while (const TypeMessage *message = FMessages.Get(m)) {
         vus.insert(m);
         const uint32_t source = FDiscussions.MessageParent(m);
         if (source != 0 && FMessages.Get(source)) {
-            if (vus.contains(source)) return message->Objet;
+            if (vus.contains(source)) return prefixe + message->Objet;
             m = source;
             continue;
         }
         const TypeEnsembleCardinal transferes = FDiscussions.MessagesTransferesPar(m);
-        if (transferes.Count() == 0) return message->Objet;
-        const uint32_t premier = transferes.Items().first();
-        if (vus.contains(premier)) return message->Objet;
-        return TAV_TEXTE(RS_AbreviationTransfert) + u": "_s + StrObjetMessage(premier);
+        if (transferes.Count() == 0 || vus.contains(transferes.GetVal(0)))
+            return prefixe + message->Objet;
+        prefixe += TAV_TEXTE(RS_AbreviationTransfert) + u": "_s;
+        m = transferes.GetVal(0);
     }
-    return QString();
+    return prefixe;
 }
 
 QString TRequetesVisuMessagerie::StrDateHeureMessage(TDateTime ADate, bool AComplet) const {
@@ -316,10 +319,7 @@ QString TRequetesVisuMessagerie::StrHtmlContenuMessage(uint32_t AMessage) const 
     }
     if (m->GenreEmetteur == GIA_Responsable || m->GenreEmetteur == GIA_Eleve)
         return u"<pre style=\"font-family: arial; \">"_s + HtmlMessagerie(m->Contenu) + u"</pre>"_s;
-    // Stored HTML as its text: tags dropped, then escaped again once its entities are read.
-    const QString texte =
-        DecoderEntitesSgml(TRequetesVisuCahierDeTexte::TexteSansBalises(m->Contenu), true);
-    return u"<div>"_s + SautsDeLigneEnHtml(HtmlMessagerie(texte)) + u"</div>"_s;
+    return u"<div>"_s + TRequetesVisuDestinataire::HtmlEnTexte(m->Contenu) + u"</div>"_s;
 }
 
 QString TRequetesVisuMessagerie::StrHtmlPiecesJointes(uint32_t AMessage) const {
