@@ -145,11 +145,23 @@ QString TRequetesVisuAgenda::StrDestinatairesEvenement(uint32_t AEvenement) cons
     }
     QString genres = libelles.join(u"- "_s);
     if (!genres.isEmpty()) genres = u"<div style=\"margin-left:20px;\">"_s + genres + u"</div>"_s;
+    // The event's rows read once, by kind; the staff through the agenda queries, which add
+    // the administrators.
+    QList<uint32_t> parGenre[std::size(GenresIndividus)];
+    for (const uint32_t l : FIndividus.DestinatairesIndividusDEvenement(AEvenement))
+        if (const auto *r = FIndividus.Get(l); r && r->GenreIndividu < std::size(GenresIndividus))
+            parGenre[r->GenreIndividu].append(r->NumeroIndividu);
+    parGenre[InternetIndividu_Personnel] =
+        FRequetesAgenda.IndividusDestinatairesDEvenement(AEvenement, InternetIndividu_Personnel);
     QString individus;
-    for (const TypeGenreInternetIndividu g : GenresIndividus)
-        individus += FVisuDestinataire.StrIndividusDestinataires(
-            LimiteHint, LimiteVisible,
-            VueAgenda(FRequetesAgenda.IndividusDestinatairesDEvenement(AEvenement, g)), g);
+    for (const TypeGenreInternetIndividu g : GenresIndividus) {
+        // Each person once, as the agenda queries give them.
+        TypeEnsembleCardinal distincts;
+        for (const uint32_t i : parGenre[g]) distincts.Add(i);
+        const QList<uint32_t> numeros = distincts.Items();
+        individus += FVisuDestinataire.StrIndividusDestinataires(LimiteHint, LimiteVisible,
+                                                                 VueAgenda(numeros), g);
+    }
     if (!individus.isEmpty())
         individus = GrasAgenda(TexteAgenda(TD_ATitreIndividuel)) +
                     u"</span></div><div style=\"margin-left:20px;\">"_s + individus + u"</div>"_s;

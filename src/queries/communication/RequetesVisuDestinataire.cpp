@@ -208,10 +208,12 @@ TRequetesVisuDestinataire::StrIndividusDestinataires(int32_t ALimiteHint, int32_
     QStringList noms;
     noms.reserve(qsizetype(ANumeros.size()));
     for (const uint32_t n : ANumeros) noms << StrNomIndividu(n, AGenre);
-    // Code units compared one by one, a prefix first.
-    std::sort(noms.begin(), noms.end());
     const qsizetype n = noms.size();
     const qsizetype v = ALimiteVisible, t = ALimiteHint;
+    // Code units compared one by one, a prefix first. Only the names written need their
+    // places: the visible ones, the tooltip's and the one past it.
+    const qsizetype ecrits = std::min(n, std::max<qsizetype>(v, 0) + std::max<qsizetype>(t, 0) + 1);
+    std::partial_sort(noms.begin(), noms.begin() + ecrits, noms.end());
     QString texte = u"<div><span style=\"font-weight: bold;\">"_s + titre + u" : </span>"_s;
     for (qsizetype i = 1; i <= n; ++i) {
         const QString &nom = noms[i - 1];

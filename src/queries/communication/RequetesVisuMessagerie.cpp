@@ -215,6 +215,27 @@ QString TRequetesVisuMessagerie::StrDestinataireUnique(uint32_t AMessage) const 
     return QString();
 }
 
+QString
+TRequetesVisuMessagerie::StrDestinataireUniqueReponse(uint32_t AMessage, uint32_t ANumero,
+                                                      TypeGenreIndividuAuteur AGenre) const {
+    if (!FMessages.Get(AMessage)) return QString();
+    const TDicoTypeIndividuEnsemble participants =
+        FRequetesMessagerie.ParticipantsDuMessage(AMessage);
+    uint32_t seul = 0;
+    TypeGenreIndividuAuteur genreSeul = GIA_Administratif;
+    int32_t nombre = 0;
+    for (auto i = participants.cbegin(); i != participants.cend(); ++i)
+        for (const uint32_t n : i.value().Items()) {
+            if ((n == ANumero && i.key() == AGenre) ||
+                !FRequetesMessagerie.PeutEchanger(ANumero, AGenre, n, i.key()))
+                continue;
+            seul = n;
+            genreSeul = i.key();
+            ++nombre;
+        }
+    return nombre == 1 ? StrNomIndividu(seul, genreSeul) : QString();
+}
+
 QStringList
 TRequetesVisuMessagerie::ListeNomsIndividus(const TDicoTypeIndividuEnsemble &AIndividus) const {
     // QMap orders its keys by code units; a second person of the same key replaces the first.

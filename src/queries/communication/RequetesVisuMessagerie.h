@@ -63,6 +63,10 @@ public:
     // "" unless the message has exactly one recipient.
     QString StrDestinataireUnique(uint32_t AMessage) const;
     // Sorted by surname and first names in code-unit order, one line per key.
+    // The name of the only person a reply from this person would reach: the participants
+    // but him that he may write to.
+    QString StrDestinataireUniqueReponse(uint32_t AMessage, uint32_t ANumero,
+                                         TypeGenreIndividuAuteur AGenre) const;
     QStringList ListeNomsIndividus(const TDicoTypeIndividuEnsemble &AIndividus) const;
     QStringList ListeNomsParticipants(uint32_t AMessage) const;
     // AMode 0: the graphic and the text; 1: a header per kind; 2: a header and the names.

@@ -156,3 +156,24 @@ TEST_F(TMessagerieVisuEssai, NomsEtListes) {
     EXPECT_TRUE(noms[1].contains(u"dupont"_s));
     EXPECT_EQ(V.StrDestinataireUnique(m), QString());
 }
+
+// A parent answering a teacher's message reaches the teacher only when the teacher accepts
+// parents and the parent may answer.
+TEST_F(TMessagerieVisuEssai, DestinataireUniqueDeLaReponse) {
+    const struct {
+        bool accepteParents, interdit;
+        bool nomme;
+    } cas[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    int i = 0;
+    for (const auto &c : cas) {
+        TypeCanauxCommunication canaux;
+        if (c.accepteParents) canaux.Inclure(CC_Responsable);
+        const uint32_t prof = Professeur(u"Prof%1"_s.arg(++i), canaux);
+        const uint32_t parent = Responsable(u"Parent%1"_s.arg(i), c.interdit);
+        const uint32_t m = Ecrire(prof, GIA_Professeur, u"Objet"_s, u"Texte"_s);
+        Possession(m, parent, GIA_Responsable);
+        EXPECT_EQ(V.StrDestinataireUniqueReponse(m, parent, GIA_Responsable),
+                  c.nomme ? V.StrNomIndividu(prof, GIA_Professeur) : QString())
+            << i;
+    }
+}
