@@ -2,6 +2,7 @@
 #include "queries/communication/RequetesVisuDestinataire.h"
 
 #include "school/requetes/AnneeScolaireEssai.h"
+#include "school/requetes/SessionsConseilEssai.h"
 
 #include "core/dates/Times.h"
 
@@ -173,4 +174,16 @@ TEST_F(TDestinatairesEssai, Evenements) {
     // The title of a heading is escaped.
     EXPECT_TRUE(TRequetesVisuAgenda::StrEnteteEvenementHTML(u"<i>&"_s, jour, jour + 1)
                     .contains(u"&lt;i&gt;&amp;"_s));
+}
+
+// The agenda names a council's classes by class number, not by name.
+TEST_F(TDestinatairesEssai, ConseilDeLEvenement) {
+    const uint32_t session = CreerSessionConseil(*Base, J(2021, 12, 6), J(2021, 12, 10));
+    const uint32_t conseil = CreerConseil(*Base, session, 0, APoser, 1);
+    const uint32_t cours = Base->XiConseilDeClasse->Get(conseil)->NumeroCours;
+    LierAuCours(*Base, cours, TypeGenreRessource::Classe, Base->CreerClasse(u"6B"_s));
+    LierAuCours(*Base, cours, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s));
+    EXPECT_EQ(A.StrConseilEvenement(conseil), u"Conseil de classe 6B, 6A"_s);
+    EXPECT_EQ(A.StrConseilEvenement(9999), QString());
+    EXPECT_EQ(A.StrNombresConvoquesConseil(9999), QString());
 }

@@ -177,3 +177,27 @@ TEST_F(TMessagerieVisuEssai, DestinataireUniqueDeLaReponse) {
             << i;
     }
 }
+
+// Past 100,000 characters a discussion stops after the box that passes them and says how
+// many of the given copies were not shown, those naming no row included; all is shown when
+// asked.
+TEST_F(TMessagerieVisuEssai, DiscussionBornee) {
+    const uint32_t prof = Professeur(u"Martin"_s);
+    const uint32_t parent = Responsable(u"Durand"_s);
+    std::vector<uint32_t> copies;
+    for (int i = 0; i < 3; ++i) {
+        const uint32_t m = Ecrire(prof, GIA_Professeur, u"Objet"_s, QString(60000, u'x'));
+        copies.push_back(Possession(m, parent, GIA_Responsable));
+        if (i == 0) copies.push_back(9999);
+    }
+    const QString borne =
+        V.StrHtmlDiscussion(copies, false, parent, GIA_Responsable, 0, 0, 0, {}, {}, false);
+    EXPECT_TRUE(
+        borne.contains(u"Pour des raisons de performance, 2 messages n'ont pas été affichés"_s));
+    EXPECT_TRUE(borne.contains(u"<a href=\"TOUTAFFICHER\">Afficher tous les messages</a>"_s));
+    EXPECT_EQ(borne.count(u"<fieldset"_s), 2);
+    const QString tout =
+        V.StrHtmlDiscussion(copies, false, parent, GIA_Responsable, 0, 0, 0, {}, {}, true);
+    EXPECT_FALSE(tout.contains(u"TOUTAFFICHER"_s));
+    EXPECT_EQ(tout.count(u"<fieldset"_s), 3);
+}

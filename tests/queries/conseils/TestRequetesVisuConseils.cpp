@@ -144,3 +144,15 @@ TEST_F(TConseilsVisuEssai, Rencontres) {
     EXPECT_EQ(R.StrDureeRencontre(rencontre), u"15 mn"_s);
     EXPECT_EQ(R.StrDureeRencontre(9999), QString());
 }
+
+// A council's classes by name, each once.
+TEST_F(TConseilsVisuEssai, ClassesEtParticipants) {
+    const uint32_t session = CreerSessionConseil(*Base, J(2021, 12, 6), J(2021, 12, 10));
+    const uint32_t conseil = CreerConseil(*Base, session, 0, APoser, 1);
+    const uint32_t cours = Base->XiConseilDeClasse->Get(conseil)->NumeroCours;
+    const uint32_t b = Base->CreerClasse(u"6B"_s), a = Base->CreerClasse(u"6A"_s);
+    LierAuCours(*Base, cours, TypeGenreRessource::Classe, b);
+    LierAuCours(*Base, cours, TypeGenreRessource::Classe, a);
+    EXPECT_EQ(C.StrClassesConseilNumero(conseil, u", "_s), u"6A, 6B"_s);
+    EXPECT_EQ(C.ListeNomsClassesConseil(conseil).Items(), (QList<QString>{u"6A"_s, u"6B"_s}));
+}
