@@ -1,19 +1,27 @@
 #include "queries/conseils/RequetesVisuConseilDeClasse.h"
 
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/socle/ChaineRessource.h"
 #include "queries/base/TextesVisu.h"
 #include "queries/conseils/RequetesVisuHoraireSession.h"
 #include "queries/personnes/RequetesVisuPersonnel.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Salle.h"
+#include "school/conseils/AssociationMatiereEffectif.h"
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/MatiereDuree.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesConseils.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesPlacesSessionConseil.h"
+
+#include <map>
+
+TAV_RESSOURCE(RequetesVisuConseilDeClasse, RS_ElevesEnMinuscule, "élèves")
 
 namespace {
 std::span<const uint32_t> Vue(const TCardinalDynArray &ANumeros) {
@@ -185,4 +193,63 @@ TRequetesVisuConseilDeClasse::StrDureeConseilsProfesseur(uint32_t ASession, uint
                             : DureeEnChaineVisu(*this, TypeDuree{FGrille.DureeDePlaces(APlaces)});
     };
     return PaireConseils(texte(tous), texte(obligatoires), AEntreParentheses);
+}
+
+QString TRequetesVisuConseilDeClasse::StrInfosEnseignementProfesseurNumeroDeConseilNumeroSurDomaine(
+    uint32_t AConseil, uint32_t AProfesseur, TypeDomaine ADomaine, const QString &ASeparateur,
+    bool AAvecEleves) const {
+    std::unique_ptr<TAssociationMatiereDuree> durees;
+    std::unique_ptr<TAssociationMatiereEffectif> effectifs;
+    FRequetesConseils.DureesEtEffectifsDuProfesseurDansConseil(AConseil, AProfesseur, ADomaine,
+                                                               durees, effectifs);
+    if (!durees || !effectifs) return QString();
+    // Grouped by duration to the second, shorter first; a group's subjects in label order.
+    std::map<int32_t, std::pair<TypeDuree, TCardinalDynArray>> groupes;
+    for (auto i = durees->cbegin(); i != durees->cend(); ++i) {
+        auto &groupe = groupes[i.value().DureeEnUnitesExactes(86400)];
+        groupe.first = i.value();
+        groupe.second.append(i.key());
+    }
+    const QString eleves = AAvecEleves
+                               ? u' ' + ChargerChaineRessourceTraduite(
+                                            RequetesVisuConseilDeClasse_RS_ElevesEnMinuscule)
+                               : QString();
+    QStringList textesGroupes;
+    for (auto &[cle, groupe] : groupes) {
+        TCardinalDynArray matieres;
+        FMatieres.IndexLibelleCode().TrierNumeros(matieres, groupe.second, false);
+        const QString duree = DureeEnChaineVisu(*this, groupe.first);
+        QStringList lignes;
+        for (const uint32_t m : matieres) {
+            const auto effectif = effectifs->constFind(m);
+            lignes << (effectif == effectifs->cend() ? QString()
+                                                     : QStringLiteral("%1 (%2/%3%4) - %5")
+                                                           .arg(FMatieres.Get(m)->Libelle)
+                                                           .arg(effectif.value())
+                                                           .arg(effectifs->EffectifTotal)
+                                                           .arg(eleves, duree));
+        }
+        textesGroupes << lignes.join(ASeparateur);
+    }
+    return textesGroupes.join(ASeparateur);
+}
+
+QString TRequetesVisuConseilDeClasse::StrInfosEnseignementProfesseursDeConseil(
+    uint32_t AConseil, std::span<const uint32_t> AProfesseurs) const {
+    if (AProfesseurs.empty()) return QString();
+    if (AProfesseurs.size() == 1)
+        return StrInfosEnseignementProfesseurNumeroDeConseilNumeroSurDomaine(
+            AConseil, AProfesseurs[0], DomainePlein, QStringLiteral(", "), false);
+    TypeEnsembleCardinal matieres;
+    const uint32_t conseils[] = {AConseil};
+    for (const uint32_t p : AProfesseurs)
+        for (const uint32_t m :
+             FRequetesConseils
+                 .NumerosMatieresEnseigneesParProfesseurNumeroDansConseilsNumerosSurDomaine(
+                     p, conseils, DomainePlein)
+                 .Items())
+            matieres.Add(m);
+    TCardinalDynArray tries;
+    FMatieres.IndexLibelleCode().TrierNumeros(tries, matieres.Items(), false);
+    return FMatieres.StrLibelles(tries, 0, QStringLiteral(", "));
 }

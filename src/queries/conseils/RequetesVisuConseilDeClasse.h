@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/ListeString.h"
 #include "school/requetes/RequetesViVUR.h"
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 class TParametresGrille;
@@ -35,16 +37,18 @@ class TRequetesVisuConseilDeClasse : public TRequetesViVUR {
 public:
     TRequetesVisuConseilDeClasse(TXiConseilDeClasse &AConseils, TXiCours &ACours,
                                  TXiClasse &AClasses, TXiConvocationConseil &AConvocations,
-                                 TXiSessionConseil &ASessions, TXiHoraireSession &, TXiMatiere &,
-                                 TXiSalle &ASalles, TRequetesPlacesSessionConseil &APlacesSession,
+                                 TXiSessionConseil &ASessions, TXiHoraireSession &,
+                                 TXiMatiere &AMatieres, TXiSalle &ASalles,
+                                 TRequetesPlacesSessionConseil &APlacesSession,
                                  TRequetesConseils &ARequetesConseils,
                                  TRequetesVisuHoraireSession &AVisuHoraires,
                                  TRequetesVisuPersonnel &AVisuPersonnel, TParametresGrille &AGrille,
                                  TRequetesDatesCycles &ADatesCycles)
         : FConseils(AConseils), FCours(ACours), FClasses(AClasses), FConvocations(AConvocations),
-          FSessions(ASessions), FSalles(ASalles), FPlacesSession(APlacesSession),
-          FRequetesConseils(ARequetesConseils), FVisuHoraires(AVisuHoraires),
-          FVisuPersonnel(AVisuPersonnel), FGrille(AGrille), FDatesCycles(ADatesCycles) {}
+          FSessions(ASessions), FMatieres(AMatieres), FSalles(ASalles),
+          FPlacesSession(APlacesSession), FRequetesConseils(ARequetesConseils),
+          FVisuHoraires(AVisuHoraires), FVisuPersonnel(AVisuPersonnel), FGrille(AGrille),
+          FDatesCycles(ADatesCycles) {}
 
     // The session's first day moved on by the council's day, in open days.
     QString StrDateConseil(uint32_t AConseil, const QString &AFormat) const;
@@ -63,6 +67,16 @@ public:
     QString StrSallesConseilNumero(uint32_t AConseil, const QString &ASeparateur) const;
     // The other staff convened, in the convocations' order, empty names kept.
     QString StrAutreParticipantPourUnConseil(uint32_t AConseil, const QString &ASeparateur) const;
+    // What the teacher teaches the council's classes over ADomaine: per subject its label,
+    // its pupils out of the classes' (with "élèves" when asked) and its duration, subjects of
+    // one duration side by side in label order, shorter durations first.
+    QString StrInfosEnseignementProfesseurNumeroDeConseilNumeroSurDomaine(
+        uint32_t AConseil, uint32_t AProfesseur, TypeDomaine ADomaine, const QString &ASeparateur,
+        bool AAvecEleves) const;
+    // One teacher: the lines above over the year; several: the labels of the subjects they
+    // teach in the council, in label order.
+    QString StrInfosEnseignementProfesseursDeConseil(uint32_t AConseil,
+                                                     std::span<const uint32_t> AProfesseurs) const;
     // The number of the teacher's councils and of those where he is mandatory; two empty
     // texts when he has none.
     std::pair<QString, QString> StrNbConseilsProfesseur(uint32_t ASession, uint32_t AProfesseur,
@@ -86,6 +100,7 @@ private:
     TXiClasse &FClasses;
     TXiConvocationConseil &FConvocations;
     TXiSessionConseil &FSessions;
+    TXiMatiere &FMatieres;
     TXiSalle &FSalles;
     TRequetesPlacesSessionConseil &FPlacesSession;
     TRequetesConseils &FRequetesConseils;

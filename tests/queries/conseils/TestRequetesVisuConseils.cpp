@@ -155,4 +155,11 @@ TEST_F(TConseilsVisuEssai, ClassesEtParticipants) {
     LierAuCours(*Base, cours, TypeGenreRessource::Classe, a);
     EXPECT_EQ(C.StrClassesConseilNumero(conseil, u", "_s), u"6A, 6B"_s);
     EXPECT_EQ(C.ListeNomsClassesConseil(conseil).Items(), (QList<QString>{u"6A"_s, u"6B"_s}));
+    // Nobody, or a teacher who teaches none of its classes, gives no teaching text.
+    EXPECT_EQ(C.StrInfosEnseignementProfesseursDeConseil(conseil, {}), QString());
+    const uint32_t profs[] = {Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"M"_s, u"P"_s))};
+    EXPECT_EQ(C.StrInfosEnseignementProfesseursDeConseil(conseil, profs), QString());
+    EXPECT_EQ(C.StrInfosEnseignementProfesseurNumeroDeConseilNumeroSurDomaine(
+                  9999, profs[0], DomainePlein, u", "_s, true),
+              QString());
 }
