@@ -2,6 +2,11 @@
 
 #include "school/communication/MessagerieEssai.h"
 
+#include "core/dates/Calendrier.h"
+#include "core/dates/DateHeure.h"
+#include "core/dates/Times.h"
+#include "core/dates/UtilitaireDate.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -200,4 +205,23 @@ TEST_F(TMessagerieVisuEssai, DiscussionBornee) {
         V.StrHtmlDiscussion(copies, false, parent, GIA_Responsable, 0, 0, 0, {}, {}, true);
     EXPECT_FALSE(tout.contains(u"TOUTAFFICHER"_s));
     EXPECT_EQ(tout.count(u"<fieldset"_s), 3);
+}
+
+// A message of today shows its time alone, an old one its short date with the year, a draft
+// its red marker and its creation date; the full form names the weekday, date and time.
+TEST_F(TMessagerieVisuEssai, DatesDesMessages) {
+    const TDateTime maintenant = Maintenant();
+    EXPECT_EQ(V.StrDateHeureMessage(maintenant, false), TCustomTime::FormatHeure(maintenant));
+    const TDateTime ancien = TMethodesCalendrier::EncoderDate(2001, 3, 9) + 0.5;
+    EXPECT_EQ(V.StrDateHeureMessage(ancien, false),
+              FormaterDate(TUtilitaireDate::GetFormatDateCourt(true, true), ancien));
+    EXPECT_EQ(V.StrDateHeureMessage(ancien, true),
+              FormaterDate(u"ddd"_s, ancien) + u' ' +
+                  FormaterDate(TUtilitaireDate::GetFormatDateCourt(true, true), ancien) +
+                  u" 12h00"_s);
+    EXPECT_EQ(V.StrDateHeureMessage(0, true), QString());
+    const uint32_t brouillon = Message(0, GIA_Administratif, ancien, SM_Brouillon);
+    EXPECT_EQ(V.StrHtmlLegendeMessage(brouillon, 0, GIA_Administratif, {}, {}, true, u"!"_s),
+              u"<span style=\"color: red;\">[Brouillon] </span>"_s +
+                  V.StrDateHeureMessage(ancien, true) + u'!');
 }
