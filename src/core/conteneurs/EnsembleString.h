@@ -17,3 +17,9 @@ struct TOrdreTexteUtilisateur {
 using TypeEnsembleString = TypeEnsemble<QString, TOrdreTexteUtilisateur>;
 
 extern template class TypeEnsemble<QString, TOrdreTexteUtilisateur>;
+
+// The sorted string set of the base's table editors (sets of field names): ordinal order,
+// exact equality, as the default string comparer.
+using TEnsembleTrieChaines = TypeEnsemble<QString, TOrdreTexteOrdinal>;
+
+extern template class TypeEnsemble<QString, TOrdreTexteOrdinal>;

@@ -82,7 +82,7 @@
     REEL(71, XiLienParente, "school/familles/LienParente.h") \
     REEL(72, XiLienUtile, "school/cours/LienUtile.h") \
     REEL(73, XiLieuDossier, "school/viescolaire/LieuDossier.h") \
-    ATTENTE(74, XiLV1) \
+    REEL(74, XiLV1, "school/eleves/LV1.h") \
     REEL(75, XiMailType, "school/communication/MailType.h") \
     REEL(76, XiMateriel, "school/classes/Materiel.h") \
     REEL(77, XiMedia, "school/viescolaire/Media.h") \
@@ -135,7 +135,7 @@
     REEL(124, XiProjetIndividuel, "school/suivi/ProjetIndividuel.h") \
     REEL(125, XiProvenance, "school/eleves/Provenance.h") \
     REEL(126, XiProvince, "school/lieux/Province.h") \
-    ATTENTE(127, XiPublicationSurInternet) \
+    REEL(127, XiPublicationSurInternet, "school/communication/PublicationSurInternet.h") \
     REEL(128, XiQCMEditeur, "school/viescolaire/QCM.h") \
     REEL(129, XiQuestionnaireStage, "school/stages/QuestionnaireStage.h") \
     REEL(130, XiQuestionStage, "school/stages/QuestionStage.h") \
@@ -239,7 +239,7 @@
     REEL(228, XiIncident, "school/viescolaire/Incident.h", XiLieuDossier, XiPersonnel, XiProfesseur) \
     REEL(229, XiInternetActualite, "school/communication/InternetActualite.h", XiInternetCategorie, XiPersonnel, XiProfesseur) \
     REEL(230, XiInternetActualiteContenu, "school/communication/InternetActualiteContenu.h", XiInternetActualite) \
-    ATTENTE(231, XiInternetActualiteChoix, XiInternetActualiteContenu) \
+    REEL(231, XiInternetActualiteChoix, "school/communication/InternetActualiteChoix.h", XiInternetActualiteContenu) \
     REEL(232, XiInternetRelationActualiteDocJointEtablissement, "school/communication/InternetRelationActualiteDocJointEtablissement.h", XiDocJointEtablissement, XiInternetActualiteContenu) \
     REEL(233, XiModeleTravailAFaire, "school/cahierdetextes/ModeleTravailAFaire.h", XiProfesseur) \
     REEL(234, XiOffreDeStage, "school/stages/OffreDeStage.h", XiEntreprise, XiMaitreDeStage, XiProfesseur, XiSujetDeStage, XiTypeDeStage) \
@@ -333,7 +333,7 @@
     REEL(322, XiRelationEleveGEPResponsableGEP, "school/familles/RelationEleveGEPResponsableGEP.h", XiEleveGEP, XiLienParente, XiResponsableGEP) \
     REEL(323, XiRelationEleveGroupeCompatibilite, "school/previsionnel/RelationEleveGroupeCompatibilite.h", XiEleve, XiGroupeCompatibiliteEleve) \
     REEL(324, XiRelationEleveJeuCoefficient, "school/familles/RelationEleveJeuCoefficient.h", XiEleve, XiJeuCoefficient, XiPeriodeNotation) \
-    ATTENTE(325, XiRelationEtablissementLV1, XiEtablissement, XiLV1) \
+    REEL(325, XiRelationEtablissementLV1, "school/eleves/RelationEtablissementLV1.h", XiEtablissement, XiLV1) \
     REEL(326, XiRelationGroupeComposante, "school/cours/RelationGroupeComposante.h", XiClasse, XiGroupe, XiPartieDeClasse) \
     REEL(327, XiRelationDetachementCDTRessource, "school/cahierdetextes/RelationDetachementCDTRessource.h", XiClasse, XiDetachementCDT, XiGroupe, XiMateriel, XiMatiere, XiPartieDeClasse, XiPersonnel, XiProfesseur, XiSalle) \
     REEL(328, XiRelationGroupeDivisionGEP, "school/etablissement/RelationGroupeDivisionGEP.h", XiDivisionGEP, XiGroupeGEP) \

@@ -80,4 +80,7 @@ public:
     int32_t DureeEnPlaces(double ADuree, uint32_t ASession) const;
     uint32_t GetNumeroPeriodeNotation(uint32_t ASession) const;
     TDateTime GetDatePublicationDorvane(uint32_t ASession) const;
+    const TIndexComparaison<TypeSessionConseil> &IndexOrdreLibelle() const {
+        return *FIndexLibelle;
+    }
 };

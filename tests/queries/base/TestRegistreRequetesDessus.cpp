@@ -4,6 +4,17 @@
 #include "queries/cahierdetextes/RequetesVisuDevoir.h"
 #include "queries/cahierdetextes/RequetesVisuElementsProgramme.h"
 #include "queries/cahierdetextes/RequetesVisuQCM.h"
+#include "queries/communication/RequetesVisuAgenda.h"
+#include "queries/communication/RequetesVisuDestinataire.h"
+#include "queries/communication/RequetesVisuInternetActualite.h"
+#include "queries/communication/RequetesVisuMessagerie.h"
+#include "queries/communication/RequetesVisuPublicationSurInternet.h"
+#include "queries/conseils/RequetesVisuConseilDeClasse.h"
+#include "queries/conseils/RequetesVisuHoraireSession.h"
+#include "queries/conseils/RequetesVisuLSU.h"
+#include "queries/conseils/RequetesVisuLivretScolaire.h"
+#include "queries/conseils/RequetesVisuRencontre.h"
+#include "queries/conseils/RequetesVisuSessionConseil.h"
 #include "queries/cours/RequetesVisuContrainteMatiereClasse.h"
 #include "queries/cours/RequetesVisuCours.h"
 #include "queries/cours/RequetesVisuCoursPrevisionnel.h"
@@ -32,6 +43,10 @@
 #include "queries/notation/RequetesVisuInfosBrevetEleve.h"
 #include "queries/notation/RequetesVisuNoteDEleve.h"
 #include "queries/notation/RequetesVisuServiceNotation.h"
+#include "queries/orientation/RequetesVisuOffreDeStage.h"
+#include "queries/orientation/RequetesVisuOption.h"
+#include "queries/orientation/RequetesVisuOrientation.h"
+#include "queries/orientation/RequetesVisuProfession.h"
 #include "queries/personnes/RequetesVisuAuthentifiant.h"
 #include "queries/personnes/RequetesVisuAuthentifiantResponsable.h"
 #include "queries/personnes/RequetesVisuCivilite.h"
@@ -44,9 +59,14 @@
 #include "queries/personnes/RequetesVisuProfesseur.h"
 #include "queries/personnes/RequetesVisuProfesseurHistorique.h"
 #include "queries/personnes/RequetesVisuProfils.h"
+#include "queries/ressources/RequetesVisuEtablissementBase.h"
 #include "queries/ressources/RequetesVisuGroupe.h"
+#include "queries/ressources/RequetesVisuGroupeGEP.h"
+#include "queries/ressources/RequetesVisuIndividuAuteur.h"
 #include "queries/ressources/RequetesVisuMateriel.h"
 #include "queries/ressources/RequetesVisuRessource.h"
+#include "queries/ressources/RequetesVisuRessourceEx.h"
+#include "queries/ressources/RequetesVisuServicePrevisionnel.h"
 #include "queries/stages/RequetesVisuAuthentifiantMaitreDeStage.h"
 #include "queries/stages/RequetesVisuDomaineProfessionnel.h"
 #include "queries/stages/RequetesVisuEntreprise.h"
@@ -101,7 +121,8 @@ TEST(RequetesDessus, FabriqueesALeurPlace) {
     TAV_LISTE_REQUETES_VISU(TAV_IGNORER, TAV_IGNORER, TAV_DESSUS)
 #undef TAV_DESSUS
 #undef TAV_IGNORER
-    EXPECT_EQ(places.size(), 75u);
+    // After the last pending display query turned real, the base holds all of them.
+    EXPECT_EQ(places.size(), 95u);
     for (const auto &[nom, aSaPlace] : places) EXPECT_TRUE(aSaPlace) << nom;
     // Read through the staff query, an earlier display query answers.
     EXPECT_TRUE(b.RequetesVisuPersonnel->StrNom(9999, MNP_Nom).isEmpty());

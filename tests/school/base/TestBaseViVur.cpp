@@ -366,7 +366,8 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     }
     EXPECT_FALSE(nils.isEmpty());
     EXPECT_EQ(b.EntreesDessusSansFabrique(), nils);
-    EXPECT_EQ(b.Requetes(rangVisu), b.RequetesVisuEtablissementBase);
+    // Every display query is of the layer above.
+    EXPECT_EQ(rangVisu, rang);
     EXPECT_EQ(b.Requetes(0), b.RequetesAffectationEleveClassePrev);
     EXPECT_EQ(b.Requetes(14), b.RequetesDatesCycles);
     EXPECT_EQ(b.Requetes(15), b.RequetesAbsenceInternat);
@@ -374,7 +375,7 @@ TEST_F(TBaseViVurTest, RequetesChampsEtPositions) {
     EXPECT_EQ(b.Requetes(54), b.RequetesSalle);
     EXPECT_EQ(b.Requetes(55), b.RequetesRessource);
     EXPECT_EQ(b.Requetes(120), b.RequetesSuppressionArticleVelmar);
-    EXPECT_EQ(b.Requetes(rang - 1), b.RequetesVisuRessourceEx);
+    EXPECT_EQ(b.Requetes(rang - 1), b.RequetesSuppressionArticleVelmar);
     EXPECT_EQ(b.ListeTables().size(), 475u);
 }
 
@@ -444,7 +445,8 @@ public:
     }
     void CreerRequetesVisu() override {
         TBaseViVur::CreerRequetesVisu();
-        Sonde->Visu = TPtr<TRequetesXi>(RequetesVisuRessourceEx);
+        // Made where the display queries are, since the school layer makes none of its own.
+        Sonde->Visu = TPtr<TRequetesXi>(AjouterRequetes(Creer<TRequetesViVUR>()));
     }
     TRequetesSonde *Sonde = nullptr;
 };
@@ -495,7 +497,7 @@ TEST_F(TBaseViVurTest, RequetesTenuesApresLaBase) {
     TPtr<TBaseViVur> base = Services.CreerBase();
     TPtr<TRequetesPlaces> places(base->RequetesPlaces);
     TPtr<TRequetesXi> enAttente(base->RequetesCoursPrevisionnel);
-    TPtr<TRequetesXi> visu(base->RequetesVisuRessourceEx);
+    TPtr<TRequetesXi> visu(base->RequetesSuppressionArticleVelmar);
     base = nullptr;
     EXPECT_TRUE(places->EnDestruction());
     EXPECT_TRUE(enAttente->EnDestruction());
