@@ -1,6 +1,7 @@
 #include "services/substituts/EssaiSubstitution.h"
 
 #include "services/socle/ProxyServiceLocal.h"
+#include "services/substituts/SeancesSubstitut.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 
@@ -378,6 +379,54 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
                 << e.Message().toStdString();
         }
     }
+}
+
+// The array form over sessions: each session in order, a failure without raising listed, a
+// refusal listed under OOT_ContinuerSiErreur and ending everything, rolled back, under
+// OOT_AnnulerSiErreur, the out lists given what they held.
+TEST_F(Substitution, AppliquerSurSeances) {
+    const uint32_t c1 = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t c2 = Placer(EnseignementNormal, 1, Toutes);
+    const uint32_t c3 = Placer(EnseignementNormal, 2, Toutes);
+    const uint32_t porteur = Placer(EnseignementRemplacement, 3, Cycles({4}));
+    const auto seance = [](uint32_t ACours, uint32_t ACycle) {
+        TypeDomaine d;
+        d.AjouterCycle(ACycle);
+        return TypeCardinalDomaine::Create(ACours, d);
+    };
+    const TypeCardinalDomaineDynArray seances{seance(c1, 4), seance(c2, 5), seance(c3, 6)};
+    const TEtapeSeance etape = [&](const TypeCardinalDomaine &S, uint32_t &APorteur) {
+        TypeCours c = Base->XiCours->GetExistant(S.Numero);
+        c.Duree = 2;
+        Base->XiCours->Modifier(S.Numero, c);
+        if (S.Numero == c3) throw EArgumentInvalide(QStringLiteral("refus"));
+        APorteur = S.Numero == c1 ? porteur : 0;
+        return S.Numero != c2;
+    };
+    const auto duree = [&](uint32_t ACours) { return Base->XiCours->GetExistant(ACours).Duree; };
+    TypeCardinalDomaineDynArray resultat, echecs;
+
+    const TPtr<IResultat> r = AppliquerSurSeances(*Service, seances, etape, {true, true}, resultat,
+                                                  echecs, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(echecs, (TypeCardinalDomaineDynArray{seance(c2, 5), seance(c3, 6)}));
+    EXPECT_EQ(resultat,
+              (TypeCardinalDomaineDynArray{seance(porteur, 4), seance(c2, 5), seance(c3, 6)}));
+    EXPECT_EQ(duree(c1), 2u);
+
+    for (const uint32_t c : {c1, c2, c3}) {
+        TypeCours x = Base->XiCours->GetExistant(c);
+        x.Duree = 1;
+        Base->XiCours->Modifier(c, x);
+    }
+    EXPECT_THROW(AppliquerSurSeances(*Service, seances, etape, {true, true}, resultat, echecs,
+                                     OOT_AnnulerSiErreur),
+                 EResultat);
+    EXPECT_EQ(echecs, TypeCardinalDomaineDynArray{seance(c2, 5)});
+    EXPECT_EQ(resultat, (TypeCardinalDomaineDynArray{seance(porteur, 4), seance(c2, 5)}));
+    EXPECT_EQ(duree(c1), 1u);
+    EXPECT_EQ(duree(c3), 1u);
 }
 
 } // namespace
