@@ -7,6 +7,7 @@
 //   weeks by a substitute at its course's place (so that nothing is written), the
 //   whole-year update beside the same re-examination done with the overlap analyser
 //   called directly in a loop.
+// The transaction levels of the triple are counted ("niveaux", 0 expected).
 #include "services/annulations/ServiceAnnulationCours.h"
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/cours/ServiceMemoCours.h"
@@ -51,6 +52,32 @@ struct TDemarrageSubstitution {
     }
 };
 
+// The weeks of ASemaines on which something simple stands in the course's way at its own
+// place: one analyser, one search a week, as the re-examination of a cancellation does.
+TypeDomaine SemainesGenees(TBaseViVur &ABase, uint32_t ACours, TypeDomaine ASemaines,
+                           TAnalyseurSuperposition *AAnalyseur = nullptr) {
+    std::unique_ptr<TAnalyseurSuperposition> propre;
+    if (!AAnalyseur) {
+        propre = std::make_unique<TAnalyseurSuperposition>(
+            ABase, TypeDateEffet::MakeAnnuel, cAnalyseTavSemaine, cAnnulationsModeNormal);
+        AAnalyseur = propre.get();
+    }
+    const TypeCours &c = ABase.XiCours->GetExistant(ACours);
+    const uint32_t place = ABase.XiCours->GetPlace(ACours);
+    TypeDomaine genees;
+    for (uint32_t s = 1; s <= 62; ++s) {
+        if (!(c.DomaineCours * ASemaines).Contient(s)) continue;
+        TypeDomaine semaine;
+        semaine.AjouterCycle(s);
+        const TypeObstaclesSuperposition o = AAnalyseur->ChercherGenants(
+            ACours, TypePlaceEtDuree::Create(place, c.Duree, c.Periode, semaine),
+            {rasGenantsCollectifs});
+        if (!o.Contient(rasGenantsCollectifs) && !AAnalyseur->GetListeGenantsSimples().isEmpty())
+            genees.AjouterCycle(s);
+    }
+    return genees;
+}
+
 struct TEcoleSubstitution {
     TDemarrageSubstitution Demarrage;
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
@@ -79,9 +106,21 @@ struct TEcoleSubstitution {
         });
         TypeDomaine semaines;
         for (uint32_t s = 3; s <= 5; ++s) semaines.AjouterCycle(s);
-        for (int32_t i = 0; i < AAnnulations; ++i) {
-            const uint32_t n = Generee.Cours[size_t(i) * 7];
-            TypeCours c = Base->XiCours->GetExistant(n);
+        int32_t faites = 0;
+        for (size_t i = 0; i < Generee.Cours.size() && faites < AAnnulations; ++i) {
+            // Neither in a room group nor with a class part or a group, whose shared
+            // occupation could be a collective obstacle.
+            if (i % 6 == 0 || i % 5 > 1) continue;
+            const uint32_t n = Generee.Cours[i];
+            TypeCours modele = Base->XiCours->GetExistant(n);
+            if (modele.Parente != CoursSimple || !(semaines <= modele.DomaineCours)) continue;
+            // Every week, so that the odd and the even weeks are both examined.
+            modele.Periode = TypeGenrePeriode::SemaineAB;
+            Base->XiCours->Modifier(n, modele);
+            // A teacher of their own holds both: a simple obstacle on each of the weeks.
+            const uint32_t professeur = Base->XiProfesseur->Creer(
+                Base->NouveauProfesseur(QStringLiteral("R%1").arg(i), QString()));
+            TypeCours c = modele;
             c.Ident = 0;
             c.IdentifiantCours = 0;
             c.StatutCours = EnseignementRemplacement;
@@ -90,17 +129,34 @@ struct TEcoleSubstitution {
             c = Base->XiCours->GetExistant(s);
             c.NumeroCoursPere = s;
             Base->XiCours->Modifier(s, c);
-            for (const uint32_t r : Base->XiRelationCoursRessource->RelationsDuCours(n)) {
-                TypeRelationCoursRessource rel = Base->XiRelationCoursRessource->GetExistant(r);
-                rel.Ident = 0;
-                rel.NumeroCours = s;
+            for (const uint32_t cours : {n, s}) {
+                TypeRelationCoursRessource rel = Base->XiRelationCoursRessource->Defaut();
+                rel.NumeroCours = cours;
+                rel.GenreRessource = TypeGenreRessource::Professeur;
+                rel.NumeroRessource = professeur;
+                rel.DomaineRelation = DomainePlein;
                 Base->XiRelationCoursRessource->Creer(rel);
             }
+            // The cancellation holds the weeks the analyser finds hampered, so that the
+            // update keeps it as it is and both sides do the same work.
+            const TypeDomaine genees = SemainesGenees(*Base, n, semaines);
+            if (genees.EstVide()) continue;
             TypeAnnulationCours an = Base->XiAnnulationCours->Defaut();
             an.NumeroCours = n;
             an.GenreCauseAnnulation = cacPourFairePlace;
-            an.DomaineAnnulation = semaines;
+            an.DomaineAnnulation = genees;
             Base->XiAnnulationCours->Creer(an);
+            ++faites;
+        }
+        // The rows made later may hamper an earlier course on another week: the weeks are
+        // brought to what the finished school gives.
+        for (const uint32_t a : Base->XiAnnulationCours->AnnulationsParCause(cacPourFairePlace)) {
+            TypeAnnulationCours an = Base->XiAnnulationCours->GetExistant(a);
+            an.DomaineAnnulation = SemainesGenees(*Base, an.NumeroCours, an.DomaineAnnulation);
+            if (an.DomaineAnnulation.EstVide())
+                Base->XiAnnulationCours->Supprimer({a});
+            else
+                Base->XiAnnulationCours->Modifier(a, an);
         }
     }
     ~TEcoleSubstitution() {
@@ -138,6 +194,7 @@ void BM_TriplePlacement_Plain(benchmark::State &AEtat) {
     for (auto _ : AEtat) {
         ++compteur;
         benchmark::DoNotOptimize(compteur);
+        benchmark::DoNotOptimize(vide);
         benchmark::DoNotOptimize(vide.find(uint32_t(compteur)));
         --compteur;
         benchmark::DoNotOptimize(compteur);
@@ -151,6 +208,7 @@ void BM_CentAnnulations_Service(benchmark::State &AEtat) {
     for (auto _ : AEtat) e.Service->MettreAJourAnnulationsPourFairePlace(DomainePlein);
     if (e.Base->XiAnnulationCours->NombreArticles() != lignes)
         AEtat.SkipWithError("une annulation a changé");
+    AEtat.counters["annulations"] = lignes;
 }
 BENCHMARK(BM_CentAnnulations_Service)->Unit(benchmark::kMicrosecond);
 
@@ -164,20 +222,8 @@ void BM_CentAnnulations_Analyseur(benchmark::State &AEtat) {
                                           cAnnulationsModeNormal);
         for (const uint32_t a : b.XiAnnulationCours->AnnulationsParCause(cacPourFairePlace)) {
             const TypeAnnulationCours &an = b.XiAnnulationCours->GetExistant(a);
-            const TypeCours &c = b.XiCours->GetExistant(an.NumeroCours);
-            const uint32_t place = b.XiCours->GetPlace(an.NumeroCours);
-            TypeDomaine genees;
-            for (uint32_t s = 1; s <= 62; ++s) {
-                if (!(c.DomaineCours * an.DomaineAnnulation).Contient(s)) continue;
-                TypeDomaine semaine;
-                semaine.AjouterCycle(s);
-                const TypeObstaclesSuperposition o = analyseur.ChercherGenants(
-                    an.NumeroCours, TypePlaceEtDuree::Create(place, c.Duree, c.Periode, semaine),
-                    {rasGenantsCollectifs});
-                if (!o.Contient(rasGenantsCollectifs) &&
-                    !analyseur.GetListeGenantsSimples().isEmpty())
-                    genees.AjouterCycle(s);
-            }
+            const TypeDomaine genees =
+                SemainesGenees(b, an.NumeroCours, an.DomaineAnnulation, &analyseur);
             benchmark::DoNotOptimize(genees);
             if (!(an.DomaineAnnulation <= genees)) AEtat.SkipWithError("annulation non gênée");
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/contrats/VocabulaireSubstitut.h"
+
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceSubstitut.h"
 
@@ -48,6 +50,11 @@ struct IServiceSubstitutDirect : IInterface {
     virtual TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
                                                 uint32_t ADeposeParNumero,
                                                 TypeForcageSubstitut AForcer) = 0;
+    // The weeks ADomaineInchange of a placed substitute move into a new course, which is
+    // answered (0 when it could not be made).
+    virtual uint32_t FractionnerSubstitutNumero(uint32_t ANumeroSubstitut,
+                                                TypeDomaine ADomaineInchange,
+                                                uint32_t ANumeroCoursNormalPartieFractionnee) = 0;
     // The substitute and history courses listed make their place again over ADomaine.
     virtual void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                              TypeDomaine ADomaine) = 0;

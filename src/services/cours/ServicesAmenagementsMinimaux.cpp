@@ -112,6 +112,11 @@ TypeDomaine TServiceSubstitutDirectMinimal::EnleverDomaineSubstitut(uint32_t ASu
     NonImplemente("EnleverDomaineSubstitut", ASubstitut);
 }
 
+uint32_t TServiceSubstitutDirectMinimal::FractionnerSubstitutNumero(uint32_t ANumeroSubstitut,
+                                                                    TypeDomaine, uint32_t) {
+    NonImplemente("FractionnerSubstitutNumero", ANumeroSubstitut);
+}
+
 void TServiceSubstitutDirectMinimal::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                                                  TypeDomaine) {
     TReponsesSubstitutMinimales::FairePlaceTableauSubstituts(ACours);

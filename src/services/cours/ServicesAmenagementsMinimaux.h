@@ -51,6 +51,8 @@ public:
     TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
                                         uint32_t ADeposeParNumero,
                                         TypeForcageSubstitut AForcer) override;
+    uint32_t FractionnerSubstitutNumero(uint32_t ANumeroSubstitut, TypeDomaine ADomaineInchange,
+                                        uint32_t ANumeroCoursNormalPartieFractionnee) override;
     void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                      TypeDomaine ADomaine) override;
     // The memos not kept go through the memo service; cancellations and substitutes not

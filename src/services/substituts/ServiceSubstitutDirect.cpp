@@ -108,7 +108,9 @@ void TServiceSubstitutDirect::MettreAJourAnnulationsPourFairePlace(TypeDomaine A
     }
     // The solver's road: no such cancellation, nothing to re-examine, no transaction.
     const TXiAnnulationCours &annulations = *b.XiAnnulationCours;
-    if (!annulations.ExisteAnnulationDeCause(cacPourFairePlace)) return;
+    if (annulations.NombreArticles() == 0 ||
+        !annulations.ExisteAnnulationDeCause(cacPourFairePlace))
+        return;
 
     TGardeTransaction transaction(OuvrirTransaction());
     TCardinalDynArray normales, historiques, disparues;

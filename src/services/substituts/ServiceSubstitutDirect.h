@@ -55,7 +55,7 @@ public:
     // ANumeroCoursNormalPartieFractionnee (0: to every normal course of the old one); 0 when
     // the course could not be made. No transaction of its own: its callers hold one.
     uint32_t FractionnerSubstitutNumero(uint32_t ANumeroSubstitut, TypeDomaine ADomaineInchange,
-                                        uint32_t ANumeroCoursNormalPartieFractionnee);
+                                        uint32_t ANumeroCoursNormalPartieFractionnee) override;
 
     // --- the routines the later substitution operations share ---
     // The substitute goes: its normal courses get a making-room cancellation over its weeks

@@ -19,6 +19,24 @@
 
 namespace {
 
+// The substitutes API's relation copy, on the tables.
+class TTransfertRelationsEssai : public TFauxSubstitut {
+    TAV_CLASSE(TTransfertRelationsEssai, TFauxSubstitut)
+public:
+    using TFauxSubstitut::TFauxSubstitut;
+    void TransfererRelationsCoursRessource(uint32_t ASource, uint32_t ACible, TypeDomaine ADepart,
+                                           TypeDomaine ACibleDomaine, bool) override {
+        TXiRelationCoursRessource &t = *BaseViVur()->XiRelationCoursRessource;
+        for (const uint32_t r : t.RelationsDuCoursSurDomaine(ASource, ADepart)) {
+            TypeRelationCoursRessource rel = t.GetExistant(r);
+            rel.Ident = 0;
+            rel.NumeroCours = ACible;
+            rel.DomaineRelation = ACibleDomaine;
+            t.Creer(rel);
+        }
+    }
+};
+
 struct Substitution : TEssaiSubstitution {};
 
 // A making-room cancellation over weeks 3 to 5 of a normal course that a substitute still
@@ -244,6 +262,28 @@ TEST_F(Substitution, FractionnerSubstitutRefuse) {
         }
     }
     EXPECT_EQ(Base->XiCours->GetDomaineCours(s), Semaines(4, 6));
+}
+
+// A split moves the unchanged weeks into a new course with the old one's resources, linked
+// to the old one's normal courses; the old course and its links keep the rest.
+TEST_F(Substitution, FractionnerSubstitut) {
+    const TPtr<TTransfertRelationsEssai> api =
+        ::Creer<TTransfertRelationsEssai>(&Liste, Base.get());
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceSubstitut::IID, TPtr<IInterface>(static_cast<IServiceSubstitut *>(api.get())));
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t s = Placer(EnseignementRemplacement, 1, Semaines(4, 6));
+    const uint32_t lien = SubstituerCours(*Base, normal, s, Semaines(4, 6));
+    const uint32_t nouveau = Service->FractionnerSubstitutNumero(s, Cycles({6}), 0);
+    ASSERT_NE(nouveau, 0u);
+    EXPECT_EQ(Base->XiCours->GetDomaineCours(nouveau), Cycles({6}));
+    EXPECT_EQ(Base->XiCours->GetDomaineCours(s), Semaines(4, 5));
+    EXPECT_EQ(Base->XiRelationCoursSubstitut->GetDomaine(lien), Semaines(4, 5));
+    EXPECT_EQ(Base->XiRelationCoursSubstitut->DomaineDeSubstitution(normal, nouveau), Cycles({6}));
+    const TCardinalDynArray relations = Base->XiRelationCoursRessource->RelationsDuCours(nouveau);
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relations.first()).NumeroRessource,
+              Professeur);
 }
 
 // Two substitutes merge only when each of the tests agrees.
