@@ -7,6 +7,8 @@
 #include "school/cours/RelationCoursEtiquette.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 
+#include "data/transactions/TransactionBase.h"
+
 #include "core/services/Resultat.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +153,17 @@ TEST_F(Liaisons, EnleverSubstituts) {
     EXPECT_FALSE(Base->XiCours->Existe(entier));
     EXPECT_EQ(Base->XiCours->GetDomaineCours(partiel), Semaines(6, 7));
     EXPECT_EQ(Base->XiCours->GetDomaineCours(historique), Semaines(4, 6));
+
+    // A course without links opens no transaction level.
+    int32_t niveaux = 0;
+    Base->AjouterFournisseurInfosTransaction([&](ITransactionBase &) {
+        ++niveaux;
+        return std::unique_ptr<TInfosTransactionSupplementaire>();
+    });
+    Liens->EnleverSubstituts(Placer(EnseignementNormal, 5, Toutes), DomainePlein, 0);
+    EXPECT_EQ(niveaux, 0);
+    Liens->EnleverSubstituts(normal, Cycles({6}), 0);
+    EXPECT_GE(niveaux, 1);
 }
 
 } // namespace

@@ -194,6 +194,45 @@ TEST_F(Substitution, EnleverDomaineSubstitut) {
     EXPECT_EQ(Compteur().Compteur(), 0);
 }
 
+// New weeks for a substitute: refused for a normal course or no week; a one-week substitute
+// keeps its links; a history course's own cancellations and substitutes lose the removed weeks.
+TEST_F(Substitution, ModifierDomaineSubstitut) {
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const struct {
+        uint32_t Cours;
+        TypeDomaine Domaine;
+        const char *Message;
+    } refus[] = {
+        {normal, Cycles({4}), "Erreur Substituts : impossible de modifier un cours normal"},
+        {Placer(EnseignementRemplacement, 1, Cycles({4})), TypeDomaine(),
+         "Erreur Substituts : modification de domaine impossible"},
+    };
+    for (const auto &c : refus) {
+        try {
+            Service->ModifierDomaineSubstitut(c.Cours, c.Domaine);
+            ADD_FAILURE() << c.Message;
+        } catch (const EArgumentInvalide &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+        }
+    }
+
+    const uint32_t unJour = Placer(EnseignementRemplacement, 2, Cycles({4}));
+    const uint32_t lien = SubstituerCours(*Base, normal, unJour, Cycles({4}));
+    Service->ModifierDomaineSubstitut(unJour, Cycles({5}));
+    EXPECT_EQ(Base->XiCours->GetDomaineCours(unJour), Cycles({5}));
+    EXPECT_EQ(Base->XiRelationCoursSubstitut->GetDomaine(lien), Cycles({4}));
+
+    const uint32_t autre = Prof(QStringLiteral("Durand"));
+    const uint32_t historique = Placer(EnseignementHistorique, 3, Semaines(3, 6), autre);
+    const uint32_t annulation = AnnulerCours(*Base, historique, cacManuelle, Semaines(5, 6));
+    const uint32_t sienne = Placer(EnseignementRemplacement, 4, Cycles({6}), autre);
+    SubstituerCours(*Base, historique, sienne, Cycles({6}));
+    Service->ModifierDomaineSubstitut(historique, Semaines(3, 4));
+    EXPECT_FALSE(Base->XiAnnulationCours->Existe(annulation));
+    EXPECT_FALSE(Base->XiCours->Existe(sienne));
+    EXPECT_TRUE(Memos->Appels.contains(QStringLiteral("memos %1").arg(historique)));
+}
+
 // A refused deletion is no silent success and leaves nothing behind; without re-cancelling,
 // the normal course gets no cancellation.
 TEST_F(Substitution, SupprimerSubstitut) {
