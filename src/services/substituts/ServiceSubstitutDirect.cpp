@@ -4,7 +4,7 @@
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/cours/BlocageApi.h"
 #include "services/cours/ServicesAmenagementsMinimaux.h"
-#include "services/socle/ProxyServiceLocal.h"
+#include "services/substituts/DescriptionSubstitut.h"
 
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/CoursVolatils.h"
@@ -26,6 +26,8 @@
 #include "data/transactions/CompteurVerrouillage.h"
 
 #include "core/journaux/JournalException.h"
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
@@ -86,7 +88,9 @@ void TVerrouMajAnnulations::Liberer() {
 }
 
 void TServiceSubstitutDirect::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID));
+    const auto info = InfoServiceInvocableAuto<IServiceSubstitutDirect>();
+    DecrireNumerosSubstitut(*info, *BaseViVur(), LignesDescriptionSubstitut());
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
 void TServiceSubstitutDirect::VerrouillerMajAnnulationsPourFairePlace() {
