@@ -19,6 +19,8 @@
 
 #include "services/Services.h"
 
+#include "calc/ServiceCoursNonSimule.h"
+
 #include "calc/Calc.h"
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/noyau/CachePoidsCours.h"
@@ -58,8 +60,8 @@ struct TDemarragePlacement {
 };
 
 // The course facade's one-course unplacing, forwarded to the placement service as the
-// product's facade does; the rest is not used here.
-class TFacadePlacement : public TServiceDizudo, public IServiceCours {
+// product's facade does; the rest is not used here (and raises, naming itself).
+class TFacadePlacement : public TServiceDizudo, public TServiceCoursNonSimule {
     TAV_INTERFACES(TFacadePlacement, TServiceDizudo, IServiceCours)
     TAV_CLASSE(TFacadePlacement, TServiceDizudo)
 public:

@@ -133,6 +133,27 @@ TCardinalDynArray TXiAnnulationCours::AnnulationsDeCause(TypeCauseAnnulationCour
     return r;
 }
 
+TCardinalDynArray TXiAnnulationCours::AnnulationsParCause(TypeCauseAnnulationCours ACause) const {
+    TypeAnnulationCours cle{};
+    cle.GenreCauseAnnulation = ACause;
+    TCardinalDynArray r;
+    TParcoursIndex p;
+    p.InitSurCle(*FIndexCause, &cle, 1);
+    while (p.Suivant()) {
+        if (Get(p.Numero)->GenreCauseAnnulation != ACause) break;
+        r.append(p.Numero);
+    }
+    return r;
+}
+
+bool TXiAnnulationCours::ExisteAnnulationDeCause(TypeCauseAnnulationCours ACause) const {
+    TypeAnnulationCours cle{};
+    cle.GenreCauseAnnulation = ACause;
+    TParcoursIndex p;
+    p.InitSurCle(*FIndexCause, &cle, 1);
+    return p.Suivant() && Get(p.Numero)->GenreCauseAnnulation == ACause;
+}
+
 TCardinalDynArray TXiAnnulationCours::AnnulationsSurDomaine(TypeDomaine ADomaine,
                                                             bool AAvecHistoriques) const {
     TCardinalDynArray r;

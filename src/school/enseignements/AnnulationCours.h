@@ -81,6 +81,10 @@ public:
     TCardinalDynArray AnnulationsDeLAuteur(uint32_t AAuteur, TypeGenreIndividuAuteur AGenre) const;
     // By course.
     TCardinalDynArray AnnulationsDeCause(TypeCauseAnnulationCours ACause) const;
+    // Through the index of causes: by causing row, then number. Without a scan of the table,
+    // so that a base holding no row of the cause answers at once.
+    TCardinalDynArray AnnulationsParCause(TypeCauseAnnulationCours ACause) const;
+    bool ExisteAnnulationDeCause(TypeCauseAnnulationCours ACause) const;
     // By course; the historical rows only with AAvecHistoriques.
     TCardinalDynArray AnnulationsSurDomaine(TypeDomaine ADomaine, bool AAvecHistoriques) const;
 

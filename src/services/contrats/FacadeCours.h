@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/contrats/VocabulaireSubstitut.h"
+
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceSubstitut.h"
 
@@ -12,6 +14,7 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
+#include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
 #include <cstdint>
@@ -25,124 +28,134 @@ enum TypeTransfertAmenagements : uint8_t {
     cTransfertHistorisation,
     cTransfertsFilsVersPere
 };
+TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementCompactage",
+                          u"cTransfertPereVers1erFils", u"cTransfertCopie1erFilsVersFreres",
+                          u"cTransfertHistorisation", u"cTransfertsFilsVersPere")
 
-// The direct substitute service, by the operations the course services call.
-struct IServiceSubstitutDirect : IInterface {
-    TAV_GUID("{489A7991-1228-4542-A0DE-0C84046A8E97}")
-    virtual void TransfererAmenagementsCours(uint32_t ASource, uint32_t ACible,
-                                             TypeDomaine ADomaine,
-                                             TypeTransfertAmenagements AMode) = 0;
-    // Only those tied to normal courses unless ATous.
-    virtual void CompacterTousSubstituts(bool ATous) = 0;
-    virtual void CompacterSubstitut(uint32_t ACours) = 0;
-    // A course made from ACoursNormal at APlace, standing for it over ADomaineSubstitue; the
-    // normal course is cancelled over ADomaineAnnule. 0 when none could be made.
-    virtual uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine ADomaineAnnule,
-                                         TypeDomaine ADomaineSubstitue, uint32_t APlace,
-                                         uint32_t ADuree, TypeForcageSubstitut AForcer,
-                                         TypeDomaine AReannulationImmediate,
-                                         TypeRoleSubstitut ARole,
-                                         bool AEnleverRessourcesGenantes) = 0;
-    virtual void ModifierDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine) = 0;
-    // The weeks taken away.
-    virtual TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
-                                                uint32_t ADeposeParNumero,
-                                                TypeForcageSubstitut AForcer) = 0;
-    // The substitute and history courses listed make their place again over ADomaine.
-    virtual void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
-                                             TypeDomaine ADomaine) = 0;
-    // The course's cancellations, memos and substitutes over ADomaineConcerne go, but those
-    // kept.
-    virtual void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool AConserverLesAnnulations,
-                                              bool AConserverLesMemos,
-                                              bool AConserverAnnulationsPourFairePlace,
-                                              bool AConserverSubstituts,
-                                              TypeDomaine ADomaineConcerne) = 0;
-
-    // --- what the substitutes API forwards ---
-    // The cancellations made to make room are brought up to date once, at the last release.
-    virtual void VerrouillerMajAnnulationsPourFairePlace() = 0;
-    virtual void DeverrouillerMajAnnulationsPourFairePlace() = 0;
-    virtual void MettreAJourAnnulationsPourFairePlace(TypeDomaine ADomaine) = 0;
-    virtual void AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
-                              TypeCauseAnnulationCours AGenreCauseAnnulation,
-                              uint32_t ANumeroCauseAnnulation, TypeOptionsAnnulationCours AOptions,
-                              TypeDomaine &ADomaineAnnule, TCardinalDynArray &ASubstitutsCrees) = 0;
-    virtual bool DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
-                                 TypeCauseAnnulationCours AGenreCauseAnnulation,
-                                 uint32_t ANumeroCauseAnnulation,
-                                 bool ASupprimerSubstitutsStandardSiAbsence) = 0;
-    virtual TPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours,
-                                               TypeDomaine ADomaine,
-                                               TypeCauseAnnulationCours AGenreCauseAnnulation,
-                                               uint32_t ANumeroCauseAnnulation,
-                                               bool AAussiVerrouilles,
-                                               TypeOptionOperationTableau AOption) = 0;
-    virtual void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
-                                    bool ASourceSansSalles, bool ACibleSansSalles,
-                                    TypeDomaine ADomainePermutation, uint32_t &ARemplacantSource,
-                                    uint32_t &ARemplacantCible) = 0;
-    virtual uint32_t ModifierRessourceSubstitut(
-        uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
-        uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
-        bool ARemplacerSalles, uint32_t ANumeroSalleRemplacante, TypeDomaine ADomaineRemplace,
-        TypeDomaine ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
-        TypeForcageSubstitut AForcer, TypeOptionsModifRessourceSubstitut AOptions) = 0;
-    // Raises EErreurPoseSubstitutFairePlace when no room can be made.
-    virtual void FairePlaceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,
-                                     uint32_t APlace, uint32_t ADuree, TypeForcageSubstitut AForcer,
-                                     uint32_t ANumeroCousinGenantNormal,
-                                     TypeDomaine ADomaineGenantNormal, bool APourCoursBidon,
-                                     bool APourHistorique) = 0;
-    virtual void SupprimerSubstitutsRattachesAuCours(uint32_t ANumeroCours, TypeDomaine ADomaine,
-                                                     TypeForcageSubstitut AForcer) = 0;
-    virtual void ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
-                                              TypeDomaine ADomaine) = 0;
-    virtual void SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine, bool AAvecHistoriques) = 0;
-    // Adds (True) or removes (False) the permanence over the weeks.
-    virtual void PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,
-                                     bool ADomaineAAjouter) = 0;
-    virtual uint32_t ModifierMatiereSubstitut(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
-                                              uint32_t ANumeroProfesseur, TypeDomaine ADomaine) = 0;
-    virtual TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
-                                                 TypeDomaine ADomaine,
-                                                 TypeCauseAnnulationCours AGenreCauseAnnulation,
-                                                 uint32_t ANumeroCauseAnnulation,
-                                                 bool ASupprimerSubstitutsStandardSiAbsence,
-                                                 TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-                              TypeCauseAnnulationCours AGenreCauseAnnulation,
-                              uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles,
-                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-                              TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    DesannulerCoursSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-                           TypeCauseAnnulationCours AGenreCauseAnnulation,
-                           uint32_t ANumeroCauseAnnulation,
-                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-                           TypeOptionOperationTableau AOption) = 0;
-    // No result object when every set of lessons took the change.
-    virtual TPtr<IResultat>
-    ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ADuree,
-                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
-                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-                         TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    ModifierPonderationSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-                               uint32_t ANumeroPonderation,
-                               TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
-                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-                               TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-                               bool ADomaineAAjouter,
-                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-                               TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
-        const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
-        TypeDomaine ADomaine, TypeOptionOperationTableau AOption) = 0;
-
-protected:
-    ~IServiceSubstitutDirect() = default;
-};
+// The direct substitution service. Its operations in the order of the operation table,
+// each parameter named as the operation description's paths name it; a domain parameter is
+// a set of weeks. The operations of the later substitution work are declared as they come.
+//   CreerSubstitutPlace: the new course, 0 when none was made.
+//   FairePlaceSubstitut: raises EErreurPoseSubstitutFairePlace when no room can be made.
+//   CompacterTousSubstituts: only those tied to normal courses with ASeulementLiesANormaux.
+//   MettreAJourAnnulationsPourFairePlace and the two locks: the making-room cancellations are
+//     brought up to date once, at the last release.
+//   EnleverDomaineSubstitut: the weeks taken away.
+//   PermanenceSubstitut: adds (True) or removes (False) the study hall over the weeks.
+//   the Seances and Tableau forms: no result object when every element took the change.
+//   FractionnerSubstitutNumero: the new course (0 when it could not be made).
+#define TAV_METHODES_IServiceSubstitutDirect(METHODE)                                              \
+    METHODE(uint32_t, CreerSubstitutPlace, (ENTREE, uint32_t, ANumeroCoursNormal),                 \
+            (ENTREE, TypeDomaine, ADomaineAnnule), (ENTREE, TypeDomaine, ADomaineSubstitue),       \
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree),                                \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (ENTREE, TypeDomaine, AReannulationImmediate), (ENTREE, TypeRoleSubstitut, ARole),     \
+            (ENTREE, bool, AEnleverRessourcesGenantes))                                            \
+    METHODE(void, FairePlaceSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),                       \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
+            (ENTREE, uint32_t, ADuree), (ENTREE, TypeForcageSubstitut, AForcer),                   \
+            (ENTREE, uint32_t, ANumeroCousinGenantNormal),                                         \
+            (ENTREE, TypeDomaine, ADomaineGenantNormal), (ENTREE, bool, APourCoursBidon),          \
+            (ENTREE, bool, APourHistorique))                                                       \
+    METHODE(void, AnnulerCours, (ENTREE, uint32_t, ANumeroCoursInitial),                           \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (ENTREE, TypeOptionsAnnulationCours, AOptions), (SORTIE, TypeDomaine, ADomaineAnnule), \
+            (SORTIE, TCardinalDynArray, ASubstitutsCrees))                                         \
+    METHODE(uint32_t, ModifierMatiereSubstitut, (ENTREE, uint32_t, ANumeroCoursModele),            \
+            (ENTREE, uint32_t, ANumeroMatiere),                                                    \
+            (ENTREE, uint32_t, ANumero_PutainDeTraiterBase_PourProfNumero),                        \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(void, ModifierDomaineSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),                  \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(void, PermanenceSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),                       \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, ADomaineAAjouter))                     \
+    METHODE(TPtr<IResultat>, PermanenceSubstitutSeances,                                           \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, bool, ADomaineAAjouter),                                                      \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierPonderationSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),              \
+            (ENTREE, uint32_t, ANumeroPonderation), (ENTREE, TypeDomaine, ADomaine))               \
+    METHODE(void, TransfererAmenagementsCours, (ENTREE, uint32_t, ANumeroSource),                  \
+            (ENTREE, uint32_t, ANumeroCible), (ENTREE, TypeDomaine, ADomaine),                     \
+            (ENTREE, TypeTransfertAmenagements, AModeTransfert))                                   \
+    METHODE(void, VerrouillerMajAnnulationsPourFairePlace)                                         \
+    METHODE(void, DeverrouillerMajAnnulationsPourFairePlace)                                       \
+    METHODE(void, MettreAJourAnnulationsPourFairePlace, (ENTREE, TypeDomaine, ADomaine))           \
+    METHODE(TPtr<IResultat>, AnnulerOuSupprimer, (OUVERT, uint32_t, ANumerosCours),                \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation), (ENTREE, bool, AAussiVerrouilles),         \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, AnnulerOuSupprimerSeances,                                            \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation), (ENTREE, bool, AAussiVerrouilles),         \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, DesannulerListeCours, (OUVERT, uint32_t, ANumerosCours),              \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (ENTREE, bool, ASupprimerSubstitutsStandardSiAbsence),                                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, DesannulerCoursSeances,                                               \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, CompacterTousSubstituts, (ENTREE, bool, ASeulementLiesANormaux))                 \
+    METHODE(void, CompacterSubstitut, (ENTREE, uint32_t, ANumeroSubstitut))                        \
+    METHODE(bool, DesannulerCours, (ENTREE, uint32_t, ANumeroCoursInitial),                        \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
+            (ENTREE, bool, ASupprimerSubstitutsStandardSiAbsence))                                 \
+    METHODE(uint32_t, ModifierRessourceSubstitut, (ENTREE, uint32_t, ANumeroCoursModele),          \
+            (ENTREE, TypeGenreRessource, AGenreRessource),                                         \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacee),                                         \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacante), (ENTREE, bool, ARemplacerSalles),     \
+            (ENTREE, uint32_t, ANumeroSalleRemplacante), (ENTREE, TypeDomaine, ADomaineRemplace),  \
+            (ENTREE, TypeDomaine, ADomaineRemplacant), (ENTREE, uint32_t, APlace),                 \
+            (ENTREE, uint32_t, ADuree), (ENTREE, TypeForcageSubstitut, AForcer),                   \
+            (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions))                                \
+    METHODE(TPtr<IResultat>, ModifierDureeSeances,                                                 \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines), (ENTREE, uint32_t, ADuree),    \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ModifierPonderationSeances,                                           \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, uint32_t, ANumeroPonderation),                                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TypeDomaine, EnleverDomaineSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),            \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, ANumeroDeposeParNumero),           \
+            (ENTREE, TypeForcageSubstitut, AForcer))                                               \
+    METHODE(void, SupprimerSubstitutsRattachesAuCours, (ENTREE, uint32_t, ANumeroCours),           \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeForcageSubstitut, AForcer))              \
+    METHODE(void, FairePlaceTableauSubstituts, (OUVERT, uint32_t, ATableauCours),                  \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
+            (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
+            (ENTREE, bool, AConserverAnnulationsPourFairePlace),                                   \
+            (ENTREE, bool, AConserverSubstituts), (ENTREE, TypeDomaine, ADomaineConcerne))         \
+    METHODE(void, SupprimerAmenagementsSurDomaine, (ENTREE, TypeDomaine, ADomaine),                \
+            (ENTREE, bool, AAvecHistoriques))                                                      \
+    METHODE(void, PermuterSubstituts, (ENTREE, uint32_t, ANumeroSource),                           \
+            (ENTREE, uint32_t, ANumeroCible), (ENTREE, bool, ASourceSansSalles),                   \
+            (ENTREE, bool, ACibleSansSalles), (ENTREE, TypeDomaine, ADomainePermutation),          \
+            (SORTIE, uint32_t, ANumeroRemplacantSource),                                           \
+            (SORTIE, uint32_t, ANumeroRemplacantCible))                                            \
+    METHODE(uint32_t, FractionnerSubstitutNumero, (ENTREE, uint32_t, ANumeroSubstitut),            \
+            (ENTREE, TypeDomaine, ADomaineInchange),                                               \
+            (ENTREE, uint32_t, ANumeroCoursNormalPartieFractionnee))                               \
+    METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
+            (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceSubstitutDirect, IInterface, "{489A7991-1228-4542-A0DE-0C84046A8E97}",
+                      TAV_METHODES_IServiceSubstitutDirect)

@@ -10,6 +10,7 @@
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreFamille.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -55,11 +56,23 @@ TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
 
 // The links between a normal course and its substitute or history courses.
 #define TAV_METHODES_IServiceRelationCoursSubstitut(METHODE)                                       \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation))                                  \
-    METHODE(void, EnleverSubstituts, (ENTREE, uint32_t, ANumeroCours),                             \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))                        \
-    METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroRelation),                            \
-            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroCoursNormal),                                   \
+            (ENTREE, uint32_t, ANumeroCoursSubstitut), (CONST, TypeDomaine, ADomaine),             \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroRelationCoursSubstitut),              \
+            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))            \
+    METHODE(void, ModifierAuteur, (ENTREE, uint32_t, ANumeroRelationCoursSubstitut),               \
+            (ENTREE, uint32_t, ANumeroAuteur), (ENTREE, TypeGenreIndividuAuteur, AGenreAuteur))    \
+    METHODE(void, SupprimerAuteur, (ENTREE, uint32_t, ANumeroRelationCoursSubstitut))              \
+    METHODE(TPtr<IResultat>, SupprimerAuteurTableau,                                               \
+            (OUVERT, uint32_t, ATableauRelationsCoursSubstitut),                                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationCoursSubstitut))                    \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauRelationsCoursSubstitut),                                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, EnleverSubstituts, (ENTREE, uint32_t, ANumeroCoursNormal),                       \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, uint32_t, ANumeroDeposant))
 TAV_INTERFACE_DECRITE(IServiceRelationCoursSubstitut, IInterface,
                       "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}",
                       TAV_METHODES_IServiceRelationCoursSubstitut)
@@ -256,11 +269,16 @@ TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
                       "{37A3E972-759A-400B-A43D-4CA837F043E1}",
                       TAV_METHODES_IServiceModificationCours)
 
-// The cancellations of courses, with the rules of their causes.
+// The cancellations of courses, with the rules of their causes: one row per (course, cause,
+// causing row), grown or shrunk through IServiceAnnulationCoursDirect.
 #define TAV_METHODES_IServiceAnnulationCours(METHODE)                                              \
-    METHODE(void, AjouterPourLeCours, (ENTREE, uint32_t, ANumeroCours),                            \
-            (ENTREE, TypeCauseAnnulationCours, AGenreCause), (ENTREE, uint32_t, ANumeroCause),     \
-            (CONST, TypeDomaine, ADomaine))
+    METHODE(uint32_t, AjouterPourLeCours, (ENTREE, uint32_t, ANumeroCours),                        \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation), (CONST, TypeDomaine, ADomaineAnnulation))  \
+    METHODE(void, EnleverPourLeCours, (ENTREE, uint32_t, ANumeroCours),                            \
+            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
+            (ENTREE, uint32_t, ANumeroCauseAnnulation), (CONST, TypeDomaine, ADomaineAnnulation))  \
+    METHODE(void, SupprimerToutesSurDomaine, (CONST, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceAnnulationCours, IInterface, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}",
                       TAV_METHODES_IServiceAnnulationCours)
 

@@ -18,9 +18,7 @@
 TAV_RESSOURCE(ServicesAmenagementsMinimaux, RS_NonImplemente, "non implémenté : %1 sur le cours %2")
 TAV_RESSOURCE(ServicesAmenagementsMinimaux, RS_NonImplementeSansCours, "non implémenté : %1")
 
-namespace {
-
-[[noreturn]] void NonImplemente(const char *AOperation, uint32_t ACours) {
+void TReponsesSubstitutMinimales::NonImplemente(const char *AOperation, uint32_t ACours) {
     throw EOperationNonApplicable(
         ChargerChaineRessourceTraduite(ServicesAmenagementsMinimaux_RS_NonImplemente)
             .arg(QString::fromLatin1(AOperation))
@@ -28,10 +26,51 @@ namespace {
 }
 
 // An operation over several courses or none.
-[[noreturn]] void NonImplemente(const char *AOperation) {
+void TReponsesSubstitutMinimales::NonImplemente(const char *AOperation) {
     throw EOperationNonApplicable(
         ChargerChaineRessourceTraduite(ServicesAmenagementsMinimaux_RS_NonImplementeSansCours)
             .arg(QString::fromLatin1(AOperation)));
+}
+
+void TReponsesSubstitutMinimales::CompacterTousSubstituts(TBaseViVur &ABase) {
+    const TXiCours &cours = *ABase.XiCours;
+    if (cours.NombreCoursDuStatut(EnseignementRemplacement) == 0 &&
+        cours.NombreCoursDuStatut(EnseignementHistorique) == 0)
+        return;
+    NonImplemente("CompacterTousSubstituts", 0);
+}
+
+void TReponsesSubstitutMinimales::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours) {
+    if (!ACours.empty()) NonImplemente("FairePlaceTableauSubstituts", ACours.front());
+}
+
+void TReponsesSubstitutMinimales::SupprimerAmenagementsAuCycle(
+    TBaseViVur &b, uint32_t ANumeroCours, bool AConserverLesAnnulations, bool AConserverLesMemos,
+    bool AConserverAnnulationsPourFairePlace, bool AConserverSubstituts,
+    TypeDomaine ADomaineConcerne) {
+    if (!AConserverLesAnnulations)
+        for (uint32_t a :
+             b.XiAnnulationCours->AnnulationsDuCoursSurDomaine(ANumeroCours, ADomaineConcerne))
+            if (!(AConserverAnnulationsPourFairePlace &&
+                  b.XiAnnulationCours->EstAnnulationDeCause(a, cacPourFairePlace)))
+                NonImplemente("SupprimerAmenagementsAuCycle", ANumeroCours);
+    if (!AConserverSubstituts)
+        for (uint32_t r : b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ANumeroCours))
+            if (!(b.XiRelationCoursSubstitut->GetDomaine(r) * ADomaineConcerne).EstVide())
+                NonImplemente("SupprimerAmenagementsAuCycle", ANumeroCours);
+    if (!AConserverLesMemos &&
+        !b.XiMemoCours->MemosDeCoursSurDomaine(ANumeroCours, ADomaineConcerne).IsEmpty())
+        DonnerService<IServiceMemoCours>(b)->Enlever(ANumeroCours, ADomaineConcerne);
+}
+
+namespace {
+
+[[noreturn]] void NonImplemente(const char *AOperation, uint32_t ACours) {
+    TReponsesSubstitutMinimales::NonImplemente(AOperation, ACours);
+}
+
+[[noreturn]] void NonImplemente(const char *AOperation) {
+    TReponsesSubstitutMinimales::NonImplemente(AOperation);
 }
 
 } // namespace
@@ -49,11 +88,7 @@ void TServiceSubstitutDirectMinimal::TransfererAmenagementsCours(uint32_t ASourc
 }
 
 void TServiceSubstitutDirectMinimal::CompacterTousSubstituts(bool) {
-    const TXiCours &cours = *BaseViVur()->XiCours;
-    if (cours.NombreCoursDuStatut(EnseignementRemplacement) == 0 &&
-        cours.NombreCoursDuStatut(EnseignementHistorique) == 0)
-        return;
-    NonImplemente("CompacterTousSubstituts", 0);
+    TReponsesSubstitutMinimales::CompacterTousSubstituts(*BaseViVur());
 }
 
 void TServiceSubstitutDirectMinimal::CompacterSubstitut(uint32_t ACours) {
@@ -77,35 +112,61 @@ TypeDomaine TServiceSubstitutDirectMinimal::EnleverDomaineSubstitut(uint32_t ASu
     NonImplemente("EnleverDomaineSubstitut", ASubstitut);
 }
 
+uint32_t TServiceSubstitutDirectMinimal::FractionnerSubstitutNumero(uint32_t ANumeroSubstitut,
+                                                                    TypeDomaine, uint32_t) {
+    NonImplemente("FractionnerSubstitutNumero", ANumeroSubstitut);
+}
+
 void TServiceSubstitutDirectMinimal::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                                                  TypeDomaine) {
-    if (!ACours.empty()) NonImplemente("FairePlaceTableauSubstituts", ACours.front());
+    TReponsesSubstitutMinimales::FairePlaceTableauSubstituts(ACours);
 }
 
 void TServiceSubstitutDirectMinimal::SupprimerAmenagementsAuCycle(
     uint32_t ANumeroCours, bool AConserverLesAnnulations, bool AConserverLesMemos,
     bool AConserverAnnulationsPourFairePlace, bool AConserverSubstituts,
     TypeDomaine ADomaineConcerne) {
-    TBaseViVur &b = *BaseViVur();
-    if (!AConserverLesAnnulations)
-        for (uint32_t a :
-             b.XiAnnulationCours->AnnulationsDuCoursSurDomaine(ANumeroCours, ADomaineConcerne))
-            if (!(AConserverAnnulationsPourFairePlace &&
-                  b.XiAnnulationCours->EstAnnulationDeCause(a, cacPourFairePlace)))
-                NonImplemente("SupprimerAmenagementsAuCycle", ANumeroCours);
-    if (!AConserverSubstituts)
-        for (uint32_t r : b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ANumeroCours))
-            if (!(b.XiRelationCoursSubstitut->GetDomaine(r) * ADomaineConcerne).EstVide())
-                NonImplemente("SupprimerAmenagementsAuCycle", ANumeroCours);
-    if (!AConserverLesMemos &&
-        !b.XiMemoCours->MemosDeCoursSurDomaine(ANumeroCours, ADomaineConcerne).IsEmpty())
-        DonnerService<IServiceMemoCours>(b)->Enlever(ANumeroCours, ADomaineConcerne);
+    TReponsesSubstitutMinimales::SupprimerAmenagementsAuCycle(
+        *BaseViVur(), ANumeroCours, AConserverLesAnnulations, AConserverLesMemos,
+        AConserverAnnulationsPourFairePlace, AConserverSubstituts, ADomaineConcerne);
 }
 
 // --- links to substitutes ---
 
 void TServiceRelationCoursSubstitutMinimal::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationCoursSubstitut::IID));
+}
+
+void TServiceRelationCoursSubstitutMinimal::Creer(uint32_t ANumeroCoursNormal, uint32_t,
+                                                  const TypeDomaine &, uint32_t &) {
+    NonImplemente("Creer", ANumeroCoursNormal);
+}
+
+void TServiceRelationCoursSubstitutMinimal::ModifierAuteur(uint32_t ANumeroRelation, uint32_t,
+                                                           TypeGenreIndividuAuteur) {
+    NonImplemente(
+        "ModifierAuteur",
+        BaseViVur()->XiRelationCoursSubstitut->GetExistant(ANumeroRelation).NumeroCoursNormal);
+}
+
+void TServiceRelationCoursSubstitutMinimal::SupprimerAuteur(uint32_t ANumeroRelation) {
+    NonImplemente(
+        "SupprimerAuteur",
+        BaseViVur()->XiRelationCoursSubstitut->GetExistant(ANumeroRelation).NumeroCoursNormal);
+}
+
+TPtr<IResultat>
+TServiceRelationCoursSubstitutMinimal::SupprimerAuteurTableau(std::span<const uint32_t> ATableau,
+                                                              TypeOptionOperationTableau) {
+    if (!ATableau.empty()) SupprimerAuteur(ATableau.front());
+    return nullptr;
+}
+
+TPtr<IResultat>
+TServiceRelationCoursSubstitutMinimal::SupprimerTableau(std::span<const uint32_t> ATableau,
+                                                        TypeOptionOperationTableau) {
+    if (!ATableau.empty()) Supprimer(ATableau.front());
+    return nullptr;
 }
 
 void TServiceRelationCoursSubstitutMinimal::Supprimer(uint32_t ANumeroRelation) {
@@ -139,11 +200,26 @@ void TServiceAnnulationCoursMinimal::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAnnulationCoursDirect::IID));
 }
 
-void TServiceAnnulationCoursMinimal::AjouterPourLeCours(uint32_t ANumeroCours,
-                                                        TypeCauseAnnulationCours, uint32_t,
-                                                        const TypeDomaine &ADomaine) {
-    if (ADomaine.EstVide()) return;
+uint32_t TServiceAnnulationCoursMinimal::AjouterPourLeCours(uint32_t ANumeroCours,
+                                                            TypeCauseAnnulationCours, uint32_t,
+                                                            const TypeDomaine &ADomaine) {
+    if (ADomaine.EstVide()) return 0;
     NonImplemente("AjouterPourLeCours", ANumeroCours);
+}
+
+void TServiceAnnulationCoursMinimal::EnleverPourLeCours(uint32_t ANumeroCours,
+                                                        TypeCauseAnnulationCours AGenreCause,
+                                                        uint32_t ANumeroCause,
+                                                        const TypeDomaine &) {
+    if (BaseViVur()->XiAnnulationCours->NumeroAnnulation(ANumeroCours, AGenreCause, ANumeroCause) ==
+        0)
+        return;
+    NonImplemente("EnleverPourLeCours", ANumeroCours);
+}
+
+void TServiceAnnulationCoursMinimal::SupprimerToutesSurDomaine(const TypeDomaine &ADomaine) {
+    if (BaseViVur()->XiAnnulationCours->AnnulationsSurDomaine(ADomaine, false).isEmpty()) return;
+    NonImplemente("SupprimerToutesSurDomaine");
 }
 
 TPtr<IResultat>

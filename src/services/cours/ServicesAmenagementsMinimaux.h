@@ -14,6 +14,24 @@
 // served truly and nothing is skipped in silence. The later services replace them row by
 // row in the registry.
 
+class TBaseViVur;
+
+// The stand-in answers of the substitution operations, shared with the substitution class
+// for the operations it does not build yet.
+struct TReponsesSubstitutMinimales {
+    // EOperationNonApplicable "non implémenté : <opération> sur le cours <n>", or without a
+    // course.
+    [[noreturn]] static void NonImplemente(const char *AOperation, uint32_t ACours);
+    [[noreturn]] static void NonImplemente(const char *AOperation);
+    static void CompacterTousSubstituts(TBaseViVur &ABase);
+    static void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours);
+    static void SupprimerAmenagementsAuCycle(TBaseViVur &ABase, uint32_t ANumeroCours,
+                                             bool AConserverLesAnnulations, bool AConserverLesMemos,
+                                             bool AConserverAnnulationsPourFairePlace,
+                                             bool AConserverSubstituts,
+                                             TypeDomaine ADomaineConcerne);
+};
+
 class TServiceSubstitutDirectMinimal : public TServiceDizudo, public IServiceSubstitutDirect {
     TAV_INTERFACES(TServiceSubstitutDirectMinimal, TServiceDizudo, IServiceSubstitutDirect)
     TAV_CLASSE(TServiceSubstitutDirectMinimal, TServiceDizudo)
@@ -33,6 +51,8 @@ public:
     TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
                                         uint32_t ADeposeParNumero,
                                         TypeForcageSubstitut AForcer) override;
+    uint32_t FractionnerSubstitutNumero(uint32_t ANumeroSubstitut, TypeDomaine ADomaineInchange,
+                                        uint32_t ANumeroCoursNormalPartieFractionnee) override;
     void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                      TypeDomaine ADomaine) override;
     // The memos not kept go through the memo service; cancellations and substitutes not
@@ -132,11 +152,21 @@ class TServiceRelationCoursSubstitutMinimal : public TServiceDizudo,
 public:
     using TServiceDizudo::TServiceDizudo;
 
-    void Supprimer(uint32_t ANumeroRelation) override;
-    void EnleverSubstituts(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
-                           uint32_t ADeposePar) override;
+    void Creer(uint32_t ANumeroCoursNormal, uint32_t ANumeroCoursSubstitut,
+               const TypeDomaine &ADomaine, uint32_t &ANumeroCree) override;
     void ModifierDomaine(uint32_t ANumeroRelation, const TypeDomaine &ADomaineEnleve,
                          const TypeDomaine &ADomaineAjoute) override;
+    void ModifierAuteur(uint32_t ANumeroRelation, uint32_t ANumeroAuteur,
+                        TypeGenreIndividuAuteur AGenreAuteur) override;
+    void SupprimerAuteur(uint32_t ANumeroRelation) override;
+    // Nothing over an empty array.
+    TPtr<IResultat> SupprimerAuteurTableau(std::span<const uint32_t> ATableau,
+                                           TypeOptionOperationTableau AOption) override;
+    void Supprimer(uint32_t ANumeroRelation) override;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                     TypeOptionOperationTableau AOption) override;
+    void EnleverSubstituts(uint32_t ANumeroCours, const TypeDomaine &ADomaine,
+                           uint32_t ADeposePar) override;
 
 protected:
     void DefinirProxies() override;
@@ -152,8 +182,13 @@ public:
     using TServiceDizudo::TServiceDizudo;
 
     // Nothing over an empty domain.
-    void AjouterPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCause,
+    uint32_t AjouterPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCause,
+                                uint32_t ANumeroCause, const TypeDomaine &ADomaine) override;
+    // Nothing when the course has no row of the cause.
+    void EnleverPourLeCours(uint32_t ANumeroCours, TypeCauseAnnulationCours AGenreCause,
                             uint32_t ANumeroCause, const TypeDomaine &ADomaine) override;
+    // Nothing when no row meets the weeks.
+    void SupprimerToutesSurDomaine(const TypeDomaine &ADomaine) override;
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
                                      TypeOptionOperationTableau AOption) override;
     TPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> ATableauAnnulations,

@@ -1,5 +1,7 @@
 #include "services/registre/RegistreServicesVuz.h"
 
+#include "services/annulations/ServiceAnnulationCours.h"
+#include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/calendrier/ServiceGestionDEP.h"
 #include "services/calendrier/ServiceJourDeCycle.h"
@@ -61,6 +63,8 @@
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
 #include "services/substituts/APISubstitut.h"
+#include "services/substituts/ServiceRelationCoursSubstitut.h"
+#include "services/substituts/ServiceSubstitutDirect.h"
 
 #include "calc/contrats/ConstructionRelationsClasseMatiere.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
@@ -151,9 +155,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceAlternance"},
         {2, "TServiceAnneePrecedente"},
         {2, "TServiceAnnotation"},
-        {2, "TServiceAnnulationCours"},
-        {2, "TServiceAnnulationCoursDirect"},
-        {2, "TServiceAnnulationCoursMinimal", &Fabriquer<TServiceAnnulationCoursMinimal>},
+        {2, "TServiceAnnulationCours", &Fabriquer<TServiceAnnulationCours>},
+        {2, "TServiceAnnulationCoursDirect", &Fabriquer<TServiceAnnulationCoursDirect>},
         {2, "TServiceAppreciation"},
         {2, "TServiceAppreciationAnnuelle"},
         {2, "TServiceAppreciationBulletinCompetence"},
@@ -435,9 +438,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationConseilCoursMaintenu"},
         {2, "TServiceRelationCoursEtiquette", &Fabriquer<TServiceRelationCoursEtiquette>},
         {2, "TServiceRelationCoursServiceGEP"},
-        {2, "TServiceRelationCoursSubstitut"},
-        {2, "TServiceRelationCoursSubstitutMinimal",
-         &Fabriquer<TServiceRelationCoursSubstitutMinimal>},
+        {2, "TServiceRelationCoursSubstitut", &Fabriquer<TServiceRelationCoursSubstitut>},
         {2, "TServiceRelationDevoirService"},
         {2, "TServiceRelationDisciplineStructurePRV"},
         {2, "TServiceRelationDivisionMEFGEP"},
@@ -559,8 +560,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceStructureAccueil"},
         {2, "TServiceStructureClassePrev"},
         {2, "TServiceStructurePRV"},
-        {2, "TServiceSubstitutDirect"},
-        {2, "TServiceSubstitutDirectMinimal", &Fabriquer<TServiceSubstitutDirectMinimal>},
+        {2, "TServiceSubstitutDirect", &Fabriquer<TServiceSubstitutDirect>},
         {2, "TServiceSuiviAbsenceRetard"},
         {2, "TServiceSuiviStage"},
         {2, "TServiceSujetDeStage"},

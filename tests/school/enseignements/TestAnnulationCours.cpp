@@ -124,6 +124,13 @@ TEST_F(TAnnulationsEssai, DomainesEtCauses) {
     EXPECT_EQ(A.AnnulationsDuCours(c), TCardinalDynArray({rA1, rA2, rM, rH}));
     EXPECT_EQ(A.AnnulationsDuCoursSurDomaine(c, Semaines(3, 6)), TCardinalDynArray({rA2, rM, rH}));
     EXPECT_EQ(A.AnnulationsDeCause(cacManuelle), TCardinalDynArray({rM, rAutre}));
+    // Through the index of causes: the absence rows by absence, none of another cause.
+    EXPECT_EQ(A.AnnulationsParCause(cacAbsence), TCardinalDynArray({rA1, rA2}));
+    EXPECT_EQ(A.AnnulationsParCause(cacHistorique), TCardinalDynArray{rH});
+    EXPECT_TRUE(A.AnnulationsParCause(cacPourFairePlace).isEmpty());
+    EXPECT_TRUE(A.ExisteAnnulationDeCause(cacHistorique));
+    EXPECT_FALSE(A.ExisteAnnulationDeCause(cacPourFairePlace));
+    EXPECT_FALSE(A.ExisteAnnulationDeCause(cacJourFerie));
     EXPECT_EQ(A.AnnulationsSurDomaine(Semaines(3, 4), false), TCardinalDynArray({rM, rAutre}));
     EXPECT_EQ(A.AnnulationsSurDomaine(Semaines(3, 4), true), TCardinalDynArray({rM, rH, rAutre}));
     EXPECT_EQ(A.AnnulationsDeLAbsence(a2), TCardinalDynArray{rA2});

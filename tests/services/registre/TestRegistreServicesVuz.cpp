@@ -81,7 +81,7 @@ TEST(RegistreServicesVuz, LignesDansLOrdreDesGroupes) {
             precedente = c;
         }
     }
-    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 436, 5}));
+    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 433, 5}));
     EXPECT_EQ(QString::fromLatin1(lignes.first().Classe), "TServiceGestionImportation");
     EXPECT_EQ(QString::fromLatin1(lignes.last().Classe), "TAPISubstitut");
     // The pending rows are those without a maker, in row order.
@@ -144,9 +144,9 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
                           "TServiceInformationBase", "TServiceInfosConnexion"})
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
-    // The low-level course service, the cancellations' stand-in, the substitutes API and the
-    // links between class parts publish two interfaces each.
-    EXPECT_EQ(proxies.size(), avant + actives + 4);
+    // The low-level course service, the substitutes API and the links between class parts
+    // publish two interfaces each.
+    EXPECT_EQ(proxies.size(), avant + actives + 3);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

@@ -56,6 +56,31 @@ class TFauxRelationCoursSubstitut : public TFauxServiceCours,
     TAV_CLASSE(TFauxRelationCoursSubstitut, TFauxServiceCours)
 public:
     using TFauxServiceCours::TFauxServiceCours;
+    void Creer(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine &ADomaine,
+               uint32_t &ANumeroCree) override {
+        Refus();
+        TypeRelationCoursSubstitut r = BaseViVur()->XiRelationCoursSubstitut->Defaut();
+        r.NumeroCoursNormal = ANormal;
+        r.NumeroCoursSubstitut = ASubstitut;
+        r.Domaine = ADomaine;
+        ANumeroCree = BaseViVur()->XiRelationCoursSubstitut->Creer(r);
+    }
+    void ModifierAuteur(uint32_t ARelation, uint32_t, TypeGenreIndividuAuteur) override {
+        Appels.append(QStringLiteral("auteur relation %1").arg(ARelation));
+    }
+    void SupprimerAuteur(uint32_t ARelation) override {
+        Appels.append(QStringLiteral("sans auteur relation %1").arg(ARelation));
+    }
+    TPtr<IResultat> SupprimerAuteurTableau(std::span<const uint32_t> A,
+                                           TypeOptionOperationTableau) override {
+        for (uint32_t r : A) SupprimerAuteur(r);
+        return nullptr;
+    }
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> A,
+                                     TypeOptionOperationTableau) override {
+        for (uint32_t r : A) Supprimer(r);
+        return nullptr;
+    }
     void Supprimer(uint32_t ANumeroRelation) override {
         Refus();
         BaseViVur()->XiRelationCoursSubstitut->Supprimer({ANumeroRelation});
@@ -600,22 +625,30 @@ class TFauxAnnulationCoursRegles : public TFauxServiceCours, public IServiceAnnu
     TAV_CLASSE(TFauxAnnulationCoursRegles, TFauxServiceCours)
 public:
     using TFauxServiceCours::TFauxServiceCours;
-    void AjouterPourLeCours(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
-                            const TypeDomaine &ADomaine) override {
+    uint32_t AjouterPourLeCours(uint32_t ACours, TypeCauseAnnulationCours ACause,
+                                uint32_t ANumeroCause, const TypeDomaine &ADomaine) override {
         Refus();
         TXiAnnulationCours &t = *BaseViVur()->XiAnnulationCours;
         if (const uint32_t n = t.NumeroAnnulation(ACours, ACause, ANumeroCause)) {
             TypeAnnulationCours r = t.GetExistant(n);
             r.DomaineAnnulation = r.DomaineAnnulation + ADomaine;
             t.Modifier(n, r);
-            return;
+            return n;
         }
         TypeAnnulationCours r = t.Defaut();
         r.NumeroCours = ACours;
         r.GenreCauseAnnulation = ACause;
         r.NumeroCauseAnnulation = ANumeroCause;
         r.DomaineAnnulation = ADomaine;
-        t.Creer(r);
+        return t.Creer(r);
+    }
+    void EnleverPourLeCours(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                            const TypeDomaine &) override {
+        Appels.append(
+            QStringLiteral("enlever %1 %2 %3").arg(ACours).arg(int(ACause)).arg(ANumeroCause));
+    }
+    void SupprimerToutesSurDomaine(const TypeDomaine &) override {
+        Appels.append(QStringLiteral("toutes"));
     }
 
 protected:

@@ -67,6 +67,9 @@ public:
     void PermanenceSubstitut(uint32_t, TypeDomaine, bool) override {
         NonSimule("PermanenceSubstitut");
     }
+    uint32_t FractionnerSubstitutNumero(uint32_t, TypeDomaine, uint32_t) override {
+        NonSimule("FractionnerSubstitutNumero");
+    }
     TPtr<IResultat>
     MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(const TypeDateEffet &,
                                                           std::span<const uint32_t>, TypeDomaine,

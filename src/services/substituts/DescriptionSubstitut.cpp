@@ -1,0 +1,127 @@
+#include "services/substituts/DescriptionSubstitut.h"
+
+#include "services/socle/SerialisateursArticles.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/types/GenreRessource.h"
+
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
+
+#include "core/services/InfoServiceInvocable.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+
+TAV_RESSOURCE(DescriptionSubstitut, RS_OperationInconnue,
+              "Description du service de substitution : opération inconnue %1")
+
+namespace {
+
+using T = TypeTableNumero;
+
+constexpr TLigneDescriptionSubstitut Lignes[] = {
+    {"CreerSubstitutPlace", "ANumeroCoursNormal", T::Cours},
+    {"CreerSubstitutPlace", "Result", T::Cours},
+    {"FairePlaceSubstitut", "ANumeroSubstitut", T::Cours},
+    {"FairePlaceSubstitut", "ANumeroCousinGenantNormal", T::Cours},
+    {"AnnulerCours", "ANumeroCoursInitial", T::Cours},
+    {"AnnulerCours", "ASubstitutsCrees.Elements", T::Cours},
+    {"AnnulerCours", "ANumeroCauseAnnulation", T::ParCauseAnnulation, "AGenreCauseAnnulation"},
+    {"ModifierMatiereSubstitut", "ANumeroCoursModele", T::Cours},
+    {"ModifierMatiereSubstitut", "Result", T::Cours},
+    {"ModifierMatiereSubstitut", "ANumeroMatiere", T::Matiere},
+    {"ModifierMatiereSubstitut", "ANumero_PutainDeTraiterBase_PourProfNumero", T::Professeur},
+    {"ModifierDomaineSubstitut", "ANumeroSubstitut", T::Cours},
+    {"PermanenceSubstitut", "ANumeroSubstitut", T::Cours},
+    {"PermanenceSubstitutSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"PermanenceSubstitutSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"ModifierPonderationSubstitut", "ANumeroSubstitut", T::Cours},
+    {"ModifierPonderationSubstitut", "ANumeroPonderation", T::Ponderation},
+    {"TransfererAmenagementsCours", "ANumeroSource", T::Cours},
+    {"TransfererAmenagementsCours", "ANumeroCible", T::Cours},
+    {"AnnulerOuSupprimer", "ANumerosCours.Elements", T::Cours},
+    {"AnnulerOuSupprimer", "ANumeroCauseAnnulation", T::ParCauseAnnulation,
+     "AGenreCauseAnnulation"},
+    {"AnnulerOuSupprimerSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"AnnulerOuSupprimerSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"AnnulerOuSupprimerSeances", "ANumeroCauseAnnulation", T::ParCauseAnnulation,
+     "AGenreCauseAnnulation"},
+    {"DesannulerListeCours", "ANumerosCours.Elements", T::Cours},
+    {"DesannulerListeCours", "ANumeroCauseAnnulation", T::ParCauseAnnulation,
+     "AGenreCauseAnnulation"},
+    {"DesannulerCoursSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"DesannulerCoursSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"DesannulerCoursSeances", "ANumeroCauseAnnulation", T::ParCauseAnnulation,
+     "AGenreCauseAnnulation"},
+    {"CompacterSubstitut", "ANumeroSubstitut", T::Cours},
+    {"DesannulerCours", "ANumeroCoursInitial", T::Cours},
+    {"DesannulerCours", "ANumeroCauseAnnulation", T::ParCauseAnnulation, "AGenreCauseAnnulation"},
+    {"ModifierRessourceSubstitut", "ANumeroCoursModele", T::Cours},
+    {"ModifierRessourceSubstitut", "Result", T::Cours},
+    {"ModifierRessourceSubstitut", "ANumeroRessourceRemplacee", T::ParGenreRessource,
+     "AGenreRessource"},
+    {"ModifierRessourceSubstitut", "ANumeroRessourceRemplacante", T::ParGenreRessource,
+     "AGenreRessource"},
+    {"ModifierRessourceSubstitut", "ANumeroSalleRemplacante", T::Salle},
+    {"ModifierDureeSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"ModifierDureeSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
+    {"ModifierDureeSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"ModifierPonderationSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"ModifierPonderationSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
+    {"ModifierPonderationSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"ModifierPonderationSeances", "ANumeroPonderation", T::Ponderation},
+    {"EnleverDomaineSubstitut", "ANumeroSubstitut", T::Cours},
+    {"EnleverDomaineSubstitut", "ANumeroDeposeParNumero", T::Cours},
+    {"SupprimerSubstitutsRattachesAuCours", "ANumeroCours", T::Cours},
+    {"FairePlaceTableauSubstituts", "ATableauCours.Elements", T::Cours},
+    {"SupprimerAmenagementsAuCycle", "ANumeroCours", T::Cours},
+    {"PermuterSubstituts", "ANumeroSource", T::Cours},
+    {"PermuterSubstituts", "ANumeroCible", T::Cours},
+    {"PermuterSubstituts", "ANumeroRemplacantSource", T::Cours},
+    {"PermuterSubstituts", "ANumeroRemplacantCible", T::Cours},
+    {"FractionnerSubstitutNumero", "ANumeroSubstitut", T::Cours},
+    {"FractionnerSubstitutNumero", "ANumeroCoursNormalPartieFractionnee", T::Cours},
+    {"FractionnerSubstitutNumero", "Result", T::Cours},
+    {"MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau", "ATableauCours.Elements", T::Cours},
+};
+
+TXiClientServeur_ *Table(TBaseViVur &ABase, TypeTableNumero ATable) {
+    switch (ATable) {
+    case T::Cours: return ABase.XiCours;
+    case T::Matiere: return ABase.XiMatiere;
+    case T::Professeur: return ABase.XiProfesseur;
+    case T::Salle: return ABase.XiSalle;
+    case T::Ponderation: return ABase.XiPonderation;
+    case T::ParGenreRessource:
+    case T::ParCauseAnnulation: break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const TLigneDescriptionSubstitut> LignesDescriptionSubstitut() { return Lignes; }
+
+void DecrireNumerosSubstitut(TInfoServiceInvocable &AInfo, TBaseViVur &ABase,
+                             std::span<const TLigneDescriptionSubstitut> ALignes) {
+    for (const TLigneDescriptionSubstitut &l : ALignes) {
+        TInfoMethodeServiceInvocable *m = AInfo.GetMethodeDeNom(QString::fromLatin1(l.Operation));
+        if (!m)
+            throw Exception(
+                ChargerChaineRessourceTraduite(DescriptionSubstitut_RS_OperationInconnue)
+                    .arg(QString::fromLatin1(l.Operation)));
+        const QString chemin = QString::fromLatin1(l.Chemin);
+        if (!l.Genre) {
+            m->AffecterSerialisateurParametre(
+                chemin, Creer<TSerialisateurNumeroArticle>(Table(ABase, l.Table)));
+            continue;
+        }
+        const QList<TXiClientServeur_ *> tables =
+            l.Table == T::ParGenreRessource
+                ? ABase.Association().TablesDeGenre<TypeGenreRessource>()
+                : ABase.Association().TablesDeGenre<TypeCauseAnnulationCours>();
+        m->AffecterSerialisateurParametre(chemin,
+                                          Creer<TSerialisateurNumeroEtGenreArticle>(tables));
+        m->AjouterCouplage(chemin, QString::fromLatin1(l.Genre));
+    }
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "services/contrats/FacadeCours.h"
+#include "services/cours/ServiceAccesCoursDirect.h"
+
+#include <QList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
+
+class TAnalyseurSuperposition;
+
+// The substitution service: every day-to-day change of the timetable ends here. An
+// operation records the user's operation first, tests its arguments before any change, runs
+// in one transaction when it changes several rows, and holds the making-room lock around
+// what makes room, released on every path. The service keeps no state of its own: the locks
+// and the weeks waiting for an update live in the base's lock counters, which follow its
+// transactions. The operations of the later substitution work keep the stand-in answers
+// (TReponsesSubstitutMinimales): their work when there is nothing to do, a refusal naming
+// them otherwise.
+class TServiceSubstitutDirect : public TServiceAccesCoursDirect, public IServiceSubstitutDirect {
+    TAV_INTERFACES(TServiceSubstitutDirect, TServiceAccesCoursDirect, IServiceSubstitutDirect)
+    TAV_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
+public:
+    using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+    // --- the making-room cancellations ---
+    // One more on the counter "annulation".
+    void VerrouillerMajAnnulationsPourFairePlace() override;
+    // One less (never below 0); at 0 the weeks collected meanwhile are updated at once.
+    void DeverrouillerMajAnnulationsPourFairePlace() override;
+    // The making-room cancellations of normal, then history courses get back the weeks of
+    // ADomaine where nothing simple stands in their way any more; while the lock is held the
+    // weeks wait for the last release. A base without such cancellations answers at once,
+    // before any transaction.
+    void MettreAJourAnnulationsPourFairePlace(TypeDomaine ADomaine) override;
+
+    // --- taking weeks from substitutes ---
+    // A substitute or history course gets the weeks ADomaine (not empty); its relations,
+    // links on its old weeks, memos, labels and homework entries follow.
+    void ModifierDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine) override;
+    // The weeks really taken. Locked weeks are kept unless cForcerCyclesMemeVerrouilles;
+    // no week to take: nothing, no check. A course left without weeks goes whole.
+    TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, TypeDomaine ADomaine,
+                                        uint32_t ADeposeParNumero,
+                                        TypeForcageSubstitut AForcer) override;
+    // Every substitute linked to the course over ADomaine loses all its weeks (as forcing
+    // allows), the API's notifications held meanwhile.
+    void SupprimerSubstitutsRattachesAuCours(uint32_t ANumeroCours, TypeDomaine ADomaine,
+                                             TypeForcageSubstitut AForcer) override;
+    // The weeks ADomaineInchange of a placed substitute move into a new course, linked to
+    // ANumeroCoursNormalPartieFractionnee (0: to every normal course of the old one); 0 when
+    // the course could not be made. No transaction of its own: its callers hold one.
+    uint32_t FractionnerSubstitutNumero(uint32_t ANumeroSubstitut, TypeDomaine ADomaineInchange,
+                                        uint32_t ANumeroCoursNormalPartieFractionnee) override;
+
+    // --- the routines the later substitution operations share ---
+    // The substitute goes: its normal courses get a making-room cancellation over its weeks
+    // (unless ASansReannuler), kept only where something simple is still in their way.
+    void SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar, bool ASansReannuler);
+    // Its links hold no week, or exactly its weeks.
+    bool DomaineLiensEgalDomaineCours(uint32_t ASubstitut, const TypeCours &ACours) const;
+    // The reference's resources by genre, worked out by the first comparison and kept by the
+    // caller across candidates.
+    struct TRessourcesReference {
+        std::array<TCardinalDynArray, NombreGenresRessource> ParGenre;
+        // Each teacher with the subject of its relation, in relation order.
+        QList<std::pair<uint32_t, uint32_t>> MatieresDesProfesseurs;
+    };
+    // Whether B could merge with A: the ten tests in order, the first difference answering.
+    // ADuree 0: A's own place and duration.
+    bool SubstitutsIdentiques(uint32_t AReference, uint32_t ACandidat, uint32_t APlace,
+                              uint32_t ADuree,
+                              std::unique_ptr<TRessourcesReference> &ARessourcesReference) const;
+
+    // --- the stand-in answers ---
+    void TransfererAmenagementsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
+                                     TypeTransfertAmenagements AMode) override;
+    void CompacterTousSubstituts(bool ATous) override;
+    void CompacterSubstitut(uint32_t ACours) override;
+    uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine ADomaineAnnule,
+                                 TypeDomaine ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
+                                 TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate,
+                                 TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes) override;
+    void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
+                                     TypeDomaine ADomaine) override;
+    void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                      bool AConserverLesMemos,
+                                      bool AConserverAnnulationsPourFairePlace,
+                                      bool AConserverSubstituts,
+                                      TypeDomaine ADomaineConcerne) override;
+    void AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                      TypeCauseAnnulationCours AGenreCauseAnnulation,
+                      uint32_t ANumeroCauseAnnulation, TypeOptionsAnnulationCours AOptions,
+                      TypeDomaine &ADomaineAnnule, TCardinalDynArray &ASubstitutsCrees) override;
+    bool DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                         uint32_t ANumeroCauseAnnulation,
+                         bool ASupprimerSubstitutsStandardSiAbsence) override;
+    TPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours,
+                                       TypeDomaine ADomaine,
+                                       TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                       uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles,
+                                       TypeOptionOperationTableau AOption) override;
+    void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                            bool ACibleSansSalles, TypeDomaine ADomainePermutation,
+                            uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override;
+    uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
+                                        uint32_t ANumeroRessourceRemplacee,
+                                        uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
+                                        uint32_t ANumeroSalleRemplacante,
+                                        TypeDomaine ADomaineRemplace,
+                                        TypeDomaine ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                        TypeOptionsModifRessourceSubstitut AOptions) override;
+    void FairePlaceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, uint32_t APlace,
+                             uint32_t ADuree, TypeForcageSubstitut AForcer,
+                             uint32_t ANumeroCousinGenantNormal, TypeDomaine ADomaineGenantNormal,
+                             bool APourCoursBidon, bool APourHistorique) override;
+    void ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
+                                      TypeDomaine ADomaine) override;
+    void SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine, bool AAvecHistoriques) override;
+    void PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,
+                             bool ADomaineAAjouter) override;
+    uint32_t ModifierMatiereSubstitut(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                      uint32_t ANumeroProfesseur, TypeDomaine ADomaine) override;
+    TPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                         TypeDomaine ADomaine,
+                                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation,
+                                         bool ASupprimerSubstitutsStandardSiAbsence,
+                                         TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                              TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                              uint32_t ANumeroCauseAnnulation,
+                                              bool AAussiVerrouilles,
+                                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                              TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                           TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                           uint32_t ANumeroCauseAnnulation,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat>
+    ModifierPonderationSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                               uint32_t ANumeroPonderation,
+                               TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                               TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                               bool ADomaineAAjouter,
+                                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                               TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
+        const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
+        TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    // Re-examines one making-room cancellation over ADomaine at its course's own place; the
+    // analyser is made on first need and shared by the caller's re-examinations.
+    void ReexaminerAnnulationPourFairePlace(uint32_t AAnnulation, TypeDomaine ADomaine,
+                                            std::unique_ptr<TAnalyseurSuperposition> &AAnalyseur);
+    bool EstPlace(const TypeCours &ACours) const;
+};
+
+// The making-room lock for one scope: taken at construction, released by Liberer at the
+// normal end (which runs the deferred update at the last release). A scope left by an
+// exception only gives the count back: the transaction that rolls back restores the
+// collected weeks, and without one they wait for the next release.
+class TVerrouMajAnnulations {
+public:
+    explicit TVerrouMajAnnulations(TServiceSubstitutDirect &AService);
+    TVerrouMajAnnulations(const TVerrouMajAnnulations &) = delete;
+    TVerrouMajAnnulations &operator=(const TVerrouMajAnnulations &) = delete;
+    ~TVerrouMajAnnulations();
+    void Liberer();
+
+private:
+    TServiceSubstitutDirect *FService;
+};

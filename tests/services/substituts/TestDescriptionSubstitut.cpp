@@ -1,0 +1,175 @@
+#include "services/substituts/DescriptionSubstitut.h"
+#include "services/substituts/ServiceSubstitutDirect.h"
+#include "services/support/AllerRetourService.h"
+
+#include "school/BaseEcoleEssai.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/enseignements/AbsenceRessource.h"
+#include "school/professeurs/Professeur.h"
+#include "school/requetes/CoursEssai.h"
+
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+#include "core/socle/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The substitution service's description over operations that only give back what they
+// receive, and record it.
+class TSubstitutEcoute : public TServiceSubstitutDirect {
+    TAV_CLASSE(TSubstitutEcoute, TServiceSubstitutDirect)
+public:
+    using TServiceSubstitutDirect::TServiceSubstitutDirect;
+    QList<uint32_t> Recus;
+    void AnnulerCours(uint32_t ACours, TypeDomaine, TypeCauseAnnulationCours, uint32_t ACause,
+                      TypeOptionsAnnulationCours, TypeDomaine &ADomaineAnnule,
+                      TCardinalDynArray &ASubstitutsCrees) override {
+        Recus = {ACours, ACause};
+        ADomaineAnnule = TypeDomaine();
+        ASubstitutsCrees = {ACours};
+    }
+    uint32_t ModifierRessourceSubstitut(uint32_t ACours, TypeGenreRessource, uint32_t ARemplacee,
+                                        uint32_t ARemplacante, bool, uint32_t ASalle, TypeDomaine,
+                                        TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut,
+                                        TypeOptionsModifRessourceSubstitut) override {
+        Recus = {ACours, ARemplacee, ARemplacante, ASalle};
+        return ACours;
+    }
+    void PermuterSubstituts(uint32_t ASource, uint32_t ACible, bool, bool, TypeDomaine,
+                            uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override {
+        Recus = {ASource, ACible};
+        ARemplacantSource = ACible;
+        ARemplacantCible = ASource;
+    }
+    TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ASeances,
+                                              TypeCauseAnnulationCours, uint32_t ACause, bool,
+                                              TypeCardinalDomaineDynArray &AEnEchec,
+                                              TypeOptionOperationTableau) override {
+        Recus = {ASeances.value(0).Numero, ACause};
+        AEnEchec = ASeances;
+        return nullptr;
+    }
+};
+
+// Row numbers part from identifiers: the first row of each table goes, and the next one made
+// takes its number with a new identifier.
+struct DescriptionSubstitution : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TListeProxiesServicesInvocables Liste;
+    TPtr<TSubstitutEcoute> Service;
+    uint32_t Cours = 0, Autre = 0, Professeur = 0, Salle = 0, Absence = 0;
+
+    DescriptionSubstitution() {
+        Base->SetListeProxies(&Liste);
+        Service = ::Creer<TSubstitutEcoute>(&Liste, Base.get());
+        Base->XiCours->Supprimer({CreerCours(*Base, DomainePlein)});
+        Cours = CreerCours(*Base, DomainePlein);
+        Autre = CreerCours(*Base, DomainePlein);
+        const auto prof = [&] {
+            return Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("P"), {}));
+        };
+        Base->XiProfesseur->Supprimer({prof()});
+        Professeur = prof();
+        const auto salle = [&] {
+            return Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("S"), 1, 30, 0, false, {}, 0});
+        };
+        Base->XiSalle->Supprimer({salle()});
+        Salle = salle();
+        const uint32_t motif = Base->XiMotifAbsenceRessource->Creer(TypeMotifAbsenceRessource{
+            0, OCMAR_Pre_Maladie, 0, {}, QStringLiteral("Maladie"), depAucun, 0});
+        const auto absence = [&] {
+            TypeAbsenceRessource r{};
+            r.GenreRessource = TypeGenreRessource::Professeur;
+            r.NumeroRessource = Professeur;
+            r.NumeroMotif = motif;
+            r.PlaceDebut = 10;
+            r.PlaceFin = 15;
+            return Base->XiAbsenceRessource->Creer(r);
+        };
+        Base->XiAbsenceRessource->Supprimer({absence()});
+        Absence = absence();
+    }
+    ~DescriptionSubstitution() override {
+        Service.reset();
+        Liste.Vider();
+        Base->SetListeProxies(nullptr);
+    }
+};
+
+// Course numbers, cause numbers by kind, resources by genre and out parameters cross the
+// generic proxy as their rows' identifiers and come back as the same rows.
+TEST_F(DescriptionSubstitution, LesNumerosTraversentCommeLeursLignes) {
+    ASSERT_NE(Base->XiCours->IdentDeNumero(Cours), Cours);
+    ASSERT_NE(Base->XiAbsenceRessource->IdentDeNumero(Absence), Absence);
+    TAllerRetourService route{Liste, *Base, IServiceSubstitutDirect::IID};
+    const TPtr<IServiceSubstitutDirect> client = route.Client<IServiceSubstitutDirect>();
+
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    client->AnnulerCours(Cours, DomainePlein, cacAbsence, Absence, {}, annule, crees);
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, Absence}));
+    EXPECT_EQ(crees, TCardinalDynArray{Cours});
+    // On the wire, the identifiers: the course's, and the absence's as its cause says.
+    const auto octets = [](uint32_t AValeur) {
+        return QByteArray(reinterpret_cast<const char *>(&AValeur), 4);
+    };
+    EXPECT_TRUE(route.Canal->DerniereRequete.contains(octets(Base->XiCours->IdentDeNumero(Cours))));
+    EXPECT_TRUE(route.Canal->DerniereRequete.contains(
+        octets(Base->XiAbsenceRessource->IdentDeNumero(Absence))));
+    EXPECT_FALSE(route.Canal->DerniereRequete.contains(octets(Absence)));
+    // A cause without a table passes its number as it is.
+    client->AnnulerCours(Cours, DomainePlein, cacManuelle, 7, {}, annule, crees);
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, 7}));
+
+    EXPECT_EQ(client->ModifierRessourceSubstitut(Cours, TypeGenreRessource::Professeur, Professeur,
+                                                 Professeur, true, Salle, DomainePlein,
+                                                 DomainePlein, 0, 1, cForcerNon, {}),
+              Cours);
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, Professeur, Professeur, Salle}));
+
+    uint32_t source = 0, cible = 0;
+    client->PermuterSubstituts(Cours, Autre, false, false, DomainePlein, source, cible);
+    EXPECT_EQ(source, Autre);
+    EXPECT_EQ(cible, Cours);
+
+    const TypeCardinalDomaineDynArray seances{TypeCardinalDomaine::Create(Cours, DomainePlein)};
+    TypeCardinalDomaineDynArray echecs;
+    client->AnnulerOuSupprimerSeances(seances, cacAbsence, Absence, false, echecs,
+                                      OOT_ContinuerSiErreur);
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, Absence}));
+    EXPECT_EQ(echecs, seances);
+
+    // A number that names no row is not sent.
+    EXPECT_THROW(client->AnnulerCours(9999, DomainePlein, cacManuelle, 0, {}, annule, crees),
+                 EExceptionArticleInexistant);
+}
+
+// A row of the description naming a path or an operation the interface lacks is refused when
+// the description is made, with its name.
+TEST_F(DescriptionSubstitution, UnCheminMalOrthographieEstRefuse) {
+    const TLigneDescriptionSubstitut fautes[][1] = {
+        {{"AnnulerCours", "ANumeroCoursInital", TypeTableNumero::Cours}},
+        {{"AnnulerCours", "ASubstitutsCrees.Element", TypeTableNumero::Cours}},
+        {{"AnnulerCour", "ANumeroCoursInitial", TypeTableNumero::Cours}},
+    };
+    for (const auto &f : fautes) {
+        const auto info = InfoServiceInvocableAuto<IServiceSubstitutDirect>();
+        try {
+            DecrireNumerosSubstitut(*info, *Base, f);
+            ADD_FAILURE() << f[0].Chemin;
+        } catch (const Exception &e) {
+            const QString nom = QString::fromLatin1(
+                QByteArray(f[0].Operation) == "AnnulerCour" ? f[0].Operation : f[0].Chemin);
+            EXPECT_TRUE(e.Message().contains(nom)) << e.Message().toStdString();
+        }
+    }
+    const auto info = InfoServiceInvocableAuto<IServiceSubstitutDirect>();
+    EXPECT_NO_THROW(DecrireNumerosSubstitut(*info, *Base, LignesDescriptionSubstitut()));
+}
+
+} // namespace
