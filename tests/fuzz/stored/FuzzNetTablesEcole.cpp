@@ -125,11 +125,19 @@ namespace {
 // the newer side), then the program's. A later stored form with a threshold of its own adds
 // it here.
 const QList<TypeVersion> &VersionsEssayees() {
-    static const QList<TypeVersion> versions{
-        {16, 0, 0, 0},   {20, 0, 0, 0},   {22, 0, 0, 0},   {23, 0, 0, 0},
-        {24, 0, 0, 0},   {25, 0, 0, 0},   {26, 0, 0, 0},   {27, 0, 0, 0},
-        {27, 0, 2, 0},   {2017, 0, 0, 0}, {2017, 0, 1, 0}, {2017, 0, 2, 4},
-        TNetBase::VersionProgramme()};
+    static const QList<TypeVersion> versions{{16, 0, 0, 0},
+                                             {20, 0, 0, 0},
+                                             {22, 0, 0, 0},
+                                             {23, 0, 0, 0},
+                                             {24, 0, 0, 0},
+                                             {25, 0, 0, 0},
+                                             {26, 0, 0, 0},
+                                             {27, 0, 0, 0},
+                                             {27, 0, 2, 0},
+                                             {2017, 0, 0, 0},
+                                             {2017, 0, 1, 0},
+                                             {2017, 0, 2, 4},
+                                             TNetBase::VersionProgramme()};
     return versions;
 }
 
