@@ -53,7 +53,7 @@
     REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
     ATTENTE(43, EntiteSync) \
     REEL(44, RelationEntiteSync, "stored/synchro/NetRelationEntiteSync.h", 12, 0) \
-    ATTENTE(45, EtiquetteCours) \
+    REEL(45, EtiquetteCours, "stored/cours/NetEtiquetteCours.h", 80, 0) \
     ATTENTE(46, ExamenScolaire) \
     ATTENTE(47, ExecutionDevoirKiosque) \
     ATTENTE(48, Famille) \
@@ -87,8 +87,8 @@
     ATTENTE(76, MailType) \
     REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
     REEL(78, Media, "stored/viescolaire/NetMedia.h", 25, 0) \
-    ATTENTE(79, MEFStat4GEP) \
-    ATTENTE(80, MEFGEP) \
+    REEL(79, MEFStat4GEP, "stored/eleves/NetMEFStat4GEP.h", 12, 0) \
+    REEL(80, MEFGEP, "stored/eleves/NetMEFGEP.h", 90, 0) \
     ATTENTE(81, Mention) \
     ATTENTE(82, Metier) \
     REEL(83, ModaliteAffectation, "stored/personnels/NetModaliteAffectation.h", 16, 0) \
@@ -105,7 +105,7 @@
     ATTENTE(94, NatureFrais) \
     ATTENTE(95, NatureSupport) \
     ATTENTE(96, NatureTravaux) \
-    ATTENTE(97, NiveauDAcquisition) \
+    REEL(97, NiveauDAcquisition, "stored/notation/NetNiveauDAcquisition.h", 40, 0) \
     ATTENTE(98, O365) \
     ATTENTE(99, Observation) \
     REEL(100, Option, "stored/suivi/NetOption.h", 44, 0) \

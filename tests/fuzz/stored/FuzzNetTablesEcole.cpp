@@ -53,6 +53,7 @@
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/CoursPrevisionnel.h"
+#include "school/cours/EtiquetteCours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
 #include "school/cours/Matiere.h"
@@ -63,6 +64,8 @@
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/eleves/MEFGEP.h"
+#include "school/eleves/MEFStat4GEP.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
 #include "school/enseignements/ItemLivretScolaire.h"
@@ -91,6 +94,7 @@
 #include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/occupation/Disponibilite.h"
@@ -468,7 +472,32 @@ void Remplir(TBasesEcole &b) {
     b.Base->XiMatiereGEP->Creer(TypeMatiereGEP{
         0, QStringLiteral("0613"), QStringLiteral("HG"), QStringLiteral("Histoire 😀"), QString(),
         true, b.Base->XiEtablissementBase->TousLesNumeros().value(0), true, QStringLiteral("04")});
+    TypeEtiquetteCours etiquette{};
+    etiquette.Raison = QStringLiteral("Sortie 😀");
+    etiquette.Code = QStringLiteral("SO");
+    etiquette.Libelles[int(TypeGenreRessource::Eleve)] = QStringLiteral("Sortie");
+    etiquette.Libelles[int(TypeGenreRessource::Professeur)] = QStringLiteral("Accompagnement 😀");
+    b.Base->XiEtiquetteCours->Creer(etiquette);
+    TypeNiveauDAcquisition acquisition{};
+    acquisition.Ordre = 20;
+    acquisition.Abreviation = QStringLiteral("X😀");
+    acquisition.Libelle = QStringLiteral("Excellent");
+    acquisition.Couleur = 0x123456;
+    acquisition.ActifPour.Inclure(tGVC_Competence);
+    acquisition.NbPoints = 12.5;
+    b.Base->XiNiveauDAcquisition->Creer(acquisition);
+    TypeMEFGEP national{};
+    national.Formation = QStringLiteral("3EME");
+    national.Specialite = QStringLiteral("GÉNÉRALE 😀");
+    national.MEFStat11 = QStringLiteral("10310019110");
+    national.NumeroMEFStat4 =
+        b.Base->XiMEFStat4GEP->Creer(TypeMEFStat4GEP{0, QStringLiteral("2112"), true});
+    national.StatutMEF = QStringLiteral("O");
+    national.NbOptMinimums = -1;
+    national.MEFSelectionne = true;
+    national.DateOuverture = 42979.5;
     TypeMEF mef{};
+    mef.NumeroMEFGEP = b.Base->XiMEFGEP->Creer(national);
     mef.Formation = QStringLiteral("3EME");
     mef.Specialite = QStringLiteral("GENERALE");
     mef.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau3EME();

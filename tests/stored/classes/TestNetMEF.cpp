@@ -11,7 +11,13 @@
 
 namespace {
 
-// The national levels and the diplomas have no stored form yet: made alike in both bases.
+// The diplomas have no stored form yet: made alike in both bases. The national level is
+// stored, read with the levels.
+uint32_t Diplome(TBaseEcoleEssai &ABase) {
+    TypeDiplome diplome{};
+    diplome.IndMinist = QStringLiteral("DNB");
+    return ABase.XiDiplome->Creer(diplome);
+}
 struct TAppuisMEF {
     uint32_t MEFGEP, Diplome;
 };
@@ -19,9 +25,7 @@ TAppuisMEF AppuisMEF(TBaseEcoleEssai &ABase) {
     TypeMEFGEP national{};
     national.Formation = QStringLiteral("3EME");
     national.Specialite = QStringLiteral("GENERALE");
-    TypeDiplome diplome{};
-    diplome.IndMinist = QStringLiteral("DNB");
-    return {ABase.XiMEFGEP->Creer(national), ABase.XiDiplome->Creer(diplome)};
+    return {ABase.XiMEFGEP->Creer(national), Diplome(ABase)};
 }
 
 TypeMEF MEF(TBasesEcole &AB, const TAppuisMEF &A, const QString &AFormation) {
@@ -51,7 +55,7 @@ TEST(NetMEF, AllerRetour) {
     sansLiens.NumeroNiveau = sansLiens.NumeroMEFGEP = sansLiens.NumeroDiplome = 0;
     b.Base->XiMEF->Creer(sansLiens);
     EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { AppuisMEF(*ACible.Base); }).toStdString(),
+        VerifierAllerRetour(b, [](TBasesEcole &ACible) { Diplome(*ACible.Base); }).toStdString(),
         "");
 }
 
