@@ -14,6 +14,45 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+// Subjects with a unique key on (Code, Libelle), and courses that reference them.
+struct TypeMatiereExport {
+    uint32_t Ident;
+    QString Code;
+    QString Libelle;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeMatiereExport, TAV_CHAMP(Ident), TAV_CHAMP(Code),
+                             TAV_CHAMP(Libelle))
+
+class TXiMatiereExport : public TXiClientServeur<TypeMatiereExport> {
+    TAV_CLASSE_XI(TXiMatiereExport, TXiClientServeur_)
+public:
+    TXiMatiereExport() : TXiClientServeur(u"TXiMatiereExport"_s) {
+        CreerIndex(true, {u"Code"_s, u"Libelle"_s});
+    }
+};
+
+struct TypeCoursExport {
+    uint32_t Ident;
+    uint32_t NumeroMatiere;
+    uint32_t Duree;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeCoursExport, TAV_CHAMP(Ident), TAV_CHAMP(NumeroMatiere),
+                             TAV_CHAMP(Duree))
+
+class TXiCoursExport : public TXiClientServeur<TypeCoursExport> {
+    TAV_CLASSE_XI(TXiCoursExport, TXiClientServeur_)
+public:
+    explicit TXiCoursExport(TXiMatiereExport &AMatieres)
+        : TXiClientServeur(u"TXiCoursExport"_s), FMatieres(AMatieres) {}
+    void DeclarerReferencements() override {
+        TXiClientServeur::DeclarerReferencements();
+        DeclarerReferencement({u"NumeroMatiere"_s}, &FMatieres, true);
+    }
+
+private:
+    TXiMatiereExport &FMatieres;
+};
+
 namespace {
 
 // A table whose class name would lead out of the folder.
@@ -176,4 +215,23 @@ TEST_F(TExportXML, Refus) {
     // Left out of the selection, it does not stop the others.
     ExporterBaseXML(*Base, Dossier, QString(), u"TXiEleveRef"_s);
     EXPECT_EQ(Fichiers(), QStringList{u"TXiEleveRef.xml"_s});
+}
+
+// With references, a top-level integer that references a table with a unique key shows that
+// key; a plain integer and the option off keep the number.
+TEST_F(TExportXML, References) {
+    auto *matieres = Base->AjouterTable(std::make_unique<TXiMatiereExport>());
+    auto *cours = Base->AjouterTable(std::make_unique<TXiCoursExport>(*matieres));
+    cours->DeclarerReferencements();
+    const uint32_t m = matieres->Creer(TypeMatiereExport{0, u"MATH"_s, u"Mathématiques"_s});
+    cours->Creer(TypeCoursExport{0, m, 2});
+    for (const bool avec : {true, false}) {
+        SCOPED_TRACE(avec);
+        ExporterTablesXML(*Base, Dossier, {}, u"TXiCoursExport"_s, avec);
+        const QString texte = QString::fromUtf8(Lire(u"TXiCoursExport"_s));
+        EXPECT_TRUE(texte.contains(avec ? u">Ref:MATHMathématiques</NumeroMatiere>"_s
+                                        : u">%1</NumeroMatiere>"_s.arg(m)))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(u">2</Duree>"_s));
+    }
 }
