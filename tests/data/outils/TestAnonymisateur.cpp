@@ -38,10 +38,10 @@ public:
     void Finaliser(uint32_t A) override { Finalises.append(A); }
 };
 
-class TCoordonneesEssai : public TObjetInterfacable, public ITableCoordonneesAnonymisable {
-    TAV_INTERFACES(TCoordonneesEssai, TObjetInterfacable, ITableCoordonneesAnonymisable)
+class TCoordonneesAAnonymiser : public TObjetInterfacable, public ITableCoordonneesAnonymisable {
+    TAV_INTERFACES(TCoordonneesAAnonymiser, TObjetInterfacable, ITableCoordonneesAnonymisable)
 public:
-    TCoordonneesEssai() : TObjetInterfacable(false) {}
+    TCoordonneesAAnonymiser() : TObjetInterfacable(false) {}
     QStringList Adresses, Telephones;
     QString Site;
     TCardinalDynArray DonnerArticles() override { return {1}; }
@@ -143,7 +143,7 @@ TEST(Anonymisateur, UnSeulNom) {
 // Establishments by the random text of their name; contact details by their shape.
 TEST(Anonymisateur, EtablissementsEtCoordonnees) {
     TTableNominativeEssai etablissements{{u"Lycee de la Ville"_s, QString()}};
-    TCoordonneesEssai coordonnees;
+    TCoordonneesAAnonymiser coordonnees;
     coordonnees.Adresses = {u"12 Rue des Lilas"_s, QString(), u"Bât. B"_s};
     coordonnees.Telephones = {u"0123456789"_s, u"12 34"_s, u"standard"_s};
     coordonnees.Site = u"https://www.Lycee-Hugo.fr"_s;
