@@ -155,8 +155,8 @@
     REEL(144, RelationNiveauPeriodeNotation, "stored/familles/NetRelationNiveauPeriodeNotation.h", 13, 0) \
     REEL(145, RelationOrientationNiveau, "stored/suivi/NetRelationOrientationNiveau.h", 16, 0) \
     REEL(146, RelationPalierPilierDeCompetence, "stored/notation/NetRelationPalierPilierDeCompetence.h", 23, 0) \
-    ATTENTE(147, RelationQuestionQuestionnaireStage) \
-    ATTENTE(148, RelationRegroupementPeriodePeriodeCalendrier) \
+    REEL(147, RelationQuestionQuestionnaireStage, "stored/stages/NetRelationQuestionQuestionnaireStage.h", 16, 0) \
+    REEL(148, RelationRegroupementPeriodePeriodeCalendrier, "stored/horaires/NetRelationRegroupementPeriodePeriodeCalendrier.h", 12, 0) \
     REEL(149, RessourceNumeriqueKiosque, "stored/enseignements/NetRessourceNumeriqueKiosque.h", 64, 0) \
     ATTENTE(150, SecteurDActivite) \
     ATTENTE(151, Sequence) \
@@ -170,7 +170,7 @@
     ATTENTE(159, RelationSimulationClassePrev) \
     ATTENTE(160, Site) \
     ATTENTE(161, Situation) \
-    ATTENTE(162, RelationProfessionSituation) \
+    REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
     ATTENTE(163, SourceIdentifiant) \
     ATTENTE(164, SourceImportAuto) \
     ATTENTE(165, SousCategorieObjetDossier) \
@@ -245,7 +245,7 @@
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     ATTENTE(235, Postit) \
     ATTENTE(236, ProfesseurPrevisionnel) \
-    ATTENTE(237, RelationProfesseurPrevisionnel) \
+    REEL(237, RelationProfesseurPrevisionnel, "stored/professeurs/NetRelationProfesseurPrevisionnel.h", 12, 0) \
     ATTENTE(238, Progression) \
     ATTENTE(239, DossierProgression) \
     REEL(240, RelationDossierProgression, "stored/cahierdetextes/NetRelationDossierProgression.h", 16, 0) \
@@ -257,15 +257,15 @@
     REEL(246, RelationIncidentActionEnvisagee, "stored/viescolaire/NetRelationIncidentActionEnvisagee.h", 12, 0) \
     REEL(247, RelationIncidentFichierExterne, "stored/viescolaire/NetRelationIncidentFichierExterne.h", 16, 0) \
     REEL(248, RelationObservationIndividu, "stored/viescolaire/NetRelationObservationIndividu.h", 13, 0) \
-    ATTENTE(249, RelationProfAHE) \
-    ATTENTE(250, RelationProfesseurDiscipline) \
-    ATTENTE(251, RelationProfesseurIndemnite) \
-    ATTENTE(252, RelationProfMatiere) \
-    ATTENTE(253, RelationProfMetaMatiere) \
-    ATTENTE(254, RelationProfNiveau) \
-    ATTENTE(255, RelationProfPoleDisciplinaire) \
-    ATTENTE(256, RelationProfsIncompatibles) \
-    ATTENTE(257, RelationProgressionProfesseur) \
+    REEL(249, RelationProfAHE, "stored/professeurs/NetRelationProfAHE.h", 20, 0) \
+    REEL(250, RelationProfesseurDiscipline, "stored/professeurs/NetRelationProfesseurDiscipline.h", 20, 0) \
+    REEL(251, RelationProfesseurIndemnite, "stored/professeurs/NetRelationProfesseurIndemnite.h", 20, 0) \
+    REEL(252, RelationProfMatiere, "stored/enseignements/NetRelationProfMatiere.h", 14, 0) \
+    REEL(253, RelationProfMetaMatiere, "stored/notation/NetRelationProfMetaMatiere.h", 48, 0) \
+    REEL(254, RelationProfNiveau, "stored/professeurs/NetRelationProfNiveau.h", 21, 0) \
+    REEL(255, RelationProfPoleDisciplinaire, "stored/professeurs/NetRelationProfPoleDisciplinaire.h", 12, 0) \
+    REEL(256, RelationProfsIncompatibles, "stored/professeurs/NetRelationProfsIncompatibles.h", 12, 0) \
+    REEL(257, RelationProgressionProfesseur, "stored/cahierdetextes/NetRelationProgressionProfesseur.h", 13, 0) \
     REEL(258, RelationDossierProgressionElement, "stored/cahierdetextes/NetRelationDossierProgressionElement.h", 22, 0) \
     ATTENTE(259, RelationRemplacantMatiere) \
     ATTENTE(260, RelationRessourceGestionnaire) \
@@ -346,17 +346,17 @@
     REEL(335, RelationOptionEtablissement, "stored/suivi/NetRelationOptionEtablissement.h", 12, 0) \
     REEL(336, RelationOrientationEtablissement, "stored/suivi/NetRelationOrientationEtablissement.h", 12, 0) \
     REEL(337, RelationParcoursPeriodeNotation, "stored/notation/NetRelationParcoursPeriodeNotation.h", 12, 0) \
-    ATTENTE(338, RelationPartiesDeClasse) \
+    REEL(338, RelationPartiesDeClasse, "stored/classes/NetRelationPartiesDeClasse.h", 13, 0) \
     REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \
     REEL(340, RelationCours, "stored/cours/NetRelationCours.h", 12, 0) \
     ATTENTE(341, ModificationCours) \
     ATTENTE(342, PreferenceRessourceKiosque) \
-    ATTENTE(343, RelationPeriodeNotationClasse) \
-    ATTENTE(344, RelationPeriodeNotationEleve) \
-    ATTENTE(345, RelationPersonnelRessource) \
-    ATTENTE(346, RelationProfesseurEtablissementVS) \
-    ATTENTE(347, RelationProfesseurProfesseurGEP) \
-    ATTENTE(348, RelationProjetIndividuelEleveInfoMedicale) \
+    REEL(343, RelationPeriodeNotationClasse, "stored/conseils/NetRelationPeriodeNotationClasse.h", 64, 1) \
+    REEL(344, RelationPeriodeNotationEleve, "stored/notation/NetRelationPeriodeNotationEleve.h", 20, 0) \
+    REEL(345, RelationPersonnelRessource, "stored/familles/NetRelationPersonnelRessource.h", 13, 0) \
+    REEL(346, RelationProfesseurEtablissementVS, "stored/professeurs/NetRelationProfesseurEtablissementVS.h", 12, 0) \
+    REEL(347, RelationProfesseurProfesseurGEP, "stored/professeurs/NetRelationProfesseurProfesseurGEP.h", 17, 0) \
+    REEL(348, RelationProjetIndividuelEleveInfoMedicale, "stored/suivi/NetRelationProjetIndividuelEleveInfoMedicale.h", 12, 0) \
     ATTENTE(349, RelationRessourceEleve) \
     ATTENTE(350, RelationRessourceJourDemiPension) \
     ATTENTE(351, RelationSessionDeStageRessource) \
@@ -426,7 +426,7 @@
     REEL(415, RelationEvaluationSousItem, "stored/familles/NetRelationEvaluationSousItem.h", 22, 0) \
     REEL(416, RelationEvaluationEleve, "stored/familles/NetRelationEvaluationEleve.h", 28, 1) \
     REEL(417, RelationExecutionQCMRepondant, "stored/cahierdetextes/NetRelationExecutionQCMRepondant.h", 38, 0) \
-    ATTENTE(418, RelationPeriodeNotationService) \
+    REEL(418, RelationPeriodeNotationService, "stored/notation/NetRelationPeriodeNotationService.h", 51, 0) \
     ATTENTE(419, ECTSEleve) \
     REEL(420, RelationEleveService, "stored/notation/NetRelationEleveService.h", 20, 0) \
     ATTENTE(421, ServiceGEP) \
