@@ -10,7 +10,12 @@
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresCalculateur.h"
 
+#include "core/socle/ChaineRessource.h"
+
 namespace {
+
+TAV_RESSOURCE(ResoluteurEchecs, RS_PremierNiveau, "1er niveau de recherche")
+TAV_RESSOURCE(ResoluteurEchecs, RS_NiveauSuivant, "e niveau de recherche")
 
 // The unavailabilities not to apply replaced for the life of the object.
 class TIndispRemplacees {
@@ -228,6 +233,45 @@ bool PlacerCoursAMeilleurePlace(TBaseViVur &ABase, const TypeDateEffet &ADateEff
     recherche.FNiveauRecursiviteMax = 1;
     TIndispRemplacees indisp(ABase, TypeDiagnostics());
     return recherche.PlacementMeilleurePlace(ANumero, ADomaine);
+}
+
+bool PlacerEtAmenagerCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ANumero,
+                           uint32_t APlace, TypeGenrePeriode APeriode, TypeDomaine ADomaine,
+                           IProgressionOptimiseur *AProgression, bool AFractionner) {
+    TNiveauDeResolutionOptimisation &niveaux = NiveauDeResolutionOptimisation();
+    niveaux.Initialiser(roPlacerAmenager, true);
+    struct TFin {
+        TBaseViVur &Base;
+        TNiveauDeResolutionOptimisation &N;
+        ~TFin() {
+            TOptimisationsCoursPeres::DeBase(Base).LibererOptimisationsCoursPeres();
+            N.Finaliser();
+        }
+    } fin{ABase, niveaux};
+    TOptimisationsCoursPeres::DeBase(ABase).FixerOptimisationsCoursPeres(0, ADomaine, ADateEffet);
+    TRechercheMeilleurePlace recherche(ABase, ADateEffet, AProgression, roPlacerAmenager, ADomaine);
+    recherche.FOptions = {optGenantsIndirects};
+    recherche.FIntfProgression = AProgression;
+    recherche.FFractionnerCoursFixes = AFractionner;
+    recherche.FLimiteResoluteurAtteinte = true;
+    bool resultat = false;
+    while (niveaux.Valeur() < cNiveauRecursiviteLimite && recherche.FLimiteResoluteurAtteinte &&
+           !resultat && !EstInterrompu(AProgression)) {
+        niveaux.Incrementer();
+        recherche.FNiveauRecursiviteMax = niveaux.Valeur();
+        recherche.FLimiteResoluteurAtteinte = false;
+        if (AProgression) {
+            AProgression->SetPosition(0);
+            AProgression->AfficherTexte(
+                niveaux.Valeur() == 1
+                    ? ChargerChaineRessourceTraduite(ResoluteurEchecs_RS_PremierNiveau)
+                    : QString::number(niveaux.Valeur()) +
+                          ChargerChaineRessourceTraduite(ResoluteurEchecs_RS_NiveauSuivant));
+        }
+        resultat = recherche.PlacerEtAmenager(ANumero, ADomaine, APlace, APeriode);
+        if (resultat && AProgression) AProgression->NotifierModification();
+    }
+    return resultat;
 }
 
 bool RechercherSolutionsPasAPas(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class TBaseViVur;
+struct IProgressionOptimiseur;
 struct IProgressionSolutionneur;
 
 // The number of failed courses a run over all courses starts from: set by the windows before
@@ -61,6 +62,14 @@ inline bool AmeliorerPlaceCours(TBaseViVur &ABase, const TypeDateEffet &ADateEff
                                 uint32_t ANumero, TypeDomaine ADomaine) {
     return PlacerCoursAMeilleurePlace(ABase, ADateEffet, ANumero, ADomaine);
 }
+
+// Puts the course on the place and week kind the user chose, moving the courses in its way,
+// one level deeper each attempt (depth limits 2 to 10) until it succeeds, an attempt fails
+// without reaching its depth limit or AProgression asks to stop. A failed run leaves the
+// base unchanged.
+bool PlacerEtAmenagerCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ANumero,
+                           uint32_t APlace, TypeGenrePeriode APeriode, TypeDomaine ADomaine,
+                           IProgressionOptimiseur *AProgression, bool AFractionner);
 
 // Lists the places of ANumero step by step, each with the courses it moves (at most
 // ANombreReplacements in all, ACoursDejaDeplaces included and never moved again), with

@@ -207,3 +207,72 @@ TEST_F(TResoluteurEchecsEssai, SolutionsPasAPas) {
     EXPECT_TRUE(solutions.empty());
     EXPECT_EQ(Instantane(), avant);
 }
+
+namespace {
+
+class TProgressionOptimiseurEssai : public TObjetInterfacable, public IProgressionOptimiseur {
+    TAV_INTERFACES(TProgressionOptimiseurEssai, TObjetInterfacable, IProgressionOptimiseur)
+public:
+    TProgressionOptimiseurEssai() : TObjetInterfacable(true) {}
+    QStringList Textes;
+    bool InterruptionDemandee() override { return false; }
+    void AfficherTexte(const QString &ATexte) override { Textes.append(ATexte); }
+    void SetPosition(int32_t) override {}
+    void SetMinimum(int32_t) override {}
+    void SetMaximum(int32_t) override {}
+    void Avancer(int32_t) override {}
+    void NotifierModification() override {}
+};
+
+} // namespace
+
+// Place and arrange: a free place is taken at the first attempt; a place held by a movable
+// course moves it; a place held by an imposed course is refused and nothing changes.
+TEST_F(TResoluteurEchecsEssai, PlacerEtAmenager) {
+    struct Cas {
+        const char *nom;
+        uint32_t place;
+        bool impose;
+        bool resultat;
+    };
+    const Cas cas[] = {
+        {"place libre", 4, false, true},
+        {"cours mobile", 3, false, true},
+        {"cours imposé", 3, true, false},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        Construire([&] {
+            P1 = Prof(QStringLiteral("Martin"));
+            C = CoursDe({{GProf, P1}});
+            D = CoursDe({{GProf, P1}});
+            Ouvertes(D, {3, 8});
+            Poser(C, 0);
+            Poser(D, 3);
+            if (k.impose) {
+                TypeCours l = Base->XiCours->GetExistant(D);
+                l.Etat = Impose;
+                Base->XiCours->Modifier(D, l);
+            }
+        });
+        Ouvrir();
+        const auto avant = Instantane();
+        TPtr<TProgressionOptimiseurEssai> progression = Creer<TProgressionOptimiseurEssai>();
+        EXPECT_EQ(PlacerEtAmenagerCours(*Base, TypeDateEffet(), C, k.place,
+                                        TypeGenrePeriode::SemaineAB, Annee, progression.get(),
+                                        false),
+                  k.resultat);
+        ASSERT_FALSE(progression->Textes.isEmpty());
+        EXPECT_EQ(progression->Textes.front(), QStringLiteral("2e niveau de recherche"));
+        if (k.resultat) {
+            EXPECT_EQ(progression->Textes.size(), 1);
+            EXPECT_EQ(Ligne(C).Place, k.place);
+            EXPECT_EQ(Ligne(D).Place, k.place == 3 ? 8u : 3u);
+        } else {
+            EXPECT_EQ(Instantane(), avant);
+        }
+        EXPECT_TRUE(SansChevauchement(*Base));
+        EXPECT_EQ(NiveauDeResolutionOptimisation().UsageEnCours(), roAucun);
+        Recommencer();
+    }
+}
