@@ -1,6 +1,9 @@
 #include "calc/resolution/ResolutionEssai.h"
 
+#include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/ValeursPlaces.h"
 #include "calc/resolution/ResoluteurEchecs.h"
 #include "core/objets/ObjetInterfacable.h"
 
@@ -96,6 +99,18 @@ TEST_F(TResoluteurEchecsEssai, EchecResoluEnUnePasse) {
                 EXPECT_EQ(NombreEchecsInitial(), 0u);
             }
             EXPECT_TRUE(SansChevauchement(*Base));
+            for (uint32_t c : {C, D}) {
+                const TypeCours ligne = Ligne(c);
+                TValeursPlaces v(JeuDeContraintesCoursAnnuel(*Base).ContexteCours()->InfoBase);
+                TPtr<ITransactionBase> tr = Base->DebuterTransaction(true);
+                TypeCours depose = ligne;
+                depose.Etat = APoser;
+                Base->XiCours->Modifier(c, depose);
+                JeuDeContraintesCoursAnnuel(*Base).DiagnosticCoursAPlaceUnique(
+                    TypeDateEffet(), c, ligne.DomaineCours, ligne.Place, v, {}, nullptr, false);
+                EXPECT_TRUE(v.Possible(ligne.DomaineCours, int32_t(ligne.Place))) << c;
+                tr->Rollback();
+            }
             resultats.emplace_back(r, Instantane());
             Recommencer();
         }
