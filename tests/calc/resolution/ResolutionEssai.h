@@ -18,8 +18,26 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
+
+// No two placed or imposed courses share a resource at a place on a week.
+inline bool SansChevauchement(TBaseViVur &ABase) {
+    std::set<std::tuple<int, uint32_t, uint32_t, uint32_t>> occupees;
+    for (uint32_t rel : ABase.XiRelationCoursRessource->TousLesNumeros()) {
+        const TypeRelationCoursRessource r = ABase.XiRelationCoursRessource->GetExistant(rel);
+        const TypeCours c = ABase.XiCours->GetExistant(r.NumeroCours);
+        if (c.Etat != Pose && c.Etat != Impose) continue;
+        for (uint32_t cycle = 1; cycle <= 62; ++cycle)
+            if (c.DomaineCours.Contient(cycle))
+                for (uint32_t p = c.Place; p < c.Place + c.Duree; ++p)
+                    if (!occupees.emplace(int(r.GenreRessource), r.NumeroRessource, cycle, p)
+                             .second)
+                        return false;
+    }
+    return true;
+}
 
 struct TControleEssai : IControleResoluteur {
     explicit TControleEssai(TBaseXi &ABase) : Base(ABase) {}

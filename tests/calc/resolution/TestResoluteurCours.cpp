@@ -9,27 +9,6 @@
 
 #include <set>
 
-namespace {
-
-// No two placed courses share a resource at a place on a week.
-bool SansChevauchement(TBaseViVur &ABase) {
-    std::set<std::tuple<int, uint32_t, uint32_t, uint32_t>> occupees;
-    for (uint32_t rel : ABase.XiRelationCoursRessource->TousLesNumeros()) {
-        const TypeRelationCoursRessource r = ABase.XiRelationCoursRessource->GetExistant(rel);
-        const TypeCours c = ABase.XiCours->GetExistant(r.NumeroCours);
-        if (c.Etat != Pose) continue;
-        for (uint32_t cycle = 1; cycle <= 62; ++cycle)
-            if (c.DomaineCours.Contient(cycle))
-                for (uint32_t p = c.Place; p < c.Place + c.Duree; ++p)
-                    if (!occupees.emplace(int(r.GenreRessource), r.NumeroRessource, cycle, p)
-                             .second)
-                        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 struct TResoluteurCoursEssai : TResolutionEssai {
     uint32_t P1 = 0, P2 = 0, K1 = 0, K2 = 0;
     std::vector<uint32_t> CoursEcole;

@@ -1,0 +1,293 @@
+#include "calc/resolution/ResolutionEssai.h"
+
+#include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/ValeursPlaces.h"
+#include "calc/resolution/ResoluteurEchecs.h"
+#include "core/objets/ObjetInterfacable.h"
+
+#include <set>
+
+namespace {
+
+// Records the pass numbers shown.
+class TProgressionEssai : public TObjetInterfacable, public IProgressionSolutionneur {
+    TAV_INTERFACES(TProgressionEssai, TObjetInterfacable, IProgressionSolutionneur)
+public:
+    TProgressionEssai() : TObjetInterfacable(true) {}
+    std::set<int32_t> Passes;
+    bool InterruptionDemandee() override { return false; }
+    void AfficherPasse(int32_t APasse, int32_t) override {
+        if (APasse) Passes.insert(APasse);
+    }
+    void AfficherCompteurs(const TypeCompteursSolutionneur &) override {}
+    void CoursTraite() override {}
+};
+
+} // namespace
+
+struct TResoluteurEchecsEssai : TResolutionEssai {
+    uint32_t P1 = 0, C = 0, D = 0, E = 0;
+
+    void SetUp() override {
+        TResolutionEssai::SetUp();
+        NiveauDeResolutionOptimisation().RevenirDefauts();
+    }
+    void Poser(uint32_t ACours, uint32_t APlace) {
+        Faux->Placer(TypeDateEffet(), ACours, APlace, TypeGenrePeriode::SemaineAB, 0, Annee, {});
+    }
+    void EnEchec(uint32_t ACours) {
+        TypeCours l = Base->XiCours->GetExistant(ACours);
+        l.Etat = TypeEtatCours::EnEchec;
+        l.RaisonEchec = Indetermine;
+        Base->XiCours->Modifier(ACours, l);
+    }
+    void Recommencer() {
+        FermerContraintesCoursDeBase(*Base);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+    }
+    // C failed, its only place 2 held by D; D may go to 7; with AChaine, 7 is E's, which has
+    // free places, so that D can move only one level deeper.
+    void Ecole(bool AChaine) {
+        Construire([&] {
+            P1 = Prof(QStringLiteral("Martin"));
+            C = CoursDe({{GProf, P1}});
+            D = CoursDe({{GProf, P1}});
+            Ouvertes(C, {2});
+            Ouvertes(D, {2, 7});
+            Poser(D, 2);
+            if (AChaine) {
+                E = CoursDe({{GProf, P1}});
+                Ouvertes(E, {7, 8, 9});
+                Poser(E, 7);
+            }
+            EnEchec(C);
+        });
+        Ouvrir();
+    }
+};
+
+// The failed course takes the place of the one in its way, which moves to its other place;
+// over all courses and for the one course, through both names of the run.
+TEST_F(TResoluteurEchecsEssai, EchecResoluEnUnePasse) {
+    using TypeResultat = std::pair<bool, std::vector<TypeLigne>>;
+    std::vector<TypeResultat> resultats;
+    for (bool tous : {true, false})
+        for (bool alias : {false, true}) {
+            SCOPED_TRACE(testing::Message() << tous << alias);
+            Ecole(false);
+            NombreEchecsInitial() = 1;
+            TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+            TypeEnsembleCardinal deplaces;
+            const uint32_t numero = tous ? 0 : C;
+            const bool r = alias
+                               ? ResoudreEchecsParNiveaux(*Base, TypeDateEffet(), roResolutionCours,
+                                                          {}, progression.get(), Annee, {}, false,
+                                                          deplaces, numero, 0)
+                               : ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
+                                                      progression.get(), Annee, {}, false, deplaces,
+                                                      numero, 0);
+            EXPECT_TRUE(r);
+            EXPECT_EQ(Ligne(C).Etat, Pose);
+            EXPECT_EQ(Ligne(C).Place, 2u);
+            EXPECT_EQ(Ligne(D).Place, 7u);
+            EXPECT_TRUE(deplaces.Contains(C) && deplaces.Contains(D));
+            EXPECT_EQ(progression->Passes, std::set<int32_t>{1});
+            if (tous) {
+                EXPECT_EQ(NombreEchecsInitial(), 0u);
+            }
+            EXPECT_TRUE(SansChevauchement(*Base));
+            for (uint32_t c : {C, D}) {
+                const TypeCours ligne = Ligne(c);
+                TValeursPlaces v(JeuDeContraintesCoursAnnuel(*Base).ContexteCours()->InfoBase);
+                TPtr<ITransactionBase> tr = Base->DebuterTransaction(true);
+                TypeCours depose = ligne;
+                depose.Etat = APoser;
+                Base->XiCours->Modifier(c, depose);
+                JeuDeContraintesCoursAnnuel(*Base).DiagnosticCoursAPlaceUnique(
+                    TypeDateEffet(), c, ligne.DomaineCours, ligne.Place, v, {}, nullptr, false);
+                EXPECT_TRUE(v.Possible(ligne.DomaineCours, int32_t(ligne.Place))) << c;
+                tr->Rollback();
+            }
+            resultats.emplace_back(r, Instantane());
+            Recommencer();
+        }
+    EXPECT_EQ(resultats[0], resultats[1]);
+    EXPECT_EQ(resultats[2], resultats[3]);
+}
+
+// A failure at the depth limit is retried one level deeper unless the pass limit stops it;
+// a failure without it is final after one pass.
+TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
+    struct Cas {
+        const char *nom;
+        bool chaine;
+        bool impose;
+        int32_t passesMax;
+        bool resultat;
+        std::set<int32_t> passes;
+        TypeRaisonEchec raison;
+    };
+    const Cas cas[] = {
+        {"plus profond", true, false, 0, true, {1, 2}, Indetermine},
+        {"une passe permise", true, false, 1, false, {1}, Indetermine},
+        {"sans solution", false, true, 0, false, {1}, AucuneSolution},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        Ecole(k.chaine);
+        if (k.impose) {
+            TPtr<ITransactionBase> t = Base->DebuterTransaction(false);
+            TypeCours l = Ligne(D);
+            l.Etat = Impose;
+            Base->XiCours->Modifier(D, l);
+            t->Commit();
+        }
+        TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+        TypeEnsembleCardinal deplaces;
+        EXPECT_EQ(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
+                                       progression.get(), Annee, {}, false, deplaces, C,
+                                       k.passesMax),
+                  k.resultat);
+        EXPECT_EQ(progression->Passes, k.passes);
+        if (k.resultat) {
+            EXPECT_EQ(Ligne(C).Place, 2u);
+            EXPECT_EQ(Ligne(D).Place, 7u);
+        } else {
+            EXPECT_EQ(Ligne(C).Etat, TypeEtatCours::EnEchec);
+            EXPECT_EQ(Ligne(C).RaisonEchec, k.raison);
+            EXPECT_EQ(Ligne(D).Place, 2u);
+        }
+        EXPECT_TRUE(SansChevauchement(*Base));
+        Recommencer();
+    }
+}
+
+// The move to the best place under both names; a course already there stays.
+TEST_F(TResoluteurEchecsEssai, PlacerCoursAMeilleurePlace) {
+    std::vector<std::pair<bool, std::vector<TypeLigne>>> resultats;
+    for (bool alias : {false, true}) {
+        Construire([&] {
+            P1 = Prof(QStringLiteral("Martin"));
+            C = CoursDe({{GProf, P1}});
+            D = CoursDe({{GProf, P1}});
+            Poser(C, 0);
+            Poser(D, 3);
+        });
+        Ouvrir();
+        const auto avant = Instantane();
+        EXPECT_FALSE(alias ? AmeliorerPlaceCours(*Base, TypeDateEffet(), C, Annee)
+                           : PlacerCoursAMeilleurePlace(*Base, TypeDateEffet(), C, Annee));
+        EXPECT_EQ(Instantane(), avant);
+        const bool r = alias ? AmeliorerPlaceCours(*Base, TypeDateEffet(), D, Annee)
+                             : PlacerCoursAMeilleurePlace(*Base, TypeDateEffet(), D, Annee);
+        EXPECT_TRUE(r);
+        EXPECT_EQ(Ligne(D).Place, 5u);
+        resultats.emplace_back(r, Instantane());
+        Recommencer();
+    }
+    EXPECT_EQ(resultats[0], resultats[1]);
+}
+
+// The step-by-step listing finds the free place and the place whose course moves, and
+// leaves the base as it was; too few moves allowed gives nothing.
+TEST_F(TResoluteurEchecsEssai, SolutionsPasAPas) {
+    Construire([&] {
+        P1 = Prof(QStringLiteral("Martin"));
+        C = CoursDe({{GProf, P1}});
+        D = CoursDe({{GProf, P1}});
+        Ouvertes(C, {2, 7});
+        Ouvertes(D, {2, 3});
+        Poser(D, 2);
+    });
+    Ouvrir();
+    const auto avant = Instantane();
+    TypeSolutionsPasAPas solutions;
+    EXPECT_TRUE(RechercherSolutionsPasAPas(*Base, TypeDateEffet(), C, Annee, 1, {}, {}, false,
+                                           solutions, nullptr));
+    std::set<std::pair<uint32_t, uint32_t>> vues;
+    for (const TypePlaceEtQuinzaineAvecGenants &s : solutions) {
+        vues.emplace(s.Place, s.NombreGenants);
+        if (s.NombreGenants) {
+            EXPECT_EQ(s.ListeGenants, TypeEnsembleCardinal{D});
+        }
+    }
+    EXPECT_EQ(vues, (std::set<std::pair<uint32_t, uint32_t>>{{7, 0}, {2, 1}}));
+    EXPECT_EQ(Instantane(), avant);
+
+    EXPECT_FALSE(RechercherSolutionsPasAPas(*Base, TypeDateEffet(), C, Annee, 0, {D, 5, 6}, {},
+                                            false, solutions, nullptr));
+    EXPECT_TRUE(solutions.empty());
+    EXPECT_EQ(Instantane(), avant);
+}
+
+namespace {
+
+class TProgressionOptimiseurEssai : public TObjetInterfacable, public IProgressionOptimiseur {
+    TAV_INTERFACES(TProgressionOptimiseurEssai, TObjetInterfacable, IProgressionOptimiseur)
+public:
+    TProgressionOptimiseurEssai() : TObjetInterfacable(true) {}
+    QStringList Textes;
+    bool InterruptionDemandee() override { return false; }
+    void AfficherTexte(const QString &ATexte) override { Textes.append(ATexte); }
+    void SetPosition(int32_t) override {}
+    void SetMinimum(int32_t) override {}
+    void SetMaximum(int32_t) override {}
+    void Avancer(int32_t) override {}
+    void NotifierModification() override {}
+};
+
+} // namespace
+
+// Place and arrange: a free place is taken at the first attempt; a place held by a movable
+// course moves it; a place held by an imposed course is refused and nothing changes.
+TEST_F(TResoluteurEchecsEssai, PlacerEtAmenager) {
+    struct Cas {
+        const char *nom;
+        uint32_t place;
+        bool impose;
+        bool resultat;
+    };
+    const Cas cas[] = {
+        {"place libre", 4, false, true},
+        {"cours mobile", 3, false, true},
+        {"cours imposé", 3, true, false},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        Construire([&] {
+            P1 = Prof(QStringLiteral("Martin"));
+            C = CoursDe({{GProf, P1}});
+            D = CoursDe({{GProf, P1}});
+            Ouvertes(D, {3, 8});
+            Poser(C, 0);
+            Poser(D, 3);
+            if (k.impose) {
+                TypeCours l = Base->XiCours->GetExistant(D);
+                l.Etat = Impose;
+                Base->XiCours->Modifier(D, l);
+            }
+        });
+        Ouvrir();
+        const auto avant = Instantane();
+        TPtr<TProgressionOptimiseurEssai> progression = Creer<TProgressionOptimiseurEssai>();
+        EXPECT_EQ(PlacerEtAmenagerCours(*Base, TypeDateEffet(), C, k.place,
+                                        TypeGenrePeriode::SemaineAB, Annee, progression.get(),
+                                        false),
+                  k.resultat);
+        ASSERT_FALSE(progression->Textes.isEmpty());
+        EXPECT_EQ(progression->Textes.front(), QStringLiteral("2e niveau de recherche"));
+        if (k.resultat) {
+            EXPECT_EQ(progression->Textes.size(), 1);
+            EXPECT_EQ(Ligne(C).Place, k.place);
+            EXPECT_EQ(Ligne(D).Place, k.place == 3 ? 8u : 3u);
+        } else {
+            EXPECT_EQ(Instantane(), avant);
+        }
+        EXPECT_TRUE(SansChevauchement(*Base));
+        EXPECT_EQ(NiveauDeResolutionOptimisation().UsageEnCours(), roAucun);
+        Recommencer();
+    }
+}
