@@ -11,6 +11,7 @@
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
+#include "core/socle/Locale.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -21,7 +22,7 @@ namespace {
 constexpr TColor CouleurCreation = 0x99FFFF;
 
 bool MemeNom(const QString &A, const QString &B) {
-    return A.toLower().localeAwareCompare(B.toLower()) == 0;
+    return ComparerTexteLocale(A, B, OptionComparaisonSansCasse) == 0;
 }
 
 } // namespace

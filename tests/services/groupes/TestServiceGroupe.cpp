@@ -66,7 +66,8 @@ TEST_F(TEssaiGroupe, NomsALaCreation) {
         bool parTav;
         QString nomTav, nomDorvane;
     };
-    // G1 exists with both names G1.
+    // G1 is taken here only.
+    Groupes->ModifierNomsTavetDorvane(Groupe, u"G1"_s, u"G1DV"_s);
     const Cas cas[] = {
         {"ici, libre", u"4A"_s, true, u"4A"_s, u"4A"_s},
         {"Dorvane, nom pris ici", u"G1"_s, false, u"_G1"_s, u"G1"_s},
