@@ -5,6 +5,8 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/classes/Groupe.h"
+#include "school/types/GenreNotation.h"
 #include "school/types/GenreRessource.h"
 
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -62,10 +64,50 @@ TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D
 TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E0C3B918}",
                       TAV_METHODES_IServiceEleve)
 
-// The groups: a group of one class keeps its class's colour.
+// The groups: their creation, their two names and their single-field changes. A group of one
+// class keeps its class's colour.
 #define TAV_METHODES_IServiceGroupe(METHODE)                                                       \
+    METHODE(void, CreerSurModele, (VAR, TypeGroupe, AGroupe), (SORTIE, uint32_t, ANumeroCree))     \
+    METHODE(void, Creer, (CONST, QString, ANom), (ENTREE, bool, ACreeParTav),                      \
+            (ENTREE, bool, AMAJAutoDepuisTav), (SORTIE, uint32_t, ANumeroCree))                    \
+    METHODE(void, CreerParRepartition, (CONST, QString, ANom), (SORTIE, uint32_t, ANumeroCree))    \
+    METHODE(void, ModifierNomTav, (ENTREE, uint32_t, ANumeroGroupe), (CONST, QString, ANomTav))    \
+    METHODE(void, ModifierNomDorvane, (ENTREE, uint32_t, ANumeroGroupe),                           \
+            (CONST, QString, ANomDorvane))                                                         \
+    METHODE(TPtr<IResultat>, ReinitialiserNomDorvaneTableau, (OUVERT, uint32_t, ATableauGroupes),  \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierNomsTavetDorvane, (ENTREE, uint32_t, ANumeroGroupe),                     \
+            (CONST, QString, ANomTav), (CONST, QString, ANomDorvane))                              \
+    METHODE(void, ModifierEffectif, (ENTREE, uint32_t, ANumeroGroupe),                             \
+            (ENTREE, uint32_t, AEffectif))                                                         \
+    METHODE(TPtr<IResultat>, ModifierEffectifTableau, (OUVERT, uint32_t, ATableauGroupes),         \
+            (ENTREE, uint32_t, AEffectif), (ENTREE, TypeOptionOperationTableau, AOption))          \
+    METHODE(void, ModifierNiveau, (ENTREE, uint32_t, ANumeroGroupe),                               \
+            (ENTREE, uint32_t, ANumeroNiveau))                                                     \
+    METHODE(TPtr<IResultat>, ModifierNiveauTableau, (OUVERT, uint32_t, ATableauGroupes),           \
+            (ENTREE, uint32_t, ANumeroNiveau), (ENTREE, TypeOptionOperationTableau, AOption))      \
+    METHODE(void, ModifierCouleur, (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, TColor, ACouleur))  \
     METHODE(TPtr<IResultat>, ModifierCouleurTableau, (OUVERT, uint32_t, ATableauGroupes),          \
-            (ENTREE, TColor, ACouleur), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TColor, ACouleur), (ENTREE, TypeOptionOperationTableau, AOption))             \
+    METHODE(TPtr<IResultat>, ModifierCouleurAutoTableau, (OUVERT, uint32_t, ATableauGroupes),      \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierContrat, (ENTREE, uint32_t, ANumeroGroupe),                              \
+            (ENTREE, uint32_t, ANumeroContrat))                                                    \
+    METHODE(TPtr<IResultat>, ModifierContratTableau, (OUVERT, uint32_t, ATableauGroupes),          \
+            (ENTREE, uint32_t, ANumeroContrat), (ENTREE, TypeOptionOperationTableau, AOption))     \
+    METHODE(void, MettreAJourContratSiNecessaire, (ENTREE, uint32_t, ANumeroGroupe))               \
+    METHODE(TPtr<IResultat>, MettreAJourContratTableauSiNecessaire,                                \
+            (OUVERT, uint32_t, ATableauGroupes), (ENTREE, TypeOptionOperationTableau, AOption))    \
+    METHODE(void, ModifierMAJAutoDepuisTav, (ENTREE, uint32_t, ANumeroGroupe),                     \
+            (ENTREE, bool, AMAJAutoDepuisTav))                                                     \
+    METHODE(void, ModifierGenreNotation, (ENTREE, uint32_t, ANumeroGroupe),                        \
+            (ENTREE, TypeGenreNotation, AGenreNotation))                                           \
+    METHODE(void, ActualiserGenreNotation, (ENTREE, uint32_t, ANumeroGroupe))                      \
+    METHODE(void, MettreAJourContratDeClasse, (ENTREE, uint32_t, ANumeroClasse))                   \
+    METHODE(void, ModifierCreeDansTav, (ENTREE, uint32_t, ANumeroGroupe),                          \
+            (ENTREE, bool, ACreeDansTav))                                                          \
+    METHODE(TPtr<IResultat>, ModifierCreeDansTavTableau, (OUVERT, uint32_t, ATableauGroupes),      \
+            (ENTREE, bool, ACreeDansTav), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D7A1C8F52}",
                       TAV_METHODES_IServiceGroupe)
 

@@ -25,8 +25,9 @@ protected:
     ~IServiceGestionGroupe() = default;
 };
 
-// The sibling groups of a variable-size partition.
-struct IServiceGroupe : IInterface {
+// The sibling groups of a variable-size partition: the duplication of a group family, to
+// join the group service's IServiceGroupe once that duplication is built.
+struct IServiceFratrieGroupe : IInterface {
     TAV_GUID("{7F2C94D1-3E85-4B6A-9D07-C18A5E2F4B63}")
     // Copies AGroupe and its siblings: the models and the copies in matching order.
     virtual void DupliquerFratrie(uint32_t AGroupe, const QString &ANouveauNom,
@@ -34,7 +35,7 @@ struct IServiceGroupe : IInterface {
                                   TCardinalDynArray &ACopies) = 0;
 
 protected:
-    ~IServiceGroupe() = default;
+    ~IServiceFratrieGroupe() = default;
 };
 
 // The class councils.

@@ -799,7 +799,7 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(
         TGardeTransaction garde(OuvrirTransaction(false));
         TCardinalDynArray anciens, nouveaux;
         if (ANumeroGroupeRemplacant == 0) {
-            DonnerService<IServiceGroupe>(b)->DupliquerFratrie(
+            DonnerService<IServiceFratrieGroupe>(b)->DupliquerFratrie(
                 ANumeroGroupeRemplace, ANouveauNom, AGroupeCreeDansTAV, anciens, nouveaux);
             if (!nouveaux.isEmpty()) ANumeroGroupeRemplacant = nouveaux.first();
         } else {

@@ -35,6 +35,7 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/groupes/ServiceGroupe.h"
 #include "services/historique/ServiceHistorique.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
@@ -272,7 +273,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGestionParties", &Fabriquer<TServiceGestionParties>},
         {2, "TServiceGestionRessourcesDeleve"},
         {2, "TServiceGrade"},
-        {2, "TServiceGroupe"},
+        {2, "TServiceGroupe", &Fabriquer<TServiceGroupe>},
         {2, "TServiceGroupeCompatibiliteEleve"},
         {2, "TServiceGroupeGEP"},
         {2, "TServiceHabillageCoursDirect"},

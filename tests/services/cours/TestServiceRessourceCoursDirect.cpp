@@ -539,8 +539,8 @@ TEST_F(TEssaiRessourceCours, UnRefusAuDetachementAnnuleLaSuppression) {
 }
 
 // The group service: each sibling copied with its components.
-class TFauxGroupe : public TFauxServiceCours, public IServiceGroupe {
-    TAV_INTERFACES(TFauxGroupe, TFauxServiceCours, IServiceGroupe)
+class TFauxGroupe : public TFauxServiceCours, public IServiceFratrieGroupe {
+    TAV_INTERFACES(TFauxGroupe, TFauxServiceCours, IServiceFratrieGroupe)
     TAV_CLASSE(TFauxGroupe, TFauxServiceCours)
 public:
     using TFauxServiceCours::TFauxServiceCours;
@@ -572,7 +572,7 @@ public:
 
 protected:
     void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGroupe::IID));
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceFratrieGroupe::IID));
     }
 };
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "services/contrats/ServicesAutourDesClasses.h"
+#include "services/socle/ServiceDizudo.h"
+
+// The groups. Each group bears a name here and one in Dorvane, both unique: the one of the
+// program that made the group is the master, the other is derived from it unless the user
+// typed it. A single-field change checks the row first, then writes through the table, whose
+// unique keys and reference checks refuse what they must; the creations write without that
+// check.
+class TServiceGroupe : public TServiceDizudo, public IServiceGroupe {
+    TAV_INTERFACES(TServiceGroupe, TServiceDizudo, IServiceGroupe)
+    TAV_CLASSE(TServiceGroupe, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    void CreerSurModele(TypeGroupe &AGroupe, uint32_t &ANumeroCree) override;
+    // The other program's name is derived from ANom, which is kept as given.
+    void Creer(const QString &ANom, bool ACreeParTav, bool AMAJAutoDepuisTav,
+               uint32_t &ANumeroCree) override;
+    void CreerParRepartition(const QString &ANom, uint32_t &ANumeroCree) override;
+    // A Dorvane name the user typed for a group made here survives; a derived one follows.
+    void ModifierNomTav(uint32_t ANumeroGroupe, const QString &ANomTav) override;
+    // A group made in Dorvane takes a timetable name derived from the new one.
+    void ModifierNomDorvane(uint32_t ANumeroGroupe, const QString &ANomDorvane) override;
+    TPtr<IResultat> ReinitialiserNomDorvaneTableau(std::span<const uint32_t> ATableauGroupes,
+                                                   TypeOptionOperationTableau AOption) override;
+    void ModifierNomsTavetDorvane(uint32_t ANumeroGroupe, const QString &ANomTav,
+                                  const QString &ANomDorvane) override;
+    void ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif) override;
+    TPtr<IResultat> ModifierEffectifTableau(std::span<const uint32_t> ATableauGroupes,
+                                            uint32_t AEffectif,
+                                            TypeOptionOperationTableau AOption) override;
+    void ModifierNiveau(uint32_t ANumeroGroupe, uint32_t ANumeroNiveau) override;
+    TPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> ATableauGroupes,
+                                          uint32_t ANumeroNiveau,
+                                          TypeOptionOperationTableau AOption) override;
+    void ModifierCouleur(uint32_t ANumeroGroupe, TColor ACouleur) override;
+    TPtr<IResultat> ModifierCouleurTableau(std::span<const uint32_t> ATableauGroupes,
+                                           TColor ACouleur,
+                                           TypeOptionOperationTableau AOption) override;
+    // A colour drawn at random for each group, the generator seeded from the clock per call.
+    TPtr<IResultat> ModifierCouleurAutoTableau(std::span<const uint32_t> ATableauGroupes,
+                                               TypeOptionOperationTableau AOption) override;
+    void ModifierContrat(uint32_t ANumeroGroupe, uint32_t ANumeroContrat) override;
+    TPtr<IResultat> ModifierContratTableau(std::span<const uint32_t> ATableauGroupes,
+                                           uint32_t ANumeroContrat,
+                                           TypeOptionOperationTableau AOption) override;
+    // Only in a base built from the national files, for a group of a private establishment:
+    // the group takes its classes' divisions' common contract.
+    void MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) override;
+    TPtr<IResultat>
+    MettreAJourContratTableauSiNecessaire(std::span<const uint32_t> ATableauGroupes,
+                                          TypeOptionOperationTableau AOption) override;
+    void ModifierMAJAutoDepuisTav(uint32_t ANumeroGroupe, bool AMAJAutoDepuisTav) override;
+    void ModifierGenreNotation(uint32_t ANumeroGroupe, TypeGenreNotation AGenreNotation) override;
+    // The genre its classes share; Multiple when they differ, Aucun without class.
+    void ActualiserGenreNotation(uint32_t ANumeroGroupe) override;
+    // The contract of every group of the class, a group's failure not stopping the others.
+    void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
+    void ModifierCreeDansTav(uint32_t ANumeroGroupe, bool ACreeDansTav) override;
+    TPtr<IResultat> ModifierCreeDansTavTableau(std::span<const uint32_t> ATableauGroupes,
+                                               bool ACreeDansTav,
+                                               TypeOptionOperationTableau AOption) override;
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    // The row check, then one read, AChanger and one write.
+    template <class F> void Changer(uint32_t AGroupe, F AChanger);
+    TPtr<IResultat> PourChaque(const std::function<void(uint32_t)> &AElement,
+                               std::span<const uint32_t> AGroupes,
+                               TypeOptionOperationTableau AOption);
+};
