@@ -6,6 +6,7 @@
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/historique/ServiceHistorique.h"
+#include "services/socle/ResultatBase.h"
 #include "services/socle/ResultatOperationTableau.h"
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServiceClasse.h"
