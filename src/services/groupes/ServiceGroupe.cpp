@@ -183,7 +183,7 @@ TPtr<IResultat> TServiceGroupe::ModifierCouleurTableau(std::span<const uint32_t>
 TPtr<IResultat>
 TServiceGroupe::ModifierCouleurAutoTableau(std::span<const uint32_t> ATableauGroupes,
                                            TypeOptionOperationTableau AOption) {
-    QRandomGenerator hasard(uint32_t(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator hasard{uint32_t(QDateTime::currentMSecsSinceEpoch())};
     return PourChaque(
         [&](uint32_t AGroupe) {
             const uint32_t rouge = hasard.bounded(256u);
