@@ -59,3 +59,43 @@ TEST(BatchPoses, SerialisationDesPoses) {
     EXPECT_ANY_THROW(lu.Deserialiser(Lecteur(Hex("00 ffffff7f 01000000")).get(), nullptr));
     EXPECT_EQ(b.Descriptions(), QStringList({QString(), QString()}));
 }
+
+// Two placements are the same when place, weeks, week kind and the courses removed, in order,
+// are; the indirect ones follow from the rest and are not compared. MemePlace leaves the
+// courses removed out.
+TEST(PlacementVuz, EgaliteEtMemePlace) {
+    const TypePlacementVuz a{10, TypeDomaine(0b110), TypeGenrePeriode::SemaineA, {3, 4}, {4}};
+    struct Cas {
+        const char *Nom;
+        TypePlacementVuz B;
+        bool Egal, MemePlace;
+    };
+    const Cas cas[] = {
+        {"identique", a, true, true},
+        {"autres indirects",
+         {10, TypeDomaine(0b110), TypeGenrePeriode::SemaineA, {3, 4}, {}},
+         true,
+         true},
+        {"autre ordre des génants",
+         {10, TypeDomaine(0b110), TypeGenrePeriode::SemaineA, {4, 3}, {4}},
+         false,
+         true},
+        {"autres semaines",
+         {10, TypeDomaine(0b10), TypeGenrePeriode::SemaineA, {3, 4}, {4}},
+         false,
+         false},
+        {"autre période",
+         {10, TypeDomaine(0b110), TypeGenrePeriode::SemaineB, {3, 4}, {4}},
+         false,
+         false},
+        {"autre place",
+         {11, TypeDomaine(0b110), TypeGenrePeriode::SemaineA, {3, 4}, {4}},
+         false,
+         false},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.Nom);
+        EXPECT_EQ(a == k.B, k.Egal);
+        EXPECT_EQ(a.MemePlace(k.B), k.MemePlace);
+    }
+}
