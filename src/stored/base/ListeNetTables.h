@@ -83,8 +83,8 @@
     REEL(72, LienParente, "stored/familles/NetLienParente.h", 36, 0) \
     ATTENTE(73, LienUtile) \
     ATTENTE(74, LieuDossier) \
-    ATTENTE(75, LV1) \
-    ATTENTE(76, MailType) \
+    REEL(75, LV1, "stored/eleves/NetLV1.h", 22, 0) \
+    REEL(76, MailType, "stored/communication/NetMailType.h", 507, 0) \
     REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
     REEL(78, Media, "stored/viescolaire/NetMedia.h", 25, 0) \
     REEL(79, MEFStat4GEP, "stored/eleves/NetMEFStat4GEP.h", 12, 0) \
@@ -216,7 +216,7 @@
     ATTENTE(205, Coordonnees) \
     ATTENTE(206, Entreprise) \
     ATTENTE(207, InspecteurPedagogique) \
-    ATTENTE(208, MaitreDeStage) \
+    REEL(208, MaitreDeStage, "stored/familles/NetMaitreDeStage.h", 80, 0) \
     ATTENTE(209, Personnel) \
     REEL(210, RelationEntrepriseMetier, "stored/stages/NetRelationEntrepriseMetier.h", 12, 0) \
     REEL(211, RelationInspecteurDiscipline, "stored/personnels/NetRelationInspecteurDiscipline.h", 12, 0) \
@@ -331,7 +331,7 @@
     REEL(320, RelationEleveClasseRattachement, "stored/familles/NetRelationEleveClasseRattachement.h", 28, 0) \
     REEL(321, RelationEleveGroupeCompatibilite, "stored/previsionnel/NetRelationEleveGroupeCompatibilite.h", 12, 0) \
     REEL(322, RelationEleveJeuCoefficient, "stored/familles/NetRelationEleveJeuCoefficient.h", 16, 0) \
-    ATTENTE(323, RelationEtablissementLV1) \
+    REEL(323, RelationEtablissementLV1, "stored/eleves/NetRelationEtablissementLV1.h", 12, 0) \
     REEL(324, RelationGroupeComposante, "stored/cours/NetRelationGroupeComposante.h", 13, 0) \
     REEL(325, RelationDetachementCDTRessource, "stored/cahierdetextes/NetRelationDetachementCDTRessource.h", 25, 0) \
     REEL(326, RelationGroupeDivisionGEP, "stored/etablissement/NetRelationGroupeDivisionGEP.h", 13, 0) \
@@ -374,7 +374,7 @@
     ATTENTE(363, InternetActualiteReponse) \
     ATTENTE(364, LettreType) \
     ATTENTE(365, LettreEnvoyee) \
-    ATTENTE(366, ListeDiffusion) \
+    REEL(366, ListeDiffusion, "stored/communication/NetListeDiffusion.h", 30, 0) \
     ATTENTE(367, Message) \
     ATTENTE(368, DiscussionMessage) \
     ATTENTE(369, PossessionMessage) \
