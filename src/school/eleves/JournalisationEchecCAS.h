@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dates/Times.h"
 #include "core/types/TypesChiffres.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/eleves/GenresErreurCAS.h"

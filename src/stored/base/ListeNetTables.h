@@ -55,9 +55,9 @@
     REEL(44, RelationEntiteSync, "stored/synchro/NetRelationEntiteSync.h", 12, 0) \
     REEL(45, EtiquetteCours, "stored/cours/NetEtiquetteCours.h", 80, 0) \
     ATTENTE(46, ExamenScolaire) \
-    ATTENTE(47, ExecutionDevoirKiosque) \
-    ATTENTE(48, Famille) \
-    ATTENTE(49, FamilleEvenementAgenda) \
+    REEL(47, ExecutionDevoirKiosque, "stored/notation/NetExecutionDevoirKiosque.h", 40, 0) \
+    REEL(48, Famille, "stored/familles/NetFamille.h", 25, 0) \
+    REEL(49, FamilleEvenementAgenda, "stored/agenda/NetFamilleEvenementAgenda.h", 25, 0) \
     ATTENTE(50, FichierExterne) \
     REEL(51, FonctionEntreprise, "stored/familles/NetFonctionEntreprise.h", 20, 0) \
     REEL(52, FonctionPersonnel, "stored/personnels/NetFonctionPersonnel.h", 22, 0) \
@@ -78,7 +78,7 @@
     REEL(67, JourDeCycle, "stored/cours/NetJourDeCycle.h", 19, 0) \
     REEL(68, DateDeJourCycle, "stored/calendrier/NetDateDeJourCycle.h", 17, 0) \
     REEL(69, JourFerie, "stored/calendrier/NetJourFerie.h", 30, 0) \
-    ATTENTE(70, JournalisationEchecCAS) \
+    REEL(70, JournalisationEchecCAS, "stored/eleves/NetJournalisationEchecCAS.h", 200, 0) \
     REEL(71, LibelleCours, "stored/cours/NetLibelleCours.h", 22, 0) \
     REEL(72, LienParente, "stored/familles/NetLienParente.h", 36, 0) \
     ATTENTE(73, LienUtile) \
@@ -231,8 +231,8 @@
     ATTENTE(220, DocumentJoint) \
     ATTENTE(221, ElementProgramme) \
     ATTENTE(222, EvaluationHistorique) \
-    ATTENTE(223, ExecutantTravaux) \
-    ATTENTE(224, FamilleGenerique) \
+    REEL(223, ExecutantTravaux, "stored/intendance/NetExecutantTravaux.h", 13, 0) \
+    REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \
     ATTENTE(225, AppreciationGenerique) \
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     ATTENTE(227, Incident) \
@@ -243,7 +243,7 @@
     ATTENTE(232, ModeleTravailAFaire) \
     ATTENTE(233, OffreDeStage) \
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
-    ATTENTE(235, Postit) \
+    REEL(235, Postit, "stored/communication/NetPostit.h", 40, 0) \
     ATTENTE(236, ProfesseurPrevisionnel) \
     REEL(237, RelationProfesseurPrevisionnel, "stored/professeurs/NetRelationProfesseurPrevisionnel.h", 12, 0) \
     ATTENTE(238, Progression) \
@@ -278,7 +278,7 @@
     ATTENTE(267, Zone) \
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
-    ATTENTE(270, ExportationParEtablissement) \
+    REEL(270, ExportationParEtablissement, "stored/etablissement/NetExportationParEtablissement.h", 40, 0) \
     REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
     REEL(272, MatiereGEP, "stored/enseignements/NetMatiereGEP.h", 60, 0) \
     ATTENTE(273, ProfesseurGEP) \
@@ -350,7 +350,7 @@
     REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \
     REEL(340, RelationCours, "stored/cours/NetRelationCours.h", 12, 0) \
     ATTENTE(341, ModificationCours) \
-    ATTENTE(342, PreferenceRessourceKiosque) \
+    REEL(342, PreferenceRessourceKiosque, "stored/enseignements/NetPreferenceRessourceKiosque.h", 20, 0) \
     REEL(343, RelationPeriodeNotationClasse, "stored/conseils/NetRelationPeriodeNotationClasse.h", 64, 1) \
     REEL(344, RelationPeriodeNotationEleve, "stored/notation/NetRelationPeriodeNotationEleve.h", 20, 0) \
     REEL(345, RelationPersonnelRessource, "stored/familles/NetRelationPersonnelRessource.h", 13, 0) \
@@ -373,11 +373,11 @@
     ATTENTE(362, InternetRelationActualitePublicIndividu) \
     ATTENTE(363, InternetActualiteReponse) \
     ATTENTE(364, LettreType) \
-    ATTENTE(365, LettreEnvoyee) \
+    REEL(365, LettreEnvoyee, "stored/viescolaire/NetLettreEnvoyee.h", 111, 1) \
     REEL(366, ListeDiffusion, "stored/communication/NetListeDiffusion.h", 30, 0) \
     ATTENTE(367, Message) \
     ATTENTE(368, DiscussionMessage) \
-    ATTENTE(369, PossessionMessage) \
+    REEL(369, PossessionMessage, "stored/communication/NetPossessionMessage.h", 15, 0) \
     REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
     REEL(371, RelationCoursRessource, "stored/enseignements/NetRelationCoursRessource.h", 38, 1) \
     ATTENTE(372, AnnulationCours) \
@@ -390,7 +390,7 @@
     ATTENTE(379, IndisponibiliteConseil) \
     ATTENTE(380, InfosDemandeRemplacement) \
     ATTENTE(381, MemoCours) \
-    ATTENTE(382, PrecisionDroit) \
+    REEL(382, PrecisionDroit, "stored/professeurs/NetPrecisionDroit.h", 15, 0) \
     REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
     REEL(384, RelationCahierDeTexteElement, "stored/cahierdetextes/NetRelationCahierDeTexteElement.h", 21, 1) \
     REEL(385, RelationConseilCoursMaintenu, "stored/conseils/NetRelationConseilCoursMaintenu.h", 12, 0) \
@@ -412,7 +412,7 @@
     ATTENTE(401, EltPgmTravailleBulletin) \
     ATTENTE(402, Evaluation) \
     ATTENTE(403, Devoir) \
-    ATTENTE(404, ExecutionQCM) \
+    REEL(404, ExecutionQCM, "stored/cahierdetextes/NetExecutionQCM.h", 48, 0) \
     REEL(405, LienDS, "stored/cahierdetextes/NetLienDS.h", 14, 0) \
     ATTENTE(406, MoyenneEleveSaisie) \
     ATTENTE(407, NiveauMaitriseEleveService) \
