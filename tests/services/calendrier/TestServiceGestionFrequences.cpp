@@ -7,6 +7,7 @@
 
 #include "school/BaseEcoleEssai.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/CoursEssai.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
 
@@ -105,6 +106,7 @@ struct TEssaiGestionFrequences : ::testing::Test {
     TListeProxiesServicesInvocables Liste;
     TPtr<TServiceGestionFrequences> Service;
     TPtr<TSubstitutsEssai> Substituts;
+    TPtr<TFauxFacadeCours> Facade;
 
     TEssaiGestionFrequences() {
         Base->SetListeProxies(&Liste);
@@ -112,12 +114,14 @@ struct TEssaiGestionFrequences : ::testing::Test {
         ::Creer<TServiceCalendrier>(&Liste, Base.get());
         ::Creer<TServiceDisponibilite>(&Liste, Base.get());
         Substituts = ::Creer<TSubstitutsEssai>(&Liste, Base.get());
+        Facade = ::Creer<TFauxFacadeCours>(&Liste, Base.get());
         Service = ::Creer<TServiceGestionFrequences>(&Liste, Base.get());
         Stocker(Domaines("ABABAB"));
     }
     ~TEssaiGestionFrequences() override {
         Service.reset();
         Substituts.reset();
+        Facade.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -196,6 +200,35 @@ TEST_F(TEssaiGestionFrequences, ApresModifCyclesFeries) {
     // Weeks 4 and 6 became A, week 5 B.
     ASSERT_EQ(Substituts->FairePlace.size(), 1);
     EXPECT_EQ(Substituts->FairePlace[0], TypeDomaine::FromArray({4, 5, 6}));
+}
+
+// Two placed courses on both weeks holding one class at one place: the first examined meets
+// the second and leaves its place; the second then stands alone and stays.
+TEST_F(TEssaiGestionFrequences, LesCoursQuiNeTiennentPlusSontDeposes) {
+    const uint32_t classe = Base->CreerClasse(QStringLiteral("6A"));
+    const TypeDomaine semaines = Domaines("ABABAB")[H];
+    uint32_t cours[2] = {};
+    for (uint32_t &c : cours) {
+        c = CreerCours(*Base, semaines, [&](TypeCours &C) {
+            C.StatutCours = EnseignementNormal;
+            C.Etat = Pose;
+            C.Place = 2;
+            C.Periode = TypeGenrePeriode::SemaineAB;
+            C.DomaineCours = semaines;
+        });
+        LierAuCours(*Base, c, TypeGenreRessource::Classe, classe);
+    }
+    TCardinalDynArray deposes;
+    Service->AffecterDomainesFrequences(TypeDateEffet::MakeAnnuel, Domaines("BABABA"), false,
+                                        deposes);
+    EXPECT_EQ(deposes, TCardinalDynArray{cours[0]});
+    EXPECT_EQ(Base->XiCours->GetExistant(cours[0]).Etat, APoser);
+    EXPECT_EQ(Base->XiCours->GetExistant(cours[1]).Etat, Pose);
+
+    // Weeks that were A or B already: nothing is examined.
+    Service->AffecterDomainesFrequences(TypeDateEffet::MakeAnnuel, Domaines("BABABA"), false,
+                                        deposes);
+    EXPECT_TRUE(deposes.isEmpty());
 }
 
 } // namespace
