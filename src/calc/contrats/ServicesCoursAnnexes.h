@@ -62,9 +62,12 @@ TAV_INTERFACE_DECRITE(IServiceRessourceCoursDirect, IInterface,
                       "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}",
                       TAV_METHODES_IServiceRessourceCoursDirect)
 
-// The courses of class councils.
+// The courses of class councils. Placer puts one at APlace of its session's grid (ADuree 0
+// keeps its duration).
 #define TAV_METHODES_IServiceCoursConseilDeClasse(METHODE)                                         \
-    METHODE(void, Depositionner, (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AForcer))
+    METHODE(void, Depositionner, (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AForcer))        \
+    METHODE(void, Placer, (ENTREE, uint32_t, ANumeroCours), (ENTREE, TypeEtatCours, AEtat),        \
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree), (ENTREE, bool, AForcer))
 TAV_INTERFACE_DECRITE(IServiceCoursConseilDeClasse, IInterface,
                       "{59599289-C1B3-4880-ACDE-586A420248D4}",
                       TAV_METHODES_IServiceCoursConseilDeClasse)

@@ -5,6 +5,7 @@
 #include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/OperationCours.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/types/CompagnonsDomaine.h"
@@ -14,6 +15,7 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/dates/Times.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
@@ -262,9 +264,22 @@ TAV_INTERFACE_DECRITE(IServiceRelationConseilCoursMaintenu, IInterface,
                       "{627D9A8C-B80D-445B-A0F1-94E02F09483C}",
                       TAV_METHODES_IServiceRelationConseilCoursMaintenu)
 
-// The record of the last change of a course.
+// The record of each course's last modification: what kind of operation, when, by whom.
 #define TAV_METHODES_IServiceModificationCours(METHODE)                                            \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroModificationCours))
+    METHODE(void, Ajouter, (ENTREE, uint32_t, ANumeroCours),                                       \
+            (ENTREE, TypeOperationCours, AOperationCours), (CONST, TDateTime, ADateModification),  \
+            (ENTREE, TypeGenreIndividuAuteur, AGenreModifiant),                                    \
+            (ENTREE, uint32_t, ANumeroModifiant), (SORTIE, uint32_t, ANumero))                     \
+    METHODE(void, ModifierModifiant, (ENTREE, uint32_t, ANumeroModificationCours),                 \
+            (ENTREE, uint32_t, ANumeroModifiant),                                                  \
+            (ENTREE, TypeGenreIndividuAuteur, AGenreModifiant))                                    \
+    METHODE(void, SupprimerModifiant, (ENTREE, uint32_t, ANumeroModificationCours))                \
+    METHODE(TPtr<IResultat>, SupprimerModifiantTableau,                                            \
+            (OUVERT, uint32_t, ATableauModificationsCours),                                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroModificationCours))                         \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauModificationsCours),     \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
                       "{37A3E972-759A-400B-A43D-4CA837F043E1}",
                       TAV_METHODES_IServiceModificationCours)

@@ -4,6 +4,7 @@
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/calendrier/ServiceGestionDEP.h"
+#include "services/calendrier/ServiceGestionFrequences.h"
 #include "services/calendrier/ServiceJourDeCycle.h"
 #include "services/calendrier/ServiceJourFerie.h"
 #include "services/calendrier/ServiceLibelleHoraire.h"
@@ -24,7 +25,11 @@
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceEtiquetteCours.h"
 #include "services/cours/ServiceGestionImportation.h"
+#include "services/cours/ServiceLibelleCours.h"
 #include "services/cours/ServiceMemoCours.h"
+#include "services/cours/ServiceModificationCours.h"
+#include "services/cours/ServicePrefsOptim.h"
+#include "services/cours/ServicePreselectionSemaine.h"
 #include "services/cours/ServiceRelationCoursEtiquette.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
@@ -61,6 +66,7 @@
 #include "services/parties/ServicePartieDeClasse.h"
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
+#include "services/placement/ServicePlacementParBatch.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
 #include "services/substituts/APISubstitut.h"
@@ -267,7 +273,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGestionConversionBase"},
         {2, "TServiceGestionDEP", &Fabriquer<TServiceGestionDEP>},
         {2, "TServiceGestionExportDonneesVersENT"},
-        {2, "TServiceGestionFrequences"},
+        {2, "TServiceGestionFrequences", &Fabriquer<TServiceGestionFrequences>},
         {2, "TServiceGestionGAEV"},
         {2, "TServiceGestionGroupe"},
         {2, "TServiceGestionParties", &Fabriquer<TServiceGestionParties>},
@@ -317,7 +323,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceKiosqueRessourceAttribution"},
         {2, "TServiceKiosqueRessourcePanier"},
         {2, "TServiceKiosqueRessourcePreference"},
-        {2, "TServiceLibelleCours"},
+        {2, "TServiceLibelleCours", &Fabriquer<TServiceLibelleCours>},
         {2, "TServiceLibelleHoraire", &Fabriquer<TServiceLibelleHoraire>},
         {2, "TServiceLienParente"},
         {2, "TServiceLienSocle"},
@@ -350,7 +356,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceModeleAlerte"},
         {2, "TServiceModeleOrientation"},
         {2, "TServiceModeleTravailAFaire"},
-        {2, "TServiceModificationCours"},
+        {2, "TServiceModificationCours", &Fabriquer<TServiceModificationCours>},
         {2, "TServiceMotifAbsenceEleve"},
         {2, "TServiceMotifAbsenceRessource"},
         {2, "TServiceMotifDeSortie"},
@@ -390,14 +396,14 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePersonnelHistorique"},
         {2, "TServicePilierDeCompetence"},
         {2, "TServicePlacementCoursDirect", &Fabriquer<TServicePlacementCoursDirect>},
-        {2, "TServicePlacementParBatch"},
+        {2, "TServicePlacementParBatch", &Fabriquer<TServicePlacementParBatch>},
         {2, "TServicePoleDisciplinaire"},
         {2, "TServicePonderation"},
         {2, "TServicePossessionMessage"},
         {2, "TServicePostit"},
         {2, "TServicePrecisionDroit", &Fabriquer<TServicePrecisionDroit>},
-        {2, "TServicePrefsOptim"},
-        {2, "TServicePreselectionSemaine"},
+        {2, "TServicePrefsOptim", &Fabriquer<TServicePrefsOptim>},
+        {2, "TServicePreselectionSemaine", &Fabriquer<TServicePreselectionSemaine>},
         {2, "TServicePresenceEleve"},
         {2, "TServicePresenceEleveRepas"},
         {2, "TServiceProfesseur"},

@@ -46,7 +46,10 @@ private:
     TypeObstaclesSuperposition FObstacles;
 };
 
-// --- substitutes and councils ---
+// --- substitutes, councils and meetings ---
+
+// The meeting service refused a placement of a replayed batch: "Conflit placement batch".
+TAV_EXCEPTION_SERIALISABLE(EPlacementRefuseRencontre, EOperationNonApplicable)
 
 TAV_EXCEPTION_SERIALISABLE(EErreurPoseSubstitut, EExceptionSerialisable)
 

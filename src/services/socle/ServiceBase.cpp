@@ -127,12 +127,12 @@ TPtr<IResultat> TServiceBaseTransactionnel::AppliquerSurTableau(
 TPtr<IResultat> TServiceBaseTransactionnel::ParcourirTableau(
     const std::function<void(uint32_t)> &AElement, std::span<const uint32_t> ANumeros,
     TypeOptionOperationTableau AOption, const TPtr<IEditionResultatOperationTableau> &APartiel,
-    TXiClientServeur_ *ATable) {
+    TXiClientServeur_ *ATable, bool ACompterSucces) {
     APartiel->DefinirTable(ATable);
     for (const uint32_t numero : ANumeros) {
         try {
             AElement(numero);
-            APartiel->AjouterSucces(1);
+            if (ACompterSucces) APartiel->AjouterSucces(1);
         } catch (const Exception &e) {
             if (e.EstGraveNePasIgnorer()) throw;
             APartiel->EnregistrerException(e, numero, AOption);

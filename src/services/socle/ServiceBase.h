@@ -98,14 +98,14 @@ protected:
                                         TypeOptionOperationTableau AOption,
                                         TXiClientServeur_ *ATable);
     // Runs AElement on each number in order, outside any transaction of its own: a success
-    // counts one, what an element raises goes to APartiel with AOption (in
-    // OOT_AnnulerSiErreur APartiel then raises its own exception, the elements done before
-    // staying done unless the caller rolls back). Answers APartiel's final form.
+    // counts one (none without ACompterSucces), what an element raises goes to APartiel with
+    // AOption (in OOT_AnnulerSiErreur APartiel then raises its own exception, the elements done
+    // before staying done unless the caller rolls back). Answers APartiel's final form.
     static TPtr<IResultat> ParcourirTableau(const std::function<void(uint32_t)> &AElement,
                                             std::span<const uint32_t> ANumeros,
                                             TypeOptionOperationTableau AOption,
                                             const TPtr<IEditionResultatOperationTableau> &APartiel,
-                                            TXiClientServeur_ *ATable);
+                                            TXiClientServeur_ *ATable, bool ACompterSucces = true);
     TPtr<IResultat> AppliquerSurTableau(const TOperationTableauBool &AOperation,
                                         std::span<const uint32_t> ANumeros, bool ABooleen,
                                         TypeOptionOperationTableau AOption,

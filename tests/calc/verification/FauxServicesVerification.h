@@ -88,6 +88,9 @@ public:
     void Depositionner(uint32_t ANumeroCours, bool) override {
         Noter(QStringLiteral("Depositionner"), ANumeroCours);
     }
+    void Placer(uint32_t ANumeroCours, TypeEtatCours, uint32_t, uint32_t, bool) override {
+        Noter(QStringLiteral("Placer"), ANumeroCours);
+    }
     void AffecterDomainesFrequences(const TypeDateEffet &, const TypeDomaine &ADomaineQz1,
                                     const TypeDomaine &ADomaineQz2, bool,
                                     TCardinalDynArray &ACoursDepositionnes) override {

@@ -358,17 +358,7 @@ public:
     TCardinalDynArray Refuses;
     TypeRefusMultiple Deposer(const TypeDateEffet &, std::span<const uint32_t> ACours, TypeDomaine,
                               const TypeOptionsDeposeCours &) override {
-        TypeRefusMultiple r;
-        for (size_t i = 0; i < ACours.size(); ++i) {
-            if (Refuses.contains(ACours[i])) {
-                AjouterRefus(r, CODE_REFUS_COURS_CLOTURE, uint32_t(i));
-                continue;
-            }
-            TypeCours c = BaseViVur()->XiCours->GetExistant(ACours[i]);
-            c.Etat = APoser;
-            BaseViVur()->XiCours->Modifier(ACours[i], c);
-        }
-        return r;
+        return ModifierChaqueCours(ACours, [](TypeCours &C) { C.Etat = APoser; });
     }
     TypeRefusMultiple AjouterRessources(const TypeDateEffet &, std::span<const uint32_t> ACours,
                                         TypeGenreRessource AGenre,
@@ -413,6 +403,22 @@ public:
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID));
+    }
+    // Writes each course in order, a listed one refused (CODE_REFUS_COURS_CLOTURE) and left
+    // as it is.
+    template <class F>
+    TypeRefusMultiple ModifierChaqueCours(std::span<const uint32_t> ACours, F AChanger) {
+        TypeRefusMultiple r;
+        for (size_t i = 0; i < ACours.size(); ++i) {
+            if (Refuses.contains(ACours[i])) {
+                AjouterRefus(r, CODE_REFUS_COURS_CLOTURE, uint32_t(i));
+                continue;
+            }
+            TypeCours c = BaseViVur()->XiCours->GetExistant(ACours[i]);
+            AChanger(c);
+            BaseViVur()->XiCours->Modifier(ACours[i], c);
+        }
+        return r;
     }
 };
 
