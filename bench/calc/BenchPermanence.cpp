@@ -28,7 +28,14 @@ struct TEcolePermanence {
         g.SetSequencesParJour(8);
         g.SetDebutDemiPension(4);
         g.SetFinDemiPension(4);
-        SemainesABGenerees(*Base);
+        TypeDomaine h, a, b;
+        for (uint32_t s = 1; s <= 36; ++s) {
+            h.AjouterCycle(s);
+            (s % 2 ? a : b).AjouterCycle(s);
+        }
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, h);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
         // 36 weeks from Monday 4 September 2023.
         Base->ParametresAnnee->SetPremiereDate(45173);
         Base->ParametresAnnee->SetDerniereDate(45424);

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -71,8 +73,9 @@ void Plat(benchmark::State &AEtat, G AGenre) {
     TBaseEcoleEssai &base = *e.Base;
     const uint32_t places = base.ParametresGrille->GetPlacesParCycle();
     const TypeGenreArticleDispo genreDispo = AGenre == G::Professeur ? GA_Professeur : GA_Classe;
-    const size_t taille = AGenre == G::Professeur ? base.XiProfesseur->NumeroMax() + 1
-                                                  : base.XiClasse->NumeroMax() + 1;
+    size_t taille = 0;
+    for (const uint32_t n : base.XiDeGenreRessource(AGenre)->TousLesNumeros())
+        taille = std::max<size_t>(taille, n + 1);
     for (auto _ : AEtat) {
         std::vector<std::array<uint32_t, 4>> charges(taille, {0, 0, 0, 0});
         std::vector<uint32_t> libres(taille, places);

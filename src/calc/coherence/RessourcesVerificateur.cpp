@@ -131,24 +131,36 @@ bool TVRessource::ReglesCommunes(TypeDiagnostic ADiagnostic, TypeDiagnostic ASec
     return true;
 }
 
+const std::vector<uint32_t> &TVRessource::RelationsLiees() {
+    if (!FRelationsLieesLues) {
+        TBaseViVur &base = Base();
+        TypeListeGenreRessourceEtNumero liees;
+        base.RequetesRessource->RessourcesConcernees(liees, FDateEffet, GetGenreRessource(),
+                                                     FNumeroXi, false, false, false, false);
+        FRelationsLiees.clear();
+        for (int32_t i = 0; i < liees.Count(); ++i) {
+            const TypeGenreRessourceEtNumero r = liees.GetVal(i);
+            for (const uint32_t n :
+                 base.XiRelationCoursRessource->RelationsDeRessource(r.Numero, r.Genre))
+                FRelationsLiees.push_back(n);
+        }
+        FRelationsLieesLues = true;
+    }
+    return FRelationsLiees;
+}
+
 void TVRessource::ChargementCours(TypeDomaine ADomaine) {
     TBaseViVur &base = Base();
-    TypeListeGenreRessourceEtNumero liees;
-    base.RequetesRessource->RessourcesConcernees(liees, FDateEffet, GetGenreRessource(), FNumeroXi,
-                                                 false, false, false, false);
     const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
-    for (int32_t i = 0; i < liees.Count(); ++i) {
-        const TypeGenreRessourceEtNumero r = liees.GetVal(i);
-        for (const uint32_t n : relations.RelationsDeRessource(r.Numero, r.Genre)) {
-            const TypeRelationCoursRessource &relation = relations.GetExistant(n);
-            if (relation.DomaineRelation.EstDisjoint(ADomaine)) continue;
-            TypeCours *cours = nullptr;
-            if (!base.XiCours->TrouverArticle(relation.NumeroCours, cours)) continue;
-            if (cours->Parente == CoursPere || cours->StatutCours != EnseignementNormal ||
-                cours->Duree < 1)
-                continue;
-            CreerCours(*cours, relation);
-        }
+    for (const uint32_t n : RelationsLiees()) {
+        const TypeRelationCoursRessource &relation = relations.GetExistant(n);
+        if (relation.DomaineRelation.EstDisjoint(ADomaine)) continue;
+        TypeCours *cours = nullptr;
+        if (!base.XiCours->TrouverArticle(relation.NumeroCours, cours)) continue;
+        if (cours->Parente == CoursPere || cours->StatutCours != EnseignementNormal ||
+            cours->Duree < 1)
+            continue;
+        CreerCours(*cours, relation);
     }
 }
 
@@ -160,21 +172,15 @@ TVCours *TVRessource::CreerCours(const TypeCours &ACours,
 void TVRessource::ChargementDomainesTestes() {
     TBaseViVur &base = Base();
     std::set<uint32_t> bornes;
-    TypeListeGenreRessourceEtNumero liees;
-    base.RequetesRessource->RessourcesConcernees(liees, FDateEffet, GetGenreRessource(), FNumeroXi,
-                                                 false, false, false, false);
     const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
     const TypeDomaine annee = base.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H);
     std::set<uint32_t> calendriers;
-    for (int32_t i = 0; i < liees.Count(); ++i) {
-        const TypeGenreRessourceEtNumero r = liees.GetVal(i);
-        for (const uint32_t n : relations.RelationsDeRessource(r.Numero, r.Genre)) {
-            TypeCours *cours = nullptr;
-            if (!base.XiCours->TrouverArticle(relations.GetExistant(n).NumeroCours, cours) ||
-                cours->Parente == CoursFils || cours->StatutCours != EnseignementNormal)
-                continue;
-            calendriers.insert(cours->NumeroCalendrier);
-        }
+    for (const uint32_t n : RelationsLiees()) {
+        TypeCours *cours = nullptr;
+        if (!base.XiCours->TrouverArticle(relations.GetExistant(n).NumeroCours, cours) ||
+            cours->Parente == CoursFils || cours->StatutCours != EnseignementNormal)
+            continue;
+        calendriers.insert(cours->NumeroCalendrier);
     }
     for (const uint32_t c : calendriers) {
         TDomaineDynArray periodes = base.RequetesDomaines->GetDomainesPeriodesCalendrier(c);
@@ -218,6 +224,7 @@ void TVRessource::Reinitialisation() {
     FPoolCours.Clear();
     FIndDomaineCur = -1;
     FIndisponibilites.reset();
+    FRelationsLieesLues = false;
 }
 
 bool TVRessource::InitialisationSession() {

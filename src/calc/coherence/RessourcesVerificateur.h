@@ -105,6 +105,12 @@ protected:
     TVPool FPoolDomainesTestes;
     std::array<bool, 4> FTabPresenceCoursFrequence{};
     TypeDateEffet FDateEffet;
+    // The course-resource relations of this resource and of those occupied with it, read
+    // once per session of the resource: the week domains and the courses both walk them.
+    std::vector<uint32_t> FRelationsLiees;
+    bool FRelationsLieesLues = false;
+
+    const std::vector<uint32_t> &RelationsLiees();
 
     friend class TVTypeDomaine;
 };

@@ -4,6 +4,7 @@
 
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/contrats/ProgressionVerificateur.h"
+#include "calc/noyau/CachePoidsCours.h"
 #include "core/socle/ChaineRessource.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
@@ -28,10 +29,20 @@ uint32_t LimitePoids(int32_t AMaximum, uint32_t APlacesParSequence) {
 TVerificateur::TVerificateur(TBaseViVur &AXiBase)
     : TVElementDe(nullptr, eTypeVerificateur), FXiB(AXiBase),
       FDomaineAffichage(TSelectionDomaine::DeBase(AXiBase).DomaineDesPeriodes()) {
+    // Every course element asks its weight: without the cache each question walks the
+    // course's subjects again.
+    TCachePoidsCours &poids = TCachePoidsCours::DeBase(AXiBase);
+    if (!poids.EstOuvert()) {
+        poids.OuvrirCachePoidsCours();
+        FCachePoidsOuvert = true;
+    }
     LireParametresGrille();
 }
 
-TVerificateur::~TVerificateur() { TerminerSession(); }
+TVerificateur::~TVerificateur() {
+    TerminerSession();
+    if (FCachePoidsOuvert) TCachePoidsCours::DeBase(FXiB).FermerCachePoidsCours();
+}
 
 TVPool *TVerificateur::GetPool(TypeTypeElement ATypeElement) {
     switch (ATypeElement) {

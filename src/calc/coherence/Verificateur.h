@@ -105,6 +105,8 @@ private:
                         TypeVModeTest AModeTest, uint32_t ANumero);
 
     TBaseViVur &FXiB;
+    // The weight cache opened for the analysis, closed again with the driver.
+    bool FCachePoidsOuvert = false;
     TypeDomaine FDomaineAffichage;
     TVPool FPoolZones, FPoolClasses, FPoolProfesseurs, FPoolSalles, FPoolMatieres, FPoolContraintes,
         FPoolEchecs;

@@ -6,6 +6,7 @@
 #include "calc/EcoleCalculEssai.h"
 #include "calc/contrats/ProgressionVerificateur.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "school/classes/ContraintesClasse.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/Disponibilite.h"
@@ -591,5 +592,97 @@ TEST_F(TVerificateurEssai, GrilleDeTropDeZones) {
         if (!k.analysee) {
             EXPECT_EQ(acces->MessageRefus(), u"analyse impossible: trop de zones"_s);
         }
+    }
+}
+
+TEST_F(TVerificateurEssai, LimitesDuServiceCombinees) {
+    const uint32_t p = Prof(u"Combine"_s), c = Classe(u"TS"_s);
+    std::vector<uint32_t> cours = Journees(G::Professeur, p, Jours);
+    Construire([&] {
+        for (const uint32_t k : cours) Lier(k, G::Classe, c);
+    });
+    JourIndisponible(GA_Classe, c, 0);
+    const struct {
+        uint32_t prof, classe;
+        TypeDiagnostic diagnostic, secondaire;
+        bool avec;
+        uint32_t valeur;
+    } cas[] = {
+        // Maximum hours: the smaller wins, the class's alone when the teacher has none.
+        {6, 4, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, true, 4},
+        {3, 4, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, true, 3},
+        {0, 5, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, true, 5},
+        {0, 0, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, false, SansLimite},
+        // Half-day work: the larger wins.
+        {0, 1, DiagDemiJourneeTravaillee, DiagMaximumHoraireRessourceMatinOuSoirQ, true, 1},
+        // Mornings worked: the smaller.
+        {5, 2, DiagDemiJourneeTravaillee, DiagMaximumHoraireRessourceMatinQ, true, 2},
+    };
+    for (const auto &k : cas) {
+        ContraintesProf(p, [&](auto &x) {
+            x.MaxHeuresParJour = k.diagnostic == DiagMaximumHoraireRessourceJourneeAB ? k.prof : 0;
+            x.MaxMatinsTravailles = k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.prof : 0;
+            x.TravailEnDemiJournee = false;
+        });
+        Construire([&] {
+            const uint32_t n = Base->XiClasse->GetExistant(c).NumeroContraintes;
+            TypeContraintesClasse x = Base->XiContraintesClasse->GetExistant(n);
+            x.MaxHeuresParJour =
+                k.diagnostic == DiagMaximumHoraireRessourceJourneeAB ? k.classe : 0;
+            x.MaxMatinsTravailles =
+                k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.classe : 0;
+            x.TravailEnDemiJournee =
+                k.secondaire == DiagMaximumHoraireRessourceMatinOuSoirQ && k.classe;
+            Base->XiContraintesClasse->Modifier(n, x);
+        });
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        // Stopped on the teacher with its class current.
+        ASSERT_FALSE(v.SessionStandard(TypeDateEffet::MakeIgnore, G::Professeur, VTestServiceProf,
+                                       p, nullptr));
+        ASSERT_NE(v.GetRessourceServiceCur(), nullptr);
+        auto *prof =
+            static_cast<TVRessource *>(v.GetElement(eTypeEltProfesseur, v.IndRessourceCur()));
+        ASSERT_NE(prof, nullptr);
+        bool avec = !k.avec;
+        uint32_t valeur = 12345;
+        prof->LireLimite(k.diagnostic, k.secondaire, avec, valeur);
+        EXPECT_EQ(avec, k.avec) << k.prof << " " << k.classe;
+        EXPECT_EQ(valeur, k.valeur) << k.prof << " " << k.classe;
+    }
+}
+
+TEST_F(TVerificateurEssai, ReserveDesEchecs) {
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    // A failure made outside any session is never handed out.
+    CreerElement<TVEchec>(&v, TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(v.SessionEchec()->FModeTest, VTestNone);
+    EXPECT_EQ(acces->SessionEchec(false), nullptr);
+    auto *second = CreerElement<TVEchec>(&v, TypeDiagnostics{DiagRecreation});
+    std::unique_ptr<TVEchec> dernier = v.DernierEchecExtraire();
+    EXPECT_EQ(dernier.get(), second);
+    EXPECT_NE(v.SessionEchec(), second);
+    v.DernierEchecRemettre(std::move(dernier));
+    EXPECT_EQ(v.SessionEchec(), second);
+    v.SupprimerDernierEchec();
+    v.SupprimerDernierEchec();
+    EXPECT_EQ(v.SessionEchec(), nullptr);
+    EXPECT_EQ(v.DernierEchecExtraire(), nullptr);
+}
+
+TEST_F(TVerificateurEssai, CacheDesPoidsRendu) {
+    TCachePoidsCours &cache = TCachePoidsCours::DeBase(*Base);
+    // Closed before: open for the analysis, closed again after it; open before: left open.
+    for (const bool ouvert : {false, true}) {
+        if (ouvert)
+            cache.OuvrirCachePoidsCours();
+        else
+            cache.FermerCachePoidsCours();
+        {
+            auto acces = Acces();
+            EXPECT_TRUE(cache.EstOuvert());
+        }
+        EXPECT_EQ(cache.EstOuvert(), ouvert);
     }
 }
