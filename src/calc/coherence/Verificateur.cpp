@@ -15,6 +15,8 @@
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesPlaces.h"
 
+#include <algorithm>
+
 TAV_RESSOURCE(Verificateur, RS_TropDeZones, "analyse impossible: trop de zones")
 
 namespace {
@@ -95,8 +97,27 @@ void TVerificateur::LireParametresGrille() {
     FLimitesPoids = {LimitePoids(calcul.GetInfosPoidsLimiteMatin(), FPlacesParSequence),
                      LimitePoids(calcul.GetInfosPoidsLimiteApMidi(), FPlacesParSequence),
                      LimitePoids(calcul.GetInfosPoidsLimiteJournee(), FPlacesParSequence)};
+    FOptionsCalculQuinzaines = calcul.GetOptionsCalculQuinzaines();
+
+    // The half-board: the end of the earliest-ending service and the start of the
+    // latest-starting one, the half-board window's bounds when no service says.
+    FFinPremierService = SansLimite;
+    FDebutDernierService = 0;
+    FDemiPensionActive = grille.GetActivationDemiPension();
+    if (FDemiPensionActive)
+        for (int32_t s = 0; s < 4; ++s)
+            if (grille.GetServiceDemiPensionActif(s)) {
+                FDebutDernierService =
+                    std::max(FDebutDernierService, uint32_t(grille.GetDebutServiceDemiPension(s)));
+                FFinPremierService =
+                    std::min(FFinPremierService, uint32_t(grille.GetFinServiceDemiPension(s)));
+            }
+    if (FFinPremierService >= SansLimite - 1) FFinPremierService = grille.GetDebutDemiPension();
+    if (FDebutDernierService == 0) FDebutDernierService = grille.GetFinDemiPension();
+
     FNbJoursOuverts = 0;
     FNbDemiJoursOuverts = 0;
+    FEnsPlacesNonTravailleeSelonDemiPension.Clear();
     if (!EstGrilleAnalysable() || FPlacesParJour == 0) return;
     TRequetesPlaces &places = *FXiB.RequetesPlaces;
     for (uint32_t j = 0; j <= FJoursOuvresParCycleMoins1; ++j) {
@@ -108,6 +129,9 @@ void TVerificateur::LireParametresGrille() {
             ++FNbJoursOuverts;
         else if (matinLibre != soirLibre)
             ++FNbDemiJoursOuverts;
+        for (uint32_t p = 0; p < FPlacesParJour; ++p)
+            if (places.EstPlaceLibreParDemiJournee(debut + int32_t(p)))
+                FEnsPlacesNonTravailleeSelonDemiPension.Add(j * FPlacesParJour + p);
     }
     FNbDemiJoursOuverts += 2 * FNbJoursOuverts;
 }

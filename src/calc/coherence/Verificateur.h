@@ -7,6 +7,7 @@
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
+#include "school/types/OptionsCalcul.h"
 
 #include <QList>
 #include <QString>
@@ -75,6 +76,9 @@ public:
     void ViderRessourcesServices();
     void ViderContraintesMatieres() { FPoolContraintes.Clear(); }
 
+    bool EstUnePlaceCycleDansDemiJourneeNonTravailleeSelonDemiPension(uint32_t APlaceCycle) const {
+        return FEnsPlacesNonTravailleeSelonDemiPension.Contains(APlaceCycle);
+    }
     // 0 answers the open half-days; asking more free days than can be given answers 0.
     uint32_t NombreDemiJoursOuvertsSuivantJoursLibresGarantis(uint32_t AJoursLibresGarantis) const;
 
@@ -96,6 +100,12 @@ public:
     const QList<uint32_t> &PlacesRecreations() const { return FPlacesRecreations; }
     const TypeVTabLimitesCardinaux &LimitesPoids() const { return FLimitesPoids; }
     int32_t IndRessourceCur() const { return FIndRessourceCur; }
+    bool DemiPensionActive() const { return FDemiPensionActive; }
+    uint32_t FinPremierService() const { return FFinPremierService; }
+    uint32_t DebutDernierService() const { return FDebutDernierService; }
+    const TypeOptionsCalculQuinzaines &OptionsCalculQuinzaines() const {
+        return FOptionsCalculQuinzaines;
+    }
     int32_t NbreTotalRessourceCur() const { return FNbreTotalRessourceCur; }
 
 private:
@@ -118,6 +128,11 @@ private:
     uint32_t FNbDemiJoursOuverts = 0;
     QList<uint32_t> FPlacesRecreations;
     TypeVTabLimitesCardinaux FLimitesPoids{SansLimite, SansLimite, SansLimite};
+    TypeEnsembleCardinal FEnsPlacesNonTravailleeSelonDemiPension;
+    TypeOptionsCalculQuinzaines FOptionsCalculQuinzaines;
+    uint32_t FFinPremierService = SansLimite;
+    uint32_t FDebutDernierService = 0;
+    bool FDemiPensionActive = false;
     TypeFuncDemandeSiInterruption FFuncDemandeSiInterruption;
     TypeProcProgression FProcProgression;
     TypeVModeTest FModeTest = VTestNone;

@@ -686,3 +686,39 @@ TEST_F(TVerificateurEssai, CacheDesPoidsRendu) {
         EXPECT_EQ(cache.EstOuvert(), ouvert);
     }
 }
+
+TEST_F(TVerificateurEssai, ServicesDeDemiPension) {
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(6);
+    const struct {
+        bool active;
+        std::vector<std::array<uint32_t, 2>> services;
+        uint32_t finPremier, debutDernier;
+    } cas[] = {
+        {true, {{4, 5}, {5, 6}}, 5, 5},
+        {true, {{3, 7}}, 7, 3},
+        // No service, or the half-board off: the half-board window's bounds.
+        {true, {}, 4, 6},
+        {false, {{4, 5}}, 4, 6},
+    };
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    for (const auto &k : cas) {
+        grille.SetActivationDemiPension(k.active);
+        for (int32_t s = 0; s < 4; ++s) {
+            const bool avec = size_t(s) < k.services.size();
+            grille.SetServiceDemiPensionActif(s, avec);
+            if (!avec) continue;
+            grille.SetDebutServiceDemiPension(s, k.services[size_t(s)][0]);
+            grille.SetFinServiceDemiPension(s, k.services[size_t(s)][1]);
+        }
+        v.LireParametresGrille();
+        EXPECT_EQ(v.DemiPensionActive(), k.active);
+        EXPECT_EQ(v.FinPremierService(), k.finPremier) << k.services.size();
+        EXPECT_EQ(v.DebutDernierService(), k.debutDernier) << k.services.size();
+    }
+    // Without free half-days no place is unworked under the half-board.
+    for (uint32_t p = 0; p < PlacesParCycle; ++p)
+        EXPECT_FALSE(v.EstUnePlaceCycleDansDemiJourneeNonTravailleeSelonDemiPension(p)) << p;
+}
