@@ -38,7 +38,7 @@ TVCours::TVCours(TVRessource *ARessource, const TypeCours &ACours,
     TBaseViVur &base = ARessource->Verificateur()->Base();
     // A weight of 0 (not a class) counts as 1.
     FPoidsPedagogique = std::max(
-        1, TCachePoidsCours::DeBase(base).GetPoids(
+        1, ARessource->Verificateur()->CachePoids().GetPoids(
                ARelation.GenreRessource, ARelation.NumeroRessource, ARelation.NumeroCours, true));
     if (FPeriode == TypeGenrePeriode::SemaineAB && FChoixSemaine == TypeChoixSemaine{S1, S2}) {
         TParametresAnnee &annee = *base.ParametresAnnee;

@@ -30,12 +30,12 @@ uint32_t LimitePoids(int32_t AMaximum, uint32_t APlacesParSequence) {
 
 TVerificateur::TVerificateur(TBaseViVur &AXiBase)
     : TVElementDe(nullptr, eTypeVerificateur), FXiB(AXiBase),
+      FCachePoids(&TCachePoidsCours::DeBase(AXiBase)),
       FDomaineAffichage(TSelectionDomaine::DeBase(AXiBase).DomaineDesPeriodes()) {
     // Every course element asks its weight: without the cache each question walks the
     // course's subjects again.
-    TCachePoidsCours &poids = TCachePoidsCours::DeBase(AXiBase);
-    if (!poids.EstOuvert()) {
-        poids.OuvrirCachePoidsCours();
+    if (!FCachePoids->EstOuvert()) {
+        FCachePoids->OuvrirCachePoidsCours();
         FCachePoidsOuvert = true;
     }
     LireParametresGrille();
@@ -43,7 +43,7 @@ TVerificateur::TVerificateur(TBaseViVur &AXiBase)
 
 TVerificateur::~TVerificateur() {
     TerminerSession();
-    if (FCachePoidsOuvert) TCachePoidsCours::DeBase(FXiB).FermerCachePoidsCours();
+    if (FCachePoidsOuvert) FCachePoids->FermerCachePoidsCours();
 }
 
 TVPool *TVerificateur::GetPool(TypeTypeElement ATypeElement) {

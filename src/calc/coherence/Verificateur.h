@@ -19,6 +19,7 @@
 #include <vector>
 
 class TBaseViVur;
+class TCachePoidsCours;
 class TVerificateurAcces;
 class TVRessource;
 struct IProgressionVerificateur;
@@ -88,6 +89,7 @@ public:
     bool DemandeSiInterruption();
 
     TBaseViVur &Base() const { return FXiB; }
+    TCachePoidsCours &CachePoids() const { return *FCachePoids; }
     TypeVModeTest ModeTest() const { return FModeTest; }
     TypeDomaine DomaineAffichage() const { return FDomaineAffichage; }
     void SetDomaineAffichage(TypeDomaine ADomaine) { FDomaineAffichage = ADomaine; }
@@ -115,6 +117,7 @@ private:
                         TypeVModeTest AModeTest, uint32_t ANumero);
 
     TBaseViVur &FXiB;
+    TCachePoidsCours *FCachePoids;
     // The weight cache opened for the analysis, closed again with the driver.
     bool FCachePoidsOuvert = false;
     TypeDomaine FDomaineAffichage;
