@@ -83,15 +83,7 @@ struct TEcole {
     uint32_t Etudie = 0;
 
     TEcole(int ANombreGenants, bool ASalleDouble) {
-        // The year's 36 weeks, A the odd ones and B the even ones.
-        TypeDomaine h, a, b;
-        for (uint32_t s = 1; s <= 36; ++s) {
-            h.AjouterCycle(s);
-            (s % 2 ? a : b).AjouterCycle(s);
-        }
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, h);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+        SemainesABGenerees(*Base);
         const uint32_t prof =
             Base->XiProfesseur->Creer(Base->NouveauProfesseur(QStringLiteral("Etudie"), {}));
         const auto cours = [&](bool APose) {

@@ -36,14 +36,7 @@ struct TEcoleSuperposition {
         : Generee(RemplirBaseGeneree(*Base, ANombreCours)),
           Faux(TFauxServicesCours::Installer(*Base)),
           FauxVerif(TFauxServicesVerification::Installer(*Base)) {
-        TypeDomaine h, a, b;
-        for (uint32_t s = 1; s <= 36; ++s) {
-            h.AjouterCycle(s);
-            (s % 2 ? a : b).AjouterCycle(s);
-        }
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, h);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+        SemainesABGenerees(*Base);
         DomainesPourCalcul(*Base).MettreAJourDomaineCalculateur();
     }
 };

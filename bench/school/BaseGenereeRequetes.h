@@ -99,6 +99,18 @@ inline uint32_t LierProfesseurAuCours(TBaseEcoleEssai &ABase, uint32_t ACours, u
     return ABase.XiRelationCoursRessource->Creer(r);
 }
 
+// The generated year's 36 weeks as the frequency domains: A the odd ones, B the even ones.
+inline void SemainesABGenerees(TBaseEcoleEssai &ABase) {
+    TypeDomaine h, a, b;
+    for (uint32_t s = 1; s <= 36; ++s) {
+        h.AjouterCycle(s);
+        (s % 2 ? a : b).AjouterCycle(s);
+    }
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, h);
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+}
+
 // ANombreCours grows or shrinks the school's courses alone.
 inline TBaseGeneree RemplirBaseGeneree(TBaseEcoleEssai &ABase,
                                        int ANombreCours = TBaseGeneree::NombreCours) {

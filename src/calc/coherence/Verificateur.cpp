@@ -1,0 +1,388 @@
+#include "calc/coherence/Verificateur.h"
+
+#include "calc/coherence/RessourcesVerificateur.h"
+
+#include "calc/analyse/SelectionDomaine.h"
+#include "calc/contrats/ProgressionVerificateur.h"
+#include "calc/noyau/CachePoidsCours.h"
+#include "core/socle/ChaineRessource.h"
+#include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Salle.h"
+#include "school/horaires/Recreation.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesPlaces.h"
+
+#include <algorithm>
+
+TAV_RESSOURCE(Verificateur, RS_TropDeZones, "analyse impossible: trop de zones")
+
+namespace {
+
+uint32_t LimitePoids(int32_t AMaximum, uint32_t APlacesParSequence) {
+    const int64_t v = int64_t(AMaximum) * APlacesParSequence;
+    return v <= 0 || v >= SansLimite ? SansLimite : uint32_t(v);
+}
+
+} // namespace
+
+TVerificateur::TVerificateur(TBaseViVur &AXiBase)
+    : TVElementDe(nullptr, eTypeVerificateur), FXiB(AXiBase),
+      FCachePoids(&TCachePoidsCours::DeBase(AXiBase)),
+      FDomaineAffichage(TSelectionDomaine::DeBase(AXiBase).DomaineDesPeriodes()) {
+    // Every course element asks its weight: without the cache each question walks the
+    // course's subjects again.
+    if (!FCachePoids->EstOuvert()) {
+        FCachePoids->OuvrirCachePoidsCours();
+        FCachePoidsOuvert = true;
+    }
+    LireParametresGrille();
+}
+
+TVerificateur::~TVerificateur() {
+    TerminerSession();
+    if (FCachePoidsOuvert) FCachePoids->FermerCachePoidsCours();
+}
+
+TVPool *TVerificateur::GetPool(TypeTypeElement ATypeElement) {
+    switch (ATypeElement) {
+    case eTypeEltZones: return &FPoolZones;
+    case eTypeEltClasse: return &FPoolClasses;
+    case eTypeEltProfesseur: return &FPoolProfesseurs;
+    case eTypeEltSalle: return &FPoolSalles;
+    case eTypeEltMatiere: return &FPoolMatieres;
+    case eTypeEltContrainte: return &FPoolContraintes;
+    case eTypeEltEchec: return &FPoolEchecs;
+    default: return nullptr;
+    }
+}
+
+bool TVerificateur::LireLimite(TypeDiagnostic ADiagnostic, TypeDiagnostic, bool &AbAvecLimite,
+                               uint32_t &AValLimite) {
+    size_t i;
+    switch (ADiagnostic) {
+    case DiagPoidsPedagogiquesMatin: i = 0; break;
+    case DiagPoidsPedagogiquesSoir: i = 1; break;
+    case DiagPoidsPedagogiquesJournee: i = 2; break;
+    default:
+        AbAvecLimite = false;
+        AValLimite = SansLimite;
+        return false;
+    }
+    AValLimite = FLimitesPoids[i];
+    AbAvecLimite = AValLimite < SansLimite;
+    return true;
+}
+
+void TVerificateur::SetRappels(TypeFuncDemandeSiInterruption AFuncDemandeSiInterruption,
+                               TypeProcProgression AProcProgression) {
+    FFuncDemandeSiInterruption = std::move(AFuncDemandeSiInterruption);
+    FProcProgression = std::move(AProcProgression);
+}
+
+void TVerificateur::LireParametresGrille() {
+    TerminerSession();
+    TParametresGrille &grille = *FXiB.ParametresGrille;
+    FPlacesParJour = grille.GetPlacesParJour();
+    FJoursOuvresParCycleMoins1 = grille.GetJoursOuvresParCycleMoins1();
+    FPlacesParCycleMoins1 = grille.GetPlacesParCycleMoins1();
+    FPlacesParSequence = grille.GetPlacesParSequence();
+    FPlacesRecreations.clear();
+    for (const uint32_t n : FXiB.XiRecreation->TousLesNumeros())
+        if (const TypeRecreation *r = FXiB.XiRecreation->Get(n); r && r->Active)
+            FPlacesRecreations.append(r->Place);
+    TParametresCalculateur &calcul = *FXiB.ParametresCalculateur;
+    FLimitesPoids = {LimitePoids(calcul.GetInfosPoidsLimiteMatin(), FPlacesParSequence),
+                     LimitePoids(calcul.GetInfosPoidsLimiteApMidi(), FPlacesParSequence),
+                     LimitePoids(calcul.GetInfosPoidsLimiteJournee(), FPlacesParSequence)};
+    FOptionsCalculQuinzaines = calcul.GetOptionsCalculQuinzaines();
+
+    // The half-board: the end of the earliest-ending service and the start of the
+    // latest-starting one, the half-board window's bounds when no service says.
+    FFinPremierService = SansLimite;
+    FDebutDernierService = 0;
+    FDemiPensionActive = grille.GetActivationDemiPension();
+    if (FDemiPensionActive)
+        for (int32_t s = 0; s < 4; ++s)
+            if (grille.GetServiceDemiPensionActif(s)) {
+                FDebutDernierService =
+                    std::max(FDebutDernierService, uint32_t(grille.GetDebutServiceDemiPension(s)));
+                FFinPremierService =
+                    std::min(FFinPremierService, uint32_t(grille.GetFinServiceDemiPension(s)));
+            }
+    if (FFinPremierService >= SansLimite - 1) FFinPremierService = grille.GetDebutDemiPension();
+    if (FDebutDernierService == 0) FDebutDernierService = grille.GetFinDemiPension();
+
+    FNbJoursOuverts = 0;
+    FNbDemiJoursOuverts = 0;
+    FEnsPlacesNonTravailleeSelonDemiPension.Clear();
+    if (!EstGrilleAnalysable() || FPlacesParJour == 0) return;
+    TRequetesPlaces &places = *FXiB.RequetesPlaces;
+    for (uint32_t j = 0; j <= FJoursOuvresParCycleMoins1; ++j) {
+        const int32_t debut = int32_t(j * FPlacesParJour);
+        const bool matinLibre = places.EstDemiJourneeLibreDePlace(debut);
+        const bool soirLibre =
+            places.EstDemiJourneeLibreDePlace(debut + int32_t(FPlacesParJour) - 1);
+        if (!matinLibre && !soirLibre)
+            ++FNbJoursOuverts;
+        else if (matinLibre != soirLibre)
+            ++FNbDemiJoursOuverts;
+        for (uint32_t p = 0; p < FPlacesParJour; ++p)
+            if (places.EstPlaceLibreParDemiJournee(debut + int32_t(p)))
+                FEnsPlacesNonTravailleeSelonDemiPension.Add(j * FPlacesParJour + p);
+    }
+    FNbDemiJoursOuverts += 2 * FNbJoursOuverts;
+}
+
+bool TVerificateur::EstGrilleAnalysable() const {
+    return 2 * (uint64_t(FJoursOuvresParCycleMoins1) + 1) <= NombreMaxZones;
+}
+
+void TVerificateur::TerminerSession() {
+    if (FModeTest != VTestNone) {
+        // Service and team elements first: the resources that made them point at them.
+        FPoolClasses.Clear();
+        FPoolProfesseurs.Clear();
+        FPoolSalles.Clear();
+        FPoolMatieres.Clear();
+        FPoolContraintes.Clear();
+        FPoolEchecs.Clear();
+    }
+    FModeTest = VTestNone;
+    FIndRessourceCur = -1;
+    FIndRessourceServiceCur = -1;
+    FNbreTotalRessourceCur = 0;
+}
+
+bool TVerificateur::EstRessourceReservee(TypeGenreRessource AGenre, uint32_t ANumero) const {
+    switch (AGenre) {
+    case TypeGenreRessource::Professeur:
+        return ANumero == FXiB.XiProfesseur->NumeroProfesseurVide() ||
+               ANumero == FXiB.XiProfesseur->NumeroProfesseurNonDesigne();
+    case TypeGenreRessource::Classe: return ANumero == FXiB.XiClasse->ClasseReservee();
+    case TypeGenreRessource::Salle: return ANumero == FXiB.XiSalle->NumeroSalleVide();
+    default: return false;
+    }
+}
+
+void TVerificateur::CreerRessource(const TypeDateEffet &ADateEffet, TypeTypeElement ATypeElement,
+                                   TypeVModeTest AModeTest, uint32_t ANumero) {
+    switch (ATypeElement) {
+    case eTypeEltProfesseur:
+        if (AModeTest == VTestServiceProf)
+            CreerElement<TVProfesseurAvecService>(this, ANumero);
+        else
+            CreerElement<TVProfesseur>(this, ANumero);
+        break;
+    case eTypeEltClasse:
+        if (AModeTest == VTestEquipePedagogique)
+            CreerElement<TVClasseAvecEquipe>(this, ANumero);
+        else
+            CreerElement<TVClasse>(ADateEffet, this, ANumero);
+        break;
+    case eTypeEltSalle: CreerElement<TVSalle>(this, ANumero); break;
+    default: break;
+    }
+}
+
+bool TVerificateur::SessionStandard(const TypeDateEffet &ADateEffet,
+                                    TypeGenreRessource AGenreRessource, TypeVModeTest AModeTest,
+                                    uint32_t ANumeroUneSeuleRessource,
+                                    TVerificateurAcces *AVerificateurAcces) {
+    LireParametresGrille();
+    if (ANumeroUneSeuleRessource == 0) ViderEchecs();
+    if (!EstGrilleAnalysable()) return false;
+    switch (AGenreRessource) {
+    case TypeGenreRessource::Professeur: FTypeRessourceCur = eTypeEltProfesseur; break;
+    case TypeGenreRessource::Classe: FTypeRessourceCur = eTypeEltClasse; break;
+    case TypeGenreRessource::Salle: FTypeRessourceCur = eTypeEltSalle; break;
+    default: Progression(100); return true;
+    }
+    TXiClientServeur_ *table = FXiB.XiDeGenreRessource(AGenreRessource);
+    const TCardinalDynArray numeros = ANumeroUneSeuleRessource
+                                          ? TCardinalDynArray{ANumeroUneSeuleRessource}
+                                          : (table ? table->TousLesNumeros() : TCardinalDynArray());
+    for (const uint32_t n : numeros)
+        if (!EstRessourceReservee(AGenreRessource, n))
+            CreerRessource(ADateEffet, FTypeRessourceCur, AModeTest, n);
+    TVPool &pool = *GetPool(FTypeRessourceCur);
+    FNbreTotalRessourceCur = pool.Count();
+    if (FNbreTotalRessourceCur == 0) {
+        Progression(100);
+        return true;
+    }
+    FModeTest = AModeTest;
+    Progression(0);
+    bool reponse = true;
+    TVElementDe *e = nullptr;
+    while (GetNextElement(FTypeRessourceCur, FIndRessourceCur, e)) {
+        auto *ressource = static_cast<TVRessource *>(e);
+        if (ressource->InitialisationSession()) {
+            if (ressource->SessionStandard())
+                ressource->Reinitialisation();
+            else {
+                Progression(0);
+                reponse = false;
+                // The first form stops here, its failure the last of the pool.
+                if (!AVerificateurAcces) return false;
+                AVerificateurAcces->SessionEchec(false);
+                ressource->Reinitialisation();
+                ViderEchecs();
+            }
+        }
+        Progression(0);
+        if (DemandeSiInterruption()) return reponse;
+    }
+    TerminerSession();
+    return reponse;
+}
+
+TVEchec *TVerificateur::SessionEchec() {
+    return static_cast<TVEchec *>(GetElement(eTypeEltEchec, -1));
+}
+
+void TVerificateur::ViderEchecs() { FPoolEchecs.Clear(); }
+
+void TVerificateur::SupprimerDernierEchec() { FPoolEchecs.ExtraireDernier(); }
+
+std::unique_ptr<TVEchec> TVerificateur::DernierEchecExtraire() {
+    return std::unique_ptr<TVEchec>(
+        static_cast<TVEchec *>(FPoolEchecs.ExtraireDernier().release()));
+}
+
+void TVerificateur::DernierEchecRemettre(std::unique_ptr<TVEchec> ATEchec) {
+    if (ATEchec) FPoolEchecs.Add(std::move(ATEchec));
+}
+
+bool TVerificateur::NextRessourceService() {
+    TVElementDe *e = nullptr;
+    switch (FModeTest) {
+    case VTestServiceProf: return GetNextElement(eTypeEltClasse, FIndRessourceServiceCur, e);
+    case VTestContrainteMatiere:
+        return GetNextElement(eTypeEltProfesseur, FIndRessourceServiceCur, e);
+    default: return false;
+    }
+}
+
+TVRessource *TVerificateur::GetRessourceServiceCur() {
+    if (FIndRessourceServiceCur < 0) return nullptr;
+    switch (FModeTest) {
+    case VTestServiceProf:
+        return static_cast<TVRessource *>(GetElement(eTypeEltClasse, FIndRessourceServiceCur));
+    case VTestContrainteMatiere:
+        return static_cast<TVRessource *>(GetElement(eTypeEltProfesseur, FIndRessourceServiceCur));
+    default: return nullptr;
+    }
+}
+
+void TVerificateur::SetRessourceServiceCur(const TVRessource *ATRessourceServiceCur) {
+    FIndRessourceServiceCur = ATRessourceServiceCur ? ATRessourceServiceCur->IndexCreation() : -1;
+}
+
+void TVerificateur::ViderRessourcesServices() {
+    FIndRessourceServiceCur = -1;
+    switch (FModeTest) {
+    case VTestServiceProf: FPoolClasses.Clear(); break;
+    case VTestEquipePedagogique:
+    case VTestContrainteMatiere: FPoolProfesseurs.Clear(); break;
+    default: break;
+    }
+}
+
+uint32_t TVerificateur::NombreDemiJoursOuvertsSuivantJoursLibresGarantis(
+    uint32_t AJoursLibresGarantis) const {
+    const int64_t n = FNbDemiJoursOuverts;
+    if (AJoursLibresGarantis == 0) return uint32_t(n);
+    // Free whole days are taken from the half-open days first, at one half-day each.
+    const int64_t s = std::max<int64_t>(n - 2 * int64_t(FNbJoursOuverts), 0);
+    const int64_t j = AJoursLibresGarantis;
+    const int64_t cout = j <= s ? j : 2 * j - s;
+    return cout > n ? 0 : uint32_t(n - cout);
+}
+
+void TVerificateur::Progression(uint32_t APourcent) {
+    if (!FProcProgression) return;
+    if (FModeTest != VTestNone && APourcent < 100 && FIndRessourceCur >= 0 &&
+        FIndRessourceCur < FNbreTotalRessourceCur)
+        APourcent = uint32_t((FIndRessourceCur + 1) * 100 / FNbreTotalRessourceCur);
+    FProcProgression(APourcent);
+}
+
+bool TVerificateur::DemandeSiInterruption() {
+    return FFuncDemandeSiInterruption && FFuncDemandeSiInterruption();
+}
+
+// --- the public entry ---
+
+TVerificateurAcces::TVerificateurAcces(TBaseViVur &AXiBase)
+    : FVerificateur(std::make_unique<TVerificateur>(AXiBase)) {}
+
+TVerificateurAcces::~TVerificateurAcces() = default;
+
+void TVerificateurAcces::SetRappels(IProgressionVerificateur *AProgression) {
+    if (!AProgression) {
+        FVerificateur->SetRappels({}, {});
+        return;
+    }
+    FVerificateur->SetRappels([AProgression] { return AProgression->DemandeSiInterruption(); },
+                              [AProgression](uint32_t p) { AProgression->Progression(p); });
+}
+
+bool TVerificateurAcces::Session(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                 TypeVModeTest AMode, uint32_t ANumero,
+                                 TypeAssocIndiceListeEchecs *AAssoc) {
+    FMessageRefus.clear();
+    FEchecAcces.reset();
+    if (AAssoc) AAssoc->clear();
+    FAssocIndiceListeEchecs = AAssoc;
+    const bool r = FVerificateur->SessionStandard(ADateEffet, AGenre, AMode, AAssoc ? 0 : ANumero,
+                                                  AAssoc ? this : nullptr);
+    FAssocIndiceListeEchecs = nullptr;
+    if (!FVerificateur->EstGrilleAnalysable())
+        FMessageRefus = ChargerChaineRessourceTraduite(Verificateur_RS_TropDeZones);
+    return r;
+}
+
+bool TVerificateurAcces::SessionStandardRessource(const TypeDateEffet &ADateEffet,
+                                                  TypeGenreRessource AGenreRessource,
+                                                  uint32_t ANumeroUneSeuleRessource) {
+    return Session(ADateEffet, AGenreRessource, VTestRessource, ANumeroUneSeuleRessource, nullptr);
+}
+
+bool TVerificateurAcces::SessionStandardRessource(
+    const TypeDateEffet &ADateEffet, TypeGenreRessource AGenreRessource,
+    TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
+    return Session(ADateEffet, AGenreRessource, VTestRessource, 0, &AAssocIndiceListeEchecs);
+}
+
+bool TVerificateurAcces::SessionStandardService(uint32_t ANumeroUneSeuleRessource) {
+    return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Professeur, VTestServiceProf,
+                   ANumeroUneSeuleRessource, nullptr);
+}
+
+bool TVerificateurAcces::SessionStandardService(
+    TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
+    return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Professeur, VTestServiceProf, 0,
+                   &AAssocIndiceListeEchecs);
+}
+
+TVerificateurEchecAcces *TVerificateurAcces::SessionEchec(bool AbDevenirProprietaire) {
+    try {
+        FEchecAcces.reset();
+        const TVEchec *echec = FVerificateur->SessionEchec();
+        if (!echec) return nullptr;
+        auto cliche = std::make_unique<TVerificateurEchecAcces>(*echec);
+        if (cliche->FModeTest == VTestNone) return nullptr;
+        if (FAssocIndiceListeEchecs) {
+            (*FAssocIndiceListeEchecs)[cliche->FIndice].push_back(std::move(cliche));
+            return nullptr;
+        }
+        if (AbDevenirProprietaire) return cliche.release();
+        FEchecAcces = std::move(cliche);
+        return FEchecAcces.get();
+    } catch (...) {
+        return nullptr;
+    }
+}

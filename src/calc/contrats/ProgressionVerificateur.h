@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/objets/Interface.h"
+
+#include <cstdint>
+
+// What a constraint analysis asks of the window that runs it, after each resource or course
+// checked: whether to stop, and how far it is. The window pumps its messages there, so a
+// run on the user-interface thread stays alive.
+struct IProgressionVerificateur : IInterface {
+    TAV_GUID("{5E1B7C42-9A3D-4F68-B0C7-2D84E6A1F935}")
+    // True: the session ends at once with the answer reached so far.
+    virtual bool DemandeSiInterruption() = 0;
+    // 0 to 100.
+    virtual void Progression(uint32_t APourcent) = 0;
+};

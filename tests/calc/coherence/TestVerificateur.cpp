@@ -1,0 +1,724 @@
+#include "calc/coherence/CoursVerificateur.h"
+#include "calc/coherence/DomaineVerificateur.h"
+#include "calc/coherence/RessourcesVerificateur.h"
+#include "calc/coherence/Verificateur.h"
+
+#include "calc/EcoleCalculEssai.h"
+#include "calc/contrats/ProgressionVerificateur.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "school/classes/ContraintesClasse.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/parametres/ParametresCalculateur.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/personnels/ContraintesProfesseur.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using G = TypeGenreRessource;
+using F = TypeGenrePeriode;
+
+class TProgressionEssai : public TObjetInterfacable, public IProgressionVerificateur {
+    TAV_INTERFACES(TProgressionEssai, TObjetInterfacable, IProgressionVerificateur)
+public:
+    TProgressionEssai() : TObjetInterfacable(true) {}
+    bool DemandeSiInterruption() override { return ++Demandes >= InterrompreA && InterrompreA > 0; }
+    void Progression(uint32_t APourcent) override { Pourcents.push_back(APourcent); }
+    int32_t Demandes = 0, InterrompreA = 0;
+    std::vector<uint32_t> Pourcents;
+};
+
+// A year of ten AB weeks shown whole; the grid is the base's.
+struct TVerificateurEssai : TEcoleCalculEssai {
+    uint32_t PlacesParJour = 0, Jours = 0, PlacesParCycle = 0;
+
+    void SetUp() override {
+        SemainesAB(10);
+        OuvrirCalcul();
+        TParametresGrille &grille = *Base->ParametresGrille;
+        PlacesParJour = grille.GetPlacesParJour();
+        Jours = grille.GetJoursOuvresParCycle();
+        PlacesParCycle = grille.GetPlacesParCycle();
+        ASSERT_GT(PlacesParJour, 1u);
+        ASSERT_GT(Jours, 1u);
+    }
+    std::unique_ptr<TVerificateurAcces> Acces() {
+        auto a = std::make_unique<TVerificateurAcces>(*Base);
+        a->Verificateur().SetDomaineAffichage(Semaines(1, 10));
+        return a;
+    }
+    uint32_t Hebdomadaire(uint32_t ADuree) {
+        return CreerCours(*Base, DomainePlein, [&](TypeCours &c) {
+            c.Duree = ADuree;
+            c.Periode = F::SemaineAB;
+            c.ChoixSemaine = {S1, S2};
+        });
+    }
+    // ANombre weekly courses of a day each for the resource.
+    std::vector<uint32_t> Journees(G AGenre, uint32_t ARessource, uint32_t ANombre,
+                                   TypeDomaine ARelation = DomainePlein) {
+        std::vector<uint32_t> r;
+        Construire([&] {
+            for (uint32_t k = 0; k < ANombre; ++k) {
+                r.push_back(Hebdomadaire(PlacesParJour));
+                Lier(r.back(), AGenre, ARessource, ARelation);
+            }
+        });
+        return r;
+    }
+    // The resource unavailable on the whole day AJour.
+    void JourIndisponible(TypeGenreArticleDispo AGenre, uint32_t AArticle, uint32_t AJour) {
+        Construire([&] {
+            TypeDisponibilite d{};
+            d.GenreArticle = AGenre;
+            d.NumeroArticle = AArticle;
+            d.PlaceDebut = AJour * PlacesParJour;
+            d.PlaceFin = d.PlaceDebut + PlacesParJour - 1;
+            d.GenreDisponibilite = GD_IndisponibiliteDure;
+            d.DomaineDisponibilite = DomainePlein;
+            Base->XiDisponibilite->Creer(d);
+        });
+    }
+    void ContraintesProf(uint32_t AProf,
+                         const std::function<void(TypeContraintesProfesseur &)> &AM) {
+        Construire([&] {
+            const uint32_t n = Base->XiProfesseur->GetExistant(AProf).NumeroContraintes;
+            TypeContraintesProfesseur c = Base->XiContraintesProfesseur->GetExistant(n);
+            AM(c);
+            Base->XiContraintesProfesseur->Modifier(n, c);
+        });
+    }
+    // What the analyser must leave as it found it.
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t, uint64_t, uint64_t>> Lignes() const {
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t, uint64_t, uint64_t>> r;
+        for (const uint32_t n : Base->XiCours->TousLesNumeros()) {
+            const TypeCours &c = Base->XiCours->GetExistant(n);
+            r.emplace_back(n, c.Duree, c.Place, uint64_t(c.DomaineCours), uint64_t(c.Periode));
+        }
+        for (const uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros()) {
+            const TypeRelationCoursRessource &l = Base->XiRelationCoursRessource->GetExistant(n);
+            r.emplace_back(n, l.NumeroCours, l.NumeroRessource, uint64_t(l.DomaineRelation),
+                           uint64_t(l.GenreRessource));
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(TVerificateurEssai, ProfesseurSurcharge) {
+    const uint32_t libre = Prof(u"Libre"_s), charge = Prof(u"Charge"_s);
+    Journees(G::Professeur, libre, Jours);
+    const std::vector<uint32_t> cours = Journees(G::Professeur, charge, Jours + 1);
+    const auto avant = Lignes();
+    auto acces = Acces();
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, 0));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->FGenreRessource, G::Professeur);
+    EXPECT_EQ(e->FNumeroXi, charge);
+    EXPECT_EQ(e->FModeTest, VTestRessource);
+    EXPECT_EQ(e->FDomaine, Semaines(1, 10));
+    EXPECT_EQ(e->FFrequence, F::SemaineAB);
+    EXPECT_EQ(e->FChargeNonPlacee, PlacesParJour);
+    EXPECT_EQ(e->FCharge, (Jours + 1) * PlacesParJour);
+    EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
+    EXPECT_EQ(e->FIndice, 1u | 2u);
+    EXPECT_EQ(e->NumerosCoursAPlacer(), QList<uint32_t>(cours.begin(), cours.end()));
+    EXPECT_EQ(Lignes(), avant);
+    // The caller owns it: the next answer is a new snapshot.
+    std::unique_ptr<TVerificateurEchecAcces> encore(acces->SessionEchec(true));
+    EXPECT_NE(encore.get(), e.get());
+    // Checked alone, the other passes.
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, libre));
+}
+
+TEST_F(TVerificateurEssai, EchecsGroupesParIndice) {
+    const uint32_t c1 = Classe(u"6A"_s), c2 = Classe(u"6B"_s), c3 = Classe(u"6C"_s);
+    Journees(G::Classe, c1, Jours + 2);
+    Journees(G::Classe, c2, Jours);
+    Journees(G::Classe, c3, Jours);
+    JourIndisponible(GA_Classe, c3, 0);
+    auto acces = Acces();
+    TypeAssocIndiceListeEchecs echecs;
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs));
+    ASSERT_EQ(echecs.size(), 1u);
+    const auto &liste = echecs.at(1u | 2u);
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0]->FNumeroXi, c1);
+    EXPECT_EQ(liste[0]->FChargeNonPlacee, 2 * PlacesParJour);
+    EXPECT_EQ(liste[1]->FNumeroXi, c3);
+    EXPECT_EQ(liste[1]->FChargeNonPlacee, PlacesParJour);
+    // Nothing is left with the accessor, and the session is over.
+    EXPECT_EQ(acces->SessionEchec(false), nullptr);
+    EXPECT_EQ(acces->Verificateur().ModeTest(), VTestNone);
+
+    // A feasible school answers true and an empty map.
+    Construire([&] {
+        for (const uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros())
+            if (Base->XiRelationCoursRessource->GetExistant(n).NumeroRessource != c2)
+                Base->XiRelationCoursRessource->Supprimer(TCardinalDynArray{n});
+    });
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs));
+    EXPECT_TRUE(echecs.empty());
+}
+
+TEST_F(TVerificateurEssai, RessourcesSansRienAVerifier) {
+    TProgressionEssai progression;
+    auto acces = Acces();
+    acces->SetRappels(&progression);
+    // Only the two reserved teachers: nothing to check.
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, 0));
+    EXPECT_EQ(progression.Pourcents, (std::vector<uint32_t>{100}));
+
+    const uint32_t supprime = Prof(u"Parti"_s), sansCours = Prof(u"Oisif"_s),
+                   horsSemaines = Prof(u"Absent"_s);
+    Journees(G::Professeur, supprime, Jours + 1);
+    Construire([&] {
+        for (const uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros())
+            if (Base->XiRelationCoursRessource->GetExistant(n).NumeroRessource == supprime)
+                Base->XiRelationCoursRessource->Supprimer(TCardinalDynArray{n});
+        Base->XiProfesseur->Supprimer(TCardinalDynArray{supprime});
+    });
+    // Courses in weeks 11 and 12 only, outside the weeks shown.
+    Journees(G::Professeur, horsSemaines, Jours + 1, Semaines(11, 12));
+    for (const uint32_t p : {supprime, sansCours, horsSemaines})
+        EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p))
+            << p;
+    TypeAssocIndiceListeEchecs echecs;
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, echecs));
+    EXPECT_TRUE(echecs.empty());
+    // Shown over those weeks, the last one fails.
+    acces->Verificateur().SetDomaineAffichage(Semaines(1, 12));
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, 0));
+}
+
+TEST_F(TVerificateurEssai, ProgressionEtInterruption) {
+    const uint32_t p1 = Prof(u"Un"_s), p2 = Prof(u"Deux"_s);
+    Journees(G::Professeur, p1, 1);
+    Journees(G::Professeur, p2, 1);
+    TProgressionEssai progression;
+    auto acces = Acces();
+    acces->SetRappels(&progression);
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, 0));
+    EXPECT_EQ(progression.Pourcents, (std::vector<uint32_t>{0, 50, 100}));
+
+    // Both overloaded; stopped after the first, the second form keeps what it found and the
+    // session stays open.
+    Journees(G::Professeur, p1, Jours);
+    Journees(G::Professeur, p2, Jours);
+    progression.InterrompreA = 1;
+    TypeAssocIndiceListeEchecs echecs;
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, echecs));
+    ASSERT_EQ(echecs.size(), 1u);
+    ASSERT_EQ(echecs.begin()->second.size(), 1u);
+    EXPECT_EQ(echecs.begin()->second[0]->FNumeroXi, p1);
+    EXPECT_EQ(acces->Verificateur().ModeTest(), VTestRessource);
+    acces->SetRappels(nullptr);
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, echecs));
+    EXPECT_EQ(echecs.begin()->second.size(), 2u);
+}
+
+TEST_F(TVerificateurEssai, SallesAOccurrencesMultiples) {
+    const uint32_t simple = Salle(u"S1"_s), double_ = Salle(u"S2"_s);
+    Construire([&] {
+        TypeSalle s = Base->XiSalle->GetExistant(double_);
+        s.NombreDOccurences = 2;
+        Base->XiSalle->Modifier(double_, s);
+    });
+    Journees(G::Salle, simple, Jours + 1);
+    Journees(G::Salle, double_, 2 * Jours);
+    auto acces = Acces();
+    TypeAssocIndiceListeEchecs echecs;
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Salle, echecs));
+    ASSERT_EQ(echecs.size(), 1u);
+    ASSERT_EQ(echecs.begin()->second.size(), 1u);
+    EXPECT_EQ(echecs.begin()->second[0]->FNumeroXi, simple);
+    EXPECT_EQ(echecs.begin()->second[0]->FNbreOccurence, 1u);
+    Journees(G::Salle, double_, 1);
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Salle, double_));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->FNbreOccurence, 2u);
+    EXPECT_EQ(e->FChargeNonPlacee, PlacesParJour);
+}
+
+TEST_F(TVerificateurEssai, QuinzainesEtSemaines) {
+    // Week-A courses fill week A; weekly courses still find week B free but not week A.
+    const uint32_t p = Prof(u"Quinzaine"_s);
+    Journees(G::Professeur, p, Jours,
+             Semaines(1, 10) * Base->ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1));
+    auto acces = Acces();
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p));
+    Journees(G::Professeur, p, 1);
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->ChargeCoursAPlacerFrequence(F::SemaineA), Jours * PlacesParJour);
+    EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
+    EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineA), 0u);
+}
+
+TEST_F(TVerificateurEssai, PartiesQuiFontLaClasse) {
+    const uint32_t c = Classe(u"5A"_s);
+    uint32_t g1 = 0, g2 = 0;
+    Construire([&] {
+        g1 = Partie(c, u"G1"_s);
+        g2 = Partie(c, u"G2"_s);
+    });
+    auto acces = Acces();
+    const struct {
+        std::vector<uint32_t> parties;
+        QList<uint32_t> attendues;
+    } cas[] = {{{g1}, {g1}}, {{g1, g2}, {}}};
+    for (const auto &k : cas) {
+        Construire([&] {
+            for (const uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros())
+                Base->XiRelationCoursRessource->Supprimer(TCardinalDynArray{n});
+        });
+        Journees(G::Classe, c, Jours);
+        for (const uint32_t g : k.parties) Journees(G::PartieDivision, g, 1);
+        EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
+        std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->NumerosPartieDeClasse(), k.attendues);
+    }
+}
+
+TEST_F(TVerificateurEssai, LimitesDuProfesseur) {
+    const uint32_t p = Prof(u"Limites"_s);
+    Journees(G::Professeur, p, 1);
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    const struct {
+        std::function<void(TypeContraintesProfesseur &)> modifier;
+        TypeDiagnostic diagnostic, secondaire;
+        bool avec;
+        uint32_t valeur;
+    } cas[] = {
+        {[](auto &c) { c.MaxHeuresParJour = 0; }, DiagMaximumHoraireRessourceJourneeAB, DiagAucun,
+         false, SansLimite},
+        {[](auto &c) { c.MaxHeuresParJour = 6; }, DiagMaximumHoraireRessourceJourneeAB, DiagAucun,
+         true, 6},
+        {[](auto &c) { c.MaxHeuresApresMidi = 3; }, DiagMaximumHoraireRessourceSoirAB,
+         DiagMaximumHoraireRessourceSoirQ, true, 3},
+        {[](auto &c) { c.MaxMatinsTravailles = 8; }, DiagDemiJourneeTravaillee,
+         DiagMaximumHoraireRessourceMatinQ, false, SansLimite},
+        {[](auto &c) { c.MaxMatinsTravailles = 3; }, DiagDemiJourneeTravaillee,
+         DiagMaximumHoraireRessourceMatinQ, true, 3},
+        {[](auto &c) { c.MaxApresMidisTravailles = 7; }, DiagDemiJourneeTravaillee,
+         DiagMaximumHoraireRessourceSoirQ, true, 7},
+        {[](auto &c) { c.TravailEnDemiJournee = true; }, DiagDemiJourneeTravaillee,
+         DiagMaximumHoraireRessourceMatinOuSoirQ, true, 1},
+        // Another selector falls back to the rules every resource follows.
+        {[](auto &c) { c.MaxMatinsTravailles = 3; }, DiagDemiJourneeTravaillee, DiagAucun, false,
+         0},
+        {[](auto &c) { c.DemiJoursLibresGarantis = 2; }, DiagPlageHoraireGarantie,
+         DiagMaximumHoraireRessourceMatinOuSoirAB, true, 2},
+        {[](auto &c) { c.JoursLibresGarantis = 0; }, DiagPlageHoraireGarantie,
+         DiagMaximumHoraireRessourceJourneeQ, false, 0},
+        {[](auto &c) {
+             c.JoursEcourtesAuPlusTotGarantis = 2;
+             c.NombreHeuresEcourteesAuPlusTot = 3;
+         },
+         DiagJoursEcourtesGarantis, DiagMaximumHoraireMatiereMatinQ, true, 20003},
+        {[](auto &c) {
+             c.JoursEcourtesAuPlusTardGarantis = 2;
+             c.NombreHeuresEcourteesAuPlusTard = 0;
+         },
+         DiagJoursEcourtesGarantis, DiagMaximumHoraireMatiereSoirQ, false, 0},
+        {[](auto &) {}, DiagPoidsPedagogiquesJournee, DiagAucun, false, SansLimite},
+    };
+    for (const auto &k : cas) {
+        ContraintesProf(p, k.modifier);
+        v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Professeur, VTestRessource, p, nullptr);
+        // The session is over: check a fresh element of the teacher.
+        auto *prof = CreerElement<TVProfesseur>(&v, p);
+        ASSERT_TRUE(prof->InitialisationSession());
+        bool avec = !k.avec;
+        uint32_t valeur = 12345;
+        EXPECT_TRUE(prof->LireLimite(k.diagnostic, k.secondaire, avec, valeur)) << k.valeur;
+        EXPECT_EQ(avec, k.avec) << k.valeur;
+        EXPECT_EQ(valeur, k.valeur);
+        ContraintesProf(p, [](auto &c) {
+            TypeContraintesProfesseur vide{};
+            vide.Ident = c.Ident;
+            c = vide;
+        });
+    }
+}
+
+TEST_F(TVerificateurEssai, PoidsPedagogiquesEtDemiJournees) {
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    const struct {
+        int32_t matin;
+        bool avec;
+        uint32_t valeur;
+    } cas[] = {{0, false, SansLimite}, {3, true, 3 * 0u}};
+    for (const auto &k : cas) {
+        Base->ParametresCalculateur->SetInfosPoidsLimiteMatin(k.matin);
+        v.LireParametresGrille();
+        bool avec = !k.avec;
+        uint32_t valeur = 0;
+        EXPECT_TRUE(v.LireLimite(DiagPoidsPedagogiquesMatin, DiagAucun, avec, valeur));
+        EXPECT_EQ(avec, k.avec);
+        EXPECT_EQ(valeur, k.avec ? uint32_t(k.matin) * v.PlacesParSequence() : SansLimite);
+    }
+    EXPECT_FALSE(v.LireLimite(DiagOccupe, DiagAucun, *std::make_unique<bool>(true).get(),
+                              *std::make_unique<uint32_t>(0).get()));
+
+    const uint32_t n = v.NbDemiJoursOuverts();
+    EXPECT_EQ(n, 2 * v.NbJoursOuverts());
+    const struct {
+        uint32_t jours, reponse;
+    } demi[] = {{0, n}, {1, n - 2}, {n / 2, 0}, {n, 0}, {n + 5, 0}};
+    for (const auto &k : demi)
+        EXPECT_EQ(v.NombreDemiJoursOuvertsSuivantJoursLibresGarantis(k.jours), k.reponse)
+            << k.jours;
+}
+
+TEST_F(TVerificateurEssai, EquipePedagogique) {
+    const uint32_t c = Classe(u"4A"_s), t1 = Prof(u"T1"_s), t2 = Prof(u"T2"_s),
+                   multiple = Prof(u"Multiple"_s);
+    Construire([&] {
+        TypeProfesseur m = Base->XiProfesseur->GetExistant(multiple);
+        m.NombreDOccurences = 3;
+        Base->XiProfesseur->Modifier(multiple, m);
+    });
+    std::vector<uint32_t> cours = Journees(G::Classe, c, Jours);
+    Construire([&] {
+        Lier(cours[0], G::Professeur, t1);
+        Lier(cours[1], G::Professeur, t2);
+        Lier(cours[1], G::Professeur, multiple);
+    });
+    // Day 0: t1 and the multiple teacher away; day 1: t1 alone. The whole team is never
+    // away: the class gains nothing.
+    JourIndisponible(GA_Professeur, t1, 0);
+    JourIndisponible(GA_Professeur, multiple, 0);
+    JourIndisponible(GA_Professeur, t1, 1);
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    EXPECT_TRUE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestEquipePedagogique, c,
+                                  nullptr));
+    // Day 1 with t2 away too: the class is unavailable there and fails for its team.
+    JourIndisponible(GA_Professeur, t2, 1);
+    EXPECT_FALSE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestEquipePedagogique, c,
+                                   nullptr));
+    const TVEchec *e = v.SessionEchec();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->FGenreRessourceService, G::Professeur);
+    EXPECT_EQ(e->FTabNumeroRessourceService, (TypeEnsembleCardinal{t1, t2}));
+    // Alone, the class passes.
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
+    // A class that fails on its own is not reported by its team check.
+    Journees(G::Classe, c, 1);
+    EXPECT_TRUE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestEquipePedagogique, c,
+                                  nullptr));
+}
+
+TEST_F(TVerificateurEssai, ServiceDuProfesseur) {
+    const uint32_t p = Prof(u"Service"_s), c1 = Classe(u"3A"_s), c2 = Classe(u"3B"_s);
+    std::vector<uint32_t> a = Journees(G::Professeur, p, Jours - 1);
+    Construire([&] {
+        for (const uint32_t k : a) Lier(k, G::Classe, c1);
+        Lier(Hebdomadaire(PlacesParJour), G::Professeur, p);
+    });
+    const uint32_t avecC2 = Base->XiCours->TousLesNumeros().last();
+    Construire([&] { Lier(avecC2, G::Classe, c2); });
+    auto acces = Acces();
+    EXPECT_TRUE(acces->SessionStandardService(0));
+    // Class 3A away for two days: its courses with the teacher no longer fit.
+    JourIndisponible(GA_Classe, c1, 0);
+    JourIndisponible(GA_Classe, c1, 1);
+    EXPECT_FALSE(acces->SessionStandardService(p));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->FModeTest, VTestServiceProf);
+    EXPECT_EQ(e->FGenreRessourceService, G::Classe);
+    EXPECT_EQ(e->NumerosRessourceService(), (QList<uint32_t>{c1}));
+    EXPECT_EQ(e->NumerosCoursAPlacer(), QList<uint32_t>(a.begin(), a.end()));
+    // A teacher overloaded on its own is the resource session's, not the service's.
+    Construire([&] {
+        for (const uint32_t n : Base->XiDisponibilite->TousLesNumeros())
+            Base->XiDisponibilite->Supprimer(TCardinalDynArray{n});
+    });
+    Construire([&] {
+        for (uint32_t k = 0; k < 2; ++k) {
+            const uint32_t n = Hebdomadaire(PlacesParJour);
+            Lier(n, G::Professeur, p);
+            Lier(n, G::Classe, c1);
+        }
+    });
+    TypeAssocIndiceListeEchecs echecs;
+    EXPECT_TRUE(acces->SessionStandardService(echecs));
+    EXPECT_TRUE(echecs.empty());
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p));
+}
+
+TEST_F(TVerificateurEssai, ElementsDeCours) {
+    const uint32_t c = Classe(u"2A"_s), p = Prof(u"Cours"_s);
+    uint32_t g = 0, hebdo = 0, partie = 0;
+    const TypeDomaine a =
+        Semaines(1, 10) * Base->ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    Construire([&] {
+        g = Partie(c, u"G"_s);
+        hebdo = Hebdomadaire(2);
+        Lier(hebdo, G::Classe, c, a);
+        Lier(hebdo, G::Professeur, p);
+        partie = Hebdomadaire(1);
+        Lier(partie, G::PartieDivision, g);
+    });
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestRessource, c, nullptr);
+    auto *classe = CreerElement<TVClasse>(TypeDateEffet::MakeAnnuel, &v, c);
+    ASSERT_TRUE(classe->InitialisationSession());
+    TVListe liste(classe->GetPool(eTypeEltCours));
+    ASSERT_EQ(liste.Count(), 2);
+    liste.Trier({}, nullptr);
+    // The week-A relation makes a week-A course, sorted after... weekly first.
+    const auto *c1 = static_cast<TVCours *>(liste.Items(0));
+    const auto *c2 = static_cast<TVCours *>(liste.Items(1));
+    EXPECT_EQ(c1->NumeroXi(), partie);
+    EXPECT_EQ(c1->Frequence(), F::SemaineAB);
+    EXPECT_EQ(c1->FNumeroXiClique, g);
+    EXPECT_EQ(c2->NumeroXi(), hebdo);
+    EXPECT_EQ(c2->Frequence(), F::SemaineA);
+    EXPECT_EQ(c2->FChoixSemaine, TypeChoixSemaine{S1});
+    EXPECT_EQ(c2->FNumeroXiClique, 0u);
+    EXPECT_GE(c2->FPoidsPedagogique, 1);
+    EXPECT_TRUE(classe->GetPresenceCoursFrequence(F::SemaineA));
+    EXPECT_FALSE(classe->GetPresenceCoursFrequence(F::SemaineB));
+    // A teacher's relation weighs 0 in the cache: it counts 1.
+    auto *prof = CreerElement<TVProfesseur>(&v, p);
+    ASSERT_TRUE(prof->InitialisationSession());
+    EXPECT_EQ(static_cast<TVCours *>(prof->GetElement(eTypeEltCours, 0))->FPoidsPedagogique, 1);
+}
+
+TEST_F(TVerificateurEssai, GroupesDeCoursFils) {
+    const uint32_t c = Classe(u"1A"_s);
+    uint32_t pere = 0, seul = 0;
+    std::vector<uint32_t> fils;
+    auto enfant = [&](uint32_t APere, F APeriode, TypeChoixSemaine AChoix, uint32_t ADuree) {
+        const uint32_t n = CreerCours(*Base, DomainePlein, [&](TypeCours &k) {
+            k.Parente = CoursFils;
+            k.NumeroCoursPere = APere;
+            k.Periode = APeriode;
+            k.ChoixSemaine = AChoix;
+            k.Duree = ADuree;
+        });
+        Lier(n, G::Classe, c);
+        return n;
+    };
+    Construire([&] {
+        pere = Pere(4, DomainePlein);
+        seul = Pere(2, DomainePlein);
+        fils = {enfant(pere, F::SemaineAB, {S1, S2}, 3), enfant(pere, F::SemaineAB, {S1, S2}, 2),
+                enfant(pere, F::SemaineA, {S1}, 1), enfant(seul, F::SemaineAB, {S1, S2}, 2)};
+    });
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestRessource, c, nullptr);
+    auto *classe = CreerElement<TVClasse>(TypeDateEffet::MakeAnnuel, &v, c);
+    TVListe aPlacer;
+    std::vector<TVCoursMatiere *> elements;
+    for (const uint32_t f : fils) {
+        const TypeCours &k = Base->XiCours->GetExistant(f);
+        uint32_t r = 0;
+        for (const uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros())
+            if (Base->XiRelationCoursRessource->GetExistant(n).NumeroCours == f) r = n;
+        elements.push_back(
+            CreerElement<TVCoursMatiere>(classe, k, Base->XiRelationCoursRessource->GetExistant(r),
+                                         TypeEnsembleCardinal{}, TypeEnsembleCardinal{}));
+        aPlacer.Add(elements.back());
+    }
+    EXPECT_EQ(elements[0]->FNumeroXiPere, pere);
+    EXPECT_EQ(elements[0]->FDureePere, 4u);
+    std::array<TypeAssocNumeroPereListeCoursFils, 2> groupes;
+    TVListeCoursMatiereMemePere::RemplirMapDesCoursFils(groupes, {&aPlacer, nullptr});
+    // One child alone is no group.
+    ASSERT_EQ(groupes[0].size(), 1u);
+    EXPECT_TRUE(groupes[1].empty());
+    TVListeCoursMatiereMemePere &g = *groupes[0].at(pere);
+    EXPECT_EQ(g.Count(), 3);
+    // The weekly children count in the weekly, week A and week B lists.
+    EXPECT_EQ(g.NombreCoursAPlacer(F::SemaineAB), 2);
+    EXPECT_EQ(g.NombreCoursAPlacer(F::SemaineA), 3);
+    EXPECT_EQ(g.NombreCoursAPlacer(F::SemaineB), 2);
+    EXPECT_EQ(g.NombreCoursAPlacer(F::SemaineQ), 0);
+    // Capped by the parent's duration without weights only.
+    EXPECT_EQ(g.Charge(F::SemaineAB, false), 4u);
+    EXPECT_EQ(g.Charge(F::SemaineAB, true), 5u * uint32_t(elements[0]->FPoidsPedagogique));
+    EXPECT_TRUE(g.CoursAPlacerSemaine(F::SemaineQ, true) == false);
+    EXPECT_TRUE(g.CoursAPlacerAussiAutreSemaine(F::SemaineA, false));
+
+    TypeAssocNumeroCoursPlaces places{{fils[0], elements[0]}};
+    g.InitialisationPourPZS(&places);
+    EXPECT_EQ(g.Charge(F::SemaineAB, false), 2u);
+    g.CoursAPlacerPlaces(F::SemaineA, nullptr);
+    ASSERT_NE(g.CoursPlaces(F::SemaineA), nullptr);
+    EXPECT_EQ(g.CoursPlaces(F::SemaineA)->Count(), 2);
+    EXPECT_EQ(g.ChargePlaces(F::SemaineA, false), 3u);
+    g.CoursAPlacerPlaces(F::SemaineB, elements[0]); // placed already: not added
+    EXPECT_EQ(g.CoursPlaces(F::SemaineB)->Count(), 0);
+}
+
+TEST_F(TVerificateurEssai, GrilleDeTropDeZones) {
+    const uint32_t p = Prof(u"Cycle"_s);
+    Journees(G::Professeur, p, 1);
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetGrillesTavEnCycle(TMG_CycleAvecferies);
+    const struct {
+        uint32_t jours;
+        bool analysee;
+    } cas[] = {{23, false}, {22, true}};
+    for (const auto &k : cas) {
+        grille.SetJoursOuvresParCycle(k.jours);
+        ASSERT_EQ(grille.GetJoursOuvresParCycle(), k.jours);
+        auto acces = Acces();
+        EXPECT_EQ(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, 0),
+                  k.analysee)
+            << k.jours;
+        EXPECT_EQ(acces->SessionEchec(true), nullptr);
+        EXPECT_EQ(acces->MessageRefus().isEmpty(), k.analysee);
+        if (!k.analysee) {
+            EXPECT_EQ(acces->MessageRefus(), u"analyse impossible: trop de zones"_s);
+        }
+    }
+}
+
+TEST_F(TVerificateurEssai, LimitesDuServiceCombinees) {
+    const uint32_t p = Prof(u"Combine"_s), c = Classe(u"TS"_s);
+    std::vector<uint32_t> cours = Journees(G::Professeur, p, Jours);
+    Construire([&] {
+        for (const uint32_t k : cours) Lier(k, G::Classe, c);
+    });
+    JourIndisponible(GA_Classe, c, 0);
+    const struct {
+        uint32_t prof, classe;
+        TypeDiagnostic diagnostic, secondaire;
+        bool avec;
+        uint32_t valeur;
+    } cas[] = {
+        // Maximum hours: the smaller wins, the class's alone when the teacher has none.
+        {6, 4, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, true, 4},
+        {3, 4, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, true, 3},
+        {0, 5, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, true, 5},
+        {0, 0, DiagMaximumHoraireRessourceJourneeAB, DiagAucun, false, SansLimite},
+        // Half-day work: the larger wins.
+        {0, 1, DiagDemiJourneeTravaillee, DiagMaximumHoraireRessourceMatinOuSoirQ, true, 1},
+        // Mornings worked: the smaller.
+        {5, 2, DiagDemiJourneeTravaillee, DiagMaximumHoraireRessourceMatinQ, true, 2},
+    };
+    for (const auto &k : cas) {
+        ContraintesProf(p, [&](auto &x) {
+            x.MaxHeuresParJour = k.diagnostic == DiagMaximumHoraireRessourceJourneeAB ? k.prof : 0;
+            x.MaxMatinsTravailles = k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.prof : 0;
+            x.TravailEnDemiJournee = false;
+        });
+        Construire([&] {
+            const uint32_t n = Base->XiClasse->GetExistant(c).NumeroContraintes;
+            TypeContraintesClasse x = Base->XiContraintesClasse->GetExistant(n);
+            x.MaxHeuresParJour =
+                k.diagnostic == DiagMaximumHoraireRessourceJourneeAB ? k.classe : 0;
+            x.MaxMatinsTravailles =
+                k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.classe : 0;
+            x.TravailEnDemiJournee =
+                k.secondaire == DiagMaximumHoraireRessourceMatinOuSoirQ && k.classe;
+            Base->XiContraintesClasse->Modifier(n, x);
+        });
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        // Stopped on the teacher with its class current.
+        ASSERT_FALSE(v.SessionStandard(TypeDateEffet::MakeIgnore, G::Professeur, VTestServiceProf,
+                                       p, nullptr));
+        ASSERT_NE(v.GetRessourceServiceCur(), nullptr);
+        auto *prof =
+            static_cast<TVRessource *>(v.GetElement(eTypeEltProfesseur, v.IndRessourceCur()));
+        ASSERT_NE(prof, nullptr);
+        bool avec = !k.avec;
+        uint32_t valeur = 12345;
+        prof->LireLimite(k.diagnostic, k.secondaire, avec, valeur);
+        EXPECT_EQ(avec, k.avec) << k.prof << " " << k.classe;
+        EXPECT_EQ(valeur, k.valeur) << k.prof << " " << k.classe;
+    }
+}
+
+TEST_F(TVerificateurEssai, ReserveDesEchecs) {
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    // A failure made outside any session is never handed out.
+    CreerElement<TVEchec>(&v, TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(v.SessionEchec()->FModeTest, VTestNone);
+    EXPECT_EQ(acces->SessionEchec(false), nullptr);
+    auto *second = CreerElement<TVEchec>(&v, TypeDiagnostics{DiagRecreation});
+    std::unique_ptr<TVEchec> dernier = v.DernierEchecExtraire();
+    EXPECT_EQ(dernier.get(), second);
+    EXPECT_NE(v.SessionEchec(), second);
+    v.DernierEchecRemettre(std::move(dernier));
+    EXPECT_EQ(v.SessionEchec(), second);
+    v.SupprimerDernierEchec();
+    v.SupprimerDernierEchec();
+    EXPECT_EQ(v.SessionEchec(), nullptr);
+    EXPECT_EQ(v.DernierEchecExtraire(), nullptr);
+}
+
+TEST_F(TVerificateurEssai, CacheDesPoidsRendu) {
+    TCachePoidsCours &cache = TCachePoidsCours::DeBase(*Base);
+    // Closed before: open for the analysis, closed again after it; open before: left open.
+    for (const bool ouvert : {false, true}) {
+        if (ouvert)
+            cache.OuvrirCachePoidsCours();
+        else
+            cache.FermerCachePoidsCours();
+        {
+            auto acces = Acces();
+            EXPECT_TRUE(cache.EstOuvert());
+        }
+        EXPECT_EQ(cache.EstOuvert(), ouvert);
+    }
+}
+
+TEST_F(TVerificateurEssai, ServicesDeDemiPension) {
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(6);
+    const struct {
+        bool active;
+        std::vector<std::array<uint32_t, 2>> services;
+        uint32_t finPremier, debutDernier;
+    } cas[] = {
+        {true, {{4, 5}, {5, 6}}, 5, 5},
+        {true, {{3, 7}}, 7, 3},
+        // No service, or the half-board off: the half-board window's bounds.
+        {true, {}, 4, 6},
+        {false, {{4, 5}}, 4, 6},
+    };
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    for (const auto &k : cas) {
+        grille.SetActivationDemiPension(k.active);
+        for (int32_t s = 0; s < 4; ++s) {
+            const bool avec = size_t(s) < k.services.size();
+            grille.SetServiceDemiPensionActif(s, avec);
+            if (!avec) continue;
+            grille.SetDebutServiceDemiPension(s, k.services[size_t(s)][0]);
+            grille.SetFinServiceDemiPension(s, k.services[size_t(s)][1]);
+        }
+        v.LireParametresGrille();
+        EXPECT_EQ(v.DemiPensionActive(), k.active);
+        EXPECT_EQ(v.FinPremierService(), k.finPremier) << k.services.size();
+        EXPECT_EQ(v.DebutDernierService(), k.debutDernier) << k.services.size();
+    }
+    // Without free half-days no place is unworked under the half-board.
+    for (uint32_t p = 0; p < PlacesParCycle; ++p)
+        EXPECT_FALSE(v.EstUnePlaceCycleDansDemiJourneeNonTravailleeSelonDemiPension(p)) << p;
+}
