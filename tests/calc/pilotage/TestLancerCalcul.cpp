@@ -64,20 +64,92 @@ TEST_F(TLancerCalculEssai, PlaceUnEmploiDuTempsCompletSansProgression) {
 }
 
 TEST_F(TLancerCalculEssai, UnCoursDeTropResteSeulEnEchecAvecUneRaison) {
-    const std::vector<uint32_t> cours = CoursIndependants(1, 11);
+    struct Cas {
+        const char *nom;
+        TypeOptionsLancerCalcul options;
+        bool resoluteur;
+    };
+    const Cas cas[] = {
+        {"vérif++", OptionCalculVerifierPlaces, false},
+        {"résoluteur intégré", OptionCalculResoudreEchecs, true},
+        {"résoluteur par niveaux", OptionCalculResoudreEchecs | OptionCalculResolutionParNiveaux,
+         true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        TPilotageEssai::SetUp();
+        const std::vector<uint32_t> cours = CoursIndependants(1, 11);
+        OuvrirPilotage();
+        TPtr<TProgressionCalculEssai> suivi = Creer<TProgressionCalculEssai>();
+        Lancer(suivi.get(), c.options);
+        int echecs = 0;
+        for (uint32_t n : cours)
+            if (Ligne(n).Etat == EnEchec) {
+                ++echecs;
+                EXPECT_NE(Ligne(n).RaisonEchec, Indetermine);
+            }
+        EXPECT_EQ(echecs, 1);
+        EXPECT_EQ(NombreDansEtat(Pose), 10);
+        EXPECT_TRUE(SansChevauchement(*Base));
+        EXPECT_TRUE(suivi->Questions.isEmpty()) << suivi->Questions.join(u'\n').toStdString();
+        EXPECT_EQ(suivi->AVu(epcCalculResoluteur), c.resoluteur);
+        EXPECT_TRUE(suivi->AVu(epcCalculOptimisation));
+    }
+}
+
+TEST_F(TLancerCalculEssai, ArretAuPremierEchecSansOptimisationFinale) {
+    std::vector<uint32_t> cours;
+    Construire([&] {
+        const uint32_t p = Prof(QStringLiteral("Seul"));
+        for (int k = 0; k < 11; ++k) cours.push_back(CoursExtrait({{GProf, p}}));
+        const uint32_t autre = Prof(QStringLiteral("Autre"));
+        for (int k = 0; k < 3; ++k) cours.push_back(CoursExtrait({{GProf, autre}}));
+    });
     OuvrirPilotage();
     TPtr<TProgressionCalculEssai> suivi = Creer<TProgressionCalculEssai>();
-    Lancer(suivi.get(), OptionCalculVerifierPlaces);
-    int echecs = 0;
-    for (uint32_t c : cours)
-        if (Ligne(c).Etat == EnEchec) {
-            ++echecs;
-            EXPECT_NE(Ligne(c).RaisonEchec, Indetermine);
+    Lancer(suivi.get(), OptionCalculArretPremierEchec);
+    EXPECT_EQ(NombreDansEtat(EnEchec), 1);
+    // The stop ends the run before an exhausted list could reach the final optimisation.
+    EXPECT_FALSE(suivi->AVu(epcCalculOptimisation));
+    EXPECT_EQ(suivi->Phases.back(), std::make_pair(epcFinCalcul, true));
+}
+
+TEST_F(TLancerCalculEssai, StatistiquesEtExtractionDesFils) {
+    uint32_t pere = 0, fils1 = 0, fils2 = 0, simple = 0;
+    Construire([&] {
+        const uint32_t p = Prof(QStringLiteral("Martin"));
+        simple = CoursExtrait({{GProf, p}});
+        pere = Pere(1, Annee);
+        fils1 = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+        fils2 = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+        for (uint32_t n : {pere, fils1, fils2}) {
+            TypeCours r = Base->XiCours->GetExistant(n);
+            r.DansDomaine = true;
+            r.EstExtrait = n == pere;
+            r.Etat = n == pere ? Pose : APoser;
+            Base->XiCours->Modifier(n, r);
         }
-    EXPECT_EQ(echecs, 1);
-    EXPECT_EQ(NombreDansEtat(Pose), 10);
-    EXPECT_TRUE(SansChevauchement(*Base));
-    EXPECT_TRUE(suivi->Questions.isEmpty()) << suivi->Questions.join(u'\n').toStdString();
+    });
+    TypeStatistiquesPlacement s;
+    StatistiquesPlacement(*Base, s);
+    // Children never count; the father is extracted and placed, the simple course to place.
+    EXPECT_EQ(s.Extraits, 2u);
+    EXPECT_EQ(s.ResteExtraits, 1u);
+    EXPECT_EQ(s.ExtraitsParEtat, (std::array<uint32_t, 4>{0, 0, 1, 1}));
+    EXPECT_EQ(s.Tous, (std::array<uint32_t, 4>{0, 0, 1, 1}));
+    struct Cas {
+        bool pereExtrait, valeur, attendu;
+    };
+    for (const Cas &c : {Cas{true, true, true}, Cas{true, false, false}, Cas{false, true, false}}) {
+        TypeCours r = Base->XiCours->GetExistant(pere);
+        r.EstExtrait = c.pereExtrait;
+        Base->XiCours->Modifier(pere, r);
+        MarquerExtractionCoursFils(*Base, c.valeur);
+        EXPECT_EQ(Ligne(fils1).EstExtrait, c.attendu) << c.pereExtrait << c.valeur;
+        EXPECT_EQ(Ligne(fils2).EstExtrait, c.attendu) << c.pereExtrait << c.valeur;
+    }
+    (void)simple;
 }
 
 TEST_F(TLancerCalculEssai, PhasesDansLOrdreEtUrgencesEgalesParNumero) {
