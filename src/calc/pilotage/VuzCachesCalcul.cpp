@@ -253,12 +253,17 @@ uint32_t TVuzCachesCalcul::JourDePlace(uint32_t APlace) const {
                : TRequetesPartiesLiees::TousLesJours;
 }
 
-void TVuzCachesCalcul::InvaliderPresenceCours(uint32_t ACours, uint32_t APlace) {
+void TVuzCachesCalcul::InvaliderPresenceCours(uint32_t ACours, uint32_t APlace,
+                                              uint32_t AAutrePlace) {
     TypeEnsembleCardinal classes;
     FBase.RequetesCours->ClassesDuCours(classes, ACours, DomaineComplet);
     const uint32_t jour = JourDePlace(APlace);
-    for (uint32_t classe : classes)
+    const uint32_t autreJour = AAutrePlace == SansPlace ? jour : JourDePlace(AAutrePlace);
+    for (uint32_t classe : classes) {
         FBase.RequetesPartiesLiees->InvaliderPresence(jour, classe, ACours);
+        if (autreJour != jour)
+            FBase.RequetesPartiesLiees->InvaliderPresence(autreJour, classe, ACours);
+    }
 }
 
 void TVuzCachesCalcul::ClasseDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
@@ -320,15 +325,20 @@ void TVuzCachesCalcul::SurCours(const TypeOperationXi &ANotification) {
                                  stocke->DomainePotentiel != nouveau->DomainePotentiel;
         const bool presenceChange = etatChange || (EstPoseOuImpose(*stocke) && placeChange);
         if (presenceChange) {
+            uint32_t ancienne = SansPlace, nouvelle = SansPlace;
             if (DansPartiesLiees(*stocke) && EstPoseOuImpose(*stocke))
-                InvaliderPresenceCours(n, FBase.XiCours->GetPlace(n));
+                ancienne = FBase.XiCours->GetPlace(n);
             if (DansPartiesLiees(*nouveau) && EstPoseOuImpose(*nouveau)) {
-                uint32_t place = nouveau->Place;
+                nouvelle = nouveau->Place;
                 if (nouveau->Parente == CoursFils && nouveau->NumeroCoursPere)
                     if (const TypeCours *pere = FBase.XiCours->Get(nouveau->NumeroCoursPere))
-                        place += pere->Place;
-                InvaliderPresenceCours(n, place);
+                        nouvelle += pere->Place;
             }
+            // The classes are read once for both days.
+            if (ancienne != SansPlace)
+                InvaliderPresenceCours(n, ancienne, nouvelle);
+            else if (nouvelle != SansPlace)
+                InvaliderPresenceCours(n, nouvelle);
         }
         // Only a change the occupation reads refreshes it whole: a label or any other field
         // outside these leaves every cache alone.

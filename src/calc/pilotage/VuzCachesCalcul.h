@@ -61,6 +61,7 @@ protected:
     void Destroy() override;
 
 private:
+    static constexpr uint32_t SansPlace = 0xFFFFFFFF;
     void Abonner(bool AAbonner);
     void SurParametreEcretage(TPublisher *AEmetteur, const TCheminEvenement &AEvenement,
                               const void *AArgument);
@@ -78,8 +79,8 @@ private:
     bool DansPartiesLiees(const TypeCours &ACours) const;
     // The day of a place; TousLesJours at or beyond the cycle's working days.
     uint32_t JourDePlace(uint32_t APlace) const;
-    // The presence of the course's classes on the day of APlace.
-    void InvaliderPresenceCours(uint32_t ACours, uint32_t APlace);
+    // The presence of the course's classes on the day of APlace (and of AAutrePlace).
+    void InvaliderPresenceCours(uint32_t ACours, uint32_t APlace, uint32_t AAutrePlace = SansPlace);
     void ClasseDeRessource(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t &AClasse) const;
     void RafraichirOccupationSiLieAUneClasse(const TypeCours &ACours, uint32_t ANumero);
 
