@@ -20,9 +20,10 @@
 class TProgressionCalculEssai : public TObjetInterfacable,
                                 public IProgressionCalculCours,
                                 public IProgressionSolutionneur,
-                                public IBreakpointProgrammable {
+                                public IBreakpointProgrammable,
+                                public IPasAPasCalculCours {
     TAV_INTERFACES(TProgressionCalculEssai, TObjetInterfacable, IProgressionCalculCours,
-                   IProgressionSolutionneur, IBreakpointProgrammable)
+                   IProgressionSolutionneur, IBreakpointProgrammable, IPasAPasCalculCours)
 public:
     TProgressionCalculEssai() : TObjetInterfacable(true) {}
 
@@ -49,6 +50,11 @@ public:
     void AfficherCompteurs(const TypeCompteursSolutionneur &) override {}
     void CoursTraite() override {}
     void AvantPlacementCours(uint32_t ACours) override { CoursDansLOrdre.push_back(ACours); }
+    // The courses told placed step by step.
+    std::vector<uint32_t> PasAPas;
+    void CoursPlace(const TypeDateEffet &, uint32_t ACours, int32_t) override {
+        PasAPas.push_back(ACours);
+    }
 
     bool AVu(TypeEtatProgressionCalcul AEtat) const {
         for (const auto &[etat, debut] : Phases)

@@ -181,6 +181,16 @@ TEST_F(TLancerCalculEssai, PhasesDansLOrdreEtUrgencesEgalesParNumero) {
     std::vector<uint32_t> attendu = cours;
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(suivi->CoursDansLOrdre, attendu);
+    EXPECT_TRUE(suivi->PasAPas.empty());
+}
+
+TEST_F(TLancerCalculEssai, PasAPasAnnonceChaqueCoursPlace) {
+    std::vector<uint32_t> cours = CoursIndependants(2, 3);
+    OuvrirPilotage();
+    TPtr<TProgressionCalculEssai> suivi = Creer<TProgressionCalculEssai>();
+    Lancer(suivi.get(), OptionCalculPasAPas);
+    std::sort(cours.begin(), cours.end());
+    EXPECT_EQ(suivi->PasAPas, cours);
 }
 
 TEST_F(TLancerCalculEssai, QuatreVingtsCoursUnSeulReplacementComplet) {
