@@ -7,7 +7,7 @@
 // its rollback with 0, 1 and 3 courses in the way, beside its parts (the evaluation, a
 // transaction opened and rolled back, one row written). The start-up of the layers is
 // BenchNoyau.cpp's.
-#include "school/BaseGenereeRequetes.h"
+#include "calc/CoursGeneresAPlacer.h"
 
 #include "calc/FauxServicesCours.h"
 #include "calc/contraintes/CompositionContraintesCours.h"
@@ -46,25 +46,7 @@ struct TEcoleAPlacer {
     TypeDomaine Annee;
 
     explicit TEcoleAPlacer(int ANombreCours) {
-        const TPtr<ITransactionBase> tr = Base->DebuterTransaction(false);
-        Generee = RemplirBaseGeneree(*Base, ANombreCours);
-        Annee = Base->RequetesDomaines->DomaineAnnee();
-        // Every week, A the odd ones and B the even ones.
-        TypeDomaine a, b;
-        for (uint32_t w = 1; w <= 62; ++w)
-            if (Annee.Contient(w)) (w % 2 ? a : b).AjouterCycle(w);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, Annee);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
-        for (uint32_t c : Generee.Cours) {
-            TypeCours r = Base->XiCours->GetExistant(c);
-            r.Etat = APoser;
-            r.Periode = TypeGenrePeriode::SemaineAB;
-            r.DomainePotentiel = Annee;
-            r.DomaineCours = TypeDomaine();
-            Base->XiCours->Modifier(c, r);
-        }
-        tr->Commit();
+        Annee = RemplirCoursGeneresAPlacer(*Base, Generee, ANombreCours, false);
         Faux = TFauxServicesCours::Installer(*Base);
         DomainesPourCalcul(*Base).MettreAJourDomaineCalculateur();
         CachePoidsCours(*Base);

@@ -52,6 +52,9 @@ public:
     TCardinalDynArray Refuses;
     // The operation (by name) that raises EEtapeRefusee once it has done its writes.
     QString LeverDans;
+    // The depths of the locks a placement run holds: 0 once it has released them.
+    int32_t VerrouAnnulations = 0;
+    int32_t VerrouCompactage = 0;
     // Called at the end of each substitute evaluation, for what a test adds to it.
     std::function<void(uint32_t ACours, TValeursPlaces &, TDiagnostics *, TypeDomaine)>
         EvaluationEnPlus;
@@ -215,8 +218,12 @@ public:
                                       TypeDomaine) override {
         Noter(QStringLiteral("SupprimerAmenagementsAuCycle"), ANumeroCours);
     }
-    void VerrouillerMajAnnulationsPourFairePlace() override {}
-    void DeverrouillerMajAnnulationsPourFairePlace() override {}
+    void VerrouillerMajAnnulationsPourFairePlace() override { ++VerrouAnnulations; }
+    void DeverrouillerMajAnnulationsPourFairePlace() override { --VerrouAnnulations; }
+    // The compaction lock, raised and lowered around a placement run.
+    void BloquerCompactage() override { ++VerrouCompactage; }
+    void DebloquerCompactagePourCours(std::span<const uint32_t>) override { --VerrouCompactage; }
+    void DebloquerCompactage() override { --VerrouCompactage; }
     void MettreAJourAnnulationsPourFairePlace(const TypeDomaine &) override {}
     // A cancellation row of the cause on the weeks.
     void AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine, TypeCauseAnnulationCours ACause,

@@ -5,6 +5,7 @@
 
 #include "services/contrats/ServiceClasse.h"
 
+#include "calc/contrats/NotifieurCSCache.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/cours/OrigineCreationAlternance.h"
@@ -30,13 +31,6 @@ enum TypeNotifieurDiffusionModificationCalendrier : uint8_t {
 TAV_INFO_TYPE_ENUMERATION(TypeNotifieurDiffusionModificationCalendrier, u"NCOC_Creer",
                           u"NCOC_AvantSupprimer", u"NCOC_Modifier", u"NCOC_ModifierRang",
                           u"NCOC_ChangerModele")
-
-// The occupation caches, told through the base's invokers that periods changed.
-#define TAV_METHODES_INotifieurCSCache(METHODE)                                                    \
-    METHODE(void, ApresModificationPeriodes)                                                       \
-    METHODE(void, ApresChamboulementBase)
-TAV_INTERFACE_DECRITE(INotifieurCSCache, IInterface, "{3C9E5A71-0B24-4D8F-A6E3-91F7C2D4B508}",
-                      TAV_METHODES_INotifieurCSCache)
 
 // The calendar displays, told through the base's invokers.
 #define TAV_METHODES_INotificationCSModificationCalendrier(METHODE)                                \

@@ -105,6 +105,7 @@ public:
     TEcouteCalendrier() : TObjetInterfacable(true) {}
     void ApresModificationPeriodes() override { ++Periodes; }
     void ApresChamboulementBase() override { ++Chamboulements; }
+    void MettreAJourOccupationRessources(TypeGenreRessource, std::span<const uint32_t>) override {}
     void ModificationCalendrier(uint32_t ACalendrier,
                                 TypeNotifieurDiffusionModificationCalendrier AOperation) override {
         Calendriers.append({{ACalendrier}, AOperation});

@@ -1,0 +1,4 @@
+#include "calc/pilotage/OptionsPlacementAuto.h"
+
+const TypeOptionsPlacementAuto DefautsOptionsPlacementAuto{};
+TypeOptionsPlacementAuto OptionsPlacementAuto{};
