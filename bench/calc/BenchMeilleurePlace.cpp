@@ -5,7 +5,8 @@
 // - The best-place search of one of those courses with 0, 1 and 2 levels of removals (the
 //   depth limit 1, 2 and 3), each search rolled back, beside the plainest code doing the
 //   work of budget 0: the course's values evaluated once, its best free place taken.
-// - ResoudreCoursEnEchec over the courses left unplaced at 400 and 1,500 courses.
+// - ResoudreCoursEnEchec over the courses taken off, set in failure, at 400 and 1,500
+//   courses (the solver's run leaves no course in failure on this school).
 // The start-up of the layers is BenchNoyau.cpp's.
 #include "calc/EcoleAPlacerBench.h"
 
@@ -100,13 +101,20 @@ void BM_MeilleurePlaceLibreSimple(benchmark::State &AState) {
 }
 BENCHMARK(BM_MeilleurePlaceLibreSimple)->Unit(benchmark::kMicrosecond);
 
-// The resolver over the courses the solver left unplaced; the time per course it placed.
+// The resolver over the courses in failure; the time per course it placed.
 void BM_ResoudreCoursEnEchec(benchmark::State &AState) {
     int avant = 0, apres = 0;
     for (auto _ : AState) {
         AState.PauseTiming();
-        auto ecole = std::make_unique<TEcolePlacee>(int(AState.range(0)), false);
+        auto ecole = std::make_unique<TEcolePlacee>(int(AState.range(0)), true);
+        // The courses taken off stand for the failures a run leaves: this school's run
+        // leaves none.
+        const TPtr<ITransactionBase> t = ecole->Base->DebuterTransaction(false);
+        ecole->Faux->ModifierRaisonEchec(ecole->Deposes, Indetermine);
+        t->Commit();
         avant = ecole->NonPlaces();
+        // What the windows set before a run over all failed courses.
+        NombreEchecsInitial() = uint32_t(avant);
         TypeEnsembleCardinal deplaces;
         AState.ResumeTiming();
         ResoudreCoursEnEchec(*ecole->Base, TypeDateEffet(), roResolutionCours, {}, nullptr,
