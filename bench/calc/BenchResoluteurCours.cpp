@@ -7,7 +7,7 @@
 // its rollback with 0, 1 and 3 courses in the way, beside its parts (the evaluation, a
 // transaction opened and rolled back, one row written). The start-up of the layers is
 // BenchNoyau.cpp's.
-#include "calc/CoursGeneresAPlacer.h"
+#include "calc/EcoleAPlacerBench.h"
 
 #include "calc/FauxServicesCours.h"
 #include "calc/contraintes/CompositionContraintesCours.h"
@@ -25,43 +25,6 @@
 #include <set>
 
 namespace {
-
-// Accepts every solution as definitive; one pass transaction at a time.
-struct TControleBench : IControleResoluteur {
-    explicit TControleBench(TBaseXi &ABase) : Base(ABase) {}
-    TBaseXi &Base;
-    int32_t AccepterSolution(const TCardinalDynArray &) override { return 1; }
-    void DebutTour() override {}
-    void DebutPasse(int32_t, int32_t, int32_t, uint32_t, int32_t) override {}
-    void NoeudExplore() override {}
-    void FinCours(uint32_t, TypeRaisonInterruption, TypeProfondeur, const QString &,
-                  const TCardinalDynArray &) override {}
-    TPtr<ITransactionBase> NouvelleTransaction() override { return Base.DebuterTransaction(false); }
-};
-
-struct TEcoleAPlacer {
-    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
-    TPtr<TFauxServicesCours> Faux;
-    TBaseGeneree Generee;
-    TypeDomaine Annee;
-
-    explicit TEcoleAPlacer(int ANombreCours) {
-        Annee = RemplirCoursGeneresAPlacer(*Base, Generee, ANombreCours, false);
-        Faux = TFauxServicesCours::Installer(*Base);
-        DomainesPourCalcul(*Base).MettreAJourDomaineCalculateur();
-        CachePoidsCours(*Base);
-        OuvrirContraintesCoursDeBase(*Base, nullptr);
-    }
-    ~TEcoleAPlacer() { FermerContraintesCoursDeBase(*Base); }
-    static TProcAdapterOptions Adaptateur() {
-        return [](int32_t, int32_t, TypeOptionsResolCours &AOptions) { AOptions.MaxDepose = 2; };
-    }
-    int Places() const {
-        int n = 0;
-        for (uint32_t c : Generee.Cours) n += Base->XiCours->GetExistant(c).Etat == Pose;
-        return n;
-    }
-};
 
 void BM_ResoudreCoursParPasses(benchmark::State &AState) {
     const int nombre = int(AState.range(0));

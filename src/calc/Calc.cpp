@@ -1,5 +1,6 @@
 #include "calc/Calc.h"
 
+#include "calc/conseils/BatchPosesConseils.h"
 #include "calc/conteneurs/TableauIndices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/RefusSuppressionRessources.h"
@@ -16,6 +17,7 @@ void InitialiserCalc() {
     DeclarerRefusSuppressionRessources();
     TTableauIndices::DeclarerMetaInfoClasse();
     DeclarerBatchPoses();
+    DeclarerBatchPosesConseils();
     InitialiserTracesCalculateur();
     InitialiserProfilsCalcul();
     // The reserve of counters and the pool of cumulative totals.

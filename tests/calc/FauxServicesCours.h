@@ -168,6 +168,17 @@ public:
         }
         return {};
     }
+    // The run's bracket, counted: 0 again after every run.
+    int32_t NiveauResolution = 0;
+    void DebuterResolution() override { ++NiveauResolution; }
+    void TerminerResolution() override { --NiveauResolution; }
+    void MarquerCours(uint32_t ACours, bool AMarque) override {
+        TypeCours c = FBase.XiCours->GetExistant(ACours);
+        const uint8_t bit = uint8_t(1u << TXiCours::BitCoursMarque);
+        c.Familles = AMarque ? uint8_t(c.Familles | bit) : uint8_t(c.Familles & ~bit);
+        FBase.XiCours->Modifier(ACours, c);
+        Noter(QStringLiteral("MarquerCours"), ACours);
+    }
     void StockerRaisonEchec(uint32_t ACours, TypeRaisonEchec ARaison) override {
         TypeCours c = FBase.XiCours->GetExistant(ACours);
         c.RaisonEchec = ARaison;
@@ -211,6 +222,23 @@ public:
         const uint32_t n = CopieNonPlacee(c, AModele, ADomainePotentiel, ASansLesSalles);
         Noter(QStringLiteral("DupliquerUnique"), n);
         return n;
+    }
+
+    // The course keeps the weeks of ADomaine; an unplaced copy takes the others, with the
+    // relations on them. Nothing is split when either side would be empty.
+    TypeRefus Fractionner(uint32_t ACours, const TypeDomaine &ADomaine, TypeModeAuto,
+                          uint32_t &ANumeroCree) override {
+        ANumeroCree = 0;
+        TypeCours c = FBase.XiCours->GetExistant(ACours);
+        const TypeDomaine garde = c.DomainePotentiel * ADomaine;
+        const TypeDomaine reste = c.DomainePotentiel - ADomaine;
+        if (garde.EstVide() || reste.EstVide()) return {};
+        ANumeroCree = CopieNonPlacee(c, ACours, reste, false);
+        c.DomainePotentiel = garde;
+        c.DomaineCours = c.DomaineCours * garde;
+        FBase.XiCours->Modifier(ACours, c);
+        Noter(QStringLiteral("Fractionner"), ACours);
+        return {};
     }
 
     // --- IServiceSubstitut ---

@@ -277,6 +277,9 @@ public:
     void NotifierFinOperation(TypeOperationCours, bool) override {
         NonSimule("NotifierFinOperation");
     }
+    void DebuterResolution() override { NonSimule("DebuterResolution"); }
+    void TerminerResolution() override { NonSimule("TerminerResolution"); }
+    void MarquerCours(uint32_t, bool) override { NonSimule("MarquerCours"); }
     TypeRefusMultiple ModifierRessources(const TypeDateEffet &, std::span<const uint32_t>,
                                          TypeGenreRessource, std::span<const uint32_t>,
                                          std::span<const uint32_t>, const TypeDomaine &,

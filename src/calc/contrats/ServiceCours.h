@@ -395,6 +395,15 @@ struct IServiceCours : IInterface {
                                                   const TypePlaceEtDuree &APlacement,
                                                   TypeCausesAnnulationCours ACauses) = 0;
 
+    // --- the automatic placement's brackets ---
+    // Counted: entered when a placement run starts, left when it ends, the two always paired.
+    // While inside, the parts split off by the run keep their numbers (no compaction).
+    virtual void DebuterResolution() = 0;
+    virtual void TerminerResolution() = 0;
+    // Sets (or clears) the mark of a course, as the split-off part the run leaves aside is
+    // marked for the user.
+    virtual void MarquerCours(uint32_t ANumeroCours, bool AMarque) = 0;
+
 protected:
     ~IServiceCours() = default;
 };

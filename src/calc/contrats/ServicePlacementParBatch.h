@@ -8,13 +8,17 @@
 template <class T> class TBatchPoses;
 struct TypePlacementConseil;
 
-// A placement of the meeting solver: the time within the day (PlaceSansRencontre for none),
-// the meetings it takes off, and whether the solver failed to place the meeting.
+// A placement of the meeting solver: the time within the day (PlaceSansRencontre, beyond
+// every meeting grid, for none), the meetings it takes off, and whether the solver failed to
+// place the meeting.
 struct TypePlacementRencontre {
     static constexpr uint32_t PlaceSansRencontre = 1440;
     uint32_t Place = PlaceSansRencontre;
     TCardinalDynArray Genants;
     bool Echec = false;
+
+    friend bool operator==(const TypePlacementRencontre &,
+                           const TypePlacementRencontre &) = default;
 };
 
 // The replay on the real base of the batches the council and meeting solvers computed on a

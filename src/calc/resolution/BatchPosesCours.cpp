@@ -1,9 +1,9 @@
 #include "calc/resolution/BatchPosesCours.h"
 
+#include "calc/resolution/BatchPosesRencontres.h"
+
 #include "core/serialisation/Formateur.h"
 #include "core/serialisation/LectureBornee.h"
-#include "data/base/BaseXi.h"
-#include "data/net/InterfacesFichierNet.h"
 
 QChar LettreSemaine(TypeGenrePeriode APeriode) {
     switch (APeriode) {
@@ -15,57 +15,11 @@ QChar LettreSemaine(TypeGenrePeriode APeriode) {
     return u'?';
 }
 
-namespace {
+using BatchPoses::EcrireNumeros;
+using BatchPoses::LireNumeros;
 
-void EcrireNumeros(IFormatter *AFormateur, const TCardinalDynArray &ANumeros) {
-    AFormateur->WriteInteger(int32_t(ANumeros.size()));
-    for (uint32_t n : ANumeros) AFormateur->WriteCardinal(n);
-}
-
-TCardinalDynArray LireNumeros(IFormatter *AFormateur) {
-    const int32_t nombre = AFormateur->ReadInteger();
-    TCardinalDynArray r;
-    if (nombre <= 0) return r;
-    VerifierNombreLu(AFormateur, nombre, TailleMinimaleValeur(AFormateur, InfoType<uint32_t>()));
-    r.reserve(nombre);
-    for (int32_t i = 0; i < nombre; ++i) r.append(AFormateur->ReadCardinal());
-    return r;
-}
-
-TBaseXi *BaseDuFormateur(IFormatter *AFormateur) {
-    const TPtr<IContexteSerialisation> contexte =
-        Interroger<IContexteSerialisation>(AFormateur->GetContexte());
-    if (!contexte) return nullptr;
-    try {
-        return dynamic_cast<TBaseXi *>(contexte->GetObjet(QStringLiteral("BaseXi")));
-    } catch (const Exception &) {
-        return nullptr;
-    }
-}
-
-} // namespace
-
-void TBatchPosesCours::Serialiser(IFormatter *AFormateur, TClass) {
-    EcrireMarqueur(AFormateur);
-    AFormateur->WriteInteger(Nombre());
-    for (const TPose<TypePlacementVuz> &p : FPoses) EcrirePose(p, AFormateur);
-}
-
-void TBatchPosesCours::Deserialiser(IFormatter *AFormateur, TClass) {
-    FPoses.clear();
-    FBase = BaseDuFormateur(AFormateur);
-    LireMarqueur(AFormateur);
-    const int32_t nombre = AFormateur->ReadInteger();
-    // The former form wrote the count alone.
-    if (nombre <= 0 || OctetsRestants(AFormateur) == 0) return;
-    VerifierNombreLu(AFormateur, nombre,
-                     6 * TailleMinimaleValeur(AFormateur, InfoType<uint32_t>()));
-    FPoses.reserve(nombre);
-    for (int32_t i = 0; i < nombre; ++i) {
-        TPose<TypePlacementVuz> p;
-        LirePose(p, AFormateur);
-        FPoses.append(p);
-    }
+int64_t TBatchPosesCours::TaillePoseMinimale(IFormatter *AFormateur) const {
+    return 6 * TailleMinimaleValeur(AFormateur, InfoType<uint32_t>());
 }
 
 QString TBatchPosesCours::DescriptionPose(const TPose<TypePlacementVuz> &) const { return {}; }
@@ -102,5 +56,6 @@ void TBatchPosesCours::ChangerDeBase(TBaseXi *) {
 
 void DeclarerBatchPoses() {
     TBatchPosesCours::DeclarerMetaInfoClasse();
+    TBatchPosesRencontres::DeclarerMetaInfoClasse();
     EBatchNonRejouable::DeclarerMetaInfoClasse();
 }

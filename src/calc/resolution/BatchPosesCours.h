@@ -14,16 +14,15 @@ public:
     explicit TBatchPosesCours(bool AAutoLiberer = true) : TBatchPoses(AAutoLiberer) {}
     TBatchPosesCours(TBaseXi *ABase, bool AAutoLiberer) : TBatchPoses(ABase, AAutoLiberer) {}
 
-    void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
-    // The base is the formatter's context object "BaseXi", when there is one.
-    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
-
     // Empty: a course pose has no text of its own.
     QString DescriptionPose(const TPose<TypePlacementVuz> &APose) const override;
     void EcrirePose(const TPose<TypePlacementVuz> &APose, IFormatter *AFormateur) const override;
     void LirePose(TPose<TypePlacementVuz> &APose, IFormatter *AFormateur) override;
     // Course numbers are those of one base; no renumbering is provided (EErreurAnormale).
     void ChangerDeBase(TBaseXi *ABase) override;
+
+protected:
+    int64_t TaillePoseMinimale(IFormatter *AFormateur) const override;
 };
 
 // The meta-information of the batches and the exception, for the readers.

@@ -1,25 +1,35 @@
 #include "calc/resolution/GenreEchec.h"
 
 #include "calc/conteneurs/TableauDomaine.h"
+#include "calc/contraintes/Assouplissement.h"
+#include "calc/contraintes/DefViolations.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "calc/resolution/RecherchePlace.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/ContraintesRessources.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/horaires/Recreation.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/occupation/RequetesContraintes.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlaces.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 QString LibelleRaisonEchec(TypeRaisonEchec ARaison) {
     switch (ARaison) {
@@ -90,32 +100,85 @@ bool DebutOuvert(const TRecherchePlace &ARecherche, const TypeCours &ACours, Typ
            !ARecherche.GetPlaceImpossible(AB, AJour, APlace);
 }
 
-// The range test, plain or in its recess form: true when some start is acceptable.
+enum class TypeFormePlage { Simple, Recreations, DemiPension };
+
+// The range test in one of its forms: true when some start is acceptable.
 bool PlageTrouvee(TBaseViVur &ABase, const TRecherchePlace &ARecherche, const TypeCours &ACours,
-                  TypeDomaine AD, bool ARecreations) {
+                  TypeDomaine AD, TypeFormePlage AForme) {
     TParametresAnnee &annee = *ABase.ParametresAnnee;
+    TParametresGrille &grille = *ABase.ParametresGrille;
     const TypeDomaine a = AD * annee.GetDomaineFrequence(TypeFrequencePlace::QZ1);
     const TypeDomaine b = AD * annee.GetDomaineFrequence(TypeFrequencePlace::QZ2);
     const TypeDomaine h = AD * annee.GetDomaineFrequence(TypeFrequencePlace::H);
     const uint32_t ppj = ARecherche.NombrePlaces();
     TCardinalDynArray recreations;
-    if (ARecreations)
+    if (AForme == TypeFormePlage::Recreations)
         for (uint32_t n : ABase.XiRecreation->TousLesNumeros())
             if (const TypeRecreation *r = ABase.XiRecreation->Get(n); r && r->Active)
                 recreations.append(r->Place);
-    auto acceptable = [&](uint32_t p) {
+    auto horsRecreation = [&](uint32_t p) {
         for (uint32_t r : recreations)
             if (!(p >= r || p + ACours.Duree <= r)) return false;
         return true;
     };
+    // On a day of half board, the course keeps clear of the lunch window.
+    const uint32_t debutDP = grille.GetDebutDemiPension(), finDP = grille.GetFinDemiPension();
+    auto horsDemiPension = [&](uint32_t AJour, uint32_t p) {
+        if (AForme != TypeFormePlage::DemiPension ||
+            !ABase.XiJourDeCycle->ConcerneParDemiPension(int32_t(AJour)))
+            return true;
+        return p > debutDP || p + ACours.Duree < finDP;
+    };
     for (uint32_t j = 0; j < ARecherche.NombreJours(); ++j)
         for (uint32_t p = 0; p < ppj; ++p)
-            if (DebutOuvert(ARecherche, ACours, a, b, h, j, p) && acceptable(p)) return true;
+            if (DebutOuvert(ARecherche, ACours, a, b, h, j, p) && horsRecreation(p) &&
+                horsDemiPension(j, p))
+                return true;
     if (ACours.Periode != TypeGenrePeriode::SemaineAB || ACours.Parente == CoursPere)
         for (uint32_t j = 0; j < ARecherche.NombreJours(); ++j)
             for (uint32_t p = 0; p < ppj; ++p)
-                if (!ARecherche.GetPlaceImpossible(b, j, p) && acceptable(p)) return true;
+                if (!ARecherche.GetPlaceImpossible(b, j, p) && horsRecreation(p)) return true;
     return false;
+}
+
+// Whether the half-board form can find anything: not when the course fits beside the
+// active services whatever the day, nor when some day has none of its teachers, classes or
+// parts (through their class) taking half board.
+bool DemiPensionAVerifier(TBaseViVur &ABase, const TypeCours &ACours, uint32_t ANumeroCours,
+                          uint32_t AJours, TypeDomaine AD) {
+    TParametresGrille &grille = *ABase.ParametresGrille;
+    const uint32_t ppj = grille.GetPlacesParJour();
+    uint32_t premier = 0, dernier = ppj;
+    bool actif = false;
+    for (int32_t s = 0; s < 4; ++s) {
+        if (!grille.GetServiceDemiPensionActif(s)) continue;
+        const uint32_t debut = grille.GetDebutServiceDemiPension(s);
+        const uint32_t fin = grille.GetFinServiceDemiPension(s);
+        premier = actif ? std::max(premier, debut) : debut;
+        dernier = actif ? std::min(dernier, fin) : fin;
+        actif = true;
+    }
+    if (ACours.Duree > premier && dernier + ACours.Duree > ppj) return false;
+    std::vector<bool> jourLibre(AJours, true);
+    for (uint32_t rel :
+         ABase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ANumeroCours, AD)) {
+        const TypeRelationCoursRessource r = ABase.XiRelationCoursRessource->GetExistant(rel);
+        TypeGenreRessource genre = r.GenreRessource;
+        uint32_t numero = r.NumeroRessource;
+        if (genre == TypeGenreRessource::PartieDivision) {
+            genre = TypeGenreRessource::Classe;
+            numero = ABase.XiPartieDeClasse->GetExistant(numero).NumeroClasse;
+        }
+        if (genre != TypeGenreRessource::Professeur && genre != TypeGenreRessource::Classe)
+            continue;
+        for (uint32_t j = 0; j < AJours; ++j)
+            if (ABase.XiRelationRessourceJourDemiPension->NumeroDeRelation(
+                    genre, numero, ABase.XiJourDeCycle->NumeroDIndice(int32_t(j))))
+                jourLibre[j] = false;
+    }
+    for (bool libre : jourLibre)
+        if (libre) return false;
+    return true;
 }
 
 // The places of subject AMatiere per (cycle, day) that placed courses of the resource hold
@@ -207,6 +270,114 @@ bool TestMatieres(TBaseViVur &ABase, uint32_t ACours, TypeDomaine AD, TypeRaison
     return false;
 }
 
+// The relaxations are in force for the run: violations active, the base's set of
+// relaxations active, and not the listing of a course's solutions.
+bool AssouplissementsEnVigueur(TBaseViVur &ABase) {
+    if (MarqueurCalcul == 3 || !ABase.ParametresCalculateur->GetViolationsActives()) return false;
+    const TJeuDAssouplissements *jeu = JeuDAssouplissements(ABase);
+    return jeu && jeu->JeuActif;
+}
+
+// The guaranteed free ranges of the course's teachers: per cycle, each teacher's free places
+// of the day zones (morning, midday, afternoon), less the days and half-days the teacher is
+// owed (the emptiest ones), must still hold the course (twice for a weekly one).
+bool TestPlagesLibres(TBaseViVur &ABase, uint32_t ACours, TypeDomaine AD) {
+    const TypeCours cours = ABase.XiCours->GetExistant(ACours);
+    TParametresGrille &grille = *ABase.ParametresGrille;
+    const uint32_t ppj = grille.GetPlacesParJour();
+    const uint32_t jours = std::min<uint32_t>(grille.GetJoursOuvresParCycle(), 21);
+    const uint32_t debutDP = grille.GetDebutDemiPension(), finDP = grille.GetFinDemiPension();
+    int64_t maxMidi = int64_t(ppj);
+    if (grille.GetActivationDemiPension())
+        maxMidi = int64_t(finDP) - int64_t(debutDP) -
+                  (int64_t(grille.GetFinServiceDemiPension(0)) -
+                   int64_t(grille.GetDebutServiceDemiPension(0)));
+    const bool enVigueur = AssouplissementsEnVigueur(ABase);
+    const uint32_t occupe = ABase.ParametresCalculateur->GetIndispANePasAppliquer().Contient(
+                                DiagIndisponibiliteSoupleProf)
+                                ? BitIndispoDureTav
+                                : (BitIndispoDureTav | BitIndispoSoupleTav);
+    const int64_t besoin =
+        int64_t(cours.Duree) * (cours.Periode == TypeGenrePeriode::SemaineAB ? 2 : 1);
+    for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ACours, AD)) {
+        const TypeRelationCoursRessource r = ABase.XiRelationCoursRessource->GetExistant(rel);
+        if (r.GenreRessource != TypeGenreRessource::Professeur) continue;
+        const TypeContraintesRessource k = ABase.RequetesContraintes->ContraintesDeRessource(
+            TypeGenreRessource::Professeur, r.NumeroRessource);
+        int64_t j = k.JoursLibresGarantis;
+        int64_t h = int64_t(k.DemiJoursLibresGarantis) + 2 * j;
+        if (enVigueur)
+            if (const TAssouplissement *a = JeuDAssouplissements(ABase)->Element(
+                    DiagPlageHoraireGarantie, TypeGenreRessource::Professeur, AD);
+                a && a->Actif()) {
+                const int64_t marge =
+                    ABase.ParametresCalculateur->GetAssouplissementSeuil1(a->Genre());
+                j -= marge;
+                h -= marge;
+            }
+        if (h < 1) continue;
+        if (j < 0) j = 0;
+        TTavAnnuelRessource tav(ABase, false);
+        tav.AjouterRessourceNumeroDuGenre(TypeGenreRessource::Professeur, r.NumeroRessource, false,
+                                          AD, 0, false, 0);
+        int64_t reste = 0;
+        for (int32_t cycle = 1; cycle < NombreCyclesTavAnnuel; ++cycle) {
+            if (!AD.Contient(uint32_t(cycle))) continue;
+            // Free places per day: morning, midday, afternoon.
+            std::vector<std::array<int64_t, 3>> libres(jours, {0, 0, 0});
+            for (uint32_t d = 0; d < jours; ++d) {
+                for (uint32_t p = 0; p < ppj; ++p) {
+                    const uint32_t place = d * ppj + p;
+                    if ((tav.GetDisponibilite(cycle, place) & occupe) ||
+                        tav.GetNumeroCours(cycle, place) != 0)
+                        continue;
+                    if (ABase.XiJourDeCycle->EstDemiJourneeLibre(
+                            ABase.RequetesPlaces->DemiJourneeDePlace(int32_t(place)), int32_t(d)))
+                        continue;
+                    ++libres[d][p < debutDP ? 0 : (p < finDP ? 1 : 2)];
+                }
+                libres[d][1] = std::min(libres[d][1], std::max<int64_t>(maxMidi, 0));
+            }
+            // The owed days are the emptiest whole days, the owed half-days the emptiest
+            // mornings or afternoons of the days left.
+            std::vector<bool> jourPris(jours, false);
+            for (int64_t n = 0; n < j; ++n) {
+                int32_t pire = -1;
+                for (uint32_t d = 0; d < jours; ++d)
+                    if (!jourPris[d] &&
+                        (pire < 0 || libres[d][0] + libres[d][1] + libres[d][2] <
+                                         libres[size_t(pire)][0] + libres[size_t(pire)][1] +
+                                             libres[size_t(pire)][2]))
+                        pire = int32_t(d);
+                if (pire < 0) break;
+                jourPris[size_t(pire)] = true;
+            }
+            std::vector<std::array<bool, 2>> demiPris(jours, {false, false});
+            for (int64_t n = 0; n < h - 2 * j; ++n) {
+                int32_t pireJour = -1, pireZone = 0;
+                for (uint32_t d = 0; d < jours; ++d)
+                    for (int32_t z : {0, 1})
+                        if (!jourPris[d] && !demiPris[d][size_t(z)] &&
+                            (pireJour < 0 || libres[d][size_t(2 * z)] <
+                                                 libres[size_t(pireJour)][size_t(2 * pireZone)])) {
+                            pireJour = int32_t(d);
+                            pireZone = z;
+                        }
+                if (pireJour < 0) break;
+                demiPris[size_t(pireJour)][size_t(pireZone)] = true;
+            }
+            for (uint32_t d = 0; d < jours; ++d) {
+                if (jourPris[d]) continue;
+                reste += libres[d][1];
+                if (!demiPris[d][0]) reste += libres[d][0];
+                if (!demiPris[d][1]) reste += libres[d][2];
+            }
+        }
+        if (reste < besoin) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANumeroCours,
@@ -250,7 +421,8 @@ bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANum
 
     const TRecherchePlace recherche(ABase, grille.GetPlacesParJour(),
                                     grille.GetJoursOuvresParCycle(), d, ANumeroCours, false, true);
-    if (!PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(), false)) {
+    if (!PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(),
+                      TypeFormePlage::Simple)) {
         ARaison = PlageTropPetite;
         return false;
     }
@@ -262,9 +434,29 @@ bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANum
         echecMatiere = TestMatieres(ABase, ANumeroCours, d, ARaison);
     }
     if (echecMatiere) return false;
-    if (cours.AvecInterClasse && cours.Parente != CoursPere &&
-        !PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(), true)) {
+    if (!AssouplissementsEnVigueur(ABase) && cours.AvecInterClasse && cours.Parente != CoursPere &&
+        !PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(),
+                      TypeFormePlage::Recreations)) {
         ARaison = PlageAvecInterclasse;
+        return false;
+    }
+    // A father is tested through its children.
+    bool echecPlages = false;
+    if (cours.Parente == CoursPere) {
+        for (uint32_t fils : ABase.XiCours->CoursFilsDe(ANumeroCours))
+            echecPlages = echecPlages || TestPlagesLibres(ABase, fils, d);
+    } else {
+        echecPlages = TestPlagesLibres(ABase, ANumeroCours, d);
+    }
+    if (echecPlages) {
+        ARaison = PasDePlaceAvecPlagesLibres;
+        return false;
+    }
+    if (grille.GetActivationDemiPension() && cours.Parente != CoursPere &&
+        DemiPensionAVerifier(ABase, cours, ANumeroCours, recherche.NombreJours(), d) &&
+        !PlageTrouvee(ABase, recherche, cours, recherche.DomaineRecherche(),
+                      TypeFormePlage::DemiPension)) {
+        ARaison = PlageAvecDP;
         return false;
     }
     ADomaine = d;

@@ -1,11 +1,13 @@
 #include "calc/resolution/PlaceurResoluteurCours.h"
 
 #include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contraintes/Assouplissement.h"
 #include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/contrats/CoursComplices.h"
 #include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceSubstitut.h"
 #include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/resolution/AgencementsFils.h"
@@ -20,6 +22,7 @@
 #include "school/requetes/RequetesCours.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -159,16 +162,52 @@ IReplacement<TypePlacementVuz> TPlaceurResoluteurCours::SituationInitiale(uint32
     return std::make_shared<TReplacement<TypePlacementVuz>>(0, p, 0, false, nullptr, nullptr);
 }
 
+// The substitute service of the base, when one is registered (a base made for a calculation
+// alone may have none, and then holds no substitute whose cancellations would be updated).
+TPtr<IServiceSubstitut> TPlaceurResoluteurCours::ServiceSubstitut() const {
+    TPtr<IServiceSubstitut> s;
+    if (FBase.TryGetExtension(s)) return s;
+    return {};
+}
+
 void TPlaceurResoluteurCours::Debut() {
+    AccesServiceCours(FBase)->DebuterResolution();
+    // The violations the run starts with stay admitted whatever the relaxations say now.
+    if (TGestionViolationsDeBase *g = GestionViolationsDeBase(FBase))
+        if (TJeuDAssouplissements *j = JeuDAssouplissements(FBase))
+            g->FixerLesViolationsForcees(*j, FDomaine);
     SuspendreTachesAutomatiques(1);
     TOptimisationsCoursPeres::DeBase(FBase).FixerOptimisationsCoursPeres(0, FDomaine, FDateEffet);
+    if (TPtr<IServiceSubstitut> s = ServiceSubstitut())
+        s->VerrouillerMajAnnulationsPourFairePlace();
     SuspendreCachesGraphiques(true);
 }
 
+// Every step runs even when one before it raises, so that no bracket stays open; the first
+// error passes on unless another is already on its way (the skeleton calls this while the
+// search unwinds).
 void TPlaceurResoluteurCours::Fin() {
-    SuspendreTachesAutomatiques(0);
-    TOptimisationsCoursPeres::DeBase(FBase).LibererOptimisationsCoursPeres();
-    SuspendreCachesGraphiques(false);
+    std::exception_ptr erreur;
+    auto etape = [&](auto &&AEtape) {
+        try {
+            AEtape();
+        } catch (...) {
+            if (!erreur) erreur = std::current_exception();
+        }
+    };
+    etape([&] {
+        if (TGestionViolationsDeBase *g = GestionViolationsDeBase(FBase))
+            g->LibererLesViolationsForcees();
+    });
+    etape([&] { AccesServiceCours(FBase)->TerminerResolution(); });
+    etape([&] { SuspendreTachesAutomatiques(0); });
+    etape([&] { TOptimisationsCoursPeres::DeBase(FBase).LibererOptimisationsCoursPeres(); });
+    etape([&] {
+        if (TPtr<IServiceSubstitut> s = ServiceSubstitut())
+            s->DeverrouillerMajAnnulationsPourFairePlace();
+    });
+    etape([&] { SuspendreCachesGraphiques(false); });
+    if (erreur && std::uncaught_exceptions() == 0) std::rethrow_exception(erreur);
 }
 
 bool TPlaceurResoluteurCours::DeposerGenants(const TCardinalDynArray &AGenants) {

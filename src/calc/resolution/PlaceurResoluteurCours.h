@@ -17,6 +17,7 @@ class TBaseViVur;
 class TDiagnostics;
 class TValeursPlacesAssouplies;
 struct ICoursComplices;
+struct IServiceSubstitut;
 
 enum TypeHeuristiquesResoluteur : uint8_t {
     cHeuristiqueSautPlace,
@@ -132,6 +133,7 @@ private:
                            std::vector<TypeTriPlacement> &ACandidats);
     uint32_t PereOuLuiMeme(uint32_t ACours) const;
     TPtr<ITransactionBase> DebuterTransaction(bool AFlag);
+    TPtr<IServiceSubstitut> ServiceSubstitut() const;
 
     TBaseViVur &FBase;
     TypeDateEffet FDateEffet;

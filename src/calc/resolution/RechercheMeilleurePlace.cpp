@@ -12,6 +12,9 @@
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/resolution/AgencementsFils.h"
 #include "calc/resolution/EvaluationCours.h"
+#include "calc/resolution/PlacementVuz.h"
+#include "calc/traces/TracesCalculateur.h"
+#include "core/options/OptionsLibrairies.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <map>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -301,6 +306,16 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
     }
     TypeCoursADeposer e = AListe.back();
     const TypeListeCoursDeposes freres(AListe.begin(), AListe.end() - 1);
+    // The node's lines, written only while the solver's traces are on.
+    const bool trace = EstTracable(tcResoluteur);
+    const QString retrait =
+        trace && OptionsLibrairies.debug ? QString(int(e.NiveauDepose - 1) * 8, u' ') : QString();
+    const auto semaine = [](TypeGenrePeriode APeriode) { return QString(LettreSemaine(APeriode)); };
+    if (trace)
+        TracerLigneFormatee(
+            u"~~~%u%s ChercherMeilleurePlace cours %u frères %s total déplacés %s"_s,
+            e.NiveauDepose, retrait, e.Numero, StrEnsembleCardinal(Numeros(freres)),
+            StrEnsembleCardinal(ACoursDeplaces));
     TDomainesPourCalcul &domaines = DomainesPourCalcul(FBase);
     TypeDomaine d = e.DomaineTraitement * domaines.DomaineCalculateur();
     const TypeCours cours = FBase.XiCours->GetExistant(e.Numero);
@@ -400,10 +415,20 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                 noeud.Redemarrer();
                 continue;
             }
+            if (trace)
+                TracerLigneFormatee(u"~~~ %s cours %u p %u s %s POSSIBLE, voyons frères %s"_s,
+                                    retrait, e.Numero, c.Place, semaine(c.Semaine),
+                                    StrEnsembleCardinal(Numeros(freres)));
             if (!ChercherMeilleurePlace(ACoursDeplaces, ASansControle, freres, AEchecs)) {
+                if (trace)
+                    TracerLigneFormatee(u"~~~ %s cours %u INFIRME (frères %s pas trouvés)"_s,
+                                        retrait, e.Numero, StrEnsembleCardinal(Numeros(freres)));
                 noeud.Redemarrer();
                 continue;
             }
+            if (trace)
+                TracerLigneFormatee(u"~~~ %s cours %u CONFIRME (frères replacés)"_s, retrait,
+                                    e.Numero);
             AEchecs.Remove(e.Numero);
             resultat = true;
             if (!listage) {
@@ -470,6 +495,9 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                        totalDeposes > 10;
             };
             if (!FValPlaces->Possible(ds, int32_t(c.Place))) {
+                if (trace)
+                    TracerLigneFormatee(u"~~~ %s cours déposés restaurés : %s"_s, retrait,
+                                        StrEnsembleCardinal(Numeros(r)));
                 noeud.Redemarrer();
                 if (FGenreOptimResol == roResoluteurIntegreSolutionEchec && premier &&
                     totalDeposes > 10)
@@ -491,19 +519,41 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
             PreparerCoursAReplacer(freres, r, ds,
                                    FusionnerFilsEtFreres(e.NiveauDepose, freres.size(), r.size()),
                                    b, s);
+            if (trace)
+                TracerLigneFormatee(
+                    u"~~~ %s cours %u testé p %u s %s, déposés %s %s, frères %s total déposes %s"_s,
+                    retrait, e.Numero, c.Place, semaine(c.Semaine), StrEnsembleCardinal(Numeros(r)),
+                    QString(), StrEnsembleCardinal(Numeros(b)), QString::number(totalDeposes));
             TypeEnsembleCardinal f1;
             if (!ChercherMeilleurePlace(ACoursDeplaces + Numeros(r), true, s, f1)) {
                 duJour.Add(f1);
+                if (trace)
+                    TracerLigneFormatee(u"~~~ %s cours %u p %u s %s PAS TROUVE (fils %s pas "
+                                        u"recasés, traites en vain %s, indésirables du jour %s)"_s,
+                                        retrait, e.Numero, c.Place, semaine(c.Semaine),
+                                        StrEnsembleCardinal(Numeros(s)), StrEnsembleCardinal(f1),
+                                        StrEnsembleCardinal(duJour));
                 if (echec()) break;
                 continue;
             }
+            if (trace)
+                TracerLigneFormatee(
+                    u"~~~ %s cours %u p %u s %s POSSIBLE (fils replacés), voyons frères %s"_s,
+                    retrait, e.Numero, c.Place, semaine(c.Semaine),
+                    StrEnsembleCardinal(Numeros(b)));
             TypeEnsembleCardinal f2;
             const TypeEnsembleCardinal deplaces = FCoursDeplacesDernierSucces;
             if (!ChercherMeilleurePlace(deplaces, ASansControle, b, f2)) {
                 duJour.Add(f2);
+                if (trace)
+                    TracerLigneFormatee(u"~~~ %s cours %u INFIRME (frères %s pas trouvés)"_s,
+                                        retrait, e.Numero, StrEnsembleCardinal(Numeros(b)));
                 if (echec()) break;
                 continue;
             }
+            if (trace)
+                TracerLigneFormatee(u"~~~ %s cours %u CONFIRME (frères replacés)"_s, retrait,
+                                    e.Numero);
             resultat = true;
             if (!listage) break;
             if (FCoursDeplacesDernierSucces.Count() <= FNombreReplacementsAutorises + 1) {
@@ -517,6 +567,9 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
     progression.Fin();
     if (listage) FPlacesPossiblesPasAPas = solutions;
     noeud.Terminer(resultat);
+    if (trace)
+        TracerLigneFormatee(u"~~~%u%s %s meilleure place pour cours %u"_s, e.NiveauDepose, retrait,
+                            resultat ? u"TROUVE"_s : u"pas trouvé"_s, e.Numero);
     return resultat;
 }
 
@@ -558,6 +611,9 @@ bool TRechercheMeilleurePlace::PlacementMeilleurePlace(uint32_t ANumero, TypeDom
     if (r) {
         const TypeCours apres = FBase.XiCours->GetExistant(ANumero);
         r = apres.Place != avant.Place || apres.Periode != avant.Periode;
+        if (r && EstTracable(tcPlacementAuto))
+            TracerLigneFormatee(u"replacé %u en %u %s"_s, ANumero, apres.Place,
+                                QString(LettreSemaine(apres.Periode)));
     }
     transaction.Terminer(r);
     return r;

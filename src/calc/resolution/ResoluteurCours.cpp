@@ -34,6 +34,7 @@ public:
         return FControle.NouvelleTransaction();
     }
     bool InterruptionDemandee() override { return FControle.InterruptionDemandee(); }
+    ITracable *Traceur() override { return FControle.Traceur(); }
 
     bool Interrompu = false;
 
@@ -105,8 +106,11 @@ TypeListeCardinal ResoudreCoursParPasses(TBaseViVur &ABase, const TypeDateEffet 
             }
         } else if (ASeparer && !(ADomaine - d2).EstVide() && cours.Fractionnable) {
             uint32_t cree = 0;
-            if (service->Fractionner(c, d2, cModeAutomatique, cree).EstVide() && cree)
+            // The part outside the placeable weeks is left aside, marked for the user.
+            if (service->Fractionner(c, d2, cModeAutomatique, cree).EstVide() && cree) {
+                service->MarquerCours(cree, true);
                 AExclus.Add(cree);
+            }
         }
     }
     ACours = TypeEnsembleCardinal(std::span<const uint32_t>(liste.data(), size_t(liste.size())));

@@ -15,6 +15,7 @@
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/ListeCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "data/journal/Tracable.h"
 #include "data/transactions/TransactionBase.h"
 
 #include <QString>
@@ -81,6 +82,40 @@ public:
     virtual TPtr<ITransactionBase> NouvelleTransaction() = 0;
     // Asked before every node and candidate.
     virtual bool InterruptionDemandee() { return false; }
+    // Where the search writes its trace lines; none by default. It may also answer
+    // ITracablePrefixe, for the depth of the recursions.
+    virtual ITracable *Traceur() { return nullptr; }
+};
+
+// The trace lines of a search, written only for the items the tracer wants: a line about an
+// item for that item, general lines as item 0, transaction lines as the largest Cardinal.
+class TTraceSquelette {
+public:
+    static constexpr uint32_t cItemTransaction = 4294967295u;
+    explicit TTraceSquelette(ITracable *ATraceur)
+        : FTraceur(ATraceur), FPrefixe(Interroger<ITracablePrefixe>(ATraceur)) {}
+    bool Actif(uint32_t AItem) const { return FTraceur && FTraceur->Actif(int64_t(AItem)); }
+    void Ligne(uint32_t AItem, const QString &ALigne) const {
+        if (Actif(AItem)) FTraceur->Tracer(ALigne);
+    }
+    // "commit %p - ", "rollback %p - " or "trans %p - " and the message.
+    void Transaction(const char *AGenre, const ITransactionBase *ATransaction,
+                     const QString &AMessage) const {
+        if (Actif(cItemTransaction))
+            FTraceur->Tracer(
+                QString::asprintf("%s %p - ", AGenre, static_cast<const void *>(ATransaction)) +
+                AMessage);
+    }
+    void Empiler(const QString &APrefixe) const {
+        if (FPrefixe) FPrefixe->EmpilerPrefixe(APrefixe);
+    }
+    void Depiler() const {
+        if (FPrefixe) FPrefixe->DepilerPrefixe();
+    }
+
+private:
+    ITracable *FTraceur;
+    TPtr<ITracablePrefixe> FPrefixe;
 };
 
 // The messages pump and the stop tests of every node and candidate.
@@ -104,7 +139,8 @@ public:
 
     // Brings the base from the situation ACourante names to this one; false when a first
     // placement is refused on the way (the base stays at the last step reached).
-    bool Atteindre(IReplacement<T> &ACourante, IPlaceurResoluteur<T> &APlaceur, bool ARetour);
+    bool Atteindre(IReplacement<T> &ACourante, IPlaceurResoluteur<T> &APlaceur, bool ARetour,
+                   const TTraceSquelette &ATrace = TTraceSquelette(nullptr));
     void CollecterCoursAReplacer(TypeEnsembleCardinal &ADejaPlaces, TCardinalDynArray &AAPlacer,
                                  IPlaceurResoluteur<T> &APlaceur) const;
     const T &GetPlacement() const { return FPlacement; }
@@ -216,8 +252,20 @@ public:
 // ---------------------------------------------------------------------------------------
 
 template <class T>
-bool TReplacement<T>::Atteindre(IReplacement<T> &ACourante, IPlaceurResoluteur<T> &APlaceur, bool) {
-    if (ACourante.get() == this) return true;
+bool TReplacement<T>::Atteindre(IReplacement<T> &ACourante, IPlaceurResoluteur<T> &APlaceur,
+                                bool ARetour, const TTraceSquelette &ATrace) {
+    if (ACourante.get() == this) {
+        if (!ARetour)
+            ATrace.Ligne(FCours,
+                         QStringLiteral("on reste sur situation courante _%1").arg(FNumero));
+        return true;
+    }
+    if (ARetour)
+        ATrace.Ligne(
+            FCours, QStringLiteral("Retour récursion sur situation _%1 avant avance").arg(FNumero));
+    else if (ATrace.Actif(FCours))
+        ATrace.Ligne(FCours, QStringLiteral("Retour voulu à situation _%1 :\r\n").arg(FNumero) +
+                                 Description(true, APlaceur));
     std::vector<TReplacement *> cible, courant;
     for (TReplacement *s = this; s; s = s->FPrecedent.get()) cible.push_back(s);
     for (TReplacement *s = ACourante.get(); s; s = s->FPrecedent.get()) courant.push_back(s);
@@ -230,14 +278,19 @@ bool TReplacement<T>::Atteindre(IReplacement<T> &ACourante, IPlaceurResoluteur<T
         TReplacement *x = courant.back();
         for (size_t i = 0; i + 1 < courant.size(); ++i)
             if (courant[i]->FTransaction) {
+                ATrace.Transaction("commit", courant[i]->FTransaction.get(),
+                                   QStringLiteral("retour divergence"));
                 courant[i]->FTransaction->Commit();
                 courant[i]->FTransaction = nullptr;
             }
         if (x->FTransaction) {
             ++CompteursSquelette.Rollbacks;
+            ATrace.Transaction("rollback", x->FTransaction.get(),
+                               QStringLiteral("retourné divergence"));
             x->FTransaction->Rollback();
             x->FTransaction = nullptr;
         }
+        ATrace.Ligne(FCours, QStringLiteral("    (rollback %1 noeuds)").arg(courant.size()));
         ACourante = x->FPrecedent;
     }
     for (auto it = cible.rbegin(); it != cible.rend(); ++it) {
@@ -248,14 +301,27 @@ bool TReplacement<T>::Atteindre(IReplacement<T> &ACourante, IPlaceurResoluteur<T
         if (!tr) {
             if (r->FDejaAtteint)
                 throw EResoluteurBug(QString::fromUtf16(MessageBugSituationConnue));
+            if (ATrace.Actif(r->FCours))
+                ATrace.Ligne(r->FCours, QStringLiteral("placement pressenti mais refusé : ") +
+                                            APlaceur.DescriptionPlacement(r->FPlacement));
             return false;
         }
         if (!r->FDejaAtteint) {
             r->SetFractionne(fractionne, aReplacer);
             r->FDejaAtteint = true;
+            ATrace.Transaction("trans", tr.get(),
+                               QStringLiteral("nouveau noeud (premier placement)"));
+        } else {
+            ATrace.Transaction("trans", tr.get(),
+                               QStringLiteral("nouveau noeud (situation rejouée)"));
         }
         r->FTransaction = tr;
         ACourante = r->shared_from_this();
+        if (ATrace.Actif(r->FCours))
+            ATrace.Ligne(r->FCours, QStringLiteral("    (rejoué pose %1, _%2 pour _%3)")
+                                        .arg(APlaceur.DescriptionCours(r->FCours))
+                                        .arg(r->FNumero)
+                                        .arg(FNumero));
         r->ApresRejeu();
     }
     return true;
@@ -340,7 +406,8 @@ bool TNoeudResoluteur<T>::Explorer(IReplacement<T> &ASituationCourante,
                                    IControleResoluteur &AOptions, TypeProfondeur ADepuisProfondeur,
                                    TypeProfondeur AProfondeurLimite) {
     IPlaceurResoluteur<T> &placeur = *FPlaceur;
-    if (!FSituation->Atteindre(ASituationCourante, placeur, false)) return false;
+    const TTraceSquelette trace(AOptions.Traceur());
+    if (!FSituation->Atteindre(ASituationCourante, placeur, false, trace)) return false;
     TypeEnsembleCardinal places;
     TCardinalDynArray aPlacer;
     FSituation->CollecterCoursAReplacer(places, aPlacer, placeur);
@@ -348,7 +415,15 @@ bool TNoeudResoluteur<T>::Explorer(IReplacement<T> &ASituationCourante,
     TesterInterruptionResoluteur(AOptions);
 
     const uint32_t cours = placeur.ChoisirCours(aPlacer);
+    if (trace.Actif(cours))
+        trace.Ligne(cours, QStringLiteral("Cherche à replacer ") + placeur.DescriptionCours(cours));
     const bool restreint = ADepuisProfondeur >= AProfondeurLimite || FSuiteBloquee;
+    if (ADepuisProfondeur >= AProfondeurLimite)
+        trace.Ligne(cours,
+                    QStringLiteral("(seulement places possibles car profondeur limite atteinte)"));
+    else if (FSuiteBloquee)
+        trace.Ligne(cours,
+                    QStringLiteral("(seulement places possibles car heuristique bloque la suite)"));
     const TypeProfondeur profondeur = restreint ? -1 : ADepuisProfondeur + 1;
     bool resultat = ADepuisProfondeur >= AProfondeurLimite;
     std::unique_ptr<IEnumerateurPlacements<T>> candidats =
@@ -377,9 +452,18 @@ bool TNoeudResoluteur<T>::Explorer(IReplacement<T> &ASituationCourante,
         bool aReplacer = false;
         if (libre && aPlacer.size() == 1) {
             tr = placeur.Poser(cours, placement, fractionne, aReplacer);
-            if (!tr) continue;
+            if (!tr) {
+                if (trace.Actif(cours))
+                    trace.Ligne(cours,
+                                QStringLiteral("placement anticipé pressenti mais refusé : ") +
+                                    placeur.DescriptionPlacement(placement));
+                continue;
+            }
+            trace.Transaction("trans", tr.get(), QStringLiteral("test de placement anticipé"));
             if (fractionne && aReplacer) {
                 ++CompteursSquelette.Rollbacks;
+                trace.Transaction("rollback", tr.get(),
+                                  QStringLiteral("anticipée, qui fractionnait finalement"));
                 tr->Rollback();
                 tr = nullptr;
                 fractionne = 0;
@@ -389,6 +473,8 @@ bool TNoeudResoluteur<T>::Explorer(IReplacement<T> &ASituationCourante,
         if (restreint && !libre) continue;
         auto r = std::make_shared<TReplacement<T>>(cours, placement, fractionne, aReplacer, tr,
                                                    FSituation);
+        if (trace.Actif(cours))
+            trace.Ligne(cours, QStringLiteral("* ") + r->Description(false, placeur));
         try {
             const bool blocageTardif =
                 placeur.BlocageTardif() && AProchainePasse.FProfondeur <= AProfondeurLimite;
@@ -398,12 +484,17 @@ bool TNoeudResoluteur<T>::Explorer(IReplacement<T> &ASituationCourante,
                 if (reponse != 0)
                     throw EResoluteurResolu(places.Items(), std::static_pointer_cast<void>(r),
                                             reponse == 1);
+                if (trace.Actif(cours))
+                    trace.Ligne(cours, QStringLiteral("!!! Permutation possible refusée :\r\n") +
+                                           r->Description(true, placeur));
                 places.Remove(cours);
                 ++CompteursSquelette.Rollbacks;
+                trace.Transaction("rollback", tr.get(), QStringLiteral("refus heuristique"));
                 tr->Rollback();
                 r->SetTransaction(nullptr);
                 tr = nullptr;
                 ASituationCourante = FSituation;
+                trace.Ligne(cours, QStringLiteral("placement final refusé car mauvaise qualité"));
                 continue;
             }
             QString raison;
@@ -412,28 +503,46 @@ bool TNoeudResoluteur<T>::Explorer(IReplacement<T> &ASituationCourante,
             if (libre || (blocageTardif && !FSuiteBloquee)) {
                 garder = true;
                 bloque = blocageTardif && equivalent;
+                if (bloque)
+                    trace.Ligne(cours, QStringLiteral("placement exploré seulement pour places "
+                                                      "possibles, cause heuristique : ") +
+                                           raison);
             } else if (!blocageTardif) {
                 garder = !equivalent;
             }
-            if (!garder) continue;
+            if (!garder) {
+                trace.Ligne(cours,
+                            QStringLiteral("placement non tenté cause heuristique : ") + raison);
+                continue;
+            }
 
             auto *noeud = new TNoeudResoluteur(placeur, r, bloque);
             const TypeProfondeur d2 = libre ? ADepuisProfondeur : ADepuisProfondeur + 1;
+            if (libre)
+                trace.Ligne(cours, QStringLiteral(">>> placement possible, pas d'augmentation de "
+                                                  "profondeur, exploration récursive"));
             if (AProchainePasse.FProfondeur <= d2) {
                 q->AjouterNoeud(noeud);
                 continue;
             }
             // Explored at once, and queued too: the next pass explores it again deeper.
+            trace.Ligne(cours, QStringLiteral(">>> Récursion passe %1").arg(d2));
+            trace.Empiler(QStringLiteral("  .  "));
+            const auto finRecursion = [&] {
+                q->AjouterNoeud(noeud);
+                trace.Depiler();
+                trace.Ligne(cours, QStringLiteral("<<< Fin récursion passe %1").arg(d2));
+            };
             try {
                 if (noeud->Explorer(ASituationCourante, *q, AOptions, d2, AProfondeurLimite))
                     resultat = true;
-                if (!FSituation->Atteindre(ASituationCourante, placeur, true))
+                if (!FSituation->Atteindre(ASituationCourante, placeur, true, trace))
                     throw EResoluteurBug(QString::fromUtf16(MessageBugSituationConnue));
             } catch (...) {
-                q->AjouterNoeud(noeud);
+                finRecursion();
                 throw;
             }
-            q->AjouterNoeud(noeud);
+            finRecursion();
         } catch (...) {
             // The final placement folds into the node's situation first, so that the
             // branch and then the pass commit or roll it back with them.
@@ -453,7 +562,13 @@ std::unique_ptr<TPasseResoluteur<T>>
 TPasseResoluteur<T>::Resoudre(IControleResoluteur &AOptions, int32_t APremierePasseEnLargeur,
                               TypeProfondeur AProfondeurLimite) {
     const bool enProfondeur = FProfondeur + 1 < APremierePasseEnLargeur;
+    const TTraceSquelette trace(AOptions.Traceur());
+    trace.Ligne(
+        0, QStringLiteral("Début passe %1 (%2)")
+               .arg(FProfondeur)
+               .arg(enProfondeur ? QStringLiteral("en profondeur") : QStringLiteral("en largeur")));
     TPtr<ITransactionBase> t0 = AOptions.NouvelleTransaction();
+    trace.Transaction("trans", t0.get(), QStringLiteral("Transaction passe %1").arg(FProfondeur));
     std::unique_ptr<TPasseResoluteur> prochaine = std::make_unique<TPasseResoluteur>(
         enProfondeur ? APremierePasseEnLargeur : FProfondeur + 1);
     FDernierNoeud = nullptr;
@@ -520,7 +635,7 @@ TPasseResoluteur<T>::Lancer(const TCardinalDynArray &ACoursAReplacer,
     struct TFin {
         std::vector<std::unique_ptr<TPasseResoluteur>> &Passes;
         IPlaceurResoluteur<T> &Placeur;
-        ~TFin() {
+        ~TFin() noexcept(false) {
             Passes.clear();
             Placeur.Fin();
         }

@@ -844,6 +844,21 @@ void TAPICoursNormal::DebloquerCompactagePourCours(std::span<const uint32_t> ACo
 
 void TAPICoursNormal::DebloquerCompactage() { ServiceCoursDirect()->VerrouillerCompactage(-1, {}); }
 
+void TAPICoursNormal::DebuterResolution() { ServiceCoursDirect()->VerrouillerCompactage(1, {}); }
+
+void TAPICoursNormal::TerminerResolution() { ServiceCoursDirect()->VerrouillerCompactage(-1, {}); }
+
+void TAPICoursNormal::MarquerCours(uint32_t ANumeroCours, bool AMarque) {
+    TXiCours &cours = *BaseViVur()->XiCours;
+    if (!cours.Existe(ANumeroCours)) throw EReferenceInvalide(&cours, ANumeroCours, {});
+    TypeCours r = cours.GetExistant(ANumeroCours);
+    const uint8_t bit = uint8_t(1u << TXiCours::BitCoursMarque);
+    const uint8_t familles = AMarque ? uint8_t(r.Familles | bit) : uint8_t(r.Familles & ~bit);
+    if (familles == r.Familles) return;
+    r.Familles = familles;
+    cours.EcrireArticle(ANumeroCours, &r);
+}
+
 void TAPICoursNormal::CompacterCours(std::span<const uint32_t> ACours) {
     Encadrer({}, CodeAvantModification, CodeApresModification, [&] {
         const TPtr<IServiceSubstitut> substituts = AccesServiceSubstitut(*BaseViVur());

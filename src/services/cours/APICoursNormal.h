@@ -259,6 +259,10 @@ public:
     void NotifierDebutOperation(TypeOperationCours AOperation, const TypeIndividuAuteur &AModifiant,
                                 bool &APrimaire) override;
     void NotifierFinOperation(TypeOperationCours AOperation, bool APrimaire) override;
+    // The run's bracket holds the compaction lock of the direct service.
+    void DebuterResolution() override;
+    void TerminerResolution() override;
+    void MarquerCours(uint32_t ANumeroCours, bool AMarque) override;
     TypeRefusMultiple ModifierRessources(
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> AListeCours,
         TypeGenreRessource AGenreRessources, std::span<const uint32_t> ARessourcesRemplacees,

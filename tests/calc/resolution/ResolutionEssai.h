@@ -61,6 +61,8 @@ struct TControleEssai : IControleResoluteur {
     }
     TPtr<ITransactionBase> NouvelleTransaction() override { return Base.DebuterTransaction(false); }
     bool InterruptionDemandee() override { return Interrompre && Interrompre(); }
+    TPtr<TTraceurItems> Trace;
+    ITracable *Traceur() override { return Trace.get(); }
 };
 
 struct TResolutionEssai : TEcoleCalculEssai {
@@ -152,4 +154,10 @@ struct TResolutionEssai : TEcoleCalculEssai {
         return r;
     }
     TypeCours Ligne(uint32_t ACours) const { return Base->XiCours->GetExistant(ACours); }
+    // A fresh base for the next case of a table.
+    void Recommencer() {
+        FermerContraintesCoursDeBase(*Base);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+    }
 };

@@ -1,6 +1,23 @@
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/resolution/GenreEchec.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/personnels/ContraintesProfesseur.h"
+#include "school/professeurs/Professeur.h"
+
+namespace {
+
+// The failure search over the whole year: the course is worth trying exactly when no kind
+// is found, and the kind is stored on it.
+void VerifierRaison(TResolutionEssai &AEssai, uint32_t ACours, TypeRaisonEchec ARaison) {
+    TypeDomaine d = AEssai.Annee;
+    EXPECT_EQ(DeterminerRaisonEchec(*AEssai.Base, TypeDateEffet(), ACours, d, false),
+              ARaison == PasEnEchec);
+    EXPECT_EQ(AEssai.Ligne(ACours).RaisonEchec, ARaison);
+}
+
+} // namespace
 
 // The first test that proves a course impossible gives the kind, stored on the course; a
 // course that passes them all is not in failure; an empty domain is a closed one.
@@ -71,12 +88,74 @@ TEST_F(TResolutionEssai, RaisonsEchecMatiere) {
             if (c.Genre != Rien) ContrainteMatieres(k, m, m, c.Genre, 1);
         });
         Ouvrir();
-        TypeDomaine d = Annee;
-        EXPECT_EQ(DeterminerRaisonEchec(*Base, TypeDateEffet(), nouveau, d, false),
-                  c.Raison == PasEnEchec);
-        EXPECT_EQ(Ligne(nouveau).RaisonEchec, c.Raison);
-        FermerContraintesCoursDeBase(*Base);
-        Base = CreerBaseEcoleEssai();
-        SetUp();
+        VerifierRaison(*this, nouveau, c.Raison);
+        Recommencer();
+    }
+}
+
+// The guaranteed free days of the course's teacher: owing one of the two days leaves room
+// for the course, owing both leaves none.
+TEST_F(TResolutionEssai, RaisonsEchecPlagesLibres) {
+    struct Cas {
+        uint32_t JoursLibres;
+        TypeRaisonEchec Raison;
+    };
+    for (const Cas &c :
+         {Cas{0, PasEnEchec}, Cas{1, PasEnEchec}, Cas{2, PasDePlaceAvecPlagesLibres}}) {
+        SCOPED_TRACE(c.JoursLibres);
+        uint32_t cours = 0;
+        Construire([&] {
+            const uint32_t prof = Prof(QStringLiteral("Martin"));
+            const uint32_t n = Base->XiProfesseur->GetExistant(prof).NumeroContraintes;
+            TypeContraintesProfesseur k = Base->XiContraintesProfesseur->GetExistant(n);
+            k.JoursLibresGarantis = c.JoursLibres;
+            Base->XiContraintesProfesseur->Modifier(n, k);
+            cours = CoursDe({{GProf, prof}});
+        });
+        Ouvrir();
+        VerifierRaison(*this, cours, c.Raison);
+        Recommencer();
+    }
+}
+
+// Half board on both days, the lunch window at place 2: a course of three places spans it
+// whatever its start on a day its class takes half board; it fails only when the class
+// takes half board on both days and no service leaves room before it.
+TEST_F(TResolutionEssai, RaisonsEchecDemiPension) {
+    struct Cas {
+        const char *Nom;
+        bool DeuxJours;
+        uint32_t DebutService;
+        TypeRaisonEchec Raison;
+    };
+    const Cas cas[] = {
+        {"demi-pension les deux jours", true, 4, PlageAvecDP},
+        {"un jour sans demi-pension", false, 4, PasEnEchec},
+        {"service trop tôt pour tenir", true, 2, PasEnEchec},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        uint32_t cours = 0;
+        Construire([&] {
+            TParametresGrille &g = *Base->ParametresGrille;
+            g.SetActivationDemiPension(true);
+            g.SetDebutDemiPension(2);
+            g.SetFinDemiPension(3);
+            g.SetServiceDemiPensionActif(0, true);
+            g.SetDebutServiceDemiPension(0, c.DebutService);
+            g.SetFinServiceDemiPension(0, 5);
+            const uint32_t k = Classe(QStringLiteral("6A"));
+            for (int32_t j : {0, 1}) {
+                const uint32_t jour =
+                    Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, j, true, {}, false, {}});
+                if (j == 0 || c.DeuxJours)
+                    Base->XiRelationRessourceJourDemiPension->Creer(
+                        TypeRelationRessourceJourDemiPension{0, GClasse, k, jour});
+            }
+            cours = CoursDe({{GClasse, k}}, 3);
+        });
+        Ouvrir();
+        VerifierRaison(*this, cours, c.Raison);
+        Recommencer();
     }
 }

@@ -3,7 +3,10 @@
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
 #include "calc/contrats/InterfacesCalculateur.h"
 #include "calc/resolution/RechercheMeilleurePlace.h"
+#include "calc/traces/TracesCalculateur.h"
+#include "core/diagnostics/Debogueur.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/options/OptionsLibrairies.h"
 
 #include <set>
 
@@ -262,4 +265,41 @@ TEST_F(TRechercheMeilleurePlaceEssai, PlacesCandidates) {
         EXPECT_EQ(l, k.libres);
         EXPECT_EQ(g, k.avecGenants);
     }
+}
+
+// With the solver's traces on, the search writes its nodes: the course sought, the place
+// tested with what it removed, the confirmation and the outcome of each node.
+TEST_F(TRechercheMeilleurePlaceEssai, LignesDeTrace) {
+    uint32_t c = 0, d = 0;
+    Construire([&] {
+        P1 = Prof(QStringLiteral("Martin"));
+        c = CoursDe({{GProf, P1}});
+        d = CoursDe({{GProf, P1}});
+        Ouvertes(c, {2});
+        Ouvertes(d, {2, 7});
+        Poser(d, 2);
+    });
+    Ouvrir();
+    QStringList lignes;
+    const bool actif = OptionsLibrairies.trace.actif;
+    const TSortieDebogueur ancienne =
+        DefinirSortieDebogueur([&](const QString &ALigne) { lignes << ALigne; });
+    OptionsLibrairies.trace.actif = true;
+    TracesCalculateur()->SetTracesActives(MasqueTrace(tcResoluteur));
+    TRechercheMeilleurePlace recherche(*Base, TypeDateEffet(), nullptr, roResolutionCours, Annee);
+    const bool trouve = recherche.RechercheMeilleurePlace(Entree(recherche, c));
+    TracesCalculateur()->SetTracesActives(0);
+    OptionsLibrairies.trace.actif = actif;
+    DefinirSortieDebogueur(ancienne);
+    ASSERT_TRUE(trouve);
+    const QString texte = lignes.join(u'\n');
+    for (const QString &attendu :
+         {QStringLiteral("~~~1 ChercherMeilleurePlace cours %1 frères {} total déplacés {%1}")
+              .arg(c),
+          QStringLiteral("cours %1 testé p 2 s H, déposés {%2}").arg(c).arg(d),
+          QStringLiteral("cours %1 CONFIRME (frères replacés)").arg(c),
+          QStringLiteral("~~~1 TROUVE meilleure place pour cours %1").arg(c),
+          QStringLiteral("~~~2 TROUVE meilleure place pour cours %1").arg(d)})
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n"
+                                             << texte.toStdString();
 }

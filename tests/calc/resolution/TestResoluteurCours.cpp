@@ -5,7 +5,12 @@
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/resolution/GenreEchec.h"
 #include "calc/violations/GestionViolationsDeBase.h"
+#include "core/dates/Calendrier.h"
 #include "data/publication/PublisherBaseXi.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
+#include "school/cours/Alternance.h"
 
 #include <set>
 
@@ -248,4 +253,110 @@ TEST_F(TResoluteurCoursEssai, AmeliorationGardeLeCours) {
     EXPECT_EQ(reste.Items(), TCardinalDynArray{un});
     EXPECT_EQ(Ligne(un).Etat, Pose);
     EXPECT_EQ(controle.Fins.back(), std::make_pair(un, cResolSucces));
+}
+
+// A splittable course whose calendar holds only weeks 1 and 2 of the four asked: with
+// splitting allowed, the part on weeks 3 and 4 is split off, marked for the user and excluded,
+// and the course is placed on its two weeks; without, the course is placed as it is.
+TEST_F(TResoluteurCoursEssai, SeparationDesSemainesHorsCalendrier) {
+    for (const bool separer : {true, false}) {
+        SCOPED_TRACE(separer);
+        uint32_t c = 0;
+        // A year of six weeks, so that the calendar's periods do not cover it.
+        TEcoleCalculEssai::Annee(TMethodesCalendrier::EncoderDate(2026, 9, 7),
+                                 TMethodesCalendrier::EncoderDate(2026, 10, 16));
+        Construire([&] {
+            P1 = Prof(QStringLiteral("Martin"));
+            const uint32_t calendrier =
+                Base->XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("C"), Personnalise, 1});
+            for (const uint32_t p : {Periode(Semaines(1, 2)), Periode(Semaines(5, 6))})
+                Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                    TypeRelationAlternancePeriodeCalendrierCalendrier{
+                        0, OCRAPCC_Utilisateur,
+                        Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), p, calendrier});
+            c = CoursDe({{GProf, P1}});
+            TypeCours r = Ligne(c);
+            r.NumeroCalendrier = calendrier;
+            r.Fractionnable = true;
+            Base->XiCours->Modifier(c, r);
+        });
+        Ouvrir();
+        TControleEssai controle(*Base);
+        TypeEnsembleCardinal cours(std::span<const uint32_t>(&c, 1));
+        TypeEnsembleCardinal exclus;
+        ResoudreCoursParPasses(*Base, TypeDateEffet(), cours, Annee, false, 1, 3, Adaptateur(),
+                               controle, exclus, separer, nullptr);
+        EXPECT_EQ(cours.Items(), TCardinalDynArray{c});
+        EXPECT_EQ(Ligne(c).Etat, Pose);
+        const uint32_t bit = 1u << TXiCours::BitCoursMarque;
+        if (separer) {
+            ASSERT_EQ(exclus.Count(), 1);
+            const uint32_t partie = exclus.Items()[0];
+            EXPECT_NE(partie, c);
+            EXPECT_EQ(Ligne(partie).DomainePotentiel, Semaines(3, 4));
+            EXPECT_TRUE(Ligne(partie).Familles & bit);
+            EXPECT_NE(Ligne(partie).Etat, Pose);
+            EXPECT_EQ(Ligne(c).DomainePotentiel, Semaines(1, 2));
+        } else {
+            EXPECT_EQ(exclus.Count(), 0);
+            EXPECT_EQ(Base->XiCours->NombreArticles(), 1);
+            EXPECT_EQ(Ligne(c).DomainePotentiel, Annee);
+        }
+        EXPECT_FALSE(Ligne(c).Familles & bit);
+        Recommencer();
+    }
+}
+
+// The run enters the course service's bracket and the substitute service's lock for its
+// whole length and leaves both, also when the control object raises.
+TEST_F(TResoluteurCoursEssai, CrochetsDuRun) {
+    Ecole();
+    for (const bool lever : {false, true}) {
+        SCOPED_TRACE(lever);
+        TControleEssai controle(*Base);
+        std::vector<std::pair<int32_t, int32_t>> pendant;
+        controle.Accepter = [&](const TCardinalDynArray &) -> int32_t {
+            pendant.emplace_back(Faux->NiveauResolution, Faux->VerrouAnnulations);
+            if (lever) throw EErreurAnormale(QStringLiteral("refus du contrôle"));
+            return 1;
+        };
+        if (lever)
+            EXPECT_THROW(Resoudre(Ensemble(CoursEcole), controle), EErreurAnormale);
+        else
+            Resoudre(Ensemble(CoursEcole), controle);
+        ASSERT_FALSE(pendant.empty());
+        for (const auto &p : pendant) EXPECT_EQ(p, std::make_pair(1, 1));
+        EXPECT_EQ(Faux->NiveauResolution, 0);
+        EXPECT_EQ(Faux->VerrouAnnulations, 0);
+    }
+}
+
+// With a tracer for every item, a run writes its passes, its choices, its steps and its
+// transactions; with a tracer for one course, only the lines about that course.
+TEST_F(TResoluteurCoursEssai, LignesDeTrace) {
+    Ecole();
+    const uint32_t premier = CoursEcole[0];
+    auto contient = [](const QStringList &ALignes, const QString &ADebut) {
+        for (const QString &l : ALignes)
+            if (l.trimmed().startsWith(ADebut)) return true;
+        return false;
+    };
+    {
+        TControleEssai controle(*Base);
+        controle.Trace = Creer<TTraceurItems>(std::set<int64_t>{-1});
+        TPlaceurResoluteurCours placeur(*Base, TypeDateEffet(), Annee, false, Adaptateur(), false);
+        TPasseResoluteur<TypePlacementVuz>::Lancer({premier}, placeur, controle, 1, 1, nullptr);
+        const QStringList &l = controle.Trace->Lignes;
+        EXPECT_TRUE(contient(l, QStringLiteral("Début passe 0 (en largeur)")));
+        EXPECT_TRUE(contient(l, QStringLiteral("Cherche à replacer cours %1").arg(premier)));
+        EXPECT_TRUE(contient(l, QStringLiteral("* cours %1 posé").arg(premier)));
+        EXPECT_TRUE(contient(l, QStringLiteral("trans ")));
+    }
+    {
+        TControleEssai controle(*Base);
+        controle.Trace = Creer<TTraceurItems>(std::set<int64_t>{int64_t(CoursEcole[1])});
+        TPlaceurResoluteurCours placeur(*Base, TypeDateEffet(), Annee, false, Adaptateur(), false);
+        TPasseResoluteur<TypePlacementVuz>::Lancer({premier}, placeur, controle, 1, 1, nullptr);
+        EXPECT_EQ(controle.Trace->Lignes, QStringList());
+    }
 }
