@@ -108,15 +108,16 @@ TEST_F(TResolutionServicesEssai, EcolePlaceeParLesServices) {
     ChaqueCoursPossibleASaPlace(*Ecole);
 }
 
-// With violation management on and T2's maximum tightened to one place a day, relaxable:
-// the stored violations agree with the timetable, before and after their rebuild.
+// With violation management on and T1's maximum tightened to one place a day, relaxable: the
+// run records violations, and the stored violations agree with the timetable, before and
+// after their rebuild.
 TEST_F(TResolutionServicesEssai, ViolationsCoherentes) {
     Ecole->RemplirEcoleEssai();
     Ecole->ToutDeposer();
     Ecole->Construire([&] {
         for (uint32_t p : Base.XiProfesseur->TousLesNumeros()) {
             const TypeProfesseur prof = Base.XiProfesseur->GetExistant(p);
-            if (prof.Nom != QStringLiteral("T2")) continue;
+            if (prof.Nom != QStringLiteral("T1")) continue;
             TypeContraintesProfesseur c =
                 Base.XiContraintesProfesseur->GetExistant(prof.NumeroContraintes);
             c.MaxHeuresParJour = 1;
@@ -139,11 +140,22 @@ TEST_F(TResolutionServicesEssai, ViolationsCoherentes) {
 
     TControlePlacementEssai controle(Base);
     Ecole->Placer(controle);
+    // Six places of T1 on four days, one excess allowed: a course may be left failed by the
+    // driver, with its reason.
+    for (uint32_t c : Ecole->NonPlaces()) {
+        const TypeCours l = Base.XiCours->GetExistant(c);
+        EXPECT_EQ(l.Etat, EnEchec) << c;
+        EXPECT_NE(l.RaisonEchec, Indetermine) << c;
+    }
     Ecole->ResoudreEchecs();
-    EXPECT_TRUE(Ecole->NonPlaces().empty());
+    for (uint32_t c : Ecole->NonPlaces()) EXPECT_EQ(Base.XiCours->GetExistant(c).Etat, EnEchec);
+    EXPECT_LE(Ecole->NonPlaces().size(), 1u);
     EXPECT_TRUE(SansRessourcePartagee(Base));
-    EXPECT_TRUE(gestion.VerifierCoherenceXis(false, false));
-    EXPECT_TRUE(gestion.VerifierCoherenceXis(true, false));
+    EXPECT_GT(Base.XiViolation->NombreArticles(), 0);
+    EXPECT_TRUE(gestion.VerifierCoherenceXis(false, false))
+        << gestion.Incoherences().join(u'\n').toStdString();
+    EXPECT_TRUE(gestion.VerifierCoherenceXis(true, false))
+        << gestion.Incoherences().join(u'\n').toStdString();
 }
 
 namespace {
