@@ -2,6 +2,8 @@
 
 #include "calc/violations/GestionViolations.h"
 
+#include "school/cours/ListesRessources.h"
+
 #include <QStringList>
 
 #include <cstdint>

@@ -579,7 +579,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceTypeDeStage"},
         {2, "TServiceTypeInterventionInfirmerie"},
         {2, "TServiceVille"},
-        {2, "TServiceViolation", &Fabriquer<TServiceViolation>},
+        {2, "TServiceViolation", &Fabriquer<TServiceViolation>, {IServiceViolation::IID}},
         {2, "TServiceVisaCahierDeTexte"},
         {2, "TServiceVisiteMedicale"},
         {2, "TServiceZone"},

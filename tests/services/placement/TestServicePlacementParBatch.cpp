@@ -4,10 +4,11 @@
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 
+#include "calc/conseils/BatchPosesConseils.h"
 #include "calc/conseils/PlacementConseil.h"
 #include "calc/contrats/ServiceRencontre.h"
 #include "calc/contrats/ServicesCoursAnnexes.h"
-#include "calc/resolution/BatchPoses.h"
+#include "calc/resolution/BatchPosesRencontres.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/requetes/SessionsConseilEssai.h"
@@ -20,24 +21,15 @@
 
 namespace {
 
-class TBatchConseilsEssai : public TBatchPoses<TypePlacementConseil> {
-    TAV_CLASSE(TBatchConseilsEssai, TObjetSerialisable)
+// The solvers' own batches, kept by the test (not freed with their last reference).
+class TBatchConseilsEssai : public TBatchPosesConseils {
 public:
-    TBatchConseilsEssai() : TBatchPoses(false) {}
-    QString DescriptionPose(const TPose<TypePlacementConseil> &) const override { return {}; }
-    void EcrirePose(const TPose<TypePlacementConseil> &, IFormatter *) const override {}
-    void LirePose(TPose<TypePlacementConseil> &, IFormatter *) override {}
-    void ChangerDeBase(TBaseXi *) override {}
+    TBatchConseilsEssai() : TBatchPosesConseils(false) {}
 };
 
-class TBatchRencontresEssai : public TBatchPoses<TypePlacementRencontre> {
-    TAV_CLASSE(TBatchRencontresEssai, TObjetSerialisable)
+class TBatchRencontresEssai : public TBatchPosesRencontres {
 public:
-    TBatchRencontresEssai() : TBatchPoses(false) {}
-    QString DescriptionPose(const TPose<TypePlacementRencontre> &) const override { return {}; }
-    void EcrirePose(const TPose<TypePlacementRencontre> &, IFormatter *) const override {}
-    void LirePose(TPose<TypePlacementRencontre> &, IFormatter *) override {}
-    void ChangerDeBase(TBaseXi *) override {}
+    TBatchRencontresEssai() : TBatchPosesRencontres(false) {}
 };
 
 // Writes the state and the place it is given on the course row (the place in a field no

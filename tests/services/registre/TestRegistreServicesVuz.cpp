@@ -1,9 +1,11 @@
 #include "services/cours/APICoursNormal.h"
+#include "services/professeurs/ServiceViolation.h"
 #include "services/registre/RegistreServicesVuz.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/support/ServiceExempleEssai.h"
 #include "services/support/ServiceSallesEssai.h"
 
+#include "calc/contrats/AccesServices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceEvaluationSubstitut.h"
@@ -170,6 +172,9 @@ TEST_F(TEssaiRegistre, LeCalculTrouveLaFacadeEtLesSubstituts) {
     EXPECT_NE(dynamic_cast<TAPICoursNormal *>(AccesServiceCours(*Base).get()), nullptr);
     EXPECT_NE(dynamic_cast<TAPISubstitut *>(AccesServiceSubstitut(*Base).get()), nullptr);
     EXPECT_NE(dynamic_cast<TAPISubstitut *>(AccesServiceEvaluationSubstitut(*Base).get()), nullptr);
+    // The violation manager writes its tables through the violation service.
+    EXPECT_NE(dynamic_cast<TServiceViolation *>(AccesServiceDeBase<IServiceViolation>(*Base).get()),
+              nullptr);
     RetirerServicesVuz(*Base);
     EXPECT_THROW(AccesServiceCours(*Base), EProxyNonRecense_GraveNePasIgnorer);
 }
