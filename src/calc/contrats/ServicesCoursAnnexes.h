@@ -81,7 +81,11 @@ TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
                       "{ACF354F1-1356-47CF-B64B-4A8D6179DAF2}",
                       TAV_METHODES_IServiceGestionFrequences)
 
-// The integrity of groups, their components and their courses.
-#define TAV_METHODES_IServiceIntegriteGAEV(METHODE)
+// The integrity of groups, their components and their courses. ComposanteCompatibleAvecGroupe:
+// whether the class or class part may join the group (same variable-size state, one part per
+// class in a variable-size group).
+#define TAV_METHODES_IServiceIntegriteGAEV(METHODE)                                                \
+    METHODE(bool, ComposanteCompatibleAvecGroupe, (ENTREE, uint32_t, ANumeroGroupe),               \
+            (ENTREE, TypeGenreRessource, AGenreComposante), (ENTREE, uint32_t, ANumeroComposante))
 TAV_INTERFACE_DECRITE(IServiceIntegriteGAEV, IInterface, "{E469ED15-A2FC-494C-9934-DC73C0013DB7}",
                       TAV_METHODES_IServiceIntegriteGAEV)

@@ -144,9 +144,9 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
                           "TServiceInformationBase", "TServiceInfosConnexion"})
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
-    // The low-level course service, the substitutes API and the links between class parts
-    // publish two interfaces each.
-    EXPECT_EQ(proxies.size(), avant + actives + 3);
+    // The low-level course service, the substitutes API, the links between class parts, the
+    // groups and the group components publish two interfaces each.
+    EXPECT_EQ(proxies.size(), avant + actives + 5);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

@@ -1,0 +1,446 @@
+#include "services/groupes/ServiceGestionGAEV.h"
+#include "services/groupes/ServiceGestionGroupe.h"
+#include "services/groupes/ServiceGroupe.h"
+#include "services/groupes/ServiceRelationGroupeComposante.h"
+#include "services/parametres/ServiceParametresConfiguration.h"
+#include "services/support/FauxServicesCours.h"
+#include "services/suppression/EcoleSuppressionEssai.h"
+
+#include "school/requetes/RequetesCours.h"
+#include "school/stages/RelationSessionDeStageRessource.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/Stage.h"
+#include "school/stages/TypeDeStage.h"
+
+#include "data/tables/coeur/ExceptionsXi.h"
+
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+namespace {
+
+using G = TypeGenreRessource;
+
+// The one-resource change over the weeks of the date effect, on the relation rows; refuses
+// every change when told to.
+class TCoursComposantes : public TFauxFacadeCours {
+    TAV_CLASSE(TCoursComposantes, TFauxFacadeCours)
+public:
+    using TFauxFacadeCours::TFauxFacadeCours;
+    TypeRefus ModifierRessourceUnique(const TypeDateEffet &ADateEffet, uint32_t ACours, G AGenre,
+                                      uint32_t ARemplacee, uint32_t ARemplacante,
+                                      const TypeDomaine &ADomaine,
+                                      const TypeOptionsModifRessource &, uint32_t &,
+                                      uint32_t &) override {
+        if (Refuser) return TypeRefus{CODE_REFUS_SUPERPOSITION};
+        TBaseViVur &b = *BaseViVur();
+        TXiRelationCoursRessource &t = *b.XiRelationCoursRessource;
+        TypeDomaine w = ADomaine;
+        if (!ADateEffet.EstAnnuel())
+            w = w * b.RequetesCours->DomaineDuCoursSelonDates(ACours, ADateEffet);
+        for (const uint32_t n : t.RelationsDuCoursEtRessource(ACours, AGenre, ARemplacee)) {
+            TypeRelationCoursRessource r = t.GetExistant(n);
+            r.DomaineRelation = r.DomaineRelation - w;
+            if (r.DomaineRelation.EstVide())
+                t.Supprimer({n});
+            else
+                t.Modifier(n, r);
+        }
+        if (ARemplacante != 0) {
+            TypeRelationCoursRessource r = t.Defaut();
+            r.NumeroCours = ACours;
+            r.GenreRessource = AGenre;
+            r.NumeroRessource = ARemplacante;
+            r.DomaineRelation = w;
+            t.Creer(r);
+        }
+        Appels.append(QStringLiteral("cours %1 genre %2 %3>%4")
+                          .arg(ACours)
+                          .arg(int(AGenre))
+                          .arg(ARemplacee)
+                          .arg(ARemplacante));
+        return {};
+    }
+};
+
+// Records the substitute changes and applies them as the course fake does.
+class TSubstitutComposantes : public TFauxSubstitut {
+    TAV_CLASSE(TSubstitutComposantes, TFauxSubstitut)
+public:
+    using TFauxSubstitut::TFauxSubstitut;
+    uint32_t ModifierRessourceSubstitut(uint32_t ACours, G AGenre, uint32_t ARemplacee,
+                                        uint32_t ARemplacante, uint32_t, TypeDomaine,
+                                        TypeDomaine ADomaine, uint32_t, uint32_t,
+                                        TypeForcageSubstitut,
+                                        TypeOptionsModifRessourceSubstitut) override {
+        Appels.append(QStringLiteral("substitut %1 genre %2 %3>%4 semaines %5")
+                          .arg(ACours)
+                          .arg(int(AGenre))
+                          .arg(ARemplacee)
+                          .arg(ARemplacante)
+                          .arg(ADomaine.Valeur));
+        return ACours;
+    }
+};
+
+struct TEssaiComposantes : TEcoleSuppressionEssai {
+    TListeProxiesServicesInvocables Liste;
+    TPtr<TCoursComposantes> FauxCours;
+    TPtr<TSubstitutComposantes> FauxSubstitut;
+    TPtr<IServiceGestionGroupe> Gestion;
+    TPtr<IServiceIntegriteGestionGroupe> Integrite;
+    uint32_t Prof = 0, ServiceGroupe = 0;
+
+    TEssaiComposantes() {
+        Base->SetListeProxies(&Liste);
+        Creer<TServiceGroupe>(&Liste, Base.get());
+        Creer<TServiceRelationGroupeComposante>(&Liste, Base.get());
+        Creer<TServiceGestionGroupe>(&Liste, Base.get());
+        Creer<TServiceParametresConfiguration>(&Liste, Base.get());
+        Creer<TServiceGestionGAEV>(&Liste, Base.get());
+        FauxCours = Creer<TCoursComposantes>(&Liste, Base.get());
+        FauxSubstitut = Creer<TSubstitutComposantes>(&Liste, Base.get());
+        Gestion = Liste.GetService<IServiceGestionGroupe>();
+        Integrite = Liste.GetService<IServiceIntegriteGestionGroupe>();
+        Prof = Professeur(u"PROF"_s);
+        ServiceGroupe = Service(Maths, Prof, 0, Groupe);
+    }
+    ~TEssaiComposantes() override {
+        Gestion.reset();
+        Integrite.reset();
+        FauxCours.reset();
+        FauxSubstitut.reset();
+        Liste.Vider();
+        Base->SetListeProxies(nullptr);
+    }
+    TInstantaneBase Instantane() const { return TInstantaneBase::Prendre(*Base); }
+    TypeDomaine Dans(uint32_t ACours, G AGenre, uint32_t ARessource) const {
+        return Base->XiRelationCoursRessource->DomaineDeRessourceDansCours(AGenre, ARessource,
+                                                                           ACours, DomainePlein);
+    }
+    TypeEnsembleGenreRessourceEtNumero Composantes(uint32_t AGroupe) const {
+        return Base->XiRelationGroupeComposante->ComposantesDuGroupe(AGroupe);
+    }
+    uint32_t Retirer(const TypeDateEffet &AEffet, uint32_t AGroupe, uint32_t APartie,
+                     bool AConserverVide = false, bool AForcerNotes = false,
+                     bool AForcerStages = false) {
+        return Gestion->SupprimerUneComposanteDuGroupe(AEffet, AGroupe, APartie, G::PartieDivision,
+                                                       AConserverVide, AForcerNotes, false,
+                                                       AForcerStages, false);
+    }
+    uint32_t Note(uint32_t ADevoir, uint32_t AEleve) const {
+        return Base->XiNoteDEleve->NumeroNoteDEleveDeDevoir(ADevoir, AEleve);
+    }
+    // The group's normal course on its parts, and the day the change takes effect.
+    uint32_t CoursDuGroupe() {
+        return Cours({{G::Groupe, Groupe}, {G::PartieDivision, A}, {G::PartieDivision, B}});
+    }
+    TypeDateEffet Apres() const { return TypeDateEffet::MakeApres(Changement, false); }
+};
+
+// A fresh school for each case of a table.
+struct TEcole : TEssaiComposantes {
+    void TestBody() override {}
+};
+
+} // namespace
+
+// Over the whole year no copy is made and the part leaves every course of the group on all
+// its weeks; the group keeps its other part.
+TEST_F(TEssaiComposantes, RetraitSurToutLAnnee) {
+    const uint32_t normal = CoursDuGroupe();
+    const uint32_t historique =
+        Cours({{G::Groupe, Groupe}, {G::PartieDivision, A}}, EnseignementHistorique);
+    const uint32_t groupes = Base->XiGroupe->NombreArticles();
+    EXPECT_EQ(Retirer(TypeDateEffet::MakeAnnuel, Groupe, A), Groupe);
+    EXPECT_EQ(Base->XiGroupe->NombreArticles(), groupes);
+    EXPECT_EQ(Composantes(Groupe), (TypeEnsembleGenreRessourceEtNumero{{G::PartieDivision, B}}));
+    EXPECT_TRUE(Dans(normal, G::PartieDivision, A).EstVide());
+    EXPECT_EQ(Dans(normal, G::Groupe, Groupe), DomainePlein);
+    EXPECT_TRUE(Dans(historique, G::PartieDivision, A).EstVide());
+    EXPECT_EQ(Dans(historique, G::Groupe, Groupe), DomainePlein);
+}
+
+// Inside the year: without marks of the past the part only leaves the later weeks; with a
+// real mark given in the group before the date the group keeps its past and a copy without
+// the part takes the group's place from the date on.
+TEST_F(TEssaiComposantes, RetraitDansLAnnee) {
+    struct Cas {
+        const char *nom;
+        bool marqueAvant;
+    };
+    const Cas cas[] = {{"sans donnée passée", false}, {"note passée", true}};
+    for (const Cas &c : cas) {
+        TEcole e;
+        if (c.marqueAvant) e.Devoir(e.ServiceGroupe, e.Debut + 10, {e.Mobile});
+        const uint32_t normal = e.CoursDuGroupe();
+        const TypeDomaine apres =
+            e.Base->RequetesCours->DomaineDuCoursSelonDates(normal, e.Apres());
+        ASSERT_FALSE(apres.EstVide()) << c.nom;
+        ASSERT_NE(apres, DomainePlein) << c.nom;
+        const uint32_t g = e.Retirer(e.Apres(), e.Groupe, e.A);
+        if (!c.marqueAvant) {
+            EXPECT_EQ(g, e.Groupe) << c.nom;
+            EXPECT_EQ(e.Dans(normal, G::PartieDivision, e.A), DomainePlein - apres) << c.nom;
+            EXPECT_EQ(e.Dans(normal, G::Groupe, e.Groupe), DomainePlein) << c.nom;
+            continue;
+        }
+        ASSERT_NE(g, e.Groupe) << c.nom;
+        EXPECT_EQ(e.Composantes(e.Groupe), (TypeEnsembleGenreRessourceEtNumero{
+                                               {G::PartieDivision, e.A}, {G::PartieDivision, e.B}}))
+            << c.nom;
+        EXPECT_EQ(e.Composantes(g), (TypeEnsembleGenreRessourceEtNumero{{G::PartieDivision, e.B}}))
+            << c.nom;
+        EXPECT_EQ(e.Dans(normal, G::Groupe, e.Groupe), DomainePlein - apres) << c.nom;
+        EXPECT_EQ(e.Dans(normal, G::Groupe, g), apres) << c.nom;
+        EXPECT_EQ(e.Base->XiGroupe->GetExistant(g).NomTav, u"_G1"_s) << c.nom;
+        // The mark stays with the group that was given it.
+        EXPECT_EQ(e.Base->XiNoteDEleve->NombreArticles(), 1) << c.nom;
+    }
+}
+
+// The last component: the emptied group leaves its courses unless it is to stay in them.
+TEST_F(TEssaiComposantes, DerniereComposante) {
+    for (const bool conserver : {false, true}) {
+        TEcole e;
+        const uint32_t seul = e.NouveauGroupe(u"SEUL"_s, {e.S1});
+        const uint32_t normal = e.Cours({{G::Groupe, seul}, {G::PartieDivision, e.S1}});
+        const uint32_t substitut =
+            e.Cours({{G::Groupe, seul}, {G::PartieDivision, e.S1}}, EnseignementRemplacement);
+        EXPECT_EQ(e.Retirer(TypeDateEffet::MakeAnnuel, seul, e.S1, conserver), seul);
+        EXPECT_TRUE(e.Base->XiRelationGroupeComposante->GroupeSansComposante(seul));
+        EXPECT_EQ(e.Dans(normal, G::Groupe, seul).EstVide(), !conserver) << conserver;
+        const QString sortie = QStringLiteral("substitut %1 genre %2 %3>0 semaines")
+                                   .arg(substitut)
+                                   .arg(int(G::Groupe))
+                                   .arg(seul);
+        bool groupeRetire = false;
+        for (const QString &a : e.FauxSubstitut->Appels) groupeRetire |= a.startsWith(sortie);
+        EXPECT_EQ(groupeRetire, !conserver) << conserver;
+    }
+}
+
+// Each refusal leaves every table as it was.
+TEST_F(TEssaiComposantes, RefusSansChangement) {
+    struct Cas {
+        const char *nom;
+        std::function<void(TEcole &)> preparer;
+        uint32_t partie; // 0: the fixture's part A
+        bool exception;  // false: the answer is 0
+    };
+    const Cas cas[] = {
+        {"composante hors du groupe", [](TEcole &) {}, 0xFFFF, true},
+        {"note réelle sans forçage",
+         [](TEcole &e) { e.Devoir(e.ServiceGroupe, e.Debut + 10, {e.Mobile}); }, 0, true},
+        {"cours refusé", [](TEcole &e) { e.FauxCours->Refuser = true; }, 0, false},
+    };
+    for (const Cas &c : cas) {
+        TEcole e;
+        e.CoursDuGroupe();
+        c.preparer(e);
+        const uint32_t partie = c.partie == 0 ? e.A : c.partie == 0xFFFF ? e.S1 : c.partie;
+        const TInstantaneBase avant = e.Instantane();
+        if (c.exception) {
+            EXPECT_ANY_THROW(e.Retirer(TypeDateEffet::MakeAnnuel, e.Groupe, partie)) << c.nom;
+        } else {
+            EXPECT_EQ(e.Retirer(TypeDateEffet::MakeAnnuel, e.Groupe, partie), 0u) << c.nom;
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, e.Instantane()), QString()) << c.nom;
+    }
+}
+
+// The marks of the part's pupils in the group: a real one blocks unless forced (then it
+// goes), a special one never blocks and goes, and a pupil still in the group through the
+// other part keeps his.
+TEST_F(TEssaiComposantes, NotesDesEleves) {
+    struct Cas {
+        const char *nom;
+        TypeNote valeur;
+        bool deuxParties; // the pupil is in A and B over the whole year
+        bool forcer;
+        bool refus, noteRestante;
+    };
+    const Cas cas[] = {
+        {"réelle", 12, false, false, true, true},
+        {"réelle forcée", 12, false, true, false, false},
+        {"absent", NoteAbsent, false, false, false, false},
+        {"non noté", NoteNonNote, false, false, false, false},
+        {"reste par l'autre partie", 12, true, false, false, true},
+    };
+    for (const Cas &c : cas) {
+        TEcole e;
+        uint32_t eleve = e.Mobile;
+        if (c.deuxParties) {
+            eleve = e.Base->CreerEleve(u"DEUX"_s);
+            e.Appartenir(eleve, G::Classe, e.Classe, e.Debut, e.Fin);
+            e.Appartenir(eleve, G::PartieDivision, e.A, e.Debut, e.Fin);
+            e.Appartenir(eleve, G::PartieDivision, e.B, e.Debut, e.Fin);
+        }
+        const uint32_t devoir = e.Devoir(e.ServiceGroupe, e.Debut + 10, {eleve});
+        TypeNoteDEleve note = e.Base->XiNoteDEleve->GetExistant(e.Note(devoir, eleve));
+        note.Note = c.valeur;
+        e.Base->XiNoteDEleve->Modifier(e.Note(devoir, eleve), note);
+        if (c.refus) {
+            EXPECT_THROW(e.Retirer(TypeDateEffet::MakeAnnuel, e.Groupe, e.A, false, c.forcer),
+                         EErreurGroupeComposanteNotes)
+                << c.nom;
+        } else {
+            EXPECT_EQ(e.Retirer(TypeDateEffet::MakeAnnuel, e.Groupe, e.A, false, c.forcer),
+                      e.Groupe)
+                << c.nom;
+        }
+        EXPECT_EQ(e.Note(devoir, eleve) != 0, c.noteRestante) << c.nom;
+    }
+}
+
+// A pupil who leaves the group's internship session keeps his internship through the
+// component's class unless the internships are forced out.
+TEST_F(TEssaiComposantes, StagesDesEleves) {
+    for (const bool forcer : {false, true}) {
+        TEcole e;
+        const uint32_t seul = e.NouveauGroupe(u"SEUL"_s, {e.A});
+        e.Base->XiTypeDeStage->Creer(TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"Stage"_s});
+        TypeSessionDeStage session;
+        e.Base->XiSessionDeStage->ValeursParDefautDe(session);
+        session.Libelle = u"Juin"_s;
+        const uint32_t s = e.Base->XiSessionDeStage->Creer(session);
+        e.Base->XiRelationSessionDeStageRessource->Creer(
+            TypeRelationSessionDeStageRessource{0, s, G::Groupe, seul});
+        TypeStage stage;
+        e.Base->XiStage->ValeursParDefautDe(stage);
+        stage.NumeroEleve = e.Mobile;
+        stage.NumeroSessionDeStage = s;
+        const uint32_t st = e.Base->XiStage->Creer(stage);
+        EXPECT_EQ(e.Retirer(TypeDateEffet::MakeAnnuel, seul, e.A, true, false, forcer), seul);
+        EXPECT_EQ(e.Base->XiStage->Existe(st), !forcer) << forcer;
+        EXPECT_EQ(e.Base->XiRelationSessionDeStageRessource->NumeroRelationSessionRessource(
+                      s, G::Classe, e.Classe) != 0,
+                  !forcer)
+            << forcer;
+    }
+}
+
+// The trial reports the first kind found, marks before evaluations, and changes nothing.
+TEST_F(TEssaiComposantes, TesterSuppressionComposante) {
+    struct Cas {
+        const char *nom;
+        bool note, evaluation;
+        uint8_t bits;
+    };
+    const Cas cas[] = {
+        {"rien", false, false, 0},
+        {"évaluation", false, true, 1u << 1},
+        {"note et évaluation", true, true, 1u << 0},
+    };
+    for (const Cas &c : cas) {
+        TEcole e;
+        if (c.note) e.Devoir(e.ServiceGroupe, e.Debut + 10, {e.Mobile});
+        if (c.evaluation)
+            e.Evaluation(G::Groupe, e.Groupe, e.ServiceGroupe, e.Debut + 12, {e.Mobile});
+        const TInstantaneBase avant = e.Instantane();
+        TCardinalDynArray notes, evaluations, stages;
+        EXPECT_EQ(e.Integrite->TesterSuppressionComposante(TypeDateEffet::MakeAnnuel,
+                                                           G::PartieDivision, e.A, e.Groupe, notes,
+                                                           evaluations, stages),
+                  c.bits)
+            << c.nom;
+        EXPECT_EQ(notes, c.note ? TCardinalDynArray{e.Mobile} : TCardinalDynArray{}) << c.nom;
+        if (!c.note) {
+            EXPECT_EQ(evaluations, c.evaluation ? TCardinalDynArray{e.Mobile} : TCardinalDynArray{})
+                << c.nom;
+        }
+        EXPECT_TRUE(stages.isEmpty()) << c.nom;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, e.Instantane()), QString()) << c.nom;
+    }
+}
+
+// The addition's refusals, as the trial reports them and as the addition raises them; neither
+// leaves anything behind.
+TEST_F(TEssaiComposantes, RefusDAjout) {
+    struct Cas {
+        const char *nom;
+        G genre;
+        int composante; // 0 A, 1 the class, 2 a part of a variable-size partition, 3 a teacher
+        uint16_t bits;
+    };
+    const Cas cas[] = {
+        {"déjà composante", G::PartieDivision, 0, 1u << 0},
+        {"classe d'une composante", G::Classe, 1, 1u << 1},
+        {"partie GAEV dans un groupe qui ne l'est pas", G::PartieDivision, 2, 1u << 2},
+        {"genre refusé", G::Professeur, 3, 1u << 7},
+    };
+    for (const Cas &c : cas) {
+        TEcole e;
+        TypePartition gaev = e.Base->XiPartition->Defaut();
+        gaev.Nom = u"AP"_s;
+        gaev.NumeroClasse = e.Classe;
+        gaev.Gaev = true;
+        const uint32_t partition = e.Base->XiPartition->Creer(gaev);
+        const uint32_t partieGaev = e.Partie(e.Classe, partition, u"AP1"_s);
+        const uint32_t numeros[] = {e.A, e.Classe, partieGaev, e.Prof};
+        const uint32_t n = numeros[c.composante];
+        e.CoursDuGroupe();
+        const TInstantaneBase avant = e.Instantane();
+        TGenreRessourceEtNumeroDynArray membres;
+        EXPECT_EQ(e.Integrite->TesterAjoutComposante(TypeDateEffet::MakeAnnuel,
+                                                     TypeDateEffet::MakeAnnuel, c.genre, n,
+                                                     e.Groupe, membres),
+                  c.bits)
+            << c.nom;
+        EXPECT_ANY_THROW(e.Gestion->AjouterUneComposanteAuGroupe(
+            TypeDateEffet::MakeAnnuel, TypeDateEffet::MakeAnnuel, e.Groupe, n, c.genre, false,
+            false))
+            << c.nom;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, e.Instantane()), QString()) << c.nom;
+    }
+}
+
+// A part added to a group joins the group's courses on the group's weeks; a refusal of the
+// course service is reported by its kind and changes nothing.
+TEST_F(TEssaiComposantes, AjoutDansLesCours) {
+    const uint32_t g = NouveauGroupe(u"G2"_s, {A});
+    const TypeDomaine semaines = Semaines(3, 9);
+    const uint32_t normal = Cours({{G::Groupe, g, semaines}, {G::PartieDivision, A, semaines}});
+    const uint32_t autre = NouveauGroupe(u"G3"_s, {Permanence});
+    const uint32_t sansLui = Cours({{G::Groupe, autre}});
+
+    TGenreRessourceEtNumeroDynArray membres;
+    FauxCours->Refuser = true;
+    const TInstantaneBase avant = Instantane();
+    EXPECT_EQ(Integrite->TesterAjoutComposante(TypeDateEffet::MakeAnnuel, TypeDateEffet::MakeAnnuel,
+                                               G::PartieDivision, S1, g, membres),
+              1u << 3);
+    EXPECT_THROW(Gestion->AjouterUneComposanteAuGroupe(TypeDateEffet::MakeAnnuel,
+                                                       TypeDateEffet::MakeAnnuel, g, S1,
+                                                       G::PartieDivision, false, false),
+                 EErreurGroupeComposanteCoursNormaux);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    FauxCours->Refuser = false;
+    EXPECT_EQ(Gestion->AjouterUneComposanteAuGroupe(TypeDateEffet::MakeAnnuel,
+                                                    TypeDateEffet::MakeAnnuel, g, S1,
+                                                    G::PartieDivision, false, false),
+              g);
+    EXPECT_TRUE(Base->XiRelationGroupeComposante->EstComposanteDuGroupe(g, G::PartieDivision, S1));
+    EXPECT_EQ(Dans(normal, G::PartieDivision, S1), semaines);
+    EXPECT_TRUE(Dans(sansLui, G::PartieDivision, S1).EstVide());
+}
+
+// A group joins a history course only when all its components are there on all the weeks.
+TEST_F(TEssaiComposantes, GroupeDansUnCoursHistorique) {
+    const TypeDomaine semaines = Semaines(2, 6);
+    const uint32_t historique = Cours(
+        {{G::PartieDivision, A}, {G::PartieDivision, B, Semaines(2, 4)}}, EnseignementHistorique);
+    const TInstantaneBase avant = Instantane();
+    try {
+        Gestion->AjouterGroupeACoursHistoriqueDeMemesComposantes(historique, semaines, Groupe);
+        ADD_FAILURE() << "B manque en semaines 5 et 6";
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), u"ajout sur historique possible seulement avec groupe dont "
+                               u"composantes déjà présentes"_s);
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Gestion->AjouterGroupeACoursHistoriqueDeMemesComposantes(historique, Semaines(2, 4),
+                                                                       Groupe),
+              historique);
+    EXPECT_EQ(Dans(historique, G::Groupe, Groupe), Semaines(2, 4));
+}
