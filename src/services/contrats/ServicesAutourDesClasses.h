@@ -108,6 +108,14 @@ TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E
             (ENTREE, bool, ACreeDansTav))                                                          \
     METHODE(TPtr<IResultat>, ModifierCreeDansTavTableau, (OUVERT, uint32_t, ATableauGroupes),      \
             (ENTREE, bool, ACreeDansTav), (ENTREE, TypeOptionOperationTableau, AOption))           \
+    METHODE(void, CreerAvecComposantes, (CONST, QString, ANom), (ENTREE, bool, ACreeParTav),       \
+            (ENTREE, bool, AMAJAutoDepuisTav), (ENTREE, TypeGenreRessource, AGenreComposante),     \
+            (OUVERT, uint32_t, ATableauComposantes), (SORTIE, uint32_t, ANumeroCree))              \
+    METHODE(void, CreerUnGroupeParPartieDedoublement, (ENTREE, uint32_t, ANumeroClasse),           \
+            (ENTREE, bool, ACreeParTav))                                                           \
+    METHODE(TPtr<IResultat>, CreerUnGroupeParPartieDedoublementTableau,                            \
+            (OUVERT, uint32_t, ATableauClasses), (ENTREE, bool, ACreeParTav),                      \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, DupliquerFratrie, (ENTREE, uint32_t, ANumeroGroupeSrc),                          \
             (CONST, QString, ANouveauNom), (ENTREE, bool, ACreeParTav),                            \
             (SORTIE, TCardinalDynArray, AGroupesModeles),                                          \

@@ -30,6 +30,8 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
+#include <optional>
+
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_AucunNomLibre, "Aucun nom libre pour %1")
 
 namespace {
@@ -103,6 +105,11 @@ void TServiceGroupe::DefinirProxies() {
     LierNumerosArticle(*info, {"ModifierContrat", "ModifierContratTableau"}, "ANumeroContrat",
                        base.XiContrat);
     LierNumerosArticle(*info, {"MettreAJourContratDeClasse"}, "ANumeroClasse", base.XiClasse);
+    LierNumerosArticle(*info, {"CreerAvecComposantes"}, "ANumeroCree", groupes);
+    LierNumerosArticle(*info, {"CreerUnGroupeParPartieDedoublement"}, "ANumeroClasse",
+                       base.XiClasse);
+    LierNumerosArticle(*info, {"CreerUnGroupeParPartieDedoublementTableau"},
+                       "ATableauClasses.Elements", base.XiClasse);
     LierNumerosArticle(*info, {"DupliquerFratrie"}, "ANumeroGroupeSrc", groupes);
     LierNumerosArticle(*info, {"DupliquerFratrie"}, "AGroupesModeles.Elements", groupes);
     LierNumerosArticle(*info, {"DupliquerFratrie"}, "AGroupesCrees.Elements", groupes);
@@ -434,4 +441,77 @@ TPtr<IResultat> TServiceGroupe::DupliquerFratrieTableau(std::span<const uint32_t
             DupliquerFratrie(AGroupe, QString(), ACreeParTav, modeles, copies);
         },
         familles, AOption, CreerResultatCreationTableauPartielle(false), BaseViVur()->XiGroupe);
+}
+
+void TServiceGroupe::CreerAvecComposantes(const QString &ANom, bool ACreeParTav,
+                                          bool AMAJAutoDepuisTav,
+                                          TypeGenreRessource AGenreComposante,
+                                          std::span<const uint32_t> ATableauComposantes,
+                                          uint32_t &ANumeroCree) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    uint32_t cree = 0;
+    Creer(ANom, ACreeParTav, AMAJAutoDepuisTav, cree);
+    const TPtr<IServiceGestionGroupe> gestion = DonnerService<IServiceGestionGroupe>(base);
+    for (const uint32_t c : ATableauComposantes)
+        gestion->AjouterUneComposanteAuGroupe(TypeDateEffet::MakeAnnuelAction,
+                                              TypeDateEffet::MakeAnnuel, cree, c, AGenreComposante,
+                                              false, true);
+    transaction.Valider();
+    ANumeroCree = cree;
+}
+
+void TServiceGroupe::CreerUnGroupeParPartieDedoublement(uint32_t ANumeroClasse, bool ACreeParTav) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiPartieDeClasse &parties = *base.XiPartieDeClasse;
+    const TXiPartition &partitions = *base.XiPartition;
+    const TXiRelationGroupeComposante &composantes = *base.XiRelationGroupeComposante;
+    const auto dedoublement = [&](uint32_t APartition) {
+        const TypeGenreGenerationAutomatiquePartie g =
+            partitions.GetGenerationAutomatique(APartition);
+        return g == GAPDedoublement || g == GAPDedoublementManuel;
+    };
+    const auto dansUnGroupe = [&](uint32_t APartie) {
+        return !composantes.GroupesDeComposante(TypeGenreRessource::PartieDivision, APartie)
+                    .isEmpty();
+    };
+    uint32_t partition = 0;
+    bool toutesGroupees = true;
+    for (const uint32_t p : partitions.PartitionsDeLaClasse(ANumeroClasse)) {
+        if (!dedoublement(p)) continue;
+        if (partition == 0) partition = p;
+        for (const uint32_t q : parties.PartiesDeLaPartition(p)) toutesGroupees &= dansUnGroupe(q);
+    }
+    if (toutesGroupees) return;
+    TGardeTransaction transaction(base);
+    const QString classe = base.XiClasse->GetExistant(ANumeroClasse).Nom;
+    for (const uint32_t valeur : {1u, 2u})
+        for (const uint32_t q : parties.PartiesDeLaPartition(partition)) {
+            const TypePartieDeClasse partie = parties.GetExistant(q);
+            if (partie.ValeurGeneration != valeur || dansUnGroupe(q)) continue;
+            // The half's own name when it already names its class, else both.
+            const QString propose =
+                partie.Nom.startsWith(classe) ? partie.Nom : classe + u' ' + partie.Nom;
+            const QString nom = ACreeParTav ? base.XiGroupe->NomTavLibre(propose)
+                                            : base.XiGroupe->NomDorvaneLibre(propose);
+            const uint32_t une[] = {q};
+            uint32_t cree = 0;
+            CreerAvecComposantes(nom, ACreeParTav, true, TypeGenreRessource::PartieDivision, une,
+                                 cree);
+        }
+    transaction.Valider();
+}
+
+TPtr<IResultat>
+TServiceGroupe::CreerUnGroupeParPartieDedoublementTableau(std::span<const uint32_t> ATableauClasses,
+                                                          bool ACreeParTav,
+                                                          TypeOptionOperationTableau AOption) {
+    TBaseViVur &base = *BaseViVur();
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(base);
+    const TPtr<IResultat> r = ParcourirTableau(
+        [&](uint32_t AClasse) { CreerUnGroupeParPartieDedoublement(AClasse, ACreeParTav); },
+        ATableauClasses, AOption, CreerResultatCreationTableauPartielle(false), base.XiGroupe);
+    if (transaction) transaction->Valider();
+    return r;
 }

@@ -68,6 +68,21 @@ public:
                                                bool ACreeDansTav,
                                                TypeOptionOperationTableau AOption) override;
 
+    // The group, then each component in array order through the component service, all or
+    // nothing.
+    void CreerAvecComposantes(const QString &ANom, bool ACreeParTav, bool AMAJAutoDepuisTav,
+                              TypeGenreRessource AGenreComposante,
+                              std::span<const uint32_t> ATableauComposantes,
+                              uint32_t &ANumeroCree) override;
+    // A group for each half of the class's first split that no group holds yet, named after
+    // the half (made free with the table's "_" rule); nothing when every split part of the
+    // class is already in a group.
+    void CreerUnGroupeParPartieDedoublement(uint32_t ANumeroClasse, bool ACreeParTav) override;
+    // One transaction around the loop with OOT_AnnulerSiErreur only.
+    TPtr<IResultat>
+    CreerUnGroupeParPartieDedoublementTableau(std::span<const uint32_t> ATableauClasses,
+                                              bool ACreeParTav,
+                                              TypeOptionOperationTableau AOption) override;
     // The group and its siblings (the groups met through the partitions of their parts)
     // copied onto new partitions and parts of the same classes, all or nothing; the models
     // (the group first) and their copies at the same positions, 0 for a model that does not

@@ -444,3 +444,43 @@ TEST_F(TEssaiComposantes, GroupeDansUnCoursHistorique) {
               historique);
     EXPECT_EQ(Dans(historique, G::Groupe, Groupe), Semaines(2, 4));
 }
+
+// One group per half of the class's split that no group holds yet, each on its half.
+TEST_F(TEssaiComposantes, GroupesDesMoitiesDeDedoublement) {
+    struct Cas {
+        const char *nom;
+        bool moitie1Groupee, moitie2Groupee;
+        int crees;
+    };
+    const Cas cas[] = {
+        {"aucune moitié groupée", false, false, 2},
+        {"moitié 2 groupée", false, true, 1},
+        {"deux moitiés groupées", true, true, 0},
+    };
+    for (const Cas &c : cas) {
+        TEcole e;
+        for (const auto &[partie, valeur] : {std::pair{e.S1, 1u}, std::pair{e.S2, 2u}}) {
+            TypePartieDeClasse p = e.Base->XiPartieDeClasse->GetExistant(partie);
+            p.ValeurGeneration = valeur;
+            e.Base->XiPartieDeClasse->Modifier(partie, p);
+        }
+        if (c.moitie1Groupee) e.NouveauGroupe(u"M1"_s, {e.S1});
+        if (c.moitie2Groupee) e.NouveauGroupe(u"M2"_s, {e.S2});
+        const uint32_t avant = e.Base->XiGroupe->NombreArticles();
+        e.Liste.GetService<IServiceGroupe>()->CreerUnGroupeParPartieDedoublement(e.Classe, true);
+        EXPECT_EQ(int(e.Base->XiGroupe->NombreArticles() - avant), c.crees) << c.nom;
+        for (const uint32_t partie : {e.S1, e.S2})
+            EXPECT_FALSE(
+                e.Base->XiRelationGroupeComposante->GroupesDeComposante(G::PartieDivision, partie)
+                    .isEmpty())
+                << c.nom;
+    }
+    // A component refused undoes the whole creation.
+    const TInstantaneBase avant = Instantane();
+    const uint32_t deuxFois[] = {A, A};
+    uint32_t cree = 0;
+    EXPECT_THROW(Liste.GetService<IServiceGroupe>()->CreerAvecComposantes(
+                     u"DOUBLE"_s, true, false, G::PartieDivision, deuxFois, cree),
+                 EErreurGroupeComposanteDansGroupe);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
