@@ -38,6 +38,7 @@
 #include "services/groupes/ServiceGestionGAEV.h"
 #include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
+#include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/historique/ServiceHistorique.h"
 #include "services/parametres/ServiceO365.h"
@@ -279,7 +280,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGroupe", &Fabriquer<TServiceGroupe>},
         {2, "TServiceGroupeCompatibiliteEleve"},
         {2, "TServiceGroupeGEP"},
-        {2, "TServiceHabillageCoursDirect"},
+        {2, "TServiceHabillageCoursDirect", &Fabriquer<TServiceHabillageCoursDirect>},
         {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
         {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
         {2, "TServiceIdSourceIdentifiant"},

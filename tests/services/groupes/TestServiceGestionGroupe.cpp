@@ -1,6 +1,7 @@
 #include "services/groupes/ServiceGestionGAEV.h"
 #include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
+#include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/support/FauxServicesCours.h"
@@ -97,6 +98,7 @@ struct TEssaiComposantes : TEcoleSuppressionEssai {
         Creer<TServiceGestionGroupe>(&Liste, Base.get());
         Creer<TServiceParametresConfiguration>(&Liste, Base.get());
         Creer<TServiceGestionGAEV>(&Liste, Base.get());
+        Creer<TServiceHabillageCoursDirect>(&Liste, Base.get());
         FauxCours = Creer<TCoursComposantes>(&Liste, Base.get());
         FauxSubstitut = Creer<TSubstitutComposantes>(&Liste, Base.get());
         Gestion = Liste.GetService<IServiceGestionGroupe>();
@@ -483,4 +485,93 @@ TEST_F(TEssaiComposantes, GroupesDesMoitiesDeDedoublement) {
                      u"DOUBLE"_s, true, false, G::PartieDivision, deuxFois, cree),
                  EErreurGroupeComposanteDansGroupe);
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
+// Naming the group of a two-class course: the trial announces a creation; the real call
+// makes a group of exactly those classes, which the course holds on the weeks both are
+// there; a second course of the same classes named with it joins that group.
+TEST_F(TEssaiComposantes, NommerLeGroupeDUnCours) {
+    const TPtr<IServiceHabillageCoursDirect> habillage =
+        Liste.GetService<IServiceHabillageCoursDirect>();
+    const TypeDomaine domaine = Semaines(2, 10);
+    const uint32_t premier = Cours({{G::Classe, Classe}, {G::Classe, Autre, Semaines(1, 20)}});
+    const uint32_t second = Cours({{G::Classe, Classe}, {G::Classe, Autre, Semaines(1, 20)}});
+    const uint32_t cours[] = {premier, second};
+    TCardinalDynArray groupes;
+    EXPECT_EQ(habillage->NommerGroupes(cours, true, QString(), domaine, true, true, groupes),
+              TypeRefusNommageGroupeCours{crngc_OK_SansSaisie});
+    uint32_t g = 0;
+    EXPECT_EQ(habillage->NommerGroupe(premier, true, QString(), domaine, true, true, {}, g),
+              crngc_OK_Creation);
+    EXPECT_EQ(g, 0u);
+
+    const uint32_t avant = Base->XiGroupe->NombreArticles();
+    const TypeRefusNommageGroupeCours r =
+        habillage->NommerGroupes(cours, true, QString(), domaine, true, false, groupes);
+    EXPECT_TRUE(r.Contient(crngc_OK_Creation));
+    EXPECT_FALSE(r.Contient(crngc_Exception));
+    EXPECT_EQ(Base->XiGroupe->NombreArticles(), avant + 1);
+    ASSERT_EQ(groupes.size(), 1);
+    g = groupes.first();
+    EXPECT_EQ(Composantes(g),
+              (TypeEnsembleGenreRessourceEtNumero{{G::Classe, Classe}, {G::Classe, Autre}}));
+    EXPECT_EQ(Base->XiGroupe->GetExistant(g).NomTav, u"3A-3B"_s);
+    for (const uint32_t c : cours) EXPECT_EQ(Dans(c, G::Groupe, g), Semaines(1, 20)) << c;
+}
+
+// What the naming refuses, leaving the base as it was; a given name of a group of other
+// components is incompatible, and a course holding its one group of the same components
+// renames it.
+TEST_F(TEssaiComposantes, NommerLeGroupeRefusEtRenommage) {
+    const TPtr<IServiceHabillageCoursDirect> habillage =
+        Liste.GetService<IServiceHabillageCoursDirect>();
+    const TypeDomaine domaine = Semaines(2, 10);
+    struct Cas {
+        const char *nom;
+        std::initializer_list<TRessourceEssai> ressources;
+        TypeCodeRefusNommageGroupeCours code;
+    };
+    const Cas cas[] = {
+        {"sans classe", {{G::Professeur, Prof}}, crngc_CoursPasDeRessourceEleve},
+        {"une classe", {{G::Classe, Classe}}, crngc_CoursPasDeGroupe},
+        {"classe absente en partie",
+         {{G::Classe, Classe}, {G::Classe, Autre, Semaines(5, 20)}},
+         crngc_RessourcesNonConstantes},
+        {"nom d'un groupe incompatible",
+         {{G::Classe, Classe}, {G::Classe, Autre}},
+         crngc_GroupeIncompatible},
+    };
+    for (const Cas &c : cas) {
+        const uint32_t cours = Cours(c.ressources);
+        const TInstantaneBase avant = Instantane();
+        uint32_t g = 0;
+        EXPECT_EQ(habillage->NommerGroupe(cours, false, u"G1"_s, domaine, true, false, {}, g),
+                  c.code)
+            << c.nom;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.nom;
+    }
+    const uint32_t h = NouveauGroupe(u"H"_s, {A, B});
+    const uint32_t cours = Cours({{G::Groupe, h}, {G::PartieDivision, A}, {G::PartieDivision, B}});
+    uint32_t g = 0;
+    EXPECT_EQ(habillage->NommerGroupe(cours, true, QString(), domaine, true, true, {}, g),
+              crngc_OK_Renommage);
+    EXPECT_EQ(habillage->NommerGroupe(cours, false, u"NOUVEAU"_s, domaine, true, false, {}, g),
+              crngc_OK_Renommage);
+    EXPECT_EQ(g, h);
+    EXPECT_EQ(Base->XiGroupe->GetExistant(h).NomTav, u"NOUVEAU"_s);
+}
+
+// Generated names give up after a bounded number of attempts; the classification reports it.
+TEST_F(TEssaiComposantes, NommageSansNomLibre) {
+    for (int k = 0; k < 1000; ++k) {
+        TypeGroupe g = Base->XiGroupe->Defaut();
+        g.NomTav = g.NomDorvane = k == 0 ? u"3A-3B"_s : u"3A-3B_%1"_s.arg(k);
+        Base->XiGroupe->Creer(g);
+    }
+    const uint32_t cours[] = {Cours({{G::Classe, Classe}, {G::Classe, Autre}})};
+    TCardinalDynArray groupes;
+    EXPECT_EQ(Liste.GetService<IServiceHabillageCoursDirect>()->NommerGroupes(
+                  cours, true, QString(), DomainePlein, true, false, groupes),
+              TypeRefusNommageGroupeCours{crngc_Exception});
+    EXPECT_TRUE(groupes.isEmpty());
 }
