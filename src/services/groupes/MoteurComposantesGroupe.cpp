@@ -442,3 +442,14 @@ uint32_t AjouterComposanteGroupeEtCours(TBaseViVur &ABase, const TypeDateEffet &
     }
     return cible;
 }
+
+TVerrouAnnulationsSubstituts::TVerrouAnnulationsSubstituts(TBaseViVur &ABase)
+    : FService(DonnerService<IServiceSubstitut>(ABase)) {
+    FService->VerrouillerMajAnnulationsPourFairePlace();
+}
+
+TVerrouAnnulationsSubstituts::~TVerrouAnnulationsSubstituts() {
+    try {
+        FService->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (...) {}
+}

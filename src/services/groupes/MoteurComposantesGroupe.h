@@ -5,11 +5,13 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
+#include "core/objets/Interface.h"
 
 #include <cstdint>
 #include <span>
 
 class TBaseViVur;
+struct IServiceSubstitut;
 
 // The routines the group-component service stands on: the copy of a group that keeps its
 // past, and the group rows of history courses. History courses are frozen: their relation
@@ -78,4 +80,18 @@ private:
     TBaseViVur &FBase;
     TypeDomaine FVerrous;
     bool FRestitue = false;
+};
+
+// The substitute service's making-room lock for one scope, given back also when an exception
+// passes.
+class TVerrouAnnulationsSubstituts {
+public:
+    explicit TVerrouAnnulationsSubstituts(TBaseViVur &ABase);
+    TVerrouAnnulationsSubstituts(const TVerrouAnnulationsSubstituts &) = delete;
+    TVerrouAnnulationsSubstituts &operator=(const TVerrouAnnulationsSubstituts &) = delete;
+    ~TVerrouAnnulationsSubstituts();
+    IServiceSubstitut &Service() const { return *FService; }
+
+private:
+    TPtr<IServiceSubstitut> FService;
 };

@@ -4,20 +4,67 @@
 
 #include "calc/contrats/ServicesCoursAnnexes.h"
 
-#include <cstdint>
+#include "school/types/DateEffet.h"
+#include "school/types/GAEV.h"
 
-// The variable-size groups of courses: the read-only analyses the course sheets, the
-// component service and the resource lists ask. In process only (a local proxy).
-class TServiceGestionGAEV : public TServiceDizudo, public IServiceIntegriteGAEV {
-    TAV_INTERFACES(TServiceGestionGAEV, TServiceDizudo, IServiceIntegriteGAEV)
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/services/InterfaceDecrite.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+// A set of TypeCauseRefusGAEV, one bit per cause by ordinal.
+using TypeCausesRefusGAEV = uint16_t;
+// Only substitute courses stand in the way: their deletion, when allowed, clears them.
+inline constexpr TypeCausesRefusGAEV CausesGAEVTolerables = 0x0244;
+
+// The switch of a course's partitions to or from variable-size groups: every partition tied
+// to the course through its parts, their groups, their other courses and their sibling parts
+// goes with it. Refused with the causes' identifiers, written one after the other.
+#define TAV_METHODES_IServiceGestionGAEV(METHODE)                                                  \
+    METHODE(void, ModifierGAEVDuCours, (ENTREE, uint32_t, ANumeroCours),                           \
+            (CONST, TypeDateEffet, ADateEffet), (ENTREE, bool, AGAEV),                             \
+            (ENTREE, bool, AAutoriserSuppressionSubstituts), (ENTREE, bool, APropagerPartitions),  \
+            (OUVERT, uint32_t, ATableauPartitions))
+TAV_INTERFACE_DECRITE(IServiceGestionGAEV, IInterface, "{6C1F4A87-3D29-4E5B-B0A6-92E7D8C5F314}",
+                      TAV_METHODES_IServiceGestionGAEV)
+
+// What the analysis of a switch finds.
+struct TAnalyseGAEV {
+    TypeCausesRefusGAEV Causes = 0;
+    TypeEnsembleCardinal Partitions, Substituts, Concernes;
+};
+
+// The variable-size groups of courses: the switch, and the read-only analyses the course
+// sheets, the component service and the resource lists ask (those in process only).
+class TServiceGestionGAEV : public TServiceDizudo,
+                            public IServiceGestionGAEV,
+                            public IServiceIntegriteGAEV {
+    TAV_INTERFACES(TServiceGestionGAEV, TServiceDizudo, IServiceGestionGAEV, IServiceIntegriteGAEV)
     TAV_CLASSE(TServiceGestionGAEV, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
+
+    // Without APropagerPartitions the partitions found must be those of ATableauPartitions
+    // (order and repeats aside). All or nothing.
+    void ModifierGAEVDuCours(uint32_t ANumeroCours, const TypeDateEffet &ADateEffet, bool AGAEV,
+                             bool AAutoriserSuppressionSubstituts, bool APropagerPartitions,
+                             std::span<const uint32_t> ATableauPartitions) override;
 
     // A group without component accepts anything; otherwise the component has the group's
     // variable-size state, and a variable-size group takes no second part of a class.
     bool ComposanteCompatibleAvecGroupe(uint32_t ANumeroGroupe, TypeGenreRessource AGenreComposante,
                                         uint32_t ANumeroComposante) override;
+
+    // The analysis of a switch on: AStop ends at the first blocking cause, AAutoriser lets
+    // substitute courses stand in the way (they are listed to go).
+    TAnalyseGAEV Analyser(uint32_t ACours, const TypeDateEffet &ADateEffet, bool AStop,
+                          bool AAutoriser);
+    // The identifiers of the causes, with nothing between them; those of the substitute
+    // courses left out when they may go.
+    static QString MessageCauses(TypeCausesRefusGAEV ACauses, bool AAutoriser);
 
 protected:
     void DefinirProxies() override;

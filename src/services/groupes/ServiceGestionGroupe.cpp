@@ -466,8 +466,7 @@ uint16_t TServiceGestionGroupe::TesterAjoutComposante(
     AMembresComposante.clear();
     uint16_t refus = 0;
     TGardeTransaction transaction(base);
-    const TPtr<IServiceSubstitut> substitution = DonnerService<IServiceSubstitut>(base);
-    substitution->VerrouillerMajAnnulationsPourFairePlace();
+    const TVerrouAnnulationsSubstituts verrou(base);
     try {
         AjouterComposanteGroupeEtCours(base, ADateEffetAjout, ADateEffetLiens, ANumeroGroupe,
                                        ANumeroComposante, AGenreComposante, options,
@@ -489,9 +488,6 @@ uint16_t TServiceGestionGroupe::TesterAjoutComposante(
     } catch (...) {
         refus = 1u << 7;
     }
-    try {
-        substitution->DeverrouillerMajAnnulationsPourFairePlace();
-    } catch (...) {}
     transaction.Annuler();
     return refus;
 }

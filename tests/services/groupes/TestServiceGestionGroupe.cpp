@@ -1,3 +1,4 @@
+#include "services/classes/ServicePartition.h"
 #include "services/groupes/ServiceGestionGAEV.h"
 #include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
@@ -99,6 +100,7 @@ struct TEssaiComposantes : TEcoleSuppressionEssai {
         Creer<TServiceParametresConfiguration>(&Liste, Base.get());
         Creer<TServiceGestionGAEV>(&Liste, Base.get());
         Creer<TServiceHabillageCoursDirect>(&Liste, Base.get());
+        Creer<TServicePartition>(&Liste, Base.get());
         FauxCours = Creer<TCoursComposantes>(&Liste, Base.get());
         FauxSubstitut = Creer<TSubstitutComposantes>(&Liste, Base.get());
         Gestion = Liste.GetService<IServiceGestionGroupe>();
@@ -574,4 +576,54 @@ TEST_F(TEssaiComposantes, NommageSansNomLibre) {
                   cours, true, QString(), DomainePlein, true, false, groupes),
               TypeRefusNommageGroupeCours{crngc_Exception});
     EXPECT_TRUE(groupes.isEmpty());
+}
+
+// A course's parts switched to variable-size groups: a substitute course with a whole class
+// refuses it unless substitutes may go, and then goes first; a fixed cut never switches; the
+// partitions passed must be those found.
+TEST_F(TEssaiComposantes, PassageEnGAEV) {
+    struct Cas {
+        const char *nom;
+        TypeGenreGenerationAutomatiquePartie generation;
+        bool autoriser, propager;
+        int partitionsPassees; // how many times the partition is passed
+        QString refus;         // empty: the switch is made
+    };
+    const Cas cas[] = {
+        {"substitut mixte", GAPAucun, false, true, 0, u"CRGAEV_CoursSubstitutMixte"_s},
+        {"substitut mixte autorisé", GAPAucun, true, true, 0, QString()},
+        {"coupe fixe", GAPFillesGarcons, true, true, 0, u"CRGAEV_PartieFixe"_s},
+        {"partitions non passées", GAPAucun, true, false, 0,
+         u"Modifications des partitions non passées en paramètres interdite"_s},
+        {"partition passée deux fois", GAPAucun, true, false, 2, QString()},
+    };
+    for (const Cas &c : cas) {
+        TEcole e;
+        const uint32_t classe = e.Base->CreerClasse(u"4A"_s);
+        const uint32_t partition = e.Partition(classe, c.generation, u"AP"_s);
+        const uint32_t x = e.Partie(classe, partition, u"X"_s);
+        e.Partie(classe, partition, u"Y"_s);
+        const uint32_t normal = e.Cours({{G::PartieDivision, x}});
+        const uint32_t substitut =
+            e.Cours({{G::PartieDivision, x}, {G::Classe, classe}}, EnseignementRemplacement);
+        const std::vector<uint32_t> passees(size_t(c.partitionsPassees), partition);
+        const TInstantaneBase avant = e.Instantane();
+        const TPtr<IServiceGestionGAEV> gaev = e.Liste.GetService<IServiceGestionGAEV>();
+        if (!c.refus.isEmpty()) {
+            try {
+                gaev->ModifierGAEVDuCours(normal, TypeDateEffet::MakeAnnuel, true, c.autoriser,
+                                          c.propager, passees);
+                ADD_FAILURE() << c.nom;
+            } catch (const EOperationNonApplicable &x) {
+                EXPECT_EQ(x.Message(), c.refus) << c.nom;
+            }
+            EXPECT_EQ(TInstantaneBase::Difference(avant, e.Instantane()), QString()) << c.nom;
+            EXPECT_FALSE(e.FauxSubstitut->Appels.contains(u"enlever %1"_s.arg(substitut))) << c.nom;
+            continue;
+        }
+        gaev->ModifierGAEVDuCours(normal, TypeDateEffet::MakeAnnuel, true, c.autoriser, c.propager,
+                                  passees);
+        EXPECT_TRUE(e.Base->XiPartition->EstGaev(partition)) << c.nom;
+        EXPECT_TRUE(e.FauxSubstitut->Appels.contains(u"enlever %1"_s.arg(substitut))) << c.nom;
+    }
 }

@@ -145,8 +145,8 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
     // The low-level course service, the substitutes API, the links between class parts, the
-    // groups and the group components publish two interfaces each.
-    EXPECT_EQ(proxies.size(), avant + actives + 5);
+    // groups, the group components and the variable-size groups publish two interfaces each.
+    EXPECT_EQ(proxies.size(), avant + actives + 6);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
