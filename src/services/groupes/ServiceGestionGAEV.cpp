@@ -261,7 +261,62 @@ TypeEnsembleCardinal PartitionsARetirer(TBaseViVur &ABase, uint32_t ACours) {
     return partitions;
 }
 
+// The normal courses among ACours, less the courses of AExclus, the children of the parents
+// of AExclus and the children of every parent left.
+TCardinalDynArray CoursNormauxRestants(const TBaseViVur &ABase, TypeEnsembleCardinal ACours,
+                                       std::span<const uint32_t> AExclus) {
+    const TXiCours &cours = *ABase.XiCours;
+    for (const uint32_t c : AExclus) {
+        ACours.Remove(c);
+        if (cours.EstCoursPere(c))
+            for (const uint32_t f : cours.CoursFilsDe(c)) ACours.Remove(f);
+    }
+    TCardinalDynArray r;
+    for (const uint32_t c : ACours.Items())
+        if (cours.Existe(c) && cours.GetStatutCours(c) == EnseignementNormal) r.append(c);
+    TypeEnsembleCardinal enfants;
+    for (const uint32_t c : r)
+        if (cours.EstCoursPere(c))
+            for (const uint32_t f : cours.CoursFilsDe(c)) enfants.Add(f);
+    r.removeIf([&](uint32_t c) { return enfants.Contains(c); });
+    return r;
+}
+
 } // namespace
+
+uint16_t TServiceGestionGAEV::AnalyserMiseEnGAEVDuCours(const TypeDateEffet &ADateEffet,
+                                                        uint32_t ANumeroCours,
+                                                        TCardinalDynArray &ATableauCoursConcernes) {
+    const TAnalyseGAEV analyse = Analyser(ANumeroCours, ADateEffet, false, true);
+    const uint32_t un[] = {ANumeroCours};
+    ATableauCoursConcernes = CoursNormauxRestants(*BaseViVur(), analyse.Concernes, un);
+    return analyse.Causes;
+}
+
+uint16_t TServiceGestionGAEV::AnalyserMiseEnGAEVDesCours(
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
+    TCardinalDynArray &ATableauCoursSansRefus,
+    TCardinalDynArray &ATableauCoursAvecSuppressionSubstituts,
+    TCardinalDynArray &ATableauCoursConcernes) {
+    TypeEnsembleCardinal sansRefus, avecSuppression, concernes;
+    uint16_t causes = 0;
+    for (const uint32_t c : ATableauCours) {
+        TCardinalDynArray liste;
+        const uint16_t propres = AnalyserMiseEnGAEVDuCours(ADateEffet, c, liste);
+        causes |= propres;
+        if (propres == 0)
+            sansRefus.Add(c);
+        else if ((propres & ~CausesGAEVTolerables) == 0)
+            avecSuppression.Add(c);
+        else
+            continue;
+        concernes.Add(std::span<const uint32_t>(liste));
+    }
+    ATableauCoursSansRefus = sansRefus.Items();
+    ATableauCoursAvecSuppressionSubstituts = avecSuppression.Items();
+    ATableauCoursConcernes = CoursNormauxRestants(*BaseViVur(), concernes, ATableauCours);
+    return causes;
+}
 
 void TServiceGestionGAEV::DefinirProxies() {
     TBaseViVur &base = *BaseViVur();

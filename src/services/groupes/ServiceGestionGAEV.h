@@ -53,6 +53,16 @@ public:
                              bool AAutoriserSuppressionSubstituts, bool APropagerPartitions,
                              std::span<const uint32_t> ATableauPartitions) override;
 
+    // Without stopping at the first cause, substitute courses allowed to go.
+    uint16_t AnalyserMiseEnGAEVDuCours(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                                       TCardinalDynArray &ATableauCoursConcernes) override;
+    // A course without cause is without refusal, one with tolerable causes only goes with its
+    // substitutes; the others bring no concerned course.
+    uint16_t AnalyserMiseEnGAEVDesCours(const TypeDateEffet &ADateEffet,
+                                        std::span<const uint32_t> ATableauCours,
+                                        TCardinalDynArray &ATableauCoursSansRefus,
+                                        TCardinalDynArray &ATableauCoursAvecSuppressionSubstituts,
+                                        TCardinalDynArray &ATableauCoursConcernes) override;
     // A group without component accepts anything; otherwise the component has the group's
     // variable-size state, and a variable-size group takes no second part of a class.
     bool ComposanteCompatibleAvecGroupe(uint32_t ANumeroGroupe, TypeGenreRessource AGenreComposante,

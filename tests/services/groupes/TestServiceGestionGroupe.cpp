@@ -627,3 +627,36 @@ TEST_F(TEssaiComposantes, PassageEnGAEV) {
         EXPECT_TRUE(e.FauxSubstitut->Appels.contains(u"enlever %1"_s.arg(substitut))) << c.nom;
     }
 }
+
+// The analyses gather every cause and the other normal courses a switch would carry along;
+// over several courses each is sorted by what refuses it.
+TEST_F(TEssaiComposantes, AnalysesDuPassageEnGAEV) {
+    const uint32_t classe = Base->CreerClasse(u"4A"_s);
+    const uint32_t libre = Partition(classe, GAPAucun, u"AP"_s);
+    const uint32_t x = Partie(classe, libre, u"X"_s);
+    Partie(classe, libre, u"Y"_s);
+    const uint32_t fixe = Partition(Autre, GAPFillesGarcons, u"FG"_s);
+    const uint32_t filles = Partie(Autre, fixe, u"F"_s);
+    const uint32_t normal = Cours({{G::PartieDivision, x}});
+    const uint32_t voisin = Cours({{G::PartieDivision, x}});
+    Cours({{G::PartieDivision, x}, {G::Classe, classe}}, EnseignementRemplacement);
+    const uint32_t coupe = Cours({{G::PartieDivision, filles}});
+    const auto bit = [](TypeCauseRefusGAEV C) { return uint16_t(1u << C); };
+
+    const TPtr<IServiceIntegriteGAEV> integrite = Liste.GetService<IServiceIntegriteGAEV>();
+    const TInstantaneBase avant = Instantane();
+    TCardinalDynArray concernes;
+    EXPECT_EQ(integrite->AnalyserMiseEnGAEVDuCours(TypeDateEffet::MakeAnnuel, normal, concernes),
+              bit(CRGAEV_CoursSubstitutMixte));
+    EXPECT_EQ(concernes, TCardinalDynArray{voisin});
+
+    const uint32_t tableau[] = {normal, coupe};
+    TCardinalDynArray sansRefus, avecSuppression;
+    EXPECT_EQ(integrite->AnalyserMiseEnGAEVDesCours(TypeDateEffet::MakeAnnuel, tableau, sansRefus,
+                                                    avecSuppression, concernes),
+              bit(CRGAEV_CoursSubstitutMixte) | bit(CRGAEV_PartieFixe));
+    EXPECT_TRUE(sansRefus.isEmpty());
+    EXPECT_EQ(avecSuppression, TCardinalDynArray{normal});
+    EXPECT_EQ(concernes, TCardinalDynArray{voisin});
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
