@@ -95,6 +95,8 @@ TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
             (SORTIE, TCardinalDynArray, ATableauCoursSansRefus),                                   \
             (SORTIE, TCardinalDynArray, ATableauCoursAvecSuppressionSubstituts),                   \
             (SORTIE, TCardinalDynArray, ATableauCoursConcernes))                                   \
+    METHODE(void, CoursConcernesParRetraitGAEV, (OUVERT, uint32_t, ATableauCours),                 \
+            (SORTIE, TCardinalDynArray, ATableauCoursConcernes))                                   \
     METHODE(bool, ComposanteCompatibleAvecGroupe, (ENTREE, uint32_t, ANumeroGroupe),               \
             (ENTREE, TypeGenreRessource, AGenreComposante), (ENTREE, uint32_t, ANumeroComposante))
 TAV_INTERFACE_DECRITE(IServiceIntegriteGAEV, IInterface, "{E469ED15-A2FC-494C-9934-DC73C0013DB7}",

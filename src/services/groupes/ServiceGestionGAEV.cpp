@@ -231,7 +231,8 @@ private:
 
 // The partitions to switch off: every part reached adds its partition; only a part of a
 // variable-size partition leads further.
-TypeEnsembleCardinal PartitionsARetirer(TBaseViVur &ABase, uint32_t ACours) {
+TypeEnsembleCardinal PartitionsARetirer(TBaseViVur &ABase, uint32_t ACours,
+                                        TypeEnsembleCardinal *AConcernes = nullptr) {
     TAnalyseur analyseur(ABase, TypeDateEffet::MakeAnnuel, false, true);
     const TXiRelationCoursRessource &rcr = *ABase.XiRelationCoursRessource;
     const TXiRelationGroupeComposante &composantes = *ABase.XiRelationGroupeComposante;
@@ -250,9 +251,15 @@ TypeEnsembleCardinal PartitionsARetirer(TBaseViVur &ABase, uint32_t ACours) {
             if (!ABase.XiPartition->EstGaev(partition)) continue;
             for (const uint32_t g : composantes.GroupesDeComposante(G::PartieDivision, p))
                 suivantes.Add(composantes.PartiesDuGroupe(g));
-            for (const uint32_t c : analyseur.CoursDePartie(p))
+            for (const uint32_t c : analyseur.CoursDePartie(p)) {
+                if (AConcernes) {
+                    AConcernes->Add(c);
+                    if (ABase.XiCours->EstCoursFils(c))
+                        AConcernes->Add(ABase.XiCours->GetNumeroCoursPere(c));
+                }
                 suivantes.Add(
                     rcr.RessourcesDuCours(c, G::PartieDivision, DomainePlein, false, true));
+            }
             suivantes.Add(ABase.XiPartieDeClasse->AutresPartiesDeLaPartition(p));
         }
         suivantes.Remove(visitees);
@@ -263,13 +270,19 @@ TypeEnsembleCardinal PartitionsARetirer(TBaseViVur &ABase, uint32_t ACours) {
 
 // The normal courses among ACours, less the courses of AExclus, the children of the parents
 // of AExclus and the children of every parent left.
+// With AAussiPereSansFrere, the father of an excluded child without sibling goes too.
 TCardinalDynArray CoursNormauxRestants(const TBaseViVur &ABase, TypeEnsembleCardinal ACours,
-                                       std::span<const uint32_t> AExclus) {
+                                       std::span<const uint32_t> AExclus,
+                                       bool AAussiPereSansFrere = false) {
     const TXiCours &cours = *ABase.XiCours;
     for (const uint32_t c : AExclus) {
         ACours.Remove(c);
         if (cours.EstCoursPere(c))
             for (const uint32_t f : cours.CoursFilsDe(c)) ACours.Remove(f);
+        if (AAussiPereSansFrere && cours.EstCoursFils(c)) {
+            const uint32_t pere = cours.GetNumeroCoursPere(c);
+            if (cours.CoursFilsDe(pere).size() == 1) ACours.Remove(pere);
+        }
     }
     TCardinalDynArray r;
     for (const uint32_t c : ACours.Items())
@@ -316,6 +329,20 @@ uint16_t TServiceGestionGAEV::AnalyserMiseEnGAEVDesCours(
     ATableauCoursAvecSuppressionSubstituts = avecSuppression.Items();
     ATableauCoursConcernes = CoursNormauxRestants(*BaseViVur(), concernes, ATableauCours);
     return causes;
+}
+
+void TServiceGestionGAEV::CoursConcernesParRetraitGAEV(std::span<const uint32_t> ATableauCours,
+                                                       TCardinalDynArray &ATableauCoursConcernes) {
+    TBaseViVur &base = *BaseViVur();
+    TypeEnsembleCardinal tous;
+    for (const uint32_t c : ATableauCours) {
+        if (!base.XiCours->Existe(c)) continue;
+        TypeEnsembleCardinal concernes;
+        PartitionsARetirer(base, c, &concernes);
+        const uint32_t un[] = {c};
+        tous.Add(std::span<const uint32_t>(CoursNormauxRestants(base, concernes, un, true)));
+    }
+    ATableauCoursConcernes = CoursNormauxRestants(base, tous, ATableauCours, true);
 }
 
 void TServiceGestionGAEV::DefinirProxies() {

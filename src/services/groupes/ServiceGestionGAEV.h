@@ -63,6 +63,8 @@ public:
                                         TCardinalDynArray &ATableauCoursSansRefus,
                                         TCardinalDynArray &ATableauCoursAvecSuppressionSubstituts,
                                         TCardinalDynArray &ATableauCoursConcernes) override;
+    void CoursConcernesParRetraitGAEV(std::span<const uint32_t> ATableauCours,
+                                      TCardinalDynArray &ATableauCoursConcernes) override;
     // A group without component accepts anything; otherwise the component has the group's
     // variable-size state, and a variable-size group takes no second part of a class.
     bool ComposanteCompatibleAvecGroupe(uint32_t ANumeroGroupe, TypeGenreRessource AGenreComposante,

@@ -660,3 +660,27 @@ TEST_F(TEssaiComposantes, AnalysesDuPassageEnGAEV) {
     EXPECT_EQ(concernes, TCardinalDynArray{voisin});
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
 }
+
+// Switching off reaches the courses of every part met through variable-size partitions only.
+TEST_F(TEssaiComposantes, CoursConcernesParRetraitGAEV) {
+    const uint32_t classe = Base->CreerClasse(u"4A"_s);
+    TypePartition p = Base->XiPartition->Defaut();
+    p.Nom = u"AP"_s;
+    p.NumeroClasse = classe;
+    p.Gaev = true;
+    const uint32_t gaev = Base->XiPartition->Creer(p);
+    const uint32_t x = Partie(classe, gaev, u"X"_s);
+    const uint32_t y = Partie(classe, gaev, u"Y"_s);
+    const uint32_t surX = Cours({{G::PartieDivision, x}});
+    const uint32_t surY = Cours({{G::PartieDivision, y}});
+    const uint32_t ailleurs = Cours({{G::PartieDivision, A}});
+    Cours({{G::PartieDivision, y}}, EnseignementRemplacement);
+    const TPtr<IServiceIntegriteGAEV> integrite = Liste.GetService<IServiceIntegriteGAEV>();
+    TCardinalDynArray concernes;
+    const uint32_t depuisX[] = {surX};
+    integrite->CoursConcernesParRetraitGAEV(depuisX, concernes);
+    EXPECT_EQ(concernes, TCardinalDynArray{surY});
+    const uint32_t depuisA[] = {ailleurs};
+    integrite->CoursConcernesParRetraitGAEV(depuisA, concernes);
+    EXPECT_TRUE(concernes.isEmpty());
+}
