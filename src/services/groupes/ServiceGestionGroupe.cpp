@@ -1,6 +1,9 @@
 #include "services/groupes/ServiceGestionGroupe.h"
+#include "services/classes/ServicePartition.h"
+#include "services/contrats/ServicePartieDeClasse.h"
 #include "services/groupes/MoteurComposantesGroupe.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
+#include "services/parties/ServiceGestionParties.h"
 
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
@@ -490,4 +493,53 @@ uint16_t TServiceGestionGroupe::TesterAjoutComposante(
     }
     transaction.Annuler();
     return refus;
+}
+
+uint16_t TServiceGestionGroupe::TesterSuperpositionGroupes(uint32_t ANumeroGroupe1,
+                                                           uint32_t ANumeroGroupe2,
+                                                           uint32_t ANumeroClasse,
+                                                           TDateTime ADateDebut,
+                                                           TDateTime ADateFin) {
+    constexpr uint16_t SansPartie = 1u << 11, Autre = 1u << 12;
+    if (ANumeroGroupe1 == 0 || ANumeroGroupe2 == 0 || ANumeroClasse == 0) return Autre;
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    uint32_t partition = 0;
+    uint32_t parties[2] = {0, 0};
+    const uint32_t groupes[2] = {ANumeroGroupe1, ANumeroGroupe2};
+    for (int i = 0; i < 2; ++i) {
+        const TCardinalDynArray dansClasse =
+            base.XiRelationGroupeComposante->PartiesDuGroupeDansClasse(groupes[i], ANumeroClasse);
+        if (dansClasse.size() >= 2) {
+            transaction.Annuler();
+            return SansPartie;
+        }
+        if (dansClasse.size() == 1) {
+            parties[i] = dansClasse.first();
+            continue;
+        }
+        // A part of the class made for the trial, the group given it without any copy.
+        if (partition == 0)
+            DonnerService<IServicePartition>(base)->Creer(
+                QStringLiteral("_PartitionBidonPourTestSuperposition"), ANumeroClasse,
+                GADorvaneGAEV, true, partition);
+        DonnerService<IServicePartieDeClasse>(base)->CreerParGenerationAuto(
+            QStringLiteral("_PartieBidonPourTestAjoutEleve"), ANumeroClasse, partition,
+            GAPDorvaneNonGAEV, 0, parties[i]);
+        TOptionsAjoutComposante options;
+        options.Essai = true;
+        TGenreRessourceEtNumeroDynArray membres;
+        AjouterComposanteGroupeEtCours(base, TypeDateEffet::MakeAnnuelAction,
+                                       TypeDateEffet::MakeAnnuel, groupes[i], parties[i],
+                                       G::PartieDivision, options, membres);
+    }
+    const TypeMotifsRefusLien motifs =
+        DonnerService<IServiceIntegriteGestionParties>(base)->TesterLienPartiesEntreDates(
+            parties[0], parties[1], ADateDebut, ADateFin);
+    transaction.Annuler();
+    // Kinds 0 to 5 and 7 to 9 keep their bit; the others stand together as bit 12.
+    constexpr uint16_t Gardes = 0x03BF;
+    uint16_t r = uint16_t(motifs & Gardes);
+    if (motifs & ~Gardes) r |= Autre;
+    return r;
 }

@@ -17,6 +17,10 @@
 // state, 3 normal courses, 4 history courses, 5 substitutes, 6 copy of the group, 7 any
 // other exception. TesterSuppressionComposante: bit 0 marks, bit 1 evaluations, bit 2
 // internships (never set: they do not refuse), bit 3 any other exception.
+// TesterSuperpositionGroupes: the dated link check between the class's part of each group
+// (a placeholder part made for a group without one), its refusal kinds 0 to 5 and 7 to 9
+// keeping their bits; bit 11 alone when a group has two parts of the class or more, bit 12
+// for a number 0 or any other refusal.
 #define TAV_METHODES_IServiceIntegriteGestionGroupe(METHODE)                                       \
     METHODE(uint16_t, TesterAjoutComposante, (CONST, TypeDateEffet, ADateEffetAjout),              \
             (CONST, TypeDateEffet, ADateEffetLiens),                                               \
@@ -27,7 +31,10 @@
             (ENTREE, TypeGenreRessource, AGenreComposante), (ENTREE, uint32_t, ANumeroComposante), \
             (ENTREE, uint32_t, ANumeroGroupe), (SORTIE, TCardinalDynArray, AElevesAvecNotes),      \
             (SORTIE, TCardinalDynArray, AElevesAvecEvaluations),                                   \
-            (SORTIE, TCardinalDynArray, AElevesAvecStages))
+            (SORTIE, TCardinalDynArray, AElevesAvecStages))                                        \
+    METHODE(uint16_t, TesterSuperpositionGroupes, (ENTREE, uint32_t, ANumeroGroupe1),              \
+            (ENTREE, uint32_t, ANumeroGroupe2), (ENTREE, uint32_t, ANumeroClasse),                 \
+            (ENTREE, TDateTime, ADateDebut), (ENTREE, TDateTime, ADateFin))
 TAV_INTERFACE_DECRITE(IServiceIntegriteGestionGroupe, IInterface,
                       "{3D8A61F4-0B27-4C95-A7E3-5F12B9C04D6E}",
                       TAV_METHODES_IServiceIntegriteGestionGroupe)
@@ -85,6 +92,10 @@ public:
                                    TypeGenreRessource AGenreComposante, uint32_t ANumeroComposante,
                                    uint32_t ANumeroGroupe,
                                    TGenreRessourceEtNumeroDynArray &AMembresComposante) override;
+    // The placeholders' creation and the link check may raise, after the rollback.
+    uint16_t TesterSuperpositionGroupes(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2,
+                                        uint32_t ANumeroClasse, TDateTime ADateDebut,
+                                        TDateTime ADateFin) override;
     uint8_t TesterSuppressionComposante(const TypeDateEffet &ADateEffetSuppression,
                                         TypeGenreRessource AGenreComposante,
                                         uint32_t ANumeroComposante, uint32_t ANumeroGroupe,

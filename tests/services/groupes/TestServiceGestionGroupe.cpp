@@ -5,6 +5,8 @@
 #include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
+#include "services/parties/ServiceGestionParties.h"
+#include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
@@ -81,6 +83,53 @@ public:
                           .arg(ARemplacante)
                           .arg(ADomaine.Valeur));
         return ACours;
+    }
+};
+
+// The dated link check answers what it is told and records the two parts.
+class TLiensEssai : public TServiceDizudo, public IServiceIntegriteGestionParties {
+    TAV_INTERFACES(TLiensEssai, TServiceDizudo, IServiceIntegriteGestionParties)
+    TAV_CLASSE(TLiensEssai, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    TypeMotifsRefusLien Reponse = 0;
+    uint32_t Partie1 = 0, Partie2 = 0;
+    TypeMotifsRefusLien TesterLienPartiesEntreDates(uint32_t AP1, uint32_t AP2, TDateTime,
+                                                    TDateTime) override {
+        Partie1 = AP1;
+        Partie2 = AP2;
+        return Reponse;
+    }
+    [[noreturn]] static void Non() { throw EOperationNonApplicable(QStringLiteral("non simulé")); }
+    TypeMotifsRefusLien TesterLienParties(uint32_t, uint32_t, TCardinalDynArray &,
+                                          TCardinalDynArray &, TCardinalDynArray &) override {
+        Non();
+    }
+    TypeMotifsRefusLien TesterLienPartiesComplet(uint32_t, uint32_t) override { Non(); }
+    bool PeutLierLesPartiesAvantDate(uint32_t, uint32_t, TDateTime) override { Non(); }
+    TypeMotifsRefusLien TesterLienPartiesEntreDatesDetail(uint32_t, uint32_t, TDateTime, TDateTime,
+                                                          TIntervalDatetimeDynArray &) override {
+        Non();
+    }
+    void VerifierLienPartiesEntreDates(uint32_t, uint32_t, TDateTime, TDateTime, bool) override {
+        Non();
+    }
+    TCardinalDynArray PartiesIncompatiblesEntreDates(uint32_t, TDateTime, TDateTime,
+                                                     TypeMotifsRefusLien) override {
+        Non();
+    }
+    TTypeInfosErreurRetablissementLiensDefautArray
+    ErreursLiensParDefautDeLaPartie(uint32_t) override {
+        Non();
+    }
+    bool TesterLiensParDefautDesParties(std::span<const uint32_t>,
+                                        TDictionnaireErreursLiensDefaut *) override {
+        Non();
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIntegriteGestionParties::IID));
     }
 };
 
@@ -683,4 +732,34 @@ TEST_F(TEssaiComposantes, CoursConcernesParRetraitGAEV) {
     const uint32_t depuisA[] = {ailleurs};
     integrite->CoursConcernesParRetraitGAEV(depuisA, concernes);
     EXPECT_TRUE(concernes.isEmpty());
+}
+
+// The overlap trial: bit 12 for a missing number, bit 11 when a group has two parts of the
+// class; otherwise the dated link check on each group's part, a placeholder part made for a
+// group without one, its kinds kept or gathered as bit 12; nothing stays.
+TEST_F(TEssaiComposantes, TesterSuperpositionGroupes) {
+    const TPtr<TLiensEssai> liens = Creer<TLiensEssai>(&Liste, Base.get());
+    Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
+    const uint32_t surA = NouveauGroupe(u"SURA"_s, {A});
+    const uint32_t vide = NouveauGroupe(u"VIDE"_s, {});
+    liens->Reponse = MRL_GroupeCommun | MRL_CoursSubstituts;
+    struct Cas {
+        const char *nom;
+        uint32_t g1, g2, classe;
+        uint16_t bits;
+    };
+    const Cas cas[] = {
+        {"numéro 0", surA, 0, Classe, 1u << 12},
+        {"deux parties de la classe", surA, Groupe, Classe, 1u << 11},
+        {"partie de substitution", surA, vide, Classe, uint16_t(MRL_GroupeCommun | (1u << 12))},
+    };
+    for (const Cas &c : cas) {
+        const TInstantaneBase avant = Instantane();
+        EXPECT_EQ(Integrite->TesterSuperpositionGroupes(c.g1, c.g2, c.classe, Debut, Fin), c.bits)
+            << c.nom;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.nom;
+    }
+    EXPECT_EQ(liens->Partie1, A);
+    EXPECT_NE(liens->Partie2, 0u);
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(liens->Partie2));
 }
