@@ -86,7 +86,8 @@ TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
 // switch of the course to variable-size groups meets, with the other normal courses it
 // concerns; AnalyserMiseEnGAEVDesCours the same over courses, sorted by what refuses them.
 // ComposanteCompatibleAvecGroupe: whether the class or class part may join the group (same
-// variable-size state, one part per class in a variable-size group).
+// variable-size state, one part per class in a variable-size group); RessourceCompatibleAvecCours
+// whether a resource may take another's place in the course over the weeks.
 #define TAV_METHODES_IServiceIntegriteGAEV(METHODE)                                                \
     METHODE(uint16_t, AnalyserMiseEnGAEVDuCours, (CONST, TypeDateEffet, ADateEffet),               \
             (ENTREE, uint32_t, ANumeroCours), (SORTIE, TCardinalDynArray, ATableauCoursConcernes)) \
@@ -98,6 +99,9 @@ TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
     METHODE(void, CoursConcernesParRetraitGAEV, (OUVERT, uint32_t, ATableauCours),                 \
             (SORTIE, TCardinalDynArray, ATableauCoursConcernes))                                   \
     METHODE(bool, ComposanteCompatibleAvecGroupe, (ENTREE, uint32_t, ANumeroGroupe),               \
-            (ENTREE, TypeGenreRessource, AGenreComposante), (ENTREE, uint32_t, ANumeroComposante))
+            (ENTREE, TypeGenreRessource, AGenreComposante), (ENTREE, uint32_t, ANumeroComposante)) \
+    METHODE(bool, RessourceCompatibleAvecCours, (ENTREE, TypeGenreRessource, AGenreRessource),     \
+            (ENTREE, uint32_t, ANumeroRessource), (ENTREE, uint32_t, ANumeroCours),                \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacee), (ENTREE, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceIntegriteGAEV, IInterface, "{E469ED15-A2FC-494C-9934-DC73C0013DB7}",
                       TAV_METHODES_IServiceIntegriteGAEV)

@@ -16,6 +16,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesRessource.h"
 
@@ -448,4 +449,80 @@ bool TServiceGestionGAEV::ComposanteCompatibleAvecGroupe(uint32_t ANumeroGroupe,
             .contains(base.XiPartieDeClasse->GetNumeroClasse(ANumeroComposante)))
         return false;
     return true;
+}
+
+bool TServiceGestionGAEV::RessourceCompatibleAvecCours(TypeGenreRessource AGenreRessource,
+                                                       uint32_t ANumeroRessource,
+                                                       uint32_t ANumeroCours,
+                                                       uint32_t ANumeroRessourceRemplacee,
+                                                       TypeDomaine ADomaine) {
+    TBaseViVur &base = *BaseViVur();
+    const bool eleves = AGenreRessource == G::Groupe || AGenreRessource == G::Classe ||
+                        AGenreRessource == G::PartieDivision;
+    if (!eleves || base.XiCours->EstCoursPere(ANumeroCours)) return true;
+    const TXiRelationCoursRessource &rcr = *base.XiRelationCoursRessource;
+    const TXiRelationGroupeComposante &composantes = *base.XiRelationGroupeComposante;
+    const auto gaev = [&](G AGenre, uint32_t ANumero) {
+        return (AGenre == G::Groupe || AGenre == G::PartieDivision) &&
+               base.RequetesRessource->EstRessourceGaev(AGenre, ANumero);
+    };
+    // What leaves the course with the replaced resource: it and its members whose weeks in
+    // the course all lie within the periods the change meets.
+    TypeEnsembleGenreRessourceEtNumero partants;
+    if (ANumeroRessourceRemplacee != 0) {
+        const TypeDomaine periodes =
+            base.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, 0);
+        const TypeDomaine comptees = gaev(AGenreRessource, ANumeroRessourceRemplacee) ==
+                                             gaev(AGenreRessource, ANumeroRessource)
+                                         ? periodes
+                                         : DomainePlein;
+        TypeDateEffet oubli = TypeDateEffet::MakeAnnuel;
+        oubli.AvecOubli = true;
+        TGenreRessourceEtNumeroDynArray membres{{AGenreRessource, ANumeroRessourceRemplacee}};
+        for (const TypeGenreRessourceEtNumero &m :
+             base.RequetesRessource->RessourcesDeRessourceParGenre(
+                 oubli, AGenreRessource, ANumeroRessourceRemplacee, false, false, true, false))
+            membres.append(m);
+        for (const TypeGenreRessourceEtNumero &m : membres) {
+            const TypeDomaine d =
+                rcr.DomaineDeRessourceDansCours(m.Genre, m.Numero, ANumeroCours, comptees);
+            if (d <= periodes) partants.Add(m);
+        }
+    }
+    const auto reste = [&](G AGenre, uint32_t ANumero) {
+        return !partants.Contains(TypeGenreRessourceEtNumero(AGenre, ANumero));
+    };
+    const TCardinalDynArray parties =
+        rcr.RessourcesDuCours(ANumeroCours, G::PartieDivision, DomainePlein, false, true);
+    const TCardinalDynArray groupes =
+        rcr.RessourcesDuCours(ANumeroCours, G::Groupe, DomainePlein, false, true);
+    bool coursGaev = !parties.isEmpty() || !groupes.isEmpty();
+    for (const uint32_t p : parties) coursGaev &= gaev(G::PartieDivision, p);
+    for (const uint32_t g : groupes) coursGaev &= gaev(G::Groupe, g);
+    bool restant = false;
+    TypeEnsembleCardinal rassemblees;
+    if (coursGaev) {
+        for (const uint32_t p :
+             rcr.RessourcesDuCours(ANumeroCours, G::PartieDivision, ADomaine, false, true)) {
+            if (!reste(G::PartieDivision, p)) continue;
+            restant = true;
+            for (const uint32_t autre : base.XiPartieDeClasse->PartiesDeLaClasse(
+                     base.XiPartieDeClasse->GetNumeroClasse(p)))
+                if (autre != p) rassemblees.Add(autre);
+        }
+    } else {
+        for (const G genre : {G::Groupe, G::Classe, G::PartieDivision})
+            for (const uint32_t r :
+                 rcr.RessourcesDuCours(ANumeroCours, genre, DomainePlein, false, true))
+                restant |= reste(genre, r);
+    }
+    if (!restant) return true;
+    if (gaev(AGenreRessource, ANumeroRessource) != coursGaev) return false;
+    if (!coursGaev || rassemblees.Count() == 0) return true;
+    if (AGenreRessource == G::Groupe) {
+        for (const uint32_t p : composantes.PartiesDuGroupe(ANumeroRessource))
+            if (rassemblees.Contains(p)) return false;
+        return true;
+    }
+    return !(AGenreRessource == G::PartieDivision && rassemblees.Contains(ANumeroRessource));
 }

@@ -70,6 +70,13 @@ public:
     bool ComposanteCompatibleAvecGroupe(uint32_t ANumeroGroupe, TypeGenreRessource AGenreComposante,
                                         uint32_t ANumeroComposante) override;
 
+    // True for a father and for kinds other than groups, classes and parts; otherwise, when
+    // something of the course stays, the resource has the course's variable-size state and,
+    // in a variable-size course, shares no part class with the parts that stay.
+    bool RessourceCompatibleAvecCours(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                      uint32_t ANumeroCours, uint32_t ANumeroRessourceRemplacee,
+                                      TypeDomaine ADomaine) override;
+
     // The analysis of a switch on: AStop ends at the first blocking cause, AAutoriser lets
     // substitute courses stand in the way (they are listed to go).
     TAnalyseGAEV Analyser(uint32_t ACours, const TypeDateEffet &ADateEffet, bool AStop,

@@ -763,3 +763,40 @@ TEST_F(TEssaiComposantes, TesterSuperpositionGroupes) {
     EXPECT_NE(liens->Partie2, 0u);
     EXPECT_FALSE(Base->XiPartieDeClasse->Existe(liens->Partie2));
 }
+
+// Whether a resource may join a course, or take another's place in it.
+TEST_F(TEssaiComposantes, RessourceCompatibleAvecCours) {
+    const uint32_t classe = Base->CreerClasse(u"4A"_s);
+    TypePartition p = Base->XiPartition->Defaut();
+    p.Nom = u"AP"_s;
+    p.NumeroClasse = classe;
+    p.Gaev = true;
+    const uint32_t gaev = Base->XiPartition->Creer(p);
+    const uint32_t x = Partie(classe, gaev, u"X"_s);
+    const uint32_t y = Partie(classe, gaev, u"Y"_s);
+    const uint32_t z = Partie(classe, Partition(classe, GAPAucun, u"NP"_s), u"Z"_s);
+    const uint32_t coursGaev = Cours({{G::PartieDivision, x}});
+    const uint32_t coursNormal = Cours({{G::PartieDivision, A}});
+    const uint32_t pere = Cours({{G::PartieDivision, A}}, EnseignementNormal, 0, CoursPere);
+    struct Cas {
+        const char *nom;
+        G genre;
+        uint32_t ressource, cours, remplacee;
+        bool compatible;
+    };
+    const Cas cas[] = {
+        {"cours père", G::PartieDivision, x, pere, 0, true},
+        {"professeur", G::Professeur, Prof, coursGaev, 0, true},
+        {"autre partie de la classe", G::PartieDivision, y, coursGaev, 0, false},
+        {"partie hors GAEV", G::PartieDivision, z, coursGaev, 0, false},
+        {"remplacement de la seule partie", G::PartieDivision, y, coursGaev, x, true},
+        {"partie GAEV dans un cours normal", G::PartieDivision, x, coursNormal, 0, false},
+        {"classe dans un cours normal", G::Classe, Autre, coursNormal, 0, true},
+    };
+    const TPtr<IServiceIntegriteGAEV> integrite = Liste.GetService<IServiceIntegriteGAEV>();
+    for (const Cas &c : cas)
+        EXPECT_EQ(integrite->RessourceCompatibleAvecCours(c.genre, c.ressource, c.cours,
+                                                          c.remplacee, DomainePlein),
+                  c.compatible)
+            << c.nom;
+}
