@@ -84,7 +84,27 @@ TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
                       "{ACF354F1-1356-47CF-B64B-4A8D6179DAF2}",
                       TAV_METHODES_IServiceGestionFrequences)
 
-// The integrity of groups, their components and their courses.
-#define TAV_METHODES_IServiceIntegriteGAEV(METHODE)
+// The integrity of groups, their components and their courses. The analyses answer a set of
+// TypeCauseRefusGAEV, one bit per cause by ordinal: AnalyserMiseEnGAEVDuCours every cause a
+// switch of the course to variable-size groups meets, with the other normal courses it
+// concerns; AnalyserMiseEnGAEVDesCours the same over courses, sorted by what refuses them.
+// ComposanteCompatibleAvecGroupe: whether the class or class part may join the group (same
+// variable-size state, one part per class in a variable-size group); RessourceCompatibleAvecCours
+// whether a resource may take another's place in the course over the weeks.
+#define TAV_METHODES_IServiceIntegriteGAEV(METHODE)                                                \
+    METHODE(uint16_t, AnalyserMiseEnGAEVDuCours, (CONST, TypeDateEffet, ADateEffet),               \
+            (ENTREE, uint32_t, ANumeroCours), (SORTIE, TCardinalDynArray, ATableauCoursConcernes)) \
+    METHODE(uint16_t, AnalyserMiseEnGAEVDesCours, (CONST, TypeDateEffet, ADateEffet),              \
+            (OUVERT, uint32_t, ATableauCours),                                                     \
+            (SORTIE, TCardinalDynArray, ATableauCoursSansRefus),                                   \
+            (SORTIE, TCardinalDynArray, ATableauCoursAvecSuppressionSubstituts),                   \
+            (SORTIE, TCardinalDynArray, ATableauCoursConcernes))                                   \
+    METHODE(void, CoursConcernesParRetraitGAEV, (OUVERT, uint32_t, ATableauCours),                 \
+            (SORTIE, TCardinalDynArray, ATableauCoursConcernes))                                   \
+    METHODE(bool, ComposanteCompatibleAvecGroupe, (ENTREE, uint32_t, ANumeroGroupe),               \
+            (ENTREE, TypeGenreRessource, AGenreComposante), (ENTREE, uint32_t, ANumeroComposante)) \
+    METHODE(bool, RessourceCompatibleAvecCours, (ENTREE, TypeGenreRessource, AGenreRessource),     \
+            (ENTREE, uint32_t, ANumeroRessource), (ENTREE, uint32_t, ANumeroCours),                \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacee), (ENTREE, TypeDomaine, ADomaine))
 TAV_INTERFACE_DECRITE(IServiceIntegriteGAEV, IInterface, "{E469ED15-A2FC-494C-9934-DC73C0013DB7}",
                       TAV_METHODES_IServiceIntegriteGAEV)

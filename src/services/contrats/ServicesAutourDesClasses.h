@@ -107,7 +107,21 @@ TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E
     METHODE(void, ModifierCreeDansTav, (ENTREE, uint32_t, ANumeroGroupe),                          \
             (ENTREE, bool, ACreeDansTav))                                                          \
     METHODE(TPtr<IResultat>, ModifierCreeDansTavTableau, (OUVERT, uint32_t, ATableauGroupes),      \
-            (ENTREE, bool, ACreeDansTav), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, bool, ACreeDansTav), (ENTREE, TypeOptionOperationTableau, AOption))           \
+    METHODE(void, CreerAvecComposantes, (CONST, QString, ANom), (ENTREE, bool, ACreeParTav),       \
+            (ENTREE, bool, AMAJAutoDepuisTav), (ENTREE, TypeGenreRessource, AGenreComposante),     \
+            (OUVERT, uint32_t, ATableauComposantes), (SORTIE, uint32_t, ANumeroCree))              \
+    METHODE(void, CreerUnGroupeParPartieDedoublement, (ENTREE, uint32_t, ANumeroClasse),           \
+            (ENTREE, bool, ACreeParTav))                                                           \
+    METHODE(TPtr<IResultat>, CreerUnGroupeParPartieDedoublementTableau,                            \
+            (OUVERT, uint32_t, ATableauClasses), (ENTREE, bool, ACreeParTav),                      \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, DupliquerFratrie, (ENTREE, uint32_t, ANumeroGroupeSrc),                          \
+            (CONST, QString, ANouveauNom), (ENTREE, bool, ACreeParTav),                            \
+            (SORTIE, TCardinalDynArray, AGroupesModeles),                                          \
+            (SORTIE, TCardinalDynArray, AGroupesCrees))                                            \
+    METHODE(TPtr<IResultat>, DupliquerFratrieTableau, (OUVERT, uint32_t, ATableauGroupes),         \
+            (ENTREE, bool, ACreeParTav), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D7A1C8F52}",
                       TAV_METHODES_IServiceGroupe)
 

@@ -148,9 +148,15 @@ TAV_INTERFACE_DECRITE(IServiceMotifAbsenceRessource, IInterface,
                       TAV_METHODES_IServiceMotifAbsenceRessource)
 
 // The links of courses to national services.
+// SupprimerCorrespondancesRessourcesLieesA drops the links that the members of a resource
+// carry, for a group with its reference group.
 #define TAV_METHODES_IServiceRelationCoursServiceGEP(METHODE)                                      \
     METHODE(uint32_t, Creer, (ENTREE, uint32_t, ANumeroCours),                                     \
-            (ENTREE, uint32_t, ANumeroServiceGEP))
+            (ENTREE, uint32_t, ANumeroServiceGEP))                                                 \
+    METHODE(void, SupprimerCorrespondancesRessourcesLieesA,                                        \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
+            (ENTREE, uint32_t, ANumeroGroupeReference), (ENTREE, bool, AAussiLesPartiesLiees),     \
+            (ENTREE, bool, ATraiterClassesDeGroupe))
 TAV_INTERFACE_DECRITE(IServiceRelationCoursServiceGEP, IInterface,
                       "{5F0D2B7E-8C41-4A93-B6E5-1D7A3C9F0E28}",
                       TAV_METHODES_IServiceRelationCoursServiceGEP)

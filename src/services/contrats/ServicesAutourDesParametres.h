@@ -17,11 +17,17 @@
 // need: each implementation completes its interface here.
 
 // The teaching services: the configuration's default settings applied to every service not
-// customised.
+// customised; the deletion of services (AAutoriserSuppressionGroupe: a group left without
+// service may go with them); the part service of one class under a group's service.
 #define TAV_METHODES_IServiceService(METHODE)                                                      \
     METHODE(void, ModifierParametrageParDefautDesNonPersonnalises)                                 \
     METHODE(TPtr<IResultat>, CreerLesServicesDuPrimaire, (OUVERT, uint32_t, APourLesClasses),      \
-            (ENTREE, uint32_t, ANumeroProfesseur), (SORTIE, TCardinalDynArray, AServicesCrees))
+            (ENTREE, uint32_t, ANumeroProfesseur), (SORTIE, TCardinalDynArray, AServicesCrees))    \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauServices),               \
+            (ENTREE, bool, AAutoriserSuppressionGroupe),                                           \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, CreerServicePartieGroupePourClasse, (ENTREE, uint32_t, ANumeroServiceGroupe),    \
+            (ENTREE, uint32_t, ANumeroClasse), (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceService, IInterface, "{5C0E2B7A-9D41-4F36-8A2B-1E7F3C9D6A05}",
                       TAV_METHODES_IServiceService)
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 
+#include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
+#include "core/serialisation/ExceptionSerialisable.h"
 
 #include <QString>
 
@@ -12,18 +15,56 @@
 // The group and class-council services, by the operations the course-resource services call
 // of them; the group and council services implement them.
 
-// The groups and their components.
+// The groups and their components. A component is a whole class or a class part; the
+// removal carries the change into every course of the group from the date effect on, the
+// group copied first when its pupils' data of the past must stay with the old composition.
 struct IServiceGestionGroupe : IInterface {
     TAV_GUID("{0E6A3B58-7C21-4D9F-A845-2B91C6E7D30F}")
+    // The group that now holds the component (the group or its copy).
+    virtual uint32_t
+    AjouterUneComposanteAuGroupe(const TypeDateEffet &ADateEffetAjout,
+                                 const TypeDateEffet &ADateEffetLiens, uint32_t ANumeroGroupe,
+                                 uint32_t ANumeroComposante, TypeGenreRessource AGenreComposante,
+                                 bool AAutoriserSuppressionSubstituts, bool AMiseAJourServices) = 0;
+    // The group that no longer holds the component (the group or its copy); 0, everything
+    // rolled back, when the course service refused a course change.
+    virtual uint32_t
+    SupprimerUneComposanteDuGroupe(const TypeDateEffet &ADateEffetSuppression,
+                                   uint32_t ANumeroGroupe, uint32_t ANumeroComposante,
+                                   TypeGenreRessource AGenreComposante,
+                                   bool AConserverGroupeVideDansCours, bool AForcerSuppressionNotes,
+                                   bool AForcerSuppressionEvaluations,
+                                   bool AForcerSuppressionStages, bool AMiseAJourServices) = 0;
+    // The removal over the whole year, as the course services ask it.
     virtual void
     SupprimerUneComposanteDuGroupe(uint32_t AGroupe, uint32_t AComposante,
                                    TypeGenreRessource AGenre, bool AConserverGroupeVideDansCours,
                                    bool AForcerSuppressionNotes, bool AForcerSuppressionEvaluations,
                                    bool AForcerSuppressionStages, bool AMiseAJourServices) = 0;
+    // The group joins the history course over the weeks when its components are all there;
+    // answers the history course that holds the weeks.
+    virtual uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t ANumeroCours,
+                                                                     const TypeDomaine &ADomaine,
+                                                                     uint32_t ANumeroGroupe) = 0;
 
 protected:
     ~IServiceGestionGroupe() = default;
 };
+
+// The refusals of a component change, told apart by class; raised without a message unless
+// one is given.
+TAV_EXCEPTION_SERIALISABLE(EErreurComposanteGroupe, EExceptionSerialisable)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteMauvaisGenre, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteDansGroupe, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteLieeGroupe, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteIncompatibleGAEV, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteDuplicationGroupe, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteCoursNormaux, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteCoursHistorique, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteSubstituts, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteNotes, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteEvaluations, EErreurComposanteGroupe)
+TAV_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteStages, EErreurComposanteGroupe)
 
 // The sibling groups of a variable-size partition: the duplication of a group family, to
 // join the group service's IServiceGroupe once that duplication is built.

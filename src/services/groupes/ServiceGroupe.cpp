@@ -1,20 +1,38 @@
 #include "services/groupes/ServiceGroupe.h"
+#include "services/groupes/ServiceRelationGroupeComposante.h"
 
+#include "services/classes/ServicePartition.h"
+#include "services/contrats/ServicePartieDeClasse.h"
+
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/requetes/RequetesContrat.h"
 #include "school/requetes/RequetesGroupe.h"
 
+#include "data/base/ServicesBase.h"
+
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
+#include "core/socle/ChaineRessource.h"
 #include "core/socle/Locale.h"
+#include "core/texte/Formatage.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
+
+#include <optional>
+
+TAV_RESSOURCE(ServiceVuz_Groupe, RS_AucunNomLibre, "Aucun nom libre pour %1")
 
 namespace {
 
@@ -23,6 +41,40 @@ constexpr TColor CouleurCreation = 0x99FFFF;
 
 bool MemeNom(const QString &A, const QString &B) {
     return ComparerTexteLocale(A, B, OptionComparaisonSansCasse) == 0;
+}
+
+// The first free numbered name: the base name numbered from ADebut on two digits; past 99
+// the numbering gives the "_ERREUR" name, and when that one is taken too none is free.
+template <class F>
+QString PremierNomLibre(const QString &ANom, qsizetype ALongueur, int64_t ADebut, F ALibre) {
+    for (int64_t k = ADebut; k <= 100; ++k) {
+        const QString candidat = NomNumerote(ANom, ALongueur, k, 2);
+        if (ALibre(candidat)) return candidat;
+    }
+    throw EOperationNonApplicable(
+        ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_AucunNomLibre).arg(ANom));
+}
+
+// The groups met from the group through the partitions of its parts, and again from each
+// group met, the group itself left out; ascending.
+TCardinalDynArray FratrieDuGroupe(const TBaseViVur &ABase, uint32_t AGroupe) {
+    const TXiRelationGroupeComposante &composantes = *ABase.XiRelationGroupeComposante;
+    const TXiPartieDeClasse &parties = *ABase.XiPartieDeClasse;
+    TypeEnsembleCardinal groupes{AGroupe};
+    TypeEnsembleCardinal partitions;
+    QList<uint32_t> aVoir{AGroupe};
+    while (!aVoir.isEmpty()) {
+        const uint32_t g = aVoir.takeFirst();
+        for (const uint32_t p : composantes.PartiesDuGroupe(g)) {
+            if (!partitions.Add(parties.GetNumeroPartition(p))) continue;
+            for (const uint32_t q : parties.PartiesDeLaPartition(parties.GetNumeroPartition(p)))
+                for (const uint32_t h :
+                     composantes.GroupesDeComposante(TypeGenreRessource::PartieDivision, q))
+                    if (groupes.Add(h)) aVoir.append(h);
+        }
+    }
+    groupes.Remove(AGroupe);
+    return groupes.Items();
 }
 
 } // namespace
@@ -53,7 +105,17 @@ void TServiceGroupe::DefinirProxies() {
     LierNumerosArticle(*info, {"ModifierContrat", "ModifierContratTableau"}, "ANumeroContrat",
                        base.XiContrat);
     LierNumerosArticle(*info, {"MettreAJourContratDeClasse"}, "ANumeroClasse", base.XiClasse);
+    LierNumerosArticle(*info, {"CreerAvecComposantes"}, "ANumeroCree", groupes);
+    LierNumerosArticle(*info, {"CreerUnGroupeParPartieDedoublement"}, "ANumeroClasse",
+                       base.XiClasse);
+    LierNumerosArticle(*info, {"CreerUnGroupeParPartieDedoublementTableau"},
+                       "ATableauClasses.Elements", base.XiClasse);
+    LierNumerosArticle(*info, {"DupliquerFratrie"}, "ANumeroGroupeSrc", groupes);
+    LierNumerosArticle(*info, {"DupliquerFratrie"}, "AGroupesModeles.Elements", groupes);
+    LierNumerosArticle(*info, {"DupliquerFratrie"}, "AGroupesCrees.Elements", groupes);
+    LierNumerosArticle(*info, {"DupliquerFratrieTableau"}, "ATableauGroupes.Elements", groupes);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceFratrieGroupe::IID));
 }
 
 template <class F> void TServiceGroupe::Changer(uint32_t AGroupe, F AChanger) {
@@ -261,4 +323,195 @@ TServiceGroupe::ModifierCreeDansTavTableau(std::span<const uint32_t> ATableauGro
                                            bool ACreeDansTav, TypeOptionOperationTableau AOption) {
     return PourChaque([&](uint32_t AGroupe) { ModifierCreeDansTav(AGroupe, ACreeDansTav); },
                       ATableauGroupes, AOption);
+}
+
+uint32_t TServiceGroupe::DupliquerUnGroupe(uint32_t AModele, const QString &ANouveauNom,
+                                           bool ACreeParTav,
+                                           std::map<uint32_t, uint32_t> &APartitions) {
+    TBaseViVur &base = *BaseViVur();
+    TXiGroupe &groupes = *base.XiGroupe;
+    TypeGroupe modele;
+    if (!groupes.Lire(AModele, modele)) return 0;
+    TGardeTransaction transaction(base);
+    const TXiPartieDeClasse &parties = *base.XiPartieDeClasse;
+    const TXiPartition &partitions = *base.XiPartition;
+    bool nouvellePartition = false;
+    TypeEnsembleCardinal nouvellesParties;
+    for (const TypeGenreRessourceEtNumero &c :
+         base.XiRelationGroupeComposante->TableauComposantesDuGroupe(AModele)) {
+        TypePartieDeClasse partie;
+        TypePartition partition;
+        if (c.Genre != TypeGenreRessource::PartieDivision || !parties.Lire(c.Numero, partie) ||
+            !partitions.Lire(partie.NumeroPartition, partition))
+            continue;
+        uint32_t &copie = APartitions[partie.NumeroPartition];
+        if (copie == 0) {
+            const QString nom = PremierNomLibre(partition.Nom, 20, 1, [&](const QString &N) {
+                return partitions.PartitionDeNom(partie.NumeroClasse, N) == 0;
+            });
+            DonnerService<IServicePartition>(base)->Creer(nom, partie.NumeroClasse, GAPAucun,
+                                                          partition.Gaev, copie);
+            nouvellePartition = true;
+        }
+        // The parts of a partition numbered _03 are numbered from 03.
+        const QString nomPartition = partitions.GetExistant(copie).Nom;
+        int64_t premier = 1;
+        bool entier = false;
+        const int suffixe = nomPartition.right(2).toInt(&entier);
+        if (nomPartition.size() > 2 && entier) premier = suffixe;
+        const TCardinalDynArray voisines = parties.PartiesDeLaPartition(copie);
+        const QString nom = PremierNomLibre(partie.Nom, 16, premier, [&](const QString &N) {
+            for (const uint32_t v : voisines)
+                if (parties.GetExistant(v).Nom == N) return false;
+            return true;
+        });
+        uint32_t nouvelle = 0;
+        DonnerService<IServicePartieDeClasse>(base)->CreerParGenerationAuto(
+            nom, partie.NumeroClasse, copie, GAPAucun, 0, nouvelle);
+        nouvellesParties.Add(nouvelle);
+    }
+    TypeGroupe g = groupes.Defaut();
+    const auto libre = [&](const QString &N) {
+        return (ACreeParTav ? groupes.GroupeDeNomTav(N) : groupes.GroupeDeNomDorvane(N)) == 0;
+    };
+    QString nom;
+    if (ANouveauNom.isEmpty())
+        nom = PremierNomLibre(modele.NomTav, 20, 1, libre);
+    else if (nouvellePartition && libre(ANouveauNom))
+        nom = ANouveauNom;
+    else
+        nom = PremierNomLibre(ANouveauNom, 20, nouvellePartition ? 2 : 1, libre);
+    if (ACreeParTav) {
+        g.NomTav = nom;
+        g.NomDorvane = groupes.NomDorvaneLibre(nom);
+    } else {
+        g.NomDorvane = nom;
+        g.NomTav = groupes.NomTavLibre(nom);
+    }
+    g.Couleur = modele.Couleur;
+    g.NumeroNiveau = modele.NumeroNiveau;
+    g.NumeroContrat = modele.NumeroContrat;
+    g.GenreNotation = modele.GenreNotation;
+    g.MAJAutoDepuisTav = modele.MAJAutoDepuisTav;
+    g.CreeDansTav = ACreeParTav;
+    g.EstExtrait = true;
+    uint32_t cree = 0;
+    CreerSurModele(g, cree);
+    const TPtr<IServiceRelationGroupeComposante> lignes =
+        DonnerService<IServiceRelationGroupeComposante>(base);
+    for (const uint32_t p : nouvellesParties.Items()) {
+        uint32_t ligne = 0;
+        lignes->Creer(cree, p, TypeGenreRessource::PartieDivision, ligne);
+    }
+    transaction.Valider();
+    return cree;
+}
+
+void TServiceGroupe::DupliquerFratrie(uint32_t ANumeroGroupeSrc, const QString &ANouveauNom,
+                                      bool ACreeParTav, TCardinalDynArray &AGroupesModeles,
+                                      TCardinalDynArray &AGroupesCrees) {
+    TBaseViVur &base = *BaseViVur();
+    AGroupesModeles.clear();
+    AGroupesCrees.clear();
+    std::map<uint32_t, uint32_t> partitions;
+    TGardeTransaction transaction(base);
+    TCardinalDynArray modeles{ANumeroGroupeSrc};
+    modeles.append(FratrieDuGroupe(base, ANumeroGroupeSrc));
+    TCardinalDynArray copies;
+    for (const uint32_t m : modeles)
+        copies.append(DupliquerUnGroupe(m, ANouveauNom, ACreeParTav, partitions));
+    transaction.Valider();
+    AGroupesModeles = modeles;
+    AGroupesCrees = copies;
+}
+
+TPtr<IResultat> TServiceGroupe::DupliquerFratrieTableau(std::span<const uint32_t> ATableauGroupes,
+                                                        bool ACreeParTav,
+                                                        TypeOptionOperationTableau AOption) {
+    const TBaseViVur &base = *BaseViVur();
+    // Each family keeps the first of its members met in the array.
+    TypeEnsembleCardinal restants(ATableauGroupes);
+    for (const uint32_t g : ATableauGroupes)
+        if (restants.Contains(g))
+            for (const uint32_t f : FratrieDuGroupe(base, g)) restants.Remove(f);
+    const TCardinalDynArray familles = restants.Items();
+    return ParcourirTableau(
+        [&](uint32_t AGroupe) {
+            TCardinalDynArray modeles, copies;
+            DupliquerFratrie(AGroupe, QString(), ACreeParTav, modeles, copies);
+        },
+        familles, AOption, CreerResultatCreationTableauPartielle(false), BaseViVur()->XiGroupe);
+}
+
+void TServiceGroupe::CreerAvecComposantes(const QString &ANom, bool ACreeParTav,
+                                          bool AMAJAutoDepuisTav,
+                                          TypeGenreRessource AGenreComposante,
+                                          std::span<const uint32_t> ATableauComposantes,
+                                          uint32_t &ANumeroCree) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    uint32_t cree = 0;
+    Creer(ANom, ACreeParTav, AMAJAutoDepuisTav, cree);
+    const TPtr<IServiceGestionGroupe> gestion = DonnerService<IServiceGestionGroupe>(base);
+    for (const uint32_t c : ATableauComposantes)
+        gestion->AjouterUneComposanteAuGroupe(TypeDateEffet::MakeAnnuelAction,
+                                              TypeDateEffet::MakeAnnuel, cree, c, AGenreComposante,
+                                              false, true);
+    transaction.Valider();
+    ANumeroCree = cree;
+}
+
+void TServiceGroupe::CreerUnGroupeParPartieDedoublement(uint32_t ANumeroClasse, bool ACreeParTav) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiPartieDeClasse &parties = *base.XiPartieDeClasse;
+    const TXiPartition &partitions = *base.XiPartition;
+    const TXiRelationGroupeComposante &composantes = *base.XiRelationGroupeComposante;
+    const auto dedoublement = [&](uint32_t APartition) {
+        const TypeGenreGenerationAutomatiquePartie g =
+            partitions.GetGenerationAutomatique(APartition);
+        return g == GAPDedoublement || g == GAPDedoublementManuel;
+    };
+    const auto dansUnGroupe = [&](uint32_t APartie) {
+        return !composantes.GroupesDeComposante(TypeGenreRessource::PartieDivision, APartie)
+                    .isEmpty();
+    };
+    uint32_t partition = 0;
+    bool toutesGroupees = true;
+    for (const uint32_t p : partitions.PartitionsDeLaClasse(ANumeroClasse)) {
+        if (!dedoublement(p)) continue;
+        if (partition == 0) partition = p;
+        for (const uint32_t q : parties.PartiesDeLaPartition(p)) toutesGroupees &= dansUnGroupe(q);
+    }
+    if (toutesGroupees) return;
+    TGardeTransaction transaction(base);
+    const QString classe = base.XiClasse->GetExistant(ANumeroClasse).Nom;
+    for (const uint32_t valeur : {1u, 2u})
+        for (const uint32_t q : parties.PartiesDeLaPartition(partition)) {
+            const TypePartieDeClasse partie = parties.GetExistant(q);
+            if (partie.ValeurGeneration != valeur || dansUnGroupe(q)) continue;
+            // The half's own name when it already names its class, else both.
+            const QString propose =
+                partie.Nom.startsWith(classe) ? partie.Nom : classe + u' ' + partie.Nom;
+            const QString nom = ACreeParTav ? base.XiGroupe->NomTavLibre(propose)
+                                            : base.XiGroupe->NomDorvaneLibre(propose);
+            const uint32_t une[] = {q};
+            uint32_t cree = 0;
+            CreerAvecComposantes(nom, ACreeParTav, true, TypeGenreRessource::PartieDivision, une,
+                                 cree);
+        }
+    transaction.Valider();
+}
+
+TPtr<IResultat>
+TServiceGroupe::CreerUnGroupeParPartieDedoublementTableau(std::span<const uint32_t> ATableauClasses,
+                                                          bool ACreeParTav,
+                                                          TypeOptionOperationTableau AOption) {
+    TBaseViVur &base = *BaseViVur();
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(base);
+    const TPtr<IResultat> r = ParcourirTableau(
+        [&](uint32_t AClasse) { CreerUnGroupeParPartieDedoublement(AClasse, ACreeParTav); },
+        ATableauClasses, AOption, CreerResultatCreationTableauPartielle(false), base.XiGroupe);
+    if (transaction) transaction->Valider();
+    return r;
 }

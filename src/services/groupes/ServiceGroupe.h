@@ -1,15 +1,20 @@
 #pragma once
 
 #include "services/contrats/ServicesAutourDesClasses.h"
+#include "services/contrats/ServicesGroupesEtConseils.h"
 #include "services/socle/ServiceDizudo.h"
+
+#include <map>
 
 // The groups. Each group bears a name here and one in Dorvane, both unique: the one of the
 // program that made the group is the master, the other is derived from it unless the user
 // typed it. A single-field change checks the row first, then writes through the table, whose
 // unique keys and reference checks refuse what they must; the creations write without that
 // check.
-class TServiceGroupe : public TServiceDizudo, public IServiceGroupe {
-    TAV_INTERFACES(TServiceGroupe, TServiceDizudo, IServiceGroupe)
+// It also answers the course services' IServiceFratrieGroupe, whose one operation is the
+// family duplication here.
+class TServiceGroupe : public TServiceDizudo, public IServiceGroupe, public IServiceFratrieGroupe {
+    TAV_INTERFACES(TServiceGroupe, TServiceDizudo, IServiceGroupe, IServiceFratrieGroupe)
     TAV_CLASSE(TServiceGroupe, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -63,10 +68,40 @@ public:
                                                bool ACreeDansTav,
                                                TypeOptionOperationTableau AOption) override;
 
+    // The group, then each component in array order through the component service, all or
+    // nothing.
+    void CreerAvecComposantes(const QString &ANom, bool ACreeParTav, bool AMAJAutoDepuisTav,
+                              TypeGenreRessource AGenreComposante,
+                              std::span<const uint32_t> ATableauComposantes,
+                              uint32_t &ANumeroCree) override;
+    // A group for each half of the class's first split that no group holds yet, named after
+    // the half (made free with the table's "_" rule); nothing when every split part of the
+    // class is already in a group.
+    void CreerUnGroupeParPartieDedoublement(uint32_t ANumeroClasse, bool ACreeParTav) override;
+    // One transaction around the loop with OOT_AnnulerSiErreur only.
+    TPtr<IResultat>
+    CreerUnGroupeParPartieDedoublementTableau(std::span<const uint32_t> ATableauClasses,
+                                              bool ACreeParTav,
+                                              TypeOptionOperationTableau AOption) override;
+    // The group and its siblings (the groups met through the partitions of their parts)
+    // copied onto new partitions and parts of the same classes, all or nothing; the models
+    // (the group first) and their copies at the same positions, 0 for a model that does not
+    // exist. Whole-class components are not copied.
+    void DupliquerFratrie(uint32_t ANumeroGroupeSrc, const QString &ANouveauNom, bool ACreeParTav,
+                          TCardinalDynArray &AGroupesModeles,
+                          TCardinalDynArray &AGroupesCrees) override;
+    // One duplication per family met in the array, each committed by itself.
+    TPtr<IResultat> DupliquerFratrieTableau(std::span<const uint32_t> ATableauGroupes,
+                                            bool ACreeParTav,
+                                            TypeOptionOperationTableau AOption) override;
+
 protected:
     void DefinirProxies() override;
 
 private:
+    // One group of the family; APartitions maps the model partitions to their copies.
+    uint32_t DupliquerUnGroupe(uint32_t AModele, const QString &ANouveauNom, bool ACreeParTav,
+                               std::map<uint32_t, uint32_t> &APartitions);
     // The row check, then one read, AChanger and one write.
     template <class F> void Changer(uint32_t AGroupe, F AChanger);
     TPtr<IResultat> PourChaque(const std::function<void(uint32_t)> &AElement,

@@ -40,7 +40,11 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/groupes/ServiceGestionGAEV.h"
+#include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
+#include "services/groupes/ServiceHabillageCoursDirect.h"
+#include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/historique/ServiceHistorique.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
@@ -274,15 +278,15 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGestionDEP", &Fabriquer<TServiceGestionDEP>},
         {2, "TServiceGestionExportDonneesVersENT"},
         {2, "TServiceGestionFrequences", &Fabriquer<TServiceGestionFrequences>},
-        {2, "TServiceGestionGAEV"},
-        {2, "TServiceGestionGroupe"},
+        {2, "TServiceGestionGAEV", &Fabriquer<TServiceGestionGAEV>},
+        {2, "TServiceGestionGroupe", &Fabriquer<TServiceGestionGroupe>},
         {2, "TServiceGestionParties", &Fabriquer<TServiceGestionParties>},
         {2, "TServiceGestionRessourcesDeleve"},
         {2, "TServiceGrade"},
         {2, "TServiceGroupe", &Fabriquer<TServiceGroupe>},
         {2, "TServiceGroupeCompatibiliteEleve"},
         {2, "TServiceGroupeGEP"},
-        {2, "TServiceHabillageCoursDirect"},
+        {2, "TServiceHabillageCoursDirect", &Fabriquer<TServiceHabillageCoursDirect>},
         {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
         {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
         {2, "TServiceIdSourceIdentifiant"},
@@ -471,7 +475,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationExamenScolaireMetaMatiere"},
         {2, "TServiceRelationExecutionQCMRepondant"},
         {2, "TServiceRelationFamille"},
-        {2, "TServiceRelationGroupeComposante"},
+        {2, "TServiceRelationGroupeComposante", &Fabriquer<TServiceRelationGroupeComposante>},
         {2, "TServiceRelationGroupeDivisionGEP"},
         {2, "TServiceRelationGroupeEleveGEP"},
         {2, "TServiceRelationIncompatibiliteEleveClassePrev"},

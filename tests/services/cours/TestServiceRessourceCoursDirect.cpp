@@ -470,6 +470,20 @@ public:
         }
         Appels.append(QString::number(AGroupe));
     }
+    uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet &, uint32_t AGroupe,
+                                            uint32_t AComposante, TypeGenreRessource AGenre, bool,
+                                            bool, bool, bool, bool) override {
+        SupprimerUneComposanteDuGroupe(AGroupe, AComposante, AGenre, false, true, true, true, true);
+        return AGroupe;
+    }
+    uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet &, const TypeDateEffet &, uint32_t,
+                                          uint32_t, TypeGenreRessource, bool, bool) override {
+        throw EOperationNonApplicable(QStringLiteral("non simulé"));
+    }
+    uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine &,
+                                                             uint32_t) override {
+        throw EOperationNonApplicable(QStringLiteral("non simulé"));
+    }
 
 protected:
     void DefinirProxies() override {

@@ -1,4 +1,7 @@
+#include "services/classes/ServicePartition.h"
 #include "services/groupes/ServiceGroupe.h"
+#include "services/groupes/ServiceRelationGroupeComposante.h"
+#include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/InstantaneBase.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
@@ -26,6 +29,9 @@ struct TEssaiGroupe : TEcoleSuppressionEssai {
     TEssaiGroupe() {
         Base->SetListeProxies(&Liste);
         Creer<TServiceGroupe>(&Liste, Base.get());
+        Creer<TServiceRelationGroupeComposante>(&Liste, Base.get());
+        Creer<TServicePartition>(&Liste, Base.get());
+        Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
         Groupes = Liste.GetService<IServiceGroupe>();
     }
     ~TEssaiGroupe() override {
@@ -294,4 +300,76 @@ TEST_F(TEssaiGroupe, ContratSelonLesDivisions) {
     Groupes->MettreAJourContratDeClasse(Classe);
     EXPECT_EQ(Ligne(g).NumeroContrat, contrat);
     EXPECT_THROW(Groupes->MettreAJourContratDeClasse(Classe + 1000), EExceptionArticleInexistant);
+}
+
+// Two siblings on one partition: one new partition, a new part for each, a copy of each on
+// its own new part; the models keep their components. A third duplication finds the numbers
+// taken and continues them.
+TEST_F(TEssaiGroupe, DupliquerFratrie) {
+    const uint32_t lv2 = Partition(Classe, GAPAucun, u"LV2"_s);
+    const uint32_t esp = Partie(Classe, lv2, u"ESP"_s);
+    const uint32_t all = Partie(Classe, lv2, u"ALL"_s);
+    const uint32_t gEsp = NouveauGroupe(u"GESP"_s, {esp});
+    const uint32_t gAll = NouveauGroupe(u"GALL"_s, {all});
+    const uint32_t partitions = Base->XiPartition->NombreArticles();
+    TCardinalDynArray modeles, copies;
+    Groupes->DupliquerFratrie(gAll, QString(), true, modeles, copies);
+    EXPECT_EQ(modeles, (TCardinalDynArray{gAll, gEsp}));
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(Base->XiPartition->NombreArticles(), partitions + 1);
+    const uint32_t nouvelle = Base->XiPartition->PartitionDeNom(Classe, u"LV2_01"_s);
+    ASSERT_NE(nouvelle, 0u);
+    const struct {
+        uint32_t copie;
+        QString nom, partie;
+    } attendus[] = {{copies[0], u"GALL_01"_s, u"ALL_01"_s}, {copies[1], u"GESP_01"_s, u"ESP_01"_s}};
+    for (const auto &a : attendus) {
+        EXPECT_EQ(Ligne(a.copie).NomTav, a.nom);
+        EXPECT_TRUE(Ligne(a.copie).EstExtrait);
+        const TCardinalDynArray parties =
+            Base->XiRelationGroupeComposante->PartiesDuGroupe(a.copie);
+        ASSERT_EQ(parties.size(), 1) << qPrintable(a.nom);
+        const TypePartieDeClasse p = Base->XiPartieDeClasse->GetExistant(parties.first());
+        EXPECT_EQ(p.Nom, a.partie);
+        EXPECT_EQ(p.NumeroPartition, nouvelle);
+    }
+    EXPECT_EQ(Base->XiRelationGroupeComposante->PartiesDuGroupe(gEsp), TCardinalDynArray{esp});
+
+    // The array form duplicates one family for two of its members.
+    const uint32_t groupes = Base->XiGroupe->NombreArticles();
+    const uint32_t tableau[] = {gEsp, gAll};
+    Groupes->DupliquerFratrieTableau(tableau, true, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Base->XiGroupe->NombreArticles(), groupes + 2);
+    EXPECT_NE(Base->XiPartition->PartitionDeNom(Classe, u"LV2_02"_s), 0u);
+    EXPECT_NE(Base->XiGroupe->GroupeDeNomTav(u"GESP_02"_s), 0u);
+}
+
+// Names: a 25-character name is cut to 17 + _01; a given name goes to the copy that made the
+// new partitions; a family whose numbers are all taken is refused whole.
+TEST_F(TEssaiGroupe, DupliquerFratrieNoms) {
+    const uint32_t classes = GroupeDeClasses(u"ABCDEFGHIJKLMNOPQRSTUVWXY"_s, {Classe});
+    TCardinalDynArray modeles, copies;
+    Groupes->DupliquerFratrie(classes, QString(), true, modeles, copies);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(Ligne(copies[0]).NomTav, u"ABCDEFGHIJKLMNOPQ_01"_s);
+    EXPECT_TRUE(Base->XiRelationGroupeComposante->GroupeSansComposante(copies[0]));
+
+    const uint32_t opt = Partition(Classe, GAPAucun, u"Options_07"_s);
+    const uint32_t lat = NouveauGroupe(u"LAT"_s, {Partie(Classe, opt, u"LAT"_s)});
+    Groupes->DupliquerFratrie(lat, u"LATIN"_s, true, modeles, copies);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(Ligne(copies[0]).NomTav, u"LATIN"_s);
+    EXPECT_NE(Base->XiPartition->PartitionDeNom(Classe, u"Options_01"_s), 0u);
+
+    // LATIN_01 .. LATIN_99 and the error name all taken: the name search gives up.
+    for (int k = 1; k <= 99; ++k) Cree(u"LATIN_%1"_s.arg(k, 2, 10, QLatin1Char('0')), true);
+    Cree(u"LATIN_ERREUR"_s, true);
+    const TInstantaneBase avant = Instantane();
+    try {
+        Groupes->DupliquerFratrie(classes, u"LATIN"_s, true, modeles, copies);
+        ADD_FAILURE() << "aucun nom libre";
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), u"Aucun nom libre pour LATIN"_s);
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
 }

@@ -146,9 +146,10 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
                           "TServiceInformationBase", "TServiceInfosConnexion"})
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
-    // The low-level course service, the substitutes API, the links between class parts and
-    // the frequency service publish two interfaces each.
-    EXPECT_EQ(proxies.size(), avant + actives + 4);
+    // The low-level course service, the substitutes API, the links between class parts, the
+    // frequency service, the groups, the group components and the variable-size groups publish
+    // two interfaces each.
+    EXPECT_EQ(proxies.size(), avant + actives + 7);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
