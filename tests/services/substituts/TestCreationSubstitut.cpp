@@ -4,6 +4,7 @@
 #include "services/socle/RefusServices.h"
 #include "services/substituts/DecoupageAutourAbsence.h"
 
+#include "calc/analyse/CoursVolatils.h"
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/parametres/ParametresConfiguration.h"
@@ -385,6 +386,21 @@ TEST_F(CreationSubstitut, PoserSubstitutTmp) {
     EXPECT_EQ(Ressources(s, G::Professeur), TCardinalDynArray{Professeur});
     EXPECT_EQ(Base->XiPrecisionDroit->PrecisionsDuCours(s).size(), 1);
     EXPECT_EQ(Base->XiRelationCoursSubstitut->DomaineDeSubstitution(normal, s), Cycles({4}));
+    EXPECT_FALSE(Base->XiCours->GetExistant(s).VerrouSouple);
+
+    // Posed for a soft-locked substitute, the course takes its soft lock and the link of the
+    // normal course it stands for.
+    TypeCours souple = Base->XiCours->GetExistant(s);
+    souple.VerrouSouple = true;
+    Base->XiCours->Modifier(s, souple);
+    const uint32_t autre = Api->CreerSubstitutTmp(normal, Cycles({4}), Cycles({4}), 1);
+    uint32_t pourSouple = s;
+    const uint32_t s2 =
+        Service->PoserSubstitutTmp(autre, pourSouple, Cycles({4}), 2, false, cForcerNon, {});
+    ASSERT_NE(s2, 0u);
+    EXPECT_EQ(pourSouple, s);
+    EXPECT_TRUE(Base->XiCours->GetExistant(s2).VerrouSouple);
+    EXPECT_EQ(Base->XiRelationCoursSubstitut->DomaineDeSubstitution(normal, s2), Cycles({4}));
 }
 
 TypeModelePrecisionDroitsTmp ModelePrecision(TypeGenrePrecisionDroitPour APour, uint32_t ANumero) {
@@ -462,12 +478,25 @@ TEST_F(CreationSubstitut, PoserModeleSubstitutTmp) {
                                                         3, {}, false, cForcerNon, {});
     ASSERT_NE(s, 0u);
     EXPECT_EQ(Base->XiCours->NombreArticles(), cours + 1);
+    for (const uint32_t c : Base->XiCours->TousLesNumeros())
+        EXPECT_FALSE(EstCoursTemporaire(*Base, c)) << c;
     EXPECT_EQ(Base->XiCours->GetPlace(s), 3u);
     EXPECT_EQ(Ressources(s, G::Professeur), TCardinalDynArray{Professeur});
     const TCardinalDynArray droits = Base->XiPrecisionDroit->PrecisionsDuCours(s);
     ASSERT_EQ(droits.size(), 1);
     EXPECT_EQ(Base->XiPrecisionDroit->GetExistant(droits[0]).Pour.NumeroPour, Professeur);
     EXPECT_EQ(Base->XiPrecisionDroit->NombreArticles(), 1);
+
+    // A history template may ask for an immediate re-cancellation.
+    TypeModeleSubstitutTmp historique = avec(EnseignementHistorique);
+    historique.Domaine = Cycles({6});
+    TypeRecModelesRCRTmp sienne = ressources;
+    sienne.DomainesRelationProf = {Cycles({6})};
+    reference = 0;
+    EXPECT_NE(Service->PoserModeleSubstitutTmp(historique, sienne, {}, reference, 4, {}, false,
+                                               cForcerNon, Cycles({6})),
+              0u);
+    EXPECT_EQ(Base->XiCours->NombreArticles(), cours + 2);
 }
 
 } // namespace
