@@ -13,6 +13,7 @@
 #include "services/cours/ServiceMemoCours.h"
 #include "services/cours/ServiceRelationCoursEtiquette.h"
 #include "services/cours/ServicesAmenagementsMinimaux.h"
+#include "services/substituts/EcoleSubstitutionBench.h"
 #include "services/substituts/ServiceRelationCoursSubstitut.h"
 #include "services/substituts/ServiceSubstitutDirect.h"
 
@@ -87,19 +88,7 @@ struct TEcoleSubstitution {
     int32_t Niveaux = 0;
 
     explicit TEcoleSubstitution(int32_t AAnnulations) {
-        TypeDomaine a, b;
-        for (uint32_t s = 1; s <= 62; ++s) (s % 2 ? a : b).AjouterCycle(s);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, DomainePlein);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
-        Base->SetListeProxies(&Liste);
-        Service = ::Creer<TServiceSubstitutDirect>(&Liste, Base.get());
-        ::Creer<TServiceRelationCoursSubstitut>(&Liste, Base.get());
-        ::Creer<TServiceAnnulationCoursDirect>(&Liste, Base.get());
-        ::Creer<TServiceAnnulationCours>(&Liste, Base.get());
-        ::Creer<TServiceMemoCours>(&Liste, Base.get());
-        ::Creer<TServiceRelationCoursEtiquette>(&Liste, Base.get());
-        ::Creer<TServiceCahierDeTexteMinimal>(&Liste, Base.get());
+        Service = PreparerServicesSubstitution(*Base, Liste);
         Base->AjouterFournisseurInfosTransaction([this](ITransactionBase &) {
             ++Niveaux;
             return std::unique_ptr<TInfosTransactionSupplementaire>();

@@ -94,6 +94,11 @@ public:
     // The simple obstacles of the last search.
     void GetGenantsSimples(TypeEnsembleCardinal &ATabEnRetour) const;
     TCardinalDynArray GetListeGenantsSimples() const;
+    // The courses of the last search in the way but already cancelled there, with the weeks
+    // they are cancelled on, by course number.
+    const std::map<uint32_t, TypeDomaine> &GetCousinsDejaAnnules() const {
+        return FCousinsDejaAnnules;
+    }
     // By status; the normal ones overlapping the studied child inside its father go to
     // AFreresNormaux. Council courses are left out.
     void GetDetailGenantsSimples(TypeEnsembleCardinal &ANormaux, TypeEnsembleCardinal &ASubstituts,

@@ -6,6 +6,7 @@
 #include "services/socle/RefusServices.h"
 #include "services/substituts/AssociationCardinalSet.h"
 
+#include "calc/analyse/CoursVolatils.h"
 #include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contrats/ExceptionsServices.h"
@@ -382,6 +383,7 @@ void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32
         rel.DomaineRelation = ADomaineCible;
         rel.NumeroAlternance = alternance;
         if (ACibleEstLocalTmp) {
+            rel.Ident = IdentTemporaireLibre(*b.XiRelationCoursRessource);
             if (b.XiRelationCoursRessource->CreerArticle(&rel) == 0)
                 throw EErreurAnormale(
                     ChargerChaineRessourceTraduite(APISubstitut_RS_CreationLocaleRefusee));
@@ -423,6 +425,9 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, TypeDomaine ADo
     n.NumeroPonderation = modele.NumeroPonderation;
     n.DomaineAppel = modele.DomaineAppel * ADomaineModele;
     n.DomaineAppelSaisieProprietaire = modele.DomaineAppelSaisieProprietaire * ADomaineModele;
+    // A temporary identifier: two temporary courses at once must not share one, and the
+    // identifier is what tells a temporary course from a real one (EstCoursTemporaire).
+    n.Ident = IdentTemporaireLibre(*b.XiCours);
     uint32_t cree = 0;
     try {
         cree = DonnerService<IServiceCoursLocal>(b)->DoCreerCoursLocal(n);

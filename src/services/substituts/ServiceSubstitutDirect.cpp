@@ -1,10 +1,16 @@
 #include "services/substituts/ServiceSubstitutDirect.h"
 
 #include "services/contrats/NotifieurSubstitut.h"
+#include "services/contrats/ServiceMatierePermanence.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/cours/BlocageApi.h"
 #include "services/cours/ServicesAmenagementsMinimaux.h"
+#include "services/socle/RefusServices.h"
+#include "services/substituts/DecoupageAutourAbsence.h"
 #include "services/substituts/DescriptionSubstitut.h"
+#include "services/substituts/InfosTransfertCours.h"
+#include "services/substituts/ModifCoursLocal.h"
+#include "services/substituts/SeancesSubstitut.h"
 
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/CoursVolatils.h"
@@ -12,8 +18,10 @@
 #include "calc/contrats/OperationUtilisateur.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceSubstitut.h"
+#include "calc/contrats/ServicesVerificationCours.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationCoursEtiquette.h"
 #include "school/enseignements/AnnulationCours.h"
@@ -21,6 +29,10 @@
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/professeurs/PrecisionDroit.h"
+#include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesRessource.h"
 
 #include "data/base/ServicesBase.h"
 #include "data/transactions/CompteurVerrouillage.h"
@@ -32,6 +44,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <utility>
 
 TAV_RESSOURCE(ServiceSubstitutDirect, RS_SeulementSurSubstitut, "Seulement accepté sur substitut")
@@ -52,10 +67,44 @@ TAV_RESSOURCE(ServiceSubstitutDirect, RS_FractionnementNonCree,
               "le cours fractionné de %1 n'a pas été créé")
 TAV_RESSOURCE(ServiceSubstitutDirect, RS_SuppressionRefusee,
               "Suppression du substitut %1 refusée : %2")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_CreationImpossible,
+              "Erreur Substituts : Création de substitut impossible")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_DomaineDepasseNormal,
+              "Erreur Substituts : substitué sur domaine dépassant le domaine normal")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_HistoriserNormaux,
+              "Erreur Substituts : on ne peut historiser que les cours normaux")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_ReannulationHistoriques,
+              "Réannulation immédiate : réservée aux créations de cours historiques")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_ReannulationCoursHistoriques,
+              "Réannulation immédiate : réservée aux cours historiques")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_RemplacementVerrouille,
+              "Le domaine de remplacement est verrouillé, il faut forcer")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_SubstitutCycleVerrouille,
+              "Un substitut ne peut être placé sur un cycle verrouillé")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_PlaceInvalide, "Placement substitut sur place invalide")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_SeulSubstitutTmp,
+              "Seul un substitut ou historique tmp peut être placé ainsi")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_CyclesSansRessource,
+              "Le cours a des cycles sans ressource")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_CreerSurModeleZero,
+              "CreerSurModele a renvoyé 0 sans exception !")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_CoursInexistant, "Cours inexistant")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_StatutNonSupporte, "StatutCours non supporté")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_StatutCoursNonSupporte, "Statut cours non supporté")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_ModeleSansDomaines,
+              "Modèle de substitut : une ressource n'a pas de domaine de relation")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_DepasseGrille, "Le cours dépasse de la grille")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_FairePlaceHistorique,
+              "FairePlace pour créer historique : arguments interdits")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_ArgumentDetruit,
+              "FairePlaceSubstitut a détruit son argument")
 
 namespace {
 
 using TR = TReponsesSubstitutMinimales;
+
+// The temporary courses' identifiers are those the tables leave out of their counter.
+static_assert(IdentTemporaireMin == 4294867296u);
 
 bool EstSubstitutOuHistorique(TypeStatutCours AStatut) {
     return AStatut == EnseignementRemplacement || AStatut == EnseignementHistorique;
@@ -425,18 +474,6 @@ void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t ASource, uint
                                                           TypeTransfertAmenagements) {
     TR::NonImplemente("TransfererAmenagementsCours", ASource);
 }
-void TServiceSubstitutDirect::CompacterTousSubstituts(bool) {
-    TR::CompacterTousSubstituts(*BaseViVur());
-}
-void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ACours) {
-    TR::NonImplemente("CompacterSubstitut", ACours);
-}
-uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine,
-                                                      TypeDomaine, uint32_t, uint32_t,
-                                                      TypeForcageSubstitut, TypeDomaine,
-                                                      TypeRoleSubstitut, bool) {
-    TR::NonImplemente("CreerSubstitutPlace", ACoursNormal);
-}
 void TServiceSubstitutDirect::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                                           TypeDomaine) {
     TR::FairePlaceTableauSubstituts(ACours);
@@ -474,11 +511,6 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
     uint32_t ACoursModele, TypeGenreRessource, uint32_t, uint32_t, bool, uint32_t, TypeDomaine,
     TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut, TypeOptionsModifRessourceSubstitut) {
     TR::NonImplemente("ModifierRessourceSubstitut", ACoursModele);
-}
-void TServiceSubstitutDirect::FairePlaceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine, uint32_t,
-                                                  uint32_t, TypeForcageSubstitut, uint32_t,
-                                                  TypeDomaine, bool, bool) {
-    TR::NonImplemente("FairePlaceSubstitut", ANumeroSubstitut);
 }
 void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t,
                                                            TypeDomaine) {
@@ -532,4 +564,868 @@ TServiceSubstitutDirect::PermanenceSubstitutSeances(const TypeCardinalDomaineDyn
 TPtr<IResultat> TServiceSubstitutDirect::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
     const TypeDateEffet &, std::span<const uint32_t>, TypeDomaine, TypeOptionOperationTableau) {
     TR::NonImplemente("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
+}
+
+// --- what hangs on courses, carried to another ---
+
+void TServiceSubstitutDirect::TransfererInfosCours(uint32_t ASource, uint32_t ACible,
+                                                   TypeDomaine ADomaine, bool AAvecMemos) {
+    TBaseViVur &b = *BaseViVur();
+    if (ADomaine.EstVide() || !b.XiCours->Existe(ASource) || !b.XiCours->Existe(ACible)) return;
+    TransfererAmenagements(ASource, ACible, ADomaine, AAvecMemos);
+    const TCardinalDynArray annulations = b.XiAnnulationCours->AnnulationsDuCours(ASource);
+    if (annulations.isEmpty()) return;
+    const TPtr<IServiceAnnulationCours> service = DonnerService<IServiceAnnulationCours>(b);
+    for (const uint32_t a : annulations) {
+        const TypeAnnulationCours r = b.XiAnnulationCours->GetExistant(a);
+        const TypeDomaine semaines = r.DomaineAnnulation * ADomaine;
+        if (!semaines.EstVide())
+            service->AjouterPourLeCours(ACible, r.GenreCauseAnnulation, r.NumeroCauseAnnulation,
+                                        semaines);
+    }
+}
+
+void TServiceSubstitutDirect::TransfererLienCours(uint32_t ACours, uint32_t AAncien,
+                                                  uint32_t ACible, TypeDomaine ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationCoursSubstitut &liens = *b.XiRelationCoursSubstitut;
+    const uint32_t ancien = liens.RelationNormalSubstitut(ACours, AAncien);
+    if (ancien == 0 || !b.XiCours->Existe(ACible)) return;
+    const TypeDomaine semaines = liens.GetDomaine(ancien) * ADomaine;
+    if (semaines.EstVide()) return;
+    const TPtr<IServiceRelationCoursSubstitut> service =
+        DonnerService<IServiceRelationCoursSubstitut>(b);
+    if (const uint32_t l = liens.RelationNormalSubstitut(ACours, ACible)) {
+        if (!(semaines <= liens.GetDomaine(l)))
+            service->ModifierDomaine(l, TypeDomaine(), semaines);
+    } else {
+        uint32_t cree = 0;
+        service->Creer(ACours, ACible, semaines, cree);
+    }
+}
+
+// --- creating and posing substitutes ---
+
+namespace {
+
+bool EstCoursNormalOuHistorique(TypeStatutCours AStatut) {
+    return AStatut == EnseignementNormal || AStatut == EnseignementHistorique;
+}
+
+constexpr TypeGenreRessource GenresDeCours[] = {
+    TypeGenreRessource::Professeur,     TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+    TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle,  TypeGenreRessource::Personnel,
+    TypeGenreRessource::Materiel};
+
+void Reunir(TypeEnsemblesRessources &A, const TypeEnsemblesRessources &B) {
+    for (size_t g = 0; g < A.size(); ++g) A[g].Add(B[g]);
+}
+
+// The rights precisions on a course as comparable triples (kind of right, kind and number of
+// the holder), sorted.
+QList<std::tuple<int, int, uint32_t>> TriplesPrecisions(const TBaseViVur &ABase, uint32_t ACours) {
+    QList<std::tuple<int, int, uint32_t>> r;
+    for (const uint32_t p : ABase.XiPrecisionDroit->PrecisionsDuCours(ACours)) {
+        const TypePrecisionDroit &x = ABase.XiPrecisionDroit->GetExistant(p);
+        r.append({int(x.Genre), int(x.Pour.Genre), x.Pour.NumeroPour});
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// The grid's places per day; a grid without places is refused before anything divides by it.
+uint32_t PlacesParJourVerifiees(const TBaseViVur &ABase) {
+    const uint32_t j = ABase.ParametresGrille->GetPlacesParJour();
+    if (j == 0) Refuser(ServiceSubstitutDirect_RS_DepasseGrille);
+    return j;
+}
+
+} // namespace
+
+uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
+    uint32_t ACoursNormal, TypeDomaine ADomaineAnnule, TypeDomaine ADomaineSubstitue,
+    uint32_t APlace, uint32_t ADuree, TypeForcageSubstitut AForcer,
+    TypeDomaine AReannulationImmediate, TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes) {
+    TypeEnsemblesRessources exclues;
+    return CreerSubstitutPlace(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree,
+                               AForcer, AReannulationImmediate, ARole, AEnleverRessourcesGenantes,
+                               exclues);
+}
+
+uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
+    uint32_t ACoursNormal, TypeDomaine ADomaineAnnule, TypeDomaine ADomaineSubstitue,
+    uint32_t APlace, uint32_t ADuree, TypeForcageSubstitut AForcer,
+    TypeDomaine AReannulationImmediate, TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes,
+    TypeEnsemblesRessources &AExclues) {
+    TBaseViVur &b = *BaseViVur();
+    const bool versPermanence =
+        ARole == cRolePourPermanence || ARole == cRolePourPermanenceSansProfs;
+    const auto operation = TOperationUtilisateur::SetOperationDUtilisateurConnecte(
+        versPermanence ? opcPermanence : opcCreation, b);
+    const TypeCours modele = LireCoursExistant(ACoursNormal);
+    if (ADuree == 0 || APlace >= b.ParametresGrille->GetPlacesParCycle() ||
+        ADomaineSubstitue.EstVide() || modele.Parente == CoursPere)
+        Refuser(ServiceSubstitutDirect_RS_CreationImpossible);
+    if (!(ADomaineAnnule <= modele.DomaineCours))
+        Refuser(ServiceSubstitutDirect_RS_DomaineDepasseNormal);
+    const bool historique = ARole == cRolePourHistorique;
+    if (historique && modele.StatutCours != EnseignementNormal)
+        Refuser(ServiceSubstitutDirect_RS_HistoriserNormaux);
+    if (!historique && !AReannulationImmediate.EstVide())
+        Refuser(ServiceSubstitutDirect_RS_ReannulationHistoriques);
+
+    TypeRoleSubstitut role = ARole;
+    TypeEnsemblesRessources locales;
+    TGardeTransaction transaction(OuvrirTransaction());
+    TVerrouMajAnnulations verrou(*this);
+    if (AEnleverRessourcesGenantes)
+        RessourcesGenantesSubstitut(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree,
+                                    locales);
+    const TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+    if (AForcer == cForcerNon) {
+        // Room is made before the course exists, for a copy that stands nowhere.
+        if (role == cRolePourPermanenceSansProfs &&
+            relations.NombreRessourcesDuCours(ACoursNormal, TypeGenreRessource::Classe,
+                                              ADomaineSubstitue, false) == 0 &&
+            relations.NombreRessourcesDuCours(ACoursNormal, TypeGenreRessource::PartieDivision,
+                                              ADomaineSubstitue, false) == 0)
+            role = cRolePourPermanence;
+        const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
+        const uint32_t tmp =
+            api->CreerSubstitutTmp(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
+        try {
+            if (role == cRolePourPermanenceSansProfs)
+                for (const uint32_t p :
+                     relations.RessourcesDuCours(ACoursNormal, TypeGenreRessource::Professeur,
+                                                 ADomaineSubstitue, false, true))
+                    locales[TypeGenreRessource::Professeur].Add(p);
+            if (AEnleverRessourcesGenantes || role == cRolePourPermanenceSansProfs)
+                SupprimerRelationsDeRessources(b, tmp, locales, ADomaineSubstitue, false);
+            if (historique) {
+                // The analysis of a history course wants a history course and no course left
+                // out: the normal course it replaces is in its way like any other.
+                TypeCours t = b.XiCours->GetExistant(tmp);
+                t.StatutCours = EnseignementHistorique;
+                b.XiCours->Modifier(tmp, t);
+                FairePlaceSubstitut(tmp, ADomaineSubstitue, APlace, ADuree, AForcer, 0, {}, false,
+                                    true);
+            } else
+                FairePlaceSubstitut(tmp, ADomaineSubstitue, APlace, ADuree, AForcer, ACoursNormal,
+                                    ADomaineAnnule, false, false);
+            if (AEnleverRessourcesGenantes &&
+                relations.RelationsDuCoursSurDomaine(tmp, ADomaineSubstitue).isEmpty())
+                throw EErreurPoseSubstitutSansRessource();
+        } catch (...) {
+            api->LibererSubstitutTmp(tmp);
+            throw;
+        }
+        api->LibererSubstitutTmp(tmp);
+    }
+
+    const TypeCours n = LireCoursExistant(ACoursNormal);
+    TypeCours r;
+    b.XiCours->ValeursParDefautDe(r);
+    switch (role) {
+    case cRolePourPermanence:
+    case cRolePourPermanenceSansProfs:
+    case cRolePourPermanenceEnlevee: r.StatutCours = EnseignementRemplacement; break;
+    case cRolePourHistorique: r.StatutCours = EnseignementHistorique; break;
+    case cRolePourSubstitut:
+        r.StatutCours =
+            EstCoursNormalOuHistorique(n.StatutCours) ? EnseignementRemplacement : n.StatutCours;
+        break;
+    }
+    r.Duree = ADuree;
+    r.Place = APlace;
+    r.DomaineCours = ADomaineSubstitue;
+    r.DomainePotentiel = ADomaineSubstitue;
+    r.Periode = TypeGenrePeriode::SemaineAB;
+    r.ChoixSemaine = TypeChoixSemaine{S1, S2};
+    r.Etat = Pose;
+    r.EstPermanence =
+        versPermanence || (role != cRolePourPermanenceEnlevee && modele.EstPermanence);
+    r.NumeroMatiere = modele.NumeroMatiere;
+    r.NumeroPonderation = n.NumeroPonderation;
+    r.NumeroAlternance = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    if (historique) {
+        r.DomaineAppel = n.DomaineAppel * ADomaineSubstitue;
+        r.DomaineAppelSaisieProprietaire = n.DomaineAppelSaisieProprietaire * ADomaineSubstitue;
+        r.CoEnseignement =
+            relations.EstRessourcePartageeEnCoEnseignement(ACoursNormal, ADomaineSubstitue);
+        r.NumeroSite = n.NumeroSite;
+    }
+    if (role == cRolePourPermanence || role == cRolePourPermanenceSansProfs)
+        r.NumeroMatiere = DonnerService<IServiceMatierePermanence>(b)->ChercherOuCreerPermanence();
+    else if (role == cRolePourPermanenceEnlevee &&
+             modele.NumeroMatiere ==
+                 DonnerService<IServiceMatierePermanence>(b)->ChercherOuCreerPermanence())
+        r.NumeroMatiere =
+            DonnerService<IServiceMatiereNonDesignee>(b)->ChercherOuCreerNonDesignee();
+    const uint32_t s = DoCreerCours(r);
+
+    if (AEnleverRessourcesGenantes || role == cRolePourPermanenceSansProfs)
+        for (const TypeGenreRessource g : GenresDeCours) AExclues[g] = locales[g];
+    if (!ADomaineAnnule.EstVide()) {
+        TransfererRelationsSauf(ACoursNormal, s, ADomaineAnnule, ADomaineSubstitue, &AExclues);
+        if (versPermanence)
+            DonnerService<IServiceMemoCours>(b)
+                ->CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+                    ACoursNormal, ADomaineAnnule, s, ADomaineSubstitue);
+        uint32_t normal = ACoursNormal;
+        TypeDomaine semaines = ADomaineAnnule;
+        if (!EstCoursNormalOuHistorique(n.StatutCours)) {
+            const TXiRelationCoursSubstitut &liens = *b.XiRelationCoursSubstitut;
+            normal = liens.CoursNormalDuSubstitut(ACoursNormal);
+            const TypeDomaine domaineLiens = liens.DomaineDuSubstitut(ACoursNormal);
+            semaines = ADomaineAnnule <= domaineLiens ? ADomaineAnnule : domaineLiens;
+        }
+        if (normal != 0) {
+            uint32_t cree = 0;
+            DonnerService<IServiceRelationCoursSubstitut>(b)->Creer(normal, s, semaines, cree);
+        }
+    }
+    if (AForcer != cForcerNon)
+        FairePlaceSubstitut(s, ADomaineSubstitue - AReannulationImmediate, APlace, ADuree, AForcer,
+                            0, {}, false, historique);
+    CompacterSubstitut(s);
+    verrou.Liberer();
+    transaction.Valider();
+    return s;
+}
+
+void TServiceSubstitutDirect::TransfererRelationsSauf(uint32_t ASource, uint32_t ACible,
+                                                      TypeDomaine ADepart,
+                                                      TypeDomaine ADomaineCible,
+                                                      const TypeEnsemblesRessources *AExclues) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t alternance = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    for (const uint32_t n :
+         b.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ASource, ADepart)) {
+        TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(n);
+        if (AExclues && (*AExclues)[rel.GenreRessource].Contains(rel.NumeroRessource)) continue;
+        rel.Ident = 0;
+        rel.NumeroCours = ACible;
+        rel.DomaineRelation = ADomaineCible;
+        rel.NumeroAlternance = alternance;
+        DoCreerRelationCoursRessource(rel);
+    }
+}
+
+uint32_t TServiceSubstitutDirect::PoserSubstitutTmp(uint32_t ANumeroSubstitut,
+                                                    uint32_t &ANumeroCoursRef,
+                                                    TypeDomaine ADomaineRemplace, uint32_t APlace,
+                                                    bool AAutoriserEnleverDerniereRessource,
+                                                    TypeForcageSubstitut AForcer,
+                                                    TypeDomaine AReannulationImmediate) {
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours t = LireCoursExistant(ANumeroSubstitut);
+    const TypeDomaine verrouillees = b.ParametresConfiguration->GetDomaineVerrouCycles();
+    const bool memeVerrouilles = AForcer == cForcerCyclesMemeVerrouilles;
+    const TypeDomaine remplace =
+        memeVerrouilles ? ADomaineRemplace : ADomaineRemplace - verrouillees;
+    if (remplace.EstVide() && ANumeroCoursRef != 0)
+        throw EDomaineRefusePourCours(
+            ChargerChaineRessourceTraduite(ServiceSubstitutDirect_RS_RemplacementVerrouille));
+    if (!memeVerrouilles && t.StatutCours != EnseignementHistorique &&
+        !t.DomainePotentiel.EstDisjoint(verrouillees))
+        throw EDomaineVerrouilleSubstitut(
+            ChargerChaineRessourceTraduite(ServiceSubstitutDirect_RS_SubstitutCycleVerrouille));
+    if (APlace >= b.ParametresGrille->GetPlacesParCycle())
+        Refuser(ServiceSubstitutDirect_RS_PlaceInvalide);
+    if (!EstSubstitutOuHistorique(t.StatutCours))
+        Refuser(ServiceSubstitutDirect_RS_SeulSubstitutTmp);
+    if (!AAutoriserEnleverDerniereRessource) {
+        TypeDomaine couvertes;
+        for (const uint32_t r : b.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
+                 ANumeroSubstitut, t.DomainePotentiel))
+            couvertes = couvertes + b.XiRelationCoursRessource->GetExistant(r).DomaineRelation;
+        if (!(t.DomainePotentiel <= couvertes))
+            throw EDomaineRefusePourCours(
+                ChargerChaineRessourceTraduite(ServiceSubstitutDirect_RS_CyclesSansRessource));
+    }
+    uint32_t normal = 0;
+    TypeDomaine lies;
+    AccesServiceSubstitut(b)->RemplacementCoursRefEnAnnulationCoursNormal(
+        ANumeroCoursRef, ADomaineRemplace, normal, lies);
+    if (normal != 0 && t.StatutCours != EnseignementHistorique &&
+        !(lies <= b.XiCours->GetDomaineCours(normal)))
+        throw EErreurPoseSubstitutHorsDomaineCours();
+
+    // The room made is undone with the level when the course cannot be made: no course in the
+    // way stays cancelled for a substitute that does not exist. The lock is declared after the
+    // level so that its count is given back before the rollback restores the counter.
+    TGardeTransaction niveau(OuvrirTransaction());
+    TVerrouMajAnnulations verrou(*this);
+    const TypeCours *reference = ANumeroCoursRef ? b.XiCours->Get(ANumeroCoursRef) : nullptr;
+    const bool souple =
+        reference && reference->StatutCours == EnseignementRemplacement && reference->VerrouSouple;
+    FairePlaceSubstitut(ANumeroSubstitut, t.DomainePotentiel - AReannulationImmediate, APlace,
+                        t.Duree, AForcer, ANumeroCoursRef, remplace, false, false);
+    if (ANumeroCoursRef && !b.XiCours->Existe(ANumeroCoursRef)) ANumeroCoursRef = 0;
+    TypeCours r = b.XiCours->GetExistant(ANumeroSubstitut);
+    r.Ident = 0;
+    r.Place = APlace;
+    r.Etat = Pose;
+    r.VerrouSouple = souple;
+    r.DomaineCours = r.DomainePotentiel;
+    r.IdentifiantCours = 0;
+    uint32_t s = 0;
+    try {
+        s = DoCreerCours(r);
+    } catch (const EExceptionSerialisable &e) {
+        JournaliserException(QStringLiteral("PoserSubstitutTmp"),
+                             e.ClassName() + QStringLiteral(" : ") + e.Message());
+        return 0;
+    }
+    if (s == 0)
+        throw EErreurAnormale(
+            ChargerChaineRessourceTraduite(ServiceSubstitutDirect_RS_CreerSurModeleZero));
+    TransfererRelationsSauf(ANumeroSubstitut, s, DomainePlein, r.DomaineCours, nullptr);
+    CopierPrecisionsDroit(ANumeroSubstitut, s, false);
+    if (normal != 0) {
+        uint32_t cree = 0;
+        DonnerService<IServiceRelationCoursSubstitut>(b)->Creer(normal, s, lies, cree);
+    }
+    CompacterSubstitut(s);
+    if (ANumeroCoursRef && !b.XiCours->Existe(ANumeroCoursRef)) ANumeroCoursRef = 0;
+    MettreAJourAnnulationsPourFairePlace(remplace);
+    verrou.Liberer();
+    niveau.Valider();
+    return s;
+}
+
+TPtr<IResultat> TServiceSubstitutDirect::MettreEnPermanenceSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    TBaseViVur &b = *BaseViVur();
+    const auto operation =
+        TOperationUtilisateur::SetOperationDUtilisateurConnecte(opcPermanence, b);
+    const TEtapeSeance etape = [&](const TypeCardinalDomaine &ASeance, uint32_t &ACours) {
+        const TypeCours *c = b.XiCours->Get(ASeance.Numero);
+        if (!c) Refuser(ServiceSubstitutDirect_RS_CoursInexistant);
+        if (!EstCoursNormalOuHistorique(c->StatutCours))
+            Refuser(ServiceSubstitutDirect_RS_StatutNonSupporte);
+        const uint32_t place = b.XiCours->GetPlace(ASeance.Numero);
+        const uint32_t duree = c->Duree;
+        ACours =
+            CreerSubstitutPlace(ASeance.Numero, ASeance.Domaine, ASeance.Domaine, place, duree,
+                                cForcerNon, TypeDomaine(), cRolePourPermanenceSansProfs, false);
+        return ACours != 0;
+    };
+    return AppliquerSurSeances(*this, ACoursEtDomaines, etape, {true, true},
+                               ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+}
+
+void TServiceSubstitutDirect::TrouerCours(uint32_t ACours, const TypePlaceEtDuree &AZone,
+                                          uint32_t &AAvant, uint32_t &AApres) {
+    TBaseViVur &b = *BaseViVur();
+    AAvant = 0;
+    AApres = 0;
+    const TypeCours c = b.XiCours->GetExistant(ACours);
+    const uint32_t place = b.XiCours->GetPlace(ACours);
+    TypeDecoupageAutourAbsence parties;
+    if (!DecouperAutourAbsence(place, c.Duree, AZone.Place, AZone.Duree, parties)) return;
+    {
+        // Off the grid while its parts are made, so that it is not in their way; back at its
+        // place whatever happens.
+        TypeCours horsGrille = c;
+        horsGrille.Place = b.ParametresGrille->GetPlacesParCycle();
+        horsGrille.Etat = APoser;
+        b.XiCours->Modifier(ACours, horsGrille);
+        const auto retablir = [&] {
+            TypeCours remis = b.XiCours->GetExistant(ACours);
+            remis.Place = c.Place;
+            remis.Etat = c.Etat;
+            b.XiCours->Modifier(ACours, remis);
+        };
+        try {
+            if (parties.DureeAvant)
+                AAvant = CreerSubstitutPlace(ACours, AZone.Domaine, AZone.Domaine,
+                                             parties.PlaceAvant, parties.DureeAvant, cForcerNon,
+                                             TypeDomaine(), cRolePourSubstitut, false);
+            if (parties.DureeApres)
+                AApres = CreerSubstitutPlace(ACours, AZone.Domaine, AZone.Domaine,
+                                             parties.PlaceApres, parties.DureeApres, cForcerNon,
+                                             TypeDomaine(), cRolePourSubstitut, false);
+        } catch (...) {
+            try {
+                retablir();
+            } catch (...) {}
+            throw;
+        }
+        retablir();
+    }
+    EnleverDomaineSubstitut(ACours, AZone.Domaine, std::max(AAvant, AApres),
+                            cForcerCyclesSaufVerrouilles);
+}
+
+// --- merging identical substitutes ---
+
+void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ACours) { Compacter(ACours, nullptr); }
+
+void TServiceSubstitutDirect::Compacter(uint32_t ASubstitut,
+                                        const TCardinalDynArray *ACandidatsSansLien) {
+    TBaseViVur &b = *BaseViVur();
+    TGestionCompteurVerrouillage &compactage = b.CompteursVerrouillages->FPourCompactageCours;
+    if (compactage.EstVerrouille()) return;
+    TVerrouMajAnnulations verrou(*this);
+    compactage.IncCompteur(1);
+    struct TRendreCompactage {
+        TGestionCompteurVerrouillage &C;
+        ~TRendreCompactage() { C.IncCompteur(-1); }
+    } rendre{compactage};
+
+    const TypeCours s = LireCoursExistant(ASubstitut);
+    if (!EstSubstitutOuHistorique(s.StatutCours)) throw EArgumentInvalide(QString());
+    if (EstCoursTemporaire(b, ASubstitut) || !DomaineLiensEgalDomaineCours(ASubstitut, s)) {
+        verrou.Liberer();
+        return;
+    }
+    const TXiRelationCoursSubstitut &liens = *b.XiRelationCoursSubstitut;
+    const TCardinalDynArray normaux = Trie(liens.CoursNormauxDuSubstitut(ASubstitut));
+    if (normaux.size() >= 2) {
+        verrou.Liberer();
+        return;
+    }
+    const uint32_t normal = normaux.isEmpty() ? 0 : normaux.first();
+    TCardinalDynArray trouves;
+    if (normal)
+        trouves = liens.SubstitutsDuCours(normal);
+    else if (!ACandidatsSansLien)
+        for (const uint32_t c : b.XiCours->CoursDesStatuts(
+                 TypeEnsembleStatut{EnseignementRemplacement, EnseignementHistorique}))
+            if (!liens.EstSubstitutDUnCours(c)) trouves.append(c);
+    const TCardinalDynArray &candidats =
+        normal || !ACandidatsSansLien ? trouves : *ACandidatsSansLien;
+
+    TypeDomaine domaine = s.DomaineCours;
+    std::unique_ptr<TRessourcesReference> reference;
+    QList<std::tuple<int, int, uint32_t>> precisions;
+    bool precisionsLues = false;
+    TCardinalDynArray absorbes;
+    TInfosTransfertCours versSubstitut(*this), versNormal(*this);
+    for (const uint32_t c : candidats) {
+        if (c == ASubstitut || absorbes.contains(c)) continue;
+        const TypeCours *candidat = b.XiCours->Get(c);
+        if (!candidat || !EstSubstitutOuHistorique(candidat->StatutCours) ||
+            !candidat->DomaineCours.EstDisjoint(domaine) ||
+            !SubstitutsIdentiques(ASubstitut, c, 0, 0, reference))
+            continue;
+        if (!precisionsLues) {
+            precisions = TriplesPrecisions(b, ASubstitut);
+            precisionsLues = true;
+        }
+        if (TriplesPrecisions(b, c) != precisions) continue;
+        domaine = domaine + candidat->DomaineCours;
+        versSubstitut.AjouterInfos(c, candidat->DomaineCours, true);
+        if (normal) versNormal.AjouterInfos(normal, candidat->DomaineCours, false, c);
+        absorbes.append(c);
+    }
+    if (absorbes.isEmpty()) {
+        verrou.Liberer();
+        return;
+    }
+    // The absorbed courses' rows go with them: S takes their weeks and what hangs on them
+    // first, then they are deleted.
+    ModifierDomaineSubstitut(ASubstitut, domaine);
+    const TPtr<IServiceRelationCoursSubstitut> service =
+        DonnerService<IServiceRelationCoursSubstitut>(b);
+    for (const uint32_t l : liens.RelationsDuCoursSubstitut(ASubstitut))
+        service->ModifierDomaine(l, DomainePlein, domaine);
+    versSubstitut.EffectuerTransfert(ASubstitut, domaine);
+    versNormal.EffectuerTransfert(ASubstitut, domaine);
+    for (const uint32_t c : absorbes)
+        if (b.XiCours->Existe(c)) SupprimerSubstitut(c, ASubstitut, true);
+    DonnerService<IServiceMemoCours>(b)->CorrigerDomainesPourCours(ASubstitut);
+    verrou.Liberer();
+}
+
+void TServiceSubstitutDirect::CompacterTousSubstituts(bool ASeulementLiesANormaux) {
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationCoursSubstitut &liens = *b.XiRelationCoursSubstitut;
+    TCardinalDynArray cours;
+    if (ASeulementLiesANormaux)
+        for (const uint32_t c : liens.TousLesCoursSubstituts()) cours.append(c);
+    else
+        cours = b.XiCours->CoursDesStatuts(
+            TypeEnsembleStatut{EnseignementRemplacement, EnseignementHistorique});
+    if (cours.isEmpty()) return;
+    // The unlinked candidates grouped once by what an identical one must share (subject,
+    // place, duration), in the base's order: each course is compared only within its group.
+    using TCle = std::tuple<uint32_t, uint32_t, uint32_t>;
+    std::map<TCle, TCardinalDynArray> groupes;
+    const auto cle = [&](uint32_t ACours) {
+        const TypeCours &c = b.XiCours->GetExistant(ACours);
+        return TCle{c.NumeroMatiere, b.XiCours->GetPlace(ACours), c.Duree};
+    };
+    for (const uint32_t c : b.XiCours->CoursDesStatuts(
+             TypeEnsembleStatut{EnseignementRemplacement, EnseignementHistorique}))
+        if (!liens.EstSubstitutDUnCours(c)) groupes[cle(c)].append(c);
+    static const TCardinalDynArray aucun;
+    for (const uint32_t c : cours) {
+        if (!b.XiCours->Existe(c)) continue;
+        const auto g = groupes.find(cle(c));
+        Compacter(c, g == groupes.end() ? &aucun : &g->second);
+    }
+}
+
+// --- posing from a template ---
+
+TCardinalDynArray TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t ASource, uint32_t ACible,
+                                                                 bool ADirect) {
+    TBaseViVur &b = *BaseViVur();
+    TXiPrecisionDroit &table = *b.XiPrecisionDroit;
+    const TCardinalDynArray sources = table.PrecisionsDuCours(ASource);
+    TypeEnsembleCardinal crees;
+    if (sources.isEmpty()) return {};
+    TPtr<IServicePrecisionDroit> service;
+    if (!ADirect) service = DonnerService<IServicePrecisionDroit>(b);
+    for (const uint32_t p : sources) {
+        TypePrecisionDroit r = table.GetExistant(p);
+        r.Ident = 0;
+        r.Sur.NumeroSur = ACible;
+        uint32_t n = 0;
+        if (ADirect)
+            n = table.CreerArticle(&r);
+        else
+            service->Creer(r.Genre, r.Pour, r.Sur, n);
+        if (n) crees.Add(n);
+    }
+    return crees.Items();
+}
+
+namespace {
+
+struct TPaireModeles {
+    TypeGenreRessource Genre;
+    const TCardinalDynArray *Ressources;
+    const QList<TypeDomaine> *Domaines;
+};
+
+std::array<TPaireModeles, 7> PairesModeles(const TypeRecModelesRCRTmp &A) {
+    using G = TypeGenreRessource;
+    return {{{G::Professeur, &A.ModelesProfesseur, &A.DomainesRelationProf},
+             {G::Groupe, &A.ModelesGroupe, &A.DomainesRelationGroupe},
+             {G::Classe, &A.ModelesClasse, &A.DomainesRelationClasse},
+             {G::PartieDivision, &A.ModelesPartieDivision, &A.DomainesRelationPartie},
+             {G::Salle, &A.ModelesSalle, &A.DomainesRelationSalle},
+             {G::Personnel, &A.ModelesPersonnel, &A.DomainesRelationPersonnel},
+             {G::Materiel, &A.ModelesMateriel, &A.DomainesRelationMateriel}}};
+}
+
+// An element of the rights-precision arrays: the kind of right in byte 0, the holder's kind
+// (its array) in byte 1, the holder's number little-endian in bytes 4 to 7.
+TypePrecisionDroit PrecisionDeModele(const TypeModelePrecisionDroitsTmp &AModele, uint32_t ACours) {
+    TypePrecisionDroit p{};
+    p.Genre = TypeGenrePrecisionDroit(AModele.Octets[0]);
+    p.Pour.Genre = TypeGenrePrecisionDroitPour(AModele.Octets[1]);
+    p.Pour.NumeroPour = uint32_t(AModele.Octets[4]) | uint32_t(AModele.Octets[5]) << 8 |
+                        uint32_t(AModele.Octets[6]) << 16 | uint32_t(AModele.Octets[7]) << 24;
+    p.Sur = TypePrecisionDroitSur{GPDS_Cours, ACours};
+    return p;
+}
+
+} // namespace
+
+uint32_t
+TServiceSubstitutDirect::CreerSubstitutTmpDepuisModele(const TypeModeleSubstitutTmp &AModele,
+                                                       const TypeRecModelesRCRTmp &ARessources) {
+    TBaseViVur &b = *BaseViVur();
+    TypeCours c;
+    b.XiCours->ValeursParDefautDe(c);
+    c.StatutCours = AModele.StatutCours;
+    c.EstPermanence = AModele.EstPermanence;
+    c.Duree = AModele.Duree;
+    c.Place = b.ParametresGrille->GetPlacesParCycle();
+    c.DomaineCours = AModele.Domaine;
+    c.DomainePotentiel = AModele.Domaine;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.ChoixSemaine = TypeChoixSemaine{S1, S2};
+    c.Etat = APoser;
+    c.NumeroMatiere = AModele.NumeroMatiere;
+    c.NumeroPonderation = AModele.NumeroPonderation;
+    c.NumeroSite = AModele.NumeroSite;
+    c.DomaineAppel = AModele.DomaineAppel;
+    c.DomaineAppelSaisieProprietaire = AModele.DomaineAppelSaisieProprietaire;
+    c.IdentifiantCours = AModele.IdentifiantCours;
+    const uint32_t t = CreerCoursLocalTemporaire(b, c);
+    try {
+        for (const TPaireModeles &p : PairesModeles(ARessources))
+            for (qsizetype i = 0; i < p.Ressources->size(); ++i)
+                CreerRelationCoursRessource(b, t, (*p.Ressources)[i], p.Genre, (*p.Domaines)[i]);
+    } catch (...) {
+        SupprimerCoursLocal(b, t);
+        throw;
+    }
+    return t;
+}
+
+uint32_t TServiceSubstitutDirect::PoserModeleSubstitutTmp(
+    const TypeModeleSubstitutTmp &AModeleSubstitut, const TypeRecModelesRCRTmp &AModelesRCRTmp,
+    const TypeRecModelePrecisionsDroitsTmp &APrecisionsDroitPour, uint32_t &ANumeroCoursRef,
+    uint32_t APlace, TypeDomaine ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
+    TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate) {
+    TBaseViVur &b = *BaseViVur();
+    const auto operation =
+        TOperationUtilisateur::SetOperationDUtilisateurConnecte(opcPlaceManuel, b);
+    if (!EstSubstitutOuHistorique(AModeleSubstitut.StatutCours))
+        Refuser(ServiceSubstitutDirect_RS_SeulSubstitutTmp);
+    if (AModeleSubstitut.StatutCours != EnseignementHistorique && !AReannulationImmediate.EstVide())
+        Refuser(ServiceSubstitutDirect_RS_ReannulationCoursHistoriques);
+    // The weeks are read at the resource's position: a shorter array is the caller's error,
+    // refused before anything is made.
+    for (const TPaireModeles &p : PairesModeles(AModelesRCRTmp))
+        if (p.Domaines->size() < p.Ressources->size())
+            Refuser(ServiceSubstitutDirect_RS_ModeleSansDomaines);
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
+    const uint32_t t = CreerSubstitutTmpDepuisModele(AModeleSubstitut, AModelesRCRTmp);
+    uint32_t pose = 0;
+    try {
+        TGardeTransaction transaction(OuvrirTransaction());
+        for (const TypeModelePrecisionDroitsTmp &m :
+             TypeModelePrecisionsDroitsTmp(APrecisionsDroitPour)) {
+            TypePrecisionDroit p = PrecisionDeModele(m, t);
+            b.XiPrecisionDroit->CreerArticle(&p);
+        }
+        pose =
+            PoserSubstitutTmp(t, ANumeroCoursRef, ADomaineRemplace, APlace,
+                              AAutoriserEnleverDerniereRessource, AForcer, AReannulationImmediate);
+        transaction.Valider();
+    } catch (...) {
+        api->LibererSubstitutTmp(t);
+        throw;
+    }
+    api->LibererSubstitutTmp(t);
+    return pose;
+}
+
+// --- making room ---
+
+void TServiceSubstitutDirect::FairePlaceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,
+                                                  uint32_t APlace, uint32_t ADuree,
+                                                  TypeForcageSubstitut AForcer,
+                                                  uint32_t ANumeroCousinGenantNormal,
+                                                  TypeDomaine ADomaineGenantNormal,
+                                                  bool APourCoursBidon, bool APourHistorique) {
+    TypeCardinalDomaineDynArray ignores;
+    if (ANumeroCousinGenantNormal)
+        ignores.append(
+            TypeCardinalDomaine::Create(ANumeroCousinGenantNormal, ADomaineGenantNormal));
+    FairePlaceSubstitutListe(ANumeroSubstitut, ADomaine, APlace, ADuree, AForcer, ignores,
+                             APourCoursBidon, APourHistorique);
+}
+
+void TServiceSubstitutDirect::FairePlaceSubstitutListe(
+    uint32_t ANumeroSubstitut, TypeDomaine ADomaine, uint32_t APlace, uint32_t ADuree,
+    TypeForcageSubstitut AForcer, const TypeCardinalDomaineDynArray &ACoursAIgnorer,
+    bool APourCoursBidon, bool APourHistorique) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t parJour = PlacesParJourVerifiees(b);
+    if (APlace % parJour + ADuree > parJour) Refuser(ServiceSubstitutDirect_RS_DepasseGrille);
+    if (APourHistorique &&
+        (b.XiCours->GetExistant(ANumeroSubstitut).StatutCours != EnseignementHistorique ||
+         APourCoursBidon || !ACoursAIgnorer.isEmpty()))
+        Refuser(ServiceSubstitutDirect_RS_FairePlaceHistorique);
+    const TypePlaceEtDuree emplacement =
+        TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, ADomaine);
+    TypeObstaclesSuperposition obstacles;
+    if (!APourCoursBidon && b.RequetesAbsenceRessource->EstCoursAvecRessourceAbsente(
+                                ANumeroSubstitut, emplacement, nullptr))
+        obstacles.Inclure(rasRessourceAbsente);
+    TAnalyseurSuperposition analyseur(b, TypeDateEffet::MakeAnnuel, cAnalyseTavSemaine,
+                                      cAnnulationsModeNormal);
+    TGardeTransaction transaction(OuvrirTransaction());
+    // Declared after the level: the ignored courses are put back before it rolls back.
+    TModifCoursLocal ignores(b);
+    for (const TypeCardinalDomaine &p : ACoursAIgnorer) ignores.IgnorerCours(p.Numero, p.Domaine);
+
+    const TypeObstaclesSuperposition arret{rasGenantsCollectifs};
+    TypeObstaclesSuperposition refus{rasGenantsCollectifs,
+                                     rasGenantsSimples,
+                                     rasGenantsSimplesDontNormaux,
+                                     rasRessourceAbsente,
+                                     rasGenantsSimplesDontHistoriquesNonVerrouilles,
+                                     rasGenantsSimplesDontSubstitutsNonVerrouilles};
+    obstacles = obstacles + analyseur.ChercherGenants(ANumeroSubstitut, emplacement, arret);
+    const bool tousNormaux = !ACoursAIgnorer.isEmpty() &&
+                             std::all_of(ACoursAIgnorer.begin(), ACoursAIgnorer.end(),
+                                         [&](const TypeCardinalDomaine &p) {
+                                             const TypeCours *c = b.XiCours->Get(p.Numero);
+                                             return c && EstCoursNormalOuHistorique(c->StatutCours);
+                                         });
+    if (tousNormaux) {
+        refus.Inclure(rasGenantsSimplesDontHistoriquesVerrouilles);
+        refus.Inclure(rasGenantsSimplesDontSubstitutsVerrouilles);
+    }
+    TypeEnsembleCardinal genants;
+    analyseur.GetGenantsSimples(genants);
+    const QList<uint32_t> listeGenants = genants.Items();
+    const auto refuser = [&](const TypePlaceEtDuree &AEmplacement, const QList<uint32_t> &ACours) {
+        throw EErreurPoseSubstitutFairePlace(b, obstacles, AEmplacement, ACours);
+    };
+    if (!APourHistorique && !(obstacles * (AForcer == cForcerNon ? refus : arret)).EstVide())
+        refuser(emplacement, listeGenants);
+
+    const auto semainesListees = [&](uint32_t ACours) {
+        TypeDomaine d;
+        for (const TypeCardinalDomaine &p : ACoursAIgnorer)
+            if (p.Numero == ACours) d = d + p.Domaine;
+        return d;
+    };
+    const TPtr<IServiceAnnulationCours> annulations = DonnerService<IServiceAnnulationCours>(b);
+    for (const uint32_t g : listeGenants) {
+        const TypeDomaine aLiberer = ADomaine - semainesListees(g);
+        if (aLiberer.EstVide()) continue;
+        const TypeCours *genant = b.XiCours->Get(g);
+        if (!genant) continue;
+        if (EstCoursNormalOuHistorique(genant->StatutCours)) {
+            if (APourCoursBidon) refuser(emplacement, listeGenants);
+            TypeOptionsAnnulationCours options;
+            if (AForcer == cForcerCyclesMemeVerrouilles) options.Inclure(cForcerCyclesVerrouillees);
+            const TypeDomaine annulees = aLiberer * genant->DomaineCours;
+            AccesServiceSubstitut(b)->AnnulerCours(g, annulees, cacPourFairePlace, 0, options);
+        } else if (genant->StatutCours == EnseignementRemplacement && !APourHistorique) {
+            const uint32_t deposant =
+                ACoursAIgnorer.isEmpty() ? ANumeroSubstitut : ACoursAIgnorer.last().Numero;
+            EnleverDomaineSubstitut(g, aLiberer, deposant, AForcer);
+            const TypeCours *reste = b.XiCours->Get(g);
+            const TypeDomaine gardees = reste ? reste->DomaineCours * aLiberer : TypeDomaine();
+            if (gardees.EstVide()) continue;
+            // Locked weeks the substitute keeps: the normal courses it stood for there take a
+            // making-room cancellation, or nothing can be made there.
+            const bool couvertes =
+                tousNormaux &&
+                std::all_of(ACoursAIgnorer.begin(), ACoursAIgnorer.end(),
+                            [&](const TypeCardinalDomaine &p) { return gardees <= p.Domaine; });
+            if (!couvertes)
+                refuser(
+                    TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, gardees),
+                    {g});
+            for (const TypeCardinalDomaine &p : ACoursAIgnorer)
+                annulations->AjouterPourLeCours(p.Numero, cacPourFairePlace, 0, gardees);
+        }
+    }
+    for (const auto &[c, d] : analyseur.GetCousinsDejaAnnules()) {
+        const TypeCours *cousin = b.XiCours->Get(c);
+        if (!cousin) continue;
+        const TypeDomaine reste = (d - semainesListees(c)) * cousin->DomaineCours;
+        if (!reste.EstVide()) annulations->AjouterPourLeCours(c, cacPourFairePlace, 0, reste);
+    }
+    ignores.ToutRetablir();
+    if (!b.XiCours->Existe(ANumeroSubstitut))
+        throw EErreurAnormale(
+            ChargerChaineRessourceTraduite(ServiceSubstitutDirect_RS_ArgumentDetruit));
+    transaction.Valider();
+}
+
+void TServiceSubstitutDirect::FairePlaceRessource(TypeStatutCours AStatut,
+                                                  TypeGenreRessource AGenre,
+                                                  uint32_t ANumeroRessource, TypeDomaine ADomaine,
+                                                  uint32_t APlace, uint32_t ADuree,
+                                                  uint32_t ACoursNormal,
+                                                  TypeForcageSubstitut AForcer) {
+    if (ADomaine.EstVide()) return;
+    if (AStatut != EnseignementNormal && !EstSubstitutOuHistorique(AStatut))
+        Refuser(ServiceSubstitutDirect_RS_StatutCoursNonSupporte);
+    TBaseViVur &b = *BaseViVur();
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
+    uint32_t t = 0;
+    if (AStatut == EnseignementNormal) {
+        TypeCours c;
+        b.XiCours->ValeursParDefautDe(c);
+        c.StatutCours = EnseignementNormal;
+        c.Place = b.ParametresGrille->GetPlacesParCycle();
+        c.Duree = ADuree;
+        c.Periode = TypeGenrePeriode::SemaineAB;
+        c.DomaineCours = ADomaine;
+        c.DomainePotentiel = ADomaine;
+        c.Parente = CoursSimple;
+        c.NumeroCoursPere = 0;
+        c.Etat = APoser;
+        t = CreerCoursLocalTemporaire(b, c);
+    } else
+        t = api->CreerSubstitutTmp(0, TypeDomaine(), ADomaine, ADuree);
+    const auto liberer = [&] {
+        if (AStatut == EnseignementNormal)
+            SupprimerCoursLocal(b, t);
+        else
+            api->LibererSubstitutTmp(t);
+    };
+    try {
+        const uint32_t relation =
+            CreerRelationCoursRessource(b, t, ANumeroRessource, AGenre, ADomaine);
+        using G = TypeGenreRessource;
+        if ((AGenre == G::Professeur || AGenre == G::Salle || AGenre == G::Materiel) &&
+            ACoursNormal != 0) {
+            const int32_t voulues = b.RequetesCoursDeRessource->NombreRelationsDansCours(
+                AGenre, ANumeroRessource, ACoursNormal, ADomaine);
+            for (int32_t n = 1; n < voulues; ++n)
+                CreerRelationCoursRessource(b, t, ANumeroRessource, AGenre, ADomaine);
+        } else if (AGenre == G::Groupe)
+            CompleterRelationsGroupeDeRelation(b, relation);
+        FairePlaceSubstitut(t, ADomaine, APlace, ADuree, AForcer, ACoursNormal, ADomaine, true,
+                            false);
+    } catch (...) {
+        try {
+            liberer();
+        } catch (...) {}
+        throw;
+    }
+    liberer();
+}
+
+void TServiceSubstitutDirect::RessourcesGenantesSubstitut(uint32_t AModele,
+                                                          TypeDomaine ADomaineModele,
+                                                          TypeDomaine ADomaine, uint32_t APlace,
+                                                          uint32_t ADuree,
+                                                          TypeEnsemblesRessources &AGenantes) {
+    TBaseViVur &b = *BaseViVur();
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
+    const uint32_t t = api->CreerSubstitutTmp(AModele, ADomaineModele, ADomaine, ADuree);
+    try {
+        const TypePlaceEtDuree emplacement =
+            TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, ADomaine);
+        TAnalyseurSuperposition analyseur(b, TypeDateEffet::MakeAnnuel, cAnalyseTavSemaine,
+                                          cAnnulationsModeNormal);
+        analyseur.ChercherGenants(t, emplacement, {});
+        TypeEnsembleCardinal genants;
+        analyseur.GetGenantsSimples(genants);
+        TypeEnsemblesRessources trouvees;
+        for (const uint32_t g : genants) {
+            if (g == AModele) continue;
+            TypeEnsemblesRessources r;
+            b.XiRelationCoursRessource->EnsemblesRessourcesDuCoursParGenre(g, ADomaine, r);
+            Reunir(trouvees, r);
+        }
+        // The resources linked to the classes and parts found, gathered apart so that the
+        // walk does not see its own additions.
+        TypeListeGenreRessourceEtNumero liees;
+        for (const TypeGenreRessource genre :
+             {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision})
+            for (const uint32_t n : trouvees[genre]) {
+                TypeListeGenreRessourceEtNumero l;
+                b.RequetesRessource->RessourcesLiees(l, TypeDateEffet::MakeAnnuel, genre, n, true,
+                                                     true, true, false);
+                for (const TypeGenreRessourceEtNumero &x : l) liees.Append(x);
+            }
+        const QList<TypeGenreRessourceEtNumero> lieesListe = liees.Items();
+        AjouterRessourcesAuxEnsembles(
+            trouvees, std::span<const TypeGenreRessourceEtNumero>(lieesListe.constData(),
+                                                                  size_t(lieesListe.size())));
+        TDomaineParCardinal absences;
+        if (b.RequetesAbsenceRessource->EstCoursAvecRessourceAbsente(t, emplacement, &absences))
+            for (const auto &[absence, semaines] : absences) {
+                TypeEnsemblesRessources r;
+                b.RequetesAbsenceRessource->RessourcesConcerneesParAbsence(absence, r);
+                Reunir(trouvees, r);
+            }
+        Reunir(AGenantes, trouvees);
+    } catch (...) {
+        try {
+            api->LibererSubstitutTmp(t);
+        } catch (...) {}
+        throw;
+    }
+    api->LibererSubstitutTmp(t);
 }

@@ -3,6 +3,10 @@
 #include "services/contrats/FacadeCours.h"
 #include "services/cours/ServiceAccesCoursDirect.h"
 
+#include "school/cours/ListesRessources.h"
+#include "school/cours/OutilsSubstituts.h"
+#include "school/cours/PlaceEtDuree.h"
+
 #include <QList>
 
 #include <array>
@@ -75,6 +79,67 @@ public:
     bool SubstitutsIdentiques(uint32_t AReference, uint32_t ACandidat, uint32_t APlace,
                               uint32_t ADuree,
                               std::unique_ptr<TRessourcesReference> &ARessourcesReference) const;
+
+    // --- creating and posing substitutes ---
+    // The second form: AExclues receives the resources left out of the new course (the ones in
+    // its way, the teachers of a study hall without teachers); the first calls it with none.
+    uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, TypeDomaine ADomaineAnnule,
+                                 TypeDomaine ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
+                                 TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate,
+                                 TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes,
+                                 TypeEnsemblesRessources &AExclues);
+    // A prepared temporary course becomes a real one at APlace, room made for it, linked to
+    // the normal course ANumeroCoursRef stands for (0 when it no longer exists). 0 when the
+    // course could not be made: everything done for it is rolled back first.
+    uint32_t PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t &ANumeroCoursRef,
+                               TypeDomaine ADomaineRemplace, uint32_t APlace,
+                               bool AAutoriserEnleverDerniereRessource,
+                               TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate);
+    // A template becomes a temporary course, is posed, and the temporary course goes whatever
+    // happens.
+    uint32_t PoserModeleSubstitutTmp(
+        const TypeModeleSubstitutTmp &AModeleSubstitut, const TypeRecModelesRCRTmp &AModelesRCRTmp,
+        const TypeRecModelePrecisionsDroitsTmp &APrecisionsDroitPour, uint32_t &ANumeroCoursRef,
+        uint32_t APlace, TypeDomaine ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
+        TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate);
+    // The rights precisions on ASource given to ACible: straight into the table when ADirect,
+    // else through the rights-precision service. The rows made, ascending.
+    TCardinalDynArray CopierPrecisionsDroit(uint32_t ASource, uint32_t ACible, bool ADirect);
+    // Study halls made from courses over the weeks of each session.
+    TPtr<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                              TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                              TypeOptionOperationTableau AOption);
+    // The course keeps, as substitutes over AZone's weeks, what lies before and after the zone
+    // and loses those weeks; it is put back at its place whatever happens.
+    void TrouerCours(uint32_t ACours, const TypePlaceEtDuree &AZone, uint32_t &AAvant,
+                     uint32_t &AApres);
+
+    // What hangs on ASource over ADomaine (cancellations, homework entries, labels, pupils'
+    // presences, memos when asked) goes to ACible.
+    void TransfererInfosCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
+                              bool AAvecMemos);
+    // The normal course ACours stands linked to ACible over ADomaine as it stood to AAncien.
+    void TransfererLienCours(uint32_t ACours, uint32_t AAncien, uint32_t ACible,
+                             TypeDomaine ADomaine);
+
+    // --- making room ---
+    // The work of FairePlaceSubstitut: the listed (course, weeks) pairs are not in the way
+    // during the call and come back as they were.
+    void FairePlaceSubstitutListe(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, uint32_t APlace,
+                                  uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                  const TypeCardinalDomaineDynArray &ACoursAIgnorer,
+                                  bool APourCoursBidon, bool APourHistorique);
+    // Room made for a resource alone, through a temporary course that holds it (as many times
+    // as ACoursNormal holds it); the temporary course goes whatever happens.
+    void FairePlaceRessource(TypeStatutCours AStatut, TypeGenreRessource AGenre,
+                             uint32_t ANumeroRessource, TypeDomaine ADomaine, uint32_t APlace,
+                             uint32_t ADuree, uint32_t ACoursNormal, TypeForcageSubstitut AForcer);
+    // Added to AGenantes: the model's resources held by the courses in the way of a copy at the
+    // place, those linked to their classes and parts, and those of the absences that hit it.
+    void RessourcesGenantesSubstitut(uint32_t AModele, TypeDomaine ADomaineModele,
+                                     TypeDomaine ADomaine, uint32_t APlace, uint32_t ADuree,
+                                     TypeEnsemblesRessources &AGenantes);
 
     // --- the stand-in answers ---
     void TransfererAmenagementsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
@@ -167,6 +232,15 @@ protected:
     void DefinirProxies() override;
 
 private:
+    // The relations of ASource over ADepart become relations of ACible over ADomaineCible,
+    // but those whose resource is in AExclues.
+    void TransfererRelationsSauf(uint32_t ASource, uint32_t ACible, TypeDomaine ADepart,
+                                 TypeDomaine ADomaineCible,
+                                 const TypeEnsemblesRessources *AExclues);
+    uint32_t CreerSubstitutTmpDepuisModele(const TypeModeleSubstitutTmp &AModele,
+                                           const TypeRecModelesRCRTmp &ARessources);
+    // CompacterSubstitut over a prepared list of unlinked candidates (nullptr: looked up).
+    void Compacter(uint32_t ASubstitut, const TCardinalDynArray *ACandidatsSansLien);
     // Re-examines one making-room cancellation over ADomaine at its course's own place; the
     // analyser is made on first need and shared by the caller's re-examinations.
     void ReexaminerAnnulationPourFairePlace(uint32_t AAnnulation, TypeDomaine ADomaine,

@@ -379,15 +379,6 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
         std::function<void()> Appel;
     };
     const TCas cas[] = {
-        {"CreerSubstitutPlace",
-         [&] {
-             Service->CreerSubstitutPlace(normal, Cycles({4}), Cycles({4}), 1, 1, cForcerNon, {},
-                                          cRolePourSubstitut, false);
-         }},
-        {"FairePlaceSubstitut",
-         [&] {
-             Service->FairePlaceSubstitut(s, Cycles({4}), 1, 1, cForcerNon, 0, {}, false, false);
-         }},
         {"AnnulerCours",
          [&] { Service->AnnulerCours(normal, Cycles({5}), cacManuelle, 0, {}, d, crees); }},
         {"ModifierMatiereSubstitut",
@@ -418,8 +409,6 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
          [&] {
              Service->DesannulerCoursSeances(seances, cacManuelle, 0, r1, OOT_AnnulerSiErreur);
          }},
-        {"CompacterTousSubstituts", [&] { Service->CompacterTousSubstituts(true); }},
-        {"CompacterSubstitut", [&] { Service->CompacterSubstitut(s); }},
         {"DesannulerCours",
          [&] { Service->DesannulerCours(normal, Cycles({4}), cacManuelle, 0, false); }},
         {"ModifierRessourceSubstitut",

@@ -136,10 +136,20 @@ uint32_t TXiClientServeur_::IdentDeNumeroObligatoire(uint32_t ANumero) const {
     return IdentDeNumero(ANumero);
 }
 
+namespace {
+// The temporary rows of a trial take their identifiers from the top of the range, counting
+// down (calc/analyse/CoursVolatils.h): they never raise the counter, which would otherwise
+// hand the next real row the identifier past the top, 0.
+constexpr uint32_t IdentTemporaireRangeMin = 4294867296u;
+} // namespace
+
 uint32_t TXiClientServeur_::CreerArticle(const void *ARecord) {
     const uint32_t n = TXiCourant::CreerArticle(ARecord);
     // The header state was journalled by the creation itself.
-    if (n != 0 && AIdents()) FDernierIdent = std::max(FDernierIdent, IdentDe(Contenu(n)));
+    if (n != 0 && AIdents()) {
+        const uint32_t ident = IdentDe(Contenu(n));
+        if (ident < IdentTemporaireRangeMin) FDernierIdent = std::max(FDernierIdent, ident);
+    }
     return n;
 }
 

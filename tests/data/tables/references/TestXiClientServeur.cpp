@@ -188,6 +188,22 @@ TEST_F(BaseCours, IdentsDonnesALaCreationEtRendusSurRefus) {
     EXPECT_EQ(Cours.DernierIdent(), 3u);
 }
 
+// A row written as it is raises the counter to its identifier (rows read from a file), but a
+// temporary row's (the top of the range) does not: the next real row would get 0.
+TEST_F(BaseCours, UneLigneTemporaireNeLevePasLeCompteur) {
+    const uint32_t maths = Matiere(QStringLiteral("MATHS"));
+    const struct {
+        uint32_t Ident;
+        uint32_t Dernier;
+    } cas[] = {{40, 40}, {4294967295u, 40}, {4294867296u, 40}, {4294867295u, 4294867295u}};
+    int32_t place = 0;
+    for (const auto &c : cas) {
+        const TypeCoursEssai r{c.Ident, maths, ++place};
+        ASSERT_NE(Cours.CreerArticle(&r), 0u) << c.Ident;
+        EXPECT_EQ(Cours.DernierIdent(), c.Dernier) << c.Ident;
+    }
+}
+
 TEST_F(BaseCours, LeCompteurDIdentsSuitLesTransactions) {
     const uint32_t maths = Matiere(QStringLiteral("MATHS"));
     TJournalIdents journal;
