@@ -226,9 +226,9 @@
     ATTENTE(215, BasesProfesseurs) \
     ATTENTE(216, ChapitreEltPgm) \
     ATTENTE(217, DemandeTravaux) \
-    ATTENTE(218, DocJointEtablissement) \
-    ATTENTE(219, DocumentCasier) \
-    ATTENTE(220, DocumentJoint) \
+    REEL(218, DocJointEtablissement, "stored/communication/NetDocJointEtablissement.h", 129, 0) \
+    REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
+    REEL(220, DocumentJoint, "stored/cahierdetextes/NetDocumentJoint.h", 101, 0) \
     ATTENTE(221, ElementProgramme) \
     ATTENTE(222, EvaluationHistorique) \
     REEL(223, ExecutantTravaux, "stored/intendance/NetExecutantTravaux.h", 13, 0) \
@@ -365,7 +365,7 @@
     ATTENTE(354, RelationTravailAFaireEleve) \
     ATTENTE(355, Responsable) \
     ATTENTE(356, ClientsRestOAuth2) \
-    ATTENTE(357, DocJointEleve) \
+    REEL(357, DocJointEleve, "stored/suivi/NetDocJointEleve.h", 132, 0) \
     ATTENTE(358, EtiquetteMessage) \
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
     ATTENTE(360, IndisponibiliteParticipantConseil) \

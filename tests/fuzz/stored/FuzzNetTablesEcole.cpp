@@ -345,6 +345,7 @@ void Remplir(TBasesEcole &b) {
                                                        TypeDomaine::FromArray({3}), TypeDomaine()});
     TypeDocumentCasier document{};
     document.GenreDocument = GDC_DocPedagogique;
+    document.GenreModifiant = GIA_Personnel;
     document.LienExterne.NatureDocument = DJ_URL;
     document.Date = 45000;
     b.Base->XiDepotDocumentCasier->Creer(

@@ -11,11 +11,12 @@
 
 namespace {
 
-// The locker documents have no stored form yet: made alike in both bases.
+// A locker document of the administration, last changed by nobody in particular.
 uint32_t Document(TBaseEcoleEssai &ABase, double ADate) {
     TypeDocumentCasier d{};
     d.GenreDocument = GDC_DocPedagogique;
     d.GenreDepositaire = GIA_Administratif;
+    d.GenreModifiant = GIA_Personnel;
     d.LienExterne.NatureDocument = DJ_URL;
     d.LienExterne.LibellePublie = QStringLiteral("Plan");
     d.Date = ADate;
@@ -40,8 +41,7 @@ TEST(NetDepotDocumentCasier, AllerRetour) {
     ASSERT_NE(niveau, 0u);
     b.Base->XiDepotDocumentCasier->Creer(
         TypeDepotDocumentCasier{0, document, DDC_Niveau, niveau, SDC_Lu, 45101.25});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Document(*ACible.Base, 45100); }),
-              QString());
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // The genres of the older layouts: a file of 26 never gives the level for its staff and
