@@ -92,7 +92,7 @@ TContrainteIndirecteCours::~TContrainteIndirecteCours() = default;
 
 QString TContrainteIndirecteCours::StrPourTrace() const {
     QString r = TContrainte::StrPourTrace();
-    if (!FStrCousinATracer.isEmpty()) r += u" pour cousin "_s + FStrCousinATracer;
+    if (FCousinATracer != 0) r += u" pour cousin "_s + QString::number(FCousinATracer);
     return r;
 }
 
@@ -138,7 +138,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TCardinalDynArray &ACo
         bool SurDiagnostic;
         ~TFin() {
             C.FViolable->PreparerViolation(V, D);
-            C.FStrCousinATracer.clear();
+            C.FCousinATracer = 0;
             if (EstTracable(tcEvaluationContraintes))
                 EcrireLigneTrace(u"("_s + C.StrPourTrace() + u" ==> Finaliser)"_s);
             V.ActiverSurdiagnostic(SurDiagnostic);
@@ -163,7 +163,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TCardinalDynArray &ACo
             (cousin->StatutCours == EnseignementNormal ||
              cousin->StatutCours == EnseignementHistorique))
             d = d - jeu->DomaineCousinNonAssure(*cousin, d);
-        FStrCousinATracer = QString::number(c);
+        FCousinATracer = c;
         if (d.EstVide()) continue;
         FViolable->PreparerViolation(AValeursPlaces, ADomaine);
         AValeursPlaces.ActiverSurdiagnostic(false);

@@ -109,4 +109,7 @@ protected:
     std::unique_ptr<TViolable> FViolable;
     std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
     std::unique_ptr<TTableauDomaine> FGenantsEnTableau;
+    // The cousin being applied (0 between cousins), written out only when a trace asks:
+    // formatting it for every cousin cost an allocation per cousin and constraint.
+    uint32_t FCousinATracer = 0;
 };

@@ -69,11 +69,17 @@ bool TContrainteCumulDemiJournee::CoursConcerneRessource(uint32_t ACours,
                                                          TypeDomaine ADomaine) const {
     const TContexteContraintesCours &c = *ContexteCours();
     const TypeRessourceContexte &r = c.RessourceAEvaluer;
-    const TRequetesCoursDeRessource &requetes = *FBaseViVur.RequetesCoursDeRessource;
-    if (FBaseViVur.ParametresCalculateur->GetStrategieCliques(c.PourSubstitut) != cCliquesIgnorer)
-        return requetes.EstRessourceDuCoursEtendu(c.DateEffet(), r.Genre, r.Numero, ACours,
-                                                  ADomaine, true, false, false);
-    return requetes.EstRessourceDuCours(r.Genre, r.Numero, ACours, ADomaine, false);
+    const auto calculer = [&] {
+        const TRequetesCoursDeRessource &requetes = *FBaseViVur.RequetesCoursDeRessource;
+        if (FBaseViVur.ParametresCalculateur->GetStrategieCliques(c.PourSubstitut) !=
+            cCliquesIgnorer)
+            return requetes.EstRessourceDuCoursEtendu(c.DateEffet(), r.Genre, r.Numero, ACours,
+                                                      ADomaine, true, false, false);
+        return requetes.EstRessourceDuCours(r.Genre, r.Numero, ACours, ADomaine, false);
+    };
+    TJeuDeContraintesCours *jeu = JeuCours();
+    return jeu ? jeu->CoursConcerneRessource(r.Genre, r.Numero, ACours, ADomaine, calculer)
+               : calculer();
 }
 
 void TContrainteCumulDemiJournee::LibererCumuls() {

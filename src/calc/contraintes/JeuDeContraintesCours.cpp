@@ -188,7 +188,6 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     TypeDomaine ADomAnnulationCousin, TypeModeAuto AModeAutomatique,
     std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
     ++NombreApplications;
-    for (auto &cache : FCacheCousins) cache.clear();
     FEnModeAutomatique = AModeAutomatique;
     TContexteContraintesCours &contexte = *ContexteCours();
     TPtr<TTableauIndices> cousinsAIgnorer;
@@ -202,7 +201,14 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     AppliquerContraintes(ADomaineApplication, AValeursPlaces);
 }
 
+TJeuDeContraintesCours::TNettoyageContexte::TNettoyageContexte(TJeuDeContraintesCours &AJeu)
+    : J(AJeu) {
+    J.FCoursConcernes.clear();
+    J.FEnApplication = true;
+}
+
 TJeuDeContraintesCours::TNettoyageContexte::~TNettoyageContexte() {
+    J.FEnApplication = false;
     J.ContexteCours()->NumerosCousinsAIgnorer = nullptr;
     J.LibererContexte();
 }
@@ -294,7 +300,7 @@ void TJeuDeContraintesCours::LibererContexte() {
     FEvaluationRessource = nullptr;
     FCoursIncompatiblesDejaTraites.clear();
     DesactiverCacheNonAssures();
-    for (auto &cache : FCacheCousins) cache.clear();
+    FCoursConcernes.clear();
 }
 
 void TJeuDeContraintesCours::AppliquerContraintes(TypeDomaine ADomaine,
@@ -467,16 +473,15 @@ void TJeuDeContraintesCours::AppliquerContraintesRessourceNumero(TypeGenreRessou
 TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGenre,
                                                           uint32_t ANumero, TypeDomaine ADomaine) {
     TContexteContraintesCours &c = *ContexteCours();
-    const size_t g = size_t(AGenre);
-    if (g < FCacheCousins.size()) FCacheCousins[g].remove(ANumero);
     FPourCachePourParcours = false;
     TypeEnsembleStatut statuts{EnseignementNormal};
     if (c.PourSubstitut)
         statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
-    TCardinalDynArray r;
     const TypeEnsembleCardinal relations =
         FBaseViVur.RequetesCoursDeRessource->RelationsDeRessource(
             c.DateEffet(), AGenre, ANumero, statuts, ADomaine, false, true, false);
+    TCardinalDynArray r;
+    r.reserve(relations.Count());
     for (uint32_t rel : relations) {
         const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
         if (!rr) continue;
@@ -485,7 +490,6 @@ TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGe
         if (CoursCousinAIgnorer(*cousin, rr->DomaineRelation * ADomaine)) continue;
         r.append(rel);
     }
-    if (g < FCacheCousins.size()) FCacheCousins[g].insert(ANumero, r);
     return r;
 }
 
@@ -499,7 +503,8 @@ bool TJeuDeContraintesCours::CoursCousinAIgnorer(const TypeCours &ACousin,
         ADomaine <=
             const_cast<TJeuDeContraintesCours *>(this)->DomaineCousinNonAssure(ACousin, ADomaine))
         return true;
-    if (EstCoursPereHeterogene(ACousin.Ident)) return true;
+    // Only a father can be heterogeneous: the others skip the row read.
+    if (ACousin.Parente == CoursPere && EstCoursPereHeterogene(ACousin.Ident)) return true;
     return !FPourCachePourParcours && CousinAIgnorer(ACousin, ADomaine);
 }
 
@@ -694,7 +699,6 @@ void TJeuDeContraintesCours::RemplirDiagnosticPlacesCoursNumero(
     TDiagnostics *AAvecDiagAssoupli,
     std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
     ++NombreApplications;
-    for (auto &cache : FCacheCousins) cache.clear();
     TContexteContraintesCours &c = *ContexteCours();
     TPtr<TTableauIndices> cousinsAIgnorer;
     const TNettoyageContexte nettoyage{*this};
@@ -725,7 +729,6 @@ void TJeuDeContraintesCours::ChercherPlacesPossiblesPourCoursAvecAjoutRessourceD
     TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
     TDiagnostics *AAvecDiagnostic, TDiagnostics *AAvecDiagAssoupli) {
     ++NombreApplications;
-    for (auto &cache : FCacheCousins) cache.clear();
     TContexteContraintesCours &c = *ContexteCours();
     const TNettoyageContexte nettoyage{*this};
     const TypeCours &cours = FBaseViVur.XiCours->GetExistant(ANumeroCours);
@@ -798,7 +801,6 @@ TypeEnsembleCardinal TJeuDeContraintesCours::SitesImpossiblesPourCoursNumero(
     for (int i = 0; i < NombreDiagnostics; ++i)
         if (!actifs.Contient(TypeDiagnostic(i))) inactifs.Inclure(TypeDiagnostic(i));
     ++NombreApplications;
-    for (auto &cache : FCacheCousins) cache.clear();
     TContexteContraintesCours &c = *ContexteCours();
     TPtr<TTableauIndices> aucun;
     const TNettoyageContexte nettoyage{*this};

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class TCacheCliquesClasses;
@@ -152,6 +153,20 @@ public:
     TCardinalDynArray ChercherCousins(TypeGenreRessource AGenre, uint32_t ANumero,
                                       TypeDomaine ADomaine);
     bool CoursCousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const;
+    // Whether ACours counts for the resource over ADomaine in the cumulations, ACalculer
+    // asked once per application: every cumulation of the set asks it of every cousin, and
+    // each answer costs index searches. Outside an application ACalculer answers each time.
+    template <class F>
+    bool CoursConcerneRessource(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
+                                TypeDomaine ADomaine, F ACalculer) {
+        if (!FEnApplication) return ACalculer();
+        const TCleCoursConcerne cle{(uint64_t(AGenre) << 32) | ARessource, ACours, ADomaine.Valeur};
+        const auto ou = FCoursConcernes.find(cle);
+        if (ou != FCoursConcernes.end()) return ou->second;
+        const bool r = ACalculer();
+        FCoursConcernes.emplace(cle, r);
+        return r;
+    }
     bool CousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const;
     int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
                                      TypeDomaine ADomaine) const;
@@ -168,6 +183,7 @@ protected:
     // The context emptied and the pooled objects given back when it goes, whatever raised.
     struct TNettoyageContexte {
         TJeuDeContraintesCours &J;
+        explicit TNettoyageContexte(TJeuDeContraintesCours &AJeu);
         ~TNettoyageContexte();
     };
     // The context of the course's evaluation: the date, the course, the cousins to ignore
@@ -196,7 +212,21 @@ protected:
 
     TValeursPlaces *FValeursPlacesPourParcours = nullptr;
     bool FPourCachePourParcours = false;
-    std::array<QHash<uint32_t, TCardinalDynArray>, 11> FCacheCousins;
+    // The answers of CoursConcerneRessource during one application.
+    struct TCleCoursConcerne {
+        uint64_t Ressource;
+        uint32_t Cours;
+        uint64_t Domaine;
+        bool operator==(const TCleCoursConcerne &) const = default;
+    };
+    struct THacheCoursConcerne {
+        size_t operator()(const TCleCoursConcerne &A) const noexcept {
+            return size_t((A.Ressource * 0x9E3779B97F4A7C15ull) ^
+                          (A.Cours * 0xC2B2AE3D27D4EB4Full) ^ A.Domaine);
+        }
+    };
+    std::unordered_map<TCleCoursConcerne, bool, THacheCoursConcerne> FCoursConcernes;
+    bool FEnApplication = false;
     TypeModeAuto FEnModeAutomatique = cModeManuel;
     TOptimisationsCoursPeres *FOptimPere;
     struct TypeCacheJourFerie {

@@ -67,7 +67,10 @@ struct TTraceDecrement {
 // actions the walks may then call directly (inlined, no virtual call per place), else with
 // std::false_type: a subclass keeps its overrides.
 template <class W> decltype(auto) TValeursIntermediaires::SelonActions(W &&AWalk) {
-    if (typeid(*this) == typeid(TValeursIntermediaires)) return AWalk(std::true_type());
+    // By the address of the type: type_info's == compares the names of two different
+    // classes as strings, which a subclass paid at every call; a second copy of the type
+    // would only take the long way.
+    if (&typeid(*this) == &typeid(TValeursIntermediaires)) return AWalk(std::true_type());
     return AWalk(std::false_type());
 }
 

@@ -373,7 +373,10 @@ void TValeursPlaces::TracerInterdiction(int32_t APlace, uint32_t ACycle, TypeDom
 // prohibitions the writers may then call directly (inlined, no virtual call per place), else
 // with std::false_type: a subclass keeps its overrides.
 template <class W> decltype(auto) TValeursPlaces::SelonActions(W &&AWalk) {
-    if (typeid(*this) == typeid(TValeursPlaces)) return AWalk(std::true_type());
+    // By the address of the type: type_info's == compares the names of two different
+    // classes as strings, which a subclass paid at every call; a second copy of the type
+    // would only take the long way.
+    if (&typeid(*this) == &typeid(TValeursPlaces)) return AWalk(std::true_type());
     return AWalk(std::false_type());
 }
 

@@ -66,15 +66,20 @@ bool TRequetesVisuEtiquetteCours::MotifCommun(const TCardinalDynArray &AAbsences
 uint32_t TRequetesVisuEtiquetteCours::NumeroEtiquetteMotifsAbsences(uint32_t ACours,
                                                                     TypeDomaine ADomaine) const {
     ADomaine = ADomaine * DomainePlein;
-    const TAbsencesCours absences = AbsencesAnnulantCours(ACours, ADomaine);
-    const TCardinalDynArray &t = absences.Professeurs, &k = absences.Classes;
+    return NumeroEtiquetteMotifsAbsences(ACours, ADomaine, AbsencesAnnulantCours(ACours, ADomaine));
+}
+
+uint32_t
+TRequetesVisuEtiquetteCours::NumeroEtiquetteMotifsAbsences(uint32_t ACours, TypeDomaine ADomaine,
+                                                           const TAbsencesCours &AAbsences) const {
+    const TCardinalDynArray &t = AAbsences.Professeurs, &k = AAbsences.Classes;
     if (!t.isEmpty() && !k.isEmpty()) return 0;
     // Councils only overrule teacher or class absences; without them no reason is found
     // whatever the councils do, so they are not asked.
     if ((!t.isEmpty() || !k.isEmpty()) &&
         FSubstituts.EstCoursNonAssure(ACours, ADomaine, CausesConseil))
         return 0;
-    const TCardinalDynArray &s = absences.Personnels;
+    const TCardinalDynArray &s = AAbsences.Personnels;
     // A class absence decides alone; else teachers sharing one reason, else staff.
     uint32_t motif = 0, commun = 0;
     if (!k.isEmpty())
@@ -146,6 +151,14 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
     const TypeCours &ACours, TypeDomaine ADomaine, bool AVueProfesseur,
     std::span<const uint32_t> AAbsencesExclues, bool &AMotifsDifferents,
     TCardinalDynArray &AProfesseursRemplaces) const {
+    return OrigineEtiquette(ACours, ADomaine, AVueProfesseur, AAbsencesExclues, AMotifsDifferents,
+                            AProfesseursRemplaces, nullptr);
+}
+
+TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
+    const TypeCours &ACours, TypeDomaine ADomaine, bool AVueProfesseur,
+    std::span<const uint32_t> AAbsencesExclues, bool &AMotifsDifferents,
+    TCardinalDynArray &AProfesseursRemplaces, const TAbsencesCours *AAbsences) const {
     AMotifsDifferents = false;
     AProfesseursRemplaces.clear();
     ADomaine = ADomaine * DomainePlein;
@@ -155,7 +168,7 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
     if (ACours.StatutCours == EnseignementRemplacement)
         return OrigineSubstitut(ACours, ADomaine, AVueProfesseur, AProfesseursRemplaces);
     const uint32_t n = ACours.Ident;
-    TAbsencesCours absences = AbsencesAnnulantCours(n, ADomaine);
+    TAbsencesCours absences = AAbsences ? *AAbsences : AbsencesAnnulantCours(n, ADomaine);
     TCardinalDynArray &t = absences.Professeurs, &k = absences.Classes;
     Exclure(t, AAbsencesExclues);
     Exclure(k, AAbsencesExclues);
@@ -202,10 +215,18 @@ QString TRequetesVisuEtiquetteCours::TexteDe(uint32_t AEtiquette, int32_t AGenre
 QString TRequetesVisuEtiquetteCours::StrEtiquettePredefinie(
     const TypeCours &ACours, TypeDomaine ADomaine, bool AVueProfesseur, int32_t AGenreTexte,
     std::span<const uint32_t> AAbsencesExclues, TypeGenreRessource AGenre) const {
+    return StrEtiquettePredefinie(ACours, ADomaine, AVueProfesseur, AGenreTexte, AAbsencesExclues,
+                                  AGenre, nullptr);
+}
+
+QString TRequetesVisuEtiquetteCours::StrEtiquettePredefinie(
+    const TypeCours &ACours, TypeDomaine ADomaine, bool AVueProfesseur, int32_t AGenreTexte,
+    std::span<const uint32_t> AAbsencesExclues, TypeGenreRessource AGenre,
+    const TAbsencesCours *AAbsences) const {
     bool differents = false;
     TCardinalDynArray remplaces;
-    const TypeOrigineCreationEtiquetteCours origine =
-        OrigineEtiquette(ACours, ADomaine, AVueProfesseur, AAbsencesExclues, differents, remplaces);
+    const TypeOrigineCreationEtiquetteCours origine = OrigineEtiquette(
+        ACours, ADomaine, AVueProfesseur, AAbsencesExclues, differents, remplaces, AAbsences);
     if (differents)
         return ChargerChaineRessourceTraduite(RequetesVisu_EtiquetteCours_RS_AbsenceDeProfs);
     QString r;
@@ -231,10 +252,13 @@ QString TRequetesVisuEtiquetteCours::StrEtiquetteArticle(const TypeCours &ACours
         premiere == 0
             ? 0
             : FEtiquettesDeCours.EtiquetteDeCoursEtCycle(ACours.Ident, uint32_t(premiere));
-    if (etiquette == 0) etiquette = NumeroEtiquetteMotifsAbsences(ACours.Ident, ADomaine);
+    if (etiquette != 0) return TexteDe(etiquette, AGenreTexte, AGenre);
+    // Read once for the reasons and, when they give no label, for the origin.
+    const TAbsencesCours absences = AbsencesAnnulantCours(ACours.Ident, ADomaine);
+    etiquette = NumeroEtiquetteMotifsAbsences(ACours.Ident, ADomaine, absences);
     if (etiquette != 0) return TexteDe(etiquette, AGenreTexte, AGenre);
     return StrEtiquettePredefinie(ACours, ADomaine, AVueProfesseur, AGenreTexte, AAbsencesExclues,
-                                  AGenre);
+                                  AGenre, &absences);
 }
 
 QString TRequetesVisuEtiquetteCours::StrEtiquette(uint32_t ACours, TypeDomaine ADomaine,

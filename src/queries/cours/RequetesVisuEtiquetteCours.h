@@ -81,6 +81,21 @@ private:
         TCardinalDynArray Professeurs, Classes, Personnels;
     };
     TAbsencesCours AbsencesAnnulantCours(uint32_t ACours, TypeDomaine ADomaine) const;
+    // The public forms over the absences already read for the same course and domain (nil:
+    // read them), so that a label reads the course's cancellations once.
+    uint32_t NumeroEtiquetteMotifsAbsences(uint32_t ACours, TypeDomaine ADomaine,
+                                           const TAbsencesCours &AAbsences) const;
+    TypeOrigineCreationEtiquetteCours OrigineEtiquette(const TypeCours &ACours,
+                                                       TypeDomaine ADomaine, bool AVueProfesseur,
+                                                       std::span<const uint32_t> AAbsencesExclues,
+                                                       bool &AMotifsDifferents,
+                                                       TCardinalDynArray &AProfesseursRemplaces,
+                                                       const TAbsencesCours *AAbsences) const;
+    QString StrEtiquettePredefinie(const TypeCours &ACours, TypeDomaine ADomaine,
+                                   bool AVueProfesseur, int32_t AGenreTexte,
+                                   std::span<const uint32_t> AAbsencesExclues,
+                                   TypeGenreRessource AGenre,
+                                   const TAbsencesCours *AAbsences) const;
     // The reason shared by every absence of the list; false when they differ.
     bool MotifCommun(const TCardinalDynArray &AAbsences, uint32_t &AMotif) const;
     uint32_t Motif(uint32_t AAbsence) const;

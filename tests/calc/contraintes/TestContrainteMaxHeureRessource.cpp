@@ -142,6 +142,22 @@ TEST_F(MaxHeureEssai, CoursDeLaRessourceEtCliques) {
     EXPECT_TRUE(Interdites(Semaines(1, 4), 1).empty());
 }
 
+// One set evaluated again and again while the clique mode changes: which cousins count for
+// the resource is found again at each application, never carried over from the last one.
+TEST_F(MaxHeureEssai, ReevaluationApresChangementDeCliques) {
+    MaximumJourClasse(2);
+    // The part's course is a cousin of the class in both modes; it counts only with cliques.
+    const uint32_t evalue = CoursDe(GClasse, Division);
+    CousinDe(GPartie, Groupe, 3, 0);
+    CreerJeu(std::make_unique<TContrainteMaxHeureRessource>(*Base, false));
+    for (const bool cliques : {true, false, true}) {
+        SCOPED_TRACE(cliques);
+        Base->ParametresCalculateur->SetCliquesDesactivees(!cliques);
+        Evaluer(evalue, Semaines(1, 4));
+        EXPECT_EQ(Interdites(Semaines(1, 4), 1), cliques ? Plage(0, 9) : std::set<uint32_t>{});
+    }
+}
+
 // With the weeks of a fortnight cumulated the maximum is doubled, a weekly course counts
 // twice and a cousin of week A counts in week B too.
 TEST_F(MaxHeureEssai, CyclesJumeaux) {

@@ -96,17 +96,33 @@ int32_t ComparerCle(const TCleEnPlace &ACle, const uint8_t *A, const uint8_t *B)
     return 0;
 }
 
+// Several fields in place. A named type, so that the key searches find it behind the
+// std::function (target) and compare inline at each probe of the binary search.
+struct TComparaisonCles {
+    std::vector<TCleEnPlace> Cles;
+    int32_t operator()(const void *A, const void *B, int32_t ANombre) const {
+        const size_t n = ANombre < 1 ? Cles.size() : std::min(size_t(ANombre), Cles.size());
+        for (size_t i = 0; i < n; ++i) {
+            const int32_t r = ComparerCle(Cles[i], static_cast<const uint8_t *>(A),
+                                          static_cast<const uint8_t *>(B));
+            if (r != 0) return Cles[i].Inverse ? -r : r;
+        }
+        return 0;
+    }
+};
+
 // One field, the common key: no loop.
+template <class V> struct TComparaisonUnChamp {
+    int32_t Offset;
+    bool Inverse;
+    int32_t operator()(const void *A, const void *B, int32_t) const {
+        const int32_t r = ComparerEnPlace<V>(static_cast<const uint8_t *>(A) + Offset,
+                                             static_cast<const uint8_t *>(B) + Offset);
+        return Inverse ? -r : r;
+    }
+};
 template <class V> TComparaisonArticles ComparaisonUnChamp(int32_t AOffset, bool AInverse) {
-    if (AInverse)
-        return [AOffset](const void *A, const void *B, int32_t) {
-            return -ComparerEnPlace<V>(static_cast<const uint8_t *>(A) + AOffset,
-                                       static_cast<const uint8_t *>(B) + AOffset);
-        };
-    return [AOffset](const void *A, const void *B, int32_t) {
-        return ComparerEnPlace<V>(static_cast<const uint8_t *>(A) + AOffset,
-                                  static_cast<const uint8_t *>(B) + AOffset);
-    };
+    return TComparaisonUnChamp<V>{AOffset, AInverse};
 }
 
 TComparaisonArticles ComparaisonEnPlace(const std::vector<TCleEnPlace> &ACles) {
@@ -125,15 +141,7 @@ TComparaisonArticles ComparaisonEnPlace(const std::vector<TCleEnPlace> &ACles) {
         case TypeCleEnPlace::Aucun: break;
         }
     }
-    return [ACles](const void *A, const void *B, int32_t ANombre) -> int32_t {
-        const size_t n = ANombre < 1 ? ACles.size() : std::min(size_t(ANombre), ACles.size());
-        for (size_t i = 0; i < n; ++i) {
-            const int32_t r = ComparerCle(ACles[i], static_cast<const uint8_t *>(A),
-                                          static_cast<const uint8_t *>(B));
-            if (r != 0) return ACles[i].Inverse ? -r : r;
-        }
-        return 0;
-    };
+    return TComparaisonCles{ACles};
 }
 } // namespace
 
@@ -244,11 +252,20 @@ void TIndexComparaison_::Fusionner() const {
 int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre,
                                                       bool *AEgal) const {
     Fusionner();
-    const size_t r = FEntrees.PremierNonAvant(
-        [&](uint32_t n) { return FComparaison(Record(n), ACle, ANombre) < 0; });
-    if (AEgal)
-        *AEgal = r < FEntrees.Taille() && FComparaison(Record(FEntrees.A(r)), ACle, ANombre) == 0;
-    return int32_t(r) + 1;
+    const auto chercher = [&](const auto &AComparer) {
+        const size_t r = FEntrees.PremierNonAvant(
+            [&](uint32_t n) { return AComparer(Record(n), ACle, ANombre) < 0; });
+        if (AEgal)
+            *AEgal = r < FEntrees.Taille() && AComparer(Record(FEntrees.A(r)), ACle, ANombre) == 0;
+        return int32_t(r) + 1;
+    };
+    // The keys of several plain fields, the usual case of the relation tables, compared
+    // inline rather than through the std::function at every probe.
+    if (const TComparaisonCles *cles = FComparaison.target<TComparaisonCles>())
+        return chercher(*cles);
+    if (const auto *champ = FComparaison.target<TComparaisonUnChamp<uint32_t>>())
+        return chercher(*champ);
+    return chercher(FComparaison);
 }
 
 uint32_t TIndexComparaison_::NumeroDeCle(const void *ACle, int32_t ANombre) const {
