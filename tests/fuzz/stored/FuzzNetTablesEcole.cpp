@@ -193,6 +193,12 @@ void Essayer(const QByteArray &AOctets) {
     SansRefus("écriture et relecture", [&] {
         // The rows read, under the stored forms of the current layout.
         lue.Net->SetVersionBase(TNetBase::VersionProgramme());
+        // A row the current layout reports at every writing (a locker document modified by
+        // the administration, which an older layout reads without a word) is the writer
+        // doing its work: it is written, with its report.
+        QString ecriture;
+        lue.Ecrire(&ecriture);
+        if (!ecriture.isEmpty()) return;
         // The managers of the first reading may have made rows in tables not stored (the
         // reserved teachers' logins): the new base makes them in the same order before it
         // reads, so that the rows read find them.
