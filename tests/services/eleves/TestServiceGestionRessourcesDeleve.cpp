@@ -7,6 +7,7 @@
 #include "services/suppression/EcoleSuppressionEssai.h"
 
 #include "school/classes/Eleve.h"
+#include "school/requetes/RequetesCompetenceEleve.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/types/Note.h"
 
@@ -309,16 +310,53 @@ TEST_F(TEssaiAppartenances, NotesDansLAncienneClasse) {
         TypeNoteDEleve n = Base->XiNoteDEleve->GetExistant(note);
         n.Note = c.note;
         Base->XiNoteDEleve->Modifier(note, n);
-        const QList<TLigneClasse> avant = Lignes(e);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
         TIntervalDatetimeDynArray periodes;
         const QString refus = Message([&] {
             Membres->AffecterLEleveALaClasseEntreLesDates(e, C3, J(15, 11), J(15, 1), c.options,
                                                           periodes);
         });
         EXPECT_EQ(refus, c.refus ? QString::fromUtf8(c.refus) : QString());
-        EXPECT_TRUE(Egales(Lignes(e), c.refus ? avant : c.apres));
+        if (c.refus)
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        else
+            EXPECT_TRUE(Egales(Lignes(e), c.apres));
         EXPECT_EQ(Base->XiNoteDEleve->Existe(note), c.noteRestante);
         EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// A real competence evaluation in the old class blocks the change as a mark does, and goes
+// when forced.
+TEST_F(TEssaiAppartenances, EvaluationsDansLAncienneClasse) {
+    const uint32_t maths = Service(Maths, Professeur(u"EVAL"_s), Classe, 0);
+    for (const bool forcer : {false, true}) {
+        SCOPED_TRACE(forcer);
+        const uint32_t e = Eleve(forcer ? u"FORCE"_s : u"BLOQUE"_s);
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        Evaluation(G::Classe, Classe, maths, J(10, 12), {e});
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        O options;
+        if (forcer) options.Inclure(OCRE_ForcerSuppressionNotes);
+        TIntervalDatetimeDynArray periodes;
+        const QString refus = Message([&] {
+            Membres->AffecterLEleveALaClasseEntreLesDates(e, Autre, J(1, 12), J(30, 6), options,
+                                                          periodes);
+        });
+        if (!forcer) {
+            EXPECT_EQ(refus, u"Évaluations non absentes présentes et suppression d'évaluations "
+                             u"interdites"_s);
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        } else {
+            EXPECT_EQ(refus, QString());
+            EXPECT_TRUE(
+                Egales(Lignes(e), {{Classe, J(1, 9), J(30, 11)}, {Autre, J(1, 12), J(30, 6)}}));
+            EXPECT_TRUE(Base->RequetesCompetenceEleve
+                            ->ResultatsDEleveDansLesRessourcesEntreLesDates(
+                                e, std::vector<uint32_t>{Classe}, G::Classe, J(1, 9), J(30, 6))
+                            .Items()
+                            .isEmpty());
+        }
     }
 }
 
