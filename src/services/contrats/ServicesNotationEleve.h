@@ -24,3 +24,13 @@ struct IServiceRelationEvaluationEleve : IInterface {
 protected:
     ~IServiceRelationEvaluationEleve() = default;
 };
+
+// The competence data of a pupil follow him when his class of the year changes.
+struct IServiceRelationElevePilierDeCompetence : IInterface {
+    TAV_GUID("{5B0E2D47-93A1-4C6F-8E25-1F7A9C3D6B08}")
+    virtual void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(
+        uint32_t ANumeroEleve, uint32_t ANumeroNouvelleClasse, uint32_t ANumeroAncienneClasse) = 0;
+
+protected:
+    ~IServiceRelationElevePilierDeCompetence() = default;
+};

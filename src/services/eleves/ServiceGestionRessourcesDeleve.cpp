@@ -405,6 +405,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
                         SoustraireIntervalles(annee, joursEnClasse()).isEmpty();
     }
 
+    const uint32_t ancienneAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
     ModifierRelationsClasse(AEleve, AClasse, d1, d2, AOptions, ARessourcesAConserver);
 
     TIntervalDatetimeDynArray periodes;
@@ -427,6 +428,11 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
                                : ServiceVuz_GestionRessourcesDEleve_RS_SuppressionPartielle));
 
     EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AOptions, ARessourcesAConserver);
+    const uint32_t nouvelleAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+    if (nouvelleAnnee != ancienneAnnee)
+        DonnerService<IServiceRelationElevePilierDeCompetence>(base)
+            ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, nouvelleAnnee,
+                                                                      ancienneAnnee);
     Notifier(3);
     APeriodes = periodes;
     cadre.Valider();

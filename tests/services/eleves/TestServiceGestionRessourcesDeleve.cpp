@@ -41,6 +41,25 @@ protected:
     }
 };
 
+// Records the carrying of competences: pupil, new class, old class.
+class TFauxCompetences : public TServiceDizudo, public IServiceRelationElevePilierDeCompetence {
+    TAV_INTERFACES(TFauxCompetences, TServiceDizudo, IServiceRelationElevePilierDeCompetence)
+    TAV_CLASSE(TFauxCompetences, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    QStringList Appels;
+    void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(uint32_t AEleve,
+                                                                 uint32_t ANouvelle,
+                                                                 uint32_t AAncienne) override {
+        Appels.append(u"%1 %2<-%3"_s.arg(AEleve).arg(ANouvelle).arg(AAncienne));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationElevePilierDeCompetence::IID));
+    }
+};
+
 // One class row: the class (0 for none in the expectations) and its days.
 struct TLigneClasse {
     uint32_t Classe;
@@ -52,6 +71,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
     TListeProxiesServicesInvocables Liste;
     TPtr<TServiceGestionRessourcesDeleve> Membres;
     TPtr<TFauxSubstitut> Substitut;
+    TPtr<TFauxCompetences> Competences;
     uint32_t Troisieme = 0;
 
     TEssaiAppartenances() {
@@ -59,6 +79,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Creer<TServiceRelationRessourceEleveVuz>(&Liste, Base.get());
         Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
         Creer<TFauxNotation>(&Liste, Base.get());
+        Competences = Creer<TFauxCompetences>(&Liste, Base.get());
         Substitut = Creer<TFauxSubstitut>(&Liste, Base.get());
         Membres = Creer<TServiceGestionRessourcesDeleve>(&Liste, Base.get());
         Troisieme = Base->CreerClasse(u"3C"_s);
@@ -66,6 +87,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
     ~TEssaiAppartenances() override {
         Membres.reset();
         Substitut.reset();
+        Competences.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -357,6 +379,34 @@ TEST_F(TEssaiAppartenances, EvaluationsDansLAncienneClasse) {
                             .Items()
                             .isEmpty());
         }
+    }
+}
+
+// The competences follow the class of the year (the class of his latest row) only when it
+// changes: not for a change inside the year that leaves the latest row's class as it was.
+TEST_F(TEssaiAppartenances, LesCompetencesSuiventLaClasseDeLAnnee) {
+    struct Cas {
+        const char *nom;
+        uint32_t classe;
+        TDateTime d1, d2;
+        bool appel;
+    };
+    const Cas cas[] = {
+        {"toute l'année", Autre, J(1, 9), J(30, 6), true},
+        {"au milieu", Autre, J(1, 12), J(31, 12), false},
+        {"retrait de la fin", 0, J(1, 6), J(30, 6), false},
+        {"retrait de tout", 0, J(1, 9), J(30, 6), true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        Competences->Appels.clear();
+        TIntervalDatetimeDynArray periodes;
+        Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, c.d1, c.d2, {}, periodes);
+        EXPECT_EQ(Competences->Appels,
+                  c.appel ? QStringList{u"%1 %2<-%3"_s.arg(e).arg(c.classe).arg(Classe)}
+                          : QStringList{});
     }
 }
 
