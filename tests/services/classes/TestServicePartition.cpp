@@ -1,11 +1,11 @@
 #include "services/classes/ServicePartition.h"
-#include "services/contrats/ServiceGestionRessourcesDeleve.h"
 #include "services/contrats/ServiceGroupesDePartition.h"
 #include "services/contrats/ServicePartieDeClasse.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/ResultatOperationTableau.h"
 #include "services/support/FauxPartiesDeClasse.h"
+#include "services/support/FauxRessourcesDeleve.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -45,22 +45,22 @@ protected:
 };
 
 // Records the moves; refuses to move the pupils of ARefuse.
-class TFauxRessourcesDeleve : public TServiceDizudo, public IServiceGestionRessourcesDeleve {
-    TAV_INTERFACES(TFauxRessourcesDeleve, TServiceDizudo, IServiceGestionRessourcesDeleve)
-    TAV_CLASSE(TFauxRessourcesDeleve, TServiceDizudo)
+class TFauxRessourcesDeleve : public TFauxRessourcesDeleveBase {
+    TAV_CLASSE(TFauxRessourcesDeleve, TFauxRessourcesDeleveBase)
 public:
-    using TServiceDizudo::TServiceDizudo;
+    using TFauxRessourcesDeleveBase::TFauxRessourcesDeleveBase;
     QStringList Appels;
     uint32_t Refuse = 0;
     TPtr<IResultat> ViderTableauPartiesEntreLesDates(std::span<const uint32_t> AParties, TDateTime,
-                                                     TDateTime, TypeOptionsChangementRessourceEleve,
+                                                     TDateTime,
+                                                     TypeOptionsChangementRessourcesDEleve,
                                                      TypeOptionOperationTableau) override {
         Appels.append(u"vider %1"_s.arg(Texte(AParties)));
         return nullptr;
     }
     TPtr<IResultat> AffecterTableauDEleveALaPartieEntreLesDates(
         std::span<const uint32_t> AEleves, uint32_t APartie, TDateTime, TDateTime,
-        TypeOptionsChangementRessourceEleve, TypeOptionOperationTableau AOption) override {
+        TypeOptionsChangementRessourcesDEleve, TypeOptionOperationTableau AOption) override {
         Appels.append(u"%1 dans %2"_s.arg(Texte(AEleves)).arg(APartie));
         const TPtr<IEditionResultatOperationTableau> r =
             CreerResultatModificationTableauPartielle(false);
@@ -70,15 +70,6 @@ public:
             else
                 r->AjouterSucces();
         return r->ResultatFinal(AOption);
-    }
-    void EnleverLEleveDeLaPartieEntreLesDates(uint32_t, uint32_t, TDateTime, TDateTime,
-                                              TypeOptionsChangementRessourceEleve) override {
-        throw EOperationNonApplicable(u"non implémenté"_s);
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
     }
 
 private:

@@ -5,7 +5,6 @@
 // pupil-assignment services; placed courses on the parts.
 
 #include "services/classes/ServicePartition.h"
-#include "services/contrats/ServiceGestionRessourcesDeleve.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
@@ -13,6 +12,7 @@
 #include "services/parties/ServicePartieDeClasse.h"
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/socle/ProxyServiceLocal.h"
+#include "services/support/FauxRessourcesDeleve.h"
 #include "services/support/FauxServiceClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
@@ -25,38 +25,21 @@
 #include <map>
 
 // Takes a pupil out of a part by deleting his rows there; records the calls.
-class TFauxRessourcesDeleveParties : public TServiceDizudo, public IServiceGestionRessourcesDeleve {
-    TAV_INTERFACES(TFauxRessourcesDeleveParties, TServiceDizudo, IServiceGestionRessourcesDeleve)
-    TAV_CLASSE(TFauxRessourcesDeleveParties, TServiceDizudo)
+class TFauxRessourcesDeleveParties : public TFauxRessourcesDeleveBase {
+    TAV_CLASSE(TFauxRessourcesDeleveParties, TFauxRessourcesDeleveBase)
 public:
-    using TServiceDizudo::TServiceDizudo;
+    using TFauxRessourcesDeleveBase::TFauxRessourcesDeleveBase;
     QStringList Appels;
     // Run once the pupil has left the part.
     std::function<void(uint32_t)> ApresEnlever;
-    TPtr<IResultat> ViderTableauPartiesEntreLesDates(std::span<const uint32_t>, TDateTime,
-                                                     TDateTime, TypeOptionsChangementRessourceEleve,
-                                                     TypeOptionOperationTableau) override {
-        throw EOperationNonApplicable(QStringLiteral("non implémenté"));
-    }
-    TPtr<IResultat>
-    AffecterTableauDEleveALaPartieEntreLesDates(std::span<const uint32_t>, uint32_t, TDateTime,
-                                                TDateTime, TypeOptionsChangementRessourceEleve,
-                                                TypeOptionOperationTableau) override {
-        throw EOperationNonApplicable(QStringLiteral("non implémenté"));
-    }
     void EnleverLEleveDeLaPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, TDateTime,
                                               TDateTime,
-                                              TypeOptionsChangementRessourceEleve) override {
+                                              TypeOptionsChangementRessourcesDEleve) override {
         TXiRelationRessourceEleve &t = *BaseViVur()->XiRelationRessourceEleve;
         Appels.append(QStringLiteral("enlever %1 de %2").arg(AEleve).arg(APartie));
         t.Supprimer(
             t.RelationsDEleveEtRessource(AEleve, TypeGenreRessource::PartieDivision, APartie));
         if (ApresEnlever) ApresEnlever(APartie);
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
     }
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/objets/Interface.h"
+
+#include <cstdint>
+#include <span>
+
+// What the membership changes ask of the mark and evaluation services: the deletion of the
+// marks and evaluations a pupil leaves behind in the resources he leaves.
+struct IServiceNoteDEleve : IInterface {
+    TAV_GUID("{0C3B71C8-C25E-4056-B9BF-B903F4872B06}")
+    // AAvecMAJDevoir: the assessments follow; AForcerSiCloture: also in a closed period.
+    virtual void Supprimer(std::span<const uint32_t> ANumerosNoteDEleve, bool AAvecMAJDevoir,
+                           bool AForcerSiCloture) = 0;
+
+protected:
+    ~IServiceNoteDEleve() = default;
+};
+
+struct IServiceRelationEvaluationEleve : IInterface {
+    TAV_GUID("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
+    virtual void Supprimer(uint32_t ANumeroRelationEvaluationEleve, bool AForcerSuppression) = 0;
+
+protected:
+    ~IServiceRelationEvaluationEleve() = default;
+};
+
+// The competence data of a pupil follow him when his class of the year changes.
+struct IServiceRelationElevePilierDeCompetence : IInterface {
+    TAV_GUID("{5B0E2D47-93A1-4C6F-8E25-1F7A9C3D6B08}")
+    virtual void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(
+        uint32_t ANumeroEleve, uint32_t ANumeroNouvelleClasse, uint32_t ANumeroAncienneClasse) = 0;
+
+protected:
+    ~IServiceRelationElevePilierDeCompetence() = default;
+};

@@ -1,0 +1,683 @@
+#include "services/eleves/ServiceGestionRessourcesDeleve.h"
+
+#include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServicesNotationEleve.h"
+#include "services/contrats/TypesDonneesSuppression.h"
+#include "services/eleves/PartiesEleve.h"
+#include "services/eleves/ServiceRelationRessourceEleveVuz.h"
+#include "services/socle/ProxyServiceLocal.h"
+#include "services/socle/ResultatBase.h"
+#include "services/socle/ResultatOperationTableau.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceSubstitut.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/familles/RelationEvaluationEleve.h"
+#include "school/notation/NiveauDAcquisition.h"
+#include "school/notation/NoteDEleve.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesCompetenceEleve.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesEleve.h"
+#include "school/requetes/RequetesNotation.h"
+#include "school/types/ListeIntervalDateTime.h"
+
+#include "data/base/ServicesBase.h"
+
+#include "core/socle/ChaineRessource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_DatesIncoherentes,
+              "La date d'entrée est supérieure à la date de sortie")
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_EleveAbsent,
+              "l'eleve n'est pas present dans l'etablissement")
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_AjoutPartiel, "Ajout partiel non autorisé")
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_SuppressionPartielle,
+              "Suppression partiel non autorisé")
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_Notes,
+              "Notes non absentes et notées présentes et suppression de notes interdites")
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_Evaluations,
+              "Évaluations non absentes présentes et suppression d'évaluations interdites")
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_PartieEleve,
+              "Les parties de type \"élève\" ne sont pas modifiables.")
+TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_AjoutPartieNonDisponible,
+              "L'affectation d'élèves à une partie n'est pas disponible")
+
+namespace {
+
+using G = TypeGenreRessource;
+using O = TypeOptionsChangementRessourcesDEleve;
+
+QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
+
+TDateTime Jour(TDateTime ADate) { return std::trunc(ADate); }
+
+// The pupil's rows of one resource kind (and resource, when given) meeting [ADebut, AFin],
+// each cut to it, normalised.
+TIntervalDatetimeDynArray Periodes(const TXiRelationRessourceEleve &ARelations,
+                                   const TCardinalDynArray &ALignes, TDateTime ADebut,
+                                   TDateTime AFin) {
+    TIntervalDatetimeDynArray r;
+    for (const uint32_t l : ALignes) {
+        const TypeRelationRessourceEleve &ligne = ARelations.GetExistant(l);
+        const TDateTime d = std::max(ligne.DateDebut, ADebut), f = std::min(ligne.DateFin, AFin);
+        if (d <= f) r.append({d, f});
+    }
+    return NormaliserIntervalles(r);
+}
+
+// A row's number with its values as read.
+struct TLigne {
+    uint32_t Numero;
+    TypeRelationRessourceEleve R;
+};
+
+std::vector<TLigne> LignesParFin(const TXiRelationRessourceEleve &ARelations,
+                                 const TCardinalDynArray &ALignes) {
+    std::vector<TLigne> r;
+    for (const uint32_t l : ALignes) r.push_back({l, ARelations.GetExistant(l)});
+    std::sort(r.begin(), r.end(), [](const TLigne &A, const TLigne &B) {
+        return A.R.DateFin < B.R.DateFin || (A.R.DateFin == B.R.DateFin && A.Numero < B.Numero);
+    });
+    return r;
+}
+
+O AvecOption(O AOptions, TypeOptionChangementRessourcesDEleve AOption) {
+    AOptions.Inclure(AOption);
+    return AOptions;
+}
+O SansOption(O AOptions, TypeOptionChangementRessourcesDEleve AOption) {
+    AOptions.Exclure(AOption);
+    return AOptions;
+}
+
+} // namespace
+
+namespace {
+
+// One substitute hold, given back once: by Liberer, or when the guard goes.
+class TVerrouSubstitut {
+public:
+    explicit TVerrouSubstitut(TBaseViVur &ABase)
+        : FSubstitut(DonnerService<IServiceSubstitut>(ABase)) {
+        FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
+        FTenu = true;
+    }
+    TVerrouSubstitut(const TVerrouSubstitut &) = delete;
+    TVerrouSubstitut &operator=(const TVerrouSubstitut &) = delete;
+    ~TVerrouSubstitut() {
+        if (!FTenu) return;
+        try {
+            FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+        } catch (...) {}
+    }
+    void Liberer() {
+        FTenu = false;
+        FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+    }
+    IServiceSubstitut &Substitut() const { return *FSubstitut; }
+
+private:
+    TPtr<IServiceSubstitut> FSubstitut;
+    bool FTenu = false;
+};
+
+} // namespace
+
+// The operation frame: one transaction level and one substitute hold, taken in that order and
+// given back in the reverse one. Valider releases the hold, then commits; going without it
+// (an exception passing) releases the hold, then rolls back.
+class TServiceGestionRessourcesDeleve::TCadre {
+public:
+    TCadre(TPtr<ITransactionBase> ATransaction, TBaseViVur &ABase)
+        : FTransaction(std::move(ATransaction)), FVerrou(ABase) {}
+    void Valider() {
+        FVerrou.Liberer();
+        FTransaction.Valider();
+    }
+    IServiceSubstitut &Substitut() const { return FVerrou.Substitut(); }
+
+private:
+    TGardeTransaction FTransaction;
+    TVerrouSubstitut FVerrou;
+};
+
+void TServiceGestionRessourcesDeleve::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
+}
+
+TPtr<IServiceRelationRessourceEleveVuz> TServiceGestionRessourcesDeleve::Relations() const {
+    return DonnerService<IServiceRelationRessourceEleveVuz>(*BaseViVur());
+}
+
+uint32_t TServiceGestionRessourcesDeleve::Creer(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+    uint32_t cree = 0;
+    Relations()->CreerAvecDates(ARessource, AGenre, AEleve, ADebut, AFin, cree);
+    return cree;
+}
+
+void TServiceGestionRessourcesDeleve::Notifier(int32_t AGenre) const {
+    TPtr<INotificationChgtTav> notification;
+    if (BaseViVur()->TryGetExtension(notification) && notification)
+        notification->ChangementTav(AGenre);
+}
+
+void TServiceGestionRessourcesDeleve::VerifierDatesPresenceEleve(uint32_t AEleve, bool ARetrait,
+                                                                 TDateTime &ADebut,
+                                                                 TDateTime &AFin) const {
+    const TBaseViVur &base = *BaseViVur();
+    ADebut = Jour(ADebut);
+    AFin = Jour(AFin);
+    if (ADebut > AFin)
+        throw EErreurDatesIncoherentes(
+            Texte(ServiceVuz_GestionRessourcesDEleve_RS_DatesIncoherentes));
+    const TDateTime premiere = base.ParametresAnnee->GetPremiereDate();
+    const TDateTime derniere = base.ParametresAnnee->GetDerniereDate();
+    if (ARetrait) {
+        if (ADebut <= premiere) ADebut = 0.0;
+        if (AFin >= derniere) AFin = DateInfinie;
+        return;
+    }
+    // A number with no row counts as a pupil who never entered.
+    TDateTime entree = DateInfinie, sortie = 0.0;
+    if (base.XiEleve->Existe(AEleve)) {
+        const TypeEleve &eleve = base.XiEleve->GetExistant(AEleve);
+        entree = eleve.DateEntreeEtablissement;
+        sortie = eleve.DateSortieEtablissement;
+    }
+    ADebut = Jour(std::max({ADebut, entree, premiere}));
+    const TDateTime fin = Jour(std::min(AFin, derniere));
+    AFin = sortie > 0.0 && fin > sortie ? Jour(sortie) : fin;
+    if (ADebut > AFin)
+        throw EErreurEleveSortieEtablissement(
+            Texte(ServiceVuz_GestionRessourcesDEleve_RS_EleveAbsent));
+}
+
+void TServiceGestionRessourcesDeleve::TraiterNotesEtEvaluations(
+    uint32_t AEleve, std::span<const uint32_t> ARessources, TypeGenreRessource AGenre,
+    TDateTime ADebut, TDateTime AFin, bool AForcer) {
+    if (ARessources.empty() || ADebut > AFin) return;
+    TBaseViVur &base = *BaseViVur();
+    const TCardinalDynArray notes =
+        base.RequetesNotation->NotesDeLEleveDans(AEleve, AGenre, ARessources, ADebut, AFin, false)
+            .Items();
+    for (const uint32_t n : notes) {
+        if (!AForcer && !TXiNoteDEleve::EstAbsence(base.XiNoteDEleve->GetExistant(n).Note))
+            throw EOperationNonApplicable(Texte(ServiceVuz_GestionRessourcesDEleve_RS_Notes));
+        const uint32_t une[] = {n};
+        DonnerService<IServiceNoteDEleve>(base)->Supprimer(une, true, true);
+    }
+    const TXiNiveauDAcquisition &niveaux = *base.XiNiveauDAcquisition;
+    const TCardinalDynArray evaluations = base.RequetesCompetenceEleve
+                                              ->ResultatsDEleveDansLesRessourcesEntreLesDates(
+                                                  AEleve, ARessources, AGenre, ADebut, AFin)
+                                              .Items();
+    for (const uint32_t e : evaluations) {
+        const uint32_t niveau =
+            base.XiRelationEvaluationEleve->GetExistant(e).NumeroNiveauDAcquisition;
+        const bool absence = niveau != 0 && (niveau == niveaux.NumeroAbsent() ||
+                                             niveau == niveaux.NumeroNonEvalue());
+        if (!AForcer && !absence)
+            throw EOperationNonApplicable(Texte(ServiceVuz_GestionRessourcesDEleve_RS_Evaluations));
+        DonnerService<IServiceRelationEvaluationEleve>(base)->Supprimer(e, true);
+    }
+}
+
+void TServiceGestionRessourcesDeleve::DecalerDebutRelation(uint32_t ARelation,
+                                                           TDateTime ANouveauDebut,
+                                                           bool AAvecParties) {
+    TBaseViVur &base = *BaseViVur();
+    TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    TGardeTransaction transaction(OuvrirTransaction());
+    TypeRelationRessourceEleve r = relations.GetExistant(ARelation);
+    if (AAvecParties && r.GenreRessource == G::Classe)
+        for (const uint32_t p : relations.RelationsDEleveEntreDates(
+                 r.NumeroEleve, G::PartieDivision, r.DateDebut, r.DateFin))
+            if (relations.GetExistant(p).DateDebut < ANouveauDebut)
+                DecalerDebutRelation(p, ANouveauDebut, false);
+    r.DateDebut = ANouveauDebut;
+    relations.Modifier(ARelation, r);
+    if (r.GenreRessource == G::Classe &&
+        base.XiPartition->PartitionEleveDeLaClasse(r.NumeroRessource) != 0)
+        ReconstruirePartieEleve(base, r.NumeroRessource, r.NumeroEleve);
+    transaction.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::FusionnerRelationsContigues(uint32_t AEleve,
+                                                                  TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource,
+                                                                  TDateTime ADebut,
+                                                                  TDateTime AFin) {
+    TXiRelationRessourceEleve &relations = *BaseViVur()->XiRelationRessourceEleve;
+    const std::vector<TLigne> lignes =
+        LignesParFin(relations, relations.RelationsDEleveEtRessourceEntreDates(
+                                    AEleve, AGenre, ARessource, ADebut - 1, AFin + 1));
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const uint32_t precedente = lignes[i - 1].Numero, courante = lignes[i].Numero;
+        const TypeRelationRessourceEleve avant = relations.GetExistant(precedente);
+        if (relations.GetExistant(courante).DateDebut != avant.DateFin + 1) continue;
+        Relations()->Detruire(precedente);
+        DecalerDebutRelation(courante, avant.DateDebut, false);
+    }
+}
+
+void TServiceGestionRessourcesDeleve::ModifierRelationsClasse(
+    uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin, O AOptions,
+    std::span<const uint32_t> ARessourcesAConserver) {
+    TBaseViVur &base = *BaseViVur();
+    TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    const uint32_t lui[] = {AEleve};
+    OuvrirResynchronisationEleves(lui);
+    // The pupil never stays in the process-wide set: on a refusal the rebuild it runs is
+    // rolled back with the rest.
+    struct TFermeture {
+        TBaseViVur &B;
+        std::span<const uint32_t> E;
+        bool Fait = false;
+        ~TFermeture() {
+            if (Fait) return;
+            try {
+                FermerResynchronisationEleves(B, E);
+            } catch (...) {}
+        }
+    } fermeture{base, lui};
+
+    const bool partiel = AOptions.Contient(OCRE_AccepterAjoutPartielDansLaClasse);
+    const bool forcer = AOptions.Contient(OCRE_ForcerSuppressionNotes);
+    const std::vector<TLigne> lignes = LignesParFin(
+        relations, relations.RelationsDEleveEntreDates(AEleve, G::Classe, ADebut, AFin));
+    TDateTime cur = ADebut;
+    TDateTime a = 0.0, b = 0.0;
+    bool change = false;
+    for (const TLigne &ligne : lignes) {
+        const TypeRelationRessourceEleve &r = ligne.R;
+        change = false;
+        if (r.DateDebut > cur && AClasse != 0)
+            Creer(G::Classe, AClasse, AEleve, cur, r.DateDebut - 1);
+        else if (cur > r.DateDebut && r.NumeroRessource != AClasse) {
+            DecalerDebutRelation(ligne.Numero, cur, false);
+            Creer(G::Classe, r.NumeroRessource, AEleve, r.DateDebut, cur - 1);
+        }
+        if (r.NumeroRessource != AClasse) {
+            a = std::max(r.DateDebut, cur);
+            b = std::min(r.DateFin, AFin);
+            const TDateTime derniereNote = std::max(
+                base.RequetesNotation->DerniereDateNoteHors(AEleve, ARessourcesAConserver,
+                                                            G::Groupe, a, b),
+                base.RequetesCompetenceEleve
+                    ->DateDerniereEvaluationOuValidationNonAbsDEleveHorsClasseEtGroupesEntreLesDates(
+                        AEleve, 0, ARessourcesAConserver, a, b));
+            const bool apresNote = partiel && derniereNote >= a;
+            const TDateTime debut = apresNote ? Jour(derniereNote) + 1 : a;
+            const uint32_t classe[] = {r.NumeroRessource};
+            TraiterNotesEtEvaluations(AEleve, classe, G::Classe, debut, b, forcer);
+            if (debut <= b) {
+                if (AClasse == 0)
+                    Relations()->Detruire(ligne.Numero);
+                else {
+                    TypeRelationRessourceEleve nouvelle = relations.GetExistant(ligne.Numero);
+                    nouvelle.NumeroRessource = AClasse;
+                    nouvelle.DateDebut = debut;
+                    nouvelle.DateFin = b;
+                    Relations()->Modifier(ligne.Numero, nouvelle);
+                    // The old class stays up to the last mark.
+                    if (apresNote) Creer(G::Classe, r.NumeroRessource, AEleve, a, debut - 1);
+                }
+                change = true;
+            }
+        }
+        cur = r.DateFin + 1;
+    }
+    if (AFin >= cur && AClasse != 0)
+        Creer(G::Classe, AClasse, AEleve, cur, AFin);
+    else if (!lignes.empty() && cur > AFin && change && lignes.back().R.DateFin > b)
+        Creer(G::Classe, lignes.back().R.NumeroRessource, AEleve, b + 1, lignes.back().R.DateFin);
+    if (AClasse != 0) FusionnerRelationsContigues(AEleve, G::Classe, AClasse, ADebut, AFin);
+    fermeture.Fait = true;
+    FermerResynchronisationEleves(base, lui);
+}
+
+void TServiceGestionRessourcesDeleve::EnleverDesPartiesHorsClasse(
+    uint32_t AEleve, TDateTime APremier, TDateTime ADernier, O AOptions,
+    std::span<const uint32_t> AConserver) {
+    TBaseViVur &base = *BaseViVur();
+    TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    const O options = AvecOption(SansOption(AOptions, OCRE_EnleverAPartirDerniereNote),
+                                 OCRE_ForcerModificationGAPEleve);
+    for (const uint32_t p :
+         relations.RessourcesDEleveEntreDates(G::PartieDivision, AEleve, APremier, ADernier)) {
+        if (!base.XiPartieDeClasse->Existe(p)) continue;
+        const uint32_t classe = base.XiPartieDeClasse->GetNumeroClasse(p);
+        const TIntervalDatetimeDynArray dansClasse =
+            Periodes(relations,
+                     relations.RelationsDEleveEtRessourceEntreDates(AEleve, G::Classe, classe,
+                                                                    APremier, ADernier),
+                     APremier, ADernier);
+        const TIntervalDatetimeDynArray dansPartie =
+            Periodes(relations,
+                     relations.RelationsDEleveEtRessourceEntreDates(AEleve, G::PartieDivision, p,
+                                                                    APremier, ADernier),
+                     APremier, ADernier);
+        for (const TypeIntervalDateTime &i : SoustraireIntervalles(dansPartie, dansClasse))
+            EnleverLEleveDeLaPartie(AEleve, p, i.DateDebut, i.DateFin, options, AConserver);
+    }
+}
+
+void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AClasse,
+                                                    TDateTime ADebut, TDateTime AFin, O AOptions,
+                                                    std::span<const uint32_t> ARessourcesAConserver,
+                                                    TIntervalDatetimeDynArray &APeriodes) {
+    TBaseViVur &base = *BaseViVur();
+    TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    APeriodes.clear();
+    base.XiEleve->VerifierExistence(AEleve);
+    base.XiClasse->VerifierExistence(AClasse, true);
+    TCadre cadre(OuvrirTransaction(), base);
+    TDateTime d1 = ADebut, d2 = AFin;
+    VerifierDatesPresenceEleve(AEleve, AClasse == 0, d1, d2);
+
+    const auto joursEnClasse = [&] {
+        return Periodes(relations, relations.RelationsDEleveEntreDates(AEleve, G::Classe, d1, d2),
+                        d1, d2);
+    };
+    // A removal is whole only when the pupil had a class on every day of the range within
+    // the year: removing days that had none removes nothing. Days outside the year are
+    // taken by the widening and do not count.
+    bool retraitEntier = true;
+    if (AClasse == 0) {
+        const TypeIntervalDateTime annee[] = {
+            {std::max(d1, Jour(base.ParametresAnnee->GetPremiereDate())),
+             std::min(d2, Jour(base.ParametresAnnee->GetDerniereDate()))}};
+        retraitEntier = annee[0].DateDebut > annee[0].DateFin ||
+                        SoustraireIntervalles(annee, joursEnClasse()).isEmpty();
+    }
+
+    const uint32_t ancienneAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+    ModifierRelationsClasse(AEleve, AClasse, d1, d2, AOptions, ARessourcesAConserver);
+
+    TIntervalDatetimeDynArray periodes;
+    if (AClasse != 0)
+        periodes = Periodes(
+            relations,
+            relations.RelationsDEleveEtRessourceEntreDates(AEleve, G::Classe, AClasse, d1, d2), d1,
+            d2);
+    else {
+        const TypeIntervalDateTime tout[] = {{d1, d2}};
+        periodes = SoustraireIntervalles(tout, joursEnClasse());
+    }
+    const TDateTime premier = periodes.isEmpty() ? d1 : periodes.first().DateDebut;
+    const TDateTime dernier = periodes.isEmpty() ? d2 : periodes.last().DateFin;
+    if (!AOptions.Contient(OCRE_AccepterAjoutPartielDansLaClasse) &&
+        (!retraitEntier || periodes.size() != 1 || periodes.first().DateDebut != d1 ||
+         periodes.first().DateFin != d2))
+        throw EOperationNonApplicable(
+            Texte(AClasse != 0 ? ServiceVuz_GestionRessourcesDEleve_RS_AjoutPartiel
+                               : ServiceVuz_GestionRessourcesDEleve_RS_SuppressionPartielle));
+
+    EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AOptions, ARessourcesAConserver);
+    const uint32_t nouvelleAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+    if (nouvelleAnnee != ancienneAnnee)
+        DonnerService<IServiceRelationElevePilierDeCompetence>(base)
+            ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, nouvelleAnnee,
+                                                                      ancienneAnnee);
+    Notifier(3);
+    APeriodes = periodes;
+    cadre.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
+    uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin, O AOptions,
+    std::span<const uint32_t> AGroupesAConserver) {
+    TBaseViVur &base = *BaseViVur();
+    TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    base.XiPartieDeClasse->VerifierExistence(APartie);
+    base.XiEleve->VerifierExistence(AEleve);
+    const bool gaev = base.XiPartieDeClasse->EstDePartitionGaev(APartie);
+    if (!AOptions.Contient(OCRE_ForcerModificationGAPEleve) &&
+        base.XiPartieDeClasse->EstGenereeParEleve(APartie))
+        throw EErreurRessourceGAPEleve(Texte(ServiceVuz_GestionRessourcesDEleve_RS_PartieEleve));
+    TCadre cadre(OuvrirTransaction(), base);
+    TDateTime d1 = ADebut, d2 = AFin;
+    const TCardinalDynArray groupesDeLaPartie =
+        base.XiRelationGroupeComposante->GroupesDeComposante(G::PartieDivision, APartie);
+    if (AOptions.Contient(OCRE_EnleverAPartirDerniereNote)) {
+        const QList<TDateTime> evaluations =
+            base.RequetesCompetenceEleve->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(
+                AEleve, groupesDeLaPartie, d1, d2);
+        TDateTime derniere =
+            base.RequetesNotation->DerniereDateNoteDansPartie(AEleve, APartie, d1, d2);
+        for (const TDateTime e : evaluations) derniere = std::max(derniere, e);
+        if (derniere > 0.0) d1 = std::max(d1, Jour(derniere) + 1);
+    }
+    VerifierDatesPresenceEleve(AEleve, true, d1, d2);
+    const TCardinalDynArray lignes =
+        relations.RelationsDEleveEtRessourceEntreDates(AEleve, G::PartieDivision, APartie, d1, d2);
+    if (!lignes.isEmpty()) {
+        TDateTime premier = DateInfinie, dernier = 0.0;
+        for (const uint32_t l : lignes) {
+            premier = std::min(premier, relations.GetExistant(l).DateDebut);
+            dernier = std::max(dernier, relations.GetExistant(l).DateFin);
+        }
+        for (const uint32_t l : lignes) Relations()->Detruire(l);
+        // Compared as bounds, not by adding a day: the open end plus one is the open end.
+        if (premier < d1) Creer(G::PartieDivision, APartie, AEleve, premier, d1 - 1);
+        if (d2 < dernier) Creer(G::PartieDivision, APartie, AEleve, d2 + 1, dernier);
+    }
+    FusionnerRelationsContigues(AEleve, G::PartieDivision, APartie, d1, d2);
+    TCardinalDynArray groupes;
+    for (const uint32_t g : groupesDeLaPartie)
+        if (std::find(AGroupesAConserver.begin(), AGroupesAConserver.end(), g) ==
+            AGroupesAConserver.end())
+            groupes.append(g);
+    TraiterNotesEtEvaluations(AEleve, groupes, G::Groupe, d1, d2,
+                              AOptions.Contient(OCRE_ForcerSuppressionNotes));
+    bool supprimee = false;
+    if (AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv)) {
+        const TypeGenreGenerationAutomatiquePartie generation =
+            base.XiPartieDeClasse->GetGenerationAutomatique(APartie);
+        if ((generation == GAPDorvaneNonGAEV || generation == GADorvaneGAEV) &&
+            relations.ElevesDeRessource(APartie, G::PartieDivision).isEmpty() &&
+            base.XiRelationCoursRessource
+                ->CoursDeRessource(G::PartieDivision, APartie, TypeEnsembleStatut::Plein(),
+                                   TypeDomaine(), TypeParentesCours(), true)
+                .isEmpty()) {
+            TypesDonneesSuppressionRessources bloquantes;
+            for (int32_t d = DBSC_Notes; d <= DBSC_Exercices; ++d)
+                bloquantes.Inclure(TypeDonneeSuppressionRessources(d));
+            DonnerService<IServicePartieDeClasse>(base)->Supprimer(APartie, bloquantes,
+                                                                   TypeEnsembleStatut());
+            supprimee = true;
+        }
+    }
+    if (gaev && !supprimee) Notifier(2);
+    const TDateTime debutAnnee = base.ParametresAnnee->GetPremiereDate();
+    const TDateTime finAnnee = base.ParametresAnnee->GetDerniereDate();
+    cadre.Substitut().MettreAJourAnnulationsPourFairePlace(
+        base.RequetesDatesCycles->DomaineEntreDates(std::max(d1, debutAnnee),
+                                                    std::min(d2, finAnnee)));
+    if (!gaev) Notifier(3);
+    cadre.Valider();
+}
+
+// --- the operations ---
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin,
+    O AOptionsChangement, TIntervalDatetimeDynArray &ADatesAjoutees) {
+    ChangerClasse(ANumeroEleve, ANumeroClasse, ADateDebut, ADateFin,
+                  AvecOption(AOptionsChangement, OCRE_AvecSuppressionPartiesVidesDv), {},
+                  ADatesAjoutees);
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::Tableau(
+    std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+    const TPtr<IEditionResultatOperationTableau> &AResultat, TXiClientServeur_ *ATable,
+    const std::function<void(uint32_t)> &AElement) {
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(OuvrirTransaction());
+    TVerrouSubstitut verrou(*BaseViVur());
+    TPtr<IResultat> r = ParcourirTableau(AElement, ANumeros, AOption, AResultat, ATable);
+    verrou.Liberer();
+    if (transaction) transaction->Valider();
+    return r;
+}
+
+void TServiceGestionRessourcesDeleve::ParcourirDomaine(
+    TypeNumerosCycles ADomaine, const std::function<void(TDateTime, TDateTime)> &ASemaine) const {
+    TBaseViVur &base = *BaseViVur();
+    const TDateTime derniere = Jour(base.ParametresAnnee->GetDerniereDate());
+    for (int32_t w = TypeNumerosCycles::OrdinalPremier; w <= TypeNumerosCycles::OrdinalDernier;
+         ++w) {
+        if (!ADomaine.Contient(uint8_t(w))) continue;
+        TypeDomaine semaine;
+        semaine.AjouterCycle(uint32_t(w));
+        TDateTime premier = 0.0, dernier = 0.0;
+        base.RequetesDatesCycles->BornesDuDomaine(semaine, premier, dernier);
+        ASemaine(premier, dernier);
+        if (Jour(dernier) >= derniere) break;
+    }
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesALaClasseEntreLesDates(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroClasse, TDateTime ADateDebut,
+    TDateTime ADateFin, O AOptionsChangement, TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, CreerResultatModificationTableauPartielle(false),
+                   BaseViVur()->XiEleve, [&](uint32_t AEleve) {
+                       TIntervalDatetimeDynArray periodes;
+                       AffecterLEleveALaClasseEntreLesDates(AEleve, ANumeroClasse, ADateDebut,
+                                                            ADateFin, AOptionsChangement, periodes);
+                   });
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeNumerosCycles ADomaine,
+    O AOptionsChangement) {
+    TBaseViVur &base = *BaseViVur();
+    TCadre cadre(OuvrirTransaction(), base);
+    const bool partiel = AOptionsChangement.Contient(OCRE_AccepterAjoutPartielDansLaClasse);
+    ParcourirDomaine(ADomaine, [&](TDateTime APremier, TDateTime ADernier) {
+        try {
+            TIntervalDatetimeDynArray periodes;
+            AffecterLEleveALaClasseEntreLesDates(ANumeroEleve, ANumeroClasse, APremier, ADernier,
+                                                 AOptionsChangement, periodes);
+        } catch (const std::exception &) {
+            // The week's own level is already rolled back.
+            if (!partiel) throw;
+        }
+    });
+    cadre.Valider();
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauElevesALaClasseSurLeDomaine(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroClasse, TypeNumerosCycles ADomaine,
+    O AOptionsChangement, TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, CreerResultatCreationTableauPartielle(false),
+                   BaseViVur()->XiEleve, [&](uint32_t AEleve) {
+                       AffecterLEleveALaClasseSurLeDomaine(AEleve, ANumeroClasse, ADomaine,
+                                                           AOptionsChangement);
+                   });
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeSesClassesEntreLesDates(uint32_t ANumeroEleve,
+                                                                             TDateTime ADateDebut,
+                                                                             TDateTime ADateFin,
+                                                                             O AOptionsChangement) {
+    TVerrouSubstitut verrou(*BaseViVur());
+    TIntervalDatetimeDynArray periodes;
+    // A removal is whole or refused.
+    AffecterLEleveALaClasseEntreLesDates(
+        ANumeroEleve, 0, ADateDebut, ADateFin,
+        SansOption(AOptionsChangement, OCRE_AccepterAjoutPartielDansLaClasse), periodes);
+    verrou.Liberer();
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDeSesClassesEntreLesDates(
+    std::span<const uint32_t> ATableauEleves, TDateTime ADateDebut, TDateTime ADateFin,
+    O AOptionsChangement, TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, CreerResultatModificationTableauPartielle(false),
+                   BaseViVur()->XiEleve, [&](uint32_t AEleve) {
+                       EnleverLEleveDeSesClassesEntreLesDates(AEleve, ADateDebut, ADateFin,
+                                                              AOptionsChangement);
+                   });
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeSesClassesSurLeDomaine(
+    uint32_t ANumeroEleve, TypeNumerosCycles ADomaine, O AOptionsChangement) {
+    TCadre cadre(OuvrirTransaction(), *BaseViVur());
+    const O options = SansOption(AOptionsChangement, OCRE_AccepterAjoutPartielDansLaClasse);
+    ParcourirDomaine(ADomaine, [&](TDateTime APremier, TDateTime ADernier) {
+        TIntervalDatetimeDynArray periodes;
+        AffecterLEleveALaClasseEntreLesDates(ANumeroEleve, 0, APremier, ADernier, options,
+                                             periodes);
+    });
+    cadre.Valider();
+}
+
+TPtr<IResultat>
+TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(uint32_t APartie, TDateTime ADebut,
+                                                            TDateTime AFin, O AOptions,
+                                                            TypeOptionOperationTableau AOption) {
+    TBaseViVur &base = *BaseViVur();
+    O options;
+    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
+        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const TCardinalDynArray eleves = base.XiRelationRessourceEleve->ElevesDeRessourceEntreDates(
+        APartie, G::PartieDivision, ADebut, AFin);
+    return ParcourirTableau(
+        [&](uint32_t AEleve) {
+            EnleverLEleveDeLaPartieEntreLesDates(AEleve, APartie, ADebut, AFin, options);
+        },
+        eleves, AOption, CreerResultatModificationTableauPartielle(false), base.XiEleve);
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDates(
+    std::span<const uint32_t> ATableauParties, TDateTime ADebut, TDateTime AFin, O AOptions,
+    TypeOptionOperationTableau AOption) {
+    TBaseViVur &base = *BaseViVur();
+    TVerrouSubstitut verrou(base);
+    O options;
+    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
+        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const TPtr<IEditionResultatOperationTableau> resultat =
+        CreerResultatModificationTableauPartielle(false);
+    resultat->DefinirTable(base.XiPartieDeClasse);
+    for (const uint32_t p : ATableauParties) {
+        TPtr<IResultat> r;
+        try {
+            r = ViderLaPartieEntreLesDates(p, ADebut, AFin, options, AOption);
+        } catch (const std::exception &e) {
+            if (!resultat->EnregistrerException(e, p, AOption)) break;
+            continue;
+        }
+        if (!resultat->EnregistrerResultat(r, p, AOption)) break;
+    }
+    verrou.Liberer();
+    return resultat->ResultatFinal(AOption);
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDEleveALaPartieEntreLesDates(
+    std::span<const uint32_t>, uint32_t, TDateTime, TDateTime, O, TypeOptionOperationTableau) {
+    // The guarded entry into a part (class, links, GAEV siblings, marks) is not here yet: the
+    // refusal says so rather than writing rows unchecked.
+    throw EOperationNonApplicable(
+        Texte(ServiceVuz_GestionRessourcesDEleve_RS_AjoutPartieNonDisponible));
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADebut, TDateTime AFin, O AOptions) {
+    EnleverLEleveDeLaPartie(ANumeroEleve, ANumeroPartie, ADebut, AFin,
+                            AvecOption(AOptions, OCRE_AvecSuppressionPartiesVidesDv), {});
+}
