@@ -217,6 +217,7 @@
 #include "stored/viescolaire/NetRelationIncidentSanction.h"
 #include "stored/viescolaire/NetRelationMesureDisciplinaireObjetDossier.h"
 #include "stored/viescolaire/NetRelationObservationIndividu.h"
+#include "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h"
 #include "stored/viescolaire/NetRelationSanctionSanctionsPrecedentes.h"
 #include "stored/viescolaire/NetRetard.h"
 

@@ -455,7 +455,7 @@
     ATTENTE(444, ObservationIndividuEleve) \
     ATTENTE(445, ProgrammationPunition) \
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
-    ATTENTE(447, RelationProfilAutorisationNaturePunitionSanction) \
+    REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     ATTENTE(449, ConvocationDirIzirorarEvenement) \
     ATTENTE(450, Sanction) \
