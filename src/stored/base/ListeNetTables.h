@@ -158,8 +158,8 @@
     REEL(147, RelationQuestionQuestionnaireStage, "stored/stages/NetRelationQuestionQuestionnaireStage.h", 16, 0) \
     REEL(148, RelationRegroupementPeriodePeriodeCalendrier, "stored/horaires/NetRelationRegroupementPeriodePeriodeCalendrier.h", 12, 0) \
     REEL(149, RessourceNumeriqueKiosque, "stored/enseignements/NetRessourceNumeriqueKiosque.h", 64, 0) \
-    ATTENTE(150, SecteurDActivite) \
-    ATTENTE(151, Sequence) \
+    REEL(150, SecteurDActivite, "stored/suivi/NetSecteurDActivite.h", 9, 0) \
+    REEL(151, Sequence, "stored/horaires/NetSequence.h", 16, 0) \
     ATTENTE(152, SessionConseil) \
     REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
     ATTENTE(154, Signature) \
