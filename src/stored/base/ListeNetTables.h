@@ -198,7 +198,7 @@
     ATTENTE(187, ServicePrevisionnel) \
     ATTENTE(188, RelationServicesPrevisionnels) \
     REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
-    ATTENTE(190, RelationServicePrevisionnelMatiereMEF) \
+    REEL(190, RelationServicePrevisionnelMatiereMEF, "stored/familles/NetRelationServicePrevisionnelMatiereMEF.h", 12, 0) \
     ATTENTE(191, SousMatiere) \
     ATTENTE(192, StructureClassePrev) \
     ATTENTE(193, RelationStructureServiceClassePrev) \
@@ -210,7 +210,7 @@
     ATTENTE(199, TypeDeStage) \
     ATTENTE(200, SessionDeStage) \
     ATTENTE(201, DatesSession) \
-    ATTENTE(202, SessionDeStageHistorique) \
+    REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
     ATTENTE(203, TypeInterventionInfirmerie) \
     ATTENTE(204, Ville) \
     ATTENTE(205, Coordonnees) \
