@@ -56,6 +56,7 @@
 #include "stored/conseils/NetRelationConseilCoursMaintenu.h"
 #include "stored/conseils/NetRelationMatiereFacultativeSessionConseil.h"
 #include "stored/conseils/NetRelationPeriodeNotationClasse.h"
+#include "stored/conseils/NetSessionConseil.h"
 #include "stored/cours/NetContrainteMatiereClasse.h"
 #include "stored/cours/NetCours.h"
 #include "stored/cours/NetCoursPrevisionnel.h"

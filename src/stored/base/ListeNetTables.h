@@ -160,7 +160,7 @@
     REEL(149, RessourceNumeriqueKiosque, "stored/enseignements/NetRessourceNumeriqueKiosque.h", 64, 0) \
     REEL(150, SecteurDActivite, "stored/suivi/NetSecteurDActivite.h", 9, 0) \
     REEL(151, Sequence, "stored/horaires/NetSequence.h", 16, 0) \
-    ATTENTE(152, SessionConseil) \
+    REEL(152, SessionConseil, "stored/conseils/NetSessionConseil.h", 69, 0) \
     REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
     ATTENTE(154, Signature) \
     ATTENTE(155, Bulletin) \
