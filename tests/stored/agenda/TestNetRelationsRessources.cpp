@@ -17,8 +17,12 @@
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
+#include "school/cours/JourDeCycle.h"
+#include "school/cours/Matiere.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/professeurs/Professeur.h"
+#include "school/professeurs/RelationRemplacantMatiere.h"
 #include "school/professeurs/RelationRessourceGestionnaire.h"
 #include "school/stages/RelationSessionDeStageRessource.h"
 
@@ -196,8 +200,8 @@ TEST(NetRelationRencontreMatiere, ZeroAccepte) {
     }
 }
 
-// Rows of resources by genre, groups of rooms and the meeting rooms of teachers come back
-// field by field.
+// Rows of resources by genre, groups of rooms, substitutes' subjects, canteen days and the
+// meeting rooms of teachers come back field by field.
 TEST(NetRelationsRessources, AllerRetour) {
     TBasesEcole b;
     TBaseEcoleEssai &e = *b.Base;
@@ -230,6 +234,20 @@ TEST(NetRelationsRessources, AllerRetour) {
     rs.NumeroSalle = salle;
     rs.PrioriteSalle = 3;
     ASSERT_NE(e.XiRelationSalles->Creer(rs), 0u);
+
+    TypeMatiere m;
+    e.XiMatiere->ValeursParDefautDe(m);
+    m.Libelle = m.Code = QStringLiteral("LATIN");
+    TypeRelationRemplacantMatiere rm{};
+    rm.NumeroRemplacant = prof;
+    rm.NumeroMatiere = e.XiMatiere->Creer(m);
+    ASSERT_NE(e.XiRelationRemplacantMatiere->Creer(rm), 0u);
+
+    TypeRelationRessourceJourDemiPension rj{};
+    rj.GenreRessource = TypeGenreRessource::Classe;
+    rj.NumeroRessource = classe;
+    rj.NumeroJourDeCycle = e.XiJourDeCycle->TousLesNumeros().last();
+    ASSERT_NE(e.XiRelationRessourceJourDemiPension->Creer(rj), 0u);
 
     TypeRelationSessionRencontreProfSalle rp;
     e.XiRelationSessionRencontreProfSalle->ValeursParDefautDe(rp);
