@@ -158,9 +158,9 @@
     REEL(147, RelationQuestionQuestionnaireStage, "stored/stages/NetRelationQuestionQuestionnaireStage.h", 16, 0) \
     REEL(148, RelationRegroupementPeriodePeriodeCalendrier, "stored/horaires/NetRelationRegroupementPeriodePeriodeCalendrier.h", 12, 0) \
     REEL(149, RessourceNumeriqueKiosque, "stored/enseignements/NetRessourceNumeriqueKiosque.h", 64, 0) \
-    ATTENTE(150, SecteurDActivite) \
-    ATTENTE(151, Sequence) \
-    ATTENTE(152, SessionConseil) \
+    REEL(150, SecteurDActivite, "stored/suivi/NetSecteurDActivite.h", 9, 0) \
+    REEL(151, Sequence, "stored/horaires/NetSequence.h", 16, 0) \
+    REEL(152, SessionConseil, "stored/conseils/NetSessionConseil.h", 69, 0) \
     REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
     ATTENTE(154, Signature) \
     ATTENTE(155, Bulletin) \
@@ -193,12 +193,12 @@
     REEL(182, DetachementCDT, "stored/cahierdetextes/NetDetachementCDT.h", 41, 0) \
     REEL(183, RelationMatiereFacultativeSessionConseil, "stored/conseils/NetRelationMatiereFacultativeSessionConseil.h", 12, 0) \
     REEL(184, RelationMatiereMEF, "stored/familles/NetRelationMatiereMEF.h", 86, 0) \
-    ATTENTE(185, RelationRelationsMatiereMEF) \
+    REEL(185, RelationRelationsMatiereMEF, "stored/familles/NetRelationRelationsMatiereMEF.h", 12, 0) \
     ATTENTE(186, RelationSimulationMatiere) \
     ATTENTE(187, ServicePrevisionnel) \
     ATTENTE(188, RelationServicesPrevisionnels) \
     REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
-    ATTENTE(190, RelationServicePrevisionnelMatiereMEF) \
+    REEL(190, RelationServicePrevisionnelMatiereMEF, "stored/familles/NetRelationServicePrevisionnelMatiereMEF.h", 12, 0) \
     ATTENTE(191, SousMatiere) \
     ATTENTE(192, StructureClassePrev) \
     ATTENTE(193, RelationStructureServiceClassePrev) \
@@ -210,7 +210,7 @@
     ATTENTE(199, TypeDeStage) \
     ATTENTE(200, SessionDeStage) \
     ATTENTE(201, DatesSession) \
-    ATTENTE(202, SessionDeStageHistorique) \
+    REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
     ATTENTE(203, TypeInterventionInfirmerie) \
     ATTENTE(204, Ville) \
     ATTENTE(205, Coordonnees) \
@@ -267,9 +267,9 @@
     REEL(256, RelationProfsIncompatibles, "stored/professeurs/NetRelationProfsIncompatibles.h", 12, 0) \
     REEL(257, RelationProgressionProfesseur, "stored/cahierdetextes/NetRelationProgressionProfesseur.h", 13, 0) \
     REEL(258, RelationDossierProgressionElement, "stored/cahierdetextes/NetRelationDossierProgressionElement.h", 22, 0) \
-    ATTENTE(259, RelationRemplacantMatiere) \
-    ATTENTE(260, RelationRessourceGestionnaire) \
-    ATTENTE(261, RelationSalles) \
+    REEL(259, RelationRemplacantMatiere, "stored/professeurs/NetRelationRemplacantMatiere.h", 12, 0) \
+    REEL(260, RelationRessourceGestionnaire, "stored/professeurs/NetRelationRessourceGestionnaire.h", 14, 0) \
+    REEL(261, RelationSalles, "stored/classes/NetRelationSalles.h", 16, 0) \
     ATTENTE(262, ReportPunition) \
     ATTENTE(263, SignatureEMail) \
     ATTENTE(264, Simulation) \
@@ -357,9 +357,9 @@
     REEL(346, RelationProfesseurEtablissementVS, "stored/professeurs/NetRelationProfesseurEtablissementVS.h", 12, 0) \
     REEL(347, RelationProfesseurProfesseurGEP, "stored/professeurs/NetRelationProfesseurProfesseurGEP.h", 17, 0) \
     REEL(348, RelationProjetIndividuelEleveInfoMedicale, "stored/suivi/NetRelationProjetIndividuelEleveInfoMedicale.h", 12, 0) \
-    ATTENTE(349, RelationRessourceEleve) \
-    ATTENTE(350, RelationRessourceJourDemiPension) \
-    ATTENTE(351, RelationSessionDeStageRessource) \
+    REEL(349, RelationRessourceEleve, "stored/classes/NetRelationRessourceEleve.h", 29, 1) \
+    REEL(350, RelationRessourceJourDemiPension, "stored/occupation/NetRelationRessourceJourDemiPension.h", 13, 0) \
+    REEL(351, RelationSessionDeStageRessource, "stored/stages/NetRelationSessionDeStageRessource.h", 13, 0) \
     ATTENTE(352, RelationSpecialiteEtablissement) \
     ATTENTE(353, RelationSymptomeMedicalPassageInfirmerie) \
     ATTENTE(354, RelationTravailAFaireEleve) \
@@ -433,15 +433,15 @@
     REEL(422, RelationCoursServiceGEP, "stored/enseignements/NetRelationCoursServiceGEP.h", 12, 0) \
     ATTENTE(423, SessionRencontre) \
     REEL(424, RelationClasseSessionRencontre, "stored/agenda/NetRelationClasseSessionRencontre.h", 12, 0) \
-    ATTENTE(425, RelationSessionRencontreProfSalle) \
+    REEL(425, RelationSessionRencontreProfSalle, "stored/agenda/NetRelationSessionRencontreProfSalle.h", 16, 0) \
     ATTENTE(426, Rencontre) \
     REEL(427, DisponibiliteRencontre, "stored/agenda/NetDisponibiliteRencontre.h", 193, 0) \
     ATTENTE(428, InternetEvenement) \
     ATTENTE(429, InternetEvenementDestinataireEntite) \
     ATTENTE(430, InternetEvenementDestinataireIndividu) \
     ATTENTE(431, InternetRelationEvenementDocJointEtablissement) \
-    ATTENTE(432, RelationRencontreMatiere) \
-    ATTENTE(433, RelationRencontreResponsable) \
+    REEL(432, RelationRencontreMatiere, "stored/agenda/NetRelationRencontreMatiere.h", 16, 0) \
+    REEL(433, RelationRencontreResponsable, "stored/agenda/NetRelationRencontreResponsable.h", 12, 0) \
     ATTENTE(434, SMSType) \
     ATTENTE(435, Communication) \
     ATTENTE(436, MotifAbsenceEleve) \
@@ -455,7 +455,7 @@
     ATTENTE(444, ObservationIndividuEleve) \
     ATTENTE(445, ProgrammationPunition) \
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
-    ATTENTE(447, RelationProfilAutorisationNaturePunitionSanction) \
+    REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     ATTENTE(449, ConvocationDirIzirorarEvenement) \
     ATTENTE(450, Sanction) \
@@ -463,7 +463,7 @@
     ATTENTE(452, ProgrammationSanction) \
     REEL(453, RelationIncidentSanction, "stored/viescolaire/NetRelationIncidentSanction.h", 13, 0) \
     REEL(454, RelationMesureDisciplinaireObjetDossier, "stored/viescolaire/NetRelationMesureDisciplinaireObjetDossier.h", 13, 0) \
-    ATTENTE(455, RelationSanctionSanctionsPrecedentes) \
+    REEL(455, RelationSanctionSanctionsPrecedentes, "stored/viescolaire/NetRelationSanctionSanctionsPrecedentes.h", 12, 0) \
     ATTENTE(456, SMSEnvoye) \
     ATTENTE(457, Stage) \
     ATTENTE(458, DatesStage) \

@@ -18,6 +18,9 @@
 
 // Every genre: the genre's table alone decides (a value beyond the enumeration has none).
 inline constexpr TEnsembleGenresVuz KTousGenresVuz = TEnsembleGenresVuz::Premiers(64);
+// Every genre of a set as the older files held it, sixteen wide: an ordinal beyond is refused
+// by the genre, one within it but without a table fails as a missing table.
+inline constexpr TEnsembleGenresVuz KGenresSurSeizeVuz = TEnsembleGenresVuz::Premiers(16);
 
 // The set of the listed ordinals.
 template <class... E> constexpr TEnsembleGenresVuz GenresVuz(E... AGenres) {

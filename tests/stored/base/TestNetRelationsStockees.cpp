@@ -1,4 +1,5 @@
 #include "stored/NetBaseEcoleEssai.h"
+#include "stored/PresenceTablesEssai.h"
 
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
@@ -23,11 +24,7 @@
 // Which bases store which of the course, pupil, assessment, group and subject relations: the
 // minimum version, by the product that wrote the base where it depends on it.
 TEST(NetRelationsStockees, SelonProduitEtVersion) {
-    const struct {
-        TypeProduitOrlek produit;
-        TypeVersion version;
-        QStringList stockees, absentes;
-    } cas[] = {
+    VerifierPresenceTables({
         {TypeProduitOrlek(0), {5, 0, 0, 0}, {"RELATIONCOURS", "RELATIONFAMILLE"}, {}},
         {PKV_TAV,
          {27, 9, 0, 0},
@@ -72,16 +69,7 @@ TEST(NetRelationsStockees, SelonProduitEtVersion) {
          {"RELATIONOPTIONETABLISSEMENT", "RELATIONORIENTATIONNIVEAU"},
          {"RELATIONOBSERVATIONINDIVIDU"}},
         {PKV_TAV, {19, 0, 0, 0}, {}, {"RELATIONORIENTATIONETABLISSEMENT"}},
-    };
-    for (const auto &c : cas) {
-        TBasesEcole b(false, c.version, c.produit);
-        const std::string contexte =
-            std::to_string(c.produit) + " " + c.version.EnChaine().toStdString();
-        for (const QString &tag : c.stockees)
-            EXPECT_TRUE(b.Net->Table(tag)) << contexte << " " << tag.toStdString();
-        for (const QString &tag : c.absentes)
-            EXPECT_FALSE(b.Net->Table(tag)) << contexte << " " << tag.toStdString();
-    }
+    });
 }
 
 namespace {

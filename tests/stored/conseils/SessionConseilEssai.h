@@ -1,7 +1,6 @@
 #pragma once
 
-// The council sessions have no stored form yet: a test makes the same one in the source base
-// and in the base read into, which then gives it the same identifier.
+// A council session of a test's base, for the councils and times that name one.
 
 #include "stored/NetBaseEcoleEssai.h"
 

@@ -48,9 +48,7 @@ TEST(NetConseilDeClasse, CreationEtAllerRetour) {
     TypeCours c = *b.Base->XiCours->GetArticleExistant(cours);
     c.DansDomaine = false;
     b.Base->XiCours->ModifierArticle(cours, &c);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { SessionConseilEssai(ACible); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // Below 26: the closing date of the marks dropped, the rest read.

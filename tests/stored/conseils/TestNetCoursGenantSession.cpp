@@ -26,7 +26,5 @@ TEST(NetCoursGenantSession, OctetsEtAllerRetour) {
     const uint32_t cours = b.Base->XiCours->Creer(c);
     b.Base->XiCoursGenantSession->Creer(
         TypeCoursGenantSession{0, session, cours, pcgNonObligatoire});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { SessionConseilEssai(ACible); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }

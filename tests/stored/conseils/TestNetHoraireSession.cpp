@@ -19,7 +19,5 @@ TEST(NetHoraireSession, OctetsEtAllerRetour) {
     TBasesEcole b;
     b.Base->XiHoraireSession->Creer(
         TypeHoraireSession{0, SessionConseilEssai(b), 4, H_Debut, 0.375, {false, true}});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { SessionConseilEssai(ACible); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }

@@ -1,4 +1,5 @@
 #include "stored/NetBaseEcoleEssai.h"
+#include "stored/PresenceTablesEssai.h"
 
 #include "stored/familles/NetRelationPersonnelRessource.h"
 
@@ -33,11 +34,7 @@ const QString KTagProfNiveau = QStringLiteral("RELATIONPROFNIVEAU");
 // Which bases store the teachers' and staff's relations: the minimum version, by the product
 // that wrote the base where it depends on it.
 TEST(NetRelationsProfesseurs, SelonProduitEtVersion) {
-    const struct {
-        TypeProduitOrlek produit;
-        TypeVersion version;
-        QStringList stockees, absentes;
-    } cas[] = {
+    VerifierPresenceTables({
         {PKV_TAV,
          {5, 0, 0, 0},
          {"RELATIONPROFMATIERE", "RELATIONPROFNIVEAU", "RELATIONPARTIESDECLASSE",
@@ -70,16 +67,7 @@ TEST(NetRelationsProfesseurs, SelonProduitEtVersion) {
          {"RELATIONPROFESSEURINDEMNITE", "RELATIONPROJETINDIVIDUELELEVEINFOMEDICALE"},
          {"RELATIONREGROUPEMENTPERIODEPERIODECALENDRIER"}},
         {PKV_QA, {2017, 0, 0, 0}, {"RELATIONREGROUPEMENTPERIODEPERIODECALENDRIER"}, {}},
-    };
-    for (const auto &c : cas) {
-        TBasesEcole b(false, c.version, c.produit);
-        const std::string contexte =
-            std::to_string(c.produit) + " " + c.version.EnChaine().toStdString();
-        for (const QString &tag : c.stockees)
-            EXPECT_TRUE(b.Net->Table(tag)) << contexte << " " << tag.toStdString();
-        for (const QString &tag : c.absentes)
-            EXPECT_FALSE(b.Net->Table(tag)) << contexte << " " << tag.toStdString();
-    }
+    });
 }
 
 // A teacher's level: the order and the maximum of classes are the same 32 bits stored

@@ -1,4 +1,5 @@
 #include "stored/NetBaseEcoleEssai.h"
+#include "stored/PresenceTablesEssai.h"
 
 #include "stored/socle/NetRelationVuz.h"
 
@@ -15,11 +16,7 @@
 // Which bases store which relation tables: the minimum version, by the product that wrote the
 // base where it depends on it.
 TEST(NetRelationVuz, StockageSelonProduitEtVersion) {
-    const struct {
-        TypeProduitOrlek produit;
-        TypeVersion version;
-        QStringList stockees, absentes;
-    } cas[] = {
+    VerifierPresenceTables({
         {PKV_TAV,
          {19, 0, 0, 0},
          {"RELATIONABSENCERESSOURCEPROF", "RELATIONCLASSEMATIERE", "RELATIONCLASSEMEF",
@@ -55,16 +52,7 @@ TEST(NetRelationVuz, StockageSelonProduitEtVersion) {
          {"RELATIONCLASSEPREVPP", "RELATIONCLASSERESPONSABLE", "RELATIONCLASSEMEF",
           "RELATIONCLASSEPILIERDECOMPETENCE"},
          {}},
-    };
-    for (const auto &c : cas) {
-        TBasesEcole b(false, c.version, c.produit);
-        const std::string contexte =
-            std::to_string(c.produit) + " " + c.version.EnChaine().toStdString();
-        for (const QString &tag : c.stockees)
-            EXPECT_TRUE(b.Net->Table(tag)) << contexte << " " << tag.toStdString();
-        for (const QString &tag : c.absentes)
-            EXPECT_FALSE(b.Net->Table(tag)) << contexte << " " << tag.toStdString();
-    }
+    });
 }
 
 // An ordinal beyond the set's width is never allowed, whatever the file holds.
