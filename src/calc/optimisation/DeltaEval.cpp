@@ -70,12 +70,18 @@ TypeStatistique TDeltaEval::Lire(const TAssociationRessourceStats *AStats,
     return AStats ? AStats->GetStats(AGenre, ARessource) : TypeStatistique{};
 }
 
-TypeDelta TDeltaEval::DeltaRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+TypeStatistique TDeltaEval::Calculer(TypeGenreRessource AGenre, uint32_t ARessource,
                                      TypeDomaine ADomaine) {
+    TypeStatistique r;
+    FMoteurStats->CalculerStatsRessource(ADomaine, AGenre, ARessource, r);
+    return r;
+}
+
+TypeDelta TDeltaEval::DeltaRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                     const TypeStatistique &ANouv) {
     const TypeStatistique init = Lire(FEvaluationInitiale, AGenre, ARessource);
     const TypeStatistique cour = Lire(FEvaluationCourante, AGenre, ARessource);
-    TypeStatistique nouv;
-    FMoteurStats->CalculerStatsRessource(ADomaine, AGenre, ARessource, nouv);
+    const TypeStatistique &nouv = ANouv;
     FAssociationModifs->SetStats(AGenre, ARessource, nouv);
     const double eInit = FMoteurStats->_Evaluer_Reel(AGenre, ARessource, init);
     const double eCour = FMoteurStats->_Evaluer_Reel(AGenre, ARessource, cour);
@@ -96,9 +102,8 @@ TypeDelta TDeltaEval::DeltaRessource(TypeGenreRessource AGenre, uint32_t ARessou
 }
 
 bool TDeltaEval::SeuilTrousFranchi(TypeGenreRessource AGenre, uint32_t ARessource,
-                                   TypeDomaine ADomaine) {
-    TypeStatistique nouv;
-    FMoteurStats->CalculerStatsRessource(ADomaine, AGenre, ARessource, nouv);
+                                   const TypeStatistique &ANouv) const {
+    const TypeStatistique &nouv = ANouv;
     const TypeStatistique cour = Lire(FEvaluationCourante, AGenre, ARessource);
     // The tolerance is in hours a week; the gaps of a record are places over its weeks.
     const double tol = FMoteurStats->TrousToleres[size_t(AGenre)].value(ARessource, 0.0) *
@@ -111,16 +116,18 @@ bool TDeltaEval::CalculerAmelioration(TypeDomaine ADomaineAffichage) {
     const TXiPartieDeClasse &parties = *FMoteurStats->BaseXi().XiPartieDeClasse;
     for (G genre : {G::Professeur, G::Classe})
         for (uint32_t r : FRessourcesModifiees[size_t(genre)]) {
-            if (!AutoriserDepassementSeuils && SeuilTrousFranchi(genre, r, ADomaineAffichage))
-                return false;
-            TypeDelta d = DeltaRessource(genre, r, ADomaineAffichage);
+            // Both the tolerance test and the delta read the same statistics: computed once.
+            const TypeStatistique nouv = Calculer(genre, r, ADomaineAffichage);
+            if (!AutoriserDepassementSeuils && SeuilTrousFranchi(genre, r, nouv)) return false;
+            TypeDelta d = DeltaRessource(genre, r, nouv);
             if (genre == G::Classe) {
                 const TCardinalDynArray lesParties = parties.PartiesDeLaClasse(r);
                 if (!lesParties.isEmpty()) {
                     // The class counts twice, each part once.
                     TypeDelta z;
                     for (uint32_t p : lesParties)
-                        z.Add(DeltaRessource(G::PartieDivision, p, ADomaineAffichage));
+                        z.Add(DeltaRessource(G::PartieDivision, p,
+                                             Calculer(G::PartieDivision, p, ADomaineAffichage)));
                     d.Add(d);
                     d.Add(z);
                     d.Divide(double(lesParties.size() + 2));

@@ -82,8 +82,12 @@ public:
     bool AutoriserDepassementSeuils = false;
 
 private:
-    TypeDelta DeltaRessource(TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine ADomaine);
-    bool SeuilTrousFranchi(TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine ADomaine);
+    TypeStatistique Calculer(TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine ADomaine);
+    // ANouv: the resource's statistics on the base with the move in place.
+    TypeDelta DeltaRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                             const TypeStatistique &ANouv);
+    bool SeuilTrousFranchi(TypeGenreRessource AGenre, uint32_t ARessource,
+                           const TypeStatistique &ANouv) const;
     TypeStatistique Lire(const TAssociationRessourceStats *AStats, TypeGenreRessource AGenre,
                          uint32_t ARessource) const;
 
