@@ -1,9 +1,12 @@
 #pragma once
 
 #include "school/types/GenreRessource.h"
+#include "school/types/OptionsCalcul.h"
 
 #include <array>
 #include <cstdint>
+
+class TParametresCalculateur;
 
 // The weights of one resource genre in the timetable score.
 struct TypeParametreOptimisation {
@@ -44,3 +47,9 @@ struct TypeParametresOptimisation {
     friend bool operator==(const TypeParametresOptimisation &,
                            const TypeParametresOptimisation &) = default;
 };
+
+// The weights of the calculator's priority lists, teachers and classes (the class parts
+// take the class's): ranks 1, 2 and 3 weigh 6, 4 and 2, a criterion chosen twice keeping
+// the weight of its later rank; the spreading and soft-threshold switches follow the
+// calculator's. The other genres stay at zero.
+TypeParametresOptimisation ParametresOptimisationDeCalculateur(TParametresCalculateur &AParametres);
