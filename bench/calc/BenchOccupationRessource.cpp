@@ -36,18 +36,11 @@ TBaseOccupation &BaseOccupation() {
     return b;
 }
 
-// Weeks 1 to ASemaines.
-TypeDomaine Semaines(int64_t ASemaines) {
-    TypeDomaine d;
-    d.AjouterIntervalle(1, uint32_t(ASemaines));
-    return d;
-}
-
 void BM_OccupationRessource_Professeur20(benchmark::State &AEtat) {
     TBaseOccupation &b = BaseOccupation();
     const uint32_t places = b.Base->ParametresGrille->GetPlacesParCycle();
     for (auto _ : AEtat) {
-        TOccupationRessource o(*b.Base, places, Semaines(AEtat.range(0)),
+        TOccupationRessource o(*b.Base, places, PremieresSemaines(AEtat.range(0)),
                                TypeGenreRessource::Professeur, b.Prof, true, false);
         benchmark::DoNotOptimize(o.OccupationJour(1, 0).NBCours[0]);
     }
@@ -64,7 +57,7 @@ void BM_TableauSimple_Professeur20(benchmark::State &AEtat) {
     const uint32_t parJour = b.Base->ParametresGrille->GetPlacesParJour();
     const uint32_t debutDP = 4, finDP = 5;
     const uint32_t semaines = uint32_t(AEtat.range(0));
-    const TypeDomaine annee = Semaines(semaines);
+    const TypeDomaine annee = PremieresSemaines(semaines);
     for (auto _ : AEtat) {
         std::vector<std::array<TJourSimple, 21>> t(semaines);
         for (auto &s : t) s.fill(TJourSimple{});

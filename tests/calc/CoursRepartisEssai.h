@@ -6,6 +6,7 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include <cstdint>
@@ -20,6 +21,25 @@ inline void GrilleCinqJoursHuitPlaces(TBaseEcoleEssai &ABase) {
     n.DureeSequence = 1.0 / 24;
     n.NbJoursOuvresParcycle = 5;
     ABase.ParametresGrille->InitialiserNouvelleBase(n);
+}
+
+// Weeks 1 to ASemaines.
+inline TypeDomaine PremieresSemaines(int64_t ASemaines) {
+    TypeDomaine d;
+    d.AjouterIntervalle(1, uint32_t(ASemaines));
+    return d;
+}
+
+// A year of weeks 1 to ADerniere, week A the odd ones and week B the even ones.
+inline void SemainesAlterneesAB(TBaseEcoleEssai &ABase, uint32_t ADerniere) {
+    TypeDomaine h, a, b;
+    for (uint32_t s = 1; s <= ADerniere; ++s) {
+        h.AjouterCycle(s);
+        (s % 2 ? a : b).AjouterCycle(s);
+    }
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, h);
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
 }
 
 // ANombre one- or two-place courses of the resource over weeks 1 to 36, every week or one

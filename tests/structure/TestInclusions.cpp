@@ -23,11 +23,11 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     for (const char *couche : {"queries", "stored", "calc", "verify", "services", "users"})
         EXPECT_EQ(Controle().Dossiers(couche).value(0), "contrats") << couche;
     // The calculation's folders, from the bottom up, the later ones still empty.
-    EXPECT_EQ(
-        Controle().Dossiers("calc"),
-        (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
-                     "contraintes", "analyse", "violations", "resolution", "pilotage", "coherence",
-                     "verification", "permanences", "grilles", "conseils", "outils"}));
+    EXPECT_EQ(Controle().Dossiers("calc"),
+              (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
+                           "contraintes", "analyse", "violations", "resolution", "pilotage",
+                           "coherence", "optimisation", "verification", "permanences", "grilles",
+                           "conseils", "outils"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
