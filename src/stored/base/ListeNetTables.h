@@ -62,7 +62,7 @@
     REEL(51, FonctionEntreprise, "stored/familles/NetFonctionEntreprise.h", 20, 0) \
     REEL(52, FonctionPersonnel, "stored/personnels/NetFonctionPersonnel.h", 22, 0) \
     REEL(53, FonctionProf, "stored/etablissement/NetFonctionProf.h", 21, 0) \
-    ATTENTE(54, FormatImportExport) \
+    REEL(54, FormatImportExport, "stored/echanges/NetRapportsImport.h", 32, 0) \
     REEL(55, GenreEtablissement, "stored/etablissement/NetGenreEtablissement.h", 25, 0) \
     ATTENTE(56, Filiere) \
     REEL(57, Grade, "stored/etablissement/NetGrade.h", 21, 0) \
@@ -141,7 +141,7 @@
     ATTENTE(130, QuestionnaireStage) \
     ATTENTE(131, QuestionStage) \
     ATTENTE(132, RaisonNonCotisationMutuelle) \
-    ATTENTE(133, RapportDImport) \
+    REEL(133, RapportDImport, "stored/echanges/NetRapportsImport.h", 32, 0) \
     ATTENTE(134, Recreation) \
     ATTENTE(135, RegimeEleve) \
     ATTENTE(136, RegroupementPeriode) \
@@ -171,8 +171,8 @@
     ATTENTE(160, Site) \
     ATTENTE(161, Situation) \
     REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
-    ATTENTE(163, SourceIdentifiant) \
-    ATTENTE(164, SourceImportAuto) \
+    REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
+    REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
     ATTENTE(165, SousCategorieObjetDossier) \
     ATTENTE(166, ObjetDossier) \
     ATTENTE(167, SousFamille) \
