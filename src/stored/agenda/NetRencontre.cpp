@@ -19,20 +19,25 @@ constexpr TReferenceVuz<TypeRencontre, TNet> ReferencesRencontre[3] = {
     {&TypeRencontre::NumeroProfesseur, &TNet::IdentProfesseur, &TableVuz<&TBaseViVur::XiProfesseur>,
      true}};
 
+// The fields stored under their own names, either way.
+template <class A, class B> void CopierRencontre(const A &ADe, B &AVers) {
+    AVers.Ident = ADe.Ident;
+    AVers.Place = ADe.Place;
+    AVers.Duree = ADe.Duree;
+    AVers.Etat = ADe.Etat;
+    AVers.VoeuEleve = ADe.VoeuEleve;
+    AVers.VoeuProfesseur = ADe.VoeuProfesseur;
+    AVers.EstIndispensable = ADe.EstIndispensable;
+    AVers.CreationManuelle = ADe.CreationManuelle;
+}
+
 // What both layouts read alike.
 template <class TNet>
 void LireRencontre(const TNetViVur &AForme, TPtr<IErreur> &AErreurs, const TNet &ANet,
                    TypeRencontre &AArticle) {
-    AArticle.Ident = ANet.Ident;
-    AArticle.Place = ANet.Place;
-    AArticle.Duree = ANet.Duree;
-    AArticle.Etat = ANet.Etat;
-    AArticle.VoeuEleve = ANet.VoeuEleve;
-    AArticle.VoeuProfesseur = ANet.VoeuProfesseur;
+    CopierRencontre(ANet, AArticle);
     AArticle.ValidationVoeuEleve = ANet.ValiderVoeuEleve;
     AArticle.ValidationVoeuProf = ANet.ValiderVoeuProf;
-    AArticle.EstIndispensable = ANet.EstIndispensable;
-    AArticle.CreationManuelle = ANet.CreationManuelle;
     LireReferencesVuz(AForme, AErreurs, ANet, AArticle, ReferencesRencontre<TNet>);
 }
 
@@ -46,17 +51,10 @@ void TNetRencontre::ConvertirDepuisNet(TPtr<IErreur> &AErreurs, const TypeNetRen
 
 void TNetRencontre::ConvertirVersNet(TPtr<IErreur> &AErreurs, const TypeRencontre &AArticle,
                                      TypeNetRencontre &ANet, uint8_t, uint32_t) {
-    ANet.Ident = AArticle.Ident;
+    CopierRencontre(AArticle, ANet);
     ANet.IdentSalle = 0;
-    ANet.Place = AArticle.Place;
-    ANet.Duree = AArticle.Duree;
-    ANet.Etat = AArticle.Etat;
-    ANet.VoeuEleve = AArticle.VoeuEleve;
-    ANet.VoeuProfesseur = AArticle.VoeuProfesseur;
     ANet.ValiderVoeuEleve = AArticle.ValidationVoeuEleve;
     ANet.ValiderVoeuProf = AArticle.ValidationVoeuProf;
-    ANet.EstIndispensable = AArticle.EstIndispensable;
-    ANet.CreationManuelle = AArticle.CreationManuelle;
     ANet.AEuLieu = AArticle.AEuLieu;
     EcrireReferencesVuz(*this, AErreurs, AArticle, ANet, ReferencesRencontre<TypeNetRencontre>);
 }

@@ -15,6 +15,31 @@ bool EstProduitScolaire(TypeProduitOrlek AProduit) {
     return AProduit == PKV_DIZUDO || AProduit == PKV_TAV || AProduit == PKV_DORVANE;
 }
 
+// The fields a saved format stores under their own names, either way.
+template <class A, class B> void CopierFormat(const A &ADe, B &AVers) {
+    AVers.Ident = ADe.Ident;
+    AVers.Libelle = ADe.Libelle;
+    AVers.FormatDImport = ADe.FormatDImport;
+    AVers.GenreParametre = ADe.GenreParametre;
+    AVers.Date = ADe.Date;
+    AVers.ModeAuto = ADe.ModeAuto;
+}
+
+// The fields a report stores under their own names, either way.
+template <class A, class B> void CopierRapport(const A &ADe, B &AVers) {
+    AVers.Ident = ADe.Ident;
+    AVers.GenreImportExport = ADe.GenreImportExport;
+    AVers.ModeAuto = ADe.ModeAuto;
+    AVers.Libelle = ADe.Libelle;
+    AVers.GenreRapport = ADe.GenreRapport;
+    AVers.Date = ADe.Date;
+    AVers.Createur = ADe.Createur;
+    AVers.NombreLignes = ADe.NombreLignes;
+    AVers.NombreLignesEnErreur = ADe.NombreLignesEnErreur;
+    AVers.DescriptionErreur = ADe.DescriptionErreur;
+    AVers.ProduitsUtilisateurs = ADe.ProduitsUtilisateurs;
+}
+
 } // namespace
 
 TNetFormatImportExport::TNetFormatImportExport(const TParametresNetXi &AParametres)
@@ -23,12 +48,7 @@ TNetFormatImportExport::TNetFormatImportExport(const TParametresNetXi &AParametr
 void TNetFormatImportExport::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                                 const TypeNetFormatImportExport &ANet,
                                                 TypeFormatImportExport &AArticle, uint8_t) {
-    AArticle.Ident = ANet.Ident;
-    AArticle.Libelle = ANet.Libelle;
-    AArticle.FormatDImport = ANet.FormatDImport;
-    AArticle.GenreParametre = ANet.GenreParametre;
-    AArticle.Date = ANet.Date;
-    AArticle.ModeAuto = ANet.ModeAuto;
+    CopierFormat(ANet, AArticle);
     AArticle.NumeroFichierExterne =
         TraduireIdentEnNumero(FFichiers, ANet.IdentFichierExterne, true, this, AErreurs);
 }
@@ -36,12 +56,7 @@ void TNetFormatImportExport::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
 void TNetFormatImportExport::ConvertirVersNet(TPtr<IErreur> &AErreurs,
                                               const TypeFormatImportExport &AArticle,
                                               TypeNetFormatImportExport &ANet, uint8_t, uint32_t) {
-    ANet.Ident = AArticle.Ident;
-    ANet.Libelle = AArticle.Libelle;
-    ANet.FormatDImport = AArticle.FormatDImport;
-    ANet.GenreParametre = AArticle.GenreParametre;
-    ANet.Date = AArticle.Date;
-    ANet.ModeAuto = AArticle.ModeAuto;
+    CopierFormat(AArticle, ANet);
     ANet.IdentFichierExterne =
         TraduireNumeroEnIdent(FFichiers, AArticle.NumeroFichierExterne, false, this, AErreurs);
     ANet.Createur = 0;
@@ -54,17 +69,7 @@ TNetRapportDImport::TNetRapportDImport(const TParametresNetXi &AParametres)
 void TNetRapportDImport::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                             const TypeNetRapportDImport &ANet,
                                             TypeRapportDImport &AArticle, uint8_t) {
-    AArticle.Ident = ANet.Ident;
-    AArticle.GenreImportExport = ANet.GenreImportExport;
-    AArticle.ModeAuto = ANet.ModeAuto;
-    AArticle.Libelle = ANet.Libelle;
-    AArticle.GenreRapport = ANet.GenreRapport;
-    AArticle.Date = ANet.Date;
-    AArticle.Createur = ANet.Createur;
-    AArticle.NombreLignes = ANet.NombreLignes;
-    AArticle.NombreLignesEnErreur = ANet.NombreLignesEnErreur;
-    AArticle.DescriptionErreur = ANet.DescriptionErreur;
-    AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
+    CopierRapport(ANet, AArticle);
     AArticle.NumeroFichierExterne =
         TraduireIdentEnNumero(FFichiers, ANet.IdentFichierExterne, false, this, AErreurs);
 }
@@ -72,17 +77,7 @@ void TNetRapportDImport::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
 void TNetRapportDImport::ConvertirVersNet(TPtr<IErreur> &AErreurs,
                                           const TypeRapportDImport &AArticle,
                                           TypeNetRapportDImport &ANet, uint8_t, uint32_t) {
-    ANet.Ident = AArticle.Ident;
-    ANet.GenreImportExport = AArticle.GenreImportExport;
-    ANet.ModeAuto = AArticle.ModeAuto;
-    ANet.Libelle = AArticle.Libelle;
-    ANet.GenreRapport = AArticle.GenreRapport;
-    ANet.Date = AArticle.Date;
-    ANet.Createur = AArticle.Createur;
-    ANet.NombreLignes = AArticle.NombreLignes;
-    ANet.NombreLignesEnErreur = AArticle.NombreLignesEnErreur;
-    ANet.DescriptionErreur = AArticle.DescriptionErreur;
-    ANet.ProduitsUtilisateurs = AArticle.ProduitsUtilisateurs;
+    CopierRapport(AArticle, ANet);
     ANet.IdentFichierExterne =
         TraduireNumeroEnIdent(FFichiers, AArticle.NumeroFichierExterne, false, this, AErreurs);
 }

@@ -4,30 +4,32 @@
 
 #include "data/net/NetBase.h"
 
+namespace {
+
+// The stored fields, under their own names either way.
+template <class A, class B> void CopierSourceImportAuto(const A &ADe, B &AVers) {
+    AVers.Ident = ADe.Ident;
+    AVers.TypeDonnees = ADe.TypeDonnees;
+    AVers.SansErreur = ADe.SansErreur;
+    AVers.DateDImport = ADe.DateDImport;
+    AVers.CheminFichier = ADe.CheminFichier;
+    AVers.NomFichier = ADe.NomFichier;
+    AVers.DateModifFichier = ADe.DateModifFichier;
+    AVers.ProduitsUtilisateurs = ADe.ProduitsUtilisateurs;
+}
+
+} // namespace
+
 void TNetSourceImportAuto::ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetSourceImportAuto &ANet,
                                               TypeSourceImportAuto &AArticle, uint8_t) {
-    AArticle.Ident = ANet.Ident;
-    AArticle.TypeDonnees = ANet.TypeDonnees;
-    AArticle.SansErreur = ANet.SansErreur;
-    AArticle.DateDImport = ANet.DateDImport;
-    AArticle.CheminFichier = ANet.CheminFichier;
-    AArticle.NomFichier = ANet.NomFichier;
-    AArticle.DateModifFichier = ANet.DateModifFichier;
-    AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
+    CopierSourceImportAuto(ANet, AArticle);
     AArticle.LignesOK = 0;
     AArticle.CauseErreur.clear();
 }
 
 void TNetSourceImportAuto::ConvertirVersNet(TPtr<IErreur> &, const TypeSourceImportAuto &AArticle,
                                             TypeNetSourceImportAuto &ANet, uint8_t, uint32_t) {
-    ANet.Ident = AArticle.Ident;
-    ANet.TypeDonnees = AArticle.TypeDonnees;
-    ANet.SansErreur = AArticle.SansErreur;
-    ANet.DateDImport = AArticle.DateDImport;
-    ANet.CheminFichier = AArticle.CheminFichier;
-    ANet.NomFichier = AArticle.NomFichier;
-    ANet.DateModifFichier = AArticle.DateModifFichier;
-    ANet.ProduitsUtilisateurs = AArticle.ProduitsUtilisateurs;
+    CopierSourceImportAuto(AArticle, ANet);
 }
 
 TNetXi *TInstanciateurSourceImportAuto::Instancier(TNetBase &ABase, uint32_t ATaille,

@@ -39,22 +39,27 @@ template <class TNet, uint32_t TNet::*AIdentO365>
 constexpr TReferenceVuz<TypeResponsable, TNet> ReferenceO365[1] = {
     {&TypeResponsable::NumeroO365, AIdentO365, &TableVuz<&TBaseViVur::XiO365>, false}};
 
+// The plain fields every layout stores under their own names, either way.
+template <class A, class B> void CopierCommun(const A &ADe, B &AVers) {
+    AVers.Ident = ADe.Ident;
+    AVers.Nom = ADe.Nom;
+    AVers.Prenoms = ADe.Prenoms;
+    AVers.IdPrv = ADe.IdPrv;
+    AVers.DestinataireInfosGenerales = ADe.DestinataireInfosGenerales;
+    AVers.NbEnfantsACharge = ADe.NbEnfantsACharge;
+    AVers.NbEnfantsSecondDegre = ADe.NbEnfantsSecondDegre;
+    AVers.NbEnfantsEtablissement = ADe.NbEnfantsEtablissement;
+    AVers.IdentSconet = ADe.IdentSconet;
+    AVers.DateImportSiecle = ADe.DateImportSiecle;
+    AVers.ModificationsSiecle = ADe.ModificationsSiecle;
+}
+
 // What every layout reads alike; the fields a layout lacks keep the fresh record's values
 // unless the caller sets them.
 template <class TNet, uint32_t TNet::*AIdentO365>
 void LireResponsable(const TNetViVur &AForme, TPtr<IErreur> &AErreurs, const TNet &ANet,
                      TypeResponsable &AArticle, uint8_t AFlag) {
-    AArticle.Ident = ANet.Ident;
-    AArticle.Nom = ANet.Nom;
-    AArticle.Prenoms = ANet.Prenoms;
-    AArticle.IdPrv = ANet.IdPrv;
-    AArticle.DestinataireInfosGenerales = ANet.DestinataireInfosGenerales;
-    AArticle.NbEnfantsACharge = ANet.NbEnfantsACharge;
-    AArticle.NbEnfantsSecondDegre = ANet.NbEnfantsSecondDegre;
-    AArticle.NbEnfantsEtablissement = ANet.NbEnfantsEtablissement;
-    AArticle.IdentSconet = ANet.IdentSconet;
-    AArticle.DateImportSiecle = ANet.DateImportSiecle;
-    AArticle.ModificationsSiecle = ANet.ModificationsSiecle;
+    CopierCommun(ANet, AArticle);
     AArticle.DateNaissance = 0;
     AArticle.NumeroInsee.clear();
     AArticle.EstMembreDuCA = false;
@@ -79,20 +84,10 @@ void TNetResponsable::ConvertirDepuisNet(TPtr<IErreur> &AErreurs, const TypeNetR
 
 void TNetResponsable::ConvertirVersNet(TPtr<IErreur> &AErreurs, const TypeResponsable &AArticle,
                                        TypeNetResponsable &ANet, uint8_t, uint32_t) {
-    ANet.Ident = AArticle.Ident;
-    ANet.Nom = AArticle.Nom;
+    CopierCommun(AArticle, ANet);
     ANet.NomDeNaissance = AArticle.NomDeNaissance;
-    ANet.Prenoms = AArticle.Prenoms;
     ANet.DateNaissance = AArticle.DateNaissance;
     ANet.NumeroInsee = AArticle.NumeroInsee;
-    ANet.IdPrv = AArticle.IdPrv;
-    ANet.DestinataireInfosGenerales = AArticle.DestinataireInfosGenerales;
-    ANet.NbEnfantsACharge = AArticle.NbEnfantsACharge;
-    ANet.NbEnfantsSecondDegre = AArticle.NbEnfantsSecondDegre;
-    ANet.NbEnfantsEtablissement = AArticle.NbEnfantsEtablissement;
-    ANet.IdentSconet = AArticle.IdentSconet;
-    ANet.DateImportSiecle = AArticle.DateImportSiecle;
-    ANet.ModificationsSiecle = AArticle.ModificationsSiecle;
     ANet.InterdictionReponseMessage = AArticle.InterdictionReponseMessage;
     ANet.EstMembreDuCA = AArticle.EstMembreDuCA;
     EcrireReferencesVuz(*this, AErreurs, AArticle, ANet, ReferencesResponsable<TypeNetResponsable>);
