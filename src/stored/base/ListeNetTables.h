@@ -41,7 +41,7 @@
     ATTENTE(30, CopieGroupeUtilisateur) \
     ATTENTE(31, CopieUtilisateur) \
     ATTENTE(32, DemiJourneeFermeeDEP) \
-    ATTENTE(33, Departement) \
+    REEL(33, Departement, "stored/lieux/NetDepartement.h", 21, 0) \
     REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
     ATTENTE(35, Diplome) \
     ATTENTE(36, DisciplineGEP) \
@@ -62,7 +62,7 @@
     REEL(51, FonctionEntreprise, "stored/familles/NetFonctionEntreprise.h", 20, 0) \
     REEL(52, FonctionPersonnel, "stored/personnels/NetFonctionPersonnel.h", 22, 0) \
     REEL(53, FonctionProf, "stored/etablissement/NetFonctionProf.h", 21, 0) \
-    ATTENTE(54, FormatImportExport) \
+    REEL(54, FormatImportExport, "stored/echanges/NetRapportsImport.h", 32, 0) \
     REEL(55, GenreEtablissement, "stored/etablissement/NetGenreEtablissement.h", 25, 0) \
     ATTENTE(56, Filiere) \
     REEL(57, Grade, "stored/etablissement/NetGrade.h", 21, 0) \
@@ -131,17 +131,17 @@
     REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
     REEL(121, Ponderation, "stored/cours/NetPonderation.h", 21, 0) \
     REEL(122, PreselectionSemaine, "stored/horaires/NetPreselectionSemaine.h", 22, 0) \
-    ATTENTE(123, ProfesseurHistorique) \
-    ATTENTE(124, Profession) \
+    REEL(123, ProfesseurHistorique, "stored/familles/NetProfesseurHistorique.h", 30, 0) \
+    REEL(124, Profession, "stored/familles/NetProfession.h", 40, 0) \
     ATTENTE(125, ProjetIndividuel) \
-    ATTENTE(126, Provenance) \
-    ATTENTE(127, Province) \
+    REEL(126, Provenance, "stored/eleves/NetProvenance.h", 40, 0) \
+    REEL(127, Province, "stored/lieux/NetProvince.h", 20, 0) \
     ATTENTE(128, PublicationSurInternet) \
     ATTENTE(129, QCMEditeur) \
     ATTENTE(130, QuestionnaireStage) \
     ATTENTE(131, QuestionStage) \
     ATTENTE(132, RaisonNonCotisationMutuelle) \
-    ATTENTE(133, RapportDImport) \
+    REEL(133, RapportDImport, "stored/echanges/NetRapportsImport.h", 32, 0) \
     ATTENTE(134, Recreation) \
     ATTENTE(135, RegimeEleve) \
     ATTENTE(136, RegroupementPeriode) \
@@ -171,8 +171,8 @@
     ATTENTE(160, Site) \
     ATTENTE(161, Situation) \
     REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
-    ATTENTE(163, SourceIdentifiant) \
-    ATTENTE(164, SourceImportAuto) \
+    REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
+    REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
     ATTENTE(165, SousCategorieObjetDossier) \
     ATTENTE(166, ObjetDossier) \
     ATTENTE(167, SousFamille) \
@@ -270,7 +270,7 @@
     REEL(259, RelationRemplacantMatiere, "stored/professeurs/NetRelationRemplacantMatiere.h", 12, 0) \
     REEL(260, RelationRessourceGestionnaire, "stored/professeurs/NetRelationRessourceGestionnaire.h", 14, 0) \
     REEL(261, RelationSalles, "stored/classes/NetRelationSalles.h", 16, 0) \
-    ATTENTE(262, ReportPunition) \
+    REEL(262, ReportPunition, "stored/viescolaire/NetReportPunition.h", 30, 0) \
     ATTENTE(263, SignatureEMail) \
     ATTENTE(264, Simulation) \
     ATTENTE(265, StructureAccueil) \
@@ -281,7 +281,7 @@
     REEL(270, ExportationParEtablissement, "stored/etablissement/NetExportationParEtablissement.h", 40, 0) \
     REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
     REEL(272, MatiereGEP, "stored/enseignements/NetMatiereGEP.h", 60, 0) \
-    ATTENTE(273, ProfesseurGEP) \
+    REEL(273, ProfesseurGEP, "stored/etablissement/NetProfesseurGEP.h", 70, 0) \
     REEL(274, DivisionGEP, "stored/etablissement/NetDivisionGEP.h", 40, 0) \
     REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
     REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
@@ -308,14 +308,14 @@
     ATTENTE(297, AbsenceRessource) \
     REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
     ATTENTE(299, ComposanteEntiteSync) \
-    ATTENTE(300, Correspondance) \
+    REEL(300, Correspondance, "stored/echanges/NetCorrespondance.h", 27, 0) \
     REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
     ATTENTE(302, InternetRelationActualitePublicEntite) \
     REEL(303, ParcoursEducatif, "stored/professeurs/NetParcoursEducatif.h", 34, 0) \
     REEL(304, PassageInfirmerie, "stored/viescolaire/NetPassageInfirmerie.h", 60, 0) \
     REEL(305, PrefsOptim, "stored/cours/NetPrefsOptim.h", 14, 0) \
     REEL(306, PresenceEleveRepas, "stored/viescolaire/NetPresenceEleveRepas.h", 18, 0) \
-    ATTENTE(307, ProjetIndividuelEleve) \
+    REEL(307, ProjetIndividuelEleve, "stored/suivi/NetProjetIndividuelEleve.h", 45, 0) \
     REEL(308, RelationAbsenceRessourceProf, "stored/enseignements/NetRelationAbsenceRessourceProf.h", 12, 0) \
     ATTENTE(309, RelationActeMedicalPassageInfirmerie) \
     REEL(310, RelationAssouplissementMatiereRessource, "stored/cours/NetRelationAssouplissementMatiereRessource.h", 15, 0) \
@@ -363,7 +363,7 @@
     ATTENTE(352, RelationSpecialiteEtablissement) \
     ATTENTE(353, RelationSymptomeMedicalPassageInfirmerie) \
     ATTENTE(354, RelationTravailAFaireEleve) \
-    ATTENTE(355, Responsable) \
+    REEL(355, Responsable, "stored/familles/NetResponsable.h", 95, 1) \
     ATTENTE(356, ClientsRestOAuth2) \
     REEL(357, DocJointEleve, "stored/suivi/NetDocJointEleve.h", 132, 0) \
     ATTENTE(358, EtiquetteMessage) \
@@ -434,7 +434,7 @@
     ATTENTE(423, SessionRencontre) \
     REEL(424, RelationClasseSessionRencontre, "stored/agenda/NetRelationClasseSessionRencontre.h", 12, 0) \
     REEL(425, RelationSessionRencontreProfSalle, "stored/agenda/NetRelationSessionRencontreProfSalle.h", 16, 0) \
-    ATTENTE(426, Rencontre) \
+    REEL(426, Rencontre, "stored/agenda/NetRencontre.h", 40, 0) \
     REEL(427, DisponibiliteRencontre, "stored/agenda/NetDisponibiliteRencontre.h", 193, 0) \
     ATTENTE(428, InternetEvenement) \
     ATTENTE(429, InternetEvenementDestinataireEntite) \
@@ -443,7 +443,7 @@
     REEL(432, RelationRencontreMatiere, "stored/agenda/NetRelationRencontreMatiere.h", 16, 0) \
     REEL(433, RelationRencontreResponsable, "stored/agenda/NetRelationRencontreResponsable.h", 12, 0) \
     ATTENTE(434, SMSType) \
-    ATTENTE(435, Communication) \
+    REEL(435, Communication, "stored/viescolaire/NetCommunication.h", 56, 0) \
     ATTENTE(436, MotifAbsenceEleve) \
     ATTENTE(437, AbsenceEleve) \
     ATTENTE(438, AbsenceInternat) \

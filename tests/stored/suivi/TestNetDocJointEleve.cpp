@@ -19,12 +19,13 @@ const QString KRefusDocJointEleve =
     QStringLiteral("Article IndividuAuteur inexistant pour le genre");
 
 // What the pupils' documents name beyond the stored tables, made in the same order in every
-// base so that they get the same identifiers.
+// base so that they get the same identifiers. The guardian is stored: a base that reads one
+// (AResponsable false) gets only its login.
 struct TAppuisDocJointEleve {
     uint32_t Eleve, Fichier, Responsable, Personnel, Professeur;
 };
 
-TAppuisDocJointEleve AppuisDocJointEleve(TBaseEcoleEssai &ABase) {
+TAppuisDocJointEleve AppuisDocJointEleve(TBaseEcoleEssai &ABase, bool AResponsable = true) {
     TAppuisDocJointEleve a{};
     a.Eleve = ABase.CreerEleve(QStringLiteral("Durand"));
     a.Fichier = ABase.XiFichierExterne->Creer(
@@ -34,7 +35,7 @@ TAppuisDocJointEleve AppuisDocJointEleve(TBaseEcoleEssai &ABase) {
     r.Nom = QStringLiteral("Parent");
     r.NumeroAuthentifiant = r.NumeroAuthentifiantENT =
         ABase.CreerAuthentifiant(QStringLiteral("parent"));
-    a.Responsable = ABase.XiResponsable->Creer(r);
+    if (AResponsable) a.Responsable = ABase.XiResponsable->Creer(r);
     TypePersonnel p;
     ABase.XiPersonnel->ValeursParDefautDe(p);
     p.Nom = QStringLiteral("Roux");
@@ -91,7 +92,8 @@ TEST(NetDocJointEleve, AllerRetour) {
         d.DateCreation = 45000.625;
         b.Base->XiDocJointEleve->Creer(d);
     }
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { AppuisDocJointEleve(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(
+                  b, [](TBasesEcole &ACible) { AppuisDocJointEleve(*ACible.Base, false); })
                   .toStdString(),
               "");
 }

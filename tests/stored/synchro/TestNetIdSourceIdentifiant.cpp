@@ -10,11 +10,12 @@
 
 namespace {
 
-// The sources have no stored form yet: the base read into makes the same one.
+// A partner's source of identifiers; a file of the sources' own brings it back.
 uint32_t Source(TBasesEcole &AB) {
     TypeSourceIdentifiant s{};
     AB.Base->XiSourceIdentifiant->InitialiserArticle(&s);
     s.Nom = u"ENT"_qs;
+    s.Genre = gsiPartenaire;
     return AB.Base->XiSourceIdentifiant->Creer(s);
 }
 
@@ -42,8 +43,7 @@ TEST(NetIdSourceIdentifiant, AllerRetour) {
     i.Identifiant = Identifiant(u"salle-1"_qs);
     i.JamaisRapproche = true;
     b.Base->XiIdSourceIdentifiant->Creer(i);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Source(ACible); }).toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // A file of 27 (below 2017): never matched is false; a genre of no table is reported.

@@ -1,0 +1,13 @@
+#include "stored/lieux/NetDepartement.h"
+
+#include "stored/socle/ChoixForme.h"
+
+#include "data/net/NetBase.h"
+
+TNetXi *TInstanciateurDepartement::Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption) {
+    return ABase.CreerNetTable(ClasseNetXi<TNetDepartement>(), TXiDepartement::ClassType(),
+                               QStringLiteral("DEPARTEMENT"),
+                               VersionMinSelonProduit(ABase.Produit(), {{PKV_DIZUDO, {20, 0, 0, 0}},
+                                                                        {PKV_TAV, {16, 0, 0, 0}}}),
+                               ATaille, AOption, false);
+}

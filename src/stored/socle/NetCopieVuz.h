@@ -1,0 +1,21 @@
+#pragma once
+
+#include "stored/socle/NetViVur.h"
+
+#include <cstdint>
+
+// The stored form of a table without references whose stored record holds the fields of the
+// in-memory one under the same names: D::Copier copies them, in either direction.
+template <class T, class TNet, class D> class TNetCopieVuz : public TNetViVurType<T, TNet> {
+public:
+    using TNetViVurType<T, TNet>::TNetViVurType;
+
+protected:
+    void ConvertirDepuisNet(TPtr<IErreur> &, const TNet &ANet, T &AArticle, uint8_t) override {
+        D::Copier(ANet, AArticle);
+    }
+    void ConvertirVersNet(TPtr<IErreur> &, const T &AArticle, TNet &ANet, uint8_t,
+                          uint32_t) override {
+        D::Copier(AArticle, ANet);
+    }
+};
