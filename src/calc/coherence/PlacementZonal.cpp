@@ -154,7 +154,12 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansJournee(uint32_t AZone,
     const uint32_t zm = 2 * jour, zs = zm + 1;
     const TVZone &matin = FZones.GetZone(zm);
     const TVZone &soir = FZones.GetZone(zs);
-    ARoom = {Moins(Place(matin), FOccupationDuree[zm]), Moins(Place(soir), FOccupationDuree[zs])};
+    // A course through the half-board may take the morning up to the end of its window.
+    const uint32_t dureeMatin = ACours.IgnoreDemiPension && !matin.FbCumulableAvecAutreDemiJournee
+                                    ? matin.FTabDuree[2]
+                                    : matin.FTabDuree[0];
+    ARoom = {Moins(Moins(dureeMatin, Indispo(zm)), FOccupationDuree[zm]),
+             Moins(Place(soir), FOccupationDuree[zs])};
     if (ARoom.Matin == 0 || ARoom.ApresMidi == 0) {
         RetirerJournee(jour);
         return false;
@@ -349,7 +354,12 @@ bool TVUniteDeCalculPlacementZonal::PlacementZonal(uint32_t AOccurrences) {
         // Another occurrence of the resource: the zones are free again for what is left,
         // the courses and weights already counted staying so.
         for (TVUniteDeCalculPlacementZonal *u : {this, FAutreSemaine})
-            if (u) u->FOccupationDuree.fill(0);
+            if (u) {
+                u->FOccupationDuree.fill(0);
+                // The days spread over in the pass before are whole again.
+                u->FZonesCumulablesJournee = {FZones.ZonesCumulablesJournee(false),
+                                              FZones.ZonesCumulablesJournee(true)};
+            }
     }
     return TousLesCoursSontPlaces();
 }
