@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -725,4 +726,50 @@ TEST_F(TVerificateurEssai, ServicesDeDemiPension) {
     // Without free half-days no place is unworked under the half-board.
     for (uint32_t p = 0; p < PlacesParCycle; ++p)
         EXPECT_FALSE(v.EstUnePlaceCycleDansDemiJourneeNonTravailleeSelonDemiPension(p)) << p;
+}
+
+TEST_F(TVerificateurEssai, TestsZonauxDuProfesseur) {
+    // A teacher with a day-long course on every day of the cycle: each limit that the week
+    // cannot keep names the failure; without it the session passes.
+    const struct {
+        const char *nom;
+        std::function<void(TypeContraintesProfesseur &)> contraintes;
+        bool ok;
+        TypeDiagnostic nomme;
+    } cas[] = {
+        {"sans limite", [](TypeContraintesProfesseur &) {}, true, DiagAucun},
+        {"un jour libre garanti", [](TypeContraintesProfesseur &c) { c.JoursLibresGarantis = 1; },
+         false, DiagPlageHoraireGarantie},
+        {"matins comptes",
+         [this](TypeContraintesProfesseur &c) { c.MaxMatinsTravailles = Jours - 1; }, false,
+         DiagDemiJourneeTravaillee},
+        {"matins suffisants",
+         [this](TypeContraintesProfesseur &c) { c.MaxMatinsTravailles = Jours; }, true, DiagAucun},
+        // A lone course of a day stands even above the day's maximum.
+        {"maximum par jour", [](TypeContraintesProfesseur &c) { c.MaxHeuresParJour = 1; }, true,
+         DiagAucun},
+    };
+    const uint32_t p = Prof(u"Zonal"_s);
+    Journees(G::Professeur, p, Jours);
+    TypeContraintesProfesseur initiales{};
+    Construire([&] {
+        initiales = Base->XiContraintesProfesseur->GetExistant(
+            Base->XiProfesseur->GetExistant(p).NumeroContraintes);
+    });
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        ContraintesProf(p, [&](TypeContraintesProfesseur &c) {
+            c = initiales;
+            k.contraintes(c);
+        });
+        auto acces = Acces();
+        EXPECT_EQ(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p),
+                  k.ok);
+        std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+        ASSERT_EQ(e != nullptr, !k.ok);
+        if (!e) continue;
+        EXPECT_TRUE(e->FDiagnostics.Contient(k.nomme));
+        EXPECT_FALSE(e->FDiagnostics.Contient(DiagIndisponibiliteDureRessource));
+        EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
+    }
 }
