@@ -29,7 +29,8 @@ TypeParametresZones Grille(uint32_t AJours, bool AEnCycle) {
     return p;
 }
 
-// Courses of 1 and 2 places, a fifth of them fortnight ones, filling about 80 % of the week.
+// Courses of 1 and 2 places, a fifth of them fortnight ones: 20 of them fit a week of 40
+// places, 30 overload it (the packing then walks every zone for the courses left over).
 std::vector<TypeCoursZonal> Cours(uint32_t ANombre) {
     std::mt19937 aleatoire(11);
     std::vector<TypeCoursZonal> r;
