@@ -2,10 +2,11 @@
 
 #include "calc/coherence/CoursVerificateur.h"
 #include "calc/coherence/EchecVerificateur.h"
+#include "calc/coherence/PlacementZonal.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/Verificateur.h"
+#include "calc/coherence/ZonesVerificateur.h"
 
-#include "calc/occupations/TavAnnuel.h"
 #include "school/base/BaseViVur.h"
 #include "school/parametres/ParametresAnnee.h"
 
@@ -15,31 +16,45 @@ namespace {
 
 using G = TypeGenrePeriode;
 
-// What each week kind leaves unplaced, week A and week B courses first, then the weekly
-// ones over both weeks, then the either-week ones over what is left of both; APlacesRestantes
-// gets the free places left.
-std::array<uint32_t, 4> Repartir(const std::array<int32_t, 2> &APlacesLibres,
-                                 const std::array<uint32_t, 4> &ACharges,
-                                 int64_t &APlacesRestantes) {
-    std::array<uint32_t, 4> r{};
-    auto prendre = [&](int64_t &ALibres, uint32_t ACharge) -> uint32_t {
-        const int64_t pris = std::min<int64_t>(std::max<int64_t>(ALibres, 0), ACharge);
-        ALibres -= pris;
-        return uint32_t(ACharge - pris);
-    };
-    int64_t a = APlacesLibres[0], b = APlacesLibres[1];
-    r[size_t(G::SemaineA)] = prendre(a, ACharges[size_t(G::SemaineA)]);
-    r[size_t(G::SemaineB)] = prendre(b, ACharges[size_t(G::SemaineB)]);
-    const uint32_t hebdomadaire = ACharges[size_t(G::SemaineAB)];
-    const int64_t pris = std::min<int64_t>(std::max<int64_t>(std::min(a, b), 0), hebdomadaire);
-    r[size_t(G::SemaineAB)] = uint32_t(hebdomadaire - pris);
-    a -= pris;
-    b -= pris;
-    int64_t reste = std::max<int64_t>(a, 0) + std::max<int64_t>(b, 0);
-    r[size_t(G::SemaineQ)] = prendre(reste, ACharges[size_t(G::SemaineQ)]);
-    APlacesRestantes = reste;
-    return r;
+bool Limite(TVRessource &ARessource, TypeDiagnostic ADiagnostic, TypeDiagnostic ASecondaire,
+            uint32_t &AValeur) {
+    bool avec = false;
+    AValeur = SansLimite;
+    ARessource.LireLimite(ADiagnostic, ASecondaire, avec, AValeur);
+    return avec;
 }
+
+// Reads the rows of one limit kind: each member of the set asks the resource for its limit,
+// which goes to its entry; a member without one leaves the set. Answers whether any was found.
+struct TypeLigneLimite {
+    TypeDiagnostic Membre, Question, Secondaire;
+    size_t Entree;
+};
+bool LireLignes(TVRessource &ARessource, std::initializer_list<TypeLigneLimite> ALignes,
+                TypeDiagnostics &AReduit, TypeVTabLimitesCardinaux &ALimites) {
+    bool trouve = false;
+    for (const TypeLigneLimite &l : ALignes) {
+        if (!AReduit.Contient(l.Membre)) continue;
+        uint32_t v;
+        if (Limite(ARessource, l.Question, l.Secondaire, v)) {
+            ALimites[l.Entree] = v;
+            trouve = true;
+        } else {
+            AReduit.Exclure(l.Membre);
+        }
+    }
+    return trouve;
+}
+
+const TypeDiagnostics Poids4{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
+                             DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir};
+const TypeDiagnostics Indispos{DiagIndisponibiliteCours, DiagIndisponibiliteDureRessource};
+const TypeDiagnostics MembresLimites{DiagMaximumHoraireRessourceJourneeAB,
+                                     DiagMaximumHoraireRessourceMatinAB,
+                                     DiagMaximumHoraireRessourceSoirAB,
+                                     DiagPlageHoraireGarantie,
+                                     DiagDemiJourneeTravaillee,
+                                     DiagJoursEcourtesGarantis};
 
 } // namespace
 
@@ -53,7 +68,7 @@ bool TVTypeDomaine::InitialisationSession() {
     for (int32_t i = 0; i < cours.Count(); ++i) {
         auto *c = static_cast<TVCours *>(cours.Items(i));
         if (!c || c->FDomaineRelation.EstDisjoint(FDomaine) ||
-            !ressource.EstCoursRetenuPourTest(*c))
+            !ressource.EstCoursRetenuPourTest(*c) || c->Charge(false) == 0)
             continue;
         FListeCours.Add(c);
         FCharges[size_t(c->Frequence())] += c->Charge(false);
@@ -61,58 +76,152 @@ bool TVTypeDomaine::InitialisationSession() {
     }
     if (FListeCours.Count() == 0) return false;
 
-    TypeTAVRessource grille;
-    ressource.GetIndisponibilites(grille, FDomaine);
-    ressource.AjouteIndisponibilitesServiceEquipe(grille, FDomaine, *this);
-    const int32_t places = int32_t(Verificateur()->PlacesParCycle());
-    const int32_t occurrences = int32_t(ressource.GetNbreOccurence());
-    for (size_t h = 0; h < 2; ++h) {
-        int32_t libres = 0;
-        for (int32_t p = 0; p < places && p < grille[h].size(); ++p)
-            if (!(grille[h][p] & BitIndispoDureTav)) ++libres;
-        FPlacesLibres[h] = libres * occurrences;
-    }
-    // A domain without week A (or B) cycles: its fortnight charges have that week to
-    // themselves, and the weekly ones need only the other week.
+    ressource.GetIndisponibilites(FTavIndispo, FDomaine);
+    ressource.AjouteIndisponibilitesServiceEquipe(FTavIndispo, FDomaine, *this);
+    // A domain without week A (or B) cycles: its courses have the other week's places.
     TParametresAnnee &annee = *Verificateur()->Base().ParametresAnnee;
     const bool avecA = !FDomaine.EstDisjoint(annee.GetDomaineFrequence(TypeFrequencePlace::QZ1));
     const bool avecB = !FDomaine.EstDisjoint(annee.GetDomaineFrequence(TypeFrequencePlace::QZ2));
-    if (!avecA && avecB) FPlacesLibres[0] = FPlacesLibres[1];
-    if (!avecB && avecA) FPlacesLibres[1] = FPlacesLibres[0];
+    if (!avecA && avecB) FTavIndispo[0] = FTavIndispo[1];
+    if (!avecB && avecA) FTavIndispo[1] = FTavIndispo[0];
     FInitialise = true;
     return true;
 }
 
-uint32_t TVTypeDomaine::ChargeNonPlacee(const std::array<int32_t, 2> &APlacesLibres,
-                                        const std::array<uint32_t, 4> &ACharges) {
-    int64_t restantes = 0;
-    const std::array<uint32_t, 4> r = Repartir(APlacesLibres, ACharges, restantes);
-    return r[0] + r[1] + r[2] + r[3];
+uint32_t TVTypeDomaine::GetCharge(bool AbAvecPoids) const {
+    const auto &c = AbAvecPoids ? FChargesPoids : FCharges;
+    return c[0] + c[1] + c[2] + c[3] + c[size_t(G::SemaineAB)];
 }
 
 bool TVTypeDomaine::SessionStandard() {
     if (!FInitialise) return true;
-    int64_t restantes = 0;
-    const std::array<uint32_t, 4> nonPlacee = Repartir(FPlacesLibres, FCharges, restantes);
-    const uint32_t total = nonPlacee[0] + nonPlacee[1] + nonPlacee[2] + nonPlacee[3];
-    if (total == 0) return true;
-    auto *echec = CreerElement<TVEchec>(
-        Verificateur(), TypeDiagnostics{DiagOccupe, DiagIndisponibiliteDureRessource});
+    return Verificateur()->ExecuterTestsDeLaSession(*this);
+}
+
+bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnostics &AReduit) {
+    TVRessource &ressource = *FRessource;
+    TVerificateur &verificateur = *Verificateur();
+    AReduit = AEnsemble;
+    const bool sansLimite = (AEnsemble * MembresLimites).EstVide();
+    TypeLimitesZonales l;
+
+    const bool demandePoids = !(AEnsemble * Poids4).EstVide();
+    AReduit.Exclure(DiagPoidsPedagogiquesMatinOuSoir);
+    l.AvecPoids = LireLignes(
+        ressource,
+        {{DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesMatin, 0},
+         {DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesSoir, 1},
+         {DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesJournee,
+          2}},
+        AReduit, l.Poids);
+    if (!l.AvecPoids) AReduit = AReduit - Poids4;
+    if (demandePoids && !l.AvecPoids && (AReduit - Indispos).EstVide()) return true;
+
+    l.AvecMaxHoraire =
+        LireLignes(ressource,
+                   {{DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceMatinAB,
+                     DiagMaximumHoraireRessourceMatinAB, 0},
+                    {DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceSoirAB,
+                     DiagMaximumHoraireRessourceSoirAB, 1},
+                    {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceJourneeAB,
+                     DiagMaximumHoraireRessourceJourneeAB, 2}},
+                   AReduit, l.MaxHoraire);
+    const TypeOptionsCalculQuinzaines &options = verificateur.OptionsCalculQuinzaines();
+    switch (ressource.GetGenreRessource()) {
+    case TypeGenreRessource::Professeur:
+        l.MaxHoraireStrict = options.Contient(oqMaxHoraireProfStrictChaqueQuinzaine);
+        break;
+    case TypeGenreRessource::Classe:
+        l.MaxHoraireStrict = options.Contient(oqMaxHoraireClasseStrictChaqueQuinzaine);
+        break;
+    default: break;
+    }
+
+    if (AReduit.Contient(DiagDemiJourneeTravaillee)) {
+        const TypeDiagnostics secondaires{DiagMaximumHoraireRessourceMatinQ,
+                                          DiagMaximumHoraireRessourceSoirQ,
+                                          DiagMaximumHoraireRessourceMatinOuSoirQ};
+        if ((AReduit * secondaires).EstVide()) AReduit = AReduit + secondaires;
+        l.AvecDemiJourneeTravaillee =
+            LireLignes(ressource,
+                       {{DiagMaximumHoraireRessourceMatinQ, DiagDemiJourneeTravaillee,
+                         DiagMaximumHoraireRessourceMatinQ, 0},
+                        {DiagMaximumHoraireRessourceSoirQ, DiagDemiJourneeTravaillee,
+                         DiagMaximumHoraireRessourceSoirQ, 1},
+                        {DiagMaximumHoraireRessourceMatinOuSoirQ, DiagDemiJourneeTravaillee,
+                         DiagMaximumHoraireRessourceMatinOuSoirQ, 2}},
+                       AReduit, l.DemiJourneeTravaillee);
+        if (!AReduit.Contient(DiagMaximumHoraireRessourceMatinOuSoirQ))
+            l.DemiJourneeTravaillee[2] = 0;
+        if (!l.AvecDemiJourneeTravaillee) AReduit.Exclure(DiagDemiJourneeTravaillee);
+    }
+    if (AReduit.Contient(DiagPlageHoraireGarantie)) {
+        const TypeDiagnostics secondaires{DiagMaximumHoraireRessourceMatinOuSoirAB,
+                                          DiagMaximumHoraireRessourceJourneeQ};
+        if ((AReduit * secondaires).EstVide()) AReduit = AReduit + secondaires;
+        l.AvecPlageGarantie =
+            LireLignes(ressource,
+                       {{DiagMaximumHoraireRessourceMatinOuSoirAB, DiagPlageHoraireGarantie,
+                         DiagMaximumHoraireRessourceMatinOuSoirAB, 0},
+                        {DiagMaximumHoraireRessourceJourneeQ, DiagPlageHoraireGarantie,
+                         DiagMaximumHoraireRessourceJourneeQ, 2}},
+                       AReduit, l.PlageGarantie);
+        if (!AReduit.Contient(DiagMaximumHoraireRessourceMatinOuSoirAB)) l.PlageGarantie[0] = 0;
+        if (!AReduit.Contient(DiagMaximumHoraireRessourceJourneeQ)) l.PlageGarantie[2] = 0;
+        l.PlageGarantie[1] = l.PlageGarantie[0];
+        l.NbreDemiJourOuvertSuivantJLG =
+            verificateur.NombreDemiJoursOuvertsSuivantJoursLibresGarantis(l.PlageGarantie[2]);
+        if (!l.AvecPlageGarantie) AReduit.Exclure(DiagPlageHoraireGarantie);
+    }
+    // The shortened days are not packed here: the member leaves the set rather than name a
+    // limit the packing did not hold.
+    AReduit.Exclure(DiagJoursEcourtesGarantis);
+    AReduit.Exclure(DiagMaximumHoraireMatiereMatinQ);
+    AReduit.Exclure(DiagMaximumHoraireMatiereSoirQ);
+    if (!sansLimite && (AReduit * MembresLimites).EstVide() && (AReduit - Indispos).EstVide())
+        return true;
+
+    l.AvecIndispo = AReduit.Contient(DiagIndisponibiliteDureRessource);
+    TVZones &zones = verificateur.Zones();
+    for (uint32_t semaine = 0; semaine < 2; ++semaine)
+        zones.InitTabZonesIndisponibilites(semaine, FTavIndispo[semaine],
+                                           verificateur.PlacesNonTravailleesSelonDemiPension());
+
+    std::vector<TypeCoursZonal> cours;
+    cours.reserve(size_t(FListeCours.Count()));
+    for (int32_t i = 0; i < FListeCours.Count(); ++i) {
+        auto *c = static_cast<TVCours *>(FListeCours.Items(i));
+        TypeCoursZonal z;
+        z.Duree = c->FDuree;
+        z.Frequence = c->Frequence();
+        z.PoidsPedagogique = l.AvecPoids ? uint32_t(std::max(c->FPoidsPedagogique, 1)) : 1;
+        z.IgnoreDemiPension = c->FDuree > zones.DureeZoneOuvreeMin();
+        z.AvecFratrie = c->Fratrie(l.AvecPoids) != nullptr;
+        cours.push_back(z);
+    }
+    // The longest (the heaviest, with weights) first: first fit packs them best.
+    std::stable_sort(cours.begin(), cours.end(),
+                     [](const TypeCoursZonal &a, const TypeCoursZonal &b) {
+                         return a.Duree * a.PoidsPedagogique > b.Duree * b.PoidsPedagogique;
+                     });
+    TVUniteDeCalculPlacementZonal a(zones, G::SemaineA), b(zones, G::SemaineB);
+    TVUniteDeCalculPlacementZonal::Lier(a, b);
+    a.PreInitialisation(l, cours);
+    if (a.PlacementZonal(ressource.GetNbreOccurence())) return true;
+
+    auto *echec = CreerElement<TVEchec>(&verificateur, AReduit);
     CollecteInfosEchec(*echec);
+    const std::array<uint32_t, 4> nonPlacees = a.ChargesNonPlacees();
+    const auto &charges = l.AvecPoids ? FChargesPoids : FCharges;
     for (int f = 0; f < 4; ++f) {
         const auto frequence = TypeGenrePeriode(f);
-        echec->SetChargeCoursAPlacerFrequence(frequence, FCharges[size_t(f)]);
-        echec->SetChargeCoursNonPlaceFrequence(false, frequence, nonPlacee[size_t(f)]);
-        echec->FCharge += FCharges[size_t(f)];
+        echec->SetChargeCoursAPlacerFrequence(frequence, charges[size_t(f)]);
+        echec->SetChargeCoursNonPlaceFrequence(false, frequence, nonPlacees[size_t(f)]);
+        echec->FChargeNonPlacee += nonPlacees[size_t(f)];
     }
-    echec->FChargeNonPlacee = total;
-    echec->FPlacesNonUtilisees = uint32_t(std::max<int64_t>(restantes, 0));
-    // The most constrained kind present names the failure.
-    for (const G f : {G::SemaineAB, G::SemaineA, G::SemaineB, G::SemaineQ})
-        if (nonPlacee[size_t(f)] != 0) {
-            echec->FFrequence = f;
-            break;
-        }
+    echec->FChargeNonPlacee += nonPlacees[size_t(G::SemaineAB)];
+    echec->FCharge = GetCharge(l.AvecPoids);
+    echec->FFrequence = G::SemaineAB;
     FRessource->CollecteInfosEchec(*echec);
     return false;
 }
@@ -121,7 +230,7 @@ void TVTypeDomaine::Reinitialisation() {
     FListeCours.Clear();
     FCharges.fill(0);
     FChargesPoids.fill(0);
-    FPlacesLibres.fill(0);
+    FTavIndispo = {};
     FInitialise = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "school/occupation/TypesDisponibilite.h"
+#include "school/types/Diagnostic.h"
 
 #include <array>
 #include <cstdint>
@@ -12,9 +13,9 @@ class TVRessource;
 class TVEchec;
 
 // One week domain of a resource, filed in its domain pool: the courses it holds in those
-// weeks and the places its unavailabilities (and those its service or team adds) leave free
-// in week A and week B. The check here is the capacity one: the charge of each week kind
-// must fit in the free places, weekly courses taking places in both weeks.
+// weeks and its unavailabilities there (with those its service or team adds). Its session
+// runs the driver's ordered zonal tests: the courses packed into the half-day zones under
+// the limits each test switches on.
 class TVTypeDomaine : public TVElementDeRessource {
 public:
     TVTypeDomaine(TVRessource *ARessource, TypeDomaine ADomaine);
@@ -26,25 +27,25 @@ public:
     void Reinitialisation();
     void CollecteInfosEchec(TVEchec &ATEchec) const;
 
+    // One zonal test under AEnsemble: true when every course finds room, or when the set
+    // leaves nothing to check. AReduit: the set less the limits the resource does not have,
+    // with the selectors of those it has; a failure is filed with it.
+    bool PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnostics &AReduit);
+
     TypeDomaine Domaine() const { return FDomaine; }
     const TVListe &Cours() const { return FListeCours; }
-    // Free places in week A ([0]) and week B ([1]), occurrences counted.
-    const std::array<int32_t, 2> &PlacesLibres() const { return FPlacesLibres; }
+    TVRessource &Ressource() const { return *FRessource; }
     uint32_t Charge(TypeGenrePeriode AFrequence) const { return FCharges[size_t(AFrequence)]; }
     uint32_t ChargePoids(TypeGenrePeriode AFrequence) const {
         return FChargesPoids[size_t(AFrequence)];
     }
-
-    // The charge left unplaced when courses of those charges go into those free places: the
-    // largest shortfall of week A, week B, the weekly courses over the smaller week and the
-    // either-week courses over what both weeks leave.
-    static uint32_t ChargeNonPlacee(const std::array<int32_t, 2> &APlacesLibres,
-                                    const std::array<uint32_t, 4> &ACharges);
+    // A weekly course weighs twice over the fortnight.
+    uint32_t GetCharge(bool AbAvecPoids) const;
 
 private:
     TypeDomaine FDomaine;
     TVListe FListeCours;
-    std::array<int32_t, 2> FPlacesLibres{};
+    TypeTAVRessource FTavIndispo;
     std::array<uint32_t, 4> FCharges{};
     std::array<uint32_t, 4> FChargesPoids{};
     bool FInitialise = false;

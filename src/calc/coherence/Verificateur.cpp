@@ -1,6 +1,8 @@
 #include "calc/coherence/Verificateur.h"
 
+#include "calc/coherence/DomaineVerificateur.h"
 #include "calc/coherence/RessourcesVerificateur.h"
+#include "calc/coherence/ZonesVerificateur.h"
 
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/contrats/ProgressionVerificateur.h"
@@ -84,6 +86,7 @@ void TVerificateur::SetRappels(TypeFuncDemandeSiInterruption AFuncDemandeSiInter
 
 void TVerificateur::LireParametresGrille() {
     TerminerSession();
+    FZonesPlacement.reset();
     TParametresGrille &grille = *FXiB.ParametresGrille;
     FPlacesParJour = grille.GetPlacesParJour();
     FJoursOuvresParCycleMoins1 = grille.GetJoursOuvresParCycleMoins1();
@@ -134,6 +137,96 @@ void TVerificateur::LireParametresGrille() {
                 FEnsPlacesNonTravailleeSelonDemiPension.Add(j * FPlacesParJour + p);
     }
     FNbDemiJoursOuverts += 2 * FNbJoursOuverts;
+}
+
+TVZones &TVerificateur::Zones() {
+    if (!FZonesPlacement) {
+        FZonesPlacement = std::make_unique<TVZones>();
+        FZonesPlacement->Creation(TypeParametresZones::Lire(FXiB, false));
+    }
+    return *FZonesPlacement;
+}
+
+bool TVerificateur::ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine) {
+    using D = TypeDiagnostics;
+    const D MH{DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
+               DiagMaximumHoraireRessourceSoirAB};
+    const D PP3{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
+                DiagPoidsPedagogiquesSoir};
+    const D PP4 = PP3 + D{DiagPoidsPedagogiquesMatinOuSoir};
+    constexpr TypeDiagnostic OCC = DiagOccupe, IC = DiagIndisponibiliteCours,
+                             ID = DiagIndisponibiliteDureRessource, DJT = DiagDemiJourneeTravaillee,
+                             PHG = DiagPlageHoraireGarantie, JEG = DiagJoursEcourtesGarantis;
+    D P, R;
+    switch (ATypeDomaine.Ressource().GetGenreRessource()) {
+    case TypeGenreRessource::Professeur:
+        if (ATypeDomaine.PlacementZonal(MH + D{PHG, DJT, IC, ID, OCC, JEG}, P)) return true;
+        break;
+    case TypeGenreRessource::Classe: {
+        D s = MH + PP3 + D{DJT, IC, ID, OCC, JEG};
+        if (FModeTest == VTestContrainteMatiere) s.Inclure(PHG);
+        if (ATypeDomaine.PlacementZonal(s, P)) {
+            if ((P * PP4).EstVide()) return true;
+            const D sansPoids = P - PP4;
+            if (ATypeDomaine.PlacementZonal(sansPoids, P)) return true;
+        }
+        break;
+    }
+    case TypeGenreRessource::Salle:
+        if (ATypeDomaine.PlacementZonal({IC, ID, OCC}, R)) return true;
+        if (ATypeDomaine.PlacementZonal({OCC}, R) && ATypeDomaine.PlacementZonal({ID, OCC}, R))
+            ATypeDomaine.PlacementZonal({IC, OCC}, R);
+        return false;
+    default: return true;
+    }
+
+    // Refinement: the sets narrow step by step and the first one failing stays the last
+    // failure of the pool, the most specific answer.
+    bool ok = true;
+    auto t = [&](const D &S) {
+        if (ok) ok = ATypeDomaine.PlacementZonal(S, R);
+        return ok;
+    };
+    // The three unavailability variants on the set S0's reduced set.
+    auto variantes = [&](const D &S0) {
+        if (!t(S0)) return;
+        const D base = R;
+        t(base + D{ID});
+        t(base + D{IC});
+        t(base + D{IC, ID});
+    };
+    t({OCC});
+    t({ID, OCC});
+    t({IC, OCC});
+    const bool avecMH = !(P * MH).EstVide();
+    if (!(P * PP4).EstVide()) {
+        t(PP3);
+        t(PP3 + D{ID});
+        t(PP3 + D{IC});
+        t(PP3 + D{IC, ID});
+    }
+    if (avecMH) {
+        t(MH);
+        t(R + D{ID});
+        t(R - D{ID} + D{IC});
+        t(R + D{IC, ID});
+    }
+    if (P.Contient(DJT)) {
+        if (t({DJT})) {
+            t(R + D{ID});
+            const D base = R;
+            t(base + D{IC});
+            t(base + D{IC, ID});
+        }
+        if (avecMH)
+            for (const D &plus : {D{}, D{ID}, D{IC}, D{IC, ID}}) t(MH + D{DJT} + plus);
+    }
+    if (P.Contient(PHG)) {
+        variantes({PHG});
+        if (P.Contient(DJT)) variantes({PHG, DJT});
+        if (avecMH) variantes(MH + D{PHG});
+    }
+    return false;
 }
 
 bool TVerificateur::EstGrilleAnalysable() const {

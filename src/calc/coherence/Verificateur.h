@@ -22,6 +22,8 @@ class TBaseViVur;
 class TCachePoidsCours;
 class TVerificateurAcces;
 class TVRessource;
+class TVTypeDomaine;
+class TVZones;
 struct IProgressionVerificateur;
 
 using TypeFuncDemandeSiInterruption = std::function<bool()>;
@@ -76,6 +78,15 @@ public:
     void SetRessourceServiceCur(const TVRessource *ATRessourceServiceCur);
     void ViderRessourcesServices();
     void ViderContraintesMatieres() { FPoolContraintes.Clear(); }
+
+    // The ordered zonal tests of a resource's week domain, then the narrowing ones after a
+    // failure: the most specific failure is the last of the pool. False when one failed.
+    bool ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine);
+    // The half-day zones, built from the grid on first use and kept for every resource.
+    TVZones &Zones();
+    const TypeEnsembleCardinal &PlacesNonTravailleesSelonDemiPension() const {
+        return FEnsPlacesNonTravailleeSelonDemiPension;
+    }
 
     bool EstUnePlaceCycleDansDemiJourneeNonTravailleeSelonDemiPension(uint32_t APlaceCycle) const {
         return FEnsPlacesNonTravailleeSelonDemiPension.Contains(APlaceCycle);
@@ -132,6 +143,7 @@ private:
     QList<uint32_t> FPlacesRecreations;
     TypeVTabLimitesCardinaux FLimitesPoids{SansLimite, SansLimite, SansLimite};
     TypeEnsembleCardinal FEnsPlacesNonTravailleeSelonDemiPension;
+    std::unique_ptr<TVZones> FZonesPlacement;
     TypeOptionsCalculQuinzaines FOptionsCalculQuinzaines;
     uint32_t FFinPremierService = SansLimite;
     uint32_t FDebutDernierService = 0;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -127,10 +128,12 @@ TEST_F(TVerificateurEssai, ProfesseurSurcharge) {
     EXPECT_EQ(e->FModeTest, VTestRessource);
     EXPECT_EQ(e->FDomaine, Semaines(1, 10));
     EXPECT_EQ(e->FFrequence, F::SemaineAB);
-    EXPECT_EQ(e->FChargeNonPlacee, PlacesParJour);
-    EXPECT_EQ(e->FCharge, (Jours + 1) * PlacesParJour);
+    // Over the fortnight a weekly course weighs twice.
+    EXPECT_EQ(e->FChargeNonPlacee, 2 * PlacesParJour);
+    EXPECT_EQ(e->FCharge, 2 * (Jours + 1) * PlacesParJour);
     EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
-    EXPECT_EQ(e->FIndice, 1u | 2u);
+    // The narrowest failing test names the occupation alone: no unavailability is involved.
+    EXPECT_EQ(e->FIndice, 1u);
     EXPECT_EQ(e->NumerosCoursAPlacer(), QList<uint32_t>(cours.begin(), cours.end()));
     EXPECT_EQ(Lignes(), avant);
     // The caller owns it: the next answer is a new snapshot.
@@ -149,13 +152,14 @@ TEST_F(TVerificateurEssai, EchecsGroupesParIndice) {
     auto acces = Acces();
     TypeAssocIndiceListeEchecs echecs;
     EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs));
-    ASSERT_EQ(echecs.size(), 1u);
-    const auto &liste = echecs.at(1u | 2u);
-    ASSERT_EQ(liste.size(), 2u);
-    EXPECT_EQ(liste[0]->FNumeroXi, c1);
-    EXPECT_EQ(liste[0]->FChargeNonPlacee, 2 * PlacesParJour);
-    EXPECT_EQ(liste[1]->FNumeroXi, c3);
-    EXPECT_EQ(liste[1]->FChargeNonPlacee, PlacesParJour);
+    // The overloaded class fails on its occupation alone, the other on its unavailability.
+    ASSERT_EQ(echecs.size(), 2u);
+    ASSERT_EQ(echecs.at(1u).size(), 1u);
+    EXPECT_EQ(echecs.at(1u)[0]->FNumeroXi, c1);
+    EXPECT_EQ(echecs.at(1u)[0]->FChargeNonPlacee, 2 * 2 * PlacesParJour);
+    ASSERT_EQ(echecs.at(1u | 2u).size(), 1u);
+    EXPECT_EQ(echecs.at(1u | 2u)[0]->FNumeroXi, c3);
+    EXPECT_EQ(echecs.at(1u | 2u)[0]->FChargeNonPlacee, 2 * PlacesParJour);
     // Nothing is left with the accessor, and the session is over.
     EXPECT_EQ(acces->SessionEchec(false), nullptr);
     EXPECT_EQ(acces->Verificateur().ModeTest(), VTestNone);
@@ -247,7 +251,7 @@ TEST_F(TVerificateurEssai, SallesAOccurrencesMultiples) {
     std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->FNbreOccurence, 2u);
-    EXPECT_EQ(e->FChargeNonPlacee, PlacesParJour);
+    EXPECT_EQ(e->FChargeNonPlacee, 2 * PlacesParJour);
 }
 
 TEST_F(TVerificateurEssai, QuinzainesEtSemaines) {
@@ -621,7 +625,8 @@ TEST_F(TVerificateurEssai, LimitesDuServiceCombinees) {
     for (const auto &k : cas) {
         ContraintesProf(p, [&](auto &x) {
             x.MaxHeuresParJour = k.diagnostic == DiagMaximumHoraireRessourceJourneeAB ? k.prof : 0;
-            x.MaxMatinsTravailles = k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.prof : 0;
+            // 8 mornings and more: no limit (0 would forbid every morning).
+            x.MaxMatinsTravailles = k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.prof : 8;
             x.TravailEnDemiJournee = false;
         });
         Construire([&] {
@@ -630,7 +635,7 @@ TEST_F(TVerificateurEssai, LimitesDuServiceCombinees) {
             x.MaxHeuresParJour =
                 k.diagnostic == DiagMaximumHoraireRessourceJourneeAB ? k.classe : 0;
             x.MaxMatinsTravailles =
-                k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.classe : 0;
+                k.secondaire == DiagMaximumHoraireRessourceMatinQ ? k.classe : 8;
             x.TravailEnDemiJournee =
                 k.secondaire == DiagMaximumHoraireRessourceMatinOuSoirQ && k.classe;
             Base->XiContraintesClasse->Modifier(n, x);
@@ -721,4 +726,50 @@ TEST_F(TVerificateurEssai, ServicesDeDemiPension) {
     // Without free half-days no place is unworked under the half-board.
     for (uint32_t p = 0; p < PlacesParCycle; ++p)
         EXPECT_FALSE(v.EstUnePlaceCycleDansDemiJourneeNonTravailleeSelonDemiPension(p)) << p;
+}
+
+TEST_F(TVerificateurEssai, TestsZonauxDuProfesseur) {
+    // A teacher with a day-long course on every day of the cycle: each limit that the week
+    // cannot keep names the failure; without it the session passes.
+    const struct {
+        const char *nom;
+        std::function<void(TypeContraintesProfesseur &)> contraintes;
+        bool ok;
+        TypeDiagnostic nomme;
+    } cas[] = {
+        {"sans limite", [](TypeContraintesProfesseur &) {}, true, DiagAucun},
+        {"un jour libre garanti", [](TypeContraintesProfesseur &c) { c.JoursLibresGarantis = 1; },
+         false, DiagPlageHoraireGarantie},
+        {"matins comptes",
+         [this](TypeContraintesProfesseur &c) { c.MaxMatinsTravailles = Jours - 1; }, false,
+         DiagDemiJourneeTravaillee},
+        {"matins suffisants",
+         [this](TypeContraintesProfesseur &c) { c.MaxMatinsTravailles = Jours; }, true, DiagAucun},
+        // A lone course of a day stands even above the day's maximum.
+        {"maximum par jour", [](TypeContraintesProfesseur &c) { c.MaxHeuresParJour = 1; }, true,
+         DiagAucun},
+    };
+    const uint32_t p = Prof(u"Zonal"_s);
+    Journees(G::Professeur, p, Jours);
+    TypeContraintesProfesseur initiales{};
+    Construire([&] {
+        initiales = Base->XiContraintesProfesseur->GetExistant(
+            Base->XiProfesseur->GetExistant(p).NumeroContraintes);
+    });
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        ContraintesProf(p, [&](TypeContraintesProfesseur &c) {
+            c = initiales;
+            k.contraintes(c);
+        });
+        auto acces = Acces();
+        EXPECT_EQ(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p),
+                  k.ok);
+        std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+        ASSERT_EQ(e != nullptr, !k.ok);
+        if (!e) continue;
+        EXPECT_TRUE(e->FDiagnostics.Contient(k.nomme));
+        EXPECT_FALSE(e->FDiagnostics.Contient(DiagIndisponibiliteDureRessource));
+        EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
+    }
 }

@@ -1,0 +1,377 @@
+#include "calc/coherence/PlacementZonal.h"
+
+#include <algorithm>
+
+namespace {
+
+using G = TypeGenrePeriode;
+
+constexpr uint32_t CompteurMatin = NombreMaxZones - 2;
+constexpr uint32_t CompteurApresMidi = NombreMaxZones - 1;
+
+uint32_t Moins(uint32_t A, uint32_t B) { return A > B ? A - B : 0; }
+
+} // namespace
+
+TVUniteDeCalculPlacementZonal::TVUniteDeCalculPlacementZonal(const TVZones &AZones,
+                                                             TypeGenrePeriode AFrequence)
+    : FZones(AZones), FFrequence(AFrequence) {}
+
+void TVUniteDeCalculPlacementZonal::Lier(TVUniteDeCalculPlacementZonal &ASemaineA,
+                                         TVUniteDeCalculPlacementZonal &ASemaineB) {
+    ASemaineA.FAutreSemaine = &ASemaineB;
+    ASemaineB.FAutreSemaine = &ASemaineA;
+    ASemaineB.FPlaces = &ASemaineA.FPlacesPropres;
+}
+
+void TVUniteDeCalculPlacementZonal::Reinitialiser() {
+    FOccupationDuree.fill(0);
+    FOccupationPoids.fill(0);
+    FOccupationNombre.fill(0);
+    FZonesCumulablesJournee = {FZones.ZonesCumulablesJournee(false),
+                               FZones.ZonesCumulablesJournee(true)};
+    FNbreDemiJourneeOuverteOccupees = 0;
+    FNbreJourneeOuverteOccupees = 0;
+}
+
+void TVUniteDeCalculPlacementZonal::PreInitialisation(const TypeLimitesZonales &ALimites,
+                                                      const std::vector<TypeCoursZonal> &AListe) {
+    for (TVUniteDeCalculPlacementZonal *u : {this, FAutreSemaine}) {
+        if (!u) continue;
+        u->FLimites = ALimites;
+        u->FListe = &AListe;
+        u->Reinitialiser();
+    }
+    FPlaces->assign(AListe.size(), false);
+}
+
+uint32_t TVUniteDeCalculPlacementZonal::Indispo(uint32_t AZone) const {
+    return FLimites.AvecIndispo ? FZones.GetIndispoZone(FFrequence == G::SemaineB ? 1 : 0, AZone)
+                                : 0;
+}
+
+uint32_t TVUniteDeCalculPlacementZonal::Place(const TVZone &AZone) const {
+    return Moins(AZone.FTabDuree[0], Indispo(AZone.GetIndiceTabZones()));
+}
+
+double TVUniteDeCalculPlacementZonal::Heures(const TypeCoursZonal &ACours) const {
+    return ACours.Frequence == G::SemaineAB || FLimites.MaxHoraireStrict ? double(ACours.Duree)
+                                                                         : ACours.Duree / 2.0;
+}
+
+bool TVUniteDeCalculPlacementZonal::EstCoursAPlacerPlacableCetteSemaine(
+    const TypeCoursZonal &ACours) const {
+    return ACours.Frequence == FFrequence || ACours.Frequence == G::SemaineAB ||
+           ACours.Frequence == G::SemaineQ;
+}
+
+bool TVUniteDeCalculPlacementZonal::EstCoursAPlacerForcementCetteSemaine(
+    const TypeCoursZonal &ACours) const {
+    return EstCoursAPlacerPlacableCetteSemaine(ACours) && ACours.Frequence != G::SemaineQ;
+}
+
+bool TVUniteDeCalculPlacementZonal::PossibleDansZone(uint32_t AZone,
+                                                     const TypeCoursZonal &ACours) const {
+    const TVZone &zone = FZones.GetZone(AZone);
+    const uint32_t autre = TVZones::GetIndiceAutreDemiJournee(AZone);
+    const size_t demi = zone.FGenre == eVZoneApresMidi ? 1 : 0;
+    if (!zone.FbOuvree ||
+        uint64_t(ACours.Duree) + FOccupationDuree[AZone] + Indispo(AZone) > zone.FTabDuree[0])
+        return false;
+    const bool occupee = FOccupationNombre[AZone] > 0;
+    const bool journeeOccupee = occupee || FOccupationNombre[autre] > 0;
+    // Half limits bind only a zone that already holds a course: a course longer than the
+    // limit may still stand alone.
+    if (FLimites.AvecPoids) {
+        const uint64_t w = uint64_t(ACours.Duree) * ACours.PoidsPedagogique;
+        const auto &l = FLimites.Poids;
+        if (occupee && l[demi] != SansLimite && w + FOccupationPoids[AZone] > l[demi]) return false;
+        if (journeeOccupee && l[2] != SansLimite &&
+            w + FOccupationPoids[AZone] + FOccupationPoids[autre] > l[2])
+            return false;
+    }
+    if (FLimites.AvecMaxHoraire) {
+        const double h = Heures(ACours);
+        const auto &l = FLimites.MaxHoraire;
+        if (occupee && l[demi] != SansLimite && h + FOccupationDuree[AZone] > l[demi]) return false;
+        if (journeeOccupee && l[2] != SansLimite &&
+            h + FOccupationDuree[AZone] + FOccupationDuree[autre] > l[2])
+            return false;
+    }
+    if (FLimites.AvecDemiJourneeTravaillee && !occupee) {
+        const auto &l = FLimites.DemiJourneeTravaillee;
+        const uint32_t compteur = demi ? CompteurApresMidi : CompteurMatin;
+        if (l[demi] != SansLimite && FOccupationNombre[compteur] >= l[demi]) return false;
+        if (l[2] != 0 && FOccupationNombre[autre] > 0) return false;
+    }
+    if (FLimites.AvecPlageGarantie && !occupee && !Ignore(AZone)) {
+        const auto &l = FLimites.PlageGarantie;
+        if (FNbreDemiJourneeOuverteOccupees + l[0] >= FLimites.NbreDemiJourOuvertSuivantJLG)
+            return false;
+        if (FOccupationNombre[autre] == 0 && l[2] != 0 &&
+            FNbreJourneeOuverteOccupees + 1 + l[2] > FZones.NombreZones() / 2)
+            return false;
+    }
+    return true;
+}
+
+void TVUniteDeCalculPlacementZonal::OccuperZone(uint32_t AZone, uint32_t ADuree, uint32_t APoids,
+                                                bool &AbPleine) {
+    const TVZone &zone = FZones.GetZone(AZone);
+    const uint32_t autre = TVZones::GetIndiceAutreDemiJournee(AZone);
+    AbPleine = uint64_t(FOccupationDuree[AZone]) + ADuree + Indispo(AZone) >= zone.FTabDuree[0];
+    FOccupationDuree[AZone] += ADuree;
+    if (FLimites.AvecPoids) FOccupationPoids[AZone] += APoids;
+    if (FOccupationNombre[AZone] == 0) {
+        ++FOccupationNombre[zone.GetIndiceExtraTabZones()];
+        if (FLimites.AvecPlageGarantie && !Ignore(AZone)) {
+            ++FNbreDemiJourneeOuverteOccupees;
+            if (FOccupationNombre[autre] == 0) ++FNbreJourneeOuverteOccupees;
+        }
+    }
+    ++FOccupationNombre[AZone];
+}
+
+bool TVUniteDeCalculPlacementZonal::PlacerDansZone(uint32_t AZone, const TypeCoursZonal &ACours,
+                                                   bool &AbPleine) {
+    const uint32_t poids = ACours.Duree * ACours.PoidsPedagogique;
+    if (ACours.Frequence == G::SemaineAB && FAutreSemaine) {
+        if (!PossibleDansZone(AZone, ACours) || !FAutreSemaine->PossibleDansZone(AZone, ACours))
+            return false;
+        bool pleineAutre = false;
+        FAutreSemaine->OccuperZone(AZone, ACours.Duree, poids, pleineAutre);
+    } else if (!PossibleDansZone(AZone, ACours)) {
+        return false;
+    }
+    OccuperZone(AZone, ACours.Duree, poids, AbPleine);
+    return true;
+}
+
+bool TVUniteDeCalculPlacementZonal::PossibleDansJournee(uint32_t AZone,
+                                                        const TypeCoursZonal &ACours,
+                                                        TypeRepartition &ARoom) {
+    const uint32_t jour = TVZones::GetJour(AZone);
+    const uint32_t zm = 2 * jour, zs = zm + 1;
+    const TVZone &matin = FZones.GetZone(zm);
+    const TVZone &soir = FZones.GetZone(zs);
+    // A course through the half-board may take the morning up to the end of its window.
+    const uint32_t dureeMatin = ACours.IgnoreDemiPension && !matin.FbCumulableAvecAutreDemiJournee
+                                    ? matin.FTabDuree[2]
+                                    : matin.FTabDuree[0];
+    ARoom = {Moins(Moins(dureeMatin, Indispo(zm)), FOccupationDuree[zm]),
+             Moins(Place(soir), FOccupationDuree[zs])};
+    if (ARoom.Matin == 0 || ARoom.ApresMidi == 0) {
+        RetirerJournee(jour);
+        return false;
+    }
+    if (ACours.Duree > ARoom.Matin + ARoom.ApresMidi) return false;
+    const bool journeeOccupee = FOccupationNombre[zm] > 0 || FOccupationNombre[zs] > 0;
+    // A half already holding courses keeps only what its limit leaves.
+    auto borner = [&](const TypeVTabLimitesCardinaux &ALimites,
+                      const TypeVTabZonesCardinaux &AOccupation, uint32_t AUnite) {
+        const std::array<uint32_t, 2> zones{zm, zs};
+        std::array<uint32_t *, 2> rooms{&ARoom.Matin, &ARoom.ApresMidi};
+        for (size_t d = 0; d < 2; ++d) {
+            const uint32_t z = zones[d];
+            if (ALimites[d] == SansLimite || FOccupationNombre[z] == 0) continue;
+            if (AOccupation[z] >= ALimites[d]) return false;
+            *rooms[d] = std::min(*rooms[d], (ALimites[d] - AOccupation[z]) / AUnite);
+        }
+        return true;
+    };
+    if (FLimites.AvecPoids) {
+        const uint64_t w = uint64_t(ACours.Duree) * ACours.PoidsPedagogique;
+        const auto &l = FLimites.Poids;
+        if (journeeOccupee && l[2] != SansLimite &&
+            w + FOccupationPoids[zm] + FOccupationPoids[zs] > l[2])
+            return false;
+        if (!borner(l, FOccupationPoids, std::max(ACours.PoidsPedagogique, 1u)) ||
+            ACours.Duree > ARoom.Matin + ARoom.ApresMidi)
+            return false;
+    }
+    if (FLimites.AvecMaxHoraire) {
+        const double h = Heures(ACours);
+        const auto &l = FLimites.MaxHoraire;
+        if (journeeOccupee && l[2] != SansLimite &&
+            h + FOccupationDuree[zm] + FOccupationDuree[zs] > l[2])
+            return false;
+        if (!borner(l, FOccupationDuree, 1) || h > ARoom.Matin + ARoom.ApresMidi) return false;
+    }
+    if (FLimites.AvecDemiJourneeTravaillee) {
+        const auto &l = FLimites.DemiJourneeTravaillee;
+        if (l[2] != 0) return false;
+        if (FOccupationNombre[zm] == 0 && l[0] != SansLimite &&
+            FOccupationNombre[CompteurMatin] >= l[0])
+            return false;
+        if (FOccupationNombre[zs] == 0 && l[1] != SansLimite &&
+            FOccupationNombre[CompteurApresMidi] >= l[1])
+            return false;
+    }
+    if (FLimites.AvecPlageGarantie && !Ignore(zm)) {
+        const auto &l = FLimites.PlageGarantie;
+        const uint32_t jours = FZones.NombreZones() / 2;
+        if (l[2] != 0 && !journeeOccupee && FNbreJourneeOuverteOccupees + l[2] + 1 > jours)
+            return false;
+        const uint32_t vides = (FOccupationNombre[zm] == 0) + (FOccupationNombre[zs] == 0);
+        if (l[0] != 0 &&
+            FNbreDemiJourneeOuverteOccupees + vides + l[0] > FLimites.NbreDemiJourOuvertSuivantJLG)
+            return false;
+    }
+    // Rounding the weighted rooms down may have left less than the course.
+    return ACours.Duree <= ARoom.Matin + ARoom.ApresMidi;
+}
+
+TVUniteDeCalculPlacementZonal::TypeRepartition
+TVUniteDeCalculPlacementZonal::Repartir(uint32_t AZone, const TypeCoursZonal &ACours,
+                                        const TypeRepartition &ARoom) const {
+    // The course fills the other half first, then goes on into this one; it takes no more
+    // than its length, whichever half it starts in.
+    const bool matin = FZones.GetZone(AZone).FGenre == eVZoneMatin;
+    const uint32_t h = matin ? ARoom.Matin : ARoom.ApresMidi;
+    const uint32_t o = matin ? ARoom.ApresMidi : ARoom.Matin;
+    uint32_t dansH, dansO;
+    if (ACours.Duree <= h) {
+        dansO = std::min(ACours.Duree, o);
+        dansH = ACours.Duree - dansO;
+    } else {
+        dansH = h;
+        dansO = ACours.Duree - h;
+    }
+    return matin ? TypeRepartition{dansH, dansO} : TypeRepartition{dansO, dansH};
+}
+
+void TVUniteDeCalculPlacementZonal::OccuperJournee(uint32_t AJour, const TypeCoursZonal &ACours,
+                                                   const TypeRepartition &ARepartition) {
+    bool pleine = false;
+    const std::array<uint32_t, 2> parts{ARepartition.Matin, ARepartition.ApresMidi};
+    for (uint32_t d = 0; d < 2; ++d)
+        if (parts[d] != 0)
+            OccuperZone(2 * AJour + d, parts[d], parts[d] * ACours.PoidsPedagogique, pleine);
+    // A day takes at most one course spread over it.
+    RetirerJournee(AJour);
+}
+
+void TVUniteDeCalculPlacementZonal::RetirerJournee(uint32_t AJour) {
+    for (auto &table : FZonesCumulablesJournee) {
+        if (table[2 * AJour] != 0 && table[CompteurMatin] > 0) --table[CompteurMatin];
+        if (table[2 * AJour + 1] != 0 && table[CompteurApresMidi] > 0) --table[CompteurApresMidi];
+        table[2 * AJour] = table[2 * AJour + 1] = 0;
+    }
+}
+
+bool TVUniteDeCalculPlacementZonal::PlacerDansJournee(uint32_t AZone,
+                                                      const TypeCoursZonal &ACours) {
+    const uint32_t jour = TVZones::GetJour(AZone);
+    TypeRepartition room;
+    if (!PossibleDansJournee(AZone, ACours, room)) return false;
+    const TypeRepartition repartition = Repartir(AZone, ACours, room);
+    if (ACours.Frequence == G::SemaineAB && FAutreSemaine) {
+        TVUniteDeCalculPlacementZonal &autre = *FAutreSemaine;
+        TypeRepartition roomAutre;
+        // The other week must take the very same split, or the course is not placed.
+        if (autre.FZonesCumulablesJournee[ACours.IgnoreDemiPension ? 1 : 0][AZone] == 0 ||
+            !autre.PossibleDansJournee(AZone, ACours, roomAutre) ||
+            roomAutre.Matin < repartition.Matin || roomAutre.ApresMidi < repartition.ApresMidi)
+            return false;
+        autre.OccuperJournee(jour, ACours, repartition);
+    }
+    OccuperJournee(jour, ACours, repartition);
+    return true;
+}
+
+bool TVUniteDeCalculPlacementZonal::EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur,
+                                                 uint32_t AMasqueJours) {
+    const std::vector<uint32_t> &ordre = FZones.IndicesZonesTrieesStd();
+    const auto &cumul = FZonesCumulablesJournee[ACours.IgnoreDemiPension ? 1 : 0];
+    auto horsMasque = [&](uint32_t AZone) {
+        return AMasqueJours != 0 && !((AMasqueJours >> TVZones::GetJour(AZone)) & 1u);
+    };
+    for (size_t i = ACurseur; i < ordre.size(); ++i) {
+        const uint32_t z = ordre[i];
+        if (z >= CompteurMatin) continue;
+        if (horsMasque(z)) {
+            if (i == ACurseur) ++ACurseur;
+            continue;
+        }
+        const uint32_t autre = TVZones::GetIndiceAutreDemiJournee(z);
+        if (i != ACurseur && cumul[z] != 0 && FOccupationNombre[autre] > 0 && !ACours.AvecFratrie &&
+            PlacerDansJournee(autre, ACours))
+            return true;
+        bool pleine = false;
+        if (PlacerDansZone(z, ACours, pleine)) {
+            if (pleine && i == ACurseur) ++ACurseur;
+            return true;
+        }
+    }
+    if (cumul[CompteurMatin] + cumul[CompteurApresMidi] == 0 || ACurseur >= ordre.size())
+        return false;
+    for (size_t i = ACurseur; i < ordre.size(); ++i) {
+        const uint32_t z = ordre[i];
+        if (z >= CompteurMatin || cumul[z] == 0) continue;
+        if (horsMasque(z)) {
+            if (i == ACurseur) ++ACurseur;
+            continue;
+        }
+        if (PlacerDansJournee(z, ACours)) {
+            if (i == ACurseur && FOccupationDuree[z] + Indispo(z) >= FZones.GetZone(z).FTabDuree[0])
+                ++ACurseur;
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJours) {
+    if (!FListe) return 0;
+    size_t curseur = 0;
+    uint32_t places = 0;
+    bool differe = false;
+    for (size_t i = 0; i < FListe->size(); ++i) {
+        if ((*FPlaces)[i]) continue;
+        const TypeCoursZonal &cours = (*FListe)[i];
+        if (!EstCoursAPlacerPlacableCetteSemaine(cours)) {
+            differe = true;
+            continue;
+        }
+        if (EssayerCours(cours, curseur, AMasqueJours)) {
+            (*FPlaces)[i] = true;
+            ++places;
+        } else if (!EstCoursAPlacerForcementCetteSemaine(cours)) {
+            differe = true;
+        }
+    }
+    if (differe && FFrequence == G::SemaineA && FAutreSemaine)
+        places += FAutreSemaine->PlacementListeDeCours(AMasqueJours);
+    return places;
+}
+
+bool TVUniteDeCalculPlacementZonal::PlacementZonal(uint32_t AOccurrences) {
+    uint32_t n = std::max(AOccurrences, 1u);
+    for (;;) {
+        PlacementListeDeCours(0);
+        if (n < 2 || TousLesCoursSontPlaces()) break;
+        --n;
+        // Another occurrence of the resource: the zones are free again for what is left,
+        // the courses and weights already counted staying so.
+        for (TVUniteDeCalculPlacementZonal *u : {this, FAutreSemaine})
+            if (u) {
+                u->FOccupationDuree.fill(0);
+                // The days spread over in the pass before are whole again.
+                u->FZonesCumulablesJournee = {FZones.ZonesCumulablesJournee(false),
+                                              FZones.ZonesCumulablesJournee(true)};
+            }
+    }
+    return TousLesCoursSontPlaces();
+}
+
+bool TVUniteDeCalculPlacementZonal::TousLesCoursSontPlaces() const {
+    return std::all_of(FPlaces->begin(), FPlaces->end(), [](bool b) { return b; });
+}
+
+std::array<uint32_t, 4> TVUniteDeCalculPlacementZonal::ChargesNonPlacees() const {
+    std::array<uint32_t, 4> r{};
+    if (!FListe) return r;
+    for (size_t i = 0; i < FListe->size(); ++i)
+        if (!(*FPlaces)[i]) r[size_t((*FListe)[i].Frequence)] += (*FListe)[i].Duree;
+    return r;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "calc/coherence/ZonesVerificateur.h"
+
+#include "school/types/GenrePeriode.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A course as the zonal packing sees it: its length in places, its weeks, its pedagogical
+// weight, and whether it may run through the half-board.
+struct TypeCoursZonal {
+    uint32_t Duree = 0;
+    TypeGenrePeriode Frequence = TypeGenrePeriode::SemaineAB;
+    uint32_t PoidsPedagogique = 1;
+    bool IgnoreDemiPension = false;
+    // A course of a sibling set is never spread over a day ahead of its zone.
+    bool AvecFratrie = false;
+};
+
+// The limits a check switches on; SansLimite (or 0 for the counts) leaves one off.
+struct TypeLimitesZonales {
+    bool AvecIndispo = false;
+    bool AvecPoids = false;
+    TypeVTabLimitesCardinaux Poids{SansLimite, SansLimite, SansLimite};
+    bool AvecMaxHoraire = false;
+    // Fortnight courses count at full length against the maximum hours.
+    bool MaxHoraireStrict = false;
+    TypeVTabLimitesCardinaux MaxHoraire{SansLimite, SansLimite, SansLimite};
+    // Worked mornings, worked afternoons, work in half-days only (not 0).
+    bool AvecDemiJourneeTravaillee = false;
+    TypeVTabLimitesCardinaux DemiJourneeTravaillee{SansLimite, SansLimite, 0};
+    // Guaranteed free half-days (morning and afternoon entries), guaranteed free days.
+    bool AvecPlageGarantie = false;
+    TypeVTabLimitesCardinaux PlageGarantie{0, 0, 0};
+    // The open half-days the guaranteed free days leave.
+    uint32_t NbreDemiJourOuvertSuivantJLG = 0;
+};
+
+// Packs one week's courses into the zones' capacities, first fit in the zones' standard
+// order; the week-A unit and the week-B unit are linked, weekly courses going into both at
+// once and either-week courses into week B when week A refuses them. It never backtracks
+// and never raises: a course that finds no room stays unplaced and the packing goes on.
+class TVUniteDeCalculPlacementZonal {
+public:
+    TVUniteDeCalculPlacementZonal(const TVZones &AZones, TypeGenrePeriode AFrequence);
+    static void Lier(TVUniteDeCalculPlacementZonal &ASemaineA,
+                     TVUniteDeCalculPlacementZonal &ASemaineB);
+
+    // Week A unit: resets both units for AListe under ALimites.
+    void PreInitialisation(const TypeLimitesZonales &ALimites,
+                           const std::vector<TypeCoursZonal> &AListe);
+    // Week A unit: places the list, AOccurrences passes over the zones emptied again for
+    // what the passes before left (the courses placed and their weights stay counted).
+    // Answers whether every course was placed.
+    bool PlacementZonal(uint32_t AOccurrences);
+    // Places the courses not yet placed; ADaysMask (one bit per day, 0 for all) limits the
+    // days used. Answers the number placed, the partner's included.
+    uint32_t PlacementListeDeCours(uint32_t AMasqueJours);
+
+    bool EstPlace(size_t AIndiceCours) const { return (*FPlaces)[AIndiceCours]; }
+    bool TousLesCoursSontPlaces() const;
+    // The unplaced charge of each frequency, in places (week A and B courses for their
+    // week, weekly ones once).
+    std::array<uint32_t, 4> ChargesNonPlacees() const;
+
+    uint32_t OccupationDuree(uint32_t AIndiceZone) const { return FOccupationDuree[AIndiceZone]; }
+    uint32_t OccupationNombre(uint32_t AIndiceZone) const { return FOccupationNombre[AIndiceZone]; }
+
+    bool EstCoursAPlacerPlacableCetteSemaine(const TypeCoursZonal &ACours) const;
+    bool EstCoursAPlacerForcementCetteSemaine(const TypeCoursZonal &ACours) const;
+
+private:
+    struct TypeRepartition {
+        uint32_t Matin = 0, ApresMidi = 0;
+    };
+
+    void Reinitialiser();
+    uint32_t Indispo(uint32_t AZone) const;
+    uint32_t Place(const TVZone &AZone) const;
+    double Heures(const TypeCoursZonal &ACours) const;
+    bool Ignore(uint32_t AZone) const { return FZones.GetZone(AZone).FbAIgnorerPLG; }
+
+    bool PossibleDansZone(uint32_t AZone, const TypeCoursZonal &ACours) const;
+    void OccuperZone(uint32_t AZone, uint32_t ADuree, uint32_t APoids, bool &AbPleine);
+    bool PlacerDansZone(uint32_t AZone, const TypeCoursZonal &ACours, bool &AbPleine);
+
+    // The room of each half of the day of AZone for ACours, false when the day cannot take it.
+    bool PossibleDansJournee(uint32_t AZone, const TypeCoursZonal &ACours, TypeRepartition &ARoom);
+    TypeRepartition Repartir(uint32_t AZone, const TypeCoursZonal &ACours,
+                             const TypeRepartition &ARoom) const;
+    void OccuperJournee(uint32_t AJour, const TypeCoursZonal &ACours,
+                        const TypeRepartition &ARepartition);
+    void RetirerJournee(uint32_t AJour);
+    bool PlacerDansJournee(uint32_t AZone, const TypeCoursZonal &ACours);
+
+    bool EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur, uint32_t AMasqueJours);
+
+    const TVZones &FZones;
+    TypeGenrePeriode FFrequence;
+    TVUniteDeCalculPlacementZonal *FAutreSemaine = nullptr;
+    TypeLimitesZonales FLimites;
+    const std::vector<TypeCoursZonal> *FListe = nullptr;
+    std::vector<bool> FPlacesPropres;
+    std::vector<bool> *FPlaces = &FPlacesPropres; // shared by the two units
+    TypeVTabZonesCardinaux FOccupationDuree{};
+    TypeVTabZonesCardinaux FOccupationPoids{};
+    TypeVTabZonesCardinaux FOccupationNombre{};
+    std::array<TypeVTabZonesCardinaux, 2> FZonesCumulablesJournee{};
+    uint32_t FNbreDemiJourneeOuverteOccupees = 0;
+    uint32_t FNbreJourneeOuverteOccupees = 0;
+};

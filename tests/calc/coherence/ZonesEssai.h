@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calc/coherence/ZonesVerificateur.h"
+
+// AJours working days of APlaces places, the half-board window from ADebut to AFin (off
+// unless the test turns it on), the days on consecutive weekdays.
+inline TypeParametresZones GrilleZonesEssai(uint32_t AJours, uint32_t APlaces, uint32_t ADebut,
+                                            uint32_t AFin) {
+    TypeParametresZones p;
+    p.PlacesParJour = APlaces;
+    p.DebutDemiPension = ADebut;
+    p.FinDemiPension = AFin;
+    for (uint32_t d = 0; d < AJours; ++d) {
+        TypeParametresZones::TypeJour j;
+        j.JourSemaine = int32_t(d);
+        p.Jours.push_back(j);
+    }
+    return p;
+}
