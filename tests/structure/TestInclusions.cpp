@@ -27,7 +27,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
         Controle().Dossiers("calc"),
         (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
                      "contraintes", "analyse", "violations", "resolution", "pilotage", "coherence",
-                     "verification", "permanences", "grilles", "conseils", "outils"}));
+                     "salles", "verification", "permanences", "grilles", "conseils", "outils"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
