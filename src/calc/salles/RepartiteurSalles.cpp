@@ -663,3 +663,197 @@ bool TRepartiteurSalles::Repartir(std::span<const uint32_t> ASallesPrioritaires,
     return RepartirCreerSubst(ASallesPrioritaires, AVariantes, AJusteLotsDesCours, AEchecs) !=
            nullptr;
 }
+
+// --- reassignment search ---
+
+namespace {
+
+// C(n, k), saturated rather than wrapped.
+int64_t NombreCombinaisons(int64_t AN, int64_t AK) {
+    if (AK < 0 || AK > AN) return 0;
+    AK = std::min(AK, AN - AK);
+    int64_t r = 1;
+    for (int64_t i = 1; i <= AK; ++i) {
+        if (r > INT64_MAX / (AN - AK + i)) return INT64_MAX;
+        r = r * (AN - AK + i) / i;
+    }
+    return r;
+}
+
+// Every subset of AK positions among AN, in lexicographic order, until AProc answers false.
+void EnumererCombinaisons(int32_t AN, int32_t AK,
+                          const std::function<bool(const QList<int32_t> &)> &AProc) {
+    if (AK <= 0 || AK > AN) return;
+    QList<int32_t> c(AK);
+    for (int32_t i = 0; i < AK; ++i) c[i] = i;
+    for (;;) {
+        if (!AProc(c)) return;
+        int32_t i = AK - 1;
+        while (i >= 0 && c[i] == AN - AK + i) --i;
+        if (i < 0) return;
+        ++c[i];
+        for (int32_t j = i + 1; j < AK; ++j) c[j] = c[j - 1] + 1;
+    }
+}
+
+} // namespace
+
+TAV_RESSOURCE(RepartiteurSalles, RS_HorsGroupe,
+              "tentative de réaffecter salle ne faisant pas partie du groupe !")
+TAV_RESSOURCE(RepartiteurSalles, RS_ReaffAnticipee,
+              "Solution réaffectable anticipée, on court-circuite les autres solutions possibles")
+TAV_RESSOURCE(RepartiteurSalles, RS_InterruptionExterne, "Interruption externe")
+
+EReaffAnticipee::EReaffAnticipee(const TypeListeCardinal &AReaff)
+    : EAbort(ChargerChaineRessourceTraduite(RepartiteurSalles_RS_ReaffAnticipee)),
+      ReaffAnticipee(AReaff) {}
+
+QList<TypeRcr> TRepartiteurSalles::RcrsDuLot(std::span<const uint32_t> ARcrsLot) const {
+    const TXiRelationSalles &rs = *FBase->XiRelationSalles;
+    QList<TypeRcr> r;
+    for (uint32_t n : ARcrsLot) {
+        const uint32_t salle = FBase->XiRelationCoursRessource->GetExistant(n).NumeroRessource;
+        if (salle != FGroupe && !rs.SalleEstDansGroupe(salle, FGroupe))
+            throw EArgumentException(
+                ChargerChaineRessourceTraduite(RepartiteurSalles_RS_HorsGroupe));
+        r.append(TypeRcr::Create(*FBase, n, FGroupe, FDomaine));
+    }
+    return r;
+}
+
+TypeListeCardinal TRepartiteurSalles::RcrsDuMembre(const QList<TypeRcr> &ALot,
+                                                   uint32_t AMembre) const {
+    TypeListeCardinal r;
+    for (const TypeRcr &rcr : ALot) {
+        const uint32_t salle =
+            FBase->XiRelationCoursRessource->GetExistant(rcr.Num).NumeroRessource;
+        if (salle == AMembre || FBase->XiRelationSalles->GetGroupeDeSalle(salle) == AMembre)
+            r.Append(rcr.Num);
+    }
+    return r;
+}
+
+bool TRepartiteurSalles::EssaiReaffectation(const QList<TypeRcr> &ALot,
+                                            const TypeListeCardinal &AReaffectables,
+                                            int32_t ATaille) {
+    QList<int32_t> positions;
+    for (int32_t i = 0; i < int32_t(ALot.size()); ++i) positions.append(i);
+    QList<uint32_t> reaff;
+    for (uint32_t n : AReaffectables) reaff.append(n);
+    const QList<TypeListeInteger> couloirs =
+        ResoudreLot(positions, ALot, reaff, ATaille <= 1 ? FLimiteBackTrack : -1, true);
+    if (EstInterrompu())
+        throw EAbort(ChargerChaineRessourceTraduite(RepartiteurSalles_RS_InterruptionExterne));
+    if (FProgress) FProgress->Progresser(1, 0);
+    if (!couloirs.isEmpty() && FLogger) {
+        TypeSolutionLot s;
+        for (const TypeListeInteger &c : couloirs) {
+            TypeListeCardinal l;
+            for (int32_t p : c) l.Append(ALot[p].Num);
+            s.Couloirs.append(l);
+        }
+        Trace(QStringLiteral("succès ! solution trouvée :"));
+        Trace(StrSolution(s, true));
+    }
+    return !couloirs.isEmpty();
+}
+
+QList<TypeListeCardinal>
+TRepartiteurSalles::ChercherSallesReaffectables(std::span<const uint32_t> ARcrsLot,
+                                                int32_t ANbMaxCombinaisons,
+                                                std::span<const uint32_t> AParmiSalles) {
+    const QList<TypeRcr> lot = RcrsDuLot(ARcrsLot);
+    const TCardinalDynArray membres =
+        AParmiSalles.empty() ? FBase->XiRelationSalles->SallesDuGroupe(
+                                   FGroupe, MembresSallesSimples | MembresGroupes)
+                             : TCardinalDynArray(AParmiSalles.begin(), AParmiSalles.end());
+    const int32_t n = int32_t(membres.size());
+    if (FProgress) FProgress->InitialiserProgression(0);
+    QList<TypeListeCardinal> r;
+    try {
+        for (int32_t k = 1; k <= n; ++k) {
+            if (FProgress)
+                FProgress->Progresser(
+                    0, int32_t(std::min<int64_t>(NombreCombinaisons(n, k), INT32_MAX)));
+            EnumererCombinaisons(n, k, [&](const QList<int32_t> &AChoix) {
+                TypeListeCardinal choisis, reaff;
+                for (int32_t i : AChoix) {
+                    choisis.Append(membres[i]);
+                    reaff.Append(RcrsDuMembre(lot, membres[i]));
+                }
+                Trace(QStringLiteral("===> essai réaffectation salles (%1)").arg(Joindre(choisis)));
+                if (EssaiReaffectation(lot, reaff, k)) r.append(choisis);
+                Trace(QStringLiteral("<=== fin réaffectation salles (%1)").arg(Joindre(choisis)));
+                return true;
+            });
+            if (!r.isEmpty() || k + 1 > n || NombreCombinaisons(n, k + 1) > ANbMaxCombinaisons)
+                break;
+        }
+    } catch (const EAbort &) {
+        Trace(QStringLiteral("*** interruption recherche salles réaffectables !"));
+        throw;
+    }
+    return r;
+}
+
+void TRepartiteurSalles::RcrsReaffectablesDepuis(const QList<TypeRcr> &ALot, int32_t ANbMax,
+                                                 const TypeListeCardinal &AMembres, int32_t AIndice,
+                                                 const TypeListeCardinal &ADejaChoisies,
+                                                 bool AArret, TypeRcrsReaffectables &AResultat) {
+    if (AIndice >= AMembres.Count()) {
+        if (AResultat.Entrees.size() >= cMaxEntreesRcrsReaffectables)
+            AResultat.Tronquee = true;
+        else
+            AResultat.Entrees.append(ADejaChoisies);
+        return;
+    }
+    TypeListeCardinal toujours = ADejaChoisies;
+    for (int32_t i = AIndice + 1; i < AMembres.Count(); ++i)
+        toujours.Append(RcrsDuMembre(ALot, AMembres[i]));
+    const TypeListeCardinal candidats = RcrsDuMembre(ALot, AMembres[AIndice]);
+    const int32_t n = candidats.Count();
+    QList<TypeListeCardinal> marchent;
+    for (int32_t k = 1; k <= n; ++k) {
+        if (FProgress)
+            FProgress->InitialiserProgression(
+                int32_t(std::min<int64_t>(NombreCombinaisons(n, k), INT32_MAX)));
+        EnumererCombinaisons(n, k, [&](const QList<int32_t> &AChoix) {
+            TypeListeCardinal reaff = toujours, liste = ADejaChoisies;
+            for (int32_t i : AChoix) {
+                reaff.Append(candidats[i]);
+                liste.Append(candidats[i]);
+            }
+            Trace(QStringLiteral("===> essai réaffectation rcrs"));
+            const bool ok = EssaiReaffectation(ALot, reaff, k);
+            Trace(QStringLiteral("<=== fin réaffectation rcrs"));
+            if (ok) {
+                marchent.append(liste);
+                if (AArret && toujours.Count() == 0) throw EReaffAnticipee(liste);
+            }
+            return true;
+        });
+        if (!marchent.isEmpty() || k + 1 > n || NombreCombinaisons(n, k + 1) > ANbMax) break;
+    }
+    for (const TypeListeCardinal &l : marchent) {
+        RcrsReaffectablesDepuis(ALot, ANbMax, AMembres, AIndice + 1, l, AArret, AResultat);
+        if (AResultat.Tronquee) return;
+    }
+}
+
+TypeRcrsReaffectables TRepartiteurSalles::ChercherRcrsReaffectables(
+    std::span<const uint32_t> ARcrsLot, int32_t ANbMaxCombinaisons,
+    const TypeListeCardinal &ASallesRestantes, bool AArretPremiereSolution) {
+    const QList<TypeRcr> lot = RcrsDuLot(ARcrsLot);
+    TypeRcrsReaffectables r;
+    try {
+        RcrsReaffectablesDepuis(lot, ANbMaxCombinaisons, ASallesRestantes, 0, {},
+                                AArretPremiereSolution, r);
+    } catch (const EReaffAnticipee &e) {
+        r = TypeRcrsReaffectables{};
+        r.Entrees.append(e.ReaffAnticipee);
+    } catch (const EAbort &) {
+        Trace(QStringLiteral("*** interruption recherche rcrs réaffectables !"));
+        return {};
+    }
+    return r;
+}

@@ -13,6 +13,7 @@
 #include "core/conteneurs/ListeCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
+#include "core/socle/Exceptions.h"
 #include "school/cours/PlaceEtDuree.h"
 #include "school/types/DateEffet.h"
 
@@ -90,6 +91,21 @@ struct TypeSolutionLot {
     QString StrCondition() const;
 };
 
+// Ends the relation search at once with the first working list found when nothing else had
+// to be taken back.
+class EReaffAnticipee : public EAbort {
+public:
+    explicit EReaffAnticipee(const TypeListeCardinal &AReaff);
+    QString ClassName() const override { return QStringLiteral("EReaffAnticipee"); }
+    TypeListeCardinal ReaffAnticipee;
+};
+
+// The lists of relations to take back; Tronquee when the entry cap cut the combination.
+struct TypeRcrsReaffectables {
+    QList<TypeListeCardinal> Entrees;
+    bool Tronquee = false;
+};
+
 class TRepartiteurSalles {
 public:
     // Above this many entries the relation search stops combining and says it was cut.
@@ -165,6 +181,20 @@ public:
     bool Repartir(std::span<const uint32_t> ASallesPrioritaires, TypeVariantesTestables AVariantes,
                   std::span<const uint32_t> AJusteLotsDesCours, QList<TypeSolutionLot> &AEchecs);
 
+    // --- reassignment search ---
+    // The smallest sets of members (among AParmiSalles, else the group's) whose relations,
+    // made free, let the cluster fit; at most ANbMaxCombinaisons combinations per size.
+    // EAbort on interruption; EArgumentException for a relation foreign to the group.
+    QList<TypeListeCardinal> ChercherSallesReaffectables(std::span<const uint32_t> ARcrsLot,
+                                                         int32_t ANbMaxCombinaisons,
+                                                         std::span<const uint32_t> AParmiSalles);
+    // For the members of ASallesRestantes in order, the smallest sets of their relations to
+    // take back, combined across members; empty on interruption.
+    TypeRcrsReaffectables ChercherRcrsReaffectables(std::span<const uint32_t> ARcrsLot,
+                                                    int32_t ANbMaxCombinaisons,
+                                                    const TypeListeCardinal &ASallesRestantes,
+                                                    bool AArretPremiereSolution);
+
     // The trace text of the last run when tracing went to a logger of the registry.
     TLogger *Logger() const { return FLogger; }
 
@@ -177,6 +207,14 @@ private:
     uint32_t MeilleureSalle_Preferee(const TypeListeCardinal &ACouloir,
                                      const TCardinalDynArray &ACandidates) const;
     uint32_t SalleFixe(const TypeListeCardinal &ACouloir) const;
+    QList<TypeRcr> RcrsDuLot(std::span<const uint32_t> ARcrsLot) const;
+    TypeListeCardinal RcrsDuMembre(const QList<TypeRcr> &ALot, uint32_t AMembre) const;
+    bool EssaiReaffectation(const QList<TypeRcr> &ALot, const TypeListeCardinal &AReaffectables,
+                            int32_t ATaille);
+    void RcrsReaffectablesDepuis(const QList<TypeRcr> &ALot, int32_t ANbMax,
+                                 const TypeListeCardinal &AMembres, int32_t AIndice,
+                                 const TypeListeCardinal &ADejaChoisies, bool AArret,
+                                 TypeRcrsReaffectables &AResultat);
 
     TBaseViVur *FBase;
     TypeDateEffet FDateEffet;

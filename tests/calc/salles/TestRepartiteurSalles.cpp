@@ -2,6 +2,8 @@
 
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
+#include "calc/contrats/InterfacesCalculateur.h"
+#include "core/objets/Progression.h"
 
 #include "core/systeme/Path.h"
 #include "school/classes/RelationSalles.h"
@@ -36,6 +38,23 @@ public:
         }
         tr->Commit();
     }
+};
+
+// A progress that reports an interruption once told to, after ATrials steps.
+class TProgressionInterruptible : public TObjetInterfacable,
+                                  public IProgressable,
+                                  public IInterruptible {
+    TAV_INTERFACES(TProgressionInterruptible, TObjetInterfacable, IProgressable, IInterruptible)
+public:
+    TProgressionInterruptible() : TObjetInterfacable(true) {}
+    bool Interrompre = false;
+    void InitialiserProgression(int32_t) override {}
+    void Progresser(int32_t, int32_t) override {}
+    void SetTitre(const QString &) override {}
+    int32_t GetValeur() override { return 0; }
+    void SetValeur(int32_t) override {}
+    void SetSablier(bool) override {}
+    bool InterruptionDemandee() override { return Interrompre; }
 };
 
 } // namespace
@@ -320,4 +339,90 @@ TEST_F(TRepartiteurSallesEssai, SousGroupeAvantSonGroupe) {
     EXPECT_EQ(Ressource(rcrs[0]), sous);
     EXPECT_TRUE(rep->Repartir({}, {cVarianteSousGroupeAvantGroupe}, {}, echecs));
     EXPECT_NE(Ressource(rcrs[0]), sous);
+}
+
+// One course in each of S1 and S2, one after the other, and a request on the group
+// overlapping both: it fits only once one member is freed. S3 holds nothing.
+struct TReaffectationEssai : TRepartiteurSallesEssai {
+    uint32_t Grp = 0, S1 = 0, S2 = 0, S3 = 0, Fixe1 = 0, Fixe2 = 0, Dem = 0;
+    void SetUp() override {
+        TRepartiteurSallesEssai::SetUp();
+        Construire([&] {
+            S1 = Salle(u"S1"_s);
+            S2 = Salle(u"S2"_s);
+            S3 = Salle(u"S3"_s);
+            Grp = Groupe(u"G"_s, 2, {S1, S2, S3});
+            Fixe1 = Demande(0, S1, 1);
+            Fixe2 = Demande(1, S2, 1);
+            Dem = Demande(0, Grp, 2);
+        });
+    }
+    QList<uint32_t> Lot() const { return {Fixe1, Fixe2, Dem}; }
+    static QList<QList<uint32_t>> Listes(const QList<TypeListeCardinal> &AListes) {
+        QList<QList<uint32_t>> r;
+        for (const TypeListeCardinal &l : AListes) {
+            QList<uint32_t> n;
+            for (uint32_t v : l) n.append(v);
+            r.append(n);
+        }
+        return r;
+    }
+};
+
+TEST_F(TReaffectationEssai, MembresALiberer) {
+    auto rep = Repartiteur(Grp);
+    const QList<uint32_t> lot = Lot();
+    // Every single member that works, no pair; S3 alone changes nothing.
+    EXPECT_EQ(Listes(rep->ChercherSallesReaffectables(lot, 2000, {})),
+              (QList<QList<uint32_t>>{{S1}, {S2}}));
+    const uint32_t seul[] = {S3};
+    EXPECT_TRUE(rep->ChercherSallesReaffectables(lot, 2000, seul).isEmpty());
+}
+
+TEST_F(TReaffectationEssai, RelationsAReprendre) {
+    auto rep = Repartiteur(Grp);
+    const QList<uint32_t> lot = Lot();
+    struct Cas {
+        TypeListeCardinal Membres;
+        bool Arret;
+        QList<QList<uint32_t>> Attendu;
+    };
+    const Cas cas[] = {
+        {{S1}, true, {{Fixe1}}},
+        {{S2}, false, {{Fixe2}}},
+        // S1's subsets assuming S2 free, then S2's for each of them.
+        {{S1, S2}, false, {{Fixe1, Fixe2}}},
+        // S3 holds nothing to take back: no branch works.
+        {{S3}, false, {}},
+    };
+    for (const Cas &c : cas) {
+        const TypeRcrsReaffectables r =
+            rep->ChercherRcrsReaffectables(lot, 2000, c.Membres, c.Arret);
+        EXPECT_EQ(Listes(r.Entrees), c.Attendu);
+        EXPECT_FALSE(r.Tronquee);
+    }
+}
+
+TEST_F(TReaffectationEssai, RelationEtrangereEtInterruption) {
+    uint32_t etrangere = 0;
+    Construire([&] { etrangere = Demande(0, Salle(u"Hors"_s)); });
+    auto rep = Repartiteur(Grp);
+    const QList<uint32_t> avecEtrangere{Fixe1, etrangere};
+    for (const bool membres : {true, false}) {
+        try {
+            if (membres)
+                rep->ChercherSallesReaffectables(avecEtrangere, 2000, {});
+            else
+                rep->ChercherRcrsReaffectables(avecEtrangere, 2000, {S1}, false);
+            ADD_FAILURE() << "foreign relation accepted";
+        } catch (const EArgumentException &e) {
+            EXPECT_EQ(e.Message(),
+                      u"tentative de réaffecter salle ne faisant pas partie du groupe !"_s);
+        }
+    }
+    const TPtr<TProgressionInterruptible> p = Creer<TProgressionInterruptible>();
+    p->Interrompre = true;
+    rep->SetProgress(p.get());
+    EXPECT_THROW(rep->ChercherSallesReaffectables(Lot(), 2000, {}), EAbort);
+    EXPECT_TRUE(rep->ChercherRcrsReaffectables(Lot(), 2000, {S1}, false).Entrees.isEmpty());
 }
