@@ -393,8 +393,10 @@ TRepartiteurSalles::ResoudreLot(std::span<const int32_t> ALot, const QList<TypeR
     if (AProgressionInhibee) InhiberTrace(true);
     IProgressable *const progression = AProgressionInhibee ? nullptr : FProgress;
 
-    const TypeFournisseurBoite boite = [&](int32_t k) {
-        const TypeRcr &rcr = AToutesRcrs[ALot[k]];
+    // The boxes are made once: the arranger asks for them at every step of every pass.
+    QList<TypeBoite> boites;
+    for (int32_t p : ALot) {
+        const TypeRcr &rcr = AToutesRcrs[p];
         TypeBoite b =
             TypeBoite::Create(TypePlaceRangeur(rcr.Pos.Place), TypePlaceRangeur(rcr.Pos.Duree),
                               rcr.Pos.Domaine, TypeTri(rcr.Num));
@@ -404,8 +406,9 @@ TRepartiteurSalles::ResoudreLot(std::span<const int32_t> ALot, const QList<TypeR
                         ARcrsReaffectables.end();
         if (aff == 2 || (aff == 1 && !reaffectable)) b.TagImpose = TypeTag(rcr.SalleAffectee);
         if (!FNomLogger.isEmpty()) b.StrTrace = QStringLiteral("RCR %1").arg(rcr.Num);
-        return b;
-    };
+        boites.append(b);
+    }
+    const TypeFournisseurBoite boite = [&boites](int32_t k) { return boites[k]; };
     const TypeCapaciteTag capaciteTag = [this](TypeTag ATag) {
         return ATag == cTagReserve ? 1 : OccurrencesDeSalle(uint32_t(ATag));
     };

@@ -6,6 +6,7 @@
 #include "core/objets/Progression.h"
 
 #include "core/systeme/Path.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/RelationSalles.h"
 
 #include <gtest/gtest.h>
