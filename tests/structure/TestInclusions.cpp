@@ -26,8 +26,8 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     EXPECT_EQ(Controle().Dossiers("calc"),
               (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
                            "contraintes", "analyse", "violations", "resolution", "pilotage",
-                           "coherence", "optimisation", "verification", "permanences", "grilles",
-                           "conseils", "outils"}));
+                           "coherence", "salles", "optimisation", "verification", "permanences",
+                           "grilles", "conseils", "outils"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

@@ -1,0 +1,429 @@
+#include "calc/salles/RepartiteurSalles.h"
+
+#include "calc/EcoleCalculEssai.h"
+#include "calc/FauxServicesCours.h"
+#include "calc/contrats/InterfacesCalculateur.h"
+#include "core/objets/Progression.h"
+
+#include "core/systeme/Path.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/RelationSalles.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using G = TypeGenreRessource;
+
+namespace {
+
+// The course service of the tests, applying a substitution to the relation rows in one
+// transaction and keeping each one it was given.
+class TServiceSubstitutionEssai : public TFauxServicesCours {
+public:
+    using TFauxServicesCours::TFauxServicesCours;
+    QList<TSubstitutionRessources> Appliquees;
+    int32_t Transactions = 0;
+    TBaseViVur *BaseEssai = nullptr;
+
+    void AppliquerSubstitutionRessources(const TypeDateEffet &,
+                                         const TSubstitutionRessources &ASubstitution,
+                                         bool) override {
+        Appliquees.append(ASubstitution.Cloner());
+        const TPtr<ITransactionBase> tr = BaseEssai->DebuterTransaction(false);
+        ++Transactions;
+        for (uint32_t rcr : ASubstitution.Relations()) {
+            const uint32_t s = ASubstitution.GetSubstitution(rcr, ASubstitution.DomaineFiltre());
+            TypeRelationCoursRessource r = BaseEssai->XiRelationCoursRessource->GetExistant(rcr);
+            r.NumeroRessource = s;
+            BaseEssai->XiRelationCoursRessource->Modifier(rcr, r);
+        }
+        tr->Commit();
+    }
+};
+
+// A progress that reports an interruption once told to, after ATrials steps.
+class TProgressionInterruptible : public TObjetInterfacable,
+                                  public IProgressable,
+                                  public IInterruptible {
+    TAV_INTERFACES(TProgressionInterruptible, TObjetInterfacable, IProgressable, IInterruptible)
+public:
+    TProgressionInterruptible() : TObjetInterfacable(true) {}
+    bool Interrompre = false;
+    void InitialiserProgression(int32_t) override {}
+    void Progresser(int32_t, int32_t) override {}
+    void SetTitre(const QString &) override {}
+    int32_t GetValeur() override { return 0; }
+    void SetValeur(int32_t) override {}
+    void SetSablier(bool) override {}
+    bool InterruptionDemandee() override { return Interrompre; }
+};
+
+} // namespace
+
+struct TRepartiteurSallesEssai : TEcoleCalculEssai {
+    uint32_t Ppj = 0;
+    TPtr<TServiceSubstitutionEssai> Service;
+
+    void SetUp() override {
+        SemainesAB(10);
+        Ppj = Base->ParametresGrille->GetPlacesParJour();
+        Service = Creer<TServiceSubstitutionEssai>(*Base);
+        Service->BaseEssai = Base.get();
+        Base->DictionnaireExtensions().AjouterExtension(
+            IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(Service.get())));
+    }
+    uint32_t SalleOccs(const QString &ANom, int32_t AOccs) {
+        TypeSalle s{0, ANom, AOccs, 30, 0, false, {}, 0};
+        return Base->XiSalle->Creer(s);
+    }
+    // A group of AOccs occurrences over the given members, by priority.
+    uint32_t Groupe(const QString &ANom, int32_t AOccs, std::initializer_list<uint32_t> AMembres) {
+        const uint32_t g = SalleOccs(ANom, AOccs);
+        uint32_t p = 1;
+        for (uint32_t m : AMembres) Base->XiRelationSalles->Creer(TypeRelationSalles{0, g, m, p++});
+        return g;
+    }
+    // A placed course of ADuree at APlace asking for ASalle; returns the relation.
+    uint32_t Demande(uint32_t APlace, uint32_t ASalle, uint32_t ADuree = 1,
+                     const std::function<void(TypeCours &)> &AModifier = {}) {
+        const uint32_t c = CreerCours(*Base, DomainePlein, [&](TypeCours &r) {
+            r.Duree = ADuree;
+            r.Place = APlace;
+            r.DomaineCours = DomainePlein;
+            r.Etat = Pose;
+            if (AModifier) AModifier(r);
+        });
+        return Lier(c, G::Salle, ASalle);
+    }
+    uint32_t Ressource(uint32_t ARcr) const {
+        return Base->XiRelationCoursRessource->GetExistant(ARcr).NumeroRessource;
+    }
+    std::unique_ptr<TRepartiteurSalles> Repartiteur(uint32_t AGroupe, int32_t AOccs = 0) {
+        auto r =
+            std::make_unique<TRepartiteurSalles>(*Base, TypeDateEffet::MakeAnnuel, G::Professeur);
+        r->Configurer(AGroupe, AOccs, DomainePlein, {});
+        return r;
+    }
+    // The clusters as relation numbers.
+    QList<QList<uint32_t>> Lots(const TRepartiteurSalles &ARep) {
+        const QList<TypeRcr> toutes = ARep.RepererRcrs();
+        QList<QList<uint32_t>> r;
+        for (const TypeEnsembleInteger &l : ARep.FiltrerLots(toutes, false)) {
+            QList<uint32_t> n;
+            for (int32_t p : l) n.append(toutes[p].Num);
+            r.append(n);
+        }
+        return r;
+    }
+};
+
+TEST_F(TRepartiteurSallesEssai, ConfigurationRefuseeEtRappeleeAuLancement) {
+    uint32_t simple = 0, groupe = 0;
+    Construire([&] {
+        simple = Salle(u"S1"_s);
+        groupe = Groupe(u"G"_s, 2, {simple, Salle(u"S2"_s)});
+    });
+    struct Cas {
+        uint32_t Groupe;
+        int32_t Occs;
+        TypeDomaine Domaine;
+        QString Texte;
+    };
+    const Cas cas[] = {
+        {simple, 0, DomainePlein, u"on répartit un non-groupe de salles !"_s},
+        {groupe, 1, DomainePlein, u"on répartit un non-groupe de salles !"_s},
+        {groupe, 0, TypeDomaine(), u"on répartit un groupe sur domaine vide !"_s},
+    };
+    for (const Cas &c : cas) {
+        TRepartiteurSalles rep(*Base, TypeDateEffet::MakeAnnuel, G::Professeur);
+        try {
+            rep.Configurer(c.Groupe, c.Occs, c.Domaine, {});
+            ADD_FAILURE() << c.Texte.toStdString();
+        } catch (const EArgumentException &e) {
+            EXPECT_EQ(e.Message(), c.Texte);
+        }
+        // The stored group is never distributed after a refusal.
+        QList<TypeSolutionLot> echecs;
+        try {
+            rep.Repartir({}, {}, {}, echecs);
+            ADD_FAILURE() << "distribution after a refusal";
+        } catch (const EArgumentException &e) {
+            EXPECT_EQ(e.Message(), c.Texte);
+        }
+        EXPECT_TRUE(Service->Appliquees.isEmpty());
+    }
+}
+
+TEST_F(TRepartiteurSallesEssai, RelationsRetenuesEtLots) {
+    uint32_t groupe = 0, s1 = 0, a = 0, b = 0, c = 0, d = 0, pere = 0, nonPlace = 0, pose = 0;
+    Construire([&] {
+        s1 = Salle(u"S1"_s);
+        groupe = Groupe(u"G"_s, 2, {s1, Salle(u"S2"_s)});
+        // A overlaps C only, B overlaps C only.
+        a = Demande(0, groupe, 2);
+        c = Demande(1, groupe, 2);
+        b = Demande(2, groupe, 2);
+        d = Demande(Ppj, groupe);
+        pere = Demande(2 * Ppj, groupe, 1, [](TypeCours &r) { r.Parente = CoursPere; });
+        nonPlace = Demande(3 * Ppj, groupe, 1, [](TypeCours &r) { r.Etat = APoser; });
+        // Already in a member and alone in its time: nothing asks for the group there.
+        pose = Demande(4 * Ppj, s1);
+    });
+    auto rep = Repartiteur(groupe);
+    QList<uint32_t> retenues;
+    for (const TypeRcr &r : rep->RepererRcrs()) retenues.append(r.Num);
+    EXPECT_FALSE(retenues.contains(pere));
+    EXPECT_FALSE(retenues.contains(nonPlace));
+    EXPECT_TRUE(retenues.contains(pose));
+    const QList<QList<uint32_t>> lots = Lots(*rep);
+    ASSERT_EQ(lots.size(), 2);
+    EXPECT_EQ(lots[0], (QList<uint32_t>{a, c, b}));
+    EXPECT_EQ(lots[1], QList<uint32_t>{d});
+}
+
+TEST_F(TRepartiteurSallesEssai, Affectabilite) {
+    uint32_t groupe = 0, s1 = 0, calAutre = 0, surGroupe = 0, horsCal = 0, fixe = 0, ouvert = 0;
+    Construire([&] {
+        s1 = Salle(u"S1"_s);
+        groupe = Groupe(u"G"_s, 2, {s1, Salle(u"S2"_s)});
+        const uint32_t cal1 =
+            Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 101});
+        calAutre = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C2"_s, Personnalise, 102});
+        const auto auCal = [&](uint32_t ACal) {
+            return [ACal](TypeCours &r) { r.NumeroCalendrier = ACal; };
+        };
+        surGroupe = Demande(0, groupe, 1, auCal(cal1));
+        horsCal = Demande(1, groupe, 1, auCal(calAutre));
+        fixe = Demande(2, s1, 1, auCal(cal1));
+        ouvert = Demande(3, s1, 1, auCal(cal1));
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(ouvert);
+        r.SalleReaffectable = TypeReaffectabiliteSalle::cSalleReaffectableOptimisation;
+        Base->XiRelationCoursRessource->Modifier(ouvert, r);
+        TypeRelationCoursRessource f = Base->XiRelationCoursRessource->GetExistant(fixe);
+        f.SalleReaffectable = TypeReaffectabiliteSalle::cSalleReaffectableRepartition;
+        Base->XiRelationCoursRessource->Modifier(fixe, f);
+    });
+    TRepartiteurSalles rep(*Base, TypeDateEffet::MakeAnnuel, G::Professeur);
+    const uint32_t cal1 =
+        Base->XiCours
+            ->GetExistant(Base->XiRelationCoursRessource->GetExistant(surGroupe).NumeroCours)
+            .NumeroCalendrier;
+    const uint32_t calendriers[] = {cal1};
+    rep.Configurer(groupe, 0, DomainePlein, calendriers);
+    EXPECT_EQ(rep.Affectabilite(surGroupe), 0);
+    EXPECT_EQ(rep.Affectabilite(horsCal), 2);
+    EXPECT_EQ(rep.Affectabilite(fixe), 1);
+    EXPECT_EQ(rep.Affectabilite(ouvert), 0);
+    const uint32_t exclu[] = {Base->XiRelationCoursRessource->GetExistant(surGroupe).NumeroCours};
+    rep.ExclureCours(exclu);
+    EXPECT_EQ(rep.Affectabilite(surGroupe), 2);
+}
+
+TEST(TypeSolutionLot, StrCondition) {
+    struct Cas {
+        TypeConditionLot Condition;
+        QString Texte;
+    };
+    const Cas cas[] = {
+        {{}, u"Résolu. "_s},
+        {{cLotResoluIsole}, u"Résolu. i"_s},
+        {{cLotResoluReaffecte}, u"Échec. R"_s},
+        {{cLotNonResolu, cLotResoluFractionne, cLotResoluFracVar}, u"Échec. F/v. ."_s},
+        {{cLotNonResoluEtrange, cLotResoluFracCal2}, u"Échec. 2???"_s},
+    };
+    for (const Cas &c : cas) {
+        TypeSolutionLot s;
+        s.Condition = c.Condition;
+        EXPECT_EQ(s.StrCondition(), c.Texte);
+    }
+}
+
+TEST_F(TRepartiteurSallesEssai, DeuxSallesQuatreRelations) {
+    uint32_t groupe = 0, s1 = 0, s2 = 0;
+    QList<uint32_t> rcrs;
+    Construire([&] {
+        s1 = Salle(u"S1"_s);
+        s2 = Salle(u"S2"_s);
+        groupe = Groupe(u"G"_s, 2, {s1, s2});
+        rcrs = {Demande(0, groupe, 2), Demande(1, groupe, 1), Demande(Ppj, groupe),
+                Demande(2 * Ppj, groupe)};
+    });
+    auto rep = Repartiteur(groupe);
+    QList<TypeSolutionLot> echecs;
+    EXPECT_TRUE(rep->Repartir({}, {}, {}, echecs));
+    EXPECT_TRUE(echecs.isEmpty());
+    for (uint32_t r : rcrs) EXPECT_TRUE(Ressource(r) == s1 || Ressource(r) == s2) << r;
+    EXPECT_NE(Ressource(rcrs[0]), Ressource(rcrs[1]));
+    EXPECT_EQ(Service->Transactions, 1);
+}
+
+TEST_F(TRepartiteurSallesEssai, CouloirsEnSurplusGardentLeGroupe) {
+    uint32_t groupe = 0, s1 = 0;
+    QList<uint32_t> rcrs;
+    Construire([&] {
+        s1 = Salle(u"S1"_s);
+        groupe = Groupe(u"G"_s, 2, {s1});
+        rcrs = {Demande(0, groupe), Demande(0, groupe)};
+    });
+    auto rep = Repartiteur(groupe);
+    QList<TypeSolutionLot> echecs;
+    EXPECT_TRUE(rep->Repartir({}, {}, {}, echecs));
+    EXPECT_TRUE(echecs.isEmpty());
+    QList<uint32_t> salles{Ressource(rcrs[0]), Ressource(rcrs[1])};
+    std::sort(salles.begin(), salles.end());
+    EXPECT_EQ(salles, (QList<uint32_t>{s1, groupe}));
+}
+
+TEST_F(TRepartiteurSallesEssai, LotTropCharge) {
+    uint32_t groupe = 0;
+    QList<uint32_t> rcrs;
+    Construire([&] {
+        groupe = Groupe(u"G"_s, 2, {Salle(u"S1"_s), Salle(u"S2"_s)});
+        rcrs = {Demande(0, groupe), Demande(0, groupe), Demande(0, groupe)};
+    });
+    auto rep = Repartiteur(groupe);
+    QList<TypeSolutionLot> echecs;
+    EXPECT_FALSE(rep->Repartir({}, {cVarianteReaffecter}, {}, echecs));
+    ASSERT_EQ(echecs.size(), 1);
+    EXPECT_TRUE(echecs[0].Condition.Contient(cLotNonResolu));
+    ASSERT_EQ(echecs[0].Couloirs.size(), 1);
+    EXPECT_EQ(echecs[0].Couloirs[0].Count(), 3);
+    for (uint32_t r : rcrs) EXPECT_EQ(Ressource(r), groupe);
+    EXPECT_TRUE(Service->Appliquees.isEmpty());
+}
+
+TEST_F(TRepartiteurSallesEssai, ResoluSeulementEnReaffectant) {
+    uint32_t groupe = 0, s1 = 0, s2 = 0;
+    uint32_t fixe1 = 0, fixe2 = 0, demande = 0;
+    Construire([&] {
+        s1 = Salle(u"S1"_s);
+        s2 = Salle(u"S2"_s);
+        groupe = Groupe(u"G"_s, 2, {s1, s2});
+        // One course in each room, one after the other, both overlapping the request: it
+        // fits only once they share a room.
+        fixe1 = Demande(0, s1, 1);
+        fixe2 = Demande(1, s2, 1);
+        demande = Demande(0, groupe, 2);
+    });
+    auto rep = Repartiteur(groupe);
+    QList<TypeSolutionLot> echecs;
+    EXPECT_FALSE(rep->Repartir({}, {}, {}, echecs));
+    ASSERT_EQ(echecs.size(), 1);
+    EXPECT_TRUE(echecs[0].Condition.Contient(cLotNonResolu));
+    EXPECT_FALSE(rep->Repartir({}, {cVarianteReaffecter}, {}, echecs));
+    ASSERT_EQ(echecs.size(), 1);
+    EXPECT_EQ(echecs[0].Condition, TypeConditionLot{cLotResoluReaffecte});
+    EXPECT_TRUE(echecs[0].StrCondition().startsWith(u"Échec. "_s));
+    EXPECT_EQ(Ressource(demande), groupe);
+    EXPECT_EQ(Ressource(fixe1), s1);
+    EXPECT_EQ(Ressource(fixe2), s2);
+}
+
+TEST_F(TRepartiteurSallesEssai, SousGroupeAvantSonGroupe) {
+    uint32_t parent = 0, sous = 0;
+    QList<uint32_t> rcrs;
+    Construire([&] {
+        sous = Groupe(u"SG"_s, 2, {Salle(u"S1"_s), Salle(u"S2"_s)});
+        parent = Groupe(u"G"_s, 3, {sous, Salle(u"S3"_s)});
+        rcrs = {Demande(0, sous), Demande(Ppj, parent)};
+    });
+    auto rep = Repartiteur(sous);
+    QList<TypeSolutionLot> echecs;
+    try {
+        rep->Repartir({}, {}, {}, echecs);
+        ADD_FAILURE() << "sub-group distributed first";
+    } catch (const EArgumentException &e) {
+        EXPECT_EQ(
+            e.Message(),
+            u"On ne peut pas répartir un sous-groupe avant son groupe sauf option explicite"_s);
+    }
+    EXPECT_EQ(Ressource(rcrs[0]), sous);
+    EXPECT_TRUE(rep->Repartir({}, {cVarianteSousGroupeAvantGroupe}, {}, echecs));
+    EXPECT_NE(Ressource(rcrs[0]), sous);
+}
+
+// One course in each of S1 and S2, one after the other, and a request on the group
+// overlapping both: it fits only once one member is freed. S3 holds nothing.
+struct TReaffectationEssai : TRepartiteurSallesEssai {
+    uint32_t Grp = 0, S1 = 0, S2 = 0, S3 = 0, Fixe1 = 0, Fixe2 = 0, Dem = 0;
+    void SetUp() override {
+        TRepartiteurSallesEssai::SetUp();
+        Construire([&] {
+            S1 = Salle(u"S1"_s);
+            S2 = Salle(u"S2"_s);
+            S3 = Salle(u"S3"_s);
+            Grp = Groupe(u"G"_s, 2, {S1, S2, S3});
+            Fixe1 = Demande(0, S1, 1);
+            Fixe2 = Demande(1, S2, 1);
+            Dem = Demande(0, Grp, 2);
+        });
+    }
+    QList<uint32_t> Lot() const { return {Fixe1, Fixe2, Dem}; }
+    static QList<QList<uint32_t>> Listes(const QList<TypeListeCardinal> &AListes) {
+        QList<QList<uint32_t>> r;
+        for (const TypeListeCardinal &l : AListes) {
+            QList<uint32_t> n;
+            for (uint32_t v : l) n.append(v);
+            r.append(n);
+        }
+        return r;
+    }
+};
+
+TEST_F(TReaffectationEssai, MembresALiberer) {
+    auto rep = Repartiteur(Grp);
+    const QList<uint32_t> lot = Lot();
+    // Every single member that works, no pair; S3 alone changes nothing.
+    EXPECT_EQ(Listes(rep->ChercherSallesReaffectables(lot, 2000, {})),
+              (QList<QList<uint32_t>>{{S1}, {S2}}));
+    const uint32_t seul[] = {S3};
+    EXPECT_TRUE(rep->ChercherSallesReaffectables(lot, 2000, seul).isEmpty());
+}
+
+TEST_F(TReaffectationEssai, RelationsAReprendre) {
+    auto rep = Repartiteur(Grp);
+    const QList<uint32_t> lot = Lot();
+    struct Cas {
+        TypeListeCardinal Membres;
+        bool Arret;
+        QList<QList<uint32_t>> Attendu;
+    };
+    const Cas cas[] = {
+        {{S1}, true, {{Fixe1}}},
+        {{S2}, false, {{Fixe2}}},
+        // S1's subsets assuming S2 free, then S2's for each of them.
+        {{S1, S2}, false, {{Fixe1, Fixe2}}},
+        // S3 holds nothing to take back: no branch works.
+        {{S3}, false, {}},
+    };
+    for (const Cas &c : cas) {
+        const TypeRcrsReaffectables r =
+            rep->ChercherRcrsReaffectables(lot, 2000, c.Membres, c.Arret);
+        EXPECT_EQ(Listes(r.Entrees), c.Attendu);
+        EXPECT_FALSE(r.Tronquee);
+    }
+}
+
+TEST_F(TReaffectationEssai, RelationEtrangereEtInterruption) {
+    uint32_t etrangere = 0;
+    Construire([&] { etrangere = Demande(0, Salle(u"Hors"_s)); });
+    auto rep = Repartiteur(Grp);
+    const QList<uint32_t> avecEtrangere{Fixe1, etrangere};
+    for (const bool membres : {true, false}) {
+        try {
+            if (membres)
+                rep->ChercherSallesReaffectables(avecEtrangere, 2000, {});
+            else
+                rep->ChercherRcrsReaffectables(avecEtrangere, 2000, {S1}, false);
+            ADD_FAILURE() << "foreign relation accepted";
+        } catch (const EArgumentException &e) {
+            EXPECT_EQ(e.Message(),
+                      u"tentative de réaffecter salle ne faisant pas partie du groupe !"_s);
+        }
+    }
+    const TPtr<TProgressionInterruptible> p = Creer<TProgressionInterruptible>();
+    p->Interrompre = true;
+    rep->SetProgress(p.get());
+    EXPECT_THROW(rep->ChercherSallesReaffectables(Lot(), 2000, {}), EAbort);
+    EXPECT_TRUE(rep->ChercherRcrsReaffectables(Lot(), 2000, {S1}, false).Entrees.isEmpty());
+}
