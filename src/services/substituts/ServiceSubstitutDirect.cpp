@@ -135,18 +135,23 @@ TGestionCompteurVerrouillage &CompteurAnnulation(TBaseViVur &ABase) {
     return ABase.CompteursVerrouillages->FPourMajAnnulations;
 }
 
-// Runs AOperation on the temporary substitute ATmp, released on every path; a failure of the
-// release never hides the first exception.
-template <class F> void AvecSubstitutTmp(IServiceSubstitut &AApi, uint32_t ATmp, F &&AOperation) {
+// Runs AOperation, then AFin on every path; a failure of AFin while an exception passes never
+// hides that exception.
+template <class F, class G> void PuisTerminer(F &&AOperation, G &&AFin) {
     try {
         AOperation();
     } catch (...) {
         try {
-            AApi.LibererSubstitutTmp(ATmp);
+            AFin();
         } catch (...) {}
         throw;
     }
-    AApi.LibererSubstitutTmp(ATmp);
+    AFin();
+}
+
+// AOperation on the temporary substitute ATmp, released on every path.
+template <class F> void AvecSubstitutTmp(IServiceSubstitut &AApi, uint32_t ATmp, F &&AOperation) {
+    PuisTerminer(std::forward<F>(AOperation), [&] { AApi.LibererSubstitutTmp(ATmp); });
 }
 
 } // namespace
@@ -968,18 +973,14 @@ void TServiceSubstitutDirect::SupprimerAmenagementsSurDomaine(TypeDomaine ADomai
         cours->VerrouillerCompactage(-1, {});
         api->DeverrouillerMajAnnulationsPourFairePlace();
     };
-    try {
-        for (const uint32_t s : b.XiCours->CoursDuStatut(EnseignementRemplacement))
-            if (b.XiCours->Existe(s) && !(b.XiCours->GetDomaineCours(s) * ADomaine).EstVide())
-                EnleverDomaineSubstitut(s, ADomaine, 0, cForcerCyclesMemeVerrouilles);
-        DonnerService<IServiceAnnulationCours>(b)->SupprimerToutesSurDomaine(ADomaine);
-    } catch (...) {
-        try {
-            liberer();
-        } catch (...) {}
-        throw;
-    }
-    liberer();
+    PuisTerminer(
+        [&] {
+            for (const uint32_t s : b.XiCours->CoursDuStatut(EnseignementRemplacement))
+                if (b.XiCours->Existe(s) && !(b.XiCours->GetDomaineCours(s) * ADomaine).EstVide())
+                    EnleverDomaineSubstitut(s, ADomaine, 0, cForcerCyclesMemeVerrouilles);
+            DonnerService<IServiceAnnulationCours>(b)->SupprimerToutesSurDomaine(ADomaine);
+        },
+        liberer);
     if (AAvecHistoriques)
         DonnerService<IServiceCoursHistorique>(b)->SupprimerLesHistorisations(ADomaine);
     transaction.Valider();
