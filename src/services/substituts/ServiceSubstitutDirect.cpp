@@ -533,6 +533,28 @@ void TServiceSubstitutDirect::FairePlaceTableauSubstituts(std::span<const uint32
     transaction.Valider();
 }
 
+void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    const TypeCardinalDomaineDynArray &AAnnulationsEtDomaines) {
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction transaction(OuvrirTransaction());
+    TVerrouMajAnnulations verrou(*this);
+    for (const TypeCardinalDomaine &e : ACoursEtDomaines)
+        EnleverDomaineSubstitut(e.Numero, e.Domaine, 0, cForcerCyclesMemeVerrouilles);
+    for (const TypeCardinalDomaine &e : AAnnulationsEtDomaines) {
+        const TypeAnnulationCours *a = b.XiAnnulationCours->Get(e.Numero);
+        if (!a) continue;
+        const TypeAnnulationCours annulation = *a;
+        try {
+            DesannulerCours(annulation.NumeroCours, e.Domaine, annulation.GenreCauseAnnulation,
+                            annulation.NumeroCauseAnnulation, true);
+        } catch (const EErreurPoseSubstitut &) {}
+    }
+    transaction.Valider();
+    // The making-room cancellations are brought up to date once, after the commit.
+    verrou.Liberer();
+}
+
 void TServiceSubstitutDirect::SupprimerAmenagementsAuCycle(uint32_t ANumeroCours,
                                                            bool AConserverLesAnnulations,
                                                            bool AConserverLesMemos,

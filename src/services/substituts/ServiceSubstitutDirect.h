@@ -195,6 +195,12 @@ public:
                                       bool AConserverAnnulationsPourFairePlace,
                                       bool AConserverSubstituts,
                                       TypeDomaine ADomaineConcerne) override;
+    // The substitutes lose their weeks (locked ones too), then the cancellations theirs, each
+    // un-cancelled as an absence would be; a cancellation gone is skipped, one whose course
+    // cannot get its place back is lifted all the same.
+    void SupprimerCoursDeSubstitutionEtAnnulations(
+        const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+        const TypeCardinalDomaineDynArray &AAnnulationsEtDomaines);
     // Room made for each substitute over its weeks; one that cannot get it stays as it is.
     void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                      TypeDomaine ADomaine) override;

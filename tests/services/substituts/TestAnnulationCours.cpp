@@ -375,4 +375,21 @@ TEST_F(AnnulationCours, SupprimerAmenagementsSurDomaine) {
     EXPECT_EQ(Base->CompteursVerrouillages->FPourCompactageCours.Compteur(), 0);
 }
 
+// The substitutes lose their weeks, locked ones too; each cancellation loses its weeks, a
+// missing one skipped; the lock is given back.
+TEST_F(AnnulationCours, SupprimerCoursDeSubstitutionEtAnnulations) {
+    Base->ParametresConfiguration->SetDomaineVerrouCycles(Cycles({4}));
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t substitut = Placer(EnseignementRemplacement, 2, Semaines(3, 6));
+    Annuler(normal, Semaines(2, 5), cacManuelle);
+    const uint32_t annulation = Base->XiAnnulationCours->NumeroAnnulation(normal, cacManuelle, 0);
+    Service->SupprimerCoursDeSubstitutionEtAnnulations(
+        {TypeCardinalDomaine::Create(substitut, Semaines(3, 4))},
+        {TypeCardinalDomaine::Create(9999, Toutes),
+         TypeCardinalDomaine::Create(annulation, Semaines(2, 3))});
+    EXPECT_EQ(Base->XiCours->GetDomaineCours(substitut), Semaines(5, 6));
+    EXPECT_EQ(AnnuleesPour(normal, cacManuelle), Cycles({5}));
+    EXPECT_EQ(Compteur().Compteur(), 0);
+}
+
 } // namespace
