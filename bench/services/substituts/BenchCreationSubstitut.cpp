@@ -32,9 +32,13 @@
 #include "queries/Queries.h"
 
 #include "school/BaseGenereeRequetes.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesPlaces.h"
 
 #include "data/base/BaseXi.h"
 #include "data/transactions/TransactionBase.h"
@@ -168,6 +172,54 @@ void BM_CreerSubstitutPlace_Plain(benchmark::State &AEtat) {
     }
 }
 BENCHMARK(BM_CreerSubstitutPlace_Plain)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// One of two co-teachers absent over three weeks, from the middle of the first day of the
+// first week: the course cancelled for the absence with the substitutes kept around it (the
+// course without the absent teacher on each of the three weeks), rolled back each time. The
+// counter "substituts" is the number made; the time per substitute is the time over it.
+void BM_AnnulerCoursAbsenceCoEnseignement(benchmark::State &AEtat) {
+    TEcoleCreation &e = Ecole();
+    static const auto prepare = [&] {
+        TBaseViVur &b = *e.Base;
+        const uint32_t collegue =
+            b.XiProfesseur->Creer(e.Base->NouveauProfesseur(QStringLiteral("Collegue"), QString()));
+        const uint32_t place = b.ParametresGrille->GetPlacesParJour() * 2;
+        const uint32_t c = e.Cours(EnseignementNormal, place, DomainePlein);
+        TypeRelationCoursRessource r = b.XiRelationCoursRessource->Defaut();
+        r.NumeroCours = c;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = collegue;
+        r.DomaineRelation = DomainePlein;
+        b.XiRelationCoursRessource->Creer(r);
+        TypeCours cours = b.XiCours->GetExistant(c);
+        cours.CoEnseignement = true;
+        b.XiCours->Modifier(c, cours);
+        const uint32_t motif = b.XiMotifAbsenceRessource->Creer(TypeMotifAbsenceRessource{
+            0, OCMAR_Pre_Maladie, 0, {}, QStringLiteral("Maladie"), depAucun, 0});
+        TypeAbsenceRessource a{};
+        a.GenreRessource = TypeGenreRessource::Professeur;
+        a.NumeroRessource = e.Professeur;
+        a.NumeroMotif = motif;
+        a.PlaceDebut = uint32_t(b.RequetesPlaces->PlaceAnnuelleDePlace(0, 20));
+        a.PlaceFin = uint32_t(b.RequetesPlaces->PlaceAnnuelleDePlace(int32_t(place + 1), 22));
+        return std::pair{c, b.XiAbsenceRessource->Creer(a)};
+    }();
+    const auto [cours, absence] = prepare;
+    const TypeDomaine semaines = TypeDomaine::FromArray({20, 21, 22});
+    int64_t crees = 0;
+    for (auto _ : AEtat) {
+        const TPtr<ITransactionBase> niveau = e.Base->DebuterTransaction(false);
+        TypeDomaine annule;
+        TCardinalDynArray substituts;
+        e.Service->AnnulerCours(cours, semaines, cacAbsence, absence,
+                                {cCreerSubstitutsAutomatiquesSiAbsence}, annule, substituts);
+        crees = substituts.size();
+        niveau->Rollback();
+    }
+    if (crees == 0) AEtat.SkipWithError("aucun substitut");
+    AEtat.counters["substituts"] = double(crees);
+}
+BENCHMARK(BM_AnnulerCoursAbsenceCoEnseignement)->Unit(benchmark::kMicrosecond);
 
 // ANombre substitutes: ANombre / 4 identical pairs, then as many courses alone, each pair or
 // lone course with a teacher and a place of its own.

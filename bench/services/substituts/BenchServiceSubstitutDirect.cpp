@@ -7,7 +7,11 @@
 //   weeks by a substitute at its course's place (so that nothing is written), the
 //   whole-year update beside the same re-examination done with the overlap analyser
 //   called directly in a loop.
-// The transaction levels of the triple are counted ("niveaux", 0 expected).
+// - on the school without substitutes or cancellations, the removal of a course's
+//   arrangements with every keep-flag off and the cancellation of a course for no week (the
+//   placement engine's calls for a course without absences), with and without the memo
+//   call, beside two lookups in empty multimaps and one call.
+// The transaction levels of the triple and of the pair are counted ("niveaux", 0 expected).
 #include "services/annulations/ServiceAnnulationCours.h"
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/cours/ServiceMemoCours.h"
@@ -190,6 +194,39 @@ void BM_TriplePlacement_Plain(benchmark::State &AEtat) {
     }
 }
 BENCHMARK(BM_TriplePlacement_Plain);
+
+void BM_AmenagementsPlacement_Service(benchmark::State &AEtat) {
+    TEcoleSubstitution &e = SansAnnulation();
+    e.Niveaux = 0;
+    const uint32_t cours = e.Generee.Cours.front();
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    for (auto _ : AEtat) {
+        e.Service->SupprimerAmenagementsAuCycle(cours, false, AEtat.range(0) != 0, false, false,
+                                                DomainePlein);
+        e.Service->AnnulerCours(
+            cours, TypeDomaine(), cacAbsence, 0,
+            {cCreerSubstitutsAutomatiquesSiAbsence, cInterdireAnnulationSousJoursFeries}, annule,
+            crees);
+    }
+    AEtat.counters["niveaux"] = e.Niveaux;
+}
+// Argument 1: the memos kept, so that the memo service's own work is left out.
+BENCHMARK(BM_AmenagementsPlacement_Service)->Arg(0)->Arg(1);
+
+[[gnu::noinline]] void AppelVide(uint32_t ACours) { benchmark::DoNotOptimize(ACours); }
+
+void BM_AmenagementsPlacement_Plain(benchmark::State &AEtat) {
+    std::multimap<uint32_t, uint32_t> liens, annulations;
+    uint32_t cours = 1;
+    for (auto _ : AEtat) {
+        benchmark::DoNotOptimize(liens.equal_range(cours));
+        benchmark::DoNotOptimize(annulations.equal_range(cours));
+        AppelVide(cours);
+        benchmark::DoNotOptimize(cours);
+    }
+}
+BENCHMARK(BM_AmenagementsPlacement_Plain);
 
 void BM_CentAnnulations_Service(benchmark::State &AEtat) {
     TEcoleSubstitution &e = CentAnnulations();

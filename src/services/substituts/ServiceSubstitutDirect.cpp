@@ -3,9 +3,12 @@
 #include "services/contrats/NotifieurSubstitut.h"
 #include "services/contrats/ServiceMatierePermanence.h"
 #include "services/contrats/ServicesAutourDesCours.h"
+#include "services/cours/APICoursHistorique.h"
 #include "services/cours/BlocageApi.h"
+#include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServicesAmenagementsMinimaux.h"
 #include "services/socle/RefusServices.h"
+#include "services/socle/ResultatBase.h"
 #include "services/substituts/DecoupageAutourAbsence.h"
 #include "services/substituts/DescriptionSubstitut.h"
 #include "services/substituts/InfosTransfertCours.h"
@@ -23,7 +26,9 @@
 #include "school/base/BaseViVur.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/ListeCardinalDomaine.h"
 #include "school/cours/RelationCoursEtiquette.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
@@ -31,8 +36,14 @@
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesJourFerie.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/requetes/RequetesRessource.h"
+#include "school/requetes/RequetesSubstituts.h"
 
 #include "data/base/ServicesBase.h"
 #include "data/transactions/CompteurVerrouillage.h"
@@ -46,6 +57,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -91,6 +103,11 @@ TAV_RESSOURCE(ServiceSubstitutDirect, RS_CreerSurModeleZero,
 TAV_RESSOURCE(ServiceSubstitutDirect, RS_CoursInexistant, "Cours inexistant")
 TAV_RESSOURCE(ServiceSubstitutDirect, RS_StatutNonSupporte, "StatutCours non supporté")
 TAV_RESSOURCE(ServiceSubstitutDirect, RS_StatutCoursNonSupporte, "Statut cours non supporté")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_FairePlaceNonDesannulable,
+              "Annulations pour faire place non forçables à désannuler")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_PassageEnArgument, "passage en argument")
+TAV_RESSOURCE(ServiceSubstitutDirect, RS_SeulsNormauxDesannulables,
+              "Seuls les cours normaux sont désannulables")
 TAV_RESSOURCE(ServiceSubstitutDirect, RS_ModeleSansDomaines,
               "Modèle de substitut : une ressource n'a pas de domaine de relation")
 TAV_RESSOURCE(ServiceSubstitutDirect, RS_DepasseGrille, "Le cours dépasse de la grille")
@@ -116,6 +133,25 @@ bool EstSubstitutOuHistorique(TypeStatutCours AStatut) {
 
 TGestionCompteurVerrouillage &CompteurAnnulation(TBaseViVur &ABase) {
     return ABase.CompteursVerrouillages->FPourMajAnnulations;
+}
+
+// Runs AOperation, then AFin on every path; a failure of AFin while an exception passes never
+// hides that exception.
+template <class F, class G> void PuisTerminer(F &&AOperation, G &&AFin) {
+    try {
+        AOperation();
+    } catch (...) {
+        try {
+            AFin();
+        } catch (...) {}
+        throw;
+    }
+    AFin();
+}
+
+// AOperation on the temporary substitute ATmp, released on every path.
+template <class F> void AvecSubstitutTmp(IServiceSubstitut &AApi, uint32_t ATmp, F &&AOperation) {
+    PuisTerminer(std::forward<F>(AOperation), [&] { AApi.LibererSubstitutTmp(ATmp); });
 }
 
 } // namespace
@@ -475,29 +511,458 @@ void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t ASource, uint
     TR::NonImplemente("TransfererAmenagementsCours", ASource);
 }
 void TServiceSubstitutDirect::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
-                                                          TypeDomaine) {
-    TR::FairePlaceTableauSubstituts(ACours);
+                                                          TypeDomaine ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction transaction(OuvrirTransaction());
+    for (const uint32_t n : ACours) {
+        const TypeCours *c = b.XiCours->Get(n);
+        if (!c || (c->DomaineCours * ADomaine).EstVide()) continue;
+        const TypeCours cours = *c;
+        TypeListeCardinalDomaine nominaux;
+        b.RequetesSubstituts->ChercherCoursNominaux(nominaux, n, ADomaine);
+        TypeCardinalDomaineDynArray ignores;
+        for (const TypeCardinalDomaine &e : nominaux.Items())
+            if (e.Numero != n) ignores.append(e);
+        // One substitute that cannot get its place is left as it stands; the others go on.
+        try {
+            FairePlaceSubstitutListe(n, cours.DomaineCours, b.XiCours->GetPlace(n), cours.Duree,
+                                     cForcerCyclesMemeVerrouilles, ignores, false, false);
+        } catch (const EErreurPoseSubstitut &) {}
+    }
+    MettreAJourAnnulationsPourFairePlace(ADomaine);
+    transaction.Valider();
 }
+
+void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+    const TypeCardinalDomaineDynArray &AAnnulationsEtDomaines) {
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction transaction(OuvrirTransaction());
+    TVerrouMajAnnulations verrou(*this);
+    for (const TypeCardinalDomaine &e : ACoursEtDomaines)
+        EnleverDomaineSubstitut(e.Numero, e.Domaine, 0, cForcerCyclesMemeVerrouilles);
+    for (const TypeCardinalDomaine &e : AAnnulationsEtDomaines) {
+        const TypeAnnulationCours *a = b.XiAnnulationCours->Get(e.Numero);
+        if (!a) continue;
+        const TypeAnnulationCours annulation = *a;
+        try {
+            DesannulerCours(annulation.NumeroCours, e.Domaine, annulation.GenreCauseAnnulation,
+                            annulation.NumeroCauseAnnulation, true);
+        } catch (const EErreurPoseSubstitut &) {}
+    }
+    transaction.Valider();
+    // The making-room cancellations are brought up to date once, after the commit.
+    verrou.Liberer();
+}
+
 void TServiceSubstitutDirect::SupprimerAmenagementsAuCycle(uint32_t ANumeroCours,
                                                            bool AConserverLesAnnulations,
                                                            bool AConserverLesMemos,
                                                            bool AConserverAnnulationsPourFairePlace,
                                                            bool AConserverSubstituts,
                                                            TypeDomaine ADomaineConcerne) {
-    TR::SupprimerAmenagementsAuCycle(*BaseViVur(), ANumeroCours, AConserverLesAnnulations,
-                                     AConserverLesMemos, AConserverAnnulationsPourFairePlace,
-                                     AConserverSubstituts, ADomaineConcerne);
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours cours = b.XiCours->GetExistant(ANumeroCours);
+    // The placement engine's road: most courses have nothing on the weeks, so the level is
+    // opened at the first change only.
+    std::optional<TGardeTransaction> transaction;
+    const auto ouvrir = [&] {
+        if (!transaction) transaction.emplace(OuvrirTransaction());
+    };
+    if (!AConserverSubstituts) {
+        const TXiRelationCoursSubstitut &liens = *b.XiRelationCoursSubstitut;
+        for (const uint32_t l : liens.RelationsDuCoursNormal(ANumeroCours)) {
+            const TypeRelationCoursSubstitut *lien = liens.Get(l);
+            if (!lien || (lien->Domaine * ADomaineConcerne).EstVide()) continue;
+            const uint32_t s = lien->NumeroCoursSubstitut;
+            const TypeDomaine semaines = lien->Domaine;
+            const TypeCours *substitut = b.XiCours->Get(s);
+            if (!substitut || substitut->StatutCours == EnseignementHistorique) continue;
+            ouvrir();
+            if (semaines.NombreCycles() == 1 || semaines <= ADomaineConcerne)
+                SupprimerSubstitut(s, 0, false);
+            else
+                ModifierDomaineSubstitut(s, semaines - ADomaineConcerne);
+        }
+    }
+    if (!AConserverLesMemos)
+        DonnerService<IServiceMemoCours>(b)->CorrigerDomainesPourCours(ANumeroCours);
+    if (!AConserverLesAnnulations) {
+        TCardinalDynArray annulations = b.XiAnnulationCours->AnnulationsDuCours(ANumeroCours);
+        if (cours.Parente == CoursPere)
+            for (const uint32_t f : b.XiCours->CoursFilsDe(ANumeroCours))
+                annulations.append(b.XiAnnulationCours->AnnulationsDuCours(f));
+        bool pourFairePlace = false;
+        for (const uint32_t a : annulations) {
+            const TypeAnnulationCours *annulation = b.XiAnnulationCours->Get(a);
+            if (!annulation || annulation->GenreCauseAnnulation == cacHistorique) continue;
+            if (annulation->GenreCauseAnnulation == cacPourFairePlace &&
+                AConserverAnnulationsPourFairePlace) {
+                pourFairePlace = true;
+                continue;
+            }
+            if ((annulation->DomaineAnnulation * ADomaineConcerne).EstVide()) continue;
+            ouvrir();
+            DonnerService<IServiceAnnulationCoursDirect>(b)->ModifierDomaine(a, ADomaineConcerne,
+                                                                             TypeDomaine());
+        }
+        if (pourFairePlace) {
+            ouvrir();
+            MettreAJourAnnulationsPourFairePlace(ADomaineConcerne);
+        }
+    }
+    if (transaction) transaction->Valider();
 }
-void TServiceSubstitutDirect::AnnulerCours(uint32_t ACoursInitial, TypeDomaine,
-                                           TypeCauseAnnulationCours, uint32_t,
-                                           TypeOptionsAnnulationCours, TypeDomaine &,
-                                           TCardinalDynArray &) {
-    TR::NonImplemente("AnnulerCours", ACoursInitial);
+
+// --- cancelling and un-cancelling one course ---
+
+namespace {
+
+// The causes that still keep a course away once another cause is lifted.
+constexpr TypeCausesAnnulationCours CausesGardantLeCoursAnnule{
+    cacAbsence,    cacManuelle,   cacPourFairePlace,
+    cacTemporaire, cacHistorique, cacDorvaneSuperposition};
+
+// The weeks of ADomaine on which the day of APlace is a public holiday or lies outside the
+// year. A place off the grid falls on no day.
+TypeDomaine DomaineFerieDeLaPlace(TBaseViVur &ABase, uint32_t APlace, TypeDomaine ADomaine) {
+    TypeDomaine r;
+    if (APlace >= ABase.ParametresGrille->GetPlacesParCycle()) return r;
+    for (uint32_t cycle = 1; cycle <= 62; ++cycle)
+        if (ADomaine.Contient(cycle) &&
+            ABase.RequetesJourFerie->EstPlaceFerieEnSemaine(int32_t(APlace), int32_t(cycle), true))
+            r.AjouterCycle(cycle);
+    return r;
 }
-bool TServiceSubstitutDirect::DesannulerCours(uint32_t ACoursInitial, TypeDomaine,
-                                              TypeCauseAnnulationCours, uint32_t, bool) {
-    TR::NonImplemente("DesannulerCours", ACoursInitial);
+
+} // namespace
+
+void TServiceSubstitutDirect::AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                                           TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                           uint32_t ANumeroCauseAnnulation,
+                                           TypeOptionsAnnulationCours AOptions,
+                                           TypeDomaine &ADomaineAnnule,
+                                           TCardinalDynArray &ASubstitutsCrees) {
+    ADomaineAnnule = TypeDomaine();
+    ASubstitutsCrees.clear();
+    TBaseViVur &b = *BaseViVur();
+    TypeDomaine d = AOptions.Contient(cForcerCyclesVerrouillees)
+                        ? ADomaine
+                        : ADomaine - b.ParametresConfiguration->GetDomaineVerrouCycles();
+    if (AOptions.Contient(cInterdireAnnulationSousJoursFeries) && !d.EstVide()) {
+        d = d - b.RequetesDomaines->DomaineSemainesNonOuvreesAnnee();
+        // A missing course is refused by the reading below.
+        if (b.XiCours->Existe(ACoursInitial))
+            d = d - DomaineFerieDeLaPlace(b, b.XiCours->GetPlace(ACoursInitial), d);
+    }
+    if (d.EstVide()) return;
+
+    TGardeTransaction transaction(OuvrirTransaction());
+    TypeCours c = LireCoursExistant(ACoursInitial);
+    // A substitute waits unposed while it loses its weeks; its own state comes back on every
+    // path, EnEchec included.
+    std::optional<TypeEtatCours> etatSauve;
+    const auto restaurerEtat = [&] {
+        if (!etatSauve || !b.XiCours->Existe(ACoursInitial)) return;
+        TypeCours r = b.XiCours->GetExistant(ACoursInitial);
+        r.Etat = *std::exchange(etatSauve, std::nullopt);
+        DoModifierCours(ACoursInitial, r);
+    };
+    try {
+        TypeDomaine dejaNonAssure;
+        switch (c.StatutCours) {
+        case EnseignementRemplacement:
+            etatSauve = c.Etat;
+            c.Etat = APoser;
+            DoModifierCours(ACoursInitial, c);
+            break;
+        case EnseignementNormal:
+        case EnseignementHistorique:
+            dejaNonAssure = b.RequetesSubstituts->DomaineCoursNonAssure(
+                ACoursInitial, DomaineComplet, ToutesCausesAnnulation);
+            d = d - b.XiAnnulationCours->DomaineAnnulation(ACoursInitial, AGenreCauseAnnulation,
+                                                           ANumeroCauseAnnulation);
+            if (!d.EstVide())
+                DonnerService<IServiceAnnulationCours>(b)->AjouterPourLeCours(
+                    ACoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, d);
+            ADomaineAnnule = d;
+            break;
+        default: Refuser(ServiceSubstitutDirect_RS_StatutCoursNonSupporte);
+        }
+        const TypeDomaine perdues = d - dejaNonAssure;
+        if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
+            AGenreCauseAnnulation == cacAbsence && !perdues.EstVide()) {
+            ASubstitutsCrees =
+                CreerSubstitutsHorsAbsence(true, ACoursInitial, ANumeroCauseAnnulation, perdues);
+            if (MaintenirCoursSansRessourcesAbsentes(ACoursInitial, ANumeroCauseAnnulation,
+                                                     perdues))
+                ASubstitutsCrees.append(MaintenirCoursPendantAbsence(
+                    true, ACoursInitial, ANumeroCauseAnnulation, perdues));
+        }
+        if (etatSauve) {
+            restaurerEtat();
+            EnleverDomaineSubstitut(ACoursInitial, d, 0, cForcerCyclesSaufVerrouilles);
+        }
+    } catch (...) {
+        restaurerEtat();
+        throw;
+    }
+    transaction.Valider();
 }
+
+bool TServiceSubstitutDirect::DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                                              TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                              uint32_t ANumeroCauseAnnulation,
+                                              bool ASupprimerSubstitutsStandardSiAbsence) {
+    if (AGenreCauseAnnulation == cacPourFairePlace)
+        Refuser(ServiceSubstitutDirect_RS_FairePlaceNonDesannulable);
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours c = b.XiCours->GetExistant(ACoursInitial);
+    if (c.StatutCours != EnseignementNormal && c.StatutCours != EnseignementHistorique)
+        Refuser(ServiceSubstitutDirect_RS_SeulsNormauxDesannulables);
+    const TypeDomaine annulees = b.XiAnnulationCours->DomaineAnnulation(
+        ACoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation);
+    if (annulees.EstVide()) return true;
+
+    bool retour = true;
+    TGardeTransaction transaction(OuvrirTransaction());
+    TVerrouMajAnnulations verrou(*this);
+    DonnerService<IServiceAnnulationCours>(b)->EnleverPourLeCours(
+        ACoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaine);
+    if (ASupprimerSubstitutsStandardSiAbsence) {
+        const TypeDomaine rendues =
+            annulees * ADomaine - b.XiAnnulationCours->DomaineAnnuleDuCoursSelonCauses(
+                                      ACoursInitial, CausesGardantLeCoursAnnule);
+        if (AGenreCauseAnnulation == cacAbsence && ANumeroCauseAnnulation != 0 &&
+            !rendues.EstVide()) {
+            CreerSubstitutsHorsAbsence(false, ACoursInitial, ANumeroCauseAnnulation, rendues);
+            if (EstCoursEnCoEnseignement(ACoursInitial))
+                MaintenirCoursPendantAbsence(false, ACoursInitial, ANumeroCauseAnnulation, rendues);
+            for (const uint32_t s :
+                 AccesServiceSubstitut(b)->RemplacantsSurPlacePourCours(ACoursInitial, rendues))
+                if (b.XiCours->Existe(s))
+                    EnleverDomaineSubstitut(s, rendues, 0, cForcerCyclesSaufVerrouilles);
+            try {
+                FairePlaceSubstitut(ACoursInitial, rendues, b.XiCours->GetPlace(ACoursInitial),
+                                    c.Duree, cForcerNon, 0, TypeDomaine(), false, false);
+            } catch (const EErreurPoseSubstitut &) {
+                retour = false;
+            }
+            MettreAJourAnnulationsPourFairePlace(rendues);
+        }
+    }
+    verrou.Liberer();
+    transaction.Valider();
+    return retour;
+}
+
+// --- the substitutes kept around an absence ---
+
+TServiceSubstitutDirect::TBornesAbsence
+TServiceSubstitutDirect::BornesAbsence(uint32_t AAbsence) const {
+    TBaseViVur &b = *BaseViVur();
+    const TypeAbsenceRessource *a = b.XiAbsenceRessource->Get(AAbsence);
+    if (AAbsence == 0 || !a)
+        throw EReferenceInvalide(
+            ChargerChaineRessourceTraduite(ServiceSubstitutDirect_RS_PassageEnArgument));
+    TBornesAbsence r;
+    int32_t semaine = 0;
+    bool trouve = false;
+    r.PlaceDebut = uint32_t(
+        b.RequetesPlaces->PlaceCycleDePlaceAnnuelle(int32_t(a->PlaceDebut), semaine, trouve));
+    r.SemaineDebut = uint32_t(semaine);
+    r.PlaceFin = uint32_t(
+        b.RequetesPlaces->PlaceCycleDePlaceAnnuelle(int32_t(a->PlaceFin), semaine, trouve));
+    r.SemaineFin = uint32_t(semaine);
+    return r;
+}
+
+uint32_t TServiceSubstitutDirect::DernierePlaceSemaine(uint32_t ASemaine) const {
+    TBaseViVur &b = *BaseViVur();
+    const double jours = b.RequetesDatesCycles->DernierJourSemaine(int32_t(ASemaine)) -
+                         b.RequetesDatesCycles->PremierJourSemaine(int32_t(ASemaine)) + 1;
+    const uint32_t places = uint32_t(std::max(jours, 0.0)) * b.ParametresGrille->GetPlacesParJour();
+    return places == 0 ? 0 : places - 1;
+}
+
+TCardinalDynArray TServiceSubstitutDirect::CreerSubstitutsHorsAbsence(bool ACreer, uint32_t ACours,
+                                                                      uint32_t AAbsence,
+                                                                      TypeDomaine ASemaines) {
+    const TBornesAbsence a = BornesAbsence(AAbsence);
+    TCardinalDynArray r;
+    if (a.SemaineDebut != a.SemaineFin) {
+        // The weeks in between lie wholly inside the absence.
+        if (ASemaines.Contient(a.SemaineDebut))
+            r.append(CreerPartiesHorsAbsence(ACreer, ACours, a.PlaceDebut,
+                                             DernierePlaceSemaine(a.SemaineDebut), a.SemaineDebut));
+        if (ASemaines.Contient(a.SemaineFin))
+            r.append(CreerPartiesHorsAbsence(ACreer, ACours, 0, a.PlaceFin, a.SemaineFin));
+    } else if (ASemaines.Contient(a.SemaineDebut))
+        r.append(CreerPartiesHorsAbsence(ACreer, ACours, a.PlaceDebut, a.PlaceFin, a.SemaineDebut));
+    return r;
+}
+
+TCardinalDynArray TServiceSubstitutDirect::CreerPartiesHorsAbsence(bool ACreer, uint32_t ACours,
+                                                                   uint32_t APlaceDebut,
+                                                                   uint32_t APlaceFin,
+                                                                   uint32_t ASemaine) {
+    TBaseViVur &b = *BaseViVur();
+    TypeDecoupageAutourAbsence parties;
+    TCardinalDynArray r;
+    if (!DecouperAutourAbsence(b.XiCours->GetPlace(ACours), b.XiCours->GetExistant(ACours).Duree,
+                               APlaceDebut, APlaceFin - APlaceDebut + 1, parties))
+        return r;
+    if (parties.DureeAvant > 0)
+        if (const uint32_t s = CreerPartieSubstitut(ACreer, ACours, parties.PlaceAvant,
+                                                    parties.DureeAvant, ASemaine))
+            r.append(s);
+    if (parties.DureeApres > 0)
+        if (const uint32_t s = CreerPartieSubstitut(ACreer, ACours, parties.PlaceApres,
+                                                    parties.DureeApres, ASemaine))
+            r.append(s);
+    return r;
+}
+
+uint32_t TServiceSubstitutDirect::CreerPartieSubstitut(bool ACreer, uint32_t ACours,
+                                                       uint32_t APlace, uint32_t ADuree,
+                                                       uint32_t ASemaine) {
+    TypeDomaine semaine;
+    semaine.AjouterCycle(ASemaine);
+    // A part that cannot be made for a business reason is left out; anything else is a fault
+    // and takes the cancellation back with it.
+    try {
+        if (ACreer)
+            return CreerSubstitutPlace(ACours, semaine, semaine, APlace, ADuree, cForcerNon,
+                                       TypeDomaine(), cRolePourSubstitut, false);
+        EnleverSubstitutsIdentiques(ACours, ACours, semaine, APlace, ADuree);
+    } catch (const EExceptionSerialisable &) {}
+    return 0;
+}
+
+TCardinalDynArray TServiceSubstitutDirect::MaintenirCoursPendantAbsence(bool ACreer,
+                                                                        uint32_t ACours,
+                                                                        uint32_t AAbsence,
+                                                                        TypeDomaine ASemaines) {
+    const TBornesAbsence a = BornesAbsence(AAbsence);
+    TCardinalDynArray r;
+    const auto ajouter = [&](TypeDomaine ADomaine, uint32_t APlaceDebut, uint32_t APlaceFin) {
+        if (const uint32_t s = CreerSubstitutSansRessourcesAbsentes(
+                ACreer, ACours, ADomaine, APlaceDebut, APlaceFin, AAbsence))
+            r.append(s);
+    };
+    const auto une = [](uint32_t ASemaine) {
+        TypeDomaine d;
+        d.AjouterCycle(ASemaine);
+        return d;
+    };
+    if (a.SemaineDebut != a.SemaineFin) {
+        if (ASemaines.Contient(a.SemaineDebut))
+            ajouter(une(a.SemaineDebut), a.PlaceDebut, DernierePlaceSemaine(a.SemaineDebut));
+        if (ASemaines.Contient(a.SemaineFin)) ajouter(une(a.SemaineFin), 0, a.PlaceFin);
+        TypeDomaine milieu;
+        for (uint32_t w = a.SemaineDebut + 1; w < a.SemaineFin; ++w)
+            if (ASemaines.Contient(w)) milieu.AjouterCycle(w);
+        // The middle weeks share one substitute: the last place of the first of them.
+        if (!milieu.EstVide()) ajouter(milieu, 0, DernierePlaceSemaine(a.SemaineDebut + 1));
+    } else
+        ajouter(une(a.SemaineDebut), a.PlaceDebut, a.PlaceFin);
+    return r;
+}
+
+uint32_t TServiceSubstitutDirect::CreerSubstitutSansRessourcesAbsentes(bool ACreer, uint32_t ACours,
+                                                                       TypeDomaine ASemaines,
+                                                                       uint32_t APlaceDebut,
+                                                                       uint32_t APlaceFin,
+                                                                       uint32_t AAbsence) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t place = b.XiCours->GetPlace(ACours);
+    const uint32_t debut = std::max(APlaceDebut, place);
+    const uint32_t fin = std::min(APlaceFin + 1, place + b.XiCours->GetExistant(ACours).Duree);
+    if (debut >= fin) return 0;
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
+    const uint32_t t = api->CreerSubstitutTmp(ACours, ASemaines, ASemaines, fin - debut);
+    uint32_t r = 0;
+    AvecSubstitutTmp(*api, t, [&] {
+        try {
+            TypeEnsemblesRessources absentes;
+            b.RequetesAbsenceRessource->RessourcesConcerneesParAbsence(AAbsence, absentes);
+            SupprimerRelationsDeRessources(b, t, absentes, ASemaines, false);
+            if (ACreer) {
+                uint32_t reference = ACours;
+                r = PoserSubstitutTmp(t, reference, ASemaines, debut, false, cForcerNon,
+                                      TypeDomaine());
+            } else
+                EnleverSubstitutsIdentiques(ACours, t, ASemaines, debut, fin - debut);
+        } catch (const EExceptionSerialisable &) {
+            r = 0;
+        }
+    });
+    return r;
+}
+
+void TServiceSubstitutDirect::EnleverSubstitutsIdentiques(uint32_t ACours, uint32_t AReference,
+                                                          TypeDomaine ASemaines, uint32_t APlace,
+                                                          uint32_t ADuree) {
+    TBaseViVur &b = *BaseViVur();
+    std::unique_ptr<TRessourcesReference> reference;
+    for (const uint32_t s : b.XiRelationCoursSubstitut->SubstitutsDuCours(ACours))
+        if (b.XiCours->Existe(s) && SubstitutsIdentiques(AReference, s, APlace, ADuree, reference))
+            EnleverDomaineSubstitut(s, ASemaines, 0, cForcerCyclesSaufVerrouilles);
+}
+
+bool TServiceSubstitutDirect::AbsenceRetireTousRessourcesDeGenres(
+    uint32_t ACours, uint32_t AAbsence, TypeDomaine ASemaines, TypeGenresRessource AGenres) const {
+    TBaseViVur &b = *BaseViVur();
+    TypeEnsemblesRessources absentes;
+    b.RequetesAbsenceRessource->RessourcesConcerneesParAbsence(AAbsence, absentes);
+    bool uneAuMoins = false;
+    for (int32_t g = 0; g < NombreGenresRessource; ++g) {
+        const auto genre = TypeGenreRessource(g);
+        if (!AGenres.Contient(genre)) continue;
+        for (const uint32_t n :
+             b.XiRelationCoursRessource->RessourcesDuCours(ACours, genre, ASemaines, false, true)) {
+            if (!absentes[genre].Contains(n)) return false;
+            uneAuMoins = true;
+        }
+    }
+    return uneAuMoins;
+}
+
+bool TServiceSubstitutDirect::MaintenirCoursSansRessourcesAbsentes(uint32_t ACours,
+                                                                   uint32_t AAbsence,
+                                                                   TypeDomaine ASemaines) const {
+    using G = TypeGenreRessource;
+    TBaseViVur &b = *BaseViVur();
+    const TypeAbsenceRessource *a = b.XiAbsenceRessource->Get(AAbsence);
+    if (!a) return false;
+    const G genre = a->GenreRessource;
+    if ((genre == G::Classe || genre == G::PartieDivision) &&
+        !AbsenceRetireTousRessourcesDeGenres(ACours, AAbsence, ASemaines,
+                                             TypeGenresRessource{G::Classe, G::PartieDivision}))
+        return true;
+    if (genre == G::Professeur &&
+        !AbsenceRetireTousRessourcesDeGenres(ACours, AAbsence, ASemaines,
+                                             TypeGenresRessource{G::Professeur}) &&
+        EstCoursEnCoEnseignement(ACours))
+        return true;
+    if (genre == G::Personnel)
+        return !AbsenceRetireTousRessourcesDeGenres(
+            ACours, AAbsence, ASemaines, TypeGenresRessource{G::Professeur, G::Personnel});
+    return false;
+}
+
+bool TServiceSubstitutDirect::EstCoursEnCoEnseignement(uint32_t ACours) const {
+    TBaseViVur &b = *BaseViVur();
+    uint32_t cours = ACours;
+    TypeDomaine semaines = DomainePlein;
+    if (b.XiCours->GetExistant(ACours).StatutCours == EnseignementRemplacement) {
+        cours = b.XiRelationCoursSubstitut->CoursNormalDuSubstitut(ACours);
+        semaines = b.XiRelationCoursSubstitut->DomaineDuSubstitut(ACours);
+        if (cours == 0) return false;
+    }
+    return b.XiRelationCoursRessource->EstRessourcePartageeEnCoEnseignement(cours, semaines);
+}
+
 TPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(std::span<const uint32_t>, TypeDomaine,
                                                             TypeCauseAnnulationCours, uint32_t,
                                                             bool, TypeOptionOperationTableau) {
@@ -516,8 +981,31 @@ void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ASubstitut, 
                                                            TypeDomaine) {
     TR::NonImplemente("ModifierPonderationSubstitut", ASubstitut);
 }
-void TServiceSubstitutDirect::SupprimerAmenagementsSurDomaine(TypeDomaine, bool) {
-    TR::NonImplemente("SupprimerAmenagementsSurDomaine");
+void TServiceSubstitutDirect::SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine,
+                                                              bool AAvecHistoriques) {
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction transaction(OuvrirTransaction());
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
+    const TPtr<IServiceCoursDirect> cours = DonnerService<IServiceCoursDirect>(b);
+    api->VerrouillerMajAnnulationsPourFairePlace();
+    cours->VerrouillerCompactage(1, {});
+    // Both locks go back on every path, compaction first: the making-room update then runs
+    // on the timetable as it is left.
+    const auto liberer = [&] {
+        cours->VerrouillerCompactage(-1, {});
+        api->DeverrouillerMajAnnulationsPourFairePlace();
+    };
+    PuisTerminer(
+        [&] {
+            for (const uint32_t s : b.XiCours->CoursDuStatut(EnseignementRemplacement))
+                if (b.XiCours->Existe(s) && !(b.XiCours->GetDomaineCours(s) * ADomaine).EstVide())
+                    EnleverDomaineSubstitut(s, ADomaine, 0, cForcerCyclesMemeVerrouilles);
+            DonnerService<IServiceAnnulationCours>(b)->SupprimerToutesSurDomaine(ADomaine);
+        },
+        liberer);
+    if (AAvecHistoriques)
+        DonnerService<IServiceCoursHistorique>(b)->SupprimerLesHistorisations(ADomaine);
+    transaction.Valider();
 }
 void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine, bool) {
     TR::NonImplemente("PermanenceSubstitut", ANumeroSubstitut);
@@ -562,8 +1050,33 @@ TServiceSubstitutDirect::PermanenceSubstitutSeances(const TypeCardinalDomaineDyn
     TR::NonImplemente("PermanenceSubstitutSeances");
 }
 TPtr<IResultat> TServiceSubstitutDirect::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
-    const TypeDateEffet &, std::span<const uint32_t>, TypeDomaine, TypeOptionOperationTableau) {
-    TR::NonImplemente("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours, TypeDomaine ADomaine,
+    TypeOptionOperationTableau AOption) {
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(OuvrirTransaction());
+    const TPtr<IResultat> r = ParcourirTableau(
+        [&](uint32_t ACours) {
+            MaintenirAbsencesDeCoursDeCoEnseignementAVenir(ADateEffet, ACours, ADomaine);
+        },
+        ATableauCours, AOption, CreerResultatModificationTableauPartielle(false),
+        BaseViVur()->XiCours);
+    if (transaction) transaction->Valider();
+    return r;
+}
+
+void TServiceSubstitutDirect::MaintenirAbsencesDeCoursDeCoEnseignementAVenir(
+    const TypeDateEffet &ADateEffet, uint32_t ACours, TypeDomaine ADomaine) {
+    using G = TypeGenreRessource;
+    TBaseViVur &b = *BaseViVur();
+    const TypeDomaine semaines =
+        ADomaine * b.RequetesCours->DomaineDuCoursSelonDates(ACours, ADateEffet);
+    // Only a teacher's absence can leave a co-taught course with someone to hold it.
+    for (const uint32_t a : b.XiAnnulationCours->AbsencesAnnulantLeCours(
+             ACours, semaines, TypeGenresRessource{G::Professeur}))
+        if (!AbsenceRetireTousRessourcesDeGenres(ACours, a, semaines,
+                                                 TypeGenresRessource{G::Professeur}) &&
+            EstCoursEnCoEnseignement(ACours))
+            MaintenirCoursPendantAbsence(true, ACours, a, semaines);
 }
 
 // --- what hangs on courses, carried to another ---
@@ -1383,7 +1896,7 @@ void TServiceSubstitutDirect::RessourcesGenantesSubstitut(uint32_t AModele,
     TBaseViVur &b = *BaseViVur();
     const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
     const uint32_t t = api->CreerSubstitutTmp(AModele, ADomaineModele, ADomaine, ADuree);
-    try {
+    AvecSubstitutTmp(*api, t, [&] {
         const TypePlaceEtDuree emplacement =
             TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, ADomaine);
         TAnalyseurSuperposition analyseur(b, TypeDateEffet::MakeAnnuel, cAnalyseTavSemaine,
@@ -1421,11 +1934,5 @@ void TServiceSubstitutDirect::RessourcesGenantesSubstitut(uint32_t AModele,
                 Reunir(trouvees, r);
             }
         Reunir(AGenantes, trouvees);
-    } catch (...) {
-        try {
-            api->LibererSubstitutTmp(t);
-        } catch (...) {}
-        throw;
-    }
-    api->LibererSubstitutTmp(t);
+    });
 }

@@ -141,6 +141,70 @@ public:
                                      TypeDomaine ADomaine, uint32_t APlace, uint32_t ADuree,
                                      TypeEnsemblesRessources &AGenantes);
 
+    // --- the substitutes kept around an absence ---
+    // ACreer false: the substitutes creating would have made lose the weeks instead.
+    // The parts of the course outside the absence on its first and last weeks.
+    TCardinalDynArray CreerSubstitutsHorsAbsence(bool ACreer, uint32_t ACours, uint32_t AAbsence,
+                                                 TypeDomaine ASemaines);
+    // The course without the absent resources over the absence's weeks in ASemaines.
+    TCardinalDynArray MaintenirCoursPendantAbsence(bool ACreer, uint32_t ACours, uint32_t AAbsence,
+                                                   TypeDomaine ASemaines);
+    // The co-taught course is kept without its absent teacher over the weeks of ADomaine the
+    // date gives it, for each teacher's absence already cancelling it. No transaction of its
+    // own: the array form gives one.
+    void MaintenirAbsencesDeCoursDeCoEnseignementAVenir(const TypeDateEffet &ADateEffet,
+                                                        uint32_t ACours, TypeDomaine ADomaine);
+    // Whether the course can still be held without the absence's resources.
+    bool MaintenirCoursSansRessourcesAbsentes(uint32_t ACours, uint32_t AAbsence,
+                                              TypeDomaine ASemaines) const;
+    // A substitute answers for its normal course over the weeks of its links.
+    bool EstCoursEnCoEnseignement(uint32_t ACours) const;
+    // Every resource of AGenres the course holds over ASemaines is one of the absence's, and
+    // it holds at least one.
+    bool AbsenceRetireTousRessourcesDeGenres(uint32_t ACours, uint32_t AAbsence,
+                                             TypeDomaine ASemaines,
+                                             TypeGenresRessource AGenres) const;
+    // An absence's first and last places within their weeks, and those weeks.
+    struct TBornesAbsence {
+        uint32_t PlaceDebut = 0;
+        uint32_t PlaceFin = 0;
+        uint32_t SemaineDebut = 0;
+        uint32_t SemaineFin = 0;
+    };
+    TBornesAbsence BornesAbsence(uint32_t AAbsence) const;
+
+    // --- cancelling one course, removing its arrangements ---
+    // Locked weeks are left out unless forced, with the holiday option the weeks the course
+    // would not be held anyway; no week left: nothing, no check. A normal or history course
+    // gets a row (ADomaineAnnule), a substitute loses the weeks; for an absence the parts
+    // still held can be kept as substitutes of the weeks newly lost (ASubstitutsCrees).
+    void AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                      TypeCauseAnnulationCours AGenreCauseAnnulation,
+                      uint32_t ANumeroCauseAnnulation, TypeOptionsAnnulationCours AOptions,
+                      TypeDomaine &ADomaineAnnule, TCardinalDynArray &ASubstitutsCrees) override;
+    // False when the row went but something else still stands at the course's place.
+    bool DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
+                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                         uint32_t ANumeroCauseAnnulation,
+                         bool ASupprimerSubstitutsStandardSiAbsence) override;
+    // The normal course back to its timetable over ADomaineConcerne: its substitutes,
+    // memos and cancellations, each unless kept; history substitutes and rows never. A
+    // course with nothing on those weeks opens no transaction.
+    void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                      bool AConserverLesMemos,
+                                      bool AConserverAnnulationsPourFairePlace,
+                                      bool AConserverSubstituts,
+                                      TypeDomaine ADomaineConcerne) override;
+    // The substitutes lose their weeks (locked ones too), then the cancellations theirs, each
+    // un-cancelled as an absence would be; a cancellation gone is skipped, one whose course
+    // cannot get its place back is lifted all the same.
+    void SupprimerCoursDeSubstitutionEtAnnulations(
+        const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+        const TypeCardinalDomaineDynArray &AAnnulationsEtDomaines);
+    // Room made for each substitute over its weeks; one that cannot get it stays as it is.
+    void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
+                                     TypeDomaine ADomaine) override;
+
     // --- the stand-in answers ---
     void TransfererAmenagementsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
                                      TypeTransfertAmenagements AMode) override;
@@ -150,21 +214,6 @@ public:
                                  TypeDomaine ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
                                  TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate,
                                  TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes) override;
-    void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
-                                     TypeDomaine ADomaine) override;
-    void SupprimerAmenagementsAuCycle(uint32_t ANumeroCours, bool AConserverLesAnnulations,
-                                      bool AConserverLesMemos,
-                                      bool AConserverAnnulationsPourFairePlace,
-                                      bool AConserverSubstituts,
-                                      TypeDomaine ADomaineConcerne) override;
-    void AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
-                      TypeCauseAnnulationCours AGenreCauseAnnulation,
-                      uint32_t ANumeroCauseAnnulation, TypeOptionsAnnulationCours AOptions,
-                      TypeDomaine &ADomaineAnnule, TCardinalDynArray &ASubstitutsCrees) override;
-    bool DesannulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
-                         TypeCauseAnnulationCours AGenreCauseAnnulation,
-                         uint32_t ANumeroCauseAnnulation,
-                         bool ASupprimerSubstitutsStandardSiAbsence) override;
     TPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours,
                                        TypeDomaine ADomaine,
                                        TypeCauseAnnulationCours AGenreCauseAnnulation,
@@ -246,6 +295,18 @@ private:
     void ReexaminerAnnulationPourFairePlace(uint32_t AAnnulation, TypeDomaine ADomaine,
                                             std::unique_ptr<TAnalyseurSuperposition> &AAnalyseur);
     bool EstPlace(const TypeCours &ACours) const;
+    // The last place of the week's days.
+    uint32_t DernierePlaceSemaine(uint32_t ASemaine) const;
+    TCardinalDynArray CreerPartiesHorsAbsence(bool ACreer, uint32_t ACours, uint32_t APlaceDebut,
+                                              uint32_t APlaceFin, uint32_t ASemaine);
+    uint32_t CreerPartieSubstitut(bool ACreer, uint32_t ACours, uint32_t APlace, uint32_t ADuree,
+                                  uint32_t ASemaine);
+    uint32_t CreerSubstitutSansRessourcesAbsentes(bool ACreer, uint32_t ACours,
+                                                  TypeDomaine ASemaines, uint32_t APlaceDebut,
+                                                  uint32_t APlaceFin, uint32_t AAbsence);
+    // The substitutes of ACours identical to AReference at the place lose ASemaines.
+    void EnleverSubstitutsIdentiques(uint32_t ACours, uint32_t AReference, TypeDomaine ASemaines,
+                                     uint32_t APlace, uint32_t ADuree);
 };
 
 // The making-room lock for one scope: taken at construction, released by Liberer at the

@@ -1,9 +1,8 @@
 #pragma once
 
 // The substitution school with what creating and posing substitutes needs besides: the local
-// courses, the substitutes API (whose cancellation of a course in the way is a plain
-// cancellation row, recorded: the one-course cancellation is not built) and the study-hall
-// and undesignated subjects.
+// courses, the substitutes API (whose cancellations of a course in the way are recorded on
+// their way to the service) and the study-hall and undesignated subjects.
 
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/EssaiSubstitution.h"
@@ -36,13 +35,7 @@ public:
                                .arg(ADomaine.Valeur)
                                .arg(int(ACause))
                                .arg(AOptions.Contient(cForcerCyclesVerrouillees)));
-        const TypeDomaine semaines =
-            AOptions.Contient(cForcerCyclesVerrouillees)
-                ? ADomaine
-                : ADomaine - BaseViVur()->ParametresConfiguration->GetDomaineVerrouCycles();
-        if (!semaines.EstVide())
-            DonnerService<IServiceAnnulationCours>(*BaseViVur())
-                ->AjouterPourLeCours(ACours, ACause, ANumeroCause, semaines);
+        TAPISubstitut::AnnulerCours(ACours, ADomaine, ACause, ANumeroCause, AOptions);
     }
 };
 

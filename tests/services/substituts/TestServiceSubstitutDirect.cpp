@@ -371,16 +371,12 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
     const uint32_t un[] = {normal};
     const TypeCardinalDomaineDynArray seances{TypeCardinalDomaine::Create(normal, Cycles({4}))};
     TypeCardinalDomaineDynArray r1, r2;
-    TypeDomaine d;
-    TCardinalDynArray crees;
     uint32_t x = 0, y = 0;
     struct TCas {
         const char *Operation;
         std::function<void()> Appel;
     };
     const TCas cas[] = {
-        {"AnnulerCours",
-         [&] { Service->AnnulerCours(normal, Cycles({5}), cacManuelle, 0, {}, d, crees); }},
         {"ModifierMatiereSubstitut",
          [&] { Service->ModifierMatiereSubstitut(s, 0, 0, Cycles({4})); }},
         {"ModifierPonderationSubstitut",
@@ -409,8 +405,6 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
          [&] {
              Service->DesannulerCoursSeances(seances, cacManuelle, 0, r1, OOT_AnnulerSiErreur);
          }},
-        {"DesannulerCours",
-         [&] { Service->DesannulerCours(normal, Cycles({4}), cacManuelle, 0, false); }},
         {"ModifierRessourceSubstitut",
          [&] {
              Service->ModifierRessourceSubstitut(s, G::Professeur, 0, 0, false, 0, Cycles({4}),
@@ -420,23 +414,10 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
          [&] { Service->ModifierDureeSeances(seances, 2, r1, r2, OOT_AnnulerSiErreur); }},
         {"ModifierPonderationSeances",
          [&] { Service->ModifierPonderationSeances(seances, 0, r1, r2, OOT_AnnulerSiErreur); }},
-        {"FairePlaceTableauSubstituts",
-         [&] { Service->FairePlaceTableauSubstituts(un, Cycles({4})); }},
-        {"SupprimerAmenagementsAuCycle",
-         [&] {
-             Service->SupprimerAmenagementsAuCycle(normal, false, true, true, true, Cycles({4}));
-         }},
-        {"SupprimerAmenagementsSurDomaine",
-         [&] { Service->SupprimerAmenagementsSurDomaine(Cycles({4}), false); }},
         {"PermuterSubstituts",
          [&] { Service->PermuterSubstituts(s, normal, false, false, Cycles({4}), x, y); }},
         {"PermanenceSubstitutSeances",
          [&] { Service->PermanenceSubstitutSeances(seances, true, r1, OOT_AnnulerSiErreur); }},
-        {"MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau",
-         [&] {
-             Service->MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
-                 TypeDateEffet::MakeAnnuel, un, Cycles({4}), OOT_AnnulerSiErreur);
-         }},
     };
     for (const TCas &c : cas) {
         try {
