@@ -1,6 +1,24 @@
 #include "services/infobase/InfoBaseXMLTav.h"
 
 #include "services/infobase/AttributsInfoBase.h"
+#include "services/infobase/FabriqueBaseInfoBase.h"
+
+#include "services/calendrier/ServiceCalendrier.h"
+#include "services/calendrier/ServiceJourFerie.h"
+#include "services/calendrier/ServicePeriodeCalendrier.h"
+#include "services/calendrier/ServiceRecreation.h"
+#include "services/contrats/ServiceParametresAnnee.h"
+#include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/parametres/ServiceParametresCalculateur.h"
+#include "services/parametres/ServiceParametresGrille.h"
+
+#include "calc/noyau/DomainesPourCalcul.h"
+
+#include "school/requetes/RequetesDatesCycles.h"
+#include "school/types/DateEffet.h"
+#include "school/types/IntervalDateTime.h"
+
+#include "data/base/ServicesBase.h"
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/infobase/TextesInfoBase.h"
 
@@ -38,6 +56,9 @@ TAV_RESSOURCE(InfoBaseXMLTav, RS_Semaines, "des semaines d'une année (0..62)")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_PlacesJour, "des places de la journée (0..%d)")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_DemiJournees, "des demi-journées (0..2)")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_Origines, "des origines de récréation (0..2)")
+TAV_RESSOURCE(InfoBaseXMLTav, RS_SitesNonCrees,
+              "Création de la base impossible : le document décrit %d sites, une base nouvelle "
+              "n'en reçoit que son site principal")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_ElementAttendu, "l'élément racine « InfoBase » est attendu")
 
 namespace {
@@ -658,4 +679,145 @@ void TInfoBaseXMLTav::LireBase(TBaseXi &ABase) {
             }
         }
     }
+}
+
+namespace {
+
+// Blanks and control characters at either end, as a label is trimmed before it is kept.
+QString SansBlancs(const QString &ATexte) {
+    qsizetype d = 0, f = ATexte.size();
+    while (d < f && ATexte[d].unicode() <= u' ') ++d;
+    while (f > d && ATexte[f - 1].unicode() <= u' ') --f;
+    return ATexte.mid(d, f - d);
+}
+
+} // namespace
+
+bool TInfoBaseXMLTav::CreerBase(TBaseXi &ABaseXi, const QString &) {
+    auto *vivur = dynamic_cast<TBaseViVur *>(&ABaseXi);
+    if (!vivur) throw EInvalidCast(QStringLiteral("TBaseViVur"));
+    TBaseViVur &b = *vivur;
+    // Refused before any change: a new base has only its main site to give.
+    if (FNomSite.size() > 1)
+        throw EInfoBaseInvalide(
+            Format(TexteInfoBase(InfoBaseXMLTav_RS_SitesNonCrees), int64_t(FNomSite.size())));
+
+    const TPtr<IServiceParametresAnnee> annee = DonnerService<IServiceParametresAnnee>(b);
+    const TPtr<IServiceParametresCalculateur> calcul =
+        DonnerService<IServiceParametresCalculateur>(b);
+    const TPtr<IServiceParametresGrille> grille = DonnerService<IServiceParametresGrille>(b);
+    const TPtr<IServiceJourDeCycle> jours = DonnerService<IServiceJourDeCycle>(b);
+
+    annee->ModifierPremiereEtDerniereDate(FPremiereDate, FDerniereDate);
+    annee->ModifierNombreSemaines(FNombreSemaines);
+
+    calcul->ModifierOptionCalcul(TypeGenreOption::TrouQuinzaine, FTrouQuinzaine);
+    calcul->ModifierOptionCalcul(TypeGenreOption::DemiHeureStupide, FDemiHeureStupide);
+    calcul->ModifierInfosPoidsLimiteMatin(FLimiteMatin);
+    calcul->ModifierInfosPoidsLimiteJournee(FLimiteJournee);
+    calcul->ModifierInfosPoidsLimiteApMidi(FLimiteApMidi);
+    TypeOptionsCalculQuinzaines opts = b.ParametresCalculateur->GetOptionsCalculQuinzaines();
+    const auto mettre = [&](TypeOptionCalculQuinzaines AOption, bool AValeur) {
+        if (AValeur)
+            opts.Inclure(AOption);
+        else
+            opts.Exclure(AOption);
+    };
+    mettre(oqMaxHoraireMatiereStrictChaqueQuinzaine, FMaxHoraireMatiereStrictChaqueQuinzaine);
+    mettre(oqMaxHoraireProfStrictChaqueQuinzaine, FMaxHoraireProfStrictChaqueQuinzaine);
+    mettre(oqMaxHoraireClasseStrictChaqueQuinzaine, FMaxHoraireClasseStrictChaqueQuinzaine);
+    calcul->ModifierOptionsCalculQuinzaines(opts);
+
+    QList<TypeIntervalDateTime> feries;
+    for (const TypeJourFerie &j : FJoursFeries)
+        feries.append(TypeIntervalDateTime(j.DateDebut, j.DateFin));
+    bool partielle = false, modifies = false;
+    DonnerService<IServiceJourFerie>(b)->ModifierLesDatesFerieesSansRepercutionBase(
+        {}, std::span<const TypeIntervalDateTime>(feries.data(), size_t(feries.size())), true,
+        partielle, modifies);
+    b.RequetesDatesCycles->Invalider();
+
+    if (FDomaineH != DomainePlein)
+        annee->ModifierDomainesFrequences(TypeDateEffet::MakeAnnuelAction, TypeFrequencePlace::H,
+                                          FDomaineH, false);
+    grille->ModifierDemiPensionDebutFin(FDebutDemiPension, FFinDemiPension);
+    if (FActivation) {
+        for (const int32_t d : FJoursConcernesDemiPension)
+            jours->ModifierJourConcerneDemiPension(d, true);
+        for (uint32_t s = 0; s < 4; ++s) {
+            const TypeServiceDemiPension &sv = FServices[s];
+            if (!sv.FServiceActif) continue;
+            grille->ModifierDemiPensionServiceActif(s, true);
+            grille->ModifierDemiPensionServiceDebutFin(s, sv.FDebutService, sv.FFinService);
+            grille->ModifierDemiPensionServiceEffectif(s, sv.FEffectifService);
+        }
+        grille->ModifierDemiPensionActivations(true, FActivationRepartition);
+        calcul->ModifierRepartitionServicesDP(FRepartitionServicesDP);
+    }
+
+    const TPtr<IServiceRecreation> recreations = DonnerService<IServiceRecreation>(b);
+    for (const TypeRecreation &r : FRecreationsActives) {
+        if (SansBlancs(r.Libelle).isEmpty()) continue;
+        const uint32_t n = r.OrigineCreation == OCR_Utilisateur
+                               ? 0
+                               : b.XiRecreation->NumeroDOrigine(r.OrigineCreation);
+        if (n == 0) {
+            uint32_t cree = 0;
+            recreations->Creer(r.Libelle, r.Place, true, r.OrigineCreation, cree);
+        } else {
+            recreations->ModifierLibelle(n, r.Libelle);
+            recreations->ModifierActive(n, true);
+            recreations->ModifierPlace(n, r.Place);
+        }
+    }
+
+    const TPtr<IServiceCalendrier> calendriers = DonnerService<IServiceCalendrier>(b);
+    const TPtr<IServicePeriodeCalendrier> periodes = DonnerService<IServicePeriodeCalendrier>(b);
+    for (qsizetype i = 0; i < FCalendriers.size(); ++i) {
+        const TypeInfoCalendrier &c = FCalendriers[i];
+        uint32_t n = 0;
+        calendriers->Creer(c.Libelle, c.Modele, c.Rang, n);
+        SetNumeroCalendrier(uint32_t(i + 1), n);
+        for (const TypeInfoPeriode &p : c.Periode) {
+            uint32_t cree = 0;
+            periodes->Creer(OCPC_Utilisateur, p.Libelle, p.Domaine, n, cree);
+        }
+    }
+
+    if (!FNomSite.isEmpty()) SetNumeroSite(1, b.XiSite->NumeroSitePrincipal());
+
+    for (const TypeDemiJournee h : {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi})
+        for (int32_t d = 0; d < int32_t(FJoursParCycle); ++d) {
+            const bool libre = FDemiJoursLibres.FValeur[size_t(h)].Contains(d);
+            if (libre != b.XiJourDeCycle->EstDemiJourneeLibre(h, d))
+                jours->ModifierDemiJourneeLibre(h, d, libre);
+        }
+
+    if (FDomaineQz1 != DomainePlein && FDomaineQz2 != DomainePlein) {
+        annee->ModifierDomainesFrequences(TypeDateEffet::MakeAnnuelAction, TypeFrequencePlace::QZ1,
+                                          FDomaineQz1, false);
+        annee->ModifierDomainesFrequences(TypeDateEffet::MakeAnnuelAction, TypeFrequencePlace::QZ2,
+                                          FDomaineQz2, false);
+    }
+    DomainesPourCalcul(b).MettreAJourDomaineCalculateur();
+    return true;
+}
+
+TBaseViVur *TInfoBaseXMLTav::CreerBaseDepuisFabrique(IFabriqueBaseInfoBase &AFabrique,
+                                                     const QString &ANomFich) {
+    TypeParametresGrilleNouvelleBase g;
+    g.JoursOuvres = FJoursOuvres;
+    g.PremierJourSemaine = FPremierJourSemaine;
+    g.PlacesParSequence = FPlacesParSequence;
+    g.SequencesParJour = FSequencesParJour;
+    g.DureeSequence = FDureeSequence.Valeur;
+    TBaseViVur *base = AFabrique.CreerBase(g, ANomFich);
+    if (!base) return nullptr;
+    try {
+        CreerBase(*base, ANomFich);
+    } catch (...) {
+        AFabrique.Abandonner(base);
+        throw;
+    }
+    return base;
 }

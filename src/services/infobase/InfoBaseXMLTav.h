@@ -62,6 +62,9 @@ QString DateVersTexteInfoBase(TDateTime ADate);
 // The regional short form or "AAAA-MM-JJ"; false for anything else.
 bool TexteVersDateInfoBase(const QString &ATexte, TDateTime &ADate);
 
+class IFabriqueBaseInfoBase;
+class TBaseViVur;
+
 class TInfoBaseXMLTav : public TInfoBaseXML {
 public:
     explicit TInfoBaseXMLTav(const TPtr<IOutilDuree> &AOutilDuree);
@@ -70,6 +73,14 @@ public:
     void LireBase(TBaseXi &ABase) override;
     void EcrireXML(const TPtr<IElementXml> &AElement) override;
     bool ComparerParametres(TInfoBaseXML &AInfos) override;
+    // Gives ABaseXi, a school base just made with the document's grid and current, the
+    // document's year, holidays, calculation options, half-board, recesses, calendars with
+    // their periods, main site, free half-days and week sets, through its services; fills
+    // the calendar and site numbers. Every failure ends it with the service's refusal.
+    bool CreerBase(TBaseXi &ABaseXi, const QString &ANomFich) override;
+    // The whole creation: the factory's new base, then CreerBase; on any failure the new base
+    // is discarded and the refusal raised. Nil when the factory could not make a base.
+    TBaseViVur *CreerBaseDepuisFabrique(IFabriqueBaseInfoBase &AFabrique, const QString &ANomFich);
 
     uint32_t GetNumeroSite(uint32_t ANumero) const;
     void SetNumeroSite(uint32_t ANumero, uint32_t AValeur);
