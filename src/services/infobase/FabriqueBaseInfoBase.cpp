@@ -1,5 +1,8 @@
 #include "services/infobase/FabriqueBaseInfoBase.h"
 
+#include "services/infobase/CorrespondanceAbstraite.h"
+#include "services/infobase/InfoBaseXMLTav.h"
+
 #include "calc/noyau/CachePoidsCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 
@@ -44,4 +47,18 @@ void TFabriqueBaseMemoire::Abandonner(TBaseViVur *ABase) {
         ouvertes[it->Numero] = nullptr;
     if (NumeroBaseCourante() == it->Numero) SetNumeroBaseCourante(it->NumeroAvant);
     FBases.erase(it);
+}
+
+TBaseViVur *CreerBaseDepuisDocument(TCorrespondanceBaseXML &ACorrespondance,
+                                    TInfoBaseXMLTav &AInfos, IFabriqueBaseInfoBase &AFabrique,
+                                    const QString &ANomFich, const QString &APrefixe) {
+    TBaseViVur *base = AInfos.CreerBaseDepuisFabrique(AFabrique, ANomFich);
+    if (!base) return nullptr;
+    try {
+        ACorrespondance.EcrireBase(*base, APrefixe);
+    } catch (...) {
+        AFabrique.Abandonner(base);
+        throw;
+    }
+    return base;
 }

@@ -16,6 +16,8 @@
 #include <functional>
 
 class TBaseViVur;
+class TCorrespondanceBaseXML;
+class TInfoBaseXMLTav;
 
 class IFabriqueBaseInfoBase {
 public:
@@ -49,3 +51,11 @@ private:
     };
     std::vector<TBaseFaite> FBases;
 };
+
+// The whole road of a document read into ACorrespondance and AInfos (both already read and
+// checked): the factory's new base with the parameters, then every container written into it
+// with APrefixe. On any failure the new base is discarded, the former current base comes back,
+// and the refusal is raised. Nil when the factory could not make a base.
+TBaseViVur *CreerBaseDepuisDocument(TCorrespondanceBaseXML &ACorrespondance,
+                                    TInfoBaseXMLTav &AInfos, IFabriqueBaseInfoBase &AFabrique,
+                                    const QString &ANomFich, const QString &APrefixe);

@@ -1,6 +1,8 @@
 #include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
 
+#include "services/infobase/AttributsInfoBase.h"
+#include "services/infobase/CorrespondanceAbstraite.h"
 #include "services/infobase/DocumentsInfoBaseEssai.h"
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/registre/RegistreServicesVuz.h"
@@ -131,4 +133,108 @@ TEST_F(TCreationBase, EchecSansBaseAMoitieCreee) {
         << "a calendar the service refuses ends the creation";
     EXPECT_EQ(NumeroBaseCourante(), avant);
     EXPECT_EQ(Source->XiCalendrier->NombreArticles(), 1);
+}
+
+namespace {
+
+// A resource of the road's documents: its reference to another of its type is written first.
+class TConteneurRoute : public TConteneur {
+public:
+    using TConteneur::TConteneur;
+    static QString NomNoeudXML() { return u"Classe"_s; }
+    uint32_t LectureEcritureXML(bool AEcriture, const TPtr<IElementXml> &AElement) override {
+        uint32_t id = FNum, ref = 0;
+        LectureEcritureCardinal(AEcriture, u"id"_s, AElement, id, 0, true);
+        LectureEcritureCardinal(AEcriture, u"ref"_s, AElement, ref, 0, false);
+        if (!AEcriture) FReference = NumeroEquivalentXML(NomNoeudXML(), ref);
+        return id;
+    }
+    uint32_t EcritureBase(TBaseXi &, uint32_t, const QString &) override {
+        NumeroEcritDansBase(NomNoeudXML(), FReference, 0);
+        return FNum;
+    }
+    uint32_t FReference = 0;
+};
+
+} // namespace
+
+// Bad documents, each refused with its element and line before or while it is written into a
+// new base: no new base stays current, the open one is unchanged.
+TEST_F(TCreationBase, DocumentsRefusesSurLaRoute) {
+    const QString parametres = [&] {
+        TInfoBaseXMLTav d = Document();
+        TPtr<IDocumentXml> doc = DocumentEssai(u"<InfoTAV/>"_s);
+        TPtr<IElementXml> e = doc->createElement(u"InfoBase"_s);
+        doc->documentElement()->appendChild(e);
+        d.EcrireXML(e);
+        return e->xml();
+    }();
+    const auto avecAttribut = [&](const QString &ANom, const QString &AValeur) {
+        TPtr<IElementXml> e = ElementEssai(parametres);
+        e->setAttribute(ANom, AValeur);
+        return e->xml();
+    };
+    const auto sansAttribut = [&](const QString &ANom) {
+        TPtr<IElementXml> e = ElementEssai(parametres);
+        e->removeAttribute(ANom);
+        return e->xml();
+    };
+    const auto avecFils = [&](const QString &AFils) {
+        QString p = parametres;
+        return p.replace(u"</InfoBase>"_s, AFils + u"</InfoBase>"_s);
+    };
+    struct Cas {
+        const char *Nom;
+        QString InfoBase;
+        QString Conteneurs;
+        QString Element;
+    };
+    const QString sites =
+        u"<InfoSite nombres=\"3\" genreactivationprofs=\"Aucune\" genreactivationeleves=\"Aucune\">"
+        u"<Site id=\"1\" nom=\"A\" couleur=\"0\"/><Site id=\"2\" nom=\"B\" couleur=\"0\"/>"
+        u"<Site id=\"3\" nom=\"C\" couleur=\"0\"/><Trajet site1=\"1\" site2=\"9\" duree=\"0h10\"/>"
+        u"</InfoSite>"_s;
+    const Cas cas[] = {
+        {"attribut requis absent", sansAttribut(u"nombresemaines"_s), QString(),
+         u"élément InfoBase"_s},
+        {"site2 9 sur trois sites", avecFils(sites), QString(), u"élément Trajet"_s},
+        {"service numero 4",
+         avecFils(
+             u"<DemiPension debut=\"1\" fin=\"2\" joursdemipension=\"\" repartiton=\"false\" "
+             u"repartitonservicesdp=\"false\"><Service numero=\"4\" debut=\"1\" fin=\"2\"/></DemiPension>"_s),
+         QString(), u"élément Service"_s},
+        {"plage sans fin", avecAttribut(u"joursouvres"_s, u"1..4294967295"_s), QString(),
+         u"élément InfoBase"_s},
+        {"id en double", parametres, u"<Classe id=\"1\"/>\n<Classe id=\"1\"/>"_s,
+         u"élément Classe : id 1 aux lignes"_s},
+        {"cardinal trop grand", avecAttribut(u"poidsmatin"_s, u"4294967296"_s), QString(),
+         u"élément InfoBase"_s},
+        {"référence circulaire", parametres,
+         u"<Classe id=\"1\" ref=\"2\"/><Classe id=\"2\" ref=\"1\"/>"_s,
+         u"Référence circulaire : Classe 1 → Classe 2 → Classe 1"_s},
+    };
+    const uint32_t avant = NumeroBaseCourante();
+    const int32_t calendriers = Source->XiCalendrier->NombreArticles();
+    for (const Cas &c : cas) {
+        try {
+            TPtr<IDocumentXml> d = ChargerDocumentInfoBase(
+                (u"<InfoTAV>"_s + c.InfoBase + c.Conteneurs + u"</InfoTAV>"_s).toUtf8());
+            TInfoBaseXMLTav infos(::Creer<TOutilDuree>());
+            TPtr<IElementXml> element;
+            NoeudFils(element, false, false, u"InfoBase"_s, d->documentElement());
+            infos.LireXML(element);
+            TGenerateursConteneurs g;
+            g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurRoute>()));
+            TCorrespondanceBaseXML correspondance(std::move(g), TLiensRessources());
+            correspondance.SetInfoBase(&infos);
+            correspondance.LireXML(d->documentElement());
+            CreerBaseDepuisDocument(correspondance, infos, Fabrique, QString(), QString());
+            ADD_FAILURE() << c.Nom;
+        } catch (const EInfoBaseInvalide &e) {
+            EXPECT_TRUE(e.Message().contains(c.Element))
+                << c.Nom << ": " << e.Message().toStdString();
+        }
+        EXPECT_EQ(NumeroBaseCourante(), avant) << c.Nom;
+        EXPECT_EQ(Source->XiCalendrier->NombreArticles(), calendriers) << c.Nom;
+    }
 }
