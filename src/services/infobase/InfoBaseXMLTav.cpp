@@ -11,6 +11,7 @@
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/parametres/ServiceParametresCalculateur.h"
 #include "services/parametres/ServiceParametresGrille.h"
+#include "services/salles/ServiceSite.h"
 
 #include "calc/noyau/DomainesPourCalcul.h"
 
@@ -56,9 +57,6 @@ TAV_RESSOURCE(InfoBaseXMLTav, RS_Semaines, "des semaines d'une année (0..62)")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_PlacesJour, "des places de la journée (0..%d)")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_DemiJournees, "des demi-journées (0..2)")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_Origines, "des origines de récréation (0..2)")
-TAV_RESSOURCE(InfoBaseXMLTav, RS_SitesNonCrees,
-              "Création de la base impossible : le document décrit %d sites, une base nouvelle "
-              "n'en reçoit que son site principal")
 TAV_RESSOURCE(InfoBaseXMLTav, RS_ElementAttendu, "l'élément racine « InfoBase » est attendu")
 
 namespace {
@@ -697,11 +695,6 @@ bool TInfoBaseXMLTav::CreerBase(TBaseXi &ABaseXi, const QString &) {
     auto *vivur = dynamic_cast<TBaseViVur *>(&ABaseXi);
     if (!vivur) throw EInvalidCast(QStringLiteral("TBaseViVur"));
     TBaseViVur &b = *vivur;
-    // Refused before any change: a new base has only its main site to give.
-    if (FNomSite.size() > 1)
-        throw EInfoBaseInvalide(
-            Format(TexteInfoBase(InfoBaseXMLTav_RS_SitesNonCrees), int64_t(FNomSite.size())));
-
     const TPtr<IServiceParametresAnnee> annee = DonnerService<IServiceParametresAnnee>(b);
     const TPtr<IServiceParametresCalculateur> calcul =
         DonnerService<IServiceParametresCalculateur>(b);
@@ -784,7 +777,30 @@ bool TInfoBaseXMLTav::CreerBase(TBaseXi &ABaseXi, const QString &) {
         }
     }
 
-    if (!FNomSite.isEmpty()) SetNumeroSite(1, b.XiSite->NumeroSitePrincipal());
+    if (!FNomSite.isEmpty()) {
+        // Document site 1 is the main site the base was made with, under its own name.
+        SetNumeroSite(1, b.XiSite->NumeroSitePrincipal());
+        const TPtr<IServiceSite> sites = DonnerService<IServiceSite>(b);
+        for (qsizetype i = 1; i < FNomSite.size(); ++i) {
+            uint32_t n = 0;
+            sites->Creer(FNomSite[i], FCouleurs.value(i), n);
+            SetNumeroSite(uint32_t(i + 1), n);
+        }
+        const TPtr<IServiceTrajetSite> trajets = DonnerService<IServiceTrajetSite>(b);
+        for (qsizetype i = 0; i < FHasTrajet.size(); ++i)
+            for (qsizetype j = 0; j < FHasTrajet[i].size(); ++j)
+                if (FHasTrajet[i][j]) {
+                    uint32_t n = 0;
+                    trajets->Creer(GetNumeroSite(uint32_t(i + 1)), GetNumeroSite(uint32_t(j + 1)),
+                                   FTrajetSites[i][j], n);
+                }
+        sites->ModifierGenreActivation(grsProfesseur, FGenreActivationProfs);
+        sites->ModifierGenreActivation(grsEleve, FGenreActivationEleves);
+        sites->ModifierMaxChangements(grsProfesseur,
+                                      int32_t(std::min<uint32_t>(FMaxChangementsProfs, INT32_MAX)));
+        sites->ModifierMaxChangements(
+            grsEleve, int32_t(std::min<uint32_t>(FMaxChangementsEleves, INT32_MAX)));
+    }
 
     for (const TypeDemiJournee h : {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi})
         for (int32_t d = 0; d < int32_t(FJoursParCycle); ++d) {

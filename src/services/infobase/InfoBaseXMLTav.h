@@ -75,8 +75,8 @@ public:
     bool ComparerParametres(TInfoBaseXML &AInfos) override;
     // Gives ABaseXi, a school base just made with the document's grid and current, the
     // document's year, holidays, calculation options, half-board, recesses, calendars with
-    // their periods, main site, free half-days and week sets, through its services; fills
-    // the calendar and site numbers. Every failure ends it with the service's refusal.
+    // their periods, sites with their journeys, free half-days and week sets, through its services;
+    // fills the calendar and site numbers. Every failure ends it with the service's refusal.
     bool CreerBase(TBaseXi &ABaseXi, const QString &ANomFich) override;
     // The whole creation: the factory's new base, then CreerBase; on any failure the new base
     // is discarded and the refusal raised. Nil when the factory could not make a base.

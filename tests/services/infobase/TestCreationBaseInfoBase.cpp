@@ -11,6 +11,7 @@
 #include "school/calendrier/JourFerie.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Site.h"
+#include "school/classes/TrajetSite.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/horaires/Recreation.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -71,6 +72,9 @@ struct TCreationBase : ::testing::Test {
         b.ParametresGrille->SetFinServiceDemiPension(0, 4);
         b.ParametresCalculateur->SetInfosPoidsLimiteMatin(7);
         b.XiCalendrier->Creer(TypeCalendrier{0, u"Trimestres"_s, Personnalise, 1});
+        const uint32_t annexe = b.XiSite->Creer(TypeSite{0, OCS_Utilisateur, u"Annexe"_s, 255});
+        b.XiTrajetSite->Creer(
+            TypeTrajetSite{0, annexe, b.XiSite->NumeroSitePrincipal(), TypeDuree{10.0 / 1440}});
     }
 
     // What a document carries of the source base, read back from the document's element.
@@ -116,15 +120,18 @@ TEST_F(TCreationBase, BaseNouvelleAuxParametresDuDocument) {
         << "a closed period is created open";
     relu.FCalendriers = document.FCalendriers;
     EXPECT_EQ(relu.FJoursFeries.size(), 1);
-    EXPECT_TRUE(relu.ComparerParametres(document));
+    EXPECT_EQ(document.GetNumeroSite(1), nouvelle->XiSite->NumeroSitePrincipal());
+    EXPECT_EQ(nouvelle->XiSite->GetNom(document.GetNumeroSite(2)), u"Annexe"_s);
+    EXPECT_TRUE(relu.ComparerParametres(document)) << "sites and journeys included";
 }
 
 // A creation that fails leaves no new base current and the open one unchanged.
 TEST_F(TCreationBase, EchecSansBaseAMoitieCreee) {
     const uint32_t avant = NumeroBaseCourante();
     TInfoBaseXMLTav document = Document();
-    document.FNomSite = {u"Principal"_s, u"Annexe"_s, u"Stade"_s};
-    EXPECT_THROW(document.CreerBaseDepuisFabrique(Fabrique, QString()), EInfoBaseInvalide);
+    // The main site's name again: the site table refuses it.
+    document.FNomSite = {u"Siège"_s, TXiSite::NomSitePrincipalParDefaut()};
+    EXPECT_ANY_THROW(document.CreerBaseDepuisFabrique(Fabrique, QString()));
     EXPECT_EQ(NumeroBaseCourante(), avant);
 
     TInfoBaseXMLTav refuse = Document();
