@@ -15,6 +15,7 @@
 
 #include "calc/noyau/DomainesPourCalcul.h"
 
+#include "school/occupation/RequetesCacheOccupation.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/types/DateEffet.h"
 #include "school/types/IntervalDateTime.h"
@@ -746,6 +747,7 @@ bool TInfoBaseXMLTav::CreerBase(TBaseXi &ABaseXi, const QString &) {
         }
         grille->ModifierDemiPensionActivations(true, FActivationRepartition);
         calcul->ModifierRepartitionServicesDP(FRepartitionServicesDP);
+        b.RequetesCacheOccupation->Recalculer(DomainePlein);
     }
 
     const TPtr<IServiceRecreation> recreations = DonnerService<IServiceRecreation>(b);
@@ -816,6 +818,7 @@ bool TInfoBaseXMLTav::CreerBase(TBaseXi &ABaseXi, const QString &) {
                                           FDomaineQz2, false);
     }
     DomainesPourCalcul(b).MettreAJourDomaineCalculateur();
+    b.RequetesCacheOccupation->Recalculer(DomainePlein);
     return true;
 }
 

@@ -17,7 +17,9 @@ namespace {
 template <bool APremier> class TConteneurFuzz : public TConteneur {
 public:
     using TConteneur::TConteneur;
-    static QString NomNoeudXML() { return APremier ? QStringLiteral("Classe") : QStringLiteral("Partition"); }
+    static QString NomNoeudXML() {
+        return APremier ? QStringLiteral("Classe") : QStringLiteral("Partition");
+    }
     uint32_t LectureEcritureXML(bool AEcriture, const TPtr<IElementXml> &AElement) override {
         uint32_t id = FNum;
         LectureEcritureCardinal(AEcriture, QStringLiteral("id"), AElement, id, 0, true);
@@ -83,7 +85,8 @@ void Essayer(const QByteArray &AOctets) {
     }
     const QByteArray ecrit = SansRefus("écriture", [&] { return Ecrire(*premier); });
     std::unique_ptr<TLu> second = SansRefus("relecture", [&] { return Lire(ecrit); });
-    VerifierEgaux("document réécrit", ecrit, SansRefus("réécriture", [&] { return Ecrire(*second); }));
+    VerifierEgaux("document réécrit", ecrit,
+                  SansRefus("réécriture", [&] { return Ecrire(*second); }));
     Verifier("paramètres relus égaux", second->Info.ComparerParametres(premier->Info));
 }
 
@@ -108,8 +111,11 @@ QList<QByteArray> Graines() {
     i.FServices[0] = {8, 8, 100, true};
     i.FJoursConcernesDemiPension = {0, 1, 3};
     i.FRecreationsActives = {TypeRecreation{0, QStringLiteral("Pause"), 3, false, OCR_Matin}};
-    i.FCalendriers = {TypeInfoCalendrier{Trimestriel, QStringLiteral("T"), 1,
-                                         {{QStringLiteral("P1"), TypeDomaine::FromArray({1, 2}), true}}}};
+    i.FCalendriers = {
+        TypeInfoCalendrier{Trimestriel,
+                           QStringLiteral("T"),
+                           1,
+                           {{QStringLiteral("P1"), TypeDomaine::FromArray({1, 2}), true}}}};
     i.FNomSite = {QStringLiteral("Principal"), QStringLiteral("Annexe")};
     i.FCouleurs = {0, 255};
     i.FHasTrajet = {{false, true}, {true, false}};
