@@ -3,6 +3,9 @@
 
 #include "services/infobase/ErreursInfoBase.h"
 
+#include "school/BaseEcoleEssai.h"
+#include "school/cours/JourDeCycle.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -106,4 +109,18 @@ TEST(TextesInfoBase, JournalDesErreurs) {
               u"Premier :\n  Classe 3->7: Objet manquant\n  Classe 3->7: Objet manquant\n"_s);
     EXPECT_ANY_THROW(
         EcrireErreursDansFichier(dossier.filePath(u"absent/e.txt"_s), QString(), erreurs));
+}
+
+// The default half-board days are exactly the cycle's days the base marks, in any order.
+TEST(TextesInfoBase, JoursDemiPensionParDefaut) {
+    TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    for (int32_t i = 0; i < 5; ++i) {
+        TypeJourDeCycle j = base->XiJourDeCycle->Defaut();
+        j.Indice = i;
+        j.ConcerneParDemiPension = i == 1 || i == 3;
+        base->XiJourDeCycle->Creer(j);
+    }
+    EXPECT_TRUE(JoursDemiPensionParDefaut({3, 1}, *base));
+    EXPECT_FALSE(JoursDemiPensionParDefaut({1}, *base));
+    EXPECT_FALSE(JoursDemiPensionParDefaut({1, 3, 4}, *base));
 }
