@@ -1,13 +1,23 @@
 // An InfoBase document read with its parameters and generic containers, written, read again
 // and written again: a refused document is a normal outcome; an accepted one must go
-// through again unchanged and compare equal.
+// through again unchanged and compare equal, then go into a fresh in-memory base, which the
+// base's services may refuse, but then leave no new base current.
 
 #include "core/CibleFuzz.h"
 
 #include "services/infobase/AttributsInfoBase.h"
 #include "services/infobase/CorrespondanceAbstraite.h"
 #include "services/infobase/ErreursInfoBase.h"
+#include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
+#include "services/registre/RegistreServicesVuz.h"
+
+#include "school/BaseEcoleEssai.h"
+
+#include "data/base/BaseCourante.h"
+
+#include "core/services/Interlocuteur.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
 
 #include "core/socle/Exceptions.h"
 
@@ -76,6 +86,37 @@ QByteArray Ecrire(TLu &ALu) {
     return d->saveToBytes(QStringLiteral("UTF-8"), false);
 }
 
+// A school base served by the registry's services, as the in-memory factory is given.
+struct TBaseServieFuzz {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TPtr<TInterlocuteur> Interlocuteur = Creer<TInterlocuteur>(FonctionHoteServices);
+    TBaseServieFuzz() {
+        Base->SetListeProxies(Interlocuteur->GetListeProxies());
+        Interlocuteur->Activer(true);
+        InstancierServicesVuz(*Interlocuteur, *Base);
+    }
+    ~TBaseServieFuzz() {
+        RetirerServicesVuz(*Base);
+        Interlocuteur->Activer(false);
+        Base->SetListeProxies(nullptr);
+    }
+};
+
+void CreerDansUneBase(TLu &ALu) {
+    std::unique_ptr<TBaseServieFuzz> servie;
+    TFabriqueBaseMemoire fabrique([&] {
+        servie = std::make_unique<TBaseServieFuzz>();
+        return TPtr<TBaseViVur>(servie->Base.get());
+    });
+    const uint32_t avant = NumeroBaseCourante();
+    try {
+        Verifier("base créée", CreerBaseDepuisDocument(*ALu.Correspondance, ALu.Info, fabrique,
+                                                       QString(), QString()) != nullptr);
+    } catch (const Exception &) {
+        Verifier("aucune base nouvelle courante", NumeroBaseCourante() == avant);
+    }
+}
+
 void Essayer(const QByteArray &AOctets) {
     std::unique_ptr<TLu> premier;
     try {
@@ -88,6 +129,7 @@ void Essayer(const QByteArray &AOctets) {
     VerifierEgaux("document réécrit", ecrit,
                   SansRefus("réécriture", [&] { return Ecrire(*second); }));
     Verifier("paramètres relus égaux", second->Info.ComparerParametres(premier->Info));
+    CreerDansUneBase(*second);
 }
 
 QList<QByteArray> Graines() {
