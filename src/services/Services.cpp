@@ -4,6 +4,7 @@
 #include "services/classes/ServiceClasse.h"
 #include "services/classes/ServicePartition.h"
 #include "services/cours/APICoursNormal.h"
+#include "services/infobase/ErreursInfoBase.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/parties/ExceptionsLienParties.h"
 #include "services/parties/ServicePartieDeClasse.h"
@@ -26,5 +27,6 @@ void InitialiserServicesMetier() {
     DeclarerErreursLienParties();
     DeclarerRefusPartiesDeClasse();
     TServiceGestionDEP::DeclarerRefus();
+    DeclarerErreursInfoBase();
     DeclarerCoucheDemarree(QStringLiteral("services"));
 }

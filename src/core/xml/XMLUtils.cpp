@@ -4,6 +4,7 @@
 #include "core/socle/Locale.h"
 #include "core/texte/Encodage.h"
 #include "core/xml/ListesXml.h"
+#include "core/xml/NoeudXml.h"
 #include "core/xml/OutilsLibxml.h"
 #include "core/xml/XMLFormateur.h"
 
@@ -22,6 +23,13 @@ TPtr<IDocumentXml> DocumentDe(const TPtr<INoeudXml> &ANoeud) {
 QString NomEncodage(const TEncodage *AEncodage) { return AEncodage ? AEncodage->Nom() : QString(); }
 
 } // namespace
+
+int32_t LigneDuNoeud(const TPtr<INoeudXml> &ANoeud) {
+    TNoeudXmlBase *interne = ANoeud ? NoeudInterne(ANoeud.get()) : nullptr;
+    if (!interne || !interne->Noeud()) return 0;
+    const long ligne = xmlGetLineNo(interne->Noeud());
+    return ligne > 0 && ligne <= INT32_MAX ? int32_t(ligne) : 0;
+}
 
 TPtr<IListeNoeudsXml> SelectionnerNoeuds(const TPtr<INoeudXml> &ANoeud, const QString &AChemin) {
     return ANoeud ? ANoeud->selectNodes(AChemin) : ListeNoeudsVide();

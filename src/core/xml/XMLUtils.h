@@ -40,6 +40,10 @@ TPtr<INoeudXml> PremierCDATA(const TPtr<INoeudXml> &ANoeud, const QString &AChem
 // same node type (and of the same name when AMemeNom).
 int32_t PositionParmiFreres(const TPtr<INoeudXml> &ANoeud, bool AMemeNom);
 
+// The line of the document text where the node began when it was loaded; 0 for a node made
+// in memory or of another implementation. Readers of outside documents name it in errors.
+int32_t LigneDuNoeud(const TPtr<INoeudXml> &ANoeud);
+
 // A null (or invalid) AValeur removes the attribute; any other value is set as text.
 void EcrireAttribut(const TPtr<INoeudXml> &ANoeud, const QString &ANom, const QVariant &AValeur);
 

@@ -73,6 +73,7 @@
 #include "services/placement/ServicePlacementParBatch.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
+#include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceRelationCoursSubstitut.h"
 #include "services/substituts/ServiceSubstitutDirect.h"
@@ -556,7 +557,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSessionRencontre"},
         {2, "TServiceSimulation"},
         {2, "TServiceSimulationRepartitionEleve"},
-        {2, "TServiceSite"},
+        {2, "TServiceSite", &Fabriquer<TServiceSite>},
         {2, "TServiceSituation"},
         {2, "TServiceSousCategorieObjetDossier"},
         {2, "TServiceSousFamille"},
@@ -578,7 +579,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSurMatiere"},
         {2, "TServiceSymptomeMedical"},
         {2, "TServiceThematiqueEPI"},
-        {2, "TServiceTrajetSite"},
+        {2, "TServiceTrajetSite", &Fabriquer<TServiceTrajetSite>},
         {2, "TServiceTravailAFaire"},
         {2, "TServiceTypeDeStage"},
         {2, "TServiceTypeInterventionInfirmerie"},

@@ -1,0 +1,17 @@
+#include "services/infobase/DocumentsInfoBaseEssai.h"
+
+#include <gtest/gtest.h>
+
+TPtr<IDocumentXml> DocumentEssai(const QString &ATexte) {
+    TPtr<IDocumentXml> d = CreerDocumentXml();
+    EXPECT_TRUE(d->loadXML(ATexte)) << d->parseError().reason.toStdString();
+    return d;
+}
+
+TPtr<IElementXml> ElementEssai(const QString &ATexte) {
+    return DocumentEssai(ATexte)->documentElement();
+}
+
+QString AttributOuAbsent(const TPtr<IElementXml> &AElement, const QString &ANom) {
+    return AElement->hasAttribute(ANom) ? AElement->getAttribute(ANom) : QStringLiteral("<absent>");
+}
