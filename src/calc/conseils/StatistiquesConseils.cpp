@@ -13,6 +13,7 @@
 #include <climits>
 #include <numeric>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -33,7 +34,7 @@ TStatistiquesProfesseur::TStatistiquesProfesseur(const TypeGrille &AGrille)
 void TStatistiquesProfesseur::ClearDynamicStatistics() {
     std::fill(FOccupationsConseils.begin(), FOccupationsConseils.end(), 0);
     std::fill(FOccupationsObligatoireConseils.begin(), FOccupationsObligatoireConseils.end(),
-              false);
+              uint8_t(0));
     FNbJoursLibres = 0;
     FTrousDansSession.clear();
 }
@@ -53,7 +54,7 @@ void TStatistiquesProfesseur::AjouterConseilGenant(int32_t APlace, int32_t ADure
     const int32_t finJour = (APlace / h + 1) * h;
     for (int32_t c = APlace; c < APlace + ADuree && c < finJour; ++c) {
         ++FOccupationsConseils[size_t(c)];
-        if (AObligatoire) FOccupationsObligatoireConseils[size_t(c)] = true;
+        if (AObligatoire) FOccupationsObligatoireConseils[size_t(c)] = 1;
     }
 }
 
@@ -62,7 +63,7 @@ void TStatistiquesProfesseur::AjouterTrou(int32_t ALongueur) {
 }
 
 void TStatistiquesProfesseur::SetJourLibre(int32_t AJour) {
-    if (FGrille.ContientJour(AJour)) FJoursLibres[size_t(AJour)] = true;
+    if (FGrille.ContientJour(AJour)) FJoursLibres[size_t(AJour)] = 1;
 }
 
 void TStatistiquesProfesseur::SetOccupationsCoursAvant(int32_t AJour, int32_t AValeur) {
@@ -76,14 +77,16 @@ void TStatistiquesProfesseur::SetOccupationsCoursApres(int32_t AJour, int32_t AV
 void TStatistiquesProfesseur::CalculerTrousPourJour(int32_t AJour, bool AIgnorerAvant, bool) {
     if (!FGrille.ContientJour(AJour)) return;
     const int32_t h = FGrille.NbHoraires, base = AJour * h;
-    int32_t tete = 0;
-    while (tete < h && CelluleLibre(base + tete)) ++tete;
-    if (tete > h - 1) return;
-    int32_t queue = 0;
-    while (queue < h && CelluleLibre(base + h - 1 - queue)) ++queue;
-    const int32_t derniere = h - 1 - queue;
+    int32_t tete = -1, derniere = -1;
+    for (int32_t s = 0; s < h; ++s)
+        if (!CelluleLibre(base + s)) {
+            if (tete < 0) tete = s;
+            derniere = s;
+        }
+    if (tete < 0) return;
+    // The runs of free cells between the first and the last occupied ones.
     int32_t run = 0;
-    for (int32_t s = tete; s <= derniere; ++s) {
+    for (int32_t s = tete + 1; s < derniere; ++s) {
         if (CelluleLibre(base + s)) {
             ++run;
         } else {
@@ -91,6 +94,7 @@ void TStatistiquesProfesseur::CalculerTrousPourJour(int32_t AJour, bool AIgnorer
             run = 0;
         }
     }
+    AjouterTrou(run);
     if (!AIgnorerAvant && !FJoursLibres[size_t(AJour)])
         AjouterTrou(FOffsetsOccupationsCoursAvant[size_t(AJour)] + tete);
 }
@@ -179,15 +183,22 @@ const TStatistiquesProfesseur *TMoteurStatistiquesConseils::Statistiques(uint32_
 
 void TMoteurStatistiquesConseils::AnalyserSolutionInitiale() {
     FListeCoursConseils.clear();
-    FRessourcesConseils.clear();
+    FConseils.clear();
     FStatistiquesProfesseurs.clear();
     TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
+    struct TLien {
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        bool Obligatoire;
+    };
+    std::vector<std::vector<TLien>> liens;
+    std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> indices;
     for (uint32_t c :
          FBase.RequetesSessionsConseil->EnsembleCoursConseilsDeLaSession(FNumeroSession)) {
         const TypeCours *cours = FBase.XiCours->Get(c);
         if (!cours || !EstPoseOuImpose(cours->Etat)) continue;
         FListeCoursConseils.append(c);
-        std::vector<TRessourceConseil> &ressources = FRessourcesConseils[c];
+        std::vector<TLien> &l = liens.emplace_back();
         for (uint32_t n : relations.RelationsDuCours(c)) {
             const TypeRelationCoursRessource &r = relations.GetExistant(n);
             if ((r.DomaineRelation * FDomaineCycleSession).EstVide()) continue;
@@ -195,13 +206,54 @@ void TMoteurStatistiquesConseils::AnalyserSolutionInitiale() {
                 r.GenreRessource != TypeGenreRessource::Salle &&
                 r.GenreRessource != TypeGenreRessource::Personnel)
                 continue;
-            ressources.push_back({r.GenreRessource, r.NumeroRessource, r.RessourceObligatoire});
+            l.push_back({r.GenreRessource, r.NumeroRessource, r.RessourceObligatoire});
+            indices.try_emplace({r.GenreRessource, r.NumeroRessource}, int32_t(indices.size()));
             if (r.GenreRessource == TypeGenreRessource::Professeur)
                 FStatistiquesProfesseurs.try_emplace(r.NumeroRessource, FGrille);
         }
     }
+    // The dictionary is complete: its records no longer move.
+    for (qsizetype i = 0; i < FListeCoursConseils.size(); ++i) {
+        TConseil &k = FConseils.emplace_back(TConseil{FListeCoursConseils[i], {}, {}});
+        for (const TLien &l : liens[size_t(i)]) {
+            k.Ressources.push_back(indices.at({l.Genre, l.Numero}));
+            if (l.Genre == TypeGenreRessource::Professeur)
+                k.Professeurs.emplace_back(&FStatistiquesProfesseurs.at(l.Numero), l.Obligatoire);
+        }
+    }
+    FNbRessourcesConseils = int32_t(indices.size());
     LireCoursDesProfesseurs();
+    LireCoursGenants(indices);
     AnalyserSolutionCourrante();
+}
+
+void TMoteurStatistiquesConseils::LireCoursGenants(
+    const std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> &AIndices) {
+    FSemainesGenantes.clear();
+    FRessourcesGenantes.clear();
+    const int32_t cases = std::max(FGrille.NbCases(), 0);
+    const double heure = double(FBase.ParametresGrille->GetDureePlaceEnMinutes()) / 60.0;
+    TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
+    for (uint32_t c : FBase.RequetesSessionsConseil->CoursQuiGenentLaSession(FNumeroSession)) {
+        const TypeCours *cours = FBase.XiCours->Get(c);
+        if (!cours) continue;
+        const int32_t premiere = int32_t(FRessourcesGenantes.size());
+        for (uint32_t n : relations.RelationsDuCours(c)) {
+            const TypeRelationCoursRessource &r = relations.GetExistant(n);
+            const auto i = AIndices.find({r.GenreRessource, r.NumeroRessource});
+            if (i != AIndices.end()) FRessourcesGenantes.push_back(i->second * cases);
+        }
+        const int32_t nombre = int32_t(FRessourcesGenantes.size()) - premiere;
+        if (nombre == 0) continue;
+        for (const TypePlaceEtDuree &p : FBase.RequetesPlacesSessionConseil->PlacesDansLaSession(
+                 FNumeroSession, FBase.XiCours->GetPlaceEtDuree(c))) {
+            const int32_t debut = std::max(int32_t(p.Place), 0),
+                          fin = std::min(int32_t(p.Place + p.Duree), cases);
+            if (debut < fin)
+                FSemainesGenantes.push_back(
+                    {debut, fin, double(cours->Duree) * heure, premiere, nombre});
+        }
+    }
 }
 
 void TMoteurStatistiquesConseils::LireCoursDesProfesseurs() {
@@ -243,16 +295,17 @@ void TMoteurStatistiquesConseils::LireCoursDesProfesseurs() {
 
 void TMoteurStatistiquesConseils::AnalyserSolutionCourrante() {
     for (auto &[prof, stats] : FStatistiquesProfesseurs) stats.ClearDynamicStatistics();
-    for (uint32_t c : FListeCoursConseils) {
-        const TypeCours *cours = FBase.XiCours->Get(c);
+    const int32_t cases = std::max(FGrille.NbCases(), 0);
+    FCellulesConseils.assign(size_t(FNbRessourcesConseils) * size_t(cases), 0);
+    for (const TConseil &k : FConseils) {
+        const TypeCours *cours = FBase.XiCours->Get(k.Cours);
         if (!cours || !EstPoseOuImpose(cours->Etat)) continue;
-        for (const TRessourceConseil &r : FRessourcesConseils[c]) {
-            if (r.Genre != TypeGenreRessource::Professeur) continue;
-            const auto i = FStatistiquesProfesseurs.find(r.Numero);
-            if (i != FStatistiquesProfesseurs.end())
-                i->second.AjouterConseilGenant(int32_t(cours->Place), int32_t(cours->Duree),
-                                               r.Obligatoire);
-        }
+        const int32_t place = int32_t(cours->Place), duree = int32_t(cours->Duree);
+        for (const auto &[stats, obligatoire] : k.Professeurs)
+            stats->AjouterConseilGenant(place, duree, obligatoire);
+        for (int32_t r : k.Ressources)
+            for (int32_t x = std::max(place, 0); x < place + duree && x < cases; ++x)
+                FCellulesConseils[size_t(r) * size_t(cases) + size_t(x)] = 1;
     }
     for (auto &[prof, stats] : FStatistiquesProfesseurs) {
         stats.CalculerTrous(FDebutSessionAvantDebutJournee, FFinSessionApresFinJournee);
@@ -263,35 +316,16 @@ void TMoteurStatistiquesConseils::AnalyserSolutionCourrante() {
 
 // An ordinary course counts, each week it falls within the session, when a placed council
 // of the session takes one of its teachers, rooms or staff over one of its slots.
-double TMoteurStatistiquesConseils::HeuresCoursAnnulees() {
-    const double minutes = double(FBase.ParametresGrille->GetDureePlaceEnMinutes());
-    TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
+double TMoteurStatistiquesConseils::HeuresCoursAnnulees() const {
     double heures = 0;
-    for (uint32_t c : FBase.RequetesSessionsConseil->CoursQuiGenentLaSession(FNumeroSession)) {
-        const TypeCours *cours = FBase.XiCours->Get(c);
-        if (!cours) continue;
-        std::set<std::pair<TypeGenreRessource, uint32_t>> siennes;
-        for (uint32_t n : relations.RelationsDuCours(c)) {
-            const TypeRelationCoursRessource &r = relations.GetExistant(n);
-            siennes.insert({r.GenreRessource, r.NumeroRessource});
-        }
-        const TypeListePlaceEtDuree semaines =
-            FBase.RequetesPlacesSessionConseil->PlacesDansLaSession(
-                FNumeroSession, FBase.XiCours->GetPlaceEtDuree(c));
-        for (const TypePlaceEtDuree &p : semaines) {
-            bool annule = false;
-            for (uint32_t k : FListeCoursConseils) {
-                const TypeCours *conseil = FBase.XiCours->Get(k);
-                if (!conseil || !EstPoseOuImpose(conseil->Etat)) continue;
-                if (conseil->Place >= p.Place + p.Duree ||
-                    p.Place >= conseil->Place + conseil->Duree)
-                    continue;
-                for (const TRessourceConseil &r : FRessourcesConseils[k])
-                    if (siennes.count({r.Genre, r.Numero})) annule = true;
-                if (annule) break;
-            }
-            if (annule) heures += double(cours->Duree) * minutes / 60.0;
-        }
+    const uint8_t *cellules = FCellulesConseils.data();
+    for (const TSemaineGenante &g : FSemainesGenantes) {
+        bool annule = false;
+        for (int32_t i = g.PremiereRessource; i < g.PremiereRessource + g.NbRessources && !annule;
+             ++i)
+            for (int32_t x = g.Debut; x < g.Fin && !annule; ++x)
+                annule = cellules[FRessourcesGenantes[size_t(i)] + x] != 0;
+        if (annule) heures += g.Heures;
     }
     return heures;
 }

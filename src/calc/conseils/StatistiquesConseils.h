@@ -62,13 +62,14 @@ private:
 
     TypeGrille FGrille;
     int32_t FNbJoursLibres = 0;
-    std::vector<bool> FJoursLibres;
+    // Bytes rather than bits: these are filled and read at every analysis.
+    std::vector<uint8_t> FJoursLibres;
     std::vector<int32_t> FTrousDansSession;
     std::vector<int32_t> FOffsetsOccupationsCoursAvant;
     std::vector<int32_t> FOffsetsOccupationsCoursApres;
     std::vector<uint32_t> FOccupationsNumeroCours;
     std::vector<int32_t> FOccupationsConseils;
-    std::vector<bool> FOccupationsObligatoireConseils;
+    std::vector<uint8_t> FOccupationsObligatoireConseils;
 };
 
 // The totals of one placement: one entry per teacher, in the engine's order.
@@ -104,13 +105,25 @@ public:
     const TStatistiquesProfesseur *Statistiques(uint32_t AProfesseur) const;
 
 private:
-    struct TRessourceConseil {
-        TypeGenreRessource Genre;
-        uint32_t Numero;
-        bool Obligatoire;
+    // A placed council of the session: its teachers' records and the dense numbers of its
+    // teachers, rooms and staff (those the hindered courses are checked against).
+    struct TConseil {
+        uint32_t Cours;
+        std::vector<std::pair<TStatistiquesProfesseur *, bool>> Professeurs;
+        std::vector<int32_t> Ressources;
+    };
+    // One week of an ordinary course hindering the session: its cells (session places),
+    // its hours, and where its resources that attend a council start in
+    // FRessourcesGenantes (each as the offset of its cells in FCellulesConseils).
+    struct TSemaineGenante {
+        int32_t Debut, Fin;
+        double Heures;
+        int32_t PremiereRessource, NbRessources;
     };
     void LireCoursDesProfesseurs();
-    double HeuresCoursAnnulees();
+    void
+    LireCoursGenants(const std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> &AIndices);
+    double HeuresCoursAnnulees() const;
 
     TBaseViVur &FBase;
     uint32_t FNumeroSession;
@@ -119,8 +132,12 @@ private:
     TypeDomaine FDomaineCycleSession;
     TypeGrille FGrille;
     TCardinalDynArray FListeCoursConseils;
-    // Per council course, its teachers, rooms and staff over the session's weeks.
-    std::map<uint32_t, std::vector<TRessourceConseil>> FRessourcesConseils;
+    std::vector<TConseil> FConseils;
+    std::vector<TSemaineGenante> FSemainesGenantes;
+    std::vector<int32_t> FRessourcesGenantes;
+    int32_t FNbRessourcesConseils = 0;
+    // Per dense resource and cell, whether a council takes it: rebuilt by each analysis.
+    std::vector<uint8_t> FCellulesConseils;
     bool FFinSessionApresFinJournee = true;
     bool FDebutSessionAvantDebutJournee = false;
     std::map<uint32_t, TStatistiquesProfesseur> FStatistiquesProfesseurs;
