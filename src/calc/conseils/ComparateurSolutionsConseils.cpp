@@ -9,6 +9,13 @@
 namespace {
 
 int32_t Somme(const std::vector<int32_t> &A) { return std::accumulate(A.begin(), A.end(), 0); }
+// The same sum as over the extracted array, without making it: the comparer runs once per
+// solution found.
+int32_t Somme(const TCumulStatistiquesRessources &A, int32_t TCumulStatistiquesRessource::*AChamp) {
+    int32_t r = 0;
+    for (const TCumulStatistiquesRessource &i : A.FItems) r += i.*AChamp;
+    return r;
+}
 
 } // namespace
 
@@ -29,11 +36,11 @@ int32_t TComparerStatistiquesConseils::CompareCritere(TypeChoixOptimConseil ACri
     case tcocSuperpositionsConseils:
         switch (FSuperpositionConseils) {
         case tgscSuperposer:
-            return Somme(ExtraitNbSuperpositionsConseils(B)) -
-                   Somme(ExtraitNbSuperpositionsConseils(A));
+            return Somme(B, &TCumulStatistiquesRessource::NbConseilsGenants) -
+                   Somme(A, &TCumulStatistiquesRessource::NbConseilsGenants);
         case tgscEclater:
-            return Somme(ExtraitNbSuperpositionsConseils(A)) -
-                   Somme(ExtraitNbSuperpositionsConseils(B));
+            return Somme(A, &TCumulStatistiquesRessource::NbConseilsGenants) -
+                   Somme(B, &TCumulStatistiquesRessource::NbConseilsGenants);
         case tgscAucun: return 0;
         }
         return 0;

@@ -10,6 +10,7 @@
 #include "school/requetes/RequetesSessionsConseil.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <numeric>
 #include <set>
@@ -29,12 +30,15 @@ TStatistiquesProfesseur::TStatistiquesProfesseur(const TypeGrille &AGrille)
       FOffsetsOccupationsCoursApres(FJoursLibres.size()),
       FOccupationsNumeroCours(size_t(std::max(AGrille.NbCases(), 0))),
       FOccupationsConseils(FOccupationsNumeroCours.size()),
-      FOccupationsObligatoireConseils(FOccupationsNumeroCours.size()) {}
+      FOccupationsObligatoireConseils(FOccupationsNumeroCours.size()),
+      FMasquesCours(FJoursLibres.size()), FMasquesConseils(FJoursLibres.size()),
+      FAvecMasques(AGrille.NbHoraires <= 64) {}
 
 void TStatistiquesProfesseur::ClearDynamicStatistics() {
     std::fill(FOccupationsConseils.begin(), FOccupationsConseils.end(), 0);
     std::fill(FOccupationsObligatoireConseils.begin(), FOccupationsObligatoireConseils.end(),
               uint8_t(0));
+    std::fill(FMasquesConseils.begin(), FMasquesConseils.end(), uint64_t(0));
     FNbJoursLibres = 0;
     FTrousDansSession.clear();
 }
@@ -43,7 +47,10 @@ void TStatistiquesProfesseur::AjouterCoursGenant(const TypeCoordGrille &ACoord, 
                                                  uint32_t ACours) {
     for (int32_t i = 0; i < ADuree; ++i) {
         const int32_t c = FGrille._Lineariser(TypeCoordGrille{ACoord.Jour, ACoord.Horaire + i});
-        if (c >= 0) FOccupationsNumeroCours[size_t(c)] = ACours;
+        if (c < 0) continue;
+        FOccupationsNumeroCours[size_t(c)] = ACours;
+        if (FAvecMasques && ACours)
+            FMasquesCours[size_t(ACoord.Jour)] |= uint64_t(1) << (ACoord.Horaire + i);
     }
 }
 
@@ -54,6 +61,7 @@ void TStatistiquesProfesseur::AjouterConseilGenant(int32_t APlace, int32_t ADure
     const int32_t finJour = (APlace / h + 1) * h;
     for (int32_t c = APlace; c < APlace + ADuree && c < finJour; ++c) {
         ++FOccupationsConseils[size_t(c)];
+        if (FAvecMasques) FMasquesConseils[size_t(c / h)] |= uint64_t(1) << (c % h);
         if (AObligatoire) FOccupationsObligatoireConseils[size_t(c)] = 1;
     }
 }
@@ -78,23 +86,37 @@ void TStatistiquesProfesseur::CalculerTrousPourJour(int32_t AJour, bool AIgnorer
     if (!FGrille.ContientJour(AJour)) return;
     const int32_t h = FGrille.NbHoraires, base = AJour * h;
     int32_t tete = -1, derniere = -1;
-    for (int32_t s = 0; s < h; ++s)
-        if (!CelluleLibre(base + s)) {
-            if (tete < 0) tete = s;
-            derniere = s;
+    if (FAvecMasques) {
+        const uint64_t m = FMasquesCours[size_t(AJour)] | FMasquesConseils[size_t(AJour)];
+        if (!m) return;
+        tete = std::countr_zero(m);
+        derniere = 63 - std::countl_zero(m);
+        // The runs of free slots between the first and the last occupied ones.
+        uint64_t libres = ~m & ((uint64_t(1) << derniere) - 1) & ~((uint64_t(2) << tete) - 1);
+        while (libres) {
+            const int32_t debut = std::countr_zero(libres);
+            const int32_t longueur = std::countr_one(libres >> debut);
+            AjouterTrou(longueur);
+            libres &= ~(((uint64_t(1) << longueur) - 1) << debut);
         }
-    if (tete < 0) return;
-    // The runs of free cells between the first and the last occupied ones.
-    int32_t run = 0;
-    for (int32_t s = tete + 1; s < derniere; ++s) {
-        if (CelluleLibre(base + s)) {
-            ++run;
-        } else {
-            AjouterTrou(run);
-            run = 0;
+    } else {
+        for (int32_t s = 0; s < h; ++s)
+            if (!CelluleLibre(base + s)) {
+                if (tete < 0) tete = s;
+                derniere = s;
+            }
+        if (tete < 0) return;
+        int32_t run = 0;
+        for (int32_t s = tete + 1; s < derniere; ++s) {
+            if (CelluleLibre(base + s)) {
+                ++run;
+            } else {
+                AjouterTrou(run);
+                run = 0;
+            }
         }
+        AjouterTrou(run);
     }
-    AjouterTrou(run);
     if (!AIgnorerAvant && !FJoursLibres[size_t(AJour)])
         AjouterTrou(FOffsetsOccupationsCoursAvant[size_t(AJour)] + tete);
 }
@@ -110,15 +132,22 @@ void TStatistiquesProfesseur::CalculerJoursLibres() {
     for (int32_t j = 0; j < FGrille.NbJours; ++j) {
         if (!FJoursLibres[size_t(j)]) continue;
         bool vide = true;
-        for (int32_t s = 0; s < h && vide; ++s) vide = CelluleLibre(j * h + s);
+        if (FAvecMasques)
+            vide = !(FMasquesCours[size_t(j)] | FMasquesConseils[size_t(j)]);
+        else
+            for (int32_t s = 0; s < h && vide; ++s) vide = CelluleLibre(j * h + s);
         if (vide) ++FNbJoursLibres;
     }
 }
 
 int32_t TStatistiquesProfesseur::GetNbSuperpositionConseils() const {
     int32_t r = 0;
-    for (int32_t n : FOccupationsConseils)
-        if (n > 1) r += n - 1;
+    const int32_t h = FGrille.NbHoraires;
+    for (int32_t j = 0; j < FGrille.NbJours; ++j) {
+        if (FAvecMasques && !FMasquesConseils[size_t(j)]) continue;
+        for (int32_t c = j * h; c < (j + 1) * h; ++c)
+            if (FOccupationsConseils[size_t(c)] > 1) r += FOccupationsConseils[size_t(c)] - 1;
+    }
     return r;
 }
 
@@ -213,6 +242,8 @@ void TMoteurStatistiquesConseils::AnalyserSolutionInitiale() {
         }
     }
     // The dictionary is complete: its records no longer move.
+    FProfesseurs.clear();
+    for (auto &[prof, stats] : FStatistiquesProfesseurs) FProfesseurs.push_back(&stats);
     for (qsizetype i = 0; i < FListeCoursConseils.size(); ++i) {
         TConseil &k = FConseils.emplace_back(TConseil{FListeCoursConseils[i], {}, {}});
         for (const TLien &l : liens[size_t(i)]) {
@@ -229,31 +260,40 @@ void TMoteurStatistiquesConseils::AnalyserSolutionInitiale() {
 
 void TMoteurStatistiquesConseils::LireCoursGenants(
     const std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> &AIndices) {
-    FSemainesGenantes.clear();
-    FRessourcesGenantes.clear();
     const int32_t cases = std::max(FGrille.NbCases(), 0);
     const double heure = double(FBase.ParametresGrille->GetDureePlaceEnMinutes()) / 60.0;
     TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
+    // (resource * cells + cell, week) pairs first, then grouped by their index.
+    std::vector<std::pair<int32_t, int32_t>> paires;
+    FGenantes = TIndexSemainesGenantes();
     for (uint32_t c : FBase.RequetesSessionsConseil->CoursQuiGenentLaSession(FNumeroSession)) {
         const TypeCours *cours = FBase.XiCours->Get(c);
         if (!cours) continue;
-        const int32_t premiere = int32_t(FRessourcesGenantes.size());
+        std::vector<int32_t> ressources;
         for (uint32_t n : relations.RelationsDuCours(c)) {
             const TypeRelationCoursRessource &r = relations.GetExistant(n);
             const auto i = AIndices.find({r.GenreRessource, r.NumeroRessource});
-            if (i != AIndices.end()) FRessourcesGenantes.push_back(i->second * cases);
+            if (i != AIndices.end()) ressources.push_back(i->second);
         }
-        const int32_t nombre = int32_t(FRessourcesGenantes.size()) - premiere;
-        if (nombre == 0) continue;
+        if (ressources.empty()) continue;
         for (const TypePlaceEtDuree &p : FBase.RequetesPlacesSessionConseil->PlacesDansLaSession(
                  FNumeroSession, FBase.XiCours->GetPlaceEtDuree(c))) {
             const int32_t debut = std::max(int32_t(p.Place), 0),
                           fin = std::min(int32_t(p.Place + p.Duree), cases);
-            if (debut < fin)
-                FSemainesGenantes.push_back(
-                    {debut, fin, double(cours->Duree) * heure, premiere, nombre});
+            if (debut >= fin) continue;
+            const int32_t semaine = int32_t(FGenantes.Heures.size());
+            FGenantes.Heures.push_back(double(cours->Duree) * heure);
+            for (int32_t r : ressources)
+                for (int32_t x = debut; x < fin; ++x) paires.emplace_back(r * cases + x, semaine);
         }
     }
+    std::sort(paires.begin(), paires.end());
+    FGenantes.Debuts.assign(size_t(FNbRessourcesConseils) * size_t(cases) + 1, 0);
+    for (const auto &[i, semaine] : paires) ++FGenantes.Debuts[size_t(i) + 1];
+    for (size_t i = 1; i < FGenantes.Debuts.size(); ++i)
+        FGenantes.Debuts[i] += FGenantes.Debuts[i - 1];
+    for (const auto &[i, semaine] : paires) FGenantes.Semaines.push_back(semaine);
+    FGenantes.Marques.assign(FGenantes.Heures.size(), 0);
 }
 
 void TMoteurStatistiquesConseils::LireCoursDesProfesseurs() {
@@ -294,9 +334,13 @@ void TMoteurStatistiquesConseils::LireCoursDesProfesseurs() {
 }
 
 void TMoteurStatistiquesConseils::AnalyserSolutionCourrante() {
-    for (auto &[prof, stats] : FStatistiquesProfesseurs) stats.ClearDynamicStatistics();
+    for (TStatistiquesProfesseur *stats : FProfesseurs) stats->ClearDynamicStatistics();
     const int32_t cases = std::max(FGrille.NbCases(), 0);
-    FCellulesConseils.assign(size_t(FNbRessourcesConseils) * size_t(cases), 0);
+    double heures = 0;
+    if (++FGenantes.Marque == 0) {
+        std::fill(FGenantes.Marques.begin(), FGenantes.Marques.end(), 0u);
+        FGenantes.Marque = 1;
+    }
     for (const TConseil &k : FConseils) {
         const TypeCours *cours = FBase.XiCours->Get(k.Cours);
         if (!cours || !EstPoseOuImpose(cours->Etat)) continue;
@@ -304,36 +348,28 @@ void TMoteurStatistiquesConseils::AnalyserSolutionCourrante() {
         for (const auto &[stats, obligatoire] : k.Professeurs)
             stats->AjouterConseilGenant(place, duree, obligatoire);
         for (int32_t r : k.Ressources)
-            for (int32_t x = std::max(place, 0); x < place + duree && x < cases; ++x)
-                FCellulesConseils[size_t(r) * size_t(cases) + size_t(x)] = 1;
+            for (int32_t x = std::max(place, 0); x < place + duree && x < cases; ++x) {
+                const size_t i = size_t(r) * size_t(cases) + size_t(x);
+                for (int32_t e = FGenantes.Debuts[i]; e < FGenantes.Debuts[i + 1]; ++e) {
+                    const int32_t semaine = FGenantes.Semaines[size_t(e)];
+                    if (FGenantes.Marques[size_t(semaine)] == FGenantes.Marque) continue;
+                    FGenantes.Marques[size_t(semaine)] = FGenantes.Marque;
+                    heures += FGenantes.Heures[size_t(semaine)];
+                }
+            }
     }
-    for (auto &[prof, stats] : FStatistiquesProfesseurs) {
-        stats.CalculerTrous(FDebutSessionAvantDebutJournee, FFinSessionApresFinJournee);
-        stats.CalculerJoursLibres();
+    for (TStatistiquesProfesseur *stats : FProfesseurs) {
+        stats->CalculerTrous(FDebutSessionAvantDebutJournee, FFinSessionApresFinJournee);
+        stats->CalculerJoursLibres();
     }
-    FNbHeuresCoursAnnulees = HeuresCoursAnnulees();
-}
-
-// An ordinary course counts, each week it falls within the session, when a placed council
-// of the session takes one of its teachers, rooms or staff over one of its slots.
-double TMoteurStatistiquesConseils::HeuresCoursAnnulees() const {
-    double heures = 0;
-    const uint8_t *cellules = FCellulesConseils.data();
-    for (const TSemaineGenante &g : FSemainesGenantes) {
-        bool annule = false;
-        for (int32_t i = g.PremiereRessource; i < g.PremiereRessource + g.NbRessources && !annule;
-             ++i)
-            for (int32_t x = g.Debut; x < g.Fin && !annule; ++x)
-                annule = cellules[FRessourcesGenantes[size_t(i)] + x] != 0;
-        if (annule) heures += g.Heures;
-    }
-    return heures;
+    // An ordinary course counts, each week it falls within the session, when a placed
+    // council of the session takes one of its teachers, rooms or staff over one of its slots.
+    FNbHeuresCoursAnnulees = heures;
 }
 
 TCumulStatistiquesRessources TMoteurStatistiquesConseils::GetCumulStatistiquesRessources() const {
-    std::vector<const TStatistiquesProfesseur *> profs;
-    for (const auto &[prof, stats] : FStatistiquesProfesseurs) profs.push_back(&stats);
-    TCumulStatistiquesRessources r = TCumulStatistiquesRessources::Create(profs);
+    TCumulStatistiquesRessources r = TCumulStatistiquesRessources::Create(
+        std::vector<const TStatistiquesProfesseur *>(FProfesseurs.begin(), FProfesseurs.end()));
     r.SetNbHeuresCoursAnnules(FNbHeuresCoursAnnulees);
     return r;
 }

@@ -70,6 +70,11 @@ private:
     std::vector<uint32_t> FOccupationsNumeroCours;
     std::vector<int32_t> FOccupationsConseils;
     std::vector<uint8_t> FOccupationsObligatoireConseils;
+    // Per day, one bit per slot occupied by a course, by a council: the scans of gaps and
+    // free days read these when a day has 64 slots at most (always, in practice).
+    std::vector<uint64_t> FMasquesCours;
+    std::vector<uint64_t> FMasquesConseils;
+    bool FAvecMasques;
 };
 
 // The totals of one placement: one entry per teacher, in the engine's order.
@@ -112,18 +117,19 @@ private:
         std::vector<std::pair<TStatistiquesProfesseur *, bool>> Professeurs;
         std::vector<int32_t> Ressources;
     };
-    // One week of an ordinary course hindering the session: its cells (session places),
-    // its hours, and where its resources that attend a council start in
-    // FRessourcesGenantes (each as the offset of its cells in FCellulesConseils).
-    struct TSemaineGenante {
-        int32_t Debut, Fin;
-        double Heures;
-        int32_t PremiereRessource, NbRessources;
+    // The weeks of the ordinary courses hindering the session, by (dense resource, cell)
+    // of a council resource they take: FSemaines[FDebuts[i] .. FDebuts[i + 1]) for index
+    // i = resource * cells + cell. A week counts once per analysis (FMarques).
+    struct TIndexSemainesGenantes {
+        std::vector<int32_t> Debuts;
+        std::vector<int32_t> Semaines;
+        std::vector<double> Heures;
+        std::vector<uint32_t> Marques;
+        uint32_t Marque = 0;
     };
     void LireCoursDesProfesseurs();
     void
     LireCoursGenants(const std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> &AIndices);
-    double HeuresCoursAnnulees() const;
 
     TBaseViVur &FBase;
     uint32_t FNumeroSession;
@@ -133,13 +139,12 @@ private:
     TypeGrille FGrille;
     TCardinalDynArray FListeCoursConseils;
     std::vector<TConseil> FConseils;
-    std::vector<TSemaineGenante> FSemainesGenantes;
-    std::vector<int32_t> FRessourcesGenantes;
+    TIndexSemainesGenantes FGenantes;
     int32_t FNbRessourcesConseils = 0;
-    // Per dense resource and cell, whether a council takes it: rebuilt by each analysis.
-    std::vector<uint8_t> FCellulesConseils;
     bool FFinSessionApresFinJournee = true;
     bool FDebutSessionAvantDebutJournee = false;
     std::map<uint32_t, TStatistiquesProfesseur> FStatistiquesProfesseurs;
+    // Its records in its order, walked by each analysis.
+    std::vector<TStatistiquesProfesseur *> FProfesseurs;
     double FNbHeuresCoursAnnulees = 0;
 };
