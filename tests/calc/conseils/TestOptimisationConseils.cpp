@@ -5,6 +5,7 @@
 #include "calc/conseils/Optimiseur.h"
 #include "calc/conseils/ParametresOptimisationConseils.h"
 #include "calc/contraintes/AssouplissementsEssai.h"
+#include "calc/grille/InfoGrilleBloc.h"
 
 #include "school/conseils/IndisponibiliteConseil.h"
 #include "school/parametres/ParametresCalculateur.h"
@@ -289,6 +290,41 @@ TEST_F(OptimisationConseils, BornesEtRefus) {
         ASSERT_EQ(k.Fins.size(), 1u);
         EXPECT_EQ(k.Fins[0].Raison, cResolPasseVide);
     }
+}
+
+// Two councils of Dupont's, each with free places: the optimiser's runs end at the first
+// question when asked to stop, and refuse a forced commit.
+TEST_F(OptimisationConseils, Interruptions) {
+    const TCardinalDynArray conseils{ConseilDupont(P(0, 0)), ConseilDupont(P(2, 4))};
+    const auto avant = Lignes();
+    {
+        SCOPED_TRACE("an interruption ends the run after its iteration");
+        TPlaceurResoluteurConseil p(*Base, Session, Max(1));
+        TControleOptimisationEssai k(*Base);
+        k.Interrompre = [] { return true; };
+        TOptimiseur o;
+        o.Optimiser(conseils, p, k, 0, nullptr, {});
+        EXPECT_EQ(o.NbTours(), 1);
+        EXPECT_EQ(k.Tours, 0);
+        ASSERT_FALSE(k.Fins.empty());
+        EXPECT_EQ(k.Fins.back().Raison, cResolAbort);
+    }
+    {
+        SCOPED_TRACE("a commit forced by the developer's switch is an error");
+        TPlaceurResoluteurConseil p(*Base, Session, Max(1));
+        TControleOptimisationEssai k(*Base);
+        k.Accepter = [](const TCardinalDynArray &) { return 0; };
+        k.Interrompre = [] { return InterruptionDebug = true, false; };
+        TOptimiseur o;
+        try {
+            o.Optimiser(conseils, p, k, 0, nullptr, {});
+            ADD_FAILURE() << "no error";
+        } catch (const ENotSupportedException &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Ne pas forcer le commit en optimisation !"));
+        }
+        InterruptionDebug = false;
+    }
+    EXPECT_EQ(Lignes(), avant);
 }
 
 // Dupont's councils on three days: free days first, the optimiser gathers them, never ends
