@@ -2,6 +2,7 @@
 
 #include "calc/contrats/DescriptionDateEffet.h"
 #include "calc/contrats/DescriptionsRefusCours.h"
+#include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/cours/Cours.h"
 #include "school/enseignements/ReaffectabiliteSalle.h"
@@ -11,6 +12,7 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
 
 #include <cstdint>
 
@@ -63,11 +65,14 @@ TAV_INTERFACE_DECRITE(IServiceRessourceCoursDirect, IInterface,
                       TAV_METHODES_IServiceRessourceCoursDirect)
 
 // The courses of class councils. Placer puts one at APlace of its session's grid (ADuree 0
-// keeps its duration).
+// keeps its duration). DepositionnerTableau takes councils off the grid: nil when every one
+// was, else the refusals (a locked council stays unless AForcerSiVerrouile).
 #define TAV_METHODES_IServiceCoursConseilDeClasse(METHODE)                                         \
     METHODE(void, Depositionner, (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AForcer))        \
     METHODE(void, Placer, (ENTREE, uint32_t, ANumeroCours), (ENTREE, TypeEtatCours, AEtat),        \
-            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree), (ENTREE, bool, AForcer))
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree), (ENTREE, bool, AForcer))       \
+    METHODE(TPtr<IResultat>, DepositionnerTableau, (OUVERT, uint32_t, ATableauCours),              \
+            (ENTREE, bool, AForcerSiVerrouile), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceCoursConseilDeClasse, IInterface,
                       "{59599289-C1B3-4880-ACDE-586A420248D4}",
                       TAV_METHODES_IServiceCoursConseilDeClasse)

@@ -91,6 +91,11 @@ public:
     void Placer(uint32_t ANumeroCours, TypeEtatCours, uint32_t, uint32_t, bool) override {
         Noter(QStringLiteral("Placer"), ANumeroCours);
     }
+    TPtr<IResultat> DepositionnerTableau(std::span<const uint32_t> ATableauCours, bool,
+                                         TypeOptionOperationTableau) override {
+        for (uint32_t c : ATableauCours) Noter(QStringLiteral("Depositionner"), c);
+        return {};
+    }
     void AffecterDomainesFrequences(const TypeDateEffet &, const TypeDomaine &ADomaineQz1,
                                     const TypeDomaine &ADomaineQz2, bool,
                                     TCardinalDynArray &ACoursDepositionnes) override {

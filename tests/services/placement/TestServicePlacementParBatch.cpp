@@ -55,6 +55,11 @@ public:
         Appels.append(QStringLiteral("placer %1 %2").arg(ANumeroCours).arg(APlace));
         Ecrire(*BaseViVur(), ANumeroCours, AEtat, APlace);
     }
+    TPtr<IResultat> DepositionnerTableau(std::span<const uint32_t> ATableauCours, bool,
+                                         TypeOptionOperationTableau) override {
+        for (uint32_t c : ATableauCours) Depositionner(c, false);
+        return {};
+    }
 
 protected:
     void DefinirProxies() override {
