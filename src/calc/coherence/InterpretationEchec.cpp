@@ -1,5 +1,6 @@
 #include "calc/coherence/InterpretationEchec.h"
 
+#include "calc/noyau/ValeursPlaces.h"
 #include "calc/traces/NomsAffichage.h"
 #include "core/numerique/Mathematique.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -179,15 +180,9 @@ const TypeDiagnostics &TInterpretationEchec::FamilleOccupation() {
     static const TypeDiagnostics f{DiagOccupe, DiagOccupeVerrouilleDure};
     return f;
 }
+// The same causes of unavailability as the blue range of the evaluation.
 const TypeDiagnostics &TInterpretationEchec::FamilleIndisponibilite() {
-    static const TypeDiagnostics f{
-        DiagIndisponibiliteSoupleClasse,  DiagIndisponibiliteSoupleProf,
-        DiagIndisponibiliteSoupleSalle,   DiagIndisponibiliteSoupleCours,
-        DiagIndisponibiliteCours,         DiagChoixSemaineCours,
-        DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
-        DiagIndisponibiliteEtablissement, DiagIndisponibiliteSouplePersonnel,
-        DiagIndisponibiliteSoupleMateriel};
-    return f;
+    return DiagnosticsIndisponibilite();
 }
 const TypeDiagnostics &TInterpretationEchec::FamilleMaximaRessource() {
     static const TypeDiagnostics f{
