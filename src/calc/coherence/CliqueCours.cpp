@@ -85,9 +85,25 @@ TypeEnsembleRessourceEx TEnumerateurSousEnsembleRessourcesEx::GetCurrent() {
 TCliqueCoursGenerator::TCliqueCoursGenerator(const TGrapheCours &AGraphe, TypeDomaine ADomaine,
                                              TypeSetPeriode APeriodesCours)
     : FGraphe(AGraphe), FDomaine(ADomaine), FPeriodesCours(APeriodesCours),
-      FEnumerateurSousEnsemble(GetListeSousEnsembleRessourceEx(ADomaine, CardinaliteMinSousEnsemble,
-                                                               CardinaliteMaxSousEnsemble),
-                               CardinaliteMinSousEnsemble) {}
+      // The index is filled before the initial sets are read from it.
+      FEnumerateurSousEnsemble(
+          (IndexerCouvrants(), GetListeSousEnsembleRessourceEx(ADomaine, CardinaliteMinSousEnsemble,
+                                                               CardinaliteMaxSousEnsemble)),
+          CardinaliteMinSousEnsemble) {}
+
+void TCliqueCoursGenerator::IndexerCouvrants() {
+    FCouvrantsNoeuds.resize(size_t(FGraphe.NombreNoeuds()));
+    for (int32_t n = 0; n < FGraphe.NombreNoeuds(); ++n) {
+        FCouvrantsNoeuds[size_t(n)] =
+            RessourcesExCouvrantDomaine(FGraphe.GetNoeud(n).FRessourcesExDomaine, FDomaine);
+        for (const TypeRessourceEx &r : FCouvrantsNoeuds[size_t(n)])
+            FNoeudsDeRessource[r].push_back(n);
+    }
+    FCouvrantsAretes.resize(size_t(FGraphe.NombreAretes()));
+    for (int32_t e = 0; e < FGraphe.NombreAretes(); ++e)
+        FCouvrantsAretes[size_t(e)] =
+            RessourcesExCouvrantDomaine(FGraphe.GetArete(e).FRessourcesExDomaine, FDomaine);
+}
 
 std::vector<TypeEnsembleRessourceEx>
 TCliqueCoursGenerator::GetListeSousEnsembleRessourceEx(TypeDomaine ADomaine, int32_t AMin,
@@ -96,7 +112,9 @@ TCliqueCoursGenerator::GetListeSousEnsembleRessourceEx(TypeDomaine ADomaine, int
     for (int32_t n = 0; n < FGraphe.NombreNoeuds(); ++n)
         for (const int32_t e : FGraphe.AretesAdjacentes(n)) {
             TypeEnsembleRessourceEx s =
-                RessourcesExCouvrantDomaine(FGraphe.GetArete(e).FRessourcesExDomaine, ADomaine);
+                ADomaine == FDomaine ? FCouvrantsAretes[size_t(e)]
+                                     : RessourcesExCouvrantDomaine(
+                                           FGraphe.GetArete(e).FRessourcesExDomaine, ADomaine);
             if (s.Count() >= AMin && s.Count() <= AMax) vus.insert(std::move(s));
         }
     // Smallest first; a set included in a later one is left out, its subsets being the
@@ -116,6 +134,21 @@ TCliqueCoursGenerator::GetListeSousEnsembleRessourceEx(TypeDomaine ADomaine, int
     return r;
 }
 
+bool TCliqueCoursGenerator::Porte(const TypeEnsembleRessourceExDomaine &ARessources,
+                                  const TypeEnsembleRessourceEx &AR, TypeDomaine AD) {
+    int32_t j = 0;
+    const int32_t n = ARessources.Count();
+    for (const TypeRessourceEx &r : AR) {
+        bool trouve = false;
+        // Items of one resource follow each other, by domain.
+        while (j < n && ARessources[j].RessourceEx < r) ++j;
+        for (; j < n && ARessources[j].RessourceEx == r; ++j)
+            if (AD <= ARessources[j].Domaine) trouve = true;
+        if (!trouve) return false;
+    }
+    return true;
+}
+
 bool TCliqueCoursGenerator::ConstruireClique(const TypeEnsembleRessourceEx &AR, TypeDomaine AD,
                                              std::vector<uint32_t> &ANumeros,
                                              std::vector<TypeGenrePeriode> &APeriodes,
@@ -125,34 +158,58 @@ bool TCliqueCoursGenerator::ConstruireClique(const TypeEnsembleRessourceEx &AR, 
     auto accepte = [&](int32_t ANoeud) {
         return FPeriodesCours.Contient(FGraphe.GetNoeud(ANoeud).FPeriode);
     };
+    const bool indexe = AD == FDomaine;
+    auto noeudPorte = [&](int32_t ANoeud) {
+        return indexe ? AR <= FCouvrantsNoeuds[size_t(ANoeud)]
+                      : Porte(FGraphe.GetNoeud(ANoeud).FRessourcesExDomaine, AR, AD);
+    };
+    auto aretePorte = [&](int32_t AArete) {
+        return indexe ? AR <= FCouvrantsAretes[size_t(AArete)]
+                      : Porte(FGraphe.GetArete(AArete).FRessourcesExDomaine, AR, AD);
+    };
     int32_t graine = -1;
-    for (int32_t n = 0; n < FGraphe.NombreNoeuds() && graine < 0; ++n)
-        if (accepte(n) && Porte(FGraphe.GetNoeud(n).FRessourcesExDomaine, AR, AD)) graine = n;
+    if (indexe && AR.Count() > 0) {
+        // Only the nodes carrying the first resource can carry the set.
+        const auto liste = FNoeudsDeRessource.find(AR[0]);
+        if (liste != FNoeudsDeRessource.end())
+            for (const int32_t n : liste->second)
+                if (accepte(n) && noeudPorte(n)) {
+                    graine = n;
+                    break;
+                }
+    } else {
+        for (int32_t n = 0; n < FGraphe.NombreNoeuds() && graine < 0; ++n)
+            if (accepte(n) && noeudPorte(n)) graine = n;
+    }
     if (graine < 0) return false;
-    std::vector<int32_t> membres{graine}, pile{graine};
-    std::vector<bool> visites(size_t(FGraphe.NombreNoeuds()), false);
+    // Marks of this walk: 1 visited, 2 member (a member is visited too).
+    std::vector<uint8_t> &marques = FMarques;
+    marques.assign(size_t(FGraphe.NombreNoeuds()), 0);
+    std::vector<int32_t> &pile = FPile;
+    pile.assign(1, graine);
+    marques[size_t(graine)] = 2;
+    int32_t membres = 1;
     ANumeros.push_back(FGraphe.GetNoeud(graine).FNumeroCours);
     APeriodes.push_back(FGraphe.GetNoeud(graine).FPeriode);
-    std::vector<int32_t> candidats;
     while (!pile.empty()) {
         const int32_t n = pile.back();
         pile.pop_back();
-        visites[size_t(n)] = true;
-        candidats = membres;
+        const bool membre = marques[size_t(n)] == 2;
+        if (!membre) marques[size_t(n)] = 1;
+        // A pair has one edge at most: the members met through carrying edges are counted.
+        int32_t rencontres = 0;
         for (const int32_t e : FGraphe.AretesAdjacentes(n)) {
-            const TAreteCours &arete = FGraphe.GetArete(e);
-            if (!Porte(arete.FRessourcesExDomaine, AR, AD)) continue;
-            const int32_t m = arete.GetAutreSommet(n);
-            if (!accepte(m)) continue;
-            const auto c = std::find(candidats.begin(), candidats.end(), m);
-            if (c != candidats.end())
-                candidats.erase(c);
-            else if (!visites[size_t(m)])
+            const int32_t m = FGraphe.GetArete(e).GetAutreSommet(n);
+            if (marques[size_t(m)] == 1 || !accepte(m) || !aretePorte(e)) continue;
+            if (marques[size_t(m)] == 2)
+                ++rencontres;
+            else
                 pile.push_back(m);
         }
-        // Joined by carrying edges to every member: n joins the group (the seed is one).
-        if (candidats.empty() && n != graine) {
-            membres.push_back(n);
+        // Joined by carrying edges to every member: n joins the group.
+        if (!membre && rencontres == membres) {
+            marques[size_t(n)] = 2;
+            ++membres;
             ANumeros.push_back(FGraphe.GetNoeud(n).FNumeroCours);
             APeriodes.push_back(FGraphe.GetNoeud(n).FPeriode);
         }

@@ -6,6 +6,7 @@
 #include "school/types/RessourceEx.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -97,13 +98,23 @@ public:
                           int32_t AMin = NombreMinCoursClique) const;
 
 private:
-    bool Porte(const TypeEnsembleRessourceExDomaine &ARessources, const TypeEnsembleRessourceEx &AR,
-               TypeDomaine AD) const {
-        return AR <= RessourcesExCouvrantDomaine(ARessources, AD);
-    }
+    // AR is included in the resources of ARessources whose weeks cover AD: both sets are
+    // sorted by resource, so one merge walk answers without building the covering set.
+    static bool Porte(const TypeEnsembleRessourceExDomaine &ARessources,
+                      const TypeEnsembleRessourceEx &AR, TypeDomaine AD);
+
+    // The resources covering the analysed weeks, per node and per edge, and the nodes
+    // carrying each resource in position order: built once, as every group is grown over
+    // those weeks.
+    void IndexerCouvrants();
 
     const TGrapheCours &FGraphe;
     TypeDomaine FDomaine;
     TypeSetPeriode FPeriodesCours;
+    std::vector<TypeEnsembleRessourceEx> FCouvrantsNoeuds, FCouvrantsAretes;
+    std::map<TypeRessourceEx, std::vector<int32_t>> FNoeudsDeRessource;
+    // Working storage of the clique walk, kept from one group to the next.
+    mutable std::vector<uint8_t> FMarques;
+    mutable std::vector<int32_t> FPile;
     TEnumerateurSousEnsembleRessourcesEx FEnumerateurSousEnsemble;
 };

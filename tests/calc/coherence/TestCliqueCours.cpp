@@ -69,6 +69,12 @@ TEST(CliqueCours, EnsemblesInitiauxSansLesInclusEtSousEnsemblesDansLOrdre) {
     TCliqueCoursGenerator gen(g.Graphe, DomaineClique, Toutes);
     EXPECT_EQ(gen.GetListeSousEnsembleRessourceEx(DomaineClique, 1, 8),
               (std::vector<TypeEnsembleRessourceEx>{Ens({Prof(1), Cla(1)})}));
+    // The resource shared over part of the weeks carries a group over those weeks only.
+    std::vector<uint32_t> numeros;
+    std::vector<P> periodes;
+    EXPECT_FALSE(gen.ConstruireClique(Ens({Cla(7)}), DomaineClique, numeros, periodes));
+    EXPECT_TRUE(gen.ConstruireClique(Ens({Cla(7)}), Semaines(1, 2), numeros, periodes));
+    EXPECT_EQ(numeros, (std::vector<uint32_t>{1, 3}));
     std::vector<std::pair<TypeEnsembleRessourceEx, std::vector<uint32_t>>> groupes;
     TCliqueCours c;
     while (gen.GenererSuivante(c)) groupes.emplace_back(c.FRessourcesEx, c.FNumerosCours);
