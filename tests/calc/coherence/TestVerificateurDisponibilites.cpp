@@ -1,6 +1,8 @@
 #include "calc/coherence/VerificateurDisponibilites.h"
 
 #include "calc/coherence/EcoleGrapheEssai.h"
+#include "calc/contrats/ProgressionVerificateur.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/occupation/RequetesContraintes.h"
@@ -147,4 +149,51 @@ TEST_F(TDisponibilitesEssai, PlagesDuJourEtDemiPension) {
     // half board, and its run starts at its first place.
     EXPECT_EQ(d.DisposCumulees(0), (std::vector<uint32_t>{4u, 2u}));
     EXPECT_EQ(d.DisposCumulees(1), d.DisposCumulees(0));
+}
+
+namespace {
+
+struct TProgressionEnsemblesEssai : TObjetInterfacable, IProgressionEnsemblesVerificateur {
+    TAV_INTERFACES(TProgressionEnsemblesEssai, TObjetInterfacable,
+                   IProgressionEnsemblesVerificateur)
+public:
+    TProgressionEnsemblesEssai() : TObjetInterfacable(true) {}
+    void FixerNombreEnsembles(int32_t A) override { Appels.push_back({0, A}); }
+    void FixerEnsembleCourant(int32_t A) override { Appels.push_back({1, A}); }
+    void FixerNombreSousEnsembles(int32_t A) override { Appels.push_back({2, A}); }
+    void FixerSousEnsembleCourant(int32_t A) override { Appels.push_back({3, A}); }
+    std::vector<std::pair<int, int32_t>> Appels;
+};
+
+} // namespace
+
+TEST_F(TDisponibilitesEssai, LesDureesNeTiennentPasDansLesPlages) {
+    // Usable runs of at most two places: 0-1, 3-4, 6-7, six places a week in all.
+    const uint32_t p = Prof();
+    Ligne(GA_Professeur, p, 2, 2, GD_IndisponibiliteDure);
+    Ligne(GA_Professeur, p, 5, 5, GD_IndisponibiliteDure);
+    Ligne(GA_Professeur, p, 8, PlacesParCycle - 1, GD_IndisponibiliteDure);
+    CoursAvec(3, {{G::Professeur, p}});
+    CoursAvec(3, {{G::Professeur, p}});
+    TProgressionEnsemblesEssai progression;
+    auto verifier = [&](bool APlages) {
+        TVerificateurDisponibilites v(TGrapheCoursFactory(*Base, Annee).GetGraphe(), *Base, Annee,
+                                      {}, &progression, APlages);
+        const R r = v.Verifier();
+        std::vector<std::pair<P, TypeDiagnosticProblemeDisponibilite>> problemes;
+        for (const TProblemeDisponibilite &k : v.Problemes())
+            problemes.emplace_back(k.FPeriode, k.FDiagnosticProblemeDisponibilite);
+        return std::make_pair(r, problemes);
+    };
+    // The total fits: only the packing test finds the fault, once per week kind.
+    EXPECT_EQ(verifier(false).first, R::Reussi);
+    const auto [r, problemes] = verifier(true);
+    EXPECT_EQ(r, R::Echec);
+    EXPECT_EQ(problemes, (std::vector<std::pair<P, TypeDiagnosticProblemeDisponibilite>>{
+                             {P::SemaineAB, dpdPlageDisponibilite},
+                             {P::SemaineA, dpdPlageDisponibilite},
+                             {P::SemaineB, dpdPlageDisponibilite}}));
+    // One initial set, {P}, of one subset, handed out first.
+    EXPECT_EQ(std::vector(progression.Appels.end() - 4, progression.Appels.end()),
+              (std::vector<std::pair<int, int32_t>>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
 }
