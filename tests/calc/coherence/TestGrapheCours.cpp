@@ -56,8 +56,9 @@ TEST_F(TGrapheCoursEssai, SeulsLesCoursNormauxNonPeresDuDomaineSontDesNoeuds) {
 
 TEST_F(TGrapheCoursEssai, AretesSelonLesRessourcesPartagees) {
     const uint32_t p = Prof(), c = Classe();
-    uint32_t sansLignes = 0, multiple = 0;
+    uint32_t sansLignes = 0, multiple = 0, partie = 0;
     Construire([&] {
+        partie = Partie(c, QStringLiteral("G1"));
         sansLignes = TEcoleCalculEssai::Prof(QStringLiteral("Sans"));
         multiple =
             Base->XiSalle->Creer(TypeSalle{0, QStringLiteral("Grp"), 3, 30, 0, false, {}, 0});
@@ -90,6 +91,13 @@ TEST_F(TGrapheCoursEssai, AretesSelonLesRessourcesPartagees) {
          DomainePlein,
          DomainePlein,
          {}},
+        // A class part is judged on its class's rows.
+        {"partie de classe",
+         {{G::PartieDivision, partie}},
+         {{G::PartieDivision, partie}},
+         DomainePlein,
+         DomainePlein,
+         {{RessourceEx(PartieEx, partie), Annee}}},
         {"salle de plusieurs occurrences",
          {{G::Salle, multiple}},
          {{G::Salle, multiple}},
