@@ -92,7 +92,7 @@ bool TVTypeDomaine::InitialisationSession() {
     if (!avecA && avecB) FTavIndispoCours[0] = FTavIndispoCours[1];
     if (!avecB && avecA) FTavIndispoCours[1] = FTavIndispoCours[0];
     FTavIndispoRessourceEtCours = FTavIndispo;
-    for (size_t w = 0; w < 2; ++w)
+    for (size_t w = 0; w < 2 && !FTavIndispoCours[w].isEmpty(); ++w)
         for (qsizetype p = 0;
              p < FTavIndispoRessourceEtCours[w].size() && p < FTavIndispoCours[w].size(); ++p)
             FTavIndispoRessourceEtCours[w][p] |= FTavIndispoCours[w][p];
@@ -101,7 +101,15 @@ bool TVTypeDomaine::InitialisationSession() {
 }
 
 void TVTypeDomaine::CalculerIndisponibilitesCours() {
+    // Left empty (nothing closed) unless every course has rows of its own over the weeks.
+    FTavIndispoCours = {};
     TBaseViVur &base = Verificateur()->Base();
+    for (int32_t i = 0; i < FListeCours.Count(); ++i)
+        if (base.XiDisponibilite
+                ->NumerosDisponibilitesSurDomaine(
+                    static_cast<TVCours *>(FListeCours.Items(i))->NumeroXi(), GA_Cours, FDomaine)
+                .isEmpty())
+            return;
     TRequetesCalculDisponibilite &calcul = *base.RequetesCalculDisponibilite;
     calcul.InitialiserDisponibilites(FTavIndispoCours);
     const size_t places = size_t(FTavIndispoCours[0].size());
@@ -110,13 +118,9 @@ void TVTypeDomaine::CalculerIndisponibilitesCours() {
                                            std::vector<bool>(places, true)};
     TypeTAVRessource grille;
     for (int32_t i = 0; i < FListeCours.Count(); ++i) {
-        const uint32_t numero = static_cast<TVCours *>(FListeCours.Items(i))->NumeroXi();
-        // A course without rows over the weeks opens every place.
-        if (base.XiDisponibilite->NumerosDisponibilitesSurDomaine(numero, GA_Cours, FDomaine)
-                .isEmpty())
-            return;
         calcul.InitialiserDisponibilites(grille);
-        calcul.AjouterDisponibilitesArticle(GA_Cours, numero, FDomaine, grille);
+        calcul.AjouterDisponibilitesArticle(
+            GA_Cours, static_cast<TVCours *>(FListeCours.Items(i))->NumeroXi(), FDomaine, grille);
         for (size_t w = 0; w < 2; ++w)
             for (size_t p = 0; p < places && p < size_t(grille[w].size()); ++p)
                 if ((grille[w][qsizetype(p)] & MasqueIndispoCours) == 0) ferme[w][p] = false;
