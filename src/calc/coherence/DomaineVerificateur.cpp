@@ -8,6 +8,8 @@
 #include "calc/coherence/ZonesVerificateur.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/occupation/RequetesCalculDisponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
 
 #include <algorithm>
@@ -49,6 +51,8 @@ bool LireLignes(TVRessource &ARessource, std::initializer_list<TypeLigneLimite> 
 const TypeDiagnostics Poids4{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
                              DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir};
 const TypeDiagnostics Indispos{DiagIndisponibiliteCours, DiagIndisponibiliteDureRessource};
+// The soft and hard marks: what closes a place of a course's own grid.
+constexpr uint32_t MasqueIndispoCours = MarqueIndisponibiliteSouple | MarqueIndisponibiliteDure;
 const TypeDiagnostics MembresLimites{DiagMaximumHoraireRessourceJourneeAB,
                                      DiagMaximumHoraireRessourceMatinAB,
                                      DiagMaximumHoraireRessourceSoirAB,
@@ -84,8 +88,46 @@ bool TVTypeDomaine::InitialisationSession() {
     const bool avecB = !FDomaine.EstDisjoint(annee.GetDomaineFrequence(TypeFrequencePlace::QZ2));
     if (!avecA && avecB) FTavIndispo[0] = FTavIndispo[1];
     if (!avecB && avecA) FTavIndispo[1] = FTavIndispo[0];
+    CalculerIndisponibilitesCours();
+    if (!avecA && avecB) FTavIndispoCours[0] = FTavIndispoCours[1];
+    if (!avecB && avecA) FTavIndispoCours[1] = FTavIndispoCours[0];
+    FTavIndispoRessourceEtCours = FTavIndispo;
+    for (size_t w = 0; w < 2 && !FTavIndispoCours[w].isEmpty(); ++w)
+        for (qsizetype p = 0;
+             p < FTavIndispoRessourceEtCours[w].size() && p < FTavIndispoCours[w].size(); ++p)
+            FTavIndispoRessourceEtCours[w][p] |= FTavIndispoCours[w][p];
     FInitialise = true;
     return true;
+}
+
+void TVTypeDomaine::CalculerIndisponibilitesCours() {
+    // Left empty (nothing closed) unless every course has rows of its own over the weeks.
+    FTavIndispoCours = {};
+    TBaseViVur &base = Verificateur()->Base();
+    for (int32_t i = 0; i < FListeCours.Count(); ++i)
+        if (base.XiDisponibilite
+                ->NumerosDisponibilitesSurDomaine(
+                    static_cast<TVCours *>(FListeCours.Items(i))->NumeroXi(), GA_Cours, FDomaine)
+                .isEmpty())
+            return;
+    TRequetesCalculDisponibilite &calcul = *base.RequetesCalculDisponibilite;
+    calcul.InitialiserDisponibilites(FTavIndispoCours);
+    const size_t places = size_t(FTavIndispoCours[0].size());
+    // A place stays closed until one course of the list is free there.
+    std::array<std::vector<bool>, 2> ferme{std::vector<bool>(places, true),
+                                           std::vector<bool>(places, true)};
+    TypeTAVRessource grille;
+    for (int32_t i = 0; i < FListeCours.Count(); ++i) {
+        calcul.InitialiserDisponibilites(grille);
+        calcul.AjouterDisponibilitesArticle(
+            GA_Cours, static_cast<TVCours *>(FListeCours.Items(i))->NumeroXi(), FDomaine, grille);
+        for (size_t w = 0; w < 2; ++w)
+            for (size_t p = 0; p < places && p < size_t(grille[w].size()); ++p)
+                if ((grille[w][qsizetype(p)] & MasqueIndispoCours) == 0) ferme[w][p] = false;
+    }
+    for (size_t w = 0; w < 2; ++w)
+        for (size_t p = 0; p < places; ++p)
+            if (ferme[w][p]) FTavIndispoCours[w][qsizetype(p)] = MasqueIndispoCours;
 }
 
 uint32_t TVTypeDomaine::GetCharge(bool AbAvecPoids) const {
@@ -181,10 +223,15 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
     if (!sansLimite && (AReduit * MembresLimites).EstVide() && (AReduit - Indispos).EstVide())
         return true;
 
-    l.AvecIndispo = AReduit.Contient(DiagIndisponibiliteDureRessource);
+    const bool indispoRessource = AReduit.Contient(DiagIndisponibiliteDureRessource),
+               indispoCours = AReduit.Contient(DiagIndisponibiliteCours);
+    l.AvecIndispo = indispoRessource || indispoCours;
+    const TypeTAVRessource &grille = indispoRessource && indispoCours ? FTavIndispoRessourceEtCours
+                                     : indispoCours                   ? FTavIndispoCours
+                                                                      : FTavIndispo;
     TVZones &zones = verificateur.Zones();
     for (uint32_t semaine = 0; semaine < 2; ++semaine)
-        zones.InitTabZonesIndisponibilites(semaine, FTavIndispo[semaine],
+        zones.InitTabZonesIndisponibilites(semaine, grille[semaine],
                                            verificateur.PlacesNonTravailleesSelonDemiPension());
 
     std::vector<TypeCoursZonal> cours;
@@ -231,6 +278,8 @@ void TVTypeDomaine::Reinitialisation() {
     FCharges.fill(0);
     FChargesPoids.fill(0);
     FTavIndispo = {};
+    FTavIndispoCours = {};
+    FTavIndispoRessourceEtCours = {};
     FInitialise = false;
 }
 

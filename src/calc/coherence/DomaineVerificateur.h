@@ -43,9 +43,15 @@ public:
     uint32_t GetCharge(bool AbAvecPoids) const;
 
 private:
+    // The places closed to every course of the list by the courses' own unavailabilities, and
+    // their union with the resource's grid.
+    void CalculerIndisponibilitesCours();
+
     TypeDomaine FDomaine;
     TVListe FListeCours;
     TypeTAVRessource FTavIndispo;
+    TypeTAVRessource FTavIndispoCours;
+    TypeTAVRessource FTavIndispoRessourceEtCours;
     std::array<uint32_t, 4> FCharges{};
     std::array<uint32_t, 4> FChargesPoids{};
     bool FInitialise = false;

@@ -4,6 +4,7 @@
 #include "calc/coherence/DomaineVerificateur.h"
 #include "calc/coherence/EchecVerificateur.h"
 #include "calc/coherence/Verificateur.h"
+#include "calc/conteneurs/Tas.h"
 
 #include "calc/resolution/GenreEchec.h"
 #include "school/base/BaseViVur.h"
@@ -19,7 +20,6 @@
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesRessource.h"
 
-#include <queue>
 #include <set>
 
 namespace {
@@ -355,19 +355,15 @@ uint32_t TVClasse::CliqueMaximum(TBaseViVur &ABaseXi, const TypeDateEffet &ADate
 uint32_t TVClasse::CliqueMaximum(const std::vector<std::pair<uint32_t, uint32_t>> &APartiesDeClasse,
                                  const std::function<bool(uint32_t, uint32_t)> &AEnConflit,
                                  TypeEnsembleCardinal &AMeilleur, uint32_t *AAppels) {
-    // Greatest weight first, equal weights by smaller part number.
-    auto ordre = [](const std::pair<uint32_t, uint32_t> &A,
-                    const std::pair<uint32_t, uint32_t> &B) {
-        return A.first != B.first ? A.first < B.first : A.second > B.second;
-    };
-    std::priority_queue<std::pair<uint32_t, uint32_t>, std::vector<std::pair<uint32_t, uint32_t>>,
-                        decltype(ordre)>
-        tas(ordre, APartiesDeClasse);
+    // Greatest weight first, equal weights by smaller part number. Weights are loads in
+    // places: far below the signed key's range, clamped all the same.
+    TTas tas(true);
+    for (const auto &[p, partie] : APartiesDeClasse)
+        tas.Inserer(int32_t(std::min<uint32_t>(p, INT32_MAX)), partie);
     std::vector<uint32_t> parties, poids;
-    while (!tas.empty()) {
-        poids.push_back(tas.top().first);
-        parties.push_back(tas.top().second);
-        tas.pop();
+    while (tas.Encore()) {
+        poids.push_back(uint32_t(tas.TopCle()));
+        parties.push_back(tas.Extraire());
     }
     const size_t n = parties.size();
     if (AAppels) *AAppels = 0;

@@ -14,3 +14,14 @@ struct IProgressionVerificateur : IInterface {
     // 0 to 100.
     virtual void Progression(uint32_t APourcent) = 0;
 };
+
+// How far the check of the course groups is, told before each group: the initial resource
+// sets and the subsets of the current one (positions from 1). Interruption is asked through
+// the checker's own callback.
+struct IProgressionEnsemblesVerificateur : IInterface {
+    TAV_GUID("{623A9994-767C-46D4-9357-F69E64AB0278}")
+    virtual void FixerNombreEnsembles(int32_t ANombre) = 0;
+    virtual void FixerEnsembleCourant(int32_t ARang) = 0;
+    virtual void FixerNombreSousEnsembles(int32_t ANombre) = 0;
+    virtual void FixerSousEnsembleCourant(int32_t ARang) = 0;
+};

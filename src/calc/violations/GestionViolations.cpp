@@ -27,27 +27,7 @@ using namespace OutilsViolations;
 namespace {
 
 // The diagnostics of the rules between two subjects, whose violations name the rule.
-bool EstDiagnosticMatiere(TypeDiagnostic ADiag) {
-    static const TypeDiagnostics d{DiagSuccessionMatiere,
-                                   DiagMatieresIncompatiblesJournee,
-                                   DiagMatieresIncompatiblesMatin,
-                                   DiagMatieresIncompatiblesSoir,
-                                   DiagMatieresIncompatiblesMatinOuSoir,
-                                   DiagMatieresIncompatiblesDeuxJours,
-                                   DiagMaximumHoraireMatiereJourneeAB,
-                                   DiagMaximumHoraireMatiereMatinAB,
-                                   DiagMaximumHoraireMatiereSoirAB,
-                                   DiagMaximumHoraireMatiereMatinOuSoirAB,
-                                   DiagMaximumHoraireMatiereJourneeQ,
-                                   DiagMaximumHoraireMatiereMatinQ,
-                                   DiagMaximumHoraireMatiereSoirQ,
-                                   DiagMaximumHoraireMatiereMatinOuSoirQ,
-                                   DiagOrdreHebdo,
-                                   DiagEnchainementImposeDemiJournee,
-                                   DiagEnchainementImposeJournee,
-                                   DiagMatieresEcartDj};
-    return d.Contient(ADiag);
-}
+bool EstDiagnosticMatiere(TypeDiagnostic ADiag) { return DiagnosticsMatiere().Contient(ADiag); }
 
 } // namespace
 

@@ -13,6 +13,28 @@ constexpr TypeDiagnostic DiagnosticsPackes[] = {DiagIndisponibiliteSoupleClasse,
 
 } // namespace
 
+const TypeDiagnostics &DiagnosticsMatiere() {
+    static const TypeDiagnostics d{DiagSuccessionMatiere,
+                                   DiagMatieresIncompatiblesJournee,
+                                   DiagMatieresIncompatiblesMatin,
+                                   DiagMatieresIncompatiblesSoir,
+                                   DiagMatieresIncompatiblesMatinOuSoir,
+                                   DiagMatieresIncompatiblesDeuxJours,
+                                   DiagMaximumHoraireMatiereJourneeAB,
+                                   DiagMaximumHoraireMatiereMatinAB,
+                                   DiagMaximumHoraireMatiereSoirAB,
+                                   DiagMaximumHoraireMatiereMatinOuSoirAB,
+                                   DiagMaximumHoraireMatiereJourneeQ,
+                                   DiagMaximumHoraireMatiereMatinQ,
+                                   DiagMaximumHoraireMatiereSoirQ,
+                                   DiagMaximumHoraireMatiereMatinOuSoirQ,
+                                   DiagOrdreHebdo,
+                                   DiagEnchainementImposeDemiJournee,
+                                   DiagEnchainementImposeJournee,
+                                   DiagMatieresEcartDj};
+    return d;
+}
+
 int64_t TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(const TypeDiagnostics &AEnsemble) {
     int64_t r = 0;
     for (size_t bit = 0; bit < std::size(DiagnosticsPackes); ++bit)

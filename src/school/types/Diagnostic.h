@@ -129,6 +129,10 @@ TAV_INFO_TYPE_ENUMERATION(
 using TypeDiagnostics = TEnsembleDe<TypeDiagnostic, DiagAucun, DiagIndisponibiliteSoupleMateriel>;
 TAV_INFO_TYPE_ENSEMBLE(TypeDiagnostics, TypeDiagnostic, 0, 78)
 
+// The rules between two subjects of a class (incompatibilities, maxima, succession, order,
+// chaining and day gaps).
+const TypeDiagnostics &DiagnosticsMatiere();
+
 // The diagnostics not to apply, packed into seven bits: only the soft unavailabilities and
 // the recesses can be held; any other member is lost, and so are bits above 6.
 class TMethodesDiagnosticsANePasAppliquer : public TClasseNonInstanciable {

@@ -773,3 +773,20 @@ TEST_F(TVerificateurEssai, TestsZonauxDuProfesseur) {
         EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
     }
 }
+
+TEST_F(TVerificateurEssai, IndisponibilitesCommunesDesCours) {
+    // A day-long course on every day: a day closed to every course leaves one over; closed to
+    // one course only, another course takes it.
+    const uint32_t p = Prof(u"Cours"_s);
+    const std::vector<uint32_t> cours = Journees(G::Professeur, p, Jours);
+    JourIndisponible(GA_Cours, cours[0], 0);
+    EXPECT_TRUE(Acces()->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p));
+    for (size_t i = 1; i < cours.size(); ++i) JourIndisponible(GA_Cours, cours[i], 0);
+    auto acces = Acces();
+    EXPECT_FALSE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(TVerificateurEchecAcces::PresenceIndisponibilites(e->FDiagnostics),
+              eVIndispoCoursSeulement);
+    EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
+}
