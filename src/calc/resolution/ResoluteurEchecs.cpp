@@ -5,12 +5,19 @@
 #include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/resolution/GenreEchec.h"
+#include "calc/traces/ProfilCalcul.h"
+#include "calc/traces/TracesCalculateur.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresCalculateur.h"
 
 #include "core/socle/ChaineRessource.h"
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,6 +40,37 @@ private:
     TypeDiagnostics FAnciennes;
 };
 
+// The two profiles of a run over all courses while the profiling traces are on: by depth
+// of the search (each node adds to it) and by pass. Written to the trace and the process-wide
+// pointer cleared when the run ends, also on an error.
+class TProfilsResoluteur {
+public:
+    explicit TProfilsResoluteur(bool AActifs) {
+        if (!AActifs) return;
+        FParNiveau = std::make_unique<TProfilCalcul>(true, u"résoluteur par niveau"_s);
+        FParPasse = std::make_unique<TProfilCalcul>(true, u"résoluteur par passe"_s);
+        ProfilResoluteurParNiveau() = FParNiveau.get();
+    }
+    ~TProfilsResoluteur() { ProfilResoluteurParNiveau() = nullptr; }
+    TProfilsResoluteur(const TProfilsResoluteur &) = delete;
+    TProfilsResoluteur &operator=(const TProfilsResoluteur &) = delete;
+
+    TProfilCalcul *ParPasse() const { return FParPasse.get(); }
+    void Tracer() {
+        if (!FParNiveau) return;
+        FParNiveau->Stopper();
+        FParPasse->Stopper();
+        EcrireLigneTrace(u"---------- Profils résoluteur ----------"_s);
+        FParNiveau->TracerProfil({});
+        FParNiveau->TracerProfilParDifferences();
+        FParPasse->TracerProfil({});
+        EcrireLigneTrace(u"---------- fin profils ----------"_s);
+    }
+
+private:
+    std::unique_ptr<TProfilCalcul> FParNiveau, FParPasse;
+};
+
 bool EchecATraiter(const TypeCours &ACours, TypeDomaine ADomaine) {
     return ACours.StatutCours == EnseignementNormal && ACours.Parente != CoursFils &&
            !(ACours.DomainePotentiel * ADomaine).EstVide();
@@ -52,6 +90,13 @@ TypeComptesEchecs CompterEchecs(TBaseViVur &ABase, TypeDomaine ADomaine) {
         if (c.RaisonEchec != Indetermine) ++r.AvecRaison;
     }
     return r;
+}
+
+// A course the search gave up on is set in failure, whatever state it started from (a
+// single-course run is also given courses still to place).
+void MarquerEchec(IServiceCours &AService, uint32_t ACours, TypeRaisonEchec ARaison) {
+    const uint32_t un[] = {ACours};
+    AService.ModifierRaisonEchec(un, ARaison);
 }
 
 void AfficherCompteurs(IProgressionSolutionneur *AProgression, int32_t AEchecs, int32_t AAvecRaison,
@@ -94,6 +139,7 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                              uint32_t ANumeroCours, int32_t ANbPassesMax) {
     const bool tous = ANumeroCours == 0;
     bool resultat = true;
+    TProfilsResoluteur profils(tous && EstTracable(tcProfilage));
     TypeEnsembleCardinal deplaces, traites;
     ReinitialiserRaisonsEchec(ABase, ANumeroCours, ADomaine);
     int32_t aEssayer = tous ? int32_t(NombreEchecsInitial()) : 1;
@@ -120,6 +166,8 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
             niveaux.Incrementer();
             recherche.FLimiteResoluteurAtteinte = false;
             ++passe;
+            std::optional<TProfilCalcul> profilPasse;
+            if (profils.ParPasse()) profilPasse.emplace(false, profils.ParPasse(), passe);
             if (tous && AProgression) AProgression->AfficherPasse(passe, 0);
             const TCardinalDynArray numeros =
                 tous ? ABase.XiCours->TousLesNumeros() : TCardinalDynArray{ANumeroCours};
@@ -149,17 +197,33 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                 }
                 TypeCoursADeposer e = recherche.CoursADeposerDe(n, 1);
                 e.DomaineTraitement = domaine;
+                const bool trace = EstTracable(tcResoluteur);
+                if (trace)
+                    TracerLigneFormatee(
+                        u"~~~~~~ Résoluteur appelé pour cours en échec %u, passe %u"_s, n,
+                        uint32_t(passe));
+                if (profilPasse) profilPasse->Lancer();
                 const bool place = recherche.RechercheMeilleurePlace(e);
+                if (profilPasse) profilPasse->Stopper();
                 if (!tous) aEssayer = place ? 0 : 1;
                 if (!place) {
+                    if (trace)
+                        TracerLigneFormatee(u"~~~~~~ !!! Echec non résolu pour cours %u"_s, n);
                     resultat = false;
-                    if (!recherche.FLimiteResoluteurAtteinte && !EstInterrompu(AProgression)) {
-                        service->StockerRaisonEchec(n, AucuneSolution);
-                        if (!tous) aEssayer = 0;
-                    } else {
-                        service->StockerRaisonEchec(n, Indetermine);
+                    // At the deepest level no later pass can search further: the failure
+                    // is final there too, else the course would stay to try for ever.
+                    const bool final =
+                        !recherche.FLimiteResoluteurAtteinte ||
+                        recherche.NiveauRecursiviteEffectif() >= cNiveauRecursiviteLimite;
+                    if (!EstInterrompu(AProgression)) {
+                        MarquerEchec(*service, n, final ? AucuneSolution : Indetermine);
+                        if (final && !tous) aEssayer = 0;
+                    } else if (c.Etat == EnEchec) {
+                        // Stopped: the course is tried again by the next run.
+                        MarquerEchec(*service, n, Indetermine);
                     }
                 } else {
+                    if (trace) TracerLigneFormatee(u"~~~~~~ Echec résolu pour cours %u"_s, n);
                     deplaces.Add(recherche.FCoursDeplacesDernierSucces);
                     if (AProgression) AProgression->CoursTraite();
                 }
@@ -176,8 +240,19 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
             }
         }
     }
+    profils.Tracer();
     ACoursDeplaces.Add(deplaces);
     const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
+    // A stopped run that leaves courses to place has not succeeded, though no course of its
+    // last pass was refused: its callers would otherwise take them for placed.
+    if (EstInterrompu(AProgression)) {
+        if (tous)
+            resultat = resultat && e.Echecs == e.AvecRaison;
+        else if (ABase.XiCours->Existe(ANumeroCours)) {
+            const TypeEtatCours etat = ABase.XiCours->GetExistant(ANumeroCours).Etat;
+            if (etat != Pose && etat != Impose) resultat = false;
+        }
+    }
     if (tous) {
         AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, traites.Count(), aEssayer);
         NombreEchecsInitial() = uint32_t(e.Echecs);

@@ -17,7 +17,8 @@ class TProgressionEssai : public TObjetInterfacable, public IProgressionSolution
 public:
     TProgressionEssai() : TObjetInterfacable(true) {}
     std::set<int32_t> Passes;
-    bool InterruptionDemandee() override { return false; }
+    bool Interrompre = false;
+    bool InterruptionDemandee() override { return Interrompre; }
     void AfficherPasse(int32_t APasse, int32_t) override {
         if (APasse) Passes.insert(APasse);
     }
@@ -119,21 +120,36 @@ TEST_F(TResoluteurEchecsEssai, EchecResoluEnUnePasse) {
 }
 
 // A failure at the depth limit is retried one level deeper unless the pass limit stops it;
-// a failure without it is final after one pass.
+// a failure without it is final after one pass, and so is one at the deepest level (the
+// kind whose removals stop at depth 2 reaches the limit at every pass).
 TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
     struct Cas {
         const char *nom;
+        TypeResolutionOptimisation genre;
         bool chaine;
         bool impose;
+        bool tous;
         int32_t passesMax;
         bool resultat;
         std::set<int32_t> passes;
         TypeRaisonEchec raison;
     };
+    const std::set<int32_t> jusquAuPlusProfond{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const Cas cas[] = {
-        {"plus profond", true, false, 0, true, {1, 2}, Indetermine},
-        {"une passe permise", true, false, 1, false, {1}, Indetermine},
-        {"sans solution", false, true, 0, false, {1}, AucuneSolution},
+        {"plus profond", roResolutionCours, true, false, false, 0, true, {1, 2}, Indetermine},
+        {"une passe permise", roResolutionCours, true, false, false, 1, false, {1}, Indetermine},
+        {"sans solution", roResolutionCours, false, true, false, 0, false, {1}, AucuneSolution},
+        {"au plus profond, un cours", roResoluteurIntegreSolutionEchec, true, false, false, 0,
+         false, jusquAuPlusProfond, AucuneSolution},
+        {"au plus profond, tous les cours",
+         roResoluteurIntegreSolutionEchec,
+         true,
+         false,
+         true,
+         0,
+         false,
+         {},
+         AucuneSolution},
     };
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.nom);
@@ -145,13 +161,15 @@ TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
             Base->XiCours->Modifier(D, l);
             t->Commit();
         }
+        NombreEchecsInitial() = 1;
         TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
         TypeEnsembleCardinal deplaces;
-        EXPECT_EQ(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
-                                       progression.get(), Annee, {}, false, deplaces, C,
-                                       k.passesMax),
+        EXPECT_EQ(ResoudreCoursEnEchec(*Base, TypeDateEffet(), k.genre, {}, progression.get(),
+                                       Annee, {}, false, deplaces, k.tous ? 0 : C, k.passesMax),
                   k.resultat);
-        EXPECT_EQ(progression->Passes, k.passes);
+        if (!k.tous) {
+            EXPECT_EQ(progression->Passes, k.passes);
+        }
         if (k.resultat) {
             EXPECT_EQ(Ligne(C).Place, 2u);
             EXPECT_EQ(Ligne(D).Place, 7u);
@@ -161,6 +179,97 @@ TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
             EXPECT_EQ(Ligne(D).Place, 2u);
         }
         EXPECT_TRUE(SansChevauchement(*Base));
+        Recommencer();
+    }
+}
+
+// A course still to place that the run gives up on is set in failure by the run itself; a
+// stopped run answers false while its course is not placed and leaves the rows as they were.
+TEST_F(TResoluteurEchecsEssai, CoursAbandonneOuRunInterrompu) {
+    struct Cas {
+        const char *nom;
+        bool aPoser;
+        bool impose;
+        bool interrompu;
+        bool tous;
+        TypeEtatCours etat;
+        TypeRaisonEchec raison;
+    };
+    const Cas cas[] = {
+        {"à poser, sans solution", true, true, false, false, TypeEtatCours::EnEchec,
+         AucuneSolution},
+        {"à poser, interrompu", true, false, true, false, APoser, Indetermine},
+        {"en échec, interrompu", false, false, true, false, TypeEtatCours::EnEchec, Indetermine},
+        {"tous, interrompu", false, false, true, true, TypeEtatCours::EnEchec, Indetermine},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        Ecole(false);
+        {
+            TPtr<ITransactionBase> t = Base->DebuterTransaction(false);
+            if (k.impose) {
+                TypeCours l = Ligne(D);
+                l.Etat = Impose;
+                Base->XiCours->Modifier(D, l);
+            }
+            if (k.aPoser) {
+                TypeCours l = Ligne(C);
+                l.Etat = APoser;
+                Base->XiCours->Modifier(C, l);
+            }
+            t->Commit();
+        }
+        NombreEchecsInitial() = 1;
+        const auto avant = Instantane();
+        TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+        progression->Interrompre = k.interrompu;
+        TypeEnsembleCardinal deplaces;
+        EXPECT_FALSE(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResoluteurIntegreSolutionEchec,
+                                          {}, progression.get(), Annee, {}, false, deplaces,
+                                          k.tous ? 0 : C, 1));
+        EXPECT_EQ(Ligne(C).Etat, k.etat);
+        EXPECT_EQ(Ligne(C).RaisonEchec, k.raison);
+        if (k.interrompu) {
+            EXPECT_EQ(Instantane(), avant);
+        }
+        Recommencer();
+    }
+}
+
+// With the profiling traces on, a run over all courses writes its profiles by depth (the
+// course moved in the way counts at depth 2) and by pass between their two lines, and leaves
+// no by-level profile behind; a run for one course writes none.
+TEST_F(TResoluteurEchecsEssai, ProfilsDuResoluteur) {
+    for (bool tous : {true, false}) {
+        SCOPED_TRACE(tous);
+        Ecole(false);
+        NombreEchecsInitial() = 1;
+        TypeEnsembleCardinal deplaces;
+        bool r = false;
+        const QString texte =
+            LignesTracees(MasqueTrace(tcProfilage) | MasqueTrace(tcResoluteur), [&] {
+                r = ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {}, nullptr,
+                                         Annee, {}, false, deplaces, tous ? 0 : C, 0);
+            });
+        EXPECT_TRUE(r);
+        EXPECT_EQ(ProfilResoluteurParNiveau(), nullptr);
+        EXPECT_TRUE(texte.contains(
+            QStringLiteral("~~~~~~ Résoluteur appelé pour cours en échec %1, passe 1").arg(C)));
+        EXPECT_TRUE(texte.contains(QStringLiteral("~~~~~~ Echec résolu pour cours %1").arg(C)));
+        const QStringList profils = {QStringLiteral("---------- Profils résoluteur ----------"),
+                                     QStringLiteral("Profilage résoluteur par niveau :"),
+                                     QStringLiteral(" 2 : total"),
+                                     QStringLiteral("Profilage différentiel résoluteur par niveau"),
+                                     QStringLiteral("Profilage résoluteur par passe :"),
+                                     QStringLiteral(" 1 : total"),
+                                     QStringLiteral("---------- fin profils ----------")};
+        qsizetype depuis = 0;
+        for (const QString &ligne : profils) {
+            const qsizetype i = texte.indexOf(ligne, depuis);
+            EXPECT_EQ(i >= 0, tous) << ligne.toStdString() << "\n" << texte.toStdString();
+            if (i >= 0) depuis = i;
+        }
+        EXPECT_FALSE(texte.contains(QStringLiteral("corrompu"))) << texte.toStdString();
         Recommencer();
     }
 }
