@@ -1,7 +1,9 @@
 #include "calc/resolution/ResoluteurEchecs.h"
 
 #include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/contrats/OperationUtilisateur.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/resolution/GenreEchec.h"
@@ -69,6 +71,33 @@ public:
 
 private:
     std::unique_ptr<TProfilCalcul> FParNiveau, FParPasse;
+};
+
+// What a run of the resolver holds for the user interface, given back on every exit: the
+// deferred processing of the optimiser and resolver (kind 7) held off, the user's current
+// operation, and the current list kind the run may change.
+class TParenthesesInterface {
+public:
+    TParenthesesInterface(TBaseViVur &ABase, TypeOperationCours AOperation, bool ADiffere)
+        : FDiffere(ADiffere), FGenreListe(GenreListeCourante) {
+        if (FDiffere) Differer(true);
+        FOperation = TOperationUtilisateur::SetOperationDUtilisateurConnecte(AOperation, ABase);
+    }
+    ~TParenthesesInterface() {
+        GenreListeCourante = FGenreListe;
+        FOperation = nullptr;
+        if (FDiffere) Differer(false);
+    }
+    TParenthesesInterface(const TParenthesesInterface &) = delete;
+    TParenthesesInterface &operator=(const TParenthesesInterface &) = delete;
+
+private:
+    static void Differer(bool ADebut) {
+        if (const auto &f = CrochetsAffichage().TraitementDiffere) f(7, ADebut);
+    }
+    bool FDiffere;
+    uint8_t FGenreListe;
+    TPtr<INotifieurDebutFinOperationCours> FOperation;
 };
 
 bool EchecATraiter(const TypeCours &ACours, TypeDomaine ADomaine) {
@@ -271,13 +300,15 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
     return resultat;
 }
 
-bool ResoudreCoursEnEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
-                          TypeResolutionOptimisation AGenre,
-                          TypeOptionsResolutionOptimisation AOptions,
-                          IProgressionSolutionneur *AProgression, TypeDomaine ADomaine,
-                          const TypeDiagnostics &AIndisp, bool AFractionner,
-                          TypeEnsembleCardinal &ACoursDeplaces, uint32_t ANumeroCours,
-                          int32_t ANbPassesMax) {
+namespace {
+
+bool ResoudreEchecsDansParentheses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                                   TypeResolutionOptimisation AGenre,
+                                   TypeOptionsResolutionOptimisation AOptions,
+                                   IProgressionSolutionneur *AProgression, TypeDomaine ADomaine,
+                                   const TypeDiagnostics &AIndisp, bool AFractionner,
+                                   TypeEnsembleCardinal &ACoursDeplaces, uint32_t ANumeroCours,
+                                   int32_t ANbPassesMax) {
     if (ANumeroCours == 0) {
         const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
         AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, 0, int32_t(NombreEchecsInitial()));
@@ -301,6 +332,26 @@ bool ResoudreCoursEnEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                                    AFractionner, ACoursDeplaces, ANumeroCours, ANbPassesMax);
 }
 
+} // namespace
+
+bool ResoudreCoursEnEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                          TypeResolutionOptimisation AGenre,
+                          TypeOptionsResolutionOptimisation AOptions,
+                          IProgressionSolutionneur *AProgression, TypeDomaine ADomaine,
+                          const TypeDiagnostics &AIndisp, bool AFractionner,
+                          TypeEnsembleCardinal &ACoursDeplaces, uint32_t ANumeroCours,
+                          int32_t ANbPassesMax) {
+    bool resultat = false;
+    {
+        TParenthesesInterface interface(ABase, opcResoluteur, true);
+        resultat = ResoudreEchecsDansParentheses(ABase, ADateEffet, AGenre, AOptions, AProgression,
+                                                 ADomaine, AIndisp, AFractionner, ACoursDeplaces,
+                                                 ANumeroCours, ANbPassesMax);
+    }
+    if (ANumeroCours == 0) RafraichirListeCourante();
+    return resultat;
+}
+
 bool PlacerCoursAMeilleurePlace(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                                 uint32_t ANumero, TypeDomaine ADomaine) {
     TRechercheMeilleurePlace recherche(ABase, ADateEffet, nullptr, roPlacementMeilleurePlace,
@@ -313,6 +364,7 @@ bool PlacerCoursAMeilleurePlace(TBaseViVur &ABase, const TypeDateEffet &ADateEff
 bool PlacerEtAmenagerCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ANumero,
                            uint32_t APlace, TypeGenrePeriode APeriode, TypeDomaine ADomaine,
                            IProgressionOptimiseur *AProgression, bool AFractionner) {
+    TParenthesesInterface interface(ABase, opcPlaceAmenager, false);
     TNiveauDeResolutionOptimisation &niveaux = NiveauDeResolutionOptimisation();
     niveaux.Initialiser(roPlacerAmenager, true);
     struct TFin {

@@ -1,13 +1,18 @@
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/contrats/OperationUtilisateur.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/resolution/ResoluteurEchecs.h"
 #include "core/objets/ObjetInterfacable.h"
 
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,9 +23,12 @@ public:
     TProgressionEssai() : TObjetInterfacable(true) {}
     std::set<int32_t> Passes;
     bool Interrompre = false;
+    std::function<void()> PendantUnePasse;
     bool InterruptionDemandee() override { return Interrompre; }
     void AfficherPasse(int32_t APasse, int32_t) override {
-        if (APasse) Passes.insert(APasse);
+        if (!APasse) return;
+        Passes.insert(APasse);
+        if (PendantUnePasse) PendantUnePasse();
     }
     void AfficherCompteurs(const TypeCompteursSolutionneur &) override {}
     void CoursTraite() override {}
@@ -274,6 +282,51 @@ TEST_F(TResoluteurEchecsEssai, ProfilsDuResoluteur) {
     }
 }
 
+// A run holds off the deferred processing of its kind and stands as the user's current
+// operation while it lasts, gives the current list kind back, and over all courses refreshes
+// the current list when its option asks for it.
+TEST_F(TResoluteurEchecsEssai, CrochetsDeLInterface) {
+    struct TRetour {
+        ~TRetour() {
+            CrochetsAffichage() = {};
+            OptionsParGenreListe = {};
+            GenreListeCourante = 0;
+        }
+    } retour;
+    for (bool tous : {true, false}) {
+        SCOPED_TRACE(tous);
+        Ecole(false);
+        NombreEchecsInitial() = 1;
+        std::vector<std::pair<int32_t, bool>> differes;
+        int32_t rafraichissements = 0;
+        CrochetsAffichage().TraitementDiffere = [&](int32_t AGenre, bool ADebut) {
+            differes.emplace_back(AGenre, ADebut);
+        };
+        CrochetsAffichage().RafraichirAffichageListe = [&](bool) {
+            ++rafraichissements;
+            return true;
+        };
+        GenreListeCourante = 2;
+        OptionsParGenreListe[2] = true;
+        TypeOperationCours pendant = opcNulle;
+        TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+        progression->PendantUnePasse = [&] {
+            pendant = TOperationUtilisateur::OperationEnCours();
+            GenreListeCourante = 5;
+        };
+        TypeEnsembleCardinal deplaces;
+        EXPECT_TRUE(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
+                                         progression.get(), Annee, {}, false, deplaces,
+                                         tous ? 0 : C, 0));
+        EXPECT_EQ(differes, (std::vector<std::pair<int32_t, bool>>{{7, true}, {7, false}}));
+        EXPECT_EQ(pendant, opcResoluteur);
+        EXPECT_EQ(TOperationUtilisateur::OperationEnCours(), opcNulle);
+        EXPECT_EQ(GenreListeCourante, 2);
+        EXPECT_EQ(rafraichissements, tous ? 1 : 0);
+        Recommencer();
+    }
+}
+
 // The move to the best place under both names; a course already there stays.
 TEST_F(TResoluteurEchecsEssai, PlacerCoursAMeilleurePlace) {
     std::vector<std::pair<bool, std::vector<TypeLigne>>> resultats;
@@ -339,8 +392,12 @@ class TProgressionOptimiseurEssai : public TObjetInterfacable, public IProgressi
 public:
     TProgressionOptimiseurEssai() : TObjetInterfacable(true) {}
     QStringList Textes;
+    TypeOperationCours Operation = opcNulle;
     bool InterruptionDemandee() override { return false; }
-    void AfficherTexte(const QString &ATexte) override { Textes.append(ATexte); }
+    void AfficherTexte(const QString &ATexte) override {
+        Textes.append(ATexte);
+        Operation = TOperationUtilisateur::OperationEnCours();
+    }
     void SetPosition(int32_t) override {}
     void SetMinimum(int32_t) override {}
     void SetMaximum(int32_t) override {}
@@ -350,8 +407,9 @@ public:
 
 } // namespace
 
-// Place and arrange: a free place is taken at the first attempt; a place held by a movable
-// course moves it; a place held by an imposed course is refused and nothing changes.
+// Place and arrange, the user's current operation while it runs: a free place is taken at the
+// first attempt; a place held by a movable course moves it; a place held by an imposed course
+// is refused and nothing changes.
 TEST_F(TResoluteurEchecsEssai, PlacerEtAmenager) {
     struct Cas {
         const char *nom;
@@ -388,6 +446,7 @@ TEST_F(TResoluteurEchecsEssai, PlacerEtAmenager) {
                   k.resultat);
         ASSERT_FALSE(progression->Textes.isEmpty());
         EXPECT_EQ(progression->Textes.front(), QStringLiteral("2e niveau de recherche"));
+        EXPECT_EQ(progression->Operation, opcPlaceAmenager);
         if (k.resultat) {
             EXPECT_EQ(progression->Textes.size(), 1);
             EXPECT_EQ(Ligne(C).Place, k.place);
