@@ -300,40 +300,6 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
     return resultat;
 }
 
-namespace {
-
-bool ResoudreEchecsDansParentheses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
-                                   TypeResolutionOptimisation AGenre,
-                                   TypeOptionsResolutionOptimisation AOptions,
-                                   IProgressionSolutionneur *AProgression, TypeDomaine ADomaine,
-                                   const TypeDiagnostics &AIndisp, bool AFractionner,
-                                   TypeEnsembleCardinal &ACoursDeplaces, uint32_t ANumeroCours,
-                                   int32_t ANbPassesMax) {
-    if (ANumeroCours == 0) {
-        const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
-        AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, 0, int32_t(NombreEchecsInitial()));
-    }
-    TIndispRemplacees indisp(ABase, AIndisp);
-    const bool peres =
-        AGenre != roResoluteurIntegreSolutionEchec && AGenre != roResoluteurIntegreBasique;
-    struct TPeres {
-        TBaseViVur &Base;
-        bool Actif;
-        ~TPeres() {
-            if (Actif) TOptimisationsCoursPeres::DeBase(Base).LibererOptimisationsCoursPeres();
-        }
-    } liberation{ABase, false};
-    if (peres) {
-        TOptimisationsCoursPeres::DeBase(ABase).FixerOptimisationsCoursPeres(0, ADomaine,
-                                                                             ADateEffet);
-        liberation.Actif = true;
-    }
-    return ResoudreEchecsParPasses(ABase, ADateEffet, AGenre, AOptions, AProgression, ADomaine,
-                                   AFractionner, ACoursDeplaces, ANumeroCours, ANbPassesMax);
-}
-
-} // namespace
-
 bool ResoudreCoursEnEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                           TypeResolutionOptimisation AGenre,
                           TypeOptionsResolutionOptimisation AOptions,
@@ -344,9 +310,29 @@ bool ResoudreCoursEnEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
     bool resultat = false;
     {
         TParenthesesInterface interface(ABase, opcResoluteur, true);
-        resultat = ResoudreEchecsDansParentheses(ABase, ADateEffet, AGenre, AOptions, AProgression,
-                                                 ADomaine, AIndisp, AFractionner, ACoursDeplaces,
-                                                 ANumeroCours, ANbPassesMax);
+        if (ANumeroCours == 0) {
+            const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
+            AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, 0,
+                              int32_t(NombreEchecsInitial()));
+        }
+        TIndispRemplacees indisp(ABase, AIndisp);
+        const bool peres =
+            AGenre != roResoluteurIntegreSolutionEchec && AGenre != roResoluteurIntegreBasique;
+        struct TPeres {
+            TBaseViVur &Base;
+            bool Actif;
+            ~TPeres() {
+                if (Actif) TOptimisationsCoursPeres::DeBase(Base).LibererOptimisationsCoursPeres();
+            }
+        } liberation{ABase, false};
+        if (peres) {
+            TOptimisationsCoursPeres::DeBase(ABase).FixerOptimisationsCoursPeres(0, ADomaine,
+                                                                                 ADateEffet);
+            liberation.Actif = true;
+        }
+        resultat =
+            ResoudreEchecsParPasses(ABase, ADateEffet, AGenre, AOptions, AProgression, ADomaine,
+                                    AFractionner, ACoursDeplaces, ANumeroCours, ANbPassesMax);
     }
     if (ANumeroCours == 0) RafraichirListeCourante();
     return resultat;
