@@ -417,10 +417,15 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
         progression.Total = int32_t(libres.size() + avecGenants.size());
         TPtr<IServiceCours> service = AccesServiceCours(FBase);
         const bool fractionnable = cours.Fractionnable || FFractionnerCoursFixes;
-        auto placer = [&](const TypePlaceCandidate &APlace, TypeOptionsPlacementCours AOptions) {
-            const TypeDomaine dp = valeurs.DomainePourEvaluation(
+        // AValeurs holds the values of the place as last computed: the node's own for a free
+        // place, the search's after the courses in the way were taken off. A place possible
+        // on no week places nothing, though the course service accepts it.
+        auto placer = [&](const TypePlaceCandidate &APlace, TypeOptionsPlacementCours AOptions,
+                          const TValeursPlaces &AValeurs) {
+            const TypeDomaine dp = AValeurs.DomainePourEvaluation(
                 FBase, int32_t(APlace.Place), d, APlace.Semaine != TypeGenrePeriode::SemaineAB,
                 cours.NumeroCalendrier, fractionnable);
+            if (dp.EstVide()) return false;
             const TypeResultatPlacement r = service->Placer(FDateEffet, e.Numero, APlace.Place,
                                                             APlace.Semaine, 0, dp, AOptions);
             ++FCompteurs.Placements;
@@ -438,7 +443,7 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                 AppliquerAgencement(
                     FBase, FDateEffet, e.Numero,
                     agencements.GetAgencement(c.Place, c.Semaine == TypeGenrePeriode::SemaineB));
-            if (!placer(c, TypeOptionsPlacementCours{cRespecterPropFixe})) {
+            if (!placer(c, TypeOptionsPlacementCours{cRespecterPropFixe}, valeurs)) {
                 resultat = false;
                 noeud.Redemarrer();
                 continue;
@@ -533,8 +538,9 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                     break;
                 continue;
             }
-            if (!placer(c, TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles,
-                                                     cRespecterPropFixe})) {
+            if (!placer(c,
+                        TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles, cRespecterPropFixe},
+                        *FValPlaces)) {
                 resultat = false;
                 noeud.Redemarrer();
                 continue;
