@@ -191,6 +191,42 @@ TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
     }
 }
 
+// A run over all courses works on the count of failed courses it is given, and leaves the
+// count it ends with for the next run; a known failure reason is forgotten at its start.
+TEST_F(TResoluteurEchecsEssai, CompteDesEchecsEtRaisonsConnues) {
+    struct Cas {
+        const char *nom;
+        uint32_t initial;
+        TypeRaisonEchec raisonAvant;
+        std::set<int32_t> passes;
+        TypeEtatCours etat;
+    };
+    const Cas cas[] = {
+        {"aucun échec annoncé", 0, Indetermine, {}, TypeEtatCours::EnEchec},
+        {"raison connue oubliée", 1, AucuneSolution, {1}, Pose},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        Ecole(false);
+        {
+            TPtr<ITransactionBase> t = Base->DebuterTransaction(false);
+            TypeCours l = Ligne(C);
+            l.RaisonEchec = k.raisonAvant;
+            Base->XiCours->Modifier(C, l);
+            t->Commit();
+        }
+        NombreEchecsInitial() = k.initial;
+        TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+        TypeEnsembleCardinal deplaces;
+        EXPECT_TRUE(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
+                                         progression.get(), Annee, {}, false, deplaces, 0, 0));
+        EXPECT_EQ(progression->Passes, k.passes);
+        EXPECT_EQ(Ligne(C).Etat, k.etat);
+        EXPECT_EQ(NombreEchecsInitial(), k.etat == Pose ? 0u : 1u);
+        Recommencer();
+    }
+}
+
 // A course still to place that the run gives up on is set in failure by the run itself; a
 // stopped run answers false while its course is not placed and leaves the rows as they were.
 TEST_F(TResoluteurEchecsEssai, CoursAbandonneOuRunInterrompu) {
