@@ -378,8 +378,6 @@ void TCalculCours::PlacerCours(uint32_t ACours) {
     if (!Interrompu()) {
         Echec = !ResoudreEchecsParNiveaux(FBase, FDateEffet, roResoluteurIntegreSolutionEchec, {},
                                           FSolutionneur, domaine, {}, false, deplaces, ACours, 1);
-        // The solver answers success when the user stopped it; the course is still to place.
-        if (!Echec && Interrompu() && !EstPlace(ACours)) Echec = true;
         if (Echec && !Interrompu())
             Echec =
                 !ResoudreEchecsParNiveaux(FBase, FDateEffet, roResoluteurIntegreBasique,

@@ -2,6 +2,7 @@
 
 #include "calc/conteneurs/TableauDomaine.h"
 #include "calc/contraintes/Assouplissement.h"
+#include "calc/contraintes/AssouplissementsSeuils.h"
 #include "calc/contraintes/DefViolations.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
@@ -22,6 +23,8 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesAlternance.h"
+#include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPlaces.h"
 
@@ -208,6 +211,27 @@ OccupationMatiere(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero
     return r;
 }
 
+// The relaxations are in force for the run: violations active, the base's set of
+// relaxations active, and not the listing of a course's solutions.
+bool AssouplissementsEnVigueur(TBaseViVur &ABase) {
+    if (MarqueurCalcul == 3 || !ABase.ParametresCalculateur->GetViolationsActives()) return false;
+    const TJeuDAssouplissements *jeu = JeuDAssouplissements(ABase);
+    return jeu && jeu->JeuActif;
+}
+
+// The margin the subject relaxation of ADiagnostic gives the class for the subject while
+// the relaxations are in force: its Seuil1 when it is active and the user allowed it for
+// (class, subject), else 0.
+int64_t MargeMatiere(TBaseViVur &ABase, TypeDiagnostic ADiagnostic, uint32_t AClasse,
+                     uint32_t AMatiere, TypeDomaine ADomaine) {
+    if (!AssouplissementsEnVigueur(ABase)) return 0;
+    const auto *a = dynamic_cast<const TAssouplissementMatieres *>(
+        JeuDAssouplissements(ABase)->Element(ADiagnostic, TypeGenreRessource::Classe, ADomaine));
+    if (!a || !a->Actif() || !a->PourMatiere(TypeGenreRessource::Classe, AClasse, AMatiere))
+        return 0;
+    return ABase.ParametresCalculateur->GetAssouplissementSeuil1(a->Genre());
+}
+
 // The subject test of one course: for each class or part of it, the days it can still take
 // and, per cycle, the room left by the daily maximum of its subject, or, without one, a day
 // free of the subject when the subject may not come twice a day.
@@ -244,8 +268,12 @@ bool TestMatieres(TBaseViVur &ABase, uint32_t ACours, TypeDomaine AD, TypeRaison
         int64_t max = -1;
         if (journee >= 0) max = journee;
         if (demi >= 0) max = max < 0 ? 2 * demi : std::min(max, 2 * demi);
-        const bool uneFoisParJour = regles.ExisteContrainte(classe, m, m, MemeJournee) ||
-                                    regles.ExisteContrainte(classe, m, m, DeuxJours);
+        if (max >= 0) max += MargeMatiere(ABase, DiagMaximumHoraireMatiereJourneeAB, classe, m, d);
+        // A relaxed once-a-day rule no longer rules a second course of the day out.
+        const bool uneFoisParJour =
+            (regles.ExisteContrainte(classe, m, m, MemeJournee) ||
+             regles.ExisteContrainte(classe, m, m, DeuxJours)) &&
+            MargeMatiere(ABase, DiagMatieresIncompatiblesJournee, classe, m, d) == 0;
         if (max < 0 && !uneFoisParJour) continue;
         int32_t cyclesEnDefaut = 0, cycles = 0;
         for (uint32_t cycle = 1; cycle <= 62; ++cycle) {
@@ -268,14 +296,6 @@ bool TestMatieres(TBaseViVur &ABase, uint32_t ACours, TypeDomaine AD, TypeRaison
         }
     }
     return false;
-}
-
-// The relaxations are in force for the run: violations active, the base's set of
-// relaxations active, and not the listing of a course's solutions.
-bool AssouplissementsEnVigueur(TBaseViVur &ABase) {
-    if (MarqueurCalcul == 3 || !ABase.ParametresCalculateur->GetViolationsActives()) return false;
-    const TJeuDAssouplissements *jeu = JeuDAssouplissements(ABase);
-    return jeu && jeu->JeuActif;
 }
 
 // The guaranteed free ranges of the course's teachers: per cycle, each teacher's free places
@@ -401,6 +421,12 @@ bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANum
         d = x - clos;
     }
 
+    // A father held every week whose weeks leave a child of one fortnight none of its own.
+    if (!ABase.RequetesCours->ResiduIlliciteDuPere(ANumeroCours, d).EstVide()) {
+        ARaison = QuinzaineCoursFilsIncompatibleDomaine;
+        return false;
+    }
+
     // Full resources, unless they have several occurrences at once.
     const TypeDiagnostics ignores = ABase.ParametresCalculateur->GetIndispANePasAppliquer();
     for (uint32_t rel :
@@ -464,16 +490,41 @@ bool ChercherRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &, uint32_t ANum
 }
 
 bool DeterminerRaisonEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
-                           uint32_t ANumeroCours, TypeDomaine &ADomaine, bool) {
+                           uint32_t ANumeroCours, TypeDomaine &ADomaine, bool AFractionner) {
     const TypeCours cours = ABase.XiCours->GetExistant(ANumeroCours);
     TypeRaisonEchec raison = Indetermine;
     bool resultat = false;
     if (ADomaine.EstVide()) {
         raison = DomaineCloture;
-    } else {
+    } else if (!cours.Fractionnable &&
+               (!AFractionner || ABase.RequetesDomaines->DomaineDePeriodesCalendrier(
+                                     ADomaine, cours.NumeroCalendrier) == DomaineComplet)) {
         resultat = ChercherRaisonEchec(ABase, ADateEffet, ANumeroCours, ADomaine, raison);
-        if (resultat && raison == Indetermine && cours.Etat != EnEchec) raison = PasEnEchec;
+    } else {
+        // Period by period: the course may be split over the periods of its calendar, and is
+        // worth trying as soon as one of them can take it. One that cannot be split may only
+        // take a period that is the whole domain.
+        TypeListeDomaine periodes;
+        ABase.RequetesAlternance->DomainesDesPeriodesDuCours(periodes, ANumeroCours, true,
+                                                             ADomaine);
+        bool examine = false;
+        TypeDomaine dernier = ADomaine;
+        for (int32_t i = 0; i < periodes.Count() && !resultat; ++i) {
+            const TypeDomaine periode = periodes.GetVal(i);
+            if ((!cours.Fractionnable && periode != ADomaine) || periode.EstDisjoint(ADomaine))
+                continue;
+            examine = true;
+            dernier = periode * ADomaine;
+            resultat = ChercherRaisonEchec(ABase, ADateEffet, ANumeroCours, dernier, raison);
+        }
+        // No period to examine would refuse the course without a reason: it is searched on
+        // the whole domain instead.
+        if (examine)
+            ADomaine = dernier;
+        else
+            resultat = ChercherRaisonEchec(ABase, ADateEffet, ANumeroCours, ADomaine, raison);
     }
+    if (resultat && raison == Indetermine && cours.Etat != EnEchec) raison = PasEnEchec;
     AccesServiceCours(ABase)->StockerRaisonEchec(ANumeroCours, raison);
     return resultat;
 }

@@ -13,6 +13,7 @@
 #include "calc/resolution/AgencementsFils.h"
 #include "calc/resolution/EvaluationCours.h"
 #include "calc/resolution/PlacementVuz.h"
+#include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "core/options/OptionsLibrairies.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +111,11 @@ struct TRechercheMeilleurePlace::TNoeud {
         t->Commit();
     }
 };
+
+TProfilCalcul *&ProfilResoluteurParNiveau() {
+    static TProfilCalcul *p = nullptr;
+    return p;
+}
 
 TRechercheMeilleurePlace::TRechercheMeilleurePlace(TBaseViVur &ABase,
                                                    const TypeDateEffet &ADateEffet,
@@ -248,7 +255,8 @@ bool TRechercheMeilleurePlace::DeposerGenantsIndirects(const TypeCoursADeposer &
                                                        TypeDomaine ADomaine, int32_t ABudget,
                                                        const TypeEnsembleCardinal &ACoursDeplaces,
                                                        const TypeEnsembleCardinal &AIndesirables,
-                                                       TypeListeCoursDeposes &ADeposes) {
+                                                       TypeListeCoursDeposes &ADeposes,
+                                                       TypeEnsembleCardinal &AIndirects) {
     TPtr<ICreateurCoursComplices> createur;
     if (!FBase.TryGetExtension(createur) || !createur) return false;
     TPtr<ICoursComplices> complices = createur->CreerCoursComplices(FDateEffet, FDomaine);
@@ -286,6 +294,7 @@ bool TRechercheMeilleurePlace::DeposerGenantsIndirects(const TypeCoursADeposer &
         }
         imbriquee->Commit();
         ADeposes.insert(ADeposes.end(), r.begin(), r.end());
+        AIndirects = ensemble;
         return true;
     }
     return false;
@@ -326,6 +335,25 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
     TypeDiagnostics autorises = FBase.ParametresCalculateur->GetIndispANePasAppliquer();
     if (FGenreOptimResol == roPlacerAmenager && premier)
         autorises = autorises + cIndisponibilitesPlacerAmenager;
+    // The node's time, its sons' re-placement included; its brothers count for themselves at
+    // the same depth, so the profile is stopped around their search.
+    std::optional<TProfilCalcul> profil;
+    if (TProfilCalcul *parNiveau = ProfilResoluteurParNiveau())
+        profil.emplace(true, parNiveau, int32_t(e.NiveauDepose));
+    const bool profilage = profil && EstTracable(tcProfilage);
+    const auto freresHorsProfil = [&](const TypeEnsembleCardinal &ADeplaces,
+                                      const TypeListeCoursDeposes &AFreres,
+                                      TypeEnsembleCardinal &AEchecsFreres) {
+        if (profilage) profil->Stopper();
+        struct TRelance {
+            std::optional<TProfilCalcul> &P;
+            bool Actif;
+            ~TRelance() {
+                if (Actif) P->Lancer();
+            }
+        } relance{profil, profilage};
+        return ChercherMeilleurePlace(ADeplaces, ASansControle, AFreres, AEchecsFreres);
+    };
     TDiagnostics diagnostics(FBase, d);
     d = domaines.DomainePourEvaluationCours(e.Numero, d, !FFractionnerCoursFixes);
     TypeSolutionsPasAPas solutions;
@@ -389,10 +417,15 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
         progression.Total = int32_t(libres.size() + avecGenants.size());
         TPtr<IServiceCours> service = AccesServiceCours(FBase);
         const bool fractionnable = cours.Fractionnable || FFractionnerCoursFixes;
-        auto placer = [&](const TypePlaceCandidate &APlace, TypeOptionsPlacementCours AOptions) {
-            const TypeDomaine dp = valeurs.DomainePourEvaluation(
+        // AValeurs holds the values of the place as last computed: the node's own for a free
+        // place, the search's after the courses in the way were taken off. A place possible
+        // on no week places nothing, though the course service accepts it.
+        auto placer = [&](const TypePlaceCandidate &APlace, TypeOptionsPlacementCours AOptions,
+                          const TValeursPlaces &AValeurs) {
+            const TypeDomaine dp = AValeurs.DomainePourEvaluation(
                 FBase, int32_t(APlace.Place), d, APlace.Semaine != TypeGenrePeriode::SemaineAB,
                 cours.NumeroCalendrier, fractionnable);
+            if (dp.EstVide()) return false;
             const TypeResultatPlacement r = service->Placer(FDateEffet, e.Numero, APlace.Place,
                                                             APlace.Semaine, 0, dp, AOptions);
             ++FCompteurs.Placements;
@@ -410,7 +443,7 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                 AppliquerAgencement(
                     FBase, FDateEffet, e.Numero,
                     agencements.GetAgencement(c.Place, c.Semaine == TypeGenrePeriode::SemaineB));
-            if (!placer(c, TypeOptionsPlacementCours{cRespecterPropFixe})) {
+            if (!placer(c, TypeOptionsPlacementCours{cRespecterPropFixe}, valeurs)) {
                 resultat = false;
                 noeud.Redemarrer();
                 continue;
@@ -419,7 +452,7 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                 TracerLigneFormatee(u"~~~ %s cours %u p %u s %s POSSIBLE, voyons frères %s"_s,
                                     retrait, e.Numero, c.Place, semaine(c.Semaine),
                                     StrEnsembleCardinal(Numeros(freres)));
-            if (!ChercherMeilleurePlace(ACoursDeplaces, ASansControle, freres, AEchecs)) {
+            if (!freresHorsProfil(ACoursDeplaces, freres, AEchecs)) {
                 if (trace)
                     TracerLigneFormatee(u"~~~ %s cours %u INFIRME (frères %s pas trouvés)"_s,
                                         retrait, e.Numero, StrEnsembleCardinal(Numeros(freres)));
@@ -467,6 +500,7 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                 continue;
             }
             const int32_t reste = e.DeposesAutorisees - int32_t(r.size());
+            TypeEnsembleCardinal indirectsDeposes;
             const bool indirects = FOptions.Contient(optGenantsIndirects) && reste > 0;
             TGestionViolationsBase *violations = GestionViolationsBase(FBase);
             diagnostics.Vider();
@@ -483,7 +517,7 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                 }
                 if (dg <= DiagnosticsSouplesRecherche() + cVoeuxSansEffet &&
                     DeposerGenantsIndirects(e, c.Place, c.Semaine, ds, reste, ACoursDeplaces,
-                                            duJour, r))
+                                            duJour, r, indirectsDeposes))
                     JeuDeContraintesCoursAnnuel(FBase).DiagnosticCoursAPlaceUnique(
                         FDateEffet, e.Numero, ds, c.Place, *FValPlaces,
                         FBase.ParametresCalculateur->GetIndispANePasAppliquer(), nullptr, false);
@@ -504,8 +538,9 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                     break;
                 continue;
             }
-            if (!placer(c, TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles,
-                                                     cRespecterPropFixe})) {
+            if (!placer(c,
+                        TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles, cRespecterPropFixe},
+                        *FValPlaces)) {
                 resultat = false;
                 noeud.Redemarrer();
                 continue;
@@ -523,7 +558,10 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                 TracerLigneFormatee(
                     u"~~~ %s cours %u testé p %u s %s, déposés %s %s, frères %s total déposes %s"_s,
                     retrait, e.Numero, c.Place, semaine(c.Semaine), StrEnsembleCardinal(Numeros(r)),
-                    QString(), StrEnsembleCardinal(Numeros(b)), QString::number(totalDeposes));
+                    indirectsDeposes.Count()
+                        ? u"dont gênants "_s + StrEnsembleCardinal(indirectsDeposes)
+                        : QString(),
+                    StrEnsembleCardinal(Numeros(b)), QString::number(totalDeposes));
             TypeEnsembleCardinal f1;
             if (!ChercherMeilleurePlace(ACoursDeplaces + Numeros(r), true, s, f1)) {
                 duJour.Add(f1);
@@ -543,7 +581,7 @@ bool TRechercheMeilleurePlace::ChercherMeilleurePlace(const TypeEnsembleCardinal
                     StrEnsembleCardinal(Numeros(b)));
             TypeEnsembleCardinal f2;
             const TypeEnsembleCardinal deplaces = FCoursDeplacesDernierSucces;
-            if (!ChercherMeilleurePlace(deplaces, ASansControle, b, f2)) {
+            if (!freresHorsProfil(deplaces, b, f2)) {
                 duJour.Add(f2);
                 if (trace)
                     TracerLigneFormatee(u"~~~ %s cours %u INFIRME (frères %s pas trouvés)"_s,

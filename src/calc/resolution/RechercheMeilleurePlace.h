@@ -12,6 +12,7 @@
 #include <vector>
 
 class TBaseViVur;
+class TProfilCalcul;
 class TValeursPlacesAssouplies;
 struct IAmeliorationOptim;
 struct IInterruptible;
@@ -41,6 +42,11 @@ using TypeSolutionsPasAPas = std::vector<TypePlaceEtQuinzaineAvecGenants>;
 // depth nothing is removed any more, whatever FNiveauRecursiviteMax says (0 included). Ten
 // is the deepest attempt of place and arrange.
 inline constexpr uint32_t cNiveauRecursiviteLimite = 10;
+
+// The by-level profile of a resolver run over all courses while its profiling traces are on
+// (nil otherwise): each node of the search adds its time at its depth. The run owns it and
+// clears the pointer. User-interface thread only.
+TProfilCalcul *&ProfilResoluteurParNiveau();
 
 // What one search did, for the benchmarks.
 struct TypeCompteursRecherche {
@@ -119,7 +125,7 @@ private:
                                  TypeGenrePeriode ASemaine, TypeDomaine ADomaine, int32_t ABudget,
                                  const TypeEnsembleCardinal &ACoursDeplaces,
                                  const TypeEnsembleCardinal &AIndesirables,
-                                 TypeListeCoursDeposes &ADeposes);
+                                 TypeListeCoursDeposes &ADeposes, TypeEnsembleCardinal &AIndirects);
 
     TBaseViVur &FBase;
     TypeDateEffet FDateEffet;

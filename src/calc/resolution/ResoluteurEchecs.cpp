@@ -1,16 +1,25 @@
 #include "calc/resolution/ResoluteurEchecs.h"
 
 #include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/contrats/OperationUtilisateur.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/resolution/GenreEchec.h"
+#include "calc/traces/ProfilCalcul.h"
+#include "calc/traces/TracesCalculateur.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresCalculateur.h"
 
 #include "core/socle/ChaineRessource.h"
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,6 +42,64 @@ private:
     TypeDiagnostics FAnciennes;
 };
 
+// The two profiles of a run over all courses while the profiling traces are on: by depth
+// of the search (each node adds to it) and by pass. Written to the trace and the process-wide
+// pointer cleared when the run ends, also on an error.
+class TProfilsResoluteur {
+public:
+    explicit TProfilsResoluteur(bool AActifs) {
+        if (!AActifs) return;
+        FParNiveau = std::make_unique<TProfilCalcul>(true, u"résoluteur par niveau"_s);
+        FParPasse = std::make_unique<TProfilCalcul>(true, u"résoluteur par passe"_s);
+        ProfilResoluteurParNiveau() = FParNiveau.get();
+    }
+    ~TProfilsResoluteur() { ProfilResoluteurParNiveau() = nullptr; }
+    TProfilsResoluteur(const TProfilsResoluteur &) = delete;
+    TProfilsResoluteur &operator=(const TProfilsResoluteur &) = delete;
+
+    TProfilCalcul *ParPasse() const { return FParPasse.get(); }
+    void Tracer() {
+        if (!FParNiveau) return;
+        FParNiveau->Stopper();
+        FParPasse->Stopper();
+        EcrireLigneTrace(u"---------- Profils résoluteur ----------"_s);
+        FParNiveau->TracerProfil({});
+        FParNiveau->TracerProfilParDifferences();
+        FParPasse->TracerProfil({});
+        EcrireLigneTrace(u"---------- fin profils ----------"_s);
+    }
+
+private:
+    std::unique_ptr<TProfilCalcul> FParNiveau, FParPasse;
+};
+
+// What a run of the resolver holds for the user interface, given back on every exit: the
+// deferred processing of the optimiser and resolver (kind 7) held off, the user's current
+// operation, and the current list kind the run may change.
+class TParenthesesInterface {
+public:
+    TParenthesesInterface(TBaseViVur &ABase, TypeOperationCours AOperation, bool ADiffere)
+        : FDiffere(ADiffere), FGenreListe(GenreListeCourante) {
+        if (FDiffere) Differer(true);
+        FOperation = TOperationUtilisateur::SetOperationDUtilisateurConnecte(AOperation, ABase);
+    }
+    ~TParenthesesInterface() {
+        GenreListeCourante = FGenreListe;
+        FOperation = nullptr;
+        if (FDiffere) Differer(false);
+    }
+    TParenthesesInterface(const TParenthesesInterface &) = delete;
+    TParenthesesInterface &operator=(const TParenthesesInterface &) = delete;
+
+private:
+    static void Differer(bool ADebut) {
+        if (const auto &f = CrochetsAffichage().TraitementDiffere) f(7, ADebut);
+    }
+    bool FDiffere;
+    uint8_t FGenreListe;
+    TPtr<INotifieurDebutFinOperationCours> FOperation;
+};
+
 bool EchecATraiter(const TypeCours &ACours, TypeDomaine ADomaine) {
     return ACours.StatutCours == EnseignementNormal && ACours.Parente != CoursFils &&
            !(ACours.DomainePotentiel * ADomaine).EstVide();
@@ -52,6 +119,13 @@ TypeComptesEchecs CompterEchecs(TBaseViVur &ABase, TypeDomaine ADomaine) {
         if (c.RaisonEchec != Indetermine) ++r.AvecRaison;
     }
     return r;
+}
+
+// A course the search gave up on is set in failure, whatever state it started from (a
+// single-course run is also given courses still to place).
+void MarquerEchec(IServiceCours &AService, uint32_t ACours, TypeRaisonEchec ARaison) {
+    const uint32_t un[] = {ACours};
+    AService.ModifierRaisonEchec(un, ARaison);
 }
 
 void AfficherCompteurs(IProgressionSolutionneur *AProgression, int32_t AEchecs, int32_t AAvecRaison,
@@ -94,6 +168,7 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                              uint32_t ANumeroCours, int32_t ANbPassesMax) {
     const bool tous = ANumeroCours == 0;
     bool resultat = true;
+    TProfilsResoluteur profils(tous && EstTracable(tcProfilage));
     TypeEnsembleCardinal deplaces, traites;
     ReinitialiserRaisonsEchec(ABase, ANumeroCours, ADomaine);
     int32_t aEssayer = tous ? int32_t(NombreEchecsInitial()) : 1;
@@ -120,6 +195,8 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
             niveaux.Incrementer();
             recherche.FLimiteResoluteurAtteinte = false;
             ++passe;
+            std::optional<TProfilCalcul> profilPasse;
+            if (profils.ParPasse()) profilPasse.emplace(false, profils.ParPasse(), passe);
             if (tous && AProgression) AProgression->AfficherPasse(passe, 0);
             const TCardinalDynArray numeros =
                 tous ? ABase.XiCours->TousLesNumeros() : TCardinalDynArray{ANumeroCours};
@@ -149,17 +226,33 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                 }
                 TypeCoursADeposer e = recherche.CoursADeposerDe(n, 1);
                 e.DomaineTraitement = domaine;
+                const bool trace = EstTracable(tcResoluteur);
+                if (trace)
+                    TracerLigneFormatee(
+                        u"~~~~~~ Résoluteur appelé pour cours en échec %u, passe %u"_s, n,
+                        uint32_t(passe));
+                if (profilPasse) profilPasse->Lancer();
                 const bool place = recherche.RechercheMeilleurePlace(e);
+                if (profilPasse) profilPasse->Stopper();
                 if (!tous) aEssayer = place ? 0 : 1;
                 if (!place) {
+                    if (trace)
+                        TracerLigneFormatee(u"~~~~~~ !!! Echec non résolu pour cours %u"_s, n);
                     resultat = false;
-                    if (!recherche.FLimiteResoluteurAtteinte && !EstInterrompu(AProgression)) {
-                        service->StockerRaisonEchec(n, AucuneSolution);
-                        if (!tous) aEssayer = 0;
-                    } else {
-                        service->StockerRaisonEchec(n, Indetermine);
+                    // At the deepest level no later pass can search further: the failure
+                    // is final there too, else the course would stay to try for ever.
+                    const bool final =
+                        !recherche.FLimiteResoluteurAtteinte ||
+                        recherche.NiveauRecursiviteEffectif() >= cNiveauRecursiviteLimite;
+                    if (!EstInterrompu(AProgression)) {
+                        MarquerEchec(*service, n, final ? AucuneSolution : Indetermine);
+                        if (final && !tous) aEssayer = 0;
+                    } else if (c.Etat == EnEchec) {
+                        // Stopped: the course is tried again by the next run.
+                        MarquerEchec(*service, n, Indetermine);
                     }
                 } else {
+                    if (trace) TracerLigneFormatee(u"~~~~~~ Echec résolu pour cours %u"_s, n);
                     deplaces.Add(recherche.FCoursDeplacesDernierSucces);
                     if (AProgression) AProgression->CoursTraite();
                 }
@@ -176,8 +269,19 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
             }
         }
     }
+    profils.Tracer();
     ACoursDeplaces.Add(deplaces);
     const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
+    // A stopped run that leaves courses to place has not succeeded, though no course of its
+    // last pass was refused: its callers would otherwise take them for placed.
+    if (EstInterrompu(AProgression)) {
+        if (tous)
+            resultat = resultat && e.Echecs == e.AvecRaison;
+        else if (ABase.XiCours->Existe(ANumeroCours)) {
+            const TypeEtatCours etat = ABase.XiCours->GetExistant(ANumeroCours).Etat;
+            if (etat != Pose && etat != Impose) resultat = false;
+        }
+    }
     if (tous) {
         AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, traites.Count(), aEssayer);
         NombreEchecsInitial() = uint32_t(e.Echecs);
@@ -203,27 +307,35 @@ bool ResoudreCoursEnEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                           const TypeDiagnostics &AIndisp, bool AFractionner,
                           TypeEnsembleCardinal &ACoursDeplaces, uint32_t ANumeroCours,
                           int32_t ANbPassesMax) {
-    if (ANumeroCours == 0) {
-        const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
-        AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, 0, int32_t(NombreEchecsInitial()));
-    }
-    TIndispRemplacees indisp(ABase, AIndisp);
-    const bool peres =
-        AGenre != roResoluteurIntegreSolutionEchec && AGenre != roResoluteurIntegreBasique;
-    struct TPeres {
-        TBaseViVur &Base;
-        bool Actif;
-        ~TPeres() {
-            if (Actif) TOptimisationsCoursPeres::DeBase(Base).LibererOptimisationsCoursPeres();
+    bool resultat = false;
+    {
+        TParenthesesInterface interface(ABase, opcResoluteur, true);
+        if (ANumeroCours == 0) {
+            const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
+            AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, 0,
+                              int32_t(NombreEchecsInitial()));
         }
-    } liberation{ABase, false};
-    if (peres) {
-        TOptimisationsCoursPeres::DeBase(ABase).FixerOptimisationsCoursPeres(0, ADomaine,
-                                                                             ADateEffet);
-        liberation.Actif = true;
+        TIndispRemplacees indisp(ABase, AIndisp);
+        const bool peres =
+            AGenre != roResoluteurIntegreSolutionEchec && AGenre != roResoluteurIntegreBasique;
+        struct TPeres {
+            TBaseViVur &Base;
+            bool Actif;
+            ~TPeres() {
+                if (Actif) TOptimisationsCoursPeres::DeBase(Base).LibererOptimisationsCoursPeres();
+            }
+        } liberation{ABase, false};
+        if (peres) {
+            TOptimisationsCoursPeres::DeBase(ABase).FixerOptimisationsCoursPeres(0, ADomaine,
+                                                                                 ADateEffet);
+            liberation.Actif = true;
+        }
+        resultat =
+            ResoudreEchecsParPasses(ABase, ADateEffet, AGenre, AOptions, AProgression, ADomaine,
+                                    AFractionner, ACoursDeplaces, ANumeroCours, ANbPassesMax);
     }
-    return ResoudreEchecsParPasses(ABase, ADateEffet, AGenre, AOptions, AProgression, ADomaine,
-                                   AFractionner, ACoursDeplaces, ANumeroCours, ANbPassesMax);
+    if (ANumeroCours == 0) RafraichirListeCourante();
+    return resultat;
 }
 
 bool PlacerCoursAMeilleurePlace(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
@@ -238,6 +350,7 @@ bool PlacerCoursAMeilleurePlace(TBaseViVur &ABase, const TypeDateEffet &ADateEff
 bool PlacerEtAmenagerCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, uint32_t ANumero,
                            uint32_t APlace, TypeGenrePeriode APeriode, TypeDomaine ADomaine,
                            IProgressionOptimiseur *AProgression, bool AFractionner) {
+    TParenthesesInterface interface(ABase, opcPlaceAmenager, false);
     TNiveauDeResolutionOptimisation &niveaux = NiveauDeResolutionOptimisation();
     niveaux.Initialiser(roPlacerAmenager, true);
     struct TFin {

@@ -23,8 +23,11 @@ void ReinitialiserRaisonsEchec(TBaseViVur &ABase, uint32_t ANumeroCours, TypeDom
 // The passes over the failed courses (ANumeroCours 0: all of them) with the best-place
 // search, one level deeper each pass, until none is left to try, ANbPassesMax passes were
 // made (0: no limit), the deepest level was searched or the user stops. A course that fails
-// without reaching the depth limit gets AucuneSolution and is not tried again. False when a
-// course of the last pass found no place; ACoursDeplaces receives every course moved.
+// without reaching the depth limit, or at the deepest level, gets AucuneSolution and is not
+// tried again; one that fails at the limit of a shallower pass is set in failure with
+// Indetermine (a course still to place too). False when a course of the last pass found no
+// place, and when the run was stopped with its course (or failed courses) still to place;
+// ACoursDeplaces receives every course moved.
 bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                              TypeResolutionOptimisation AGenre,
                              TypeOptionsResolutionOptimisation AOptions,

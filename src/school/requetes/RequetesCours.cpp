@@ -361,6 +361,15 @@ TypeDomaine TRequetesCours::DomaineChoixSemaineImpossible(uint32_t ACours,
     return SemainesSansFrequenceDesFils(ACours, *r, r->DomaineCours, ADomaine);
 }
 
+TypeDomaine TRequetesCours::ResiduIlliciteDuPere(uint32_t ACours, TypeDomaine ADomaine) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return {};
+    const uint32_t pere = r->Parente == CoursFils ? r->NumeroCoursPere : ACours;
+    const TypeCours *p = pere == ACours ? r : FCours.Get(pere);
+    if (!p) return {};
+    return SemainesSansFrequenceDesFils(pere, *p, p->DomainePotentiel, ADomaine);
+}
+
 TypeDomaine TRequetesCours::SemainesSansFrequenceDesFils(uint32_t APere, const TypeCours &ARecord,
                                                          TypeDomaine ASemaines,
                                                          TypeDomaine ADomaine) const {

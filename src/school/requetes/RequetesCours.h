@@ -134,6 +134,9 @@ public:
     // The same for a father held every week, on its own held weeks: the weeks a child of
     // one fortnight cannot use; empty for any other course.
     TypeDomaine DomaineChoixSemaineImpossible(uint32_t ACours, TypeDomaine ADomaine) const;
+    // The same for the father-or-self of the course, on the father's potential weeks: what
+    // the failure search of a father not yet placed asks.
+    TypeDomaine ResiduIlliciteDuPere(uint32_t ACours, TypeDomaine ADomaine) const;
 
     // --- selections, resources and structural checks ---
     // Every live course of a status of AStatuts and a parentage not excluded; unless

@@ -11,7 +11,10 @@
 
 #include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/resolution/ResoluteurCours.h"
+#include "calc/traces/TracesCalculateur.h"
 #include "calc/violations/GestionViolationsDeBase.h"
+#include "core/diagnostics/Debogueur.h"
+#include "core/options/OptionsLibrairies.h"
 #include "data/base/BaseXi.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/parametres/ParametresGrille.h"
@@ -37,6 +40,27 @@ inline bool SansChevauchement(TBaseViVur &ABase) {
                         return false;
     }
     return true;
+}
+
+// The lines the calculation traces of AMasque write while AAction runs, one a line.
+inline QString LignesTracees(TypeTracesCalculateur AMasque, const std::function<void()> &AAction) {
+    QStringList lignes;
+    const bool actif = OptionsLibrairies.trace.actif;
+    const TSortieDebogueur ancienne =
+        DefinirSortieDebogueur([&](const QString &ALigne) { lignes << ALigne; });
+    OptionsLibrairies.trace.actif = true;
+    TracesCalculateur()->SetTracesActives(AMasque);
+    struct TRetour {
+        bool Actif;
+        TSortieDebogueur Sortie;
+        ~TRetour() {
+            TracesCalculateur()->SetTracesActives(0);
+            OptionsLibrairies.trace.actif = Actif;
+            DefinirSortieDebogueur(Sortie);
+        }
+    } retour{actif, ancienne};
+    AAction();
+    return lignes.join(u'\n');
 }
 
 struct TControleEssai : IControleResoluteur {

@@ -51,6 +51,11 @@ TEST_F(TEvaluationCoursEssai, MeilleurePlaceEtNonUrgence) {
             EXPECT_EQ(e.NonUrgence, c.NonUrgence);
         }
         EXPECT_FALSE(e.CoursAReplacer);
+        // The name the calculation windows use answers the same.
+        TypeEvaluationCours u;
+        EvaluerUrgenceCours(u, *Base, TypeDateEffet(), cours, nullptr, Annee, cModeAutomatique);
+        EXPECT_EQ(u.NonUrgence, e.NonUrgence);
+        EXPECT_EQ(u.MeilleurePlace, e.MeilleurePlace);
         FermerContraintesCoursDeBase(*Base);
         Base = CreerBaseEcoleEssai();
         SetUp();

@@ -1,13 +1,14 @@
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
+#include "calc/contrats/CoursComplices.h"
 #include "calc/contrats/InterfacesCalculateur.h"
 #include "calc/resolution/RechercheMeilleurePlace.h"
-#include "calc/traces/TracesCalculateur.h"
-#include "core/diagnostics/Debogueur.h"
 #include "core/objets/ObjetInterfacable.h"
-#include "core/options/OptionsLibrairies.h"
+#include "school/personnels/ContraintesProfesseur.h"
+#include "school/professeurs/Professeur.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -26,6 +27,28 @@ public:
     TJugeEssai() : TObjetInterfacable(true) {}
     bool Reponse = false;
     bool EstUneAmelioration(const TypeEnsembleCardinal &, TypeDomaine) override { return Reponse; }
+};
+
+// Tied courses that always answer one set, whatever the place.
+class TComplicesEssai : public TObjetInterfacable,
+                        public ICreateurCoursComplices,
+                        public ICoursComplices {
+    TAV_INTERFACES(TComplicesEssai, TObjetInterfacable, ICreateurCoursComplices, ICoursComplices)
+public:
+    TComplicesEssai() : TObjetInterfacable(true) {}
+    TypeEnsembleCardinal Ensemble;
+    TPtr<ICoursComplices> CreerCoursComplices(const TypeDateEffet &, TypeDomaine) override {
+        return TPtr<ICoursComplices>(static_cast<ICoursComplices *>(this));
+    }
+    bool ChercherPourCoursNumeroEvalue(uint32_t, TypeDomaine, const TypeDiagnostics &,
+                                       TValeursPlacesAssouplies &, uint32_t, TypeGenrePeriode, bool,
+                                       bool) override {
+        return true;
+    }
+    int32_t TrouverEtTrierEnsemblesGenants(int32_t, TValeursPlacesAssouplies &) override {
+        return 1;
+    }
+    TypeEnsembleCardinal GetEnsemblesGenants(int32_t) const override { return Ensemble; }
 };
 
 } // namespace
@@ -280,19 +303,12 @@ TEST_F(TRechercheMeilleurePlaceEssai, LignesDeTrace) {
         Poser(d, 2);
     });
     Ouvrir();
-    QStringList lignes;
-    const bool actif = OptionsLibrairies.trace.actif;
-    const TSortieDebogueur ancienne =
-        DefinirSortieDebogueur([&](const QString &ALigne) { lignes << ALigne; });
-    OptionsLibrairies.trace.actif = true;
-    TracesCalculateur()->SetTracesActives(MasqueTrace(tcResoluteur));
     TRechercheMeilleurePlace recherche(*Base, TypeDateEffet(), nullptr, roResolutionCours, Annee);
-    const bool trouve = recherche.RechercheMeilleurePlace(Entree(recherche, c));
-    TracesCalculateur()->SetTracesActives(0);
-    OptionsLibrairies.trace.actif = actif;
-    DefinirSortieDebogueur(ancienne);
+    bool trouve = false;
+    const QString texte = LignesTracees(MasqueTrace(tcResoluteur), [&] {
+        trouve = recherche.RechercheMeilleurePlace(Entree(recherche, c));
+    });
     ASSERT_TRUE(trouve);
-    const QString texte = lignes.join(u'\n');
     for (const QString &attendu :
          {QStringLiteral("~~~1 ChercherMeilleurePlace cours %1 frères {} total déplacés {%1}")
               .arg(c),
@@ -302,4 +318,54 @@ TEST_F(TRechercheMeilleurePlaceEssai, LignesDeTrace) {
           QStringLiteral("~~~2 TROUVE meilleure place pour cours %1").arg(d)})
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n"
                                              << texte.toStdString();
+}
+
+// A teacher with two places a day: once D is taken off C's only place, X and Y on the same
+// day still keep it out, together (neither alone is a course in the way). The tied courses
+// name X; it is taken off too, C placed, D and X placed again on the other days, and the
+// tested place's line names X among the removed courses.
+TEST_F(TRechercheMeilleurePlaceEssai, GenantsIndirectsRetiresEtTraces) {
+    uint32_t c = 0, d = 0, x = 0, y = 0;
+    for (int32_t i = 0; i < 7; ++i) Base->ParametresGrille->SetJoursOuvres(i, i < 3);
+    Construire([&] {
+        P1 = Prof(QStringLiteral("Martin"));
+        const uint32_t n = Base->XiProfesseur->GetExistant(P1).NumeroContraintes;
+        TypeContraintesProfesseur k = Base->XiContraintesProfesseur->GetExistant(n);
+        k.MaxHeuresParJour = 2;
+        Base->XiContraintesProfesseur->Modifier(n, k);
+        c = CoursDe({{GProf, P1}});
+        d = CoursDe({{GProf, P1}});
+        x = CoursDe({{GProf, P1}});
+        y = CoursDe({{GProf, P1}});
+        Ouvertes(c, {2});
+        Ouvertes(d, {2, 7});
+        Ouvertes(x, {0, 12});
+        Ouvertes(y, {4});
+        Poser(d, 2);
+        Poser(x, 0);
+        Poser(y, 4);
+    });
+    Ouvrir();
+    TPtr<TComplicesEssai> complices = Creer<TComplicesEssai>();
+    complices->Ensemble = {x};
+    Base->DictionnaireExtensions().AjouterExtension(
+        ICreateurCoursComplices::IID,
+        TPtr<IInterface>(static_cast<ICreateurCoursComplices *>(complices.get())));
+    TRechercheMeilleurePlace recherche(*Base, TypeDateEffet(), nullptr, roResolutionCours, Annee);
+    recherche.FOptions = {optGenantsIndirects};
+    bool trouve = false;
+    const QString texte = LignesTracees(MasqueTrace(tcResoluteur), [&] {
+        trouve = recherche.RechercheMeilleurePlace(Entree(recherche, c));
+    });
+    ASSERT_TRUE(trouve) << texte.toStdString();
+    EXPECT_EQ(Ligne(c).Place, 2u);
+    EXPECT_EQ(Ligne(d).Place, 7u);
+    EXPECT_EQ(Ligne(x).Place, 12u);
+    EXPECT_TRUE(SansChevauchement(*Base));
+    const QString attendu =
+        QStringLiteral("cours %1 testé p 2 s H, déposés {%2, %3} dont gênants {%3}")
+            .arg(c)
+            .arg(d)
+            .arg(x);
+    EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
 }

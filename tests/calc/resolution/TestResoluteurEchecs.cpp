@@ -1,13 +1,18 @@
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/contrats/OperationUtilisateur.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/resolution/ResoluteurEchecs.h"
 #include "core/objets/ObjetInterfacable.h"
 
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,9 +22,13 @@ class TProgressionEssai : public TObjetInterfacable, public IProgressionSolution
 public:
     TProgressionEssai() : TObjetInterfacable(true) {}
     std::set<int32_t> Passes;
-    bool InterruptionDemandee() override { return false; }
+    bool Interrompre = false;
+    std::function<void()> PendantUnePasse;
+    bool InterruptionDemandee() override { return Interrompre; }
     void AfficherPasse(int32_t APasse, int32_t) override {
-        if (APasse) Passes.insert(APasse);
+        if (!APasse) return;
+        Passes.insert(APasse);
+        if (PendantUnePasse) PendantUnePasse();
     }
     void AfficherCompteurs(const TypeCompteursSolutionneur &) override {}
     void CoursTraite() override {}
@@ -119,21 +128,36 @@ TEST_F(TResoluteurEchecsEssai, EchecResoluEnUnePasse) {
 }
 
 // A failure at the depth limit is retried one level deeper unless the pass limit stops it;
-// a failure without it is final after one pass.
+// a failure without it is final after one pass, and so is one at the deepest level (the
+// kind whose removals stop at depth 2 reaches the limit at every pass).
 TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
     struct Cas {
         const char *nom;
+        TypeResolutionOptimisation genre;
         bool chaine;
         bool impose;
+        bool tous;
         int32_t passesMax;
         bool resultat;
         std::set<int32_t> passes;
         TypeRaisonEchec raison;
     };
+    const std::set<int32_t> jusquAuPlusProfond{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const Cas cas[] = {
-        {"plus profond", true, false, 0, true, {1, 2}, Indetermine},
-        {"une passe permise", true, false, 1, false, {1}, Indetermine},
-        {"sans solution", false, true, 0, false, {1}, AucuneSolution},
+        {"plus profond", roResolutionCours, true, false, false, 0, true, {1, 2}, Indetermine},
+        {"une passe permise", roResolutionCours, true, false, false, 1, false, {1}, Indetermine},
+        {"sans solution", roResolutionCours, false, true, false, 0, false, {1}, AucuneSolution},
+        {"au plus profond, un cours", roResoluteurIntegreSolutionEchec, true, false, false, 0,
+         false, jusquAuPlusProfond, AucuneSolution},
+        {"au plus profond, tous les cours",
+         roResoluteurIntegreSolutionEchec,
+         true,
+         false,
+         true,
+         0,
+         false,
+         {},
+         AucuneSolution},
     };
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.nom);
@@ -145,13 +169,15 @@ TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
             Base->XiCours->Modifier(D, l);
             t->Commit();
         }
+        NombreEchecsInitial() = 1;
         TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
         TypeEnsembleCardinal deplaces;
-        EXPECT_EQ(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
-                                       progression.get(), Annee, {}, false, deplaces, C,
-                                       k.passesMax),
+        EXPECT_EQ(ResoudreCoursEnEchec(*Base, TypeDateEffet(), k.genre, {}, progression.get(),
+                                       Annee, {}, false, deplaces, k.tous ? 0 : C, k.passesMax),
                   k.resultat);
-        EXPECT_EQ(progression->Passes, k.passes);
+        if (!k.tous) {
+            EXPECT_EQ(progression->Passes, k.passes);
+        }
         if (k.resultat) {
             EXPECT_EQ(Ligne(C).Place, 2u);
             EXPECT_EQ(Ligne(D).Place, 7u);
@@ -161,6 +187,178 @@ TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
             EXPECT_EQ(Ligne(D).Place, 2u);
         }
         EXPECT_TRUE(SansChevauchement(*Base));
+        Recommencer();
+    }
+}
+
+// A run over all courses works on the count of failed courses it is given, and leaves the
+// count it ends with for the next run; a known failure reason is forgotten at its start.
+TEST_F(TResoluteurEchecsEssai, CompteDesEchecsEtRaisonsConnues) {
+    struct Cas {
+        const char *nom;
+        uint32_t initial;
+        TypeRaisonEchec raisonAvant;
+        std::set<int32_t> passes;
+        TypeEtatCours etat;
+    };
+    const Cas cas[] = {
+        {"aucun échec annoncé", 0, Indetermine, {}, TypeEtatCours::EnEchec},
+        {"raison connue oubliée", 1, AucuneSolution, {1}, Pose},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        Ecole(false);
+        {
+            TPtr<ITransactionBase> t = Base->DebuterTransaction(false);
+            TypeCours l = Ligne(C);
+            l.RaisonEchec = k.raisonAvant;
+            Base->XiCours->Modifier(C, l);
+            t->Commit();
+        }
+        NombreEchecsInitial() = k.initial;
+        TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+        TypeEnsembleCardinal deplaces;
+        EXPECT_TRUE(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
+                                         progression.get(), Annee, {}, false, deplaces, 0, 0));
+        EXPECT_EQ(progression->Passes, k.passes);
+        EXPECT_EQ(Ligne(C).Etat, k.etat);
+        EXPECT_EQ(NombreEchecsInitial(), k.etat == Pose ? 0u : 1u);
+        Recommencer();
+    }
+}
+
+// A course still to place that the run gives up on is set in failure by the run itself; a
+// stopped run answers false while its course is not placed and leaves the rows as they were.
+TEST_F(TResoluteurEchecsEssai, CoursAbandonneOuRunInterrompu) {
+    struct Cas {
+        const char *nom;
+        bool aPoser;
+        bool impose;
+        bool interrompu;
+        bool tous;
+        TypeEtatCours etat;
+        TypeRaisonEchec raison;
+    };
+    const Cas cas[] = {
+        {"à poser, sans solution", true, true, false, false, TypeEtatCours::EnEchec,
+         AucuneSolution},
+        {"à poser, interrompu", true, false, true, false, APoser, Indetermine},
+        {"en échec, interrompu", false, false, true, false, TypeEtatCours::EnEchec, Indetermine},
+        {"tous, interrompu", false, false, true, true, TypeEtatCours::EnEchec, Indetermine},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        Ecole(false);
+        {
+            TPtr<ITransactionBase> t = Base->DebuterTransaction(false);
+            if (k.impose) {
+                TypeCours l = Ligne(D);
+                l.Etat = Impose;
+                Base->XiCours->Modifier(D, l);
+            }
+            if (k.aPoser) {
+                TypeCours l = Ligne(C);
+                l.Etat = APoser;
+                Base->XiCours->Modifier(C, l);
+            }
+            t->Commit();
+        }
+        NombreEchecsInitial() = 1;
+        const auto avant = Instantane();
+        TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+        progression->Interrompre = k.interrompu;
+        TypeEnsembleCardinal deplaces;
+        EXPECT_FALSE(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResoluteurIntegreSolutionEchec,
+                                          {}, progression.get(), Annee, {}, false, deplaces,
+                                          k.tous ? 0 : C, 1));
+        EXPECT_EQ(Ligne(C).Etat, k.etat);
+        EXPECT_EQ(Ligne(C).RaisonEchec, k.raison);
+        if (k.interrompu) {
+            EXPECT_EQ(Instantane(), avant);
+        }
+        Recommencer();
+    }
+}
+
+// With the profiling traces on, a run over all courses writes its profiles by depth (the
+// course moved in the way counts at depth 2) and by pass between their two lines, and leaves
+// no by-level profile behind; a run for one course writes none.
+TEST_F(TResoluteurEchecsEssai, ProfilsDuResoluteur) {
+    for (bool tous : {true, false}) {
+        SCOPED_TRACE(tous);
+        Ecole(false);
+        NombreEchecsInitial() = 1;
+        TypeEnsembleCardinal deplaces;
+        bool r = false;
+        const QString texte =
+            LignesTracees(MasqueTrace(tcProfilage) | MasqueTrace(tcResoluteur), [&] {
+                r = ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {}, nullptr,
+                                         Annee, {}, false, deplaces, tous ? 0 : C, 0);
+            });
+        EXPECT_TRUE(r);
+        EXPECT_EQ(ProfilResoluteurParNiveau(), nullptr);
+        EXPECT_TRUE(texte.contains(
+            QStringLiteral("~~~~~~ Résoluteur appelé pour cours en échec %1, passe 1").arg(C)));
+        EXPECT_TRUE(texte.contains(QStringLiteral("~~~~~~ Echec résolu pour cours %1").arg(C)));
+        const QStringList profils = {QStringLiteral("---------- Profils résoluteur ----------"),
+                                     QStringLiteral("Profilage résoluteur par niveau :"),
+                                     QStringLiteral(" 2 : total"),
+                                     QStringLiteral("Profilage différentiel résoluteur par niveau"),
+                                     QStringLiteral("Profilage résoluteur par passe :"),
+                                     QStringLiteral(" 1 : total"),
+                                     QStringLiteral("---------- fin profils ----------")};
+        qsizetype depuis = 0;
+        for (const QString &ligne : profils) {
+            const qsizetype i = texte.indexOf(ligne, depuis);
+            EXPECT_EQ(i >= 0, tous) << ligne.toStdString() << "\n" << texte.toStdString();
+            if (i >= 0) depuis = i;
+        }
+        EXPECT_FALSE(texte.contains(QStringLiteral("corrompu"))) << texte.toStdString();
+        Recommencer();
+    }
+}
+
+// A run holds off the deferred processing of its kind and stands as the user's current
+// operation while it lasts, gives the current list kind back, and over all courses refreshes
+// the current list when its option asks for it.
+TEST_F(TResoluteurEchecsEssai, CrochetsDeLInterface) {
+    struct TRetour {
+        ~TRetour() {
+            CrochetsAffichage() = {};
+            OptionsParGenreListe = {};
+            GenreListeCourante = 0;
+        }
+    } retour;
+    for (bool tous : {true, false}) {
+        SCOPED_TRACE(tous);
+        Ecole(false);
+        NombreEchecsInitial() = 1;
+        std::vector<std::pair<int32_t, bool>> differes;
+        int32_t rafraichissements = 0;
+        CrochetsAffichage().TraitementDiffere = [&](int32_t AGenre, bool ADebut) {
+            differes.emplace_back(AGenre, ADebut);
+        };
+        CrochetsAffichage().RafraichirAffichageListe = [&](bool) {
+            ++rafraichissements;
+            return true;
+        };
+        GenreListeCourante = 2;
+        OptionsParGenreListe[2] = true;
+        TypeOperationCours pendant = opcNulle;
+        TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+        progression->PendantUnePasse = [&] {
+            pendant = TOperationUtilisateur::OperationEnCours();
+            GenreListeCourante = 5;
+        };
+        TypeEnsembleCardinal deplaces;
+        EXPECT_TRUE(ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {},
+                                         progression.get(), Annee, {}, false, deplaces,
+                                         tous ? 0 : C, 0));
+        EXPECT_EQ(differes, (std::vector<std::pair<int32_t, bool>>{{7, true}, {7, false}}));
+        EXPECT_EQ(pendant, opcResoluteur);
+        EXPECT_EQ(TOperationUtilisateur::OperationEnCours(), opcNulle);
+        EXPECT_EQ(GenreListeCourante, 2);
+        EXPECT_EQ(rafraichissements, tous ? 1 : 0);
         Recommencer();
     }
 }
@@ -230,8 +428,12 @@ class TProgressionOptimiseurEssai : public TObjetInterfacable, public IProgressi
 public:
     TProgressionOptimiseurEssai() : TObjetInterfacable(true) {}
     QStringList Textes;
+    TypeOperationCours Operation = opcNulle;
     bool InterruptionDemandee() override { return false; }
-    void AfficherTexte(const QString &ATexte) override { Textes.append(ATexte); }
+    void AfficherTexte(const QString &ATexte) override {
+        Textes.append(ATexte);
+        Operation = TOperationUtilisateur::OperationEnCours();
+    }
     void SetPosition(int32_t) override {}
     void SetMinimum(int32_t) override {}
     void SetMaximum(int32_t) override {}
@@ -241,8 +443,9 @@ public:
 
 } // namespace
 
-// Place and arrange: a free place is taken at the first attempt; a place held by a movable
-// course moves it; a place held by an imposed course is refused and nothing changes.
+// Place and arrange, the user's current operation while it runs: a free place is taken at the
+// first attempt; a place held by a movable course moves it; a place held by an imposed course
+// is refused and nothing changes.
 TEST_F(TResoluteurEchecsEssai, PlacerEtAmenager) {
     struct Cas {
         const char *nom;
@@ -279,6 +482,7 @@ TEST_F(TResoluteurEchecsEssai, PlacerEtAmenager) {
                   k.resultat);
         ASSERT_FALSE(progression->Textes.isEmpty());
         EXPECT_EQ(progression->Textes.front(), QStringLiteral("2e niveau de recherche"));
+        EXPECT_EQ(progression->Operation, opcPlaceAmenager);
         if (k.resultat) {
             EXPECT_EQ(progression->Textes.size(), 1);
             EXPECT_EQ(Ligne(C).Place, k.place);

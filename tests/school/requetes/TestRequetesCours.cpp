@@ -334,6 +334,12 @@ TEST_F(TRequetesCoursEssai, DomaineChoixSemaineImpossible) {
     };
     for (const auto &c : cas)
         EXPECT_EQ(R.DomaineChoixSemaineImpossible(c.Cours, c.Domaine), c.Attendu) << c.Cas;
+    // The failure search's question reads the potential weeks, for the father or its child.
+    for (const uint32_t c : {pere, fils}) {
+        EXPECT_EQ(R.ResiduIlliciteDuPere(c, Semaines(4, 4)), Semaines(4, 4));
+        EXPECT_TRUE(R.ResiduIlliciteDuPere(c, Semaines(1, 10)).EstVide());
+    }
+    EXPECT_TRUE(R.ResiduIlliciteDuPere(999, DomainePlein).EstVide());
     Base->XiCours->Modifier(pere, [&] {
         TypeCours r = Base->XiCours->GetExistant(pere);
         r.DomaineCours = Semaines(3, 4);

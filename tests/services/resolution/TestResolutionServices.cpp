@@ -148,7 +148,12 @@ TEST_F(TResolutionServicesEssai, ViolationsCoherentes) {
         EXPECT_NE(l.RaisonEchec, Indetermine) << c;
     }
     Ecole->ResoudreEchecs();
-    for (uint32_t c : Ecole->NonPlaces()) EXPECT_EQ(Base.XiCours->GetExistant(c).Etat, EnEchec);
+    // The resolver's last pass leaves no course still to try: each keeps a reason.
+    for (uint32_t c : Ecole->NonPlaces()) {
+        const TypeCours l = Base.XiCours->GetExistant(c);
+        EXPECT_EQ(l.Etat, EnEchec) << c;
+        EXPECT_NE(l.RaisonEchec, Indetermine) << c;
+    }
     EXPECT_LE(Ecole->NonPlaces().size(), 1u);
     EXPECT_TRUE(SansRessourcePartagee(Base));
     EXPECT_GT(Base.XiViolation->NombreArticles(), 0);
