@@ -23,7 +23,9 @@
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/extraction/ExtractionCours.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesRessource.h"
 
@@ -100,6 +102,30 @@ void MarquerExtractionCoursFils(TBaseViVur &ABase, bool AExtraits) {
     }
     if (!marques.isEmpty()) ABase.XiCours->SetEstExtrait(marques, true);
     if (!demarques.isEmpty()) ABase.XiCours->SetEstExtrait(demarques, false);
+}
+
+bool ExtractionCoursFilsApresCalcul = true;
+
+void PreparerCalculCoursExtraits(TBaseViVur &ABase, TypeEnsembleCardinal &ACours) {
+    ACours.Clear();
+    AppliquerSelectionCoursEnAttente();
+    for (uint32_t pere : ABase.XiCours->CoursPeres()) {
+        const TypeCours *c = ABase.XiCours->Get(pere);
+        if (!c || !c->EstExtrait) continue;
+        if (!ABase.RequetesCoursDeRessource->CoursPereAvecRessourceNonRepartie(pere, true,
+                                                                               DomainePlein))
+            continue;
+        ModifierExtractionCours(ABase, pere, false, false);
+        ACours.Add(pere);
+    }
+    MarquerExtractionCoursFils(ABase, false);
+}
+
+void TerminerCalculCoursExtraits(TBaseViVur &ABase, const TypeEnsembleCardinal &ACours,
+                                 bool AAnnule) {
+    if (!AAnnule) MarquerExtractionCoursFils(ABase, ExtractionCoursFilsApresCalcul);
+    for (uint32_t n : ACours) ModifierExtractionCours(ABase, n, true, false);
+    ActualiserApresExtractionCours();
 }
 
 void ParametresPasseParDefaut(int32_t APasse, int32_t, TypeOptionsResolCours &AOptions) {
@@ -475,6 +501,7 @@ void TCalculCours::Executer() {
         const bool assouplissementsActifs = assouplissements && assouplissements->JeuActif;
         bool optimisationsFixees = false;
         substitut->VerrouillerMajAnnulationsPourFairePlace();
+        substitut->VerrouillerMaintienDeCoursCoEnseignement();
         service->BloquerCompactage();
         // The relaxation flag is given back here too: an exception must not leave the base's
         // relaxations switched off for good.
@@ -484,6 +511,7 @@ void TCalculCours::Executer() {
                 TOptimisationsCoursPeres::DeBase(FBase).LibererOptimisationsCoursPeres();
             const uint32_t aucun[] = {0};
             service->DebloquerCompactagePourCours(aucun);
+            substitut->DeverrouillerMaintienDeCoursCoEnseignement();
             substitut->DeverrouillerMajAnnulationsPourFairePlace();
             if (TJeuDAssouplissements *j = JeuDAssouplissements(FBase))
                 j->JeuActif = assouplissementsActifs;
