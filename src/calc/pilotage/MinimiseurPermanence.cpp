@@ -31,19 +31,6 @@ TypeOptionEntiteCalculee EntiteDeGenre(uint8_t AGenre) {
     return AGenre == 0 ? oecClasse : AGenre == 1 ? oecClasseEleve : oecEleveRegime;
 }
 
-// The better has the lower maximum, then fewer places at it, then a lower mean plus
-// deviation beyond the tolerance.
-bool EstMeilleure(const IOptimiseurEvaluationPermanence &ANouvelle,
-                  const IOptimiseurEvaluationPermanence &AAncienne) {
-    if (ANouvelle.EffectifMaxStocke() != AAncienne.EffectifMaxStocke())
-        return ANouvelle.EffectifMaxStocke() < AAncienne.EffectifMaxStocke();
-    if (ANouvelle.NombreEffectifMaxStocke() != AAncienne.NombreEffectifMaxStocke())
-        return ANouvelle.NombreEffectifMaxStocke() < AAncienne.NombreEffectifMaxStocke();
-    return AAncienne.MoyenneStockee() + AAncienne.EcartTypeStocke() -
-               (ANouvelle.MoyenneStockee() + ANouvelle.EcartTypeStocke()) >
-           cToleranceEvaluation;
-}
-
 QString TexteParente(TypeParenteCours AParente) {
     switch (AParente) {
     case CoursSimple: return u"CoursSimple"_s;
@@ -54,6 +41,17 @@ QString TexteParente(TypeParenteCours AParente) {
 }
 
 } // namespace
+
+bool EstMeilleureEvaluation(const IOptimiseurEvaluationPermanence &ANouvelle,
+                            const IOptimiseurEvaluationPermanence &AAncienne) {
+    if (ANouvelle.EffectifMaxStocke() != AAncienne.EffectifMaxStocke())
+        return ANouvelle.EffectifMaxStocke() < AAncienne.EffectifMaxStocke();
+    if (ANouvelle.NombreEffectifMaxStocke() != AAncienne.NombreEffectifMaxStocke())
+        return ANouvelle.NombreEffectifMaxStocke() < AAncienne.NombreEffectifMaxStocke();
+    return AAncienne.MoyenneStockee() + AAncienne.EcartTypeStocke() -
+               (ANouvelle.MoyenneStockee() + ANouvelle.EcartTypeStocke()) >
+           cToleranceEvaluation;
+}
 
 int TCoursATraiter::Compare(const TCoursATraiter &A, const TCoursATraiter &B) {
     const auto cmp = [](uint32_t x, uint32_t y) { return x < y ? -1 : x > y ? 1 : 0; };
@@ -355,7 +353,7 @@ bool TMinimiseurPermanence::Ameliore() {
     Calculer(*essai, FCourante->GetEntiteCalculee(), FCourante.get());
     const IOptimiseurEvaluationPermanence *nouvelle = essai->GetEvaluationOptimiseur();
     const IOptimiseurEvaluationPermanence *actuelle = FCourante->GetEvaluationOptimiseur();
-    return nouvelle && actuelle && EstMeilleure(*nouvelle, *actuelle);
+    return nouvelle && actuelle && EstMeilleureEvaluation(*nouvelle, *actuelle);
 }
 
 void TMinimiseurPermanence::Progresser(int32_t APourcentage, int32_t APasse) {

@@ -34,6 +34,11 @@ using TypeFonctionDateEffet = std::function<TypeDateEffet()>;
 // The criterion a mean count calls for: 0 below 1, else the mean rounded up.
 uint32_t CritereDeMoyenne(double AMoyenne);
 
+// The lower maximum, then fewer places at it, then a lower mean plus deviation by more than
+// 1e-9: rounding never makes a move that changes nothing look better.
+bool EstMeilleureEvaluation(const IOptimiseurEvaluationPermanence &ANouvelle,
+                            const IOptimiseurEvaluationPermanence &AAncienne);
+
 // One course a run may move, with what its places weigh at the last evaluation.
 struct TCoursATraiter {
     uint32_t NumeroCours = 0;

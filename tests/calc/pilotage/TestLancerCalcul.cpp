@@ -6,6 +6,8 @@
 #include "calc/pilotage/CriteresBoucle.h"
 
 #include "data/base/BaseXi.h"
+#include "data/net/NetBase.h"
+#include "data/tables/index/GestionCourant.h"
 
 #include <algorithm>
 
@@ -329,6 +331,35 @@ TEST_F(TLancerCalculEssai, UneExceptionLibereLesVerrousEtRendLesAssouplissements
     EXPECT_EQ(caches, (std::vector<bool>{true, false}));
     EXPECT_TRUE(JeuDAssouplissements(*Base)->JeuActif);
     EXPECT_EQ(TOptimisationsCoursPeres::DeBase(*Base).Compteur(), 0);
+}
+
+TEST_F(TLancerCalculEssai, LesCourantsDesTablesSontRendusMemeSurUneException) {
+    const std::vector<uint32_t> cours = CoursIndependants(1, 3);
+    OuvrirPilotage();
+    const TPtr<TNetBase> net = Creer<TNetBase>();
+    net->AffecterBaseXi(Base.get());
+    TGestionCourant_ &courant = Base->XiCours->GestionCourant();
+    ASSERT_TRUE(courant.AccederAuDernier());
+    const uint32_t avant = courant.Numero();
+    // A display that moves the row while the run goes on.
+    TPtr<TProgressionCalculEssai> progression = Creer<TProgressionCalculEssai>();
+    progression->Interrompre = [&] {
+        courant.AccederAuPremier();
+        return false;
+    };
+    LancerCalculSauvegardeCourants(*Base, TypeDateEffet(), progression.get(), 0, net.get());
+    EXPECT_EQ(courant.Numero(), avant);
+    EXPECT_EQ(courant.NombreSauvegardes(), 0);
+
+    TypeCours r = Base->XiCours->GetExistant(cours[0]);
+    r.Etat = EnEchec;
+    Base->XiCours->Modifier(cours[0], r);
+    Faux->LeverDans = QStringLiteral("ModifierRaisonEchec");
+    EXPECT_THROW(LancerCalculSauvegardeCourants(*Base, TypeDateEffet(), nullptr, 0, net.get()),
+                 EEtapeRefusee);
+    EXPECT_EQ(courant.Numero(), avant);
+    EXPECT_EQ(courant.NombreSauvegardes(), 0);
+    net->AffecterBaseXi(nullptr);
 }
 
 TEST_F(TLancerCalculEssai, PeriodeDeReevaluationSelonLesUrgences) {

@@ -73,7 +73,38 @@ struct TMinimiseurEssai : TPilotageEssai {
     bool Relaxations() { return JeuDAssouplissements(*Base)->JeuActif; }
 };
 
+struct TStatistiquesEssai : IOptimiseurEvaluationPermanence {
+    uint32_t Max = 0, NbMax = 0;
+    double Moy = 0, Ecart = 0;
+    TStatistiquesEssai(uint32_t AMax, uint32_t ANbMax, double AMoy, double AEcart)
+        : Max(AMax), NbMax(ANbMax), Moy(AMoy), Ecart(AEcart) {}
+    double MoyenneStockee() const override { return Moy; }
+    double EcartTypeStocke() const override { return Ecart; }
+    uint32_t EffectifMinStocke() const override { return 0; }
+    uint32_t EffectifMaxStocke() const override { return Max; }
+    uint32_t NombreEffectifMaxStocke() const override { return NbMax; }
+};
+
 } // namespace
+
+TEST(MinimiseurPermanence, UneEvaluationMeilleureSelonLesTroisCriteres) {
+    struct Cas {
+        TStatistiquesEssai nouvelle, ancienne;
+        bool meilleure;
+    };
+    for (const Cas &c : {
+             Cas{{3, 5, 9, 9}, {4, 1, 0, 0}, true},
+             Cas{{4, 1, 9, 9}, {4, 2, 0, 0}, true},
+             Cas{{4, 2, 1.0, 0.5}, {4, 2, 1.0, 0.6}, true},
+             Cas{{4, 2, 1.0, 0.6}, {4, 2, 1.0, 0.5}, false},
+             // A difference left by rounding is no improvement.
+             Cas{{4, 2, 1.0, 0.6 - 1e-12}, {4, 2, 1.0, 0.6}, false},
+             Cas{{4, 2, 1.0, 0.6}, {4, 2, 1.0, 0.6}, false},
+             Cas{{5, 0, 0, 0}, {4, 9, 9, 9}, false},
+         })
+        EXPECT_EQ(EstMeilleureEvaluation(c.nouvelle, c.ancienne), c.meilleure)
+            << c.nouvelle.Max << ' ' << c.nouvelle.NbMax << ' ' << c.nouvelle.Ecart;
+}
 
 TEST(MinimiseurPermanence, CriteresEtOrdreDesCours) {
     struct CasMoyenne {
@@ -183,8 +214,12 @@ TEST_F(TMinimiseurEssai, UnDeplacementAbaisseLePicPuisPlusRienNeChange) {
     JeuDAssouplissements(*Base)->JeuActif = true;
     const TPtr<TSuiveurEssai> suivi = Creer<TSuiveurEssai>();
     bool pendant = true;
+    uint8_t genrePendant = 9;
     suivi->InterrompreApres = [&](int32_t) {
         pendant = Relaxations();
+        // Ignored while the run goes on.
+        m->SetGenreEntite(2);
+        genrePendant = m->GetGenreEntite();
         return false;
     };
     EXPECT_TRUE(m->Minimiser(0, suivi.get(), true, false));
@@ -196,6 +231,7 @@ TEST_F(TMinimiseurEssai, UnDeplacementAbaisseLePicPuisPlusRienNeChange) {
     for (uint32_t f : Fixes) EXPECT_TRUE(Ligne(f).Place == 0 || Ligne(f).Place == 2) << f;
     EXPECT_TRUE(Relaxations());
     EXPECT_FALSE(pendant);
+    EXPECT_EQ(genrePendant, 0);
     EXPECT_TRUE(m->Modifie(true));
     // The loop's passes report from 1; preparation reports -1.
     EXPECT_EQ(suivi->Progressions.front().second, -1);
