@@ -59,6 +59,16 @@ struct TOptimisationEvaluateurEssai : TResolutionEssai {
         Base->XiCours->Modifier(ACours, r);
         return ACours;
     }
+    // One placed course of a teacher, offered to a judge that accepts every trial.
+    TPtr<TEvaluateurEssai> UnCoursToujoursAccepte(uint32_t &ACours) {
+        Construire([&] { ACours = Place(CoursDe({{GProf, Prof(QStringLiteral("Martin"))}}), 0); });
+        Ouvrir();
+        TPtr<TEvaluateurEssai> e = Creer<TEvaluateurEssai>();
+        e->Cours = {ACours};
+        e->Domaine = Annee;
+        e->Reponse = true;
+        return e;
+    }
 };
 
 } // namespace
@@ -93,12 +103,7 @@ TEST_F(TOptimisationEvaluateurEssai, SeulsLesCoursPlacesNormauxDuDomaineSontEssa
 
 TEST_F(TOptimisationEvaluateurEssai, UnJugeQuiAccepteToutNeTournePasSansFin) {
     uint32_t cours = 0;
-    Construire([&] { cours = Place(CoursDe({{GProf, Prof(QStringLiteral("Martin"))}}), 0); });
-    Ouvrir();
-    const TPtr<TEvaluateurEssai> e = Creer<TEvaluateurEssai>();
-    e->Cours = {cours};
-    e->Domaine = Annee;
-    e->Reponse = true;
+    const TPtr<TEvaluateurEssai> e = UnCoursToujoursAccepte(cours);
     TypeCompteursOptimisationEvaluateur compteurs;
     EXPECT_TRUE(OptimiserSelonEvaluateur(*Base, TypeDateEffet(), *e, false, &compteurs));
     EXPECT_EQ(compteurs.Passes, cNombreMaxPassesOptimisationEvaluateur);
@@ -115,12 +120,7 @@ TEST_F(TOptimisationEvaluateurEssai, UnJugeQuiAccepteToutNeTournePasSansFin) {
 
 TEST_F(TOptimisationEvaluateurEssai, InterrompuAvantLaPremierePasse) {
     uint32_t cours = 0;
-    Construire([&] { cours = Place(CoursDe({{GProf, Prof(QStringLiteral("Martin"))}}), 0); });
-    Ouvrir();
-    const TPtr<TEvaluateurEssai> e = Creer<TEvaluateurEssai>();
-    e->Cours = {cours};
-    e->Domaine = Annee;
-    e->Reponse = true;
+    const TPtr<TEvaluateurEssai> e = UnCoursToujoursAccepte(cours);
     e->Interrompu = true;
     TypeCompteursOptimisationEvaluateur compteurs;
     EXPECT_FALSE(OptimiserSelonEvaluateur(*Base, TypeDateEffet(), *e, false, &compteurs));
