@@ -215,8 +215,18 @@ TEST_F(TMinimiseurEssai, UnDeplacementAbaisseLePicPuisPlusRienNeChange) {
     const TPtr<TSuiveurEssai> suivi = Creer<TSuiveurEssai>();
     bool pendant = true;
     uint8_t genrePendant = 9;
-    suivi->InterrompreApres = [&](int32_t) {
+    std::vector<std::pair<int32_t, uint32_t>> placesEntre;
+    suivi->InterrompreApres = [&](int32_t ANombre) {
         pendant = Relaxations();
+        if (ANombre == 1) {
+            // The ranges by decreasing count: place 1 (four classes) comes first in day 0.
+            for (auto [debut, fin] : {std::pair{0u, 4u}, std::pair{7u, 9u}, std::pair{20u, 30u}}) {
+                int32_t i = 0;
+                uint32_t p = 99;
+                const bool trouve = m->PlaceEntre(i, p, debut, fin);
+                placesEntre.emplace_back(i, trouve ? p : 99);
+            }
+        }
         // Ignored while the run goes on.
         m->SetGenreEntite(2);
         genrePendant = m->GetGenreEntite();
@@ -232,6 +242,10 @@ TEST_F(TMinimiseurEssai, UnDeplacementAbaisseLePicPuisPlusRienNeChange) {
     EXPECT_TRUE(Relaxations());
     EXPECT_FALSE(pendant);
     EXPECT_EQ(genrePendant, 0);
+    ASSERT_EQ(placesEntre.size(), 3u);
+    EXPECT_EQ(placesEntre[0], (std::pair<int32_t, uint32_t>{0, 1}));
+    EXPECT_EQ(placesEntre[1].second, 7u);
+    EXPECT_EQ(placesEntre[2], (std::pair<int32_t, uint32_t>{-1, 99}));
     EXPECT_TRUE(m->Modifie(true));
     // The loop's passes report from 1; preparation reports -1.
     EXPECT_EQ(suivi->Progressions.front().second, -1);
