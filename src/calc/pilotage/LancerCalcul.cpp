@@ -265,11 +265,15 @@ uint32_t TCalculCours::ProchainCoursAPlacer() const {
 TypeEnsembleCardinal TCalculCours::CoursVoisins(const TypeEnsembleCardinal &ACours,
                                                 TypeFiltreVoisins AFiltre) const {
     TypeEnsembleCardinal ressourcesVues[NombreGenresRessource];
+    // A resource shared by several of the courses is widened once: its linked resources
+    // would all be seen already.
+    TypeEnsembleCardinal sourcesVues[NombreGenresRessource];
     TypeEnsembleCardinal r;
     for (uint32_t cours : ACours)
         for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCours(cours)) {
             const TypeRelationCoursRessource *l = FBase.XiRelationCoursRessource->Get(rel);
             if (!l || l->GenreRessource == TypeGenreRessource::Groupe) continue;
+            if (!sourcesVues[int(l->GenreRessource)].Add(l->NumeroRessource)) continue;
             const TypeListeGenreRessourceEtNumero liees =
                 FBase.RequetesRessource->RessourcesDeRessourceParGenre(
                     FDateEffet, l->GenreRessource, l->NumeroRessource, false, false, false,
