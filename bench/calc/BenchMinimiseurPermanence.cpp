@@ -57,11 +57,12 @@ struct TEcoleMinimiseur {
 
 void BM_MinimiseurAmeliore(benchmark::State &AState) {
     TEcoleMinimiseur e(int(AState.range(0)));
-    const TPtr<TMinimiseurPermanence> m = e.Minimiseur(1);
+    const TPtr<TMinimiseurPermanence> m = e.Minimiseur(uint8_t(AState.range(1)));
     for (auto _ : AState) benchmark::DoNotOptimize(m->Ameliore());
     AState.counters["maximum"] = double(m->Maximum());
 }
-BENCHMARK(BM_MinimiseurAmeliore)->Arg(400)->Unit(benchmark::kMicrosecond);
+// Pupils of the classes (kind 1), then classes (kind 0).
+BENCHMARK(BM_MinimiseurAmeliore)->Args({400, 1})->Args({400, 0})->Unit(benchmark::kMicrosecond);
 
 // Per class its busy places (a part counts for its class), then per day the free places
 // between its first and last course, counted per place; the maximum, how many places reach
