@@ -153,6 +153,8 @@ void BM_Minimiser(benchmark::State &AState) {
     AState.counters["max_apres"] = apres;
 }
 BENCHMARK(BM_Minimiser)
+    ->Args({100, 0})
+    ->Args({100, 1})
     ->Args({400, 0})
     ->Args({400, 1})
     ->Args({1500, 0})
