@@ -432,6 +432,26 @@ void TMinimiseurPermanence::TracerCoursATraiter() const {
     EcrireLigneTrace(QString(29, u'-'));
 }
 
+void TMinimiseurPermanence::TracerPlaces() {
+    if (!Tracable() || !FPlagesValides) return;
+    const uint32_t parJour = std::max<uint32_t>(FBase.ParametresGrille->GetPlacesParJour(), 1);
+    const auto ligne = [parJour](TPlagePermanence &APlage) {
+        const uint32_t p = APlage.Place();
+        TracerLigneFormatee(u"Place%u J%u PDJ%u N%u"_s, p, p / parJour, p % parJour,
+                            uint32_t(std::max(APlage.NombreDEntitesConcernees(), 0)));
+    };
+    EcrireLigneTrace(u"--PLACES PAR NB ENTITES EN PERMANENCE DECROISSANT-"_s);
+    for (TPlagePermanence *plage : FPlages) ligne(*plage);
+    EcrireLigneTrace(QString(52, u'-'));
+    EcrireLigneTrace(u"--PLACES PAR NUMERO CROISSANT--"_s);
+    const uint32_t places = FBase.ParametresGrille->GetPlacesParCycle();
+    for (uint32_t p = 0; p < places; ++p) {
+        TPlagePermanence *plage = nullptr;
+        if (FCourante->GetPlage(p, TypeGenrePeriode::SemaineAB, plage) && plage) ligne(*plage);
+    }
+    EcrireLigneTrace(QString(29, u'-'));
+}
+
 void TMinimiseurPermanence::TracerBilan() {
     if (!Tracable() || !FPlagesValides || FPhoto.empty()) return;
     const uint32_t places = FBase.ParametresGrille->GetPlacesParCycle();
@@ -476,6 +496,7 @@ bool TMinimiseurPermanence::Minimiser(uint32_t ACritere, ISuiveurTraitement *ASu
     Preparer(true);
     SetCritereImpose(ACritere);
     if (!Initialiser(true)) {
+        TracerPlaces();
         TracerCoursATraiter();
         Progresser(100, -1);
         return true;
@@ -483,6 +504,7 @@ bool TMinimiseurPermanence::Minimiser(uint32_t ACritere, ISuiveurTraitement *ASu
     if (Tracable()) {
         FEtape = 1;
         Progresser(0, -1);
+        TracerPlaces();
         TracerCoursATraiter();
         Photographier();
     }

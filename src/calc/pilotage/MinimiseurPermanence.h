@@ -183,6 +183,7 @@ private:
     bool Initialiser(bool AAvecProgression);
     void Photographier();
     void Terminer();
+    void TracerPlaces();
     void TracerCoursATraiter() const;
     void TracerBilan();
 

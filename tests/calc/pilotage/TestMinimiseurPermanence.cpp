@@ -5,8 +5,13 @@
 #include "calc/contraintes/Assouplissement.h"
 #include "calc/resolution/NiveauDeResolutionOptimisation.h"
 
+#include "calc/traces/TracesCalculateur.h"
+
 #include "school/classes/Classe.h"
 #include "school/parametres/ParametresGrille.h"
+
+#include "core/diagnostics/Debogueur.h"
+#include "core/options/OptionsLibrairies.h"
 
 #include <functional>
 
@@ -309,4 +314,32 @@ TEST_F(TMinimiseurEssai, InterruptionOuExceptionGardentLeDernierDeplacementAccep
     uint32_t duree = 0, avant = 0, apres = 0;
     m->InfosPlace(1, duree, avant, apres);
     EXPECT_EQ(avant, 0xFFFFFFFFu);
+}
+
+TEST_F(TMinimiseurEssai, LignesDeTraceDUnDeplacement) {
+    Ecole(1);
+    const TPtr<TMinimiseurPermanence> m = Minimiseur();
+    QStringList lignes;
+    const bool actif = OptionsLibrairies.trace.actif;
+    const TSortieDebogueur ancienne =
+        DefinirSortieDebogueur([&](const QString &ALigne) { lignes << ALigne; });
+    OptionsLibrairies.trace.actif = true;
+    TracesCalculateur()->SetTracesActives(MasqueTrace(tcMinimisationPermanence));
+    m->Minimiser(0, Creer<TSuiveurEssai>().get(), true, false);
+    TracesCalculateur()->SetTracesActives(0);
+    OptionsLibrairies.trace.actif = actif;
+    DefinirSortieDebogueur(ancienne);
+    const QString texte = lignes.join(u'\n');
+    const uint32_t mobile = Mobiles[0];
+    for (const QString &attendu :
+         {QStringLiteral("--PLACES PAR NB ENTITES EN PERMANENCE DECROISSANT-"),
+          QStringLiteral("Place1 J0 PDJ1 N4"), QStringLiteral("-------COURS A TRAITER-------"),
+          QStringLiteral("Cours n°%1 duree1 CoursSimple").arg(mobile),
+          QStringLiteral("  SUCCES OPTIM Passe 1 Récurs 1 Compteur 1 CompteurReussite 1 Cours n°%1")
+              .arg(mobile),
+          QStringLiteral(" ===== 1 SUCCES sur 1 traités parmi 1 Passe 1 Récurs 1 ======"),
+          QStringLiteral(" ===== 0 SUCCES sur 1 traités parmi 1 Passe 2"),
+          QStringLiteral(" ++++ Place:1 Avant:4 Après:3 ++++")})
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n"
+                                             << texte.toStdString();
 }
