@@ -54,6 +54,7 @@ public:
     QString LeverDans;
     // The depths of the locks a placement run holds: 0 once it has released them.
     int32_t VerrouAnnulations = 0;
+    int32_t VerrouCoEnseignement = 0;
     int32_t VerrouCompactage = 0;
     // Called at the end of each substitute evaluation, for what a test adds to it.
     std::function<void(uint32_t ACours, TValeursPlaces &, TDiagnostics *, TypeDomaine)>
@@ -248,6 +249,8 @@ public:
     }
     void VerrouillerMajAnnulationsPourFairePlace() override { ++VerrouAnnulations; }
     void DeverrouillerMajAnnulationsPourFairePlace() override { --VerrouAnnulations; }
+    void VerrouillerMaintienDeCoursCoEnseignement() override { ++VerrouCoEnseignement; }
+    void DeverrouillerMaintienDeCoursCoEnseignement() override { --VerrouCoEnseignement; }
     // The compaction lock, raised and lowered around a placement run.
     void BloquerCompactage() override { ++VerrouCompactage; }
     void DebloquerCompactagePourCours(std::span<const uint32_t>) override { --VerrouCompactage; }

@@ -108,4 +108,10 @@ public:
                                   TypeOptionOperationTableau) override {
         NonSimule("EnleverPermanenceSeances");
     }
+    void VerrouillerMaintienDeCoursCoEnseignement() override {
+        NonSimule("VerrouillerMaintienDeCoursCoEnseignement");
+    }
+    void DeverrouillerMaintienDeCoursCoEnseignement() override {
+        NonSimule("DeverrouillerMaintienDeCoursCoEnseignement");
+    }
 };

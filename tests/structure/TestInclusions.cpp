@@ -25,8 +25,8 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     // The calculation's folders, from the bottom up, the later ones still empty.
     EXPECT_EQ(Controle().Dossiers("calc"),
               (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
-                           "contraintes", "analyse", "violations", "resolution", "pilotage",
-                           "coherence", "salles", "optimisation", "verification", "permanences",
+                           "contraintes", "analyse", "violations", "resolution", "coherence",
+                           "salles", "optimisation", "verification", "permanences", "pilotage",
                            "grilles", "conseils", "outils"}));
 }
 

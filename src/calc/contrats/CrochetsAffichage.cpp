@@ -37,3 +37,11 @@ bool RafraichirListeCourante() {
     f(false);
     return true;
 }
+
+void AppliquerSelectionCoursEnAttente() {
+    if (const auto &f = CrochetsAffichage().AppliquerSelectionCoursEnAttente) f();
+}
+
+void ActualiserApresExtractionCours() {
+    if (const auto &f = CrochetsAffichage().ActualiserApresExtractionCours) f();
+}

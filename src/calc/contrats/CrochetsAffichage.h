@@ -27,6 +27,12 @@ struct TypeCrochetsAffichage {
     std::function<void(int32_t ASuspension)> TachesAutomatiques;
     // Refreshes the current list display with the argument given; false when there is none.
     std::function<bool(bool AArgument)> RafraichirAffichageListe;
+    // Applies the course selection the list displays hold back (selection kind 7), before
+    // the extracted courses are read.
+    std::function<void()> AppliquerSelectionCoursEnAttente;
+    // After the extraction of courses changed around a calculation: the deferred refreshes
+    // of the grids and the composed display, when they show the courses (display kind 7).
+    std::function<void()> ActualiserApresExtractionCours;
 };
 
 // The process-wide hooks, only read and written on the user-interface thread.
@@ -45,3 +51,5 @@ void SuspendreTachesAutomatiques(int32_t ASuspension);
 // When the option of the current list kind is on, the current list display refreshes (False)
 // and true is answered.
 bool RafraichirListeCourante();
+void AppliquerSelectionCoursEnAttente();
+void ActualiserApresExtractionCours();

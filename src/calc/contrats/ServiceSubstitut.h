@@ -73,8 +73,9 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
 
 // The week arrangements of courses: substitutes, cancellations, history. The substitute
 // services implement it; the course services and the calculation find it in the base
-// (AccesServiceSubstitut). A room argument of 4294967295 drops the rooms; a resulting
-// course of 0 means none was made.
+// (AccesServiceSubstitut). The co-teaching lock is a counted lock: while it is held, the
+// courses kept for co-teaching are not brought up to date. A room argument of 4294967295 drops the
+// rooms; a resulting course of 0 means none was made.
 #define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \
     METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
             (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
@@ -201,7 +202,9 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
     METHODE(bool, EnleverPermanenceSeances,                                                        \
             (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, VerrouillerMaintienDeCoursCoEnseignement)                                        \
+    METHODE(void, DeverrouillerMaintienDeCoursCoEnseignement)
 TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
                       TAV_METHODES_IServiceSubstitut)
 

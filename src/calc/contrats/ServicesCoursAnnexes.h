@@ -80,11 +80,18 @@ TAV_INTERFACE_DECRITE(IServiceCoursConseilDeClasse, IInterface,
 // The week frequencies of complex courses. AffecterDomainesFrequences stores the year's
 // week-A and week-B domains and adapts the courses; ACoursDepositionnes receives the courses
 // the change unplaces (deleting those left without weeks when asked).
+// MajDomainesFrequencesApresModifCyclesFeries brings them in line with a change of the weeks
+// wholly off.
 #define TAV_METHODES_IServiceGestionFrequences(METHODE)                                            \
     METHODE(void, AffecterDomainesFrequences, (CONST, TypeDateEffet, ADateEffet),                  \
             (CONST, TypeDomaine, ADomaineQz1), (CONST, TypeDomaine, ADomaineQz2),                  \
             (ENTREE, bool, ASupprimerCoursVides),                                                  \
-            (SORTIE, TCardinalDynArray, ACoursDepositionnes))
+            (SORTIE, TCardinalDynArray, ACoursDepositionnes))                                      \
+    METHODE(                                                                                       \
+        void, MajDomainesFrequencesApresModifCyclesFeries, (CONST, TypeDateEffet, ADateEffet),     \
+        (CONST, TypeDomaine, AAnciensCyclesFeries), (CONST, TypeDomaine, ANouveauxCyclesFeries),   \
+        (ENTREE, bool, ARepercuterSurAlternanceFrequences),                                        \
+        (ENTREE, bool, ASupprimerCoursADomaineCoursVide), (SORTIE, bool, ADesCoursDepositionnes))
 TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
                       "{ACF354F1-1356-47CF-B64B-4A8D6179DAF2}",
                       TAV_METHODES_IServiceGestionFrequences)

@@ -23,7 +23,9 @@
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/extraction/ExtractionCours.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesRessource.h"
 
@@ -100,6 +102,30 @@ void MarquerExtractionCoursFils(TBaseViVur &ABase, bool AExtraits) {
     }
     if (!marques.isEmpty()) ABase.XiCours->SetEstExtrait(marques, true);
     if (!demarques.isEmpty()) ABase.XiCours->SetEstExtrait(demarques, false);
+}
+
+bool ExtractionCoursFilsApresCalcul = true;
+
+void PreparerCalculCoursExtraits(TBaseViVur &ABase, TypeEnsembleCardinal &ACours) {
+    ACours.Clear();
+    AppliquerSelectionCoursEnAttente();
+    for (uint32_t pere : ABase.XiCours->CoursPeres()) {
+        const TypeCours *c = ABase.XiCours->Get(pere);
+        if (!c || !c->EstExtrait) continue;
+        if (!ABase.RequetesCoursDeRessource->CoursPereAvecRessourceNonRepartie(pere, true,
+                                                                               DomainePlein))
+            continue;
+        ModifierExtractionCours(ABase, pere, false, false);
+        ACours.Add(pere);
+    }
+    MarquerExtractionCoursFils(ABase, false);
+}
+
+void TerminerCalculCoursExtraits(TBaseViVur &ABase, const TypeEnsembleCardinal &ACours,
+                                 bool AAnnule) {
+    if (!AAnnule) MarquerExtractionCoursFils(ABase, ExtractionCoursFilsApresCalcul);
+    for (uint32_t n : ACours) ModifierExtractionCours(ABase, n, true, false);
+    ActualiserApresExtractionCours();
 }
 
 void ParametresPasseParDefaut(int32_t APasse, int32_t, TypeOptionsResolCours &AOptions) {
@@ -239,11 +265,15 @@ uint32_t TCalculCours::ProchainCoursAPlacer() const {
 TypeEnsembleCardinal TCalculCours::CoursVoisins(const TypeEnsembleCardinal &ACours,
                                                 TypeFiltreVoisins AFiltre) const {
     TypeEnsembleCardinal ressourcesVues[NombreGenresRessource];
+    // A resource shared by several of the courses is widened once: its linked resources
+    // would all be seen already.
+    TypeEnsembleCardinal sourcesVues[NombreGenresRessource];
     TypeEnsembleCardinal r;
     for (uint32_t cours : ACours)
         for (uint32_t rel : FBase.XiRelationCoursRessource->RelationsDuCours(cours)) {
             const TypeRelationCoursRessource *l = FBase.XiRelationCoursRessource->Get(rel);
             if (!l || l->GenreRessource == TypeGenreRessource::Groupe) continue;
+            if (!sourcesVues[int(l->GenreRessource)].Add(l->NumeroRessource)) continue;
             const TypeListeGenreRessourceEtNumero liees =
                 FBase.RequetesRessource->RessourcesDeRessourceParGenre(
                     FDateEffet, l->GenreRessource, l->NumeroRessource, false, false, false,
@@ -473,6 +503,7 @@ void TCalculCours::Executer() {
         const bool assouplissementsActifs = assouplissements && assouplissements->JeuActif;
         bool optimisationsFixees = false;
         substitut->VerrouillerMajAnnulationsPourFairePlace();
+        substitut->VerrouillerMaintienDeCoursCoEnseignement();
         service->BloquerCompactage();
         // The relaxation flag is given back here too: an exception must not leave the base's
         // relaxations switched off for good.
@@ -482,6 +513,7 @@ void TCalculCours::Executer() {
                 TOptimisationsCoursPeres::DeBase(FBase).LibererOptimisationsCoursPeres();
             const uint32_t aucun[] = {0};
             service->DebloquerCompactagePourCours(aucun);
+            substitut->DeverrouillerMaintienDeCoursCoEnseignement();
             substitut->DeverrouillerMajAnnulationsPourFairePlace();
             if (TJeuDAssouplissements *j = JeuDAssouplissements(FBase))
                 j->JeuActif = assouplissementsActifs;

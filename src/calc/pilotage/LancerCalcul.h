@@ -63,6 +63,18 @@ void ReinitialiserEchecsPeriode(TBaseViVur &ABase);
 // false; only changed rows are written.
 void MarquerExtractionCoursFils(TBaseViVur &ABase, bool AExtraits);
 
+// Whether the children of an extracted father are extracted again when a calculation
+// window closes (the user's choice, for the whole program).
+extern bool ExtractionCoursFilsApresCalcul;
+// Before a calculation: the extracted normal fathers whose children do not take over one of
+// their resources (rooms included) cannot be placed as they stand; they leave the extraction
+// and go to ACours (emptied first), and every child leaves it.
+void PreparerCalculCoursExtraits(TBaseViVur &ABase, TypeEnsembleCardinal &ACours);
+// After it: unless cancelled, the children follow their fathers again; the fathers
+// PreparerCalculCoursExtraits took out come back.
+void TerminerCalculCoursExtraits(TBaseViVur &ABase, const TypeEnsembleCardinal &ACours,
+                                 bool AAnnule);
+
 // The options the integrated solver's passes get unless the caller gives its own: the place
 // jump and the day heuristic, 4 courses removed at most on pass 1, 2 on pass 2, 1 beyond.
 void ParametresPasseParDefaut(int32_t APasse, int32_t ANbDeplaces, TypeOptionsResolCours &AOptions);

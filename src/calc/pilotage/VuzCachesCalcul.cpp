@@ -6,6 +6,7 @@
 #include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contraintes/GestionViolationsBase.h"
 #include "calc/contrats/ServiceParametresCalculateur.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
 #include "calc/noyau/CachePoidsCours.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/violations/GestionViolationsDeBase.h"
@@ -163,11 +164,28 @@ void TVuzCachesCalcul::InvaliderCaches() {
     FBase.RequetesSessionsConseil->ViderCache();
 }
 
+bool MajFrequencesCyclesFeries(TBaseViVur &ABase, TypeDomaine &AAnciens, bool AViderAnciens,
+                               bool ASupprimerCoursVides) {
+    if (AViderAnciens) AAnciens = TypeDomaine();
+    const TypeDomaine anciens = AAnciens;
+    AAnciens = ABase.RequetesDomaines->DomaineSemainesNonOuvreesAnnee();
+    if (AAnciens == anciens) return false;
+    TPtr<IServiceGestionFrequences> service;
+    if (!ABase.TryGetExtension(service) || !service) return false;
+    bool depositionnes = false;
+    service->MajDomainesFrequencesApresModifCyclesFeries(
+        TypeDateEffet::MakeAnnuel, anciens, AAnciens, false, ASupprimerCoursVides, depositionnes);
+    return true;
+}
+
 void TVuzCachesCalcul::TraiterFinLectureBase(bool AIndicateurLecture) {
     FBase.RequetesPartiesLiees->ToutInvalider();
     if (AIndicateurLecture) {
         FBase.RequetesDatesCycles->Invalider();
         FBase.RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
+    } else {
+        TypeDomaine anciens;
+        MajFrequencesCyclesFeries(FBase, anciens, true, false);
     }
     TJeuDAssouplissements *jeu = JeuDAssouplissements(FBase);
     if (jeu) jeu->JeuActif = FBase.ParametresCalculateur->GetViolationsActives();

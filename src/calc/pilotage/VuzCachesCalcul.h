@@ -13,6 +13,7 @@
 #include "data/publication/EvenementBase.h"
 #include "data/publication/Publisher.h"
 
+#include "core/conteneurs/Domaine.h"
 #include "core/objets/ObjetInterfacable.h"
 
 #include <cstdint>
@@ -23,6 +24,14 @@ class TNetBase;
 class TOptimisationsCoursPeres;
 struct TypeCours;
 struct TypeOperationXi;
+
+// The frequency domains of the courses brought in line with the cycles wholly off (the year's
+// weeks without a working day), against AAnciens, emptied first with AViderAnciens; the
+// frequency service does it when both sets differ. AAnciens receives the new set. A base
+// without that service (built in memory) is left as it is. Answers whether the service was
+// asked.
+bool MajFrequencesCyclesFeries(TBaseViVur &ABase, TypeDomaine &AAnciens, bool AViderAnciens,
+                               bool ASupprimerCoursVides);
 
 class TVuzCachesCalcul : public TObjetInterfacable, public INotifieurCSCache {
     TAV_INTERFACES(TVuzCachesCalcul, TObjetInterfacable, INotifieurCSCache)

@@ -26,6 +26,7 @@
 #include "school/requetes/RequetesSubstituts.h"
 
 #include "data/base/ServicesBase.h"
+#include "data/transactions/CompteurVerrouillage.h"
 
 #include "core/journaux/JournalException.h"
 #include "core/options/OptionsLibrairies.h"
@@ -335,6 +336,14 @@ bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &
     const TPtr<IResultat> r = Direct()->PermanenceSubstitutSeances(
         ACoursEtDomaines, false, ACoursEtDomainesEnEchec, AOption);
     return !r && ACoursEtDomainesEnEchec.isEmpty();
+}
+
+void TAPISubstitut::VerrouillerMaintienDeCoursCoEnseignement() {
+    BaseViVur()->CompteursVerrouillages->FPourMaintienCoursCoEnseignement.IncCompteur(1);
+}
+
+void TAPISubstitut::DeverrouillerMaintienDeCoursCoEnseignement() {
+    BaseViVur()->CompteursVerrouillages->FPourMaintienCoursCoEnseignement.IncCompteur(-1);
 }
 
 // --- own logic ---

@@ -142,6 +142,9 @@ public:
     bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
                                   TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
                                   TypeOptionOperationTableau AOption) override;
+    // The base's counter "CoEnseignement", raised and lowered (never below 0).
+    void VerrouillerMaintienDeCoursCoEnseignement() override;
+    void DeverrouillerMaintienDeCoursCoEnseignement() override;
 
     void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
                           TValeursPlaces &AValPlaces, TDiagnostics *AAvecDiagnostic,

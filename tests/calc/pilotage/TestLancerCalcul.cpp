@@ -6,6 +6,8 @@
 #include "calc/pilotage/CriteresBoucle.h"
 
 #include "data/base/BaseXi.h"
+#include "data/net/NetBase.h"
+#include "data/tables/index/GestionCourant.h"
 
 #include <algorithm>
 
@@ -152,6 +154,79 @@ TEST_F(TLancerCalculEssai, StatistiquesEtExtractionDesFils) {
     (void)simple;
 }
 
+TEST_F(TLancerCalculEssai, LesPeresNonRepartisSortentDeLExtractionLeTempsDuCalcul) {
+    uint32_t reparti = 0, nonReparti = 0, nonExtrait = 0;
+    std::vector<uint32_t> fils;
+    Construire([&] {
+        const uint32_t p1 = Prof(QStringLiteral("Martin"));
+        const uint32_t p2 = Prof(QStringLiteral("Durand"));
+        // Its teacher is in a child: the children take him over.
+        reparti = Pere(1, Annee);
+        Lier(reparti, GProf, p1);
+        fils.push_back(Fils(reparti, TypeGenrePeriode::SemaineAB, 0, 1));
+        Lier(fils.back(), GProf, p1);
+        // Its teacher is in no child.
+        nonReparti = Pere(1, Annee);
+        Lier(nonReparti, GProf, p2);
+        fils.push_back(Fils(nonReparti, TypeGenrePeriode::SemaineAB, 0, 1));
+        nonExtrait = Pere(1, Annee);
+        Lier(nonExtrait, GProf, p2);
+        for (uint32_t n : {reparti, nonReparti, nonExtrait, fils[0], fils[1]}) {
+            TypeCours r = Base->XiCours->GetExistant(n);
+            r.EstExtrait = n != nonExtrait;
+            Base->XiCours->Modifier(n, r);
+        }
+    });
+    int selections = 0, actualisations = 0;
+    CrochetsAffichage().AppliquerSelectionCoursEnAttente = [&] { ++selections; };
+    CrochetsAffichage().ActualiserApresExtractionCours = [&] { ++actualisations; };
+    TypeEnsembleCardinal sortis;
+    PreparerCalculCoursExtraits(*Base, sortis);
+    EXPECT_EQ(sortis.Items(), (TCardinalDynArray{nonReparti}));
+    EXPECT_TRUE(Ligne(reparti).EstExtrait);
+    EXPECT_FALSE(Ligne(nonReparti).EstExtrait);
+    EXPECT_FALSE(Ligne(nonExtrait).EstExtrait);
+    for (uint32_t f : fils) EXPECT_FALSE(Ligne(f).EstExtrait);
+    EXPECT_EQ(selections, 1);
+
+    struct Cas {
+        bool annule, fils, attenduFilsReparti;
+    };
+    for (const Cas &c :
+         {Cas{false, true, true}, Cas{false, false, false}, Cas{true, true, false}}) {
+        TypeEnsembleCardinal s = sortis;
+        MarquerExtractionCoursFils(*Base, false);
+        ExtractionCoursFilsApresCalcul = c.fils;
+        TerminerCalculCoursExtraits(*Base, s, c.annule);
+        EXPECT_TRUE(Ligne(nonReparti).EstExtrait) << c.annule << c.fils;
+        EXPECT_EQ(Ligne(fils[0]).EstExtrait, c.attenduFilsReparti) << c.annule << c.fils;
+        EXPECT_FALSE(Ligne(nonExtrait).EstExtrait);
+        TypeCours r = Base->XiCours->GetExistant(nonReparti);
+        r.EstExtrait = false;
+        Base->XiCours->Modifier(nonReparti, r);
+    }
+    EXPECT_EQ(actualisations, 3);
+    ExtractionCoursFilsApresCalcul = true;
+    CrochetsAffichage().AppliquerSelectionCoursEnAttente = {};
+    CrochetsAffichage().ActualiserApresExtractionCours = {};
+}
+
+TEST_F(TLancerCalculEssai, LesVerrousSontTenusToutLeCalcul) {
+    CoursIndependants(1, 2);
+    OuvrirPilotage();
+    TPtr<TProgressionCalculEssai> progression = Creer<TProgressionCalculEssai>();
+    std::vector<int32_t> pendant;
+    progression->Interrompre = [&] {
+        pendant = {Faux->VerrouAnnulations, Faux->VerrouCoEnseignement, Faux->VerrouCompactage};
+        return false;
+    };
+    Lancer(progression.get());
+    EXPECT_EQ(pendant, (std::vector<int32_t>{1, 1, 1}));
+    EXPECT_EQ(Faux->VerrouAnnulations, 0);
+    EXPECT_EQ(Faux->VerrouCoEnseignement, 0);
+    EXPECT_EQ(Faux->VerrouCompactage, 0);
+}
+
 TEST_F(TLancerCalculEssai, PhasesDansLOrdreEtUrgencesEgalesParNumero) {
     const std::vector<uint32_t> cours = CoursIndependants(4, 3);
     OuvrirPilotage();
@@ -252,9 +327,39 @@ TEST_F(TLancerCalculEssai, UneExceptionLibereLesVerrousEtRendLesAssouplissements
     EXPECT_THROW(Lancer(nullptr), EEtapeRefusee);
     EXPECT_EQ(Faux->VerrouCompactage, 0);
     EXPECT_EQ(Faux->VerrouAnnulations, 0);
+    EXPECT_EQ(Faux->VerrouCoEnseignement, 0);
     EXPECT_EQ(caches, (std::vector<bool>{true, false}));
     EXPECT_TRUE(JeuDAssouplissements(*Base)->JeuActif);
     EXPECT_EQ(TOptimisationsCoursPeres::DeBase(*Base).Compteur(), 0);
+}
+
+TEST_F(TLancerCalculEssai, LesCourantsDesTablesSontRendusMemeSurUneException) {
+    const std::vector<uint32_t> cours = CoursIndependants(1, 3);
+    OuvrirPilotage();
+    const TPtr<TNetBase> net = Creer<TNetBase>();
+    net->AffecterBaseXi(Base.get());
+    TGestionCourant_ &courant = Base->XiCours->GestionCourant();
+    ASSERT_TRUE(courant.AccederAuDernier());
+    const uint32_t avant = courant.Numero();
+    // A display that moves the row while the run goes on.
+    TPtr<TProgressionCalculEssai> progression = Creer<TProgressionCalculEssai>();
+    progression->Interrompre = [&] {
+        courant.AccederAuPremier();
+        return false;
+    };
+    LancerCalculSauvegardeCourants(*Base, TypeDateEffet(), progression.get(), 0, net.get());
+    EXPECT_EQ(courant.Numero(), avant);
+    EXPECT_EQ(courant.NombreSauvegardes(), 0);
+
+    TypeCours r = Base->XiCours->GetExistant(cours[0]);
+    r.Etat = EnEchec;
+    Base->XiCours->Modifier(cours[0], r);
+    Faux->LeverDans = QStringLiteral("ModifierRaisonEchec");
+    EXPECT_THROW(LancerCalculSauvegardeCourants(*Base, TypeDateEffet(), nullptr, 0, net.get()),
+                 EEtapeRefusee);
+    EXPECT_EQ(courant.Numero(), avant);
+    EXPECT_EQ(courant.NombreSauvegardes(), 0);
+    net->AffecterBaseXi(nullptr);
 }
 
 TEST_F(TLancerCalculEssai, PeriodeDeReevaluationSelonLesUrgences) {

@@ -4,17 +4,38 @@
 #include "calc/contraintes/Assouplissement.h"
 #include "calc/contraintes/GestionViolationsBase.h"
 #include "calc/contrats/NotifieurCSCache.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/cliques/CacheCliquesClasses.h"
 #include "school/cours/LibelleCours.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
 #include "school/parametres/ParametresRessources.h"
 #include "school/requetes/CachePartiesLiees.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPartiesLiees.h"
+
+#include "core/objets/DictionnaireExtensions.h"
 
 #include <functional>
 
 namespace {
+
+// Records the holiday-cycle updates it is asked.
+class TFrequencesEssai : public TObjetInterfacable, public IServiceGestionFrequences {
+    TAV_INTERFACES(TFrequencesEssai, TObjetInterfacable, IServiceGestionFrequences)
+public:
+    TFrequencesEssai() : TObjetInterfacable(true) {}
+    std::vector<std::pair<TypeDomaine, TypeDomaine>> Appels;
+    void AffecterDomainesFrequences(const TypeDateEffet &, const TypeDomaine &, const TypeDomaine &,
+                                    bool, TCardinalDynArray &) override {}
+    void MajDomainesFrequencesApresModifCyclesFeries(const TypeDateEffet &,
+                                                     const TypeDomaine &AAnciens,
+                                                     const TypeDomaine &ANouveaux, bool, bool,
+                                                     bool &ADepositionnes) override {
+        Appels.emplace_back(AAnciens, ANouveaux);
+        ADepositionnes = false;
+    }
+};
 
 struct TCachesCalculEssai : TPilotageEssai {
     uint32_t P = 0, C = 0, Cours = 0, Libelle = 0;
@@ -158,4 +179,36 @@ TEST_F(TCachesCalculEssai, EcretagePonderationEtNotificationsDeLaBase) {
     const uint32_t lui[] = {P};
     diffuseur->MettreAJourOccupationRessources(GProf, lui);
     EXPECT_FALSE(OccupationEnCache());
+}
+
+TEST_F(TCachesCalculEssai, FrequencesSuiventLesCyclesFeriesQuandIlsChangent) {
+    Ecole();
+    TypeDomaine cinq;
+    cinq.AjouterCycle(5);
+    // No service in the base: nothing is asked, the set is still read.
+    TypeDomaine anciens = cinq;
+    EXPECT_FALSE(MajFrequencesCyclesFeries(*Base, anciens, false, false));
+    EXPECT_EQ(anciens, Base->RequetesDomaines->DomaineSemainesNonOuvreesAnnee());
+
+    const TPtr<TFrequencesEssai> service = Creer<TFrequencesEssai>();
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceGestionFrequences::IID,
+        TPtr<IInterface>(static_cast<IServiceGestionFrequences *>(service.get())));
+    const TypeDomaine feries = Base->RequetesDomaines->DomaineSemainesNonOuvreesAnnee();
+    struct Cas {
+        TypeDomaine anciens;
+        bool vider, appel;
+    };
+    for (const Cas &c :
+         {Cas{feries, false, false}, Cas{cinq, false, true}, Cas{cinq, true, !feries.EstVide()}}) {
+        service->Appels.clear();
+        TypeDomaine a = c.anciens;
+        EXPECT_EQ(MajFrequencesCyclesFeries(*Base, a, c.vider, false), c.appel);
+        EXPECT_EQ(a, feries);
+        ASSERT_EQ(service->Appels.size(), c.appel ? 1u : 0u);
+        if (c.appel) {
+            EXPECT_EQ(service->Appels[0].first, c.vider ? TypeDomaine() : c.anciens);
+        }
+    }
+    Base->DictionnaireExtensions().SupprimerExtension(IServiceGestionFrequences::IID);
 }

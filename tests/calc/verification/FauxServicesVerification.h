@@ -104,6 +104,12 @@ public:
         FBase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, ADomaineQz2);
         ACoursDepositionnes = Depositionnes;
     }
+    void MajDomainesFrequencesApresModifCyclesFeries(const TypeDateEffet &, const TypeDomaine &,
+                                                     const TypeDomaine &, bool, bool,
+                                                     bool &ADesCoursDepositionnes) override {
+        Noter(QStringLiteral("MajDomainesFrequencesApresModifCyclesFeries"), 0);
+        ADesCoursDepositionnes = false;
+    }
 
     uint32_t ChercherOuCreerNonDesignee() override {
         Noter(QStringLiteral("ChercherOuCreerNonDesignee"), MatiereNonDesignee);
