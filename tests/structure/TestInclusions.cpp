@@ -28,6 +28,9 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
                            "contraintes", "analyse", "violations", "resolution", "pilotage",
                            "coherence", "salles", "optimisation", "verification", "permanences",
                            "grilles", "conseils", "outils"}));
+    // The verifiers' folders: their services and shared helpers first, then by area.
+    EXPECT_EQ(Controle().Dossiers("verify"),
+              (QStringList{"contrats", "tables", "classes", "viescolaire", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

@@ -189,6 +189,20 @@ TypeListeCardinal TXiAbsenceEleve::AbsencesDeEleveChevauchant(uint32_t AEleve, u
     return resultat;
 }
 
+void TXiAbsenceEleve::ParcourirAbsencesSuivantes(
+    uint32_t AAbsence, const std::function<bool(uint32_t)> &AContinuer) const {
+    const TypeAbsenceEleve *r = Get(AAbsence);
+    if (!r) return;
+    TypeAbsenceEleve cle{};
+    cle.NumeroEleve = r->NumeroEleve;
+    cle.PlaceDebut = r->PlaceDebut;
+    TParcoursIndex p;
+    p.InitSurCle(*FIndexElevePlaceDebut, &cle, 2);
+    while (p.Suivant()) {
+        if (Get(p.Numero)->NumeroEleve != cle.NumeroEleve || !AContinuer(p.Numero)) break;
+    }
+}
+
 int32_t TXiAbsenceEleve::NombreAbsencesDeEleveChevauchant(uint32_t AEleve, uint32_t APlaceDebut,
                                                           uint32_t APlaceFin) const {
     return AbsencesDeEleveChevauchant(AEleve, APlaceDebut, APlaceFin).Count();

@@ -1,0 +1,214 @@
+#include "verify/viescolaire/VerificateurAbsenceEleve.h"
+
+#include "verify/contrats/ServicesAbsencesVerifiees.h"
+#include "verify/tables/ServiceVerification.h"
+
+#include "queries/eleves/RequetesVisuEleve.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesPlaces.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/SuiviAbsenceRetard.h"
+
+#include "data/verification/CorrecteurArticle.h"
+#include "data/verification/ErreursVerification.h"
+#include "data/verification/OptionsVerification.h"
+
+#include "core/dates/UtilitaireDate.h"
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+
+#include <algorithm>
+
+TAV_RESSOURCE(VerificateurAbsenceEleve, RS_SuiviManquant, "Suivi Absence manquant")
+TAV_RESSOURCE(VerificateurAbsenceEleve, RS_Chevauchement,
+              "%d absence(s) chevauche(nt) l'absence courante.")
+TAV_RESSOURCE(VerificateurAbsenceEleve, RS_Supprimees, "%d absence(s) a/ont été supprimée(s).")
+TAV_RESSOURCE(VerificateurAbsenceEleve, RS_NonCorrigee, "L'absence n'a pas peu être corrigée.")
+TAV_RESSOURCE(VerificateurAbsenceEleve, RS_Bornes,
+              "L'élève %s possède une absence éronée (Début : %s - Fin : %s)")
+TAV_RESSOURCE(VerificateurAbsenceEleve, RS_SuppressionImpossible,
+              "Suppression de l'absence impossible")
+
+namespace {
+
+QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
+
+const TXiAbsenceEleve &Absences(const TBaseViVur &ABase) { return *ABase.XiAbsenceEleve; }
+
+constexpr uint32_t KAbsenceOuverte = 0xFFFFFFFF;
+
+template <class V> TPtr<TVerificationArticle> Article() {
+    return TPtr<TVerificationArticle>(Creer<V>().get());
+}
+
+} // namespace
+
+void TVerificateurAbsenceEleve_Base::AjouterVerificateurs() {
+    const uint32_t motif =
+        static_cast<TBaseViVur *>(BaseXi())->XiMotifAbsenceEleve->NumeroMotifNonEncoreConnu();
+    const auto modification = [this](const char16_t *AChamp, uint32_t AValeur) {
+        DeclarerCorrecteurReference(
+            Creer<TCorrecteurModification>(QString::fromUtf16(AChamp), AValeur));
+    };
+    DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroEleve")));
+    modification(u"NumeroMotif", motif);
+    modification(u"NumeroLettreType", 0);
+    modification(u"NumeroLettreTypeEntreprise", 0);
+    modification(u"NumeroSMSType", 0);
+    modification(u"NumeroIndividu", 0);
+    modification(u"NumeroMotifParent", motif);
+    modification(u"NumeroSMSTypeEntreprise", 0);
+}
+
+void TVerificateurAbsenceEleve::Initialiser() {
+    TVerificateurTable::Initialiser();
+    AjouterVerificateurs();
+}
+
+void TVerificateurAbsenceEleve::AjouterVerificateurs() {
+    TVerificateurAbsenceEleve_Base::AjouterVerificateurs();
+    AjouterVerificationArticle(Article<TVerificateurSuivisDAbsenceEleve>());
+    AjouterVerificationArticle(Article<TVerificateurChevauchementAbsenceEleve>());
+    AjouterVerificationArticle(Article<TVerificateurBornesAbsenceEleve>());
+}
+
+void TVerificateurAbsenceEleve::VerifierChevauchementAbsence(TBaseViVur &ABase,
+                                                             TPtr<IErreur> &AResultat) {
+    TVerificateurTable::CorrigerUnitaire<TVerificateurAbsenceEleve>(
+        &ABase, ABase.XiAbsenceEleve,
+        {TPtr<TVerificationUnitaire>(Creer<TVerificateurChevauchementAbsenceEleve>().get())},
+        AResultat);
+}
+
+// --- follow-ups ---
+
+void TVerificateurSuivisDAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                              TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    if (!BaseViVur()->XiSuiviAbsenceRetard->ElementAvecSuiviSansMedia(ANumero, GAR_Absence))
+        GenerationErreurStandard(AErreur, Texte(VerificateurAbsenceEleve_RS_SuiviManquant),
+                                 ANumero);
+}
+
+void TVerificateurSuivisDAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    TBaseViVur &base = *BaseViVur();
+    const TPtr<IServiceSuiviAbsenceRetard> service =
+        ServiceDeCorrection<IServiceSuiviAbsenceRetard>(
+            base, QStringLiteral("IServiceSuiviAbsenceRetard"), AErreur);
+    if (!service) {
+        AOptions.SetArret(true);
+        return;
+    }
+    TypeSuiviAbsenceRetard suivi = base.XiSuiviAbsenceRetard->Defaut();
+    suivi.GenreAbsenceRetard = GAR_Absence;
+    suivi.NumeroElement = ANumero;
+    uint32_t cree = 0;
+    service->Creer(suivi, cree);
+    AOptions.SetReverifier(true);
+}
+
+// --- overlaps ---
+
+void TVerificateurChevauchementAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                    TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    if (FTrouvees.contains(ANumero)) return;
+    FTrouvees.clear();
+    FChaines.remove(ANumero);
+    const TXiAbsenceEleve &absences = Absences(*BaseViVur());
+    TChaine chaine;
+    chaine.Fin = absences.GetPlaceFin(ANumero);
+    absences.ParcourirAbsencesSuivantes(ANumero, [&](uint32_t AAutre) {
+        if (AAutre == ANumero) return true;
+        if (absences.GetPlaceDebut(AAutre) > chaine.Fin) return false;
+        chaine.Fin = std::max(chaine.Fin, absences.GetPlaceFin(AAutre));
+        chaine.Absences.append(AAutre);
+        FTrouvees.insert(AAutre);
+        return true;
+    });
+    if (chaine.Absences.isEmpty()) return;
+    const int32_t nombre = int32_t(chaine.Absences.size());
+    FChaines.insert(ANumero, std::move(chaine));
+    GenerationErreurStandard(
+        AErreur, Format(Texte(VerificateurAbsenceEleve_RS_Chevauchement), nombre), ANumero);
+}
+
+void TVerificateurChevauchementAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                      TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    AOptions.SetArret(true);
+    const auto chaine = FChaines.constFind(ANumero);
+    if (chaine == FChaines.cend()) {
+        AErreur = GenerationErreurStandard(Texte(VerificateurAbsenceEleve_RS_NonCorrigee));
+        return;
+    }
+    TBaseViVur &base = *BaseViVur();
+    const TPtr<IServiceAbsenceEleve> service = ServiceDeCorrection<IServiceAbsenceEleve>(
+        base, QStringLiteral("IServiceAbsenceEleve"), AErreur);
+    if (!service) return;
+    const TChaine c = chaine.value();
+    FChaines.remove(ANumero);
+    service->ModifierPlaceFin(ANumero, c.Fin);
+    service->SupprimerTableau(c.Absences, OOT_ContinuerSiErreur);
+    const TXiAbsenceEleve &absences = Absences(base);
+    const auto supprimees = std::count_if(c.Absences.cbegin(), c.Absences.cend(),
+                                          [&](uint32_t n) { return !absences.Existe(n); });
+    AErreur = GenerationErreurStandard(
+        Format(Texte(VerificateurAbsenceEleve_RS_Supprimees), int32_t(supprimees)));
+}
+
+// --- year bounds ---
+
+void TVerificateurBornesAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                             TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    TBaseViVur &base = *BaseViVur();
+    TRequetesPlaces &places = *base.RequetesPlaces;
+    const int64_t premiere =
+        places.PremierePlaceAnnuelleDeDate(base.ParametresAnnee->GetPremiereDate());
+    const int64_t derniere =
+        int64_t(places.PremierePlaceAnnuelleDeDate(base.ParametresAnnee->GetDerniereDate())) +
+        base.ParametresGrille->GetPlacesParJourMoins1();
+    const auto dansAnnee = [&](uint32_t APlace) {
+        return int64_t(APlace) >= premiere && int64_t(APlace) <= derniere;
+    };
+    const TXiAbsenceEleve &absences = Absences(base);
+    const uint32_t debut = absences.GetPlaceDebut(ANumero);
+    const uint32_t fin = absences.GetPlaceFin(ANumero);
+    const bool debutFaux = !dansAnnee(debut);
+    const bool finFausse = !dansAnnee(fin) && fin != KAbsenceOuverte;
+    if (!debutFaux && !finFausse) return;
+    const auto date = [&](uint32_t APlace) {
+        return dansAnnee(APlace) ? FormaterDate(QStringLiteral("dd/mm/yyyy"),
+                                                places.DateDePlaceAnnuelle(int32_t(APlace)))
+                                 : QStringLiteral("?");
+    };
+    const uint32_t eleve = absences.GetNumeroEleve(ANumero);
+    const QString nom = base.RequetesVisuEleve
+                            ? base.RequetesVisuEleve->StrNom(eleve, MNP_Nom_Prenom)
+                            : QString::number(eleve);
+    GenerationErreurStandard(
+        AErreur, Format(Texte(VerificateurAbsenceEleve_RS_Bornes), nom, date(debut), date(fin)),
+        ANumero);
+}
+
+void TVerificateurBornesAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                               TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    AOptions.SetArret(true);
+    const TPtr<IServiceAbsenceEleve> service = ServiceDeCorrection<IServiceAbsenceEleve>(
+        *BaseViVur(), QStringLiteral("IServiceAbsenceEleve"), AErreur);
+    if (!service) return;
+    try {
+        service->Supprimer(TCardinalDynArray{ANumero});
+    } catch (const std::exception &) {
+        AErreur =
+            GenerationErreurStandard(Texte(VerificateurAbsenceEleve_RS_SuppressionImpossible));
+    }
+}
