@@ -27,12 +27,6 @@ TAV_RESSOURCE(VerificateurCalendrier, RS_CreationImpossible, "Creation impossibl
 TAV_RESSOURCE(VerificateurCalendrier, RS_Rang,
               "Rang %d attendu pour le calendrier numero %d de rang %d")
 
-namespace {
-
-QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
-
-} // namespace
-
 void TVerificateurCalendrier::Initialiser() {
     TVerificateurTable::Initialiser();
     AjouterVerificateurs();
@@ -78,8 +72,9 @@ void TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Tester(
     TPtr<IErreur> &AErreur, uint32_t ANumero, TOptionsVerificationArticle &) {
     AErreur = nullptr;
     if (!RelationsAnneeCompletePresentes(*BaseViVur(), ANumero))
-        AErreur = GenerationErreurStandard(Texte(VerificateurCalendrier_RS_RelationsManquantes) +
-                                           QString::number(ANumero));
+        AErreur = GenerationErreurStandard(
+            TexteVerificateur(VerificateurCalendrier_RS_RelationsManquantes) +
+            QString::number(ANumero));
 }
 
 void TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Corriger(
@@ -88,7 +83,8 @@ void TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Corriger(
     if (AOptions.NombreCorrections > 1) {
         AOptions.SetArret(true);
         if (!RelationsAnneeCompletePresentes(*BaseViVur(), ANumero))
-            AErreur = GenerationErreurStandard(Texte(VerificateurCalendrier_RS_CreationImpossible));
+            AErreur = GenerationErreurStandard(
+                TexteVerificateur(VerificateurCalendrier_RS_CreationImpossible));
         return;
     }
     const TPtr<IServiceRelationsAnnuellesCalendrier> service =
@@ -100,8 +96,8 @@ void TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Corriger(
         return;
     }
     service->CreerAnnuellesCalendrier(ANumero);
-    AErreur = GenerationErreurStandard(Texte(VerificateurCalendrier_RS_AjoutAnneeComplete) +
-                                       QString::number(ANumero));
+    AErreur = GenerationErreurStandard(
+        TexteVerificateur(VerificateurCalendrier_RS_AjoutAnneeComplete) + QString::number(ANumero));
     AOptions.SetReverifier(true);
 }
 
@@ -118,8 +114,8 @@ void TVerificateurContinuiteRangCalendrier::Tester(TPtr<IErreur> &AErreur,
         const uint32_t c = calendriers.NumeroParRang(i);
         const uint32_t rang = calendriers.GetRang(c);
         if (rang == uint32_t(i)) continue;
-        AErreur = GenerationErreurStandard(
-            Format(Texte(VerificateurCalendrier_RS_Rang), i, int64_t(c), int64_t(rang)));
+        AErreur = GenerationErreurStandard(Format(TexteVerificateur(VerificateurCalendrier_RS_Rang),
+                                                  i, int64_t(c), int64_t(rang)));
         return;
     }
 }

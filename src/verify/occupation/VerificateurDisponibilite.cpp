@@ -60,14 +60,10 @@ void Signaler(TVerificationArticle &AVerification, TPtr<IErreur> &AErreur, bool 
     AErreur = nullptr;
     if (AFaute)
         AVerification.GenerationErreurStandard(
-            AErreur, ChargerChaineRessourceTraduite(ATexte) + QString::number(ANumero), ANumero);
+            AErreur, TexteVerificateur(ATexte) + QString::number(ANumero), ANumero);
 }
 
-template <class V> TPtr<TVerificationArticle> Article() {
-    return TPtr<TVerificationArticle>(Creer<V>().get());
-}
-
-const QString KService = QStringLiteral("IServiceDisponibilite");
+const QString KServiceDisponibilite = QStringLiteral("IServiceDisponibilite");
 
 } // namespace
 
@@ -83,16 +79,16 @@ void TVerificateurDisponibilite::Initialiser() {
 void TVerificateurDisponibilite::AjouterVerificateurs() {
     TVerificateurDisponibilite_Base::AjouterVerificateurs();
     for (const TPtr<TVerificationArticle> &v : {
-             Article<TVerificateurGenreArticleDeDisponibilite>(),
-             Article<TVerificateurGenreDisponibiliteDeDisponibilite>(),
-             Article<TVerificateurPlaceDebutDeDisponibilite>(),
-             Article<TVerificateurPlaceFinDeDisponibilite>(),
-             Article<TVerificateurPlacesDebutEtFinDeDisponibilite>(),
-             Article<TVerificateurDomaineInf52Disponibilite>(),
-             Article<TVerificateurDomaineDisponibiliteRessource>(),
-             Article<TVerificateurDomaineDisponibiliteCours>(),
-             Article<TVerificateurDoublonDisponibilite>(),
-             Article<TVerificateurDisponibiliteCoursFils>(),
+             NouvelleVerificationArticle<TVerificateurGenreArticleDeDisponibilite>(),
+             NouvelleVerificationArticle<TVerificateurGenreDisponibiliteDeDisponibilite>(),
+             NouvelleVerificationArticle<TVerificateurPlaceDebutDeDisponibilite>(),
+             NouvelleVerificationArticle<TVerificateurPlaceFinDeDisponibilite>(),
+             NouvelleVerificationArticle<TVerificateurPlacesDebutEtFinDeDisponibilite>(),
+             NouvelleVerificationArticle<TVerificateurDomaineInf52Disponibilite>(),
+             NouvelleVerificationArticle<TVerificateurDomaineDisponibiliteRessource>(),
+             NouvelleVerificationArticle<TVerificateurDomaineDisponibiliteCours>(),
+             NouvelleVerificationArticle<TVerificateurDoublonDisponibilite>(),
+             NouvelleVerificationArticle<TVerificateurDisponibiliteCoursFils>(),
          })
         AjouterVerificationArticle(v);
 }
@@ -168,8 +164,8 @@ void TVerificateurDomaineDisponibiliteCours::Tester(TPtr<IErreur> &AErreur, uint
     if (d.GenreArticle == GA_Cours && d.DomaineDisponibilite != DomainePlein)
         GenerationErreurStandard(
             AErreur,
-            Format(ChargerChaineRessourceTraduite(VerificateurDisponibilite_RS_DomaineCours),
-                   int64_t(ANumero), int64_t(d.NumeroArticle)),
+            Format(TexteVerificateur(VerificateurDisponibilite_RS_DomaineCours), int64_t(ANumero),
+                   int64_t(d.NumeroArticle)),
             ANumero);
 }
 
@@ -204,7 +200,7 @@ void TVerificateurDoublonDisponibilite::Corriger(TPtr<IErreur> &AErreur, uint32_
                                                  TOptionsVerificationArticle &AOptions) {
     AErreur = nullptr;
     const TPtr<IServiceDisponibilite> service =
-        ServiceDeCorrection<IServiceDisponibilite>(*BaseViVur(), KService, AErreur);
+        ServiceDeCorrection<IServiceDisponibilite>(*BaseViVur(), KServiceDisponibilite, AErreur);
     if (!service) {
         AOptions.SetArret(true);
         return;
@@ -214,14 +210,13 @@ void TVerificateurDoublonDisponibilite::Corriger(TPtr<IErreur> &AErreur, uint32_
             std::span<const uint32_t>(FDoublons.constData(), size_t(FDoublons.size())),
             OOT_ContinuerSiErreur);
         AErreur = GenerationErreurStandard(
-            ChargerChaineRessourceTraduite(VerificateurDisponibilite_RS_CorrectionDoublons) +
+            TexteVerificateur(VerificateurDisponibilite_RS_CorrectionDoublons) +
             QString::number(ANumero));
         AOptions.SetReverifier(true);
         return;
     }
     AOptions.SetArret(true);
     service->Supprimer(ANumero);
-    AErreur = GenerationErreurStandard(
-        ChargerChaineRessourceTraduite(VerificateurDisponibilite_RS_Suppression) +
-        QString::number(ANumero));
+    AErreur = GenerationErreurStandard(TexteVerificateur(VerificateurDisponibilite_RS_Suppression) +
+                                       QString::number(ANumero));
 }

@@ -2,6 +2,19 @@
 
 #include "data/verification/VerificationUnitaire.h"
 
+#include "core/socle/ChaineRessource.h"
+
+#include <QString>
+
+// A verifier's text, through the translation.
+inline QString TexteVerificateur(const TChaineRessource &AChaine) {
+    return ChargerChaineRessourceTraduite(AChaine);
+}
+// A new check of class V, as the verifiers' lists hold them.
+template <class V> TPtr<TVerificationArticle> NouvelleVerificationArticle() {
+    return TPtr<TVerificationArticle>(Creer<V>().get());
+}
+
 // The overrides every article check of the table verifiers declares: the test, and the
 // correction when the check writes its own.
 #define TAV_VERIFICATION_ARTICLE_TESTER                                                            \

@@ -35,15 +35,9 @@ TAV_RESSOURCE(VerificateurAbsenceEleve, RS_SuppressionImpossible,
 
 namespace {
 
-QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
-
 const TXiAbsenceEleve &Absences(const TBaseViVur &ABase) { return *ABase.XiAbsenceEleve; }
 
 constexpr uint32_t KAbsenceOuverte = 0xFFFFFFFF;
-
-template <class V> TPtr<TVerificationArticle> Article() {
-    return TPtr<TVerificationArticle>(Creer<V>().get());
-}
 
 } // namespace
 
@@ -71,9 +65,10 @@ void TVerificateurAbsenceEleve::Initialiser() {
 
 void TVerificateurAbsenceEleve::AjouterVerificateurs() {
     TVerificateurAbsenceEleve_Base::AjouterVerificateurs();
-    AjouterVerificationArticle(Article<TVerificateurSuivisDAbsenceEleve>());
-    AjouterVerificationArticle(Article<TVerificateurChevauchementAbsenceEleve>());
-    AjouterVerificationArticle(Article<TVerificateurBornesAbsenceEleve>());
+    AjouterVerificationArticle(NouvelleVerificationArticle<TVerificateurSuivisDAbsenceEleve>());
+    AjouterVerificationArticle(
+        NouvelleVerificationArticle<TVerificateurChevauchementAbsenceEleve>());
+    AjouterVerificationArticle(NouvelleVerificationArticle<TVerificateurBornesAbsenceEleve>());
 }
 
 void TVerificateurAbsenceEleve::VerifierChevauchementAbsence(TBaseViVur &ABase,
@@ -90,8 +85,8 @@ void TVerificateurSuivisDAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint32_t A
                                               TOptionsVerificationArticle &) {
     AErreur = nullptr;
     if (!BaseViVur()->XiSuiviAbsenceRetard->ElementAvecSuiviSansMedia(ANumero, GAR_Absence))
-        GenerationErreurStandard(AErreur, Texte(VerificateurAbsenceEleve_RS_SuiviManquant),
-                                 ANumero);
+        GenerationErreurStandard(
+            AErreur, TexteVerificateur(VerificateurAbsenceEleve_RS_SuiviManquant), ANumero);
 }
 
 void TVerificateurSuivisDAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
@@ -136,7 +131,8 @@ void TVerificateurChevauchementAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint
     const int32_t nombre = int32_t(chaine.Absences.size());
     FChaines.insert(ANumero, std::move(chaine));
     GenerationErreurStandard(
-        AErreur, Format(Texte(VerificateurAbsenceEleve_RS_Chevauchement), nombre), ANumero);
+        AErreur, Format(TexteVerificateur(VerificateurAbsenceEleve_RS_Chevauchement), nombre),
+        ANumero);
 }
 
 void TVerificateurChevauchementAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
@@ -145,7 +141,8 @@ void TVerificateurChevauchementAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, ui
     AOptions.SetArret(true);
     const auto chaine = FChaines.constFind(ANumero);
     if (chaine == FChaines.cend()) {
-        AErreur = GenerationErreurStandard(Texte(VerificateurAbsenceEleve_RS_NonCorrigee));
+        AErreur =
+            GenerationErreurStandard(TexteVerificateur(VerificateurAbsenceEleve_RS_NonCorrigee));
         return;
     }
     TBaseViVur &base = *BaseViVur();
@@ -160,7 +157,7 @@ void TVerificateurChevauchementAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, ui
     const auto supprimees = std::count_if(c.Absences.cbegin(), c.Absences.cend(),
                                           [&](uint32_t n) { return !absences.Existe(n); });
     AErreur = GenerationErreurStandard(
-        Format(Texte(VerificateurAbsenceEleve_RS_Supprimees), int32_t(supprimees)));
+        Format(TexteVerificateur(VerificateurAbsenceEleve_RS_Supprimees), int32_t(supprimees)));
 }
 
 // --- year bounds ---
@@ -194,7 +191,8 @@ void TVerificateurBornesAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint32_t AN
                             ? base.RequetesVisuEleve->StrNom(eleve, MNP_Nom_Prenom)
                             : QString::number(eleve);
     GenerationErreurStandard(
-        AErreur, Format(Texte(VerificateurAbsenceEleve_RS_Bornes), nom, date(debut), date(fin)),
+        AErreur,
+        Format(TexteVerificateur(VerificateurAbsenceEleve_RS_Bornes), nom, date(debut), date(fin)),
         ANumero);
 }
 
@@ -208,7 +206,7 @@ void TVerificateurBornesAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t 
     try {
         service->Supprimer(TCardinalDynArray{ANumero});
     } catch (const std::exception &) {
-        AErreur =
-            GenerationErreurStandard(Texte(VerificateurAbsenceEleve_RS_SuppressionImpossible));
+        AErreur = GenerationErreurStandard(
+            TexteVerificateur(VerificateurAbsenceEleve_RS_SuppressionImpossible));
     }
 }
