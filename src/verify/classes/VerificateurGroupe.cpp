@@ -130,7 +130,7 @@ void TVerificateurClesUniquesSansTrimDeGroupe::Corriger(TPtr<IErreur> &AErreur, 
                             : QString();
     if (nom.isEmpty()) {
         AOptions.SetArret(true);
-        service->Supprimer(ANumero, {}, {});
+        service->Supprimer(ANumero);
         AErreur = GenerationErreurStandard(TexteNumero(VerificateurGroupe_RS_Suppression, ANumero));
         return;
     }

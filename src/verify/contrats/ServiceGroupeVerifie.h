@@ -2,7 +2,6 @@
 
 #include "school/types/GenreNotation.h"
 
-#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/services/InterfaceDecrite.h"
 
 #include <QString>
@@ -18,10 +17,8 @@
             (CONST, QString, ANomDorvane))                                                         \
     METHODE(void, ModifierGenreNotation, (ENTREE, uint32_t, ANumeroGroupe),                        \
             (ENTREE, TypeGenreNotation, AGenreNotation))                                           \
-    /* Deletes the group; the two sets name the blocking data and the course statuses whose        \
-       courses go with it (empty: none). */                                                        \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroGroupe),                                    \
-            (CONST, TCardinalDynArray, ADonneesBloquantes),                                        \
-            (CONST, TCardinalDynArray, AForcerSuppressionCoursDeStatut))
+    /* Deletes the group, with no blocking data and no course status forced: the service's         \
+       deletion with both sets empty. */                                                           \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroGroupe))
 TAV_INTERFACE_DECRITE(IServiceGroupeVerifie, IInterface, "{F6871963-4E6A-4B9D-A84E-EA545002B07C}",
                       TAV_METHODES_IServiceGroupeVerifie)

@@ -36,8 +36,7 @@ public:
         Appels.append(u"ModifierGenreNotation"_s);
         Changer(AGroupe, [&](TypeGroupe &g) { g.GenreNotation = AGenre; });
     }
-    void Supprimer(uint32_t AGroupe, const TCardinalDynArray &,
-                   const TCardinalDynArray &) override {
+    void Supprimer(uint32_t AGroupe) override {
         Appels.append(u"Supprimer"_s);
         FBase.XiGroupe->SupprimerNumeros(TCardinalDynArray{AGroupe});
     }
