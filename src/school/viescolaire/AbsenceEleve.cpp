@@ -189,18 +189,8 @@ TypeListeCardinal TXiAbsenceEleve::AbsencesDeEleveChevauchant(uint32_t AEleve, u
     return resultat;
 }
 
-void TXiAbsenceEleve::ParcourirAbsencesSuivantes(
-    uint32_t AAbsence, const std::function<bool(uint32_t)> &AContinuer) const {
-    const TypeAbsenceEleve *r = Get(AAbsence);
-    if (!r) return;
-    TypeAbsenceEleve cle{};
-    cle.NumeroEleve = r->NumeroEleve;
-    cle.PlaceDebut = r->PlaceDebut;
-    TParcoursIndex p;
-    p.InitSurCle(*FIndexElevePlaceDebut, &cle, 2);
-    while (p.Suivant()) {
-        if (Get(p.Numero)->NumeroEleve != cle.NumeroEleve || !AContinuer(p.Numero)) break;
-    }
+uint32_t TXiAbsenceEleve::VersionOrdreAbsencesDeEleve() const {
+    return FIndexElevePlaceDebut->Version();
 }
 
 int32_t TXiAbsenceEleve::NombreAbsencesDeEleveChevauchant(uint32_t AEleve, uint32_t APlaceDebut,

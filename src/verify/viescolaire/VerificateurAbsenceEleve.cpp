@@ -22,6 +22,7 @@
 #include "core/socle/Format.h"
 
 #include <algorithm>
+#include <utility>
 
 TAV_RESSOURCE(VerificateurAbsenceEleve, RS_SuiviManquant, "Suivi Absence manquant")
 TAV_RESSOURCE(VerificateurAbsenceEleve, RS_Chevauchement,
@@ -110,26 +111,55 @@ void TVerificateurSuivisDAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t
 
 // --- overlaps ---
 
+const TVerificateurChevauchementAbsenceEleve::TOrdre &
+TVerificateurChevauchementAbsenceEleve::AbsencesEnOrdre(uint32_t AEleve) {
+    const TXiAbsenceEleve &absences = Absences(*BaseViVur());
+    if (absences.VersionOrdreAbsencesDeEleve() != FVersion) {
+        FOrdre.clear();
+        FDernierOrdre = nullptr;
+    } else if (FDernierOrdre && FDernierEleve == AEleve) {
+        return *FDernierOrdre;
+    }
+    auto ordre = FOrdre.find(AEleve);
+    if (ordre == FOrdre.end()) {
+        TOrdre lu;
+        for (const uint32_t n : absences.AbsencesDeEleve(AEleve))
+            lu.emplace_back(absences.GetExistant(n).PlaceDebut, n);
+        ordre = FOrdre.insert(AEleve, std::move(lu));
+    }
+    // Read after the list: reading may merge the index's pending rows.
+    FVersion = absences.VersionOrdreAbsencesDeEleve();
+    FDernierEleve = AEleve;
+    FDernierOrdre = &*ordre;
+    return *ordre;
+}
+
 void TVerificateurChevauchementAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
                                                     TOptionsVerificationArticle &) {
     AErreur = nullptr;
     if (FTrouvees.contains(ANumero)) return;
-    FTrouvees.clear();
-    FChaines.remove(ANumero);
+    if (!FTrouvees.isEmpty()) FTrouvees.clear();
+    FTete = 0;
     const TXiAbsenceEleve &absences = Absences(*BaseViVur());
+    const TypeAbsenceEleve &absence = absences.GetExistant(ANumero);
+    const TOrdre &ordre = AbsencesEnOrdre(absence.NumeroEleve);
     TChaine chaine;
-    chaine.Fin = absences.GetPlaceFin(ANumero);
-    absences.ParcourirAbsencesSuivantes(ANumero, [&](uint32_t AAutre) {
-        if (AAutre == ANumero) return true;
-        if (absences.GetPlaceDebut(AAutre) > chaine.Fin) return false;
-        chaine.Fin = std::max(chaine.Fin, absences.GetPlaceFin(AAutre));
-        chaine.Absences.append(AAutre);
-        FTrouvees.insert(AAutre);
-        return true;
-    });
+    chaine.Fin = absence.PlaceFin;
+    auto suivante = std::upper_bound(ordre.cbegin(), ordre.cend(),
+                                     std::make_pair(absence.PlaceDebut, UINT32_MAX));
+    for (; suivante != ordre.cend(); ++suivante) {
+        // Rows this check deleted stay in the list until the order is read again.
+        const TypeAbsenceEleve *autre = absences.Get(suivante->second);
+        if (!autre) continue;
+        if (autre->PlaceDebut > chaine.Fin) break;
+        chaine.Fin = std::max(chaine.Fin, autre->PlaceFin);
+        chaine.Absences.append(suivante->second);
+        FTrouvees.insert(suivante->second);
+    }
     if (chaine.Absences.isEmpty()) return;
     const int32_t nombre = int32_t(chaine.Absences.size());
-    FChaines.insert(ANumero, std::move(chaine));
+    FTete = ANumero;
+    FChaine = std::move(chaine);
     GenerationErreurStandard(
         AErreur, Format(TexteVerificateur(VerificateurAbsenceEleve_RS_Chevauchement), nombre),
         ANumero);
@@ -139,8 +169,7 @@ void TVerificateurChevauchementAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, ui
                                                       TOptionsVerificationArticle &AOptions) {
     AErreur = nullptr;
     AOptions.SetArret(true);
-    const auto chaine = FChaines.constFind(ANumero);
-    if (chaine == FChaines.cend()) {
+    if (FTete != ANumero) {
         AErreur =
             GenerationErreurStandard(TexteVerificateur(VerificateurAbsenceEleve_RS_NonCorrigee));
         return;
@@ -149,11 +178,14 @@ void TVerificateurChevauchementAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, ui
     const TPtr<IServiceAbsenceEleve> service = ServiceDeCorrection<IServiceAbsenceEleve>(
         base, QStringLiteral("IServiceAbsenceEleve"), AErreur);
     if (!service) return;
-    const TChaine c = chaine.value();
-    FChaines.remove(ANumero);
+    const TChaine c = std::exchange(FChaine, TChaine());
+    FTete = 0;
+    const TXiAbsenceEleve &absences = Absences(base);
+    const bool ordreLu = absences.VersionOrdreAbsencesDeEleve() == FVersion;
     service->ModifierPlaceFin(ANumero, c.Fin);
     service->SupprimerTableau(c.Absences, OOT_ContinuerSiErreur);
-    const TXiAbsenceEleve &absences = Absences(base);
+    // Deleting and extending keep the order read: the walks skip the deleted rows.
+    if (ordreLu) FVersion = absences.VersionOrdreAbsencesDeEleve();
     const auto supprimees = std::count_if(c.Absences.cbegin(), c.Absences.cend(),
                                           [&](uint32_t n) { return !absences.Existe(n); });
     AErreur = GenerationErreurStandard(

@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 struct IErreur;
 class TBaseViVur;
@@ -46,10 +48,11 @@ public:
     TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
 };
 
-// Absences of one pupil that overlap, followed as a chain from the first: the first is
-// extended to the latest end found and the others deleted. The walk is one of the table's
-// (pupil, start) index from the tested absence, so a run costs the sort the index keeps,
-// not a test of every pair.
+// Absences of one pupil that overlap, followed as a chain from the tested one: the first is
+// extended to the latest end found and the others deleted. Each pupil's absences are read in
+// order once (the table's (pupil, start) index), and kept while that order holds, so that a
+// run costs the index's sort and one walk per absence, not a search per absence nor a test
+// of every pair; the ends are read as they stand.
 class TVerificateurChevauchementAbsenceEleve : public TVerificationArticleVuz {
     TAV_CLASSE(TVerificateurChevauchementAbsenceEleve, TVerificationArticleVuz)
 public:
@@ -59,14 +62,26 @@ public:
         uint32_t Fin = 0;
         TCardinalDynArray Absences;
     };
-    // What Tester found, kept for Corriger: the absences of the last chain (sound when
-    // tested: they go with the correction of its first), and the chain under its first.
+    // What Tester found, kept for Corriger, which the framework calls next on the same
+    // absence: the absences of the last chain (sound when tested: they go with the
+    // correction of its first), and that first absence (0: none).
     const QSet<uint32_t> &Trouvees() const { return FTrouvees; }
-    const QHash<uint32_t, TChaine> &Chaines() const { return FChaines; }
+    uint32_t Tete() const { return FTete; }
+    const TChaine &Chaine() const { return FChaine; }
 
 private:
     QSet<uint32_t> FTrouvees;
-    QHash<uint32_t, TChaine> FChaines;
+    uint32_t FTete = 0;
+    TChaine FChaine;
+    // Each pupil's absences in order, as (first place, number), and the version of the order
+    // they were read under; the first places of a pupil are unique.
+    using TOrdre = std::vector<std::pair<uint32_t, uint32_t>>;
+    QHash<uint32_t, TOrdre> FOrdre;
+    uint32_t FVersion = 0;
+    // The last list asked for: the absences are mostly met pupil after pupil.
+    uint32_t FDernierEleve = 0;
+    const TOrdre *FDernierOrdre = nullptr;
+    const TOrdre &AbsencesEnOrdre(uint32_t AEleve);
 };
 
 // Absences outside the school year (an open absence's end excepted), reported with the

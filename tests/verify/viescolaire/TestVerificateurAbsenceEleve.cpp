@@ -146,6 +146,31 @@ TEST_F(VerificateurAbsenceEleve, UneChaineDeChevauchementsEstFondueDansSaPremier
     EXPECT_TRUE(Verifier(true).isEmpty());
 }
 
+TEST_F(VerificateurAbsenceEleve, UnMemeVerificateurSuitLesChangementsDUnPassageALAutre) {
+    AvecServices();
+    const TDateTime lundi = J(2021, 10, 4), mardi = lundi + 1;
+    // Two chains of one pupil, corrected in one pass.
+    const uint32_t a = Absence(P(lundi, 0), P(lundi, 4));
+    const uint32_t b = Absence(P(lundi, 2), P(lundi, 5));
+    const uint32_t c = Absence(P(mardi, 0), P(mardi, 2));
+    const uint32_t d = Absence(P(mardi, 1), P(mardi, 6));
+    const auto v = Creer<TVerificateurAbsenceEleve>(Base.get(), Base->XiAbsenceEleve, true);
+    const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger | cVerifForcee));
+    TPtr<IErreur> e;
+    v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+    EXPECT_EQ(TexteErreur(e).count(u"1 absence(s) a/ont été supprimée(s)."_s), 2)
+        << TexteErreur(e).toStdString();
+    EXPECT_EQ(A(a).PlaceFin, P(lundi, 5));
+    EXPECT_EQ(A(c).PlaceFin, P(mardi, 6));
+    for (const uint32_t n : {b, d}) EXPECT_FALSE(Base->XiAbsenceEleve->Existe(n));
+    // An absence entered between two runs is met by the next one.
+    const uint32_t nouvelle = Absence(P(lundi, 5), P(lundi, 8));
+    v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+    EXPECT_TRUE(TexteErreur(e).contains(u"1 absence(s) chevauche(nt) l'absence courante."));
+    EXPECT_FALSE(Base->XiAbsenceEleve->Existe(nouvelle));
+    EXPECT_EQ(A(a).PlaceFin, P(lundi, 8));
+}
+
 TEST_F(VerificateurAbsenceEleve, UnTestSeulNeChangeRienEtUnServiceAbsentNonPlus) {
     const TDateTime lundi = J(2021, 10, 4);
     const uint32_t a = Absence(P(lundi, 0), P(lundi, 4));
