@@ -1,0 +1,203 @@
+#include "verify/classes/VerificateurEleve.h"
+
+#include "verify/contrats/ServiceEleve.h"
+#include "verify/tables/NomsUniques.h"
+#include "verify/tables/ServiceVerification.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Eleve.h"
+#include "school/eleves/AutorisationSortie.h"
+#include "school/etablissement/DivisionGEP.h"
+
+#include "data/verification/ErreursVerification.h"
+#include "data/verification/OptionsVerification.h"
+
+#include "core/socle/Format.h"
+
+TAV_RESSOURCE(VerificateurEleve, RS_ModificationEffectuee, "Modification article effectuée")
+TAV_RESSOURCE(VerificateurEleve, RS_ModificationImpossible, "Modification article impossible")
+TAV_RESSOURCE(VerificateurEleve, RS_Suppression, "Suppression de l'élève")
+TAV_RESSOURCE(VerificateurEleve, RS_SuppressionImpossible, "Suppression impossible pour l'élève")
+TAV_RESSOURCE(VerificateurEleve, RS_NumeroEleve, " numéro %d")
+TAV_RESSOURCE(VerificateurEleve, RS_ExisteSansEspace, "L'élève numéro %d existe déjà sans espace")
+TAV_RESSOURCE(VerificateurEleve, RS_Espaces,
+              "Le nom ou prénom de l'élève numéro %d contient des espaces")
+TAV_RESSOURCE(VerificateurEleve, RS_CorrectionNom, "Correction nom et prénom de l'élève numéro ")
+TAV_RESSOURCE(VerificateurEleve, RS_DivisionGEP, "NomDivisionGEP incorrect pour l'élève numéro ")
+TAV_RESSOURCE(VerificateurEleve, RS_NomDeNaissance,
+              "Nom de naissance identique au nom pour l'élève ")
+
+namespace {
+
+const QString KServiceEleve = QStringLiteral("IServiceEleve");
+
+const TypeEleve &E(const TBaseViVur &ABase, uint32_t AEleve) {
+    return ABase.XiEleve->GetExistant(AEleve);
+}
+TypeEleve &RecordEleve(void *ARecord) { return *static_cast<TypeEleve *>(ARecord); }
+
+} // namespace
+
+void TCorrecteurAuthentifiantDEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero) {
+    AErreur = nullptr;
+    TypeGenreAuthentifiant genre;
+    if (NomChamp() == u"NumeroAuthentifiantENT")
+        genre = GAut_ENT;
+    else if (NomChamp() == u"NumeroAuthentifiant")
+        genre = GAut_Dizudo;
+    else
+        return;
+    const TPtr<IServiceEleve> service =
+        ServiceDeCorrection<IServiceEleve>(*BaseXi(), KServiceEleve, AErreur);
+    if (!service) return;
+    try {
+        service->AffecterAuthentifiantInitialDeGenre(ANumero, genre);
+        AErreur = ErreurCorrecteur(TexteVerificateur(VerificateurEleve_RS_ModificationEffectuee),
+                                   ANumero);
+    } catch (const std::exception &) {
+        AErreur = ErreurCorrecteur(TexteVerificateur(VerificateurEleve_RS_ModificationImpossible),
+                                   ANumero);
+    }
+}
+
+void TVerificateurEleve_Base::AjouterVerificateurs() {
+    const TBaseViVur &base = *static_cast<TBaseViVur *>(BaseXi());
+    const auto zero = [this](std::initializer_list<const char16_t *> AChamps) {
+        for (const char16_t *champ : AChamps)
+            DeclarerCorrecteurReference(
+                Creer<TCorrecteurModification>(QString::fromUtf16(champ), 0));
+    };
+    const auto compte = [this](const char16_t *AChamp) {
+        DeclarerCorrecteurReference(
+            Creer<TCorrecteurAuthentifiantDEleve>(QString::fromUtf16(AChamp)));
+    };
+    zero({u"NumeroCivilite", u"InfoNaissance.NumeroVilleNaissance", u"InfoNaissance.NumeroPaysNat",
+          u"InfoNaissance.NumeroPaysNaissance", u"NumeroCoordonnees", u"ScolariteActive.NumeroMEF",
+          u"ScolariteActive.NumeroRegimeEleve", u"ScolariteActive.NumeroStatutEleve"});
+    DeclarerCorrecteurReference(
+        Creer<TCorrecteurModification>(QStringLiteral("ScolariteActive.NumeroAutorisationSortie"),
+                                       base.XiAutorisationSortie->AutorisationAnnuelle()));
+    zero({u"ScolaritePrecedente.NumeroMEF", u"ScolaritePrecedente.NumeroStatutEleve",
+          u"ScolaritePrecedente.NumeroEtablissement", u"NumeroDefautEtablissementBase",
+          u"NumeroDernierEtablissement", u"NumeroProvenance", u"NumeroMotifDeSortie",
+          u"NumeroExamenScolaire", u"NumeroDossierMedical"});
+    compte(u"NumeroAuthentifiant");
+    compte(u"NumeroAuthentifiantENT");
+    zero({u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantIManuel", u"NumeroAuthentifiantImportENT",
+          u"NumeroCompagnieAssurance", u"NumeroMutuelle", u"NumeroRaisonNonCotisationMutuelle",
+          u"NumeroEleveGEP", u"NumeroO365", u"NumeroFichierExternePhoto", u"NumeroFiliere",
+          u"ScolaritePrevisionnelle.NumeroMEF"});
+}
+
+void TVerificateurEleve::Initialiser() {
+    TVerificateurTable::Initialiser();
+    AjouterVerificateurs();
+}
+
+void TVerificateurEleve::AjouterVerificateurs() {
+    TVerificateurEleve_Base::AjouterVerificateurs();
+    for (const TPtr<TVerificationArticle> &v : {
+             NouvelleVerificationArticle<TVerificateurNomPrenomEleveSansTrim>(),
+             NouvelleVerificationArticle<TVerificateurDivisionGEPDEleve>(),
+             NouvelleVerificationArticle<TVerificateurNomDeNaissanceDEleve>(),
+         })
+        AjouterVerificationArticle(v);
+}
+
+QString TVerificateurEleve::SupprimerEleve(TBaseViVur &ABase, uint32_t AEleve,
+                                           TPtr<IErreur> &AErreur) {
+    const TPtr<IServiceEleve> service =
+        ServiceDeCorrection<IServiceEleve>(ABase, KServiceEleve, AErreur);
+    if (!service) return QString();
+    const QString numero =
+        Format(TexteVerificateur(VerificateurEleve_RS_NumeroEleve), int64_t(AEleve));
+    try {
+        service->Supprimer(AEleve, false, false);
+        return TexteVerificateur(VerificateurEleve_RS_Suppression) + numero;
+    } catch (const std::exception &) {
+        return TexteVerificateur(VerificateurEleve_RS_SuppressionImpossible) + numero;
+    }
+}
+
+void TVerificateurNomPrenomEleveSansTrim::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                 TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    const TBaseViVur &base = *BaseViVur();
+    const TypeEleve &e = E(base, ANumero);
+    const QString nom = SansBlancsAutour(e.Nom), prenom = SansBlancsAutour(e.Prenom);
+    if (nom == e.Nom && prenom == e.Prenom) return;
+    const bool jumeau =
+        base.XiEleve->NumeroParNomPrenomDate(nom, prenom, e.InfoNaissance.Date) != 0;
+    GenerationErreurStandard(AErreur,
+                             Format(TexteVerificateur(jumeau ? VerificateurEleve_RS_ExisteSansEspace
+                                                             : VerificateurEleve_RS_Espaces),
+                                    int64_t(ANumero)),
+                             ANumero);
+}
+
+void TVerificateurNomPrenomEleveSansTrim::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                   TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    TBaseViVur &base = *BaseViVur();
+    const TPtr<IServiceEleve> service =
+        ServiceDeCorrection<IServiceEleve>(base, KServiceEleve, AErreur);
+    if (!service) {
+        AOptions.SetArret(true);
+        return;
+    }
+    TypeEleve e = E(base, ANumero);
+    const QString nom = SansBlancsAutour(e.Nom), prenom = SansBlancsAutour(e.Prenom);
+    // The same suffix on both names: the pair is what a twin would share.
+    QString suffixe;
+    bool libre = false;
+    for (int32_t k = 1; AOptions.NombreCorrections == 1 && k <= 100; ++k) {
+        if (!base.XiEleve->NumeroParNomPrenomDate(nom + suffixe, prenom + suffixe,
+                                                  e.InfoNaissance.Date)) {
+            libre = true;
+            break;
+        }
+        suffixe = u'_' + QString::number(k);
+    }
+    if (!libre) {
+        AOptions.SetArret(true);
+        AErreur =
+            GenerationErreurStandard(TVerificateurEleve::SupprimerEleve(base, ANumero, AErreur));
+        return;
+    }
+    e.Nom = nom + suffixe;
+    e.Prenom = prenom + suffixe;
+    service->ModifierSurModele(ANumero, e, false, false, false, false, false);
+    AErreur = GenerationErreurStandard(TexteVerificateur(VerificateurEleve_RS_CorrectionNom) +
+                                       QString::number(ANumero));
+    AOptions.SetReverifier(true);
+}
+
+void TVerificateurDivisionGEPDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                            TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    const TBaseViVur &base = *BaseViVur();
+    const QString &division = E(base, ANumero).NomDivisionGEP;
+    if (!division.isEmpty() && !base.XiDivisionGEP->NumeroDivisionGEPDeNom(division, false))
+        GenerationErreurStandard(
+            AErreur, TexteVerificateur(VerificateurEleve_RS_DivisionGEP) + QString::number(ANumero),
+            ANumero);
+}
+
+void TVerificateurDivisionGEPDEleve::CorrigerArticle(void *ARecord) {
+    RecordEleve(ARecord).NomDivisionGEP.clear();
+}
+
+void TVerificateurNomDeNaissanceDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                               TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    const TypeEleve &e = E(*BaseViVur(), ANumero);
+    if (!e.NomDeNaissance.isEmpty() && e.NomDeNaissance == e.Nom)
+        GenerationErreurStandard(AErreur,
+                                 TexteVerificateur(VerificateurEleve_RS_NomDeNaissance) +
+                                     QString::number(ANumero),
+                                 ANumero);
+}
+
+void TVerificateurNomDeNaissanceDEleve::CorrigerArticle(void *ARecord) {
+    RecordEleve(ARecord).NomDeNaissance.clear();
+}

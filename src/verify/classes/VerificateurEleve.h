@@ -1,0 +1,76 @@
+#pragma once
+
+#include "verify/tables/DeclarationsVerifications.h"
+
+#include "calc/analyse/VerificationArticleVuz.h"
+
+#include "data/verification/CorrecteurArticle.h"
+#include "data/verification/VerificateurTable.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct IErreur;
+class TBaseViVur;
+
+// A pupil whose main or workspace account is lost receives a new initial account of that
+// kind from the pupil service; on any other field it does nothing.
+class TCorrecteurAuthentifiantDEleve : public TCorrecteurArticle {
+    TAV_CLASSE(TCorrecteurAuthentifiantDEleve, TCorrecteurArticle)
+public:
+    using TCorrecteurArticle::TCorrecteurArticle;
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero) override;
+};
+
+// The reference correctors of the pupils: lost references become 0, the exit authorisation
+// the predefined annual one, the two main accounts new initial accounts.
+class TVerificateurEleve_Base : public TVerificateurTable {
+    TAV_CLASSE(TVerificateurEleve_Base, TVerificateurTable)
+public:
+    using TVerificateurTable::TVerificateurTable;
+    void AjouterVerificateurs() override;
+};
+
+// The correctors, then the identity checks: names with blanks, the GEP division's name, the
+// birth name.
+class TVerificateurEleve : public TVerificateurEleve_Base {
+    TAV_CLASSE(TVerificateurEleve, TVerificateurEleve_Base)
+public:
+    using TVerificateurEleve_Base::TVerificateurEleve_Base;
+    void Initialiser() override;
+    void AjouterVerificateurs() override;
+
+    // Deletes the pupil through its service; the text of what was done or refused.
+    static QString SupprimerEleve(TBaseViVur &ABase, uint32_t AEleve, TPtr<IErreur> &AErreur);
+};
+
+// A name or first name with surrounding blanks: both trimmed and, against a twin of the same
+// names and birth date, both given the first free "_1", "_2" ... (to "_99"); a pupil still
+// faulty at the next attempt, or left without a free pair, is deleted.
+class TVerificateurNomPrenomEleveSansTrim : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurNomPrenomEleveSansTrim, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+};
+
+// A GEP division name that names no division is emptied.
+class TVerificateurDivisionGEPDEleve : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurDivisionGEPDEleve, TVerificationArticleVuzCorrectionModification)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
+// A birth name written exactly as the name is emptied (another letter case is a real birth
+// name).
+class TVerificateurNomDeNaissanceDEleve : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurNomDeNaissanceDEleve, TVerificationArticleVuzCorrectionModification)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
