@@ -1,18 +1,30 @@
 #include "verify/classes/VerificateurEleve.h"
 
 #include "verify/contrats/ServiceEleve.h"
+#include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
 #include "verify/tables/NomsUniques.h"
 #include "verify/tables/ServiceVerification.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/types/ListeIntervalDateTime.h"
+
+#include "queries/eleves/RequetesVisuEleve.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/etablissement/DivisionGEP.h"
 
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 
+#include "core/dates/UtilitaireDate.h"
 #include "core/socle/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 TAV_RESSOURCE(VerificateurEleve, RS_ModificationEffectuee, "Modification article effectuée")
 TAV_RESSOURCE(VerificateurEleve, RS_ModificationImpossible, "Modification article impossible")
@@ -24,6 +36,15 @@ TAV_RESSOURCE(VerificateurEleve, RS_Espaces,
               "Le nom ou prénom de l'élève numéro %d contient des espaces")
 TAV_RESSOURCE(VerificateurEleve, RS_CorrectionNom, "Correction nom et prénom de l'élève numéro ")
 TAV_RESSOURCE(VerificateurEleve, RS_DivisionGEP, "NomDivisionGEP incorrect pour l'élève numéro ")
+TAV_RESSOURCE(VerificateurEleve, RS_PlusieursClasses,
+              "L'élève %s est dans plusieurs classes à la même date : ")
+TAV_RESSOURCE(VerificateurEleve, RS_LigneRelation, "%s %s Relation %d : %s - %s : %s")
+TAV_RESSOURCE(VerificateurEleve, RS_EchecSuppressionAppartenance,
+              "Une erreur est survenue lors de la suppression de l'appartenance de l'élève %s à la "
+              "classe %s (%s - %s).")
+TAV_RESSOURCE(VerificateurEleve, RS_EchecModificationAppartenance,
+              "Une erreur est survenue lors de la modification de l'appartenance de l'élève %s à "
+              "la classe %s (%s - %s).")
 TAV_RESSOURCE(VerificateurEleve, RS_NomDeNaissance,
               "Nom de naissance identique au nom pour l'élève ")
 
@@ -35,6 +56,19 @@ const TypeEleve &E(const TBaseViVur &ABase, uint32_t AEleve) {
     return ABase.XiEleve->GetExistant(AEleve);
 }
 TypeEleve &RecordEleve(void *ARecord) { return *static_cast<TypeEleve *>(ARecord); }
+
+QString NomEleve(const TBaseViVur &ABase, uint32_t AEleve, TypeModeNomEtPrenom AMode) {
+    return ABase.RequetesVisuEleve ? ABase.RequetesVisuEleve->StrNom(AEleve, AMode)
+                                   : ABase.XiEleve->GetExistant(AEleve).Nom;
+}
+QString NomDeClasse(const TBaseViVur &ABase, uint32_t AClasse) {
+    const TypeClasse *c = ABase.XiClasse->Get(AClasse);
+    return c ? c->Nom : QString();
+}
+QString Date(TDateTime ADate) { return FormaterDate(QStringLiteral("dd/mm/yyyy"), ADate); }
+
+// Raised inside a pupil's transaction to undo its changes; the report is already written.
+struct EAppartenanceRefusee {};
 
 } // namespace
 
@@ -99,6 +133,7 @@ void TVerificateurEleve::AjouterVerificateurs() {
     for (const TPtr<TVerificationArticle> &v : {
              NouvelleVerificationArticle<TVerificateurNomPrenomEleveSansTrim>(),
              NouvelleVerificationArticle<TVerificateurDivisionGEPDEleve>(),
+             NouvelleVerificationArticle<TVerificateurClasseDEleve>(),
              NouvelleVerificationArticle<TVerificateurNomDeNaissanceDEleve>(),
          })
         AjouterVerificationArticle(v);
@@ -170,6 +205,133 @@ void TVerificateurNomPrenomEleveSansTrim::Corriger(TPtr<IErreur> &AErreur, uint3
     AErreur = GenerationErreurStandard(TexteVerificateur(VerificateurEleve_RS_CorrectionNom) +
                                        QString::number(ANumero));
     AOptions.SetReverifier(true);
+}
+
+void TVerificateurClasseDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                       TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    FChevauchantes.clear();
+    const TBaseViVur &base = *BaseViVur();
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    TCardinalDynArray classes =
+        relations.RelationsDEleveDeGenre(TypeGenreRessource::Classe, ANumero);
+    std::sort(classes.begin(), classes.end(), [&](uint32_t A, uint32_t B) {
+        const TypeRelationRessourceEleve &a = relations.GetExistant(A),
+                                         &b = relations.GetExistant(B);
+        return std::tie(a.DateFin, a.NumeroRessource, A) <
+               std::tie(b.DateFin, b.NumeroRessource, B);
+    });
+    for (int32_t i = 1; i < classes.size(); ++i)
+        if (relations.GetExistant(classes[i]).DateDebut <=
+            relations.GetExistant(classes[i - 1]).DateFin)
+            for (const uint32_t n : {classes[i - 1], classes[i]})
+                if (!FChevauchantes.contains(n)) FChevauchantes.append(n);
+    if (FChevauchantes.isEmpty()) return;
+    std::sort(FChevauchantes.begin(), FChevauchantes.end());
+    QString texte = Format(TexteVerificateur(VerificateurEleve_RS_PlusieursClasses),
+                           NomEleve(base, ANumero, MNP_Nom_Prenoms));
+    for (const uint32_t n : FChevauchantes) {
+        const TypeRelationRessourceEleve *r = relations.Get(n);
+        if (!r) continue;
+        texte = Format(TexteVerificateur(VerificateurEleve_RS_LigneRelation), texte,
+                       QStringLiteral("\r\n"), int64_t(n), Date(r->DateDebut), Date(r->DateFin),
+                       NomDeClasse(base, r->NumeroRessource));
+    }
+    GenerationErreurStandard(AErreur, texte, ANumero);
+}
+
+void TVerificateurClasseDEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                         TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    TBaseViVur &base = *BaseViVur();
+    const TPtr<IServiceRelationRessourceEleveVuz> service =
+        ServiceDeCorrection<IServiceRelationRessourceEleveVuz>(
+            base, QStringLiteral("IServiceRelationRessourceEleveVuz"), AErreur);
+    if (!service) {
+        AOptions.SetArret(true);
+        return;
+    }
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    const TDateTime premiere = base.ParametresAnnee->GetPremiereDate();
+    const TDateTime derniere = base.ParametresAnnee->GetDerniereDate();
+    struct TAppartenance {
+        uint32_t Numero;
+        TypeRelationRessourceEleve Avant;
+        TIntervalDatetimeDynArray Jours;
+    };
+    QString echecs;
+    const auto echec = [&](const TChaineRessource &ATexte,
+                           const TypeRelationRessourceEleve &AAvant) {
+        echecs += QStringLiteral("\r\n") + Format(TexteVerificateur(ATexte),
+                                                  NomEleve(base, ANumero, MNP_Nom_Prenom),
+                                                  NomDeClasse(base, AAvant.NumeroRessource),
+                                                  Date(AAvant.DateDebut), Date(AAvant.DateFin));
+        throw EAppartenanceRefusee();
+    };
+    try {
+        base.FaireEnTransaction([&] {
+            std::vector<TAppartenance> restent;
+            for (const uint32_t n : FChevauchantes) {
+                const TypeRelationRessourceEleve *r = relations.Get(n);
+                if (!r) continue;
+                const TypeRelationRessourceEleve avant = *r;
+                if (premiere <= avant.DateDebut && avant.DateFin <= derniere) {
+                    restent.push_back(
+                        {n, avant, {TypeIntervalDateTime(avant.DateDebut, avant.DateFin)}});
+                    continue;
+                }
+                try {
+                    service->Detruire(n);
+                } catch (const std::exception &) {
+                    echec(VerificateurEleve_RS_EchecSuppressionAppartenance, avant);
+                }
+            }
+            if (restent.empty()) return;
+            FChevauchantes.clear();
+            for (const TAppartenance &a : restent) FChevauchantes.append(a.Numero);
+            // Shortest first, then the earliest end, in whole days.
+            std::stable_sort(
+                restent.begin(), restent.end(), [](const TAppartenance &A, const TAppartenance &B) {
+                    const double duree = std::trunc((A.Avant.DateFin - A.Avant.DateDebut) -
+                                                    (B.Avant.DateFin - B.Avant.DateDebut));
+                    if (duree != 0) return duree < 0;
+                    return std::trunc(A.Avant.DateFin - B.Avant.DateFin) < 0;
+                });
+            for (size_t i = 0; i < restent.size(); ++i)
+                for (size_t j = i + 1; j < restent.size() && !restent[i].Jours.isEmpty(); ++j)
+                    if (!restent[j].Jours.isEmpty())
+                        restent[j].Jours =
+                            SoustraireIntervalles(restent[j].Jours, restent[i].Jours);
+            for (size_t i = 1; i < restent.size(); ++i) {
+                const TAppartenance &a = restent[i];
+                if (a.Jours.isEmpty()) {
+                    try {
+                        service->Detruire(a.Numero);
+                    } catch (const std::exception &) {
+                        echec(VerificateurEleve_RS_EchecSuppressionAppartenance, a.Avant);
+                    }
+                    continue;
+                }
+                try {
+                    TypeRelationRessourceEleve r = a.Avant;
+                    r.DateDebut = a.Jours.first().DateDebut;
+                    r.DateFin = a.Jours.first().DateFin;
+                    service->Modifier(a.Numero, r);
+                    for (qsizetype k = 1; k < a.Jours.size(); ++k) {
+                        uint32_t cree = 0;
+                        service->CreerAvecDates(a.Avant.NumeroRessource, a.Avant.GenreRessource,
+                                                ANumero, a.Jours[k].DateDebut, a.Jours[k].DateFin,
+                                                cree);
+                    }
+                } catch (const std::exception &) {
+                    echec(VerificateurEleve_RS_EchecModificationAppartenance, a.Avant);
+                }
+            }
+        });
+    } catch (const EAppartenanceRefusee &) {
+        // Rolled back: the pupil's memberships are as they were.
+    }
+    if (!echecs.isEmpty()) AErreur = GenerationErreurStandard(echecs);
 }
 
 void TVerificateurDivisionGEPDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,

@@ -7,6 +7,8 @@
 #include "data/verification/CorrecteurArticle.h"
 #include "data/verification/VerificateurTable.h"
 
+#include "core/conteneurs/TableauxDynamiques.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -52,6 +54,22 @@ class TVerificateurNomPrenomEleveSansTrim : public TVerificationArticleVuz {
     TAV_CLASSE(TVerificateurNomPrenomEleveSansTrim, TVerificationArticleVuz)
 public:
     TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+};
+
+// A pupil in two classes on one day. The correction destroys the memberships reaching out of
+// the year, then, shortest first, lets each keep its days and cuts them out of the longer
+// ones, which are shortened, split in two or destroyed. The changes of one pupil are made in
+// one transaction: a refused change leaves the pupil's memberships as they were, the refusal
+// in the report.
+class TVerificateurClasseDEleve : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurClasseDEleve, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+    // The overlapping memberships found by the last test, ascending.
+    const TCardinalDynArray &Chevauchantes() const { return FChevauchantes; }
+
+private:
+    TCardinalDynArray FChevauchantes;
 };
 
 // A GEP division name that names no division is emptied.

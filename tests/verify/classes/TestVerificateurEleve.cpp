@@ -4,11 +4,19 @@
 #include "verify/VerificationEssai.h"
 
 #include "verify/contrats/ServiceEleve.h"
+#include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
 
 #include "school/classes/Eleve.h"
+#include "school/classes/RelationRessourceEleve.h"
 #include "school/eleves/Authentifiant.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/AnneeScolaireEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -126,6 +134,132 @@ TEST_F(VerificateurEleve, LesComptesPerdus) {
     EXPECT_EQ(Service->Appels, QStringList{u"Authentifiant %1"_s.arg(int(GAut_Dizudo))});
     v->VerifierReferencements(erreur, options.get(), nullptr, nullptr);
     EXPECT_FALSE(erreur) << TexteErreur(erreur).toStdString();
+}
+
+// The membership service on the table; a rewrite of a membership of Refusees raises.
+class TFauxServiceAppartenances : public TObjetInterfacable,
+                                  public IServiceRelationRessourceEleveVuz {
+    TAV_INTERFACES(TFauxServiceAppartenances, TObjetInterfacable, IServiceRelationRessourceEleveVuz)
+public:
+    explicit TFauxServiceAppartenances(TBaseViVur &ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    TCardinalDynArray Refusees;
+
+    void CreerAvecDates(uint32_t ARessource, TypeGenreRessource AGenre, uint32_t AEleve,
+                        const TDateTime &ADebut, const TDateTime &AFin, uint32_t &ACree) override {
+        ACree = FBase.XiRelationRessourceEleve->Creer(
+            TypeRelationRessourceEleve{0, AGenre, ARessource, AEleve, ADebut, AFin});
+    }
+    void Modifier(uint32_t ARelation, TypeRelationRessourceEleve &ARecord) override {
+        if (Refusees.contains(ARelation)) throw Exception(u"refus"_s);
+        FBase.XiRelationRessourceEleve->Modifier(ARelation, ARecord);
+    }
+    void Detruire(uint32_t ARelation) override {
+        FBase.XiRelationRessourceEleve->SupprimerNumeros(TCardinalDynArray{ARelation});
+    }
+    TPtr<IResultat> DetruireTableau(std::span<const uint32_t>,
+                                    TypeOptionOperationTableau) override {
+        return nullptr;
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// The year 2021-2022; the pupil's class memberships.
+struct AppartenancesDEleve : TAnneeScolaireEssai {
+    TPtr<TFauxServiceAppartenances> Service = Creer<TFauxServiceAppartenances>(*Base);
+    uint32_t Eleve = 0, A = 0, B = 0;
+
+    void SetUp() override {
+        TAnneeScolaireEssai::SetUp();
+        Base->DictionnaireExtensions().AjouterExtension(
+            IServiceRelationRessourceEleveVuz::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationRessourceEleveVuz *>(Service.get())));
+        Eleve = Base->CreerEleve(u"DUPONT"_s);
+        A = Base->CreerClasse(u"4A"_s);
+        B = Base->CreerClasse(u"4B"_s);
+    }
+    uint32_t Dans(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+        return Base->XiRelationRessourceEleve->Creer(TypeRelationRessourceEleve{
+            0, TypeGenreRessource::Classe, AClasse, Eleve, ADebut, AFin});
+    }
+    // The pupil's memberships as (class, first day, last day), by first day.
+    std::vector<std::tuple<uint32_t, TDateTime, TDateTime>> Appartenances() const {
+        std::vector<std::tuple<uint32_t, TDateTime, TDateTime>> v;
+        for (const uint32_t n : Base->XiRelationRessourceEleve->RelationsDEleveDeGenre(
+                 TypeGenreRessource::Classe, Eleve)) {
+            const TypeRelationRessourceEleve &r = Base->XiRelationRessourceEleve->GetExistant(n);
+            v.emplace_back(r.NumeroRessource, r.DateDebut, r.DateFin);
+        }
+        std::sort(v.begin(), v.end(),
+                  [](const auto &X, const auto &Y) { return std::get<1>(X) < std::get<1>(Y); });
+        return v;
+    }
+    QString Verifier() {
+        const auto v = Creer<TVerificateurTable>(Base.get(), Base->XiEleve, false);
+        v->AjouterVerificationArticle(NouvelleVerificationArticle<TVerificateurClasseDEleve>());
+        const auto options =
+            Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger | cVerifForcee));
+        TPtr<IErreur> e;
+        v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+        return TexteErreur(e);
+    }
+};
+
+using TAppartenances = std::vector<std::tuple<uint32_t, TDateTime, TDateTime>>;
+
+TEST_F(AppartenancesDEleve, LaPlusCourteGardeSesJoursEtCoupeLesAutres) {
+    const TDateTime septembre = J(2021, 9, 1), juin = J(2022, 6, 30);
+    Dans(A, septembre, juin);
+    Dans(B, J(2022, 1, 1), J(2022, 1, 31));
+    const QString texte = Verifier();
+    EXPECT_TRUE(texte.contains(u"L'élève DUPONT Léa est dans plusieurs classes à la même date"))
+        << texte.toStdString();
+    // A is split around B: rewritten up to 31 December, created again from 1 February.
+    EXPECT_EQ(Appartenances(), (TAppartenances{{A, septembre, J(2021, 12, 31)},
+                                               {B, J(2022, 1, 1), J(2022, 1, 31)},
+                                               {A, J(2022, 2, 1), juin}}));
+    EXPECT_TRUE(Verifier().isEmpty());
+}
+
+TEST_F(AppartenancesDEleve, UneClasseEnFinDAnneeRaccourcitLAutre) {
+    const TDateTime septembre = J(2021, 9, 1), juin = J(2022, 6, 30);
+    // B from 1 March: A ends on the last day of February.
+    Dans(A, septembre, juin);
+    Dans(B, J(2022, 3, 1), juin);
+    Verifier();
+    EXPECT_EQ(Appartenances(),
+              (TAppartenances{{A, septembre, J(2022, 2, 28)}, {B, J(2022, 3, 1), juin}}));
+}
+
+TEST_F(AppartenancesDEleve, DatesEgalesOuHorsAnnee) {
+    const TDateTime septembre = J(2021, 9, 1), juin = J(2022, 6, 30);
+    // Same dates: the second in the order loses every day.
+    Dans(A, septembre, juin);
+    Dans(B, septembre, juin);
+    Verifier();
+    EXPECT_EQ(Appartenances().size(), 1u);
+    // Past the year's end: destroyed before the cut, the other keeps its dates.
+    const uint32_t c = Base->CreerClasse(u"4C"_s);
+    Dans(c, J(2022, 5, 1), J(2022, 8, 31));
+    Verifier();
+    EXPECT_EQ(Appartenances().size(), 1u);
+    EXPECT_EQ(std::get<2>(Appartenances().front()), juin);
+}
+
+TEST_F(AppartenancesDEleve, UnRefusLaisseLesAppartenancesCommeAvant) {
+    const TDateTime septembre = J(2021, 9, 1), juin = J(2022, 6, 30);
+    const uint32_t a = Dans(A, septembre, juin);
+    Dans(B, J(2022, 1, 1), J(2022, 1, 31));
+    const TAppartenances avant = Appartenances();
+    Service->Refusees = {a};
+    const QString texte = Verifier();
+    EXPECT_TRUE(texte.contains(
+        u"Une erreur est survenue lors de la modification de l'appartenance de l'élève DUPONT Léa "
+        "à la classe 4A (01/09/2021 - 30/06/2022)."_s))
+        << texte.toStdString();
+    EXPECT_EQ(Appartenances(), avant);
 }
 
 } // namespace
