@@ -207,20 +207,50 @@ void TVerificateurNomPrenomEleveSansTrim::Corriger(TPtr<IErreur> &AErreur, uint3
     AOptions.SetReverifier(true);
 }
 
-void TVerificateurClasseDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                                       TOptionsVerificationArticle &) {
-    AErreur = nullptr;
-    FChevauchantes.clear();
-    const TBaseViVur &base = *BaseViVur();
-    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+TCardinalDynArray TVerificateurClasseDEleve::ClassesEnOrdre(uint32_t AEleve) {
+    const TXiRelationRessourceEleve &relations = *BaseViVur()->XiRelationRessourceEleve;
+    if (!FLu || (relations.VersionRelationsParEleveGenreFin() != FVersion &&
+                 ++FLecturesSeules > std::max<int32_t>(64, int32_t(FOrdre.size()) / 8))) {
+        FOrdre.clear();
+        FTranches.clear();
+        for (const uint32_t n : relations.RelationsParEleveGenreFin()) {
+            const TypeRelationRessourceEleve &r = relations.GetExistant(n);
+            if (r.GenreRessource != TypeGenreRessource::Classe) continue;
+            auto t = FTranches.find(r.NumeroEleve);
+            if (t == FTranches.end())
+                FTranches.insert(r.NumeroEleve,
+                                 {int32_t(FOrdre.size()), int32_t(FOrdre.size()) + 1});
+            else
+                t->second = int32_t(FOrdre.size()) + 1;
+            FOrdre.append(n);
+        }
+        FVersion = relations.VersionRelationsParEleveGenreFin();
+        FLecturesSeules = 0;
+        FLu = true;
+    }
+    if (relations.VersionRelationsParEleveGenreFin() == FVersion) {
+        const auto t = FTranches.constFind(AEleve);
+        return t == FTranches.cend() ? TCardinalDynArray()
+                                     : FOrdre.mid(t->first, t->second - t->first);
+    }
     TCardinalDynArray classes =
-        relations.RelationsDEleveDeGenre(TypeGenreRessource::Classe, ANumero);
+        relations.RelationsDEleveDeGenre(TypeGenreRessource::Classe, AEleve);
     std::sort(classes.begin(), classes.end(), [&](uint32_t A, uint32_t B) {
         const TypeRelationRessourceEleve &a = relations.GetExistant(A),
                                          &b = relations.GetExistant(B);
         return std::tie(a.DateFin, a.NumeroRessource, A) <
                std::tie(b.DateFin, b.NumeroRessource, B);
     });
+    return classes;
+}
+
+void TVerificateurClasseDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                       TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    FChevauchantes.clear();
+    const TBaseViVur &base = *BaseViVur();
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    const TCardinalDynArray classes = ClassesEnOrdre(ANumero);
     for (int32_t i = 1; i < classes.size(); ++i)
         if (relations.GetExistant(classes[i]).DateDebut <=
             relations.GetExistant(classes[i - 1]).DateFin)

@@ -9,9 +9,11 @@
 
 #include "core/conteneurs/TableauxDynamiques.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 struct IErreur;
 class TBaseViVur;
@@ -70,6 +72,15 @@ public:
 
 private:
     TCardinalDynArray FChevauchantes;
+    // Every pupil's class memberships in order (end, then class), read in one pass of the
+    // table's (pupil, kind, end, class) index and kept while its version holds; after a
+    // change the pupils are read one by one until reading the whole again pays.
+    TCardinalDynArray FOrdre;
+    QHash<uint32_t, std::pair<int32_t, int32_t>> FTranches;
+    uint64_t FVersion = 0;
+    int32_t FLecturesSeules = 0;
+    bool FLu = false;
+    TCardinalDynArray ClassesEnOrdre(uint32_t AEleve);
 };
 
 // A GEP division name that names no division is emptied.

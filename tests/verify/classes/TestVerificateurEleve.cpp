@@ -248,6 +248,19 @@ TEST_F(AppartenancesDEleve, DatesEgalesOuHorsAnnee) {
     EXPECT_EQ(std::get<2>(Appartenances().front()), juin);
 }
 
+TEST_F(AppartenancesDEleve, UnMemeVerificateurVoitLesAppartenancesNouvelles) {
+    const auto v = Creer<TVerificateurTable>(Base.get(), Base->XiEleve, false);
+    v->AjouterVerificationArticle(NouvelleVerificationArticle<TVerificateurClasseDEleve>());
+    const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifForcee));
+    TPtr<IErreur> e;
+    Dans(A, J(2021, 9, 1), J(2021, 12, 31));
+    v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+    EXPECT_FALSE(e);
+    Dans(B, J(2021, 12, 1), J(2022, 6, 30));
+    v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+    EXPECT_TRUE(TexteErreur(e).contains(u"est dans plusieurs classes"));
+}
+
 TEST_F(AppartenancesDEleve, UnRefusLaisseLesAppartenancesCommeAvant) {
     const TDateTime septembre = J(2021, 9, 1), juin = J(2022, 6, 30);
     const uint32_t a = Dans(A, septembre, juin);
