@@ -45,6 +45,13 @@ TAV_RESSOURCE(VerificateurEleve, RS_EchecSuppressionAppartenance,
 TAV_RESSOURCE(VerificateurEleve, RS_EchecModificationAppartenance,
               "Une erreur est survenue lors de la modification de l'appartenance de l'élève %s à "
               "la classe %s (%s - %s).")
+TAV_RESSOURCE(VerificateurEleve, RS_ToutesSupprimables,
+              "Toutes les relations peuvent être supprimées.")
+TAV_RESSOURCE(VerificateurEleve, RS_AucuneSupprimable, "Aucune relation ne peut être supprimée.")
+TAV_RESSOURCE(VerificateurEleve, RS_SuppressionRelations, "Suppression de %d relations.")
+TAV_RESSOURCE(VerificateurEleve, RS_CorrectionPartielle, "Correction partiel du problème.")
+TAV_RESSOURCE(VerificateurEleve, RS_EchecSuppressionRelations,
+              "Erreur survenue lors de la suppression des relations")
 TAV_RESSOURCE(VerificateurEleve, RS_NomDeNaissance,
               "Nom de naissance identique au nom pour l'élève ")
 
@@ -137,6 +144,14 @@ void TVerificateurEleve::AjouterVerificateurs() {
              NouvelleVerificationArticle<TVerificateurNomDeNaissanceDEleve>(),
          })
         AjouterVerificationArticle(v);
+}
+
+void TVerificateurEleve::VerifierPresenceJournaliereEleveDansPlusieursClasses(
+    TBaseViVur &ABase, TPtr<IErreur> &AResultat) {
+    TVerificateurTable::CorrigerUnitaire<TVerificateurEleve>(
+        &ABase, ABase.XiEleve,
+        {TPtr<TVerificationUnitaire>(Creer<TVerificateurClasseDElevePourPatch>().get())},
+        AResultat);
 }
 
 QString TVerificateurEleve::SupprimerEleve(TBaseViVur &ABase, uint32_t AEleve,
@@ -362,6 +377,45 @@ void TVerificateurClasseDEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumer
         // Rolled back: the pupil's memberships are as they were.
     }
     if (!echecs.isEmpty()) AErreur = GenerationErreurStandard(echecs);
+}
+
+void TVerificateurClasseDElevePourPatch::Corriger(TPtr<IErreur> &AErreur, uint32_t,
+                                                  TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    AOptions.SetArret(true);
+    const TBaseViVur &base = *BaseViVur();
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    TCardinalDynArray unJour;
+    int32_t existantes = 0;
+    for (const uint32_t n : Chevauchantes()) {
+        const TypeRelationRessourceEleve *r = relations.Get(n);
+        if (!r) continue;
+        ++existantes;
+        if (r->DateFin - r->DateDebut < 1) unJour.append(n);
+    }
+    QString texte;
+    if (unJour.isEmpty()) {
+        texte = TexteVerificateur(VerificateurEleve_RS_AucuneSupprimable);
+    } else if (unJour.size() == existantes) {
+        texte = TexteVerificateur(VerificateurEleve_RS_ToutesSupprimables);
+    } else {
+        const TPtr<IServiceRelationRessourceEleveVuz> service =
+            ServiceDeCorrection<IServiceRelationRessourceEleveVuz>(
+                *BaseViVur(), QStringLiteral("IServiceRelationRessourceEleveVuz"), AErreur);
+        if (!service) return;
+        try {
+            service->DetruireTableau(
+                std::span<const uint32_t>(unJour.constData(), size_t(unJour.size())),
+                OOT_ContinuerSiErreur);
+            texte = Format(TexteVerificateur(VerificateurEleve_RS_SuppressionRelations),
+                           int64_t(unJour.size()));
+            if (existantes - unJour.size() > 1)
+                texte += u' ' + TexteVerificateur(VerificateurEleve_RS_CorrectionPartielle);
+        } catch (const std::exception &) {
+            texte = TexteVerificateur(VerificateurEleve_RS_EchecSuppressionRelations);
+        }
+    }
+    AErreur = GenerationErreurStandard(texte);
 }
 
 void TVerificateurDivisionGEPDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,

@@ -45,6 +45,10 @@ public:
     void Initialiser() override;
     void AjouterVerificateurs() override;
 
+    // The membership check alone with the milder correction of the one-day memberships, with
+    // corrections, over every pupil; its report beneath AResultat.
+    static void VerifierPresenceJournaliereEleveDansPlusieursClasses(TBaseViVur &ABase,
+                                                                     TPtr<IErreur> &AResultat);
     // Deletes the pupil through its service; the text of what was done or refused.
     static QString SupprimerEleve(TBaseViVur &ABase, uint32_t AEleve, TPtr<IErreur> &AErreur);
 };
@@ -81,6 +85,15 @@ private:
     int32_t FLecturesSeules = 0;
     bool FLu = false;
     TCardinalDynArray ClassesEnOrdre(uint32_t AEleve);
+};
+
+// The same test; the correction only destroys the overlapping memberships of less than one
+// day, and never all of them.
+class TVerificateurClasseDElevePourPatch : public TVerificateurClasseDEleve {
+    TAV_CLASSE(TVerificateurClasseDElevePourPatch, TVerificateurClasseDEleve)
+public:
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override;
 };
 
 // A GEP division name that names no division is emptied.

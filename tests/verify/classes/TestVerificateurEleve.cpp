@@ -157,8 +157,9 @@ public:
     void Detruire(uint32_t ARelation) override {
         FBase.XiRelationRessourceEleve->SupprimerNumeros(TCardinalDynArray{ARelation});
     }
-    TPtr<IResultat> DetruireTableau(std::span<const uint32_t>,
+    TPtr<IResultat> DetruireTableau(std::span<const uint32_t> ARelations,
                                     TypeOptionOperationTableau) override {
+        for (const uint32_t n : ARelations) Detruire(n);
         return nullptr;
     }
 
@@ -259,6 +260,37 @@ TEST_F(AppartenancesDEleve, UnMemeVerificateurVoitLesAppartenancesNouvelles) {
     Dans(B, J(2021, 12, 1), J(2022, 6, 30));
     v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
     EXPECT_TRUE(TexteErreur(e).contains(u"est dans plusieurs classes"));
+}
+
+TEST_F(AppartenancesDEleve, LaCorrectionDesPatchsNeDetruitQueLesAppartenancesDUnJour) {
+    const TDateTime septembre = J(2021, 9, 1), juin = J(2022, 6, 30);
+    const uint32_t C = Base->CreerClasse(u"4C"_s);
+    struct TCas {
+        std::vector<std::pair<TDateTime, TDateTime>> Autres; // in B then C, beside A
+        const char16_t *Message;
+        size_t Restent;
+    };
+    const TCas cas[] = {
+        {{{J(2022, 1, 10), J(2022, 1, 10)}}, u"Suppression de 1 relations.", 1},
+        {{{J(2022, 1, 10), J(2022, 2, 10)}}, u"Aucune relation ne peut être supprimée.", 2},
+        // Memberships are compared in order of end: all three end on 30 June.
+        {{{juin, juin}, {J(2022, 6, 1), juin}},
+         u"Suppression de 1 relations. Correction partiel du problème.",
+         2},
+    };
+    for (const TCas &c : cas) {
+        for (const uint32_t n : Base->XiRelationRessourceEleve->TousLesNumeros())
+            Base->XiRelationRessourceEleve->SupprimerNumeros(TCardinalDynArray{n});
+        Dans(A, septembre, juin);
+        const uint32_t classes[] = {B, C};
+        for (size_t k = 0; k < c.Autres.size(); ++k)
+            Dans(classes[k], c.Autres[k].first, c.Autres[k].second);
+        TPtr<IErreur> resultat;
+        TVerificateurEleve::VerifierPresenceJournaliereEleveDansPlusieursClasses(*Base, resultat);
+        const QString texte = TexteErreur(resultat);
+        EXPECT_TRUE(texte.contains(QString::fromUtf16(c.Message))) << texte.toStdString();
+        EXPECT_EQ(Appartenances().size(), c.Restent) << texte.toStdString();
+    }
 }
 
 TEST_F(AppartenancesDEleve, UnRefusLaisseLesAppartenancesCommeAvant) {
