@@ -52,6 +52,12 @@ TAV_RESSOURCE(VerificateurEleve, RS_SuppressionRelations, "Suppression de %d rel
 TAV_RESSOURCE(VerificateurEleve, RS_CorrectionPartielle, "Correction partiel du problème.")
 TAV_RESSOURCE(VerificateurEleve, RS_EchecSuppressionRelations,
               "Erreur survenue lors de la suppression des relations")
+TAV_RESSOURCE(VerificateurEleve, RS_ArticleInexistant, "Article inexistant")
+TAV_RESSOURCE(VerificateurEleve, RS_DateSortieClasse,
+              "La date de sortie de l'établissement de l'élève %s (%s) est différente de celle de "
+              "sortie de la dernière classe de l'élève (%s).")
+TAV_RESSOURCE(VerificateurEleve, RS_DateSortieClasseCorrigee,
+              "date de sortie de classe corrigée pour l'élève %s")
 TAV_RESSOURCE(VerificateurEleve, RS_NomDeNaissance,
               "Nom de naissance identique au nom pour l'élève ")
 
@@ -141,6 +147,7 @@ void TVerificateurEleve::AjouterVerificateurs() {
              NouvelleVerificationArticle<TVerificateurNomPrenomEleveSansTrim>(),
              NouvelleVerificationArticle<TVerificateurDivisionGEPDEleve>(),
              NouvelleVerificationArticle<TVerificateurClasseDEleve>(),
+             NouvelleVerificationArticle<TVerificateurDateSortieEtabDEleveClasse>(),
              NouvelleVerificationArticle<TVerificateurNomDeNaissanceDEleve>(),
          })
         AjouterVerificationArticle(v);
@@ -416,6 +423,57 @@ void TVerificateurClasseDElevePourPatch::Corriger(TPtr<IErreur> &AErreur, uint32
         }
     }
     AErreur = GenerationErreurStandard(texte);
+}
+
+void TVerificateurDateSortieEtabDEleveClasse::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                     TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    const TBaseViVur &base = *BaseViVur();
+    const TypeEleve *eleve = base.XiEleve->Get(ANumero);
+    if (!eleve) {
+        AErreur =
+            GenerationErreurStandard(TexteVerificateur(VerificateurEleve_RS_ArticleInexistant));
+        return;
+    }
+    const TDateTime sortie = eleve->DateSortieEtablissement;
+    if (sortie <= 0) return;
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    const TDateTime premiere = base.ParametresAnnee->GetPremiereDate();
+    const TDateTime derniere = base.ParametresAnnee->GetDerniereDate();
+    TDateTime fin = 0;
+    uint32_t classe = 0;
+    for (const uint32_t n : relations.RelationsDEleveDeGenre(TypeGenreRessource::Classe, ANumero)) {
+        if (!relations.RelationRencontreDates(n, premiere, derniere)) continue;
+        const TypeRelationRessourceEleve &r = relations.GetExistant(n);
+        fin = std::max(fin, r.DateFin);
+        classe = r.NumeroRessource;
+    }
+    if ((fin == 0 && classe != 0) || fin > sortie)
+        GenerationErreurStandard(AErreur,
+                                 Format(TexteVerificateur(VerificateurEleve_RS_DateSortieClasse),
+                                        NomEleve(base, ANumero, MNP_Nom_Prenom), Date(sortie),
+                                        Date(fin)),
+                                 ANumero);
+}
+
+void TVerificateurDateSortieEtabDEleveClasse::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                       TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    AOptions.SetArret(true);
+    TBaseViVur &base = *BaseViVur();
+    const TypeEleve *eleve = base.XiEleve->Get(ANumero);
+    if (!eleve) {
+        AErreur =
+            GenerationErreurStandard(TexteVerificateur(VerificateurEleve_RS_ArticleInexistant));
+        return;
+    }
+    const TPtr<IServiceEleve> service =
+        ServiceDeCorrection<IServiceEleve>(base, KServiceEleve, AErreur);
+    if (!service) return;
+    service->ModifierDateSortieEtablissement(ANumero, eleve->DateSortieEtablissement, true, false);
+    AErreur = GenerationErreurStandard(
+        Format(TexteVerificateur(VerificateurEleve_RS_DateSortieClasseCorrigee),
+               NomEleve(base, ANumero, MNP_Nom_Prenom)));
 }
 
 void TVerificateurDivisionGEPDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,

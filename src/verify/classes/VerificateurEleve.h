@@ -96,6 +96,14 @@ public:
                   TOptionsVerificationArticle &AOptions) override;
 };
 
+// A pupil who left the establishment after his last class of the year ended: the pupil
+// service sets the leaving date again, ending his memberships there.
+class TVerificateurDateSortieEtabDEleveClasse : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurDateSortieEtabDEleveClasse, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+};
+
 // A GEP division name that names no division is emptied.
 class TVerificateurDivisionGEPDEleve : public TVerificationArticleVuzCorrectionModification {
     TAV_CLASSE(TVerificateurDivisionGEPDEleve, TVerificationArticleVuzCorrectionModification)

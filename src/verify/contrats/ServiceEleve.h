@@ -16,7 +16,8 @@
 #include <span>
 
 // The pupils: their stream follows their class's; the link check makes a trial one; the
-// verifier gives a pupil a new initial account, rewrites a pupil and deletes one.
+// verifier gives a pupil a new initial account, rewrites or deletes a pupil and sets its
+// leaving date.
 #define TAV_METHODES_IServiceEleve(METHODE)                                                        \
     METHODE(TPtr<IResultat>, ModifierNumeroFiliereTableau, (OUVERT, uint32_t, ATableauEleves),     \
             (ENTREE, uint32_t, ANumeroFiliere), (ENTREE, TypeOptionOperationTableau, AOption))     \
@@ -32,6 +33,11 @@
             (ENTREE, bool, AGererEntreeEtablissement),                                             \
             (ENTREE, bool, AReintegrerEleveDansPremiereClasse))                                    \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroEleve),                                     \
-            (ENTREE, bool, ASupprimerResponsablesIsoles), (ENTREE, bool, AAvecJournalisation))
+            (ENTREE, bool, ASupprimerResponsablesIsoles), (ENTREE, bool, AAvecJournalisation))     \
+    /* Sets the leaving date; ARepercuter ends the pupil's memberships there, ASupprimerAbsence    \
+       deletes or closes the absences and lateness after it. */                                    \
+    METHODE(void, ModifierDateSortieEtablissement, (ENTREE, uint32_t, ANumeroEleve),               \
+            (CONST, TDateTime, ADateSortieEtablissement),                                          \
+            (ENTREE, bool, ARepercuterAuxRessourcesDeLEleve), (ENTREE, bool, ASupprimerAbsence))
 TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E0C3B918}",
                       TAV_METHODES_IServiceEleve)

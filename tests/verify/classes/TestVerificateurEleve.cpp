@@ -46,6 +46,20 @@ public:
         Appels.append(u"Supprimer"_s);
         FBase.XiEleve->SupprimerNumeros(TCardinalDynArray{AEleve});
     }
+    void ModifierDateSortieEtablissement(uint32_t AEleve, const TDateTime &ADate, bool ARepercuter,
+                                         bool) override {
+        Appels.append(u"ModifierDateSortieEtablissement"_s);
+        TypeEleve e = FBase.XiEleve->GetExistant(AEleve);
+        e.DateSortieEtablissement = ADate;
+        FBase.XiEleve->Modifier(AEleve, e);
+        if (!ARepercuter) return;
+        for (const uint32_t n : FBase.XiRelationRessourceEleve->RelationsDEleveDeGenre(
+                 TypeGenreRessource::Classe, AEleve)) {
+            TypeRelationRessourceEleve r = FBase.XiRelationRessourceEleve->GetExistant(n);
+            r.DateFin = std::min(r.DateFin, ADate);
+            FBase.XiRelationRessourceEleve->Modifier(n, r);
+        }
+    }
     TPtr<IResultat> ModifierNumeroFiliereTableau(std::span<const uint32_t>, uint32_t,
                                                  TypeOptionOperationTableau) override {
         return nullptr;
@@ -170,6 +184,7 @@ private:
 // The year 2021-2022; the pupil's class memberships.
 struct AppartenancesDEleve : TAnneeScolaireEssai {
     TPtr<TFauxServiceAppartenances> Service = Creer<TFauxServiceAppartenances>(*Base);
+    TPtr<TFauxServiceEleve> ServiceEleve = Creer<TFauxServiceEleve>(*Base);
     uint32_t Eleve = 0, A = 0, B = 0;
 
     void SetUp() override {
@@ -177,6 +192,8 @@ struct AppartenancesDEleve : TAnneeScolaireEssai {
         Base->DictionnaireExtensions().AjouterExtension(
             IServiceRelationRessourceEleveVuz::IID,
             TPtr<IInterface>(static_cast<IServiceRelationRessourceEleveVuz *>(Service.get())));
+        Base->DictionnaireExtensions().AjouterExtension(
+            IServiceEleve::IID, TPtr<IInterface>(static_cast<IServiceEleve *>(ServiceEleve.get())));
         Eleve = Base->CreerEleve(u"DUPONT"_s);
         A = Base->CreerClasse(u"4A"_s);
         B = Base->CreerClasse(u"4B"_s);
@@ -291,6 +308,38 @@ TEST_F(AppartenancesDEleve, LaCorrectionDesPatchsNeDetruitQueLesAppartenancesDUn
         EXPECT_TRUE(texte.contains(QString::fromUtf16(c.Message))) << texte.toStdString();
         EXPECT_EQ(Appartenances().size(), c.Restent) << texte.toStdString();
     }
+}
+
+TEST_F(AppartenancesDEleve, LaDateDeSortieFermeLaDerniereClasse) {
+    const auto verifier = [this] {
+        const auto v = Creer<TVerificateurTable>(Base.get(), Base->XiEleve, false);
+        v->AjouterVerificationArticle(
+            NouvelleVerificationArticle<TVerificateurDateSortieEtabDEleveClasse>());
+        const auto options =
+            Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger | cVerifForcee));
+        TPtr<IErreur> e;
+        v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+        return TexteErreur(e);
+    };
+    const uint32_t a = Dans(A, J(2021, 9, 1), J(2022, 6, 30));
+    // Without a leaving date nothing is said.
+    EXPECT_TRUE(verifier().isEmpty());
+    const auto sortie = [this](TDateTime ADate) {
+        TypeEleve e = Base->XiEleve->GetExistant(Eleve);
+        e.DateSortieEtablissement = ADate;
+        Base->XiEleve->Modifier(Eleve, e);
+    };
+    sortie(J(2022, 5, 15));
+    const QString texte = verifier();
+    EXPECT_TRUE(texte.contains(
+        u"La date de sortie de l'établissement de l'élève DUPONT Léa (15/05/2022) est différente "
+        "de celle de sortie de la dernière classe de l'élève (30/06/2022)."_s))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(u"date de sortie de classe corrigée pour l'élève DUPONT Léa"));
+    EXPECT_EQ(Base->XiRelationRessourceEleve->GetExistant(a).DateFin, J(2022, 5, 15));
+    // A class ending before the leaving date is sound.
+    sortie(J(2022, 5, 20));
+    EXPECT_TRUE(verifier().isEmpty());
 }
 
 TEST_F(AppartenancesDEleve, UnRefusLaisseLesAppartenancesCommeAvant) {
