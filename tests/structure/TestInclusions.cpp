@@ -29,9 +29,9 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
                            "coherence", "salles", "optimisation", "verification", "permanences",
                            "grilles", "conseils", "outils"}));
     // The verifiers' folders: their services and shared helpers first, then by area.
-    EXPECT_EQ(
-        Controle().Dossiers("verify"),
-        (QStringList{"contrats", "tables", "classes", "occupation", "viescolaire", "commandes"}));
+    EXPECT_EQ(Controle().Dossiers("verify"),
+              (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
+                           "viescolaire", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
