@@ -28,6 +28,10 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
                            "contraintes", "analyse", "violations", "resolution", "coherence",
                            "salles", "optimisation", "verification", "permanences", "pilotage",
                            "grilles", "conseils", "outils"}));
+    // The verifiers' folders: their services and shared helpers first, then by area.
+    EXPECT_EQ(Controle().Dossiers("verify"),
+              (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
+                           "viescolaire", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

@@ -110,6 +110,14 @@ TCardinalDynArray TXiRelationRessourceEleve::RelationsDEleveEtRessource(uint32_t
     return FIndexEleveRessourceFin->NumerosDeCle(&cle, 3);
 }
 
+TCardinalDynArray TXiRelationRessourceEleve::RelationsParEleveGenreFin() const {
+    return FIndexEleveGenreFinRessource->Numeros();
+}
+
+uint64_t TXiRelationRessourceEleve::VersionRelationsParEleveGenreFin() const {
+    return (uint64_t(FIndexEleveGenreFinRessource->Version()) << 32) | FIndexEleveDebut->Version();
+}
+
 TCardinalDynArray TXiRelationRessourceEleve::RelationsDEleveDeGenre(TypeGenreRessource AGenre,
                                                                     uint32_t AEleve) const {
     const TypeRelation cle = Cle(AGenre, 0, AEleve, 0.0);

@@ -65,6 +65,11 @@ public:
     // 0 when none.
     uint32_t NumeroRelation(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve,
                             TDateTime ADateFin) const;
+    // Every row by pupil, kind, end and resource: the order a pupil's memberships are
+    // compared in, read in one pass.
+    TCardinalDynArray RelationsParEleveGenreFin() const;
+    // Changes whenever that order, or a first day, may have changed.
+    uint64_t VersionRelationsParEleveGenreFin() const;
     // Every date; by end, then pupil.
     TCardinalDynArray RelationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre) const;
     // Every date; by end.

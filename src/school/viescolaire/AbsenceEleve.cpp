@@ -189,6 +189,10 @@ TypeListeCardinal TXiAbsenceEleve::AbsencesDeEleveChevauchant(uint32_t AEleve, u
     return resultat;
 }
 
+uint32_t TXiAbsenceEleve::VersionOrdreAbsencesDeEleve() const {
+    return FIndexElevePlaceDebut->Version();
+}
+
 int32_t TXiAbsenceEleve::NombreAbsencesDeEleveChevauchant(uint32_t AEleve, uint32_t APlaceDebut,
                                                           uint32_t APlaceFin) const {
     return AbsencesDeEleveChevauchant(AEleve, APlaceDebut, APlaceFin).Count();

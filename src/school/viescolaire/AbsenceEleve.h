@@ -136,6 +136,9 @@ public:
                                              uint32_t APlaceFin) const;
     bool EstAbsentSurPlace(uint32_t AEleve, uint32_t APlace) const;
     bool EstAbsentSurPlages(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin) const;
+    // Changes whenever the order of AbsencesDeEleve may have changed (a creation, a deletion, a
+    // new pupil or first place); a change of last place alone leaves it.
+    uint32_t VersionOrdreAbsencesDeEleve() const;
     // The pupil's absence of the greatest first place; 0 when none.
     uint32_t DerniereAbsenceDeEleve(uint32_t AEleve) const;
     // The first open absence in order of first place; 0 when none.

@@ -3,6 +3,8 @@
 // The services the class and history services call that are built later, declared by the
 // operations they need: their implementations complete them.
 
+#include "verify/contrats/ServiceEleve.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/classes/Groupe.h"
@@ -53,16 +55,8 @@ TAV_INTERFACE_DECRITE(IServiceContrainteMatiereClasse, IInterface,
 TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D1A7F3064}",
                       TAV_METHODES_IServiceNiveau)
 
-// The pupils: their stream follows their class's; the link check makes a trial one.
-#define TAV_METHODES_IServiceEleve(METHODE)                                                        \
-    METHODE(TPtr<IResultat>, ModifierNumeroFiliereTableau, (OUVERT, uint32_t, ATableauEleves),     \
-            (ENTREE, uint32_t, ANumeroFiliere), (ENTREE, TypeOptionOperationTableau, AOption))     \
-    METHODE(void, Creer, (CONST, QString, ANom), (CONST, QString, APrenom),                        \
-            (CONST, TDateTime, ADateNaissance), (SORTIE, uint32_t, ANumeroCree))                   \
-    METHODE(void, ModifierNumeroFiliere, (ENTREE, uint32_t, ANumeroEleve),                         \
-            (ENTREE, uint32_t, ANumeroFiliere))
-TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E0C3B918}",
-                      TAV_METHODES_IServiceEleve)
+// The pupils (IServiceEleve) are declared with the verifiers, their lowest caller:
+// verify/contrats/ServiceEleve.h.
 
 // The groups: their creation, their two names and their single-field changes. A group of one
 // class keeps its class's colour.

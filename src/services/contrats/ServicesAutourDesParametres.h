@@ -1,5 +1,7 @@
 #pragma once
 
+#include "verify/contrats/ServiceRelationPeriodeNotationClasse.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/etablissement/Bulletin.h"
@@ -105,28 +107,9 @@ TAV_INTERFACE_DECRITE(INotifieurCSAnnee, IInterface, "{4E7A2C91-6B3D-4F58-A0E2-8
 TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-9F03-2E6B8D1C4A59}",
                       TAV_METHODES_IServicePeriodeNotation)
 
-// The class relations of the marking periods: their closing and publication dates follow
-// the ends of the official periods.
-#define TAV_METHODES_IServiceRelationPeriodeNotationClasse(METHODE)                                \
-    METHODE(void, ModifierDateClotureVS, (ENTREE, uint32_t, ANumeroRelation),                      \
-            (ENTREE, double, ADate))                                                               \
-    METHODE(void, ModifierDateNoteCloture, (ENTREE, uint32_t, ANumeroRelation),                    \
-            (ENTREE, double, ADate))                                                               \
-    METHODE(void, ModifierDateAppCloture, (ENTREE, uint32_t, ANumeroRelation),                     \
-            (ENTREE, double, ADate))                                                               \
-    METHODE(void, ModifierDateBulletin, (ENTREE, uint32_t, ANumeroRelation),                       \
-            (ENTREE, double, ADate))                                                               \
-    METHODE(void, ModifierDatePublicationBulletinCompetence, (ENTREE, uint32_t, ANumeroRelation),  \
-            (ENTREE, double, ADate))                                                               \
-    METHODE(void, ModifierDateReleve, (ENTREE, uint32_t, ANumeroRelation),                         \
-            (ENTREE, double, ADate))                                                               \
-    METHODE(void, ControleValiditeDatesCloturesEtPublications,                                     \
-            (ENTREE, uint32_t, ANumeroRelation))                                                   \
-    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroPeriodeNotation),                               \
-            (ENTREE, uint32_t, ANumeroClasse), (SORTIE, uint32_t, ANumeroCree))
-TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationClasse, IInterface,
-                      "{6F18C2D7-3A94-4E5B-B1C0-9D27E4A5F813}",
-                      TAV_METHODES_IServiceRelationPeriodeNotationClasse)
+// The class relations of the marking periods (IServiceRelationPeriodeNotationClasse) are
+// declared with the verifiers, their lowest caller:
+// verify/contrats/ServiceRelationPeriodeNotationClasse.h.
 
 // The contact details of the base: the telephone numbers follow a new country code.
 #define TAV_METHODES_IServiceCoordonnees(METHODE)                                                  \

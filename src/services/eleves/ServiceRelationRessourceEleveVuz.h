@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/classes/RelationRessourceEleve.h"
@@ -14,21 +16,8 @@
 #include <cstdint>
 #include <span>
 
-// The dated rows of pupils in classes, class parts and other resources: the one way the
-// pupil-assignment operations write them.
-#define TAV_METHODES_IServiceRelationRessourceEleveVuz(METHODE)                                    \
-    METHODE(void, CreerAvecDates, (ENTREE, uint32_t, ANumeroRessource),                            \
-            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroEleve),       \
-            (CONST, TDateTime, ADateDebut), (CONST, TDateTime, ADateFin),                          \
-            (SORTIE, uint32_t, ANumeroCree))                                                       \
-    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroRelationRessourceEleve),                     \
-            (VAR, TypeRelationRessourceEleve, ARelationRessourceEleve))                            \
-    METHODE(void, Detruire, (ENTREE, uint32_t, ANumeroRelationRessourceEleve))                     \
-    METHODE(TPtr<IResultat>, DetruireTableau, (OUVERT, uint32_t, ATableauRelationsRessourceEleve), \
-            (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceRelationRessourceEleveVuz, IInterface,
-                      "{E4B19C73-0D5A-4F28-9B6E-37A1C8D50F92}",
-                      TAV_METHODES_IServiceRelationRessourceEleveVuz)
+// The interface (IServiceRelationRessourceEleveVuz) is declared with the verifiers, its lowest
+// caller: verify/contrats/ServiceRelationRessourceEleveVuz.h.
 
 // No transaction of its own: the callers open theirs. Besides the row it keeps in step the
 // pupil's per-pupil part of each class concerned, the linked-parts query of the part's class

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/classes/Eleve.h"
+#include "school/eleves/GenreAuthentifiant.h"
+
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/dates/Times.h"
+#include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+// The pupils: their stream follows their class's; the link check makes a trial one; the
+// verifier gives a pupil a new initial account, rewrites or deletes a pupil and sets its
+// leaving date.
+#define TAV_METHODES_IServiceEleve(METHODE)                                                        \
+    METHODE(TPtr<IResultat>, ModifierNumeroFiliereTableau, (OUVERT, uint32_t, ATableauEleves),     \
+            (ENTREE, uint32_t, ANumeroFiliere), (ENTREE, TypeOptionOperationTableau, AOption))     \
+    METHODE(void, Creer, (CONST, QString, ANom), (CONST, QString, APrenom),                        \
+            (CONST, TDateTime, ADateNaissance), (SORTIE, uint32_t, ANumeroCree))                   \
+    METHODE(void, ModifierNumeroFiliere, (ENTREE, uint32_t, ANumeroEleve),                         \
+            (ENTREE, uint32_t, ANumeroFiliere))                                                    \
+    METHODE(void, AffecterAuthentifiantInitialDeGenre, (ENTREE, uint32_t, ANumeroEleve),           \
+            (ENTREE, TypeGenreAuthentifiant, AGenreAuthentifiant))                                 \
+    METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroEleve), (VAR, TypeEleve, AEleve),   \
+            (ENTREE, bool, ATenterDeRestaurer), (ENTREE, bool, AGererSortieEtablissement),         \
+            (ENTREE, bool, AReintegrerEleveDansderniereClasse),                                    \
+            (ENTREE, bool, AGererEntreeEtablissement),                                             \
+            (ENTREE, bool, AReintegrerEleveDansPremiereClasse))                                    \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroEleve),                                     \
+            (ENTREE, bool, ASupprimerResponsablesIsoles), (ENTREE, bool, AAvecJournalisation))     \
+    /* Sets the leaving date; ARepercuter ends the pupil's memberships there, ASupprimerAbsence    \
+       deletes or closes the absences and lateness after it. */                                    \
+    METHODE(void, ModifierDateSortieEtablissement, (ENTREE, uint32_t, ANumeroEleve),               \
+            (CONST, TDateTime, ADateSortieEtablissement),                                          \
+            (ENTREE, bool, ARepercuterAuxRessourcesDeLEleve), (ENTREE, bool, ASupprimerAbsence))
+TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E0C3B918}",
+                      TAV_METHODES_IServiceEleve)

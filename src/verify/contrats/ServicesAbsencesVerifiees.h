@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/viescolaire/SuiviAbsenceRetard.h"
+
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/services/InterfaceDecrite.h"
+
+#include <cstdint>
+
+// What the corrections of the pupil-absence checks ask of the absence services above: each
+// operation makes its change or raises. The services layer's absence and follow-up services
+// implement these beside their own operations.
+
+// The pupils' absences.
+#define TAV_METHODES_IServiceAbsenceEleve(METHODE)                                                 \
+    /* Moves the absence's last place. */                                                          \
+    METHODE(void, ModifierPlaceFin, (ENTREE, uint32_t, ANumeroAbsence),                            \
+            (ENTREE, uint32_t, APlaceFin))                                                         \
+    /* Deletes the absences, all or none. */                                                       \
+    METHODE(void, Supprimer, (CONST, TCardinalDynArray, ANumeros))                                 \
+    /* Deletes the absences, each as AOption says. */                                              \
+    METHODE(void, SupprimerTableau, (CONST, TCardinalDynArray, ANumeros),                          \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceAbsenceEleve, IInterface, "{EA95744F-58A3-419E-BF5F-1397420036A7}",
+                      TAV_METHODES_IServiceAbsenceEleve)
+
+// The follow-ups of absences and lateness.
+#define TAV_METHODES_IServiceSuiviAbsenceRetard(METHODE)                                           \
+    METHODE(void, Creer, (CONST, TypeSuiviAbsenceRetard, ASuivi), (SORTIE, uint32_t, ANumeroCree))
+TAV_INTERFACE_DECRITE(IServiceSuiviAbsenceRetard, IInterface,
+                      "{E12938C6-8CBE-4D29-98CF-1E2EFD90A43A}",
+                      TAV_METHODES_IServiceSuiviAbsenceRetard)
