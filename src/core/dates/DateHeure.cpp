@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -12,7 +14,36 @@ constexpr int64_t MillisecondesParJour = 86400000;
 
 QDate DateOrigine() { return QDate(1899, 12, 30); }
 
-TDateTime MaintenantSysteme() { return QDateTimeEnDateTime(QDateTime::currentDateTime()); }
+// Local time costs the C library a look at the zone file on every call, and the headcount
+// queries ask for the date once per count. An offset only changes on a whole second or with
+// the process's zone, so it is kept per thread for that second and that TZ value.
+TDateTime MaintenantSysteme() {
+    struct TDecalage {
+        int64_t Seconde = std::numeric_limits<int64_t>::min();
+        bool AvecFuseau = false;
+        std::string Fuseau;
+        int64_t Millisecondes = 0;
+    };
+    thread_local TDecalage cache;
+    const int64_t utc = QDateTime::currentMSecsSinceEpoch();
+    const int64_t seconde = utc >= 0 ? utc / 1000 : (utc - 999) / 1000;
+    const char *fuseau = std::getenv("TZ");
+    if (seconde != cache.Seconde || (fuseau != nullptr) != cache.AvecFuseau ||
+        (fuseau != nullptr && cache.Fuseau != fuseau)) {
+        const QDateTime locale = QDateTime::fromMSecsSinceEpoch(seconde * 1000);
+        cache = {seconde, fuseau != nullptr, fuseau ? fuseau : "",
+                 int64_t(locale.offsetFromUtc()) * 1000};
+    }
+    const int64_t local = utc + cache.Millisecondes;
+    int64_t jours = local / MillisecondesParJour;
+    int64_t reste = local % MillisecondesParJour;
+    if (reste < 0) {
+        --jours;
+        reste += MillisecondesParJour;
+    }
+    // 1970-01-01 is day 25569 of the day count.
+    return double(jours + 25569) + double(reste) / MillisecondesParJour;
+}
 
 std::atomic<TSourceMaintenant> GSource{&MaintenantSysteme};
 

@@ -52,3 +52,18 @@ TEST(DateHeure, TexteIso8601DansLeCalendrier) {
         EXPECT_EQ(relue, 12345) << texte;
     }
 }
+
+// The clock keeps its zone offset for a second: a change of the process's zone within that
+// second must still show at once, in every zone the same time as Qt's own local clock.
+TEST(DateHeure, MaintenantSuitLeFuseauDuProcessus) {
+    constexpr double UneSeconde = 1.0 / 86400;
+    for (const char *zone : {"UTC0", "Asia/Tokyo", "America/New_York", "Australia/Lord_Howe",
+                             "Asia/Kathmandu", "UTC0"}) {
+        const TFuseauHoraireTemporaire fuseau(zone);
+        const TDateTime avant = QDateTimeEnDateTime(QDateTime::currentDateTime());
+        const TDateTime maintenant = Maintenant();
+        const TDateTime apres = QDateTimeEnDateTime(QDateTime::currentDateTime());
+        EXPECT_GE(maintenant, avant - UneSeconde) << zone;
+        EXPECT_LE(maintenant, apres + UneSeconde) << zone;
+    }
+}
