@@ -1,4 +1,5 @@
 #include "calc/salles/RepartiteurSalles.h"
+#include "calc/salles/SallesEssai.h"
 
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
@@ -73,15 +74,11 @@ struct TRepartiteurSallesEssai : TEcoleCalculEssai {
             IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(Service.get())));
     }
     uint32_t SalleOccs(const QString &ANom, int32_t AOccs) {
-        TypeSalle s{0, ANom, AOccs, 30, 0, false, {}, 0};
-        return Base->XiSalle->Creer(s);
+        return CreerSalleEssai(*Base, ANom, AOccs, 30);
     }
     // A group of AOccs occurrences over the given members, by priority.
     uint32_t Groupe(const QString &ANom, int32_t AOccs, std::initializer_list<uint32_t> AMembres) {
-        const uint32_t g = SalleOccs(ANom, AOccs);
-        uint32_t p = 1;
-        for (uint32_t m : AMembres) Base->XiRelationSalles->Creer(TypeRelationSalles{0, g, m, p++});
-        return g;
+        return CreerGroupeSallesEssai(*Base, ANom, AOccs, 30, AMembres);
     }
     // A placed course of ADuree at APlace asking for ASalle; returns the relation.
     uint32_t Demande(uint32_t APlace, uint32_t ASalle, uint32_t ADuree = 1,
