@@ -375,6 +375,8 @@ uint32_t TOptimiseurSalles::ChercherSalleDirecte(const TypeInfoRcr &AInfo) const
         const uint32_t g = FBase.XiRelationSalles->GetGroupeDeSalle(s);
         for (uint32_t lien : FBase.XiRelationSalles->RelationsDuGroupe(g)) {
             const uint32_t m = FBase.XiRelationSalles->GetExistant(lien).NumeroSalle;
+            // A sub-group record is no room to move to.
+            if (FBase.XiSalle->GetExistant(m).NombreDOccurences > 1) continue;
             if (ManqueCapacite(m, AInfo.EffectifNonCase) <= manque) {
                 candidate = m;
                 break;
