@@ -43,14 +43,10 @@ void CumulerEvaluations(TypeEvaluationLot &ACumul, const TypeEvaluationLot &AEva
     for (qsizetype k = 0; k < AEvaluation.size(); ++k) ACumul[k].Cumuler(AEvaluation[k]);
 }
 
-// One (room, weeks) pair per room at a grid position.
-struct TypeSalleSemaines {
-    uint32_t Salle;
-    TypeDomaine Semaines;
-};
-using TypeCaseGrille = std::vector<TypeSalleSemaines>;
+} // namespace
 
-void AjouterSalle(TypeCaseGrille &ACase, uint32_t ASalle, TypeDomaine ASemaines) {
+void TOptimiseurSalles::AjouterSalle(TypeCaseGrille &ACase, uint32_t ASalle,
+                                     TypeDomaine ASemaines) {
     for (TypeSalleSemaines &p : ACase)
         if (p.Salle == ASalle) {
             p.Semaines = p.Semaines + ASemaines;
@@ -58,8 +54,6 @@ void AjouterSalle(TypeCaseGrille &ACase, uint32_t ASalle, TypeDomaine ASemaines)
         }
     ACase.push_back({ASalle, ASemaines});
 }
-
-} // namespace
 
 // --- TypeCriteresOptimSalle ---
 
@@ -187,6 +181,23 @@ void TOptimiseurSalles::Preparer() {
     }
     FRecreations.Clear();
     FRecreations.AddNotSorted(FBase.XiRecreation->PlacesRecreationsActives());
+    // What the evaluations read at every call and a run does not change.
+    FCapacites.clear();
+    FPositionsRef.clear();
+    for (const TypeInfoRcr &info : FInfosRcrs) {
+        std::vector<int32_t> positions;
+        for (uint32_t res : info.RessourcesRef) {
+            int32_t i = 0;
+            if (FRessourcesRef.FindPos(res, i)) positions.push_back(i);
+        }
+        FPositionsRef.push_back(std::move(positions));
+    }
+    FPreferees.clear();
+    for (uint32_t res : FRessourcesRef) FPreferees.push_back(SalleDeReference(res));
+    FSemainesGenre[0] =
+        FBase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineA);
+    FSemainesGenre[1] =
+        FBase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineB);
     const uint32_t ppj = FPlacesParJour;
     RegrouperParRelation(
         int32_t(FInfosRcrs.size()),
@@ -199,7 +210,10 @@ void TOptimiseurSalles::Preparer() {
 }
 
 int32_t TOptimiseurSalles::ManqueCapacite(uint32_t ASalle, int32_t AEffectif) const {
-    const int32_t c = int32_t(FBase.XiRelationSalles->CapaciteDeSalle(ASalle));
+    auto it = FCapacites.constFind(ASalle);
+    if (it == FCapacites.constEnd())
+        it = FCapacites.insert(ASalle, int32_t(FBase.XiRelationSalles->CapaciteDeSalle(ASalle)));
+    const int32_t c = it.value();
     return c != 0 && c < AEffectif ? AEffectif - c : 0;
 }
 
@@ -229,10 +243,11 @@ TypeEvaluationLot TOptimiseurSalles::EvaluerLot(const TypeEnsembleInteger &ALot)
     const uint32_t premiere = debut % ppj;
     const uint32_t derniere = fin > 0 ? (fin - 1) % ppj : premiere;
     const size_t largeur = derniere >= premiere ? derniere - premiere + 1 : 0;
-    // Per reference resource: the grid of week A and the grid of week B.
-    std::vector<std::vector<TypeCaseGrille>> grilles[2];
-    grilles[0].resize(size_t(nRef));
-    grilles[1].resize(size_t(nRef));
+    // The grids of week A and week B of each reference resource met, side by side in one
+    // scratch array: slot s, kind k, position p at (s * 2 + k) * largeur + p.
+    FGrilleSlots.assign(size_t(nRef), -1);
+    FGrilleRessources.clear();
+    FGrilleCases.clear();
     TypeCriteresOptimSalle &total = r[nRef];
     const TXiRelationCoursRessource &rcrs = *FBase.XiRelationCoursRessource;
     for (int32_t p : ALot) {
@@ -245,17 +260,21 @@ TypeEvaluationLot TOptimiseurSalles::EvaluerLot(const TypeEnsembleInteger &ALot)
             ++total.NbCoursCapaciteInsuffisante;
             total.TotalCapaciteManquante += manque;
         }
-        const bool a = info.Pos.Periode == TypeGenrePeriode::SemaineA ||
-                       info.Pos.Periode == TypeGenrePeriode::SemaineAB;
-        const bool b = info.Pos.Periode == TypeGenrePeriode::SemaineB ||
-                       info.Pos.Periode == TypeGenrePeriode::SemaineAB;
-        for (uint32_t res : info.RessourcesRef) {
-            int32_t i = 0;
-            if (!FRessourcesRef.FindPos(res, i)) continue;
+        const bool genres[2] = {info.Pos.Periode == TypeGenrePeriode::SemaineA ||
+                                    info.Pos.Periode == TypeGenrePeriode::SemaineAB,
+                                info.Pos.Periode == TypeGenrePeriode::SemaineB ||
+                                    info.Pos.Periode == TypeGenrePeriode::SemaineAB};
+        if (!genres[0] && !genres[1]) continue;
+        for (int32_t i : FPositionsRef[size_t(p)]) {
+            int32_t &slot = FGrilleSlots[size_t(i)];
+            if (slot < 0) {
+                slot = int32_t(FGrilleRessources.size());
+                FGrilleRessources.push_back(i);
+                FGrilleCases.resize(FGrilleCases.size() + 2 * largeur);
+            }
             for (int k = 0; k < 2; ++k) {
-                if (!(k == 0 ? a : b)) continue;
-                std::vector<TypeCaseGrille> &g = grilles[k][size_t(i)];
-                if (g.empty()) g.resize(largeur);
+                if (!genres[k]) continue;
+                TypeCaseGrille *g = FGrilleCases.data() + (size_t(slot) * 2 + size_t(k)) * largeur;
                 for (uint32_t d = 0; d < info.Pos.Duree; ++d) {
                     const uint32_t place = info.Pos.Place % ppj + d;
                     if (place < premiere || place - premiere >= largeur) continue;
@@ -264,14 +283,12 @@ TypeEvaluationLot TOptimiseurSalles::EvaluerLot(const TypeEnsembleInteger &ALot)
             }
         }
     }
-    const TypeDomaine semainesGenre[2] = {
-        FBase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineA),
-        FBase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineB)};
-    for (int32_t i = 0; i < nRef; ++i) {
-        const uint32_t pref = SalleDeReference(FRessourcesRef.GetVal(i));
+    for (size_t slot = 0; slot < FGrilleRessources.size(); ++slot) {
+        const int32_t i = FGrilleRessources[slot];
+        const uint32_t pref = FPreferees[size_t(i)];
         for (int k = 0; k < 2; ++k) {
-            const std::vector<TypeCaseGrille> &g = grilles[k][size_t(i)];
-            for (size_t p = 0; p < g.size(); ++p) {
+            const TypeCaseGrille *g = FGrilleCases.data() + (slot * 2 + size_t(k)) * largeur;
+            for (size_t p = 0; p < largeur; ++p) {
                 // A recess lies between the places of the day: no room change is counted
                 // across it.
                 if (p > 0 && !FRecreations.Contains(uint32_t(premiere + p))) {
@@ -286,13 +303,13 @@ TypeEvaluationLot TOptimiseurSalles::EvaluerLot(const TypeEnsembleInteger &ALot)
                         ++total.NbChangements;
                     }
                 }
-                if (pref != 0) {
+                if (pref != 0 && !g[p].isEmpty()) {
                     TypeDomaine hors, dans;
                     for (const TypeSalleSemaines &x : g[p]) {
                         TypeDomaine &d = x.Salle == pref ? dans : hors;
                         d = d + x.Semaines;
                     }
-                    const int32_t n = ((hors - dans) * semainesGenre[k]).NombreCycles();
+                    const int32_t n = ((hors - dans) * FSemainesGenre[k]).NombreCycles();
                     r[i].TempsHorsSallePref += n;
                     total.TempsHorsSallePref += n;
                 }

@@ -15,8 +15,10 @@
 #include "school/cours/PlaceEtDuree.h"
 #include "school/types/DateEffet.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <functional>
@@ -158,6 +160,23 @@ private:
     QList<TypeEnsembleInteger> FLots;
     TypeEnsembleInteger FLot;
     TypeEvaluationLot FEvalAvant;
+    // Per relation, the positions of its reference resources; per reference resource, its
+    // preferred room (0 for none); the weeks of kind A and B; the rooms' capacities.
+    std::vector<std::vector<int32_t>> FPositionsRef;
+    std::vector<uint32_t> FPreferees;
+    TypeDomaine FSemainesGenre[2];
+    mutable QHash<uint32_t, int32_t> FCapacites;
+
+    // The scratch grids of EvaluerLot, kept between calls to spare their allocation.
+    struct TypeSalleSemaines {
+        uint32_t Salle;
+        TypeDomaine Semaines;
+    };
+    using TypeCaseGrille = QVarLengthArray<TypeSalleSemaines, 2>;
+    mutable std::vector<int32_t> FGrilleSlots;
+    mutable std::vector<int32_t> FGrilleRessources;
+    mutable std::vector<TypeCaseGrille> FGrilleCases;
+    static void AjouterSalle(TypeCaseGrille &ACase, uint32_t ASalle, TypeDomaine ASemaines);
 };
 
 // The statistics list of a run as values: texts, titles and cell colours; drawing is the
