@@ -1,6 +1,7 @@
 // The room optimiser on a distributed group of 8 rooms and 200 generated relations (and a
 // group twice that size): one evaluation of every cluster against the plainest arrays that
-// score the same four criteria, and whole runs with their searches, nodes and moves.
+// score the same four criteria, and whole runs stopped after 20,000 candidates with their searches,
+// nodes and moves.
 
 #include "calc/salles/OptimiseurSalles.h"
 
@@ -204,6 +205,8 @@ void BM_OptimiserSalles(benchmark::State &AEtat) {
         const TPtr<ITransactionBase> tr = g.Base->DebuterTransaction(false);
         auto o = g.Optimiseur();
         TControleurOptimSallesEssai c(*g.Base);
+        // The user's stop: the deepening searches of large clusters grow without bound.
+        c.LimiteQuestions = AEtat.range(1);
         o->OptimiserSalles(1, {}, c, 0);
         recherches += c.Recherches;
         deplacements += c.Acceptations;
@@ -212,8 +215,11 @@ void BM_OptimiserSalles(benchmark::State &AEtat) {
         AEtat.ResumeTiming();
     }
     const double n = double(AEtat.iterations());
+    const double noeuds = double(CompteursSquelette.Noeuds - noeudsAvant);
     AEtat.counters["deplacements"] = double(deplacements) / n;
-    AEtat.counters["noeuds"] = double(CompteursSquelette.Noeuds - noeudsAvant) / n;
+    AEtat.counters["noeuds"] = noeuds / n;
+    AEtat.counters["temps_par_noeud"] =
+        benchmark::Counter(noeuds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     AEtat.counters["recherches"] = double(recherches) / n;
 }
 
@@ -221,4 +227,8 @@ void BM_OptimiserSalles(benchmark::State &AEtat) {
 
 BENCHMARK(BM_EvaluerLots)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EvaluationTableaux)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OptimiserSalles)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptimiserSalles)
+    ->Args({1, 20000})
+    ->Args({2, 20000})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

@@ -63,7 +63,13 @@ public:
     TPtr<ITransactionBase> NouvelleTransaction() override {
         return FBase.DebuterTransaction(false);
     }
-    bool InterruptionDemandee() override { return Interrompre; }
+    // The stop asked after that many questions (one before every node and candidate);
+    // none at 0.
+    int64_t LimiteQuestions = 0;
+    int64_t Questions = 0;
+    bool InterruptionDemandee() override {
+        return Interrompre || (LimiteQuestions > 0 && ++Questions > LimiteQuestions);
+    }
 
 private:
     TBaseXi &FBase;
