@@ -159,7 +159,13 @@ TypeInfosListe_SallesLibres TRechercheSalleLibre::ListeSallesLibres(int32_t AJou
 
 void TReservationSalle::Rechercher() {
     const uint32_t ppj = FPlacesParJour;
-    const TypeDomaine moities[2] = {SemainesDeMoitie(0), SemainesDeMoitie(1)};
+    // The weeks of each half, ascending, listed once for every room and place.
+    std::vector<int32_t> moities[2];
+    for (int32_t h = 0; h < 2; ++h) {
+        const TypeDomaine d = SemainesDeMoitie(h);
+        for (uint32_t w = 1; w < NombreCyclesTavAnnuel; ++w)
+            if (d.Contient(w)) moities[h].push_back(int32_t(w));
+    }
     for (uint32_t salle : SallesCandidates()) {
         const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
         const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
@@ -175,14 +181,14 @@ void TReservationSalle::Rechercher() {
             for (int32_t h = 0; h < 2; ++h) {
                 bool l = true;
                 int64_t compte = n, plusHaut = 0;
-                for (uint32_t w = 1; w < 64 && l; ++w) {
-                    if (!moities[h].Contient(w)) continue;
+                for (size_t iw = 0; iw < moities[h].size() && l; ++iw) {
+                    const int32_t w = moities[h][iw];
                     for (uint32_t q = p; q < p + FDuree && l; ++q) {
                         if (occSalle) {
-                            const uint32_t v = occSalle->GetValeur(int32_t(w), q);
+                            const uint32_t v = occSalle->GetValeur(w, q);
                             l = !Bloquee(v) && (v & MasqueNumeroTavAnnuel) == 0;
                         }
-                        const uint32_t v = occHaut->GetValeur(int32_t(w), q);
+                        const uint32_t v = occHaut->GetValeur(w, q);
                         plusHaut = std::max<int64_t>(plusHaut, v & MasqueNumeroTavAnnuel);
                         compte = std::min(compte, n - plusHaut);
                         l = l && !Bloquee(v) && compte > 0;
