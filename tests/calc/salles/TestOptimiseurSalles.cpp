@@ -6,8 +6,12 @@
 #include "calc/contrats/EtatModeExclusif.h"
 #include "calc/grille/InfoGrilleBloc.h"
 #include "data/publication/PublisherBaseXi.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/RelationSalles.h"
+#include "school/cours/Alternance.h"
 #include "school/horaires/Recreation.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +267,45 @@ TEST_F(TOptimiseurSallesEssai, PoseEtRefusDansUneTransaction) {
     }();
     EXPECT_FALSE(p->AffecterSalle(e, ailleurs));
     EXPECT_FALSE(Services->Appels.join(u' ').contains(u"Fractionner"_s));
+}
+
+TEST_F(TOptimiseurSallesEssai, PartieDeLAnneeParPeriodes) {
+    uint32_t g = 0, s1 = 0, s2 = 0, sansPeriodes = 0, parPeriodes = 0;
+    Construire([&] {
+        Annee(45901, 46206);
+        s1 = SalleCap(u"S1"_s, 30);
+        s2 = SalleCap(u"S2"_s, 30);
+        g = Groupe(u"G"_s, {s1, s2});
+        // Weeks 1 to 5 are a whole period of one calendar, part of a period of the other.
+        const auto calendrier = [&](uint32_t ARang, std::initializer_list<TypeDomaine> APeriodes) {
+            const uint32_t cal = Base->XiCalendrier->Creer(
+                TypeCalendrier{0, u"C%1"_s.arg(ARang), Personnalise, ARang});
+            for (TypeDomaine d : APeriodes)
+                Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                    TypeRelationAlternancePeriodeCalendrierCalendrier{
+                        0, OCRAPCC_Utilisateur,
+                        Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), Periode(d),
+                        cal});
+            return cal;
+        };
+        const auto auCalendrier = [&](uint32_t ARcr, uint32_t ACal) {
+            TypeCours c = Base->XiCours->GetExistant(CoursDe(ARcr));
+            c.NumeroCalendrier = ACal;
+            Base->XiCours->Modifier(CoursDe(ARcr), c);
+        };
+        sansPeriodes = Cours(0, s1);
+        auCalendrier(sansPeriodes, calendrier(101, {Semaines(1, 7), Semaines(8, 10)}));
+        parPeriodes = Cours(Ppj, s1);
+        auCalendrier(parPeriodes, calendrier(102, {Semaines(1, 5), Semaines(6, 10)}));
+    });
+    auto p = TPlaceurOptimSalle::Creer(*Base, TypeDateEffet::MakeAnnuel, g, {}, {}, Semaines(1, 5));
+    EXPECT_FALSE(p->AffecterSalle(sansPeriodes, s2));
+    EXPECT_EQ(SalleDe(sansPeriodes), s1);
+    EXPECT_FALSE(Services->Appels.join(u' ').contains(u"Fractionner"_s));
+    // Split over the weeks, then moved.
+    EXPECT_TRUE(p->AffecterSalle(parPeriodes, s2));
+    EXPECT_EQ(SalleDe(parPeriodes), s2);
+    EXPECT_TRUE(Services->Appels.join(u' ').contains(u"Fractionner"_s));
 }
 
 TEST_F(TOptimiseurSallesEssai, LePereSuitLesSallesDeSesFils) {
