@@ -1,4 +1,5 @@
 #include "calc/salles/RepartiteurSalles.h"
+#include "calc/salles/SallesEssai.h"
 
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
@@ -6,8 +7,11 @@
 #include "core/objets/Progression.h"
 
 #include "core/systeme/Path.h"
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/RelationSalles.h"
+#include "school/cours/Alternance.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +77,11 @@ struct TRepartiteurSallesEssai : TEcoleCalculEssai {
             IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(Service.get())));
     }
     uint32_t SalleOccs(const QString &ANom, int32_t AOccs) {
-        TypeSalle s{0, ANom, AOccs, 30, 0, false, {}, 0};
-        return Base->XiSalle->Creer(s);
+        return CreerSalleEssai(*Base, ANom, AOccs, 30);
     }
     // A group of AOccs occurrences over the given members, by priority.
     uint32_t Groupe(const QString &ANom, int32_t AOccs, std::initializer_list<uint32_t> AMembres) {
-        const uint32_t g = SalleOccs(ANom, AOccs);
-        uint32_t p = 1;
-        for (uint32_t m : AMembres) Base->XiRelationSalles->Creer(TypeRelationSalles{0, g, m, p++});
-        return g;
+        return CreerGroupeSallesEssai(*Base, ANom, AOccs, 30, AMembres);
     }
     // A placed course of ADuree at APlace asking for ASalle; returns the relation.
     uint32_t Demande(uint32_t APlace, uint32_t ASalle, uint32_t ADuree = 1,
@@ -118,26 +118,48 @@ struct TRepartiteurSallesEssai : TEcoleCalculEssai {
 };
 
 TEST_F(TRepartiteurSallesEssai, ConfigurationRefuseeEtRappeleeAuLancement) {
-    uint32_t simple = 0, groupe = 0;
+    uint32_t simple = 0, groupe = 0, enDeux = 0, enUn = 0;
     Construire([&] {
         simple = Salle(u"S1"_s);
         groupe = Groupe(u"G"_s, 2, {simple, Salle(u"S2"_s)});
+        // A year of 44 weeks; weeks 1 to 5 are a whole period of the first calendar, part of
+        // one of the second.
+        Annee(45901, 46206);
+        enDeux = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 101});
+        enUn = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C2"_s, Personnalise, 102});
+        const auto lier = [&](uint32_t APeriode, uint32_t ACalendrier) {
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                TypeRelationAlternancePeriodeCalendrierCalendrier{
+                    0, OCRAPCC_Utilisateur,
+                    Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), APeriode,
+                    ACalendrier});
+        };
+        lier(Periode(Semaines(1, 5)), enDeux);
+        lier(Periode(Semaines(6, 10)), enDeux);
+        lier(Periode(Semaines(1, 7)), enUn);
+        lier(Periode(Semaines(8, 10)), enUn);
     });
     struct Cas {
         uint32_t Groupe;
         int32_t Occs;
         TypeDomaine Domaine;
+        TCardinalDynArray Calendriers;
         QString Texte;
     };
     const Cas cas[] = {
-        {simple, 0, DomainePlein, u"on répartit un non-groupe de salles !"_s},
-        {groupe, 1, DomainePlein, u"on répartit un non-groupe de salles !"_s},
-        {groupe, 0, TypeDomaine(), u"on répartit un groupe sur domaine vide !"_s},
+        {simple, 0, DomainePlein, {}, u"on répartit un non-groupe de salles !"_s},
+        {groupe, 1, DomainePlein, {}, u"on répartit un non-groupe de salles !"_s},
+        {groupe, 0, TypeDomaine(), {}, u"on répartit un groupe sur domaine vide !"_s},
+        {groupe,
+         0,
+         Semaines(1, 5),
+         {enDeux, enUn},
+         u"on répartit sur plusieurs calendriers un domaine de périodes incompatibles !"_s},
     };
     for (const Cas &c : cas) {
         TRepartiteurSalles rep(*Base, TypeDateEffet::MakeAnnuel, G::Professeur);
         try {
-            rep.Configurer(c.Groupe, c.Occs, c.Domaine, {});
+            rep.Configurer(c.Groupe, c.Occs, c.Domaine, c.Calendriers);
             ADD_FAILURE() << c.Texte.toStdString();
         } catch (const EArgumentException &e) {
             EXPECT_EQ(e.Message(), c.Texte);

@@ -1,0 +1,219 @@
+#include "calc/salles/RechercheSallesLibres.h"
+
+#include "calc/occupations/TavAnnuel.h"
+#include "school/base/BaseViVur.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t MasqueBloqueTav = BitIndispoSoupleTav | BitIndispoDureTav;
+
+bool Bloquee(uint32_t AValeur) { return (AValeur & MasqueBloqueTav) != 0; }
+
+} // namespace
+
+// --- holders ---
+
+TypeEtatSallesLibres TInfosGrille_SallesLibres::Cellule(int32_t AJour, int32_t APlace,
+                                                        TypeGenrePeriode AGenre) const {
+    if (AJour < 0 || APlace < 0 || AJour >= FGrille.size() || APlace >= FGrille[AJour].size())
+        return {};
+    switch (AGenre) {
+    case TypeGenrePeriode::SemaineA:
+    case TypeGenrePeriode::SemaineAB: return FGrille[AJour][APlace].Moities[0];
+    case TypeGenrePeriode::SemaineB: return FGrille[AJour][APlace].Moities[1];
+    default: return {};
+    }
+}
+
+int32_t TInfoListeSalles::NombreLignesDeSalle(uint32_t ASalle) const {
+    return int32_t(std::count_if(FListe.begin(), FListe.end(), [&](const TypeInfo_SallesLibre &L) {
+        return L.NumeroSalle == ASalle;
+    }));
+}
+
+// --- TRechercheSalleLibre ---
+
+TRechercheSalleLibre::TRechercheSalleLibre(TBaseViVur &ABase, const TypeDateEffet &ADateEffet)
+    : FBase(ABase), FDateEffet(ADateEffet),
+      FPlacesParJour(ABase.ParametresGrille->GetPlacesParJour()),
+      FPlacesParCycle(ABase.ParametresGrille->GetPlacesParCycle()) {
+    for (std::vector<TCardinalDynArray> &l : FListes) l.resize(FPlacesParCycle);
+}
+
+TRechercheSalleLibre::~TRechercheSalleLibre() = default;
+
+void TRechercheSalleLibre::Vider() {
+    for (std::vector<TCardinalDynArray> &l : FListes)
+        for (TCardinalDynArray &p : l) p.clear();
+}
+
+bool TRechercheSalleLibre::AUneSolution() const {
+    for (const std::vector<TCardinalDynArray> &l : FListes)
+        for (const TCardinalDynArray &p : l)
+            if (!p.isEmpty()) return true;
+    return false;
+}
+
+TypeDomaine TRechercheSalleLibre::SemainesDeMoitie(int32_t AMoitie) const {
+    return FDomaine * FBase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(
+                          AMoitie == 0 ? TypeGenrePeriode::SemaineA : TypeGenrePeriode::SemaineB);
+}
+
+bool TRechercheSalleLibre::CapaciteSuffisante(uint32_t ASalle) const {
+    const uint32_t c = FBase.XiSalle->GetExistant(ASalle).Capacite;
+    return c == 0 || int64_t(c) >= FCapacite;
+}
+
+TCardinalDynArray TRechercheSalleLibre::SallesCandidates() const {
+    const TXiSalle &salles = *FBase.XiSalle;
+    const uint32_t reservee = salles.NumeroSalleVide();
+    TCardinalDynArray r;
+    const auto retenir = [&](uint32_t s) {
+        if (s != reservee && salles.Existe(s) && CapaciteSuffisante(s)) r.append(s);
+    };
+    if (FSource == cSallesSelectionnees) {
+        TCardinalDynArray choisies = FSelection ? FSelection() : TCardinalDynArray();
+        std::sort(choisies.begin(), choisies.end(), [&](uint32_t A, uint32_t B) {
+            return salles.RangDeNumero(A) < salles.RangDeNumero(B);
+        });
+        choisies.erase(std::unique(choisies.begin(), choisies.end()), choisies.end());
+        for (uint32_t s : choisies) retenir(s);
+        return r;
+    }
+    for (int32_t rang = 1; rang <= salles.NombreArticles(); ++rang) {
+        const uint32_t s = salles.NumeroDeRangCreation(rang);
+        if (FSource == cSallesExtraites) {
+            const TypeSalle &salle = salles.GetExistant(s);
+            const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(s);
+            if (!salle.EstExtraite &&
+                !(haut != s && salles.GetExistant(haut).EstExtraite && salle.NombreDOccurences > 1))
+                continue;
+        }
+        retenir(s);
+    }
+    return r;
+}
+
+TypeInfosGrille_SallesLibres TRechercheSalleLibre::RemplirGrille() const {
+    const uint32_t jours = FBase.ParametresGrille->GetJoursOuvresParCycle();
+    const uint32_t ppj = FPlacesParJour;
+    TypeInfosGrille_SallesLibres g(jours, QList<TypeCelluleSallesLibres>(ppj));
+    for (uint32_t p = 0; p < FPlacesParCycle && p / ppj < jours; ++p)
+        for (int32_t h = 0; h < 2; ++h) {
+            const TCardinalDynArray &liste = FListes[h][p];
+            int32_t n = int32_t(liste.size());
+            // A room counts once with its group: the group listed there stands for it.
+            for (uint32_t rang : liste) {
+                const uint32_t groupe = FBase.XiRelationSalles->GetGroupeDeSalle(
+                    FBase.XiSalle->NumeroDeRangCreation(int32_t(rang)));
+                if (groupe != 0 && liste.contains(uint32_t(FBase.XiSalle->RangDeNumero(groupe))))
+                    --n;
+            }
+            TypeEtatSallesLibres &e = g[p / ppj][p % ppj].Moities[h];
+            e.Nombre = uint32_t(std::max(n, 0));
+            e.Etat = n >= 1 ? 0 : 2;
+            if (e.Etat == 2) {
+                const uint32_t debutJour = p - p % ppj;
+                for (uint32_t q = p; q > debutJour && q + FDuree > p + 1;) {
+                    --q;
+                    if (!FListes[h][q].isEmpty()) {
+                        e.Etat = 1;
+                        break;
+                    }
+                }
+            }
+        }
+    return g;
+}
+
+TypeInfosListe_SallesLibres TRechercheSalleLibre::ListeSallesLibres(int32_t AJour, int32_t APlace,
+                                                                    TypeGenrePeriode AGenre) const {
+    TypeInfosListe_SallesLibres r;
+    if (AJour < 0 || APlace < 0 || uint32_t(APlace) >= FPlacesParJour) return r;
+    const uint32_t place = uint32_t(APlace) + uint32_t(AJour) * FPlacesParJour;
+    if (place >= FPlacesParCycle) return r;
+    const int32_t h = AGenre == TypeGenrePeriode::SemaineB ? 1 : 0;
+    for (uint32_t rang : FListes[h][place]) {
+        const uint32_t s = FBase.XiSalle->NumeroDeRangCreation(int32_t(rang));
+        const TypeSalle &salle = FBase.XiSalle->GetExistant(s);
+        TypeInfo_SallesLibre info;
+        info.NumeroSalle = s;
+        info.NomSalle = salle.Nom;
+        const uint32_t groupe = FBase.XiRelationSalles->GetGroupeDeSalle(s);
+        if (groupe != 0)
+            info.NomSalle += QStringLiteral(" (%1)").arg(FBase.XiSalle->GetExistant(groupe).Nom);
+        info.Effectif = int32_t(salle.Capacite);
+        info.Rouge = FSite != 0 && salle.NumeroSite != FSite;
+        r.append(info);
+    }
+    return r;
+}
+
+// --- reservation ---
+
+void TReservationSalle::Rechercher() {
+    const uint32_t ppj = FPlacesParJour;
+    // The weeks of each half, ascending, listed once for every room and place.
+    std::vector<int32_t> moities[2];
+    for (int32_t h = 0; h < 2; ++h) {
+        const TypeDomaine d = SemainesDeMoitie(h);
+        for (uint32_t w = 1; w < NombreCyclesTavAnnuel; ++w)
+            if (d.Contient(w)) moities[h].push_back(int32_t(w));
+    }
+    for (uint32_t salle : SallesCandidates()) {
+        const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
+        const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
+        const std::unique_ptr<TTavAnnuel> occHaut = CreerOccupation(haut, FDomaine);
+        const std::unique_ptr<TTavAnnuel> occSalle =
+            haut != salle ? CreerOccupation(salle, FDomaine) : nullptr;
+        const uint32_t rang = uint32_t(FBase.XiSalle->RangDeNumero(salle));
+        const int64_t propres = FBase.XiSalle->GetExistant(salle).NombreDOccurences;
+        for (uint32_t p = 0; p < FPlacesParCycle; ++p) {
+            if (p % ppj + FDuree > ppj) continue;
+            bool libre[2];
+            int64_t nombre[2];
+            for (int32_t h = 0; h < 2; ++h) {
+                bool l = true;
+                int64_t compte = n, plusHaut = 0;
+                for (size_t iw = 0; iw < moities[h].size() && l; ++iw) {
+                    const int32_t w = moities[h][iw];
+                    for (uint32_t q = p; q < p + FDuree && l; ++q) {
+                        if (occSalle) {
+                            const uint32_t v = occSalle->GetValeur(w, q);
+                            l = !Bloquee(v) && (v & MasqueNumeroTavAnnuel) == 0;
+                        }
+                        const uint32_t v = occHaut->GetValeur(w, q);
+                        plusHaut = std::max<int64_t>(plusHaut, v & MasqueNumeroTavAnnuel);
+                        compte = std::min(compte, n - plusHaut);
+                        l = l && !Bloquee(v) && compte > 0;
+                    }
+                }
+                libre[h] = l;
+                nombre[h] = compte;
+            }
+            if (FGenrePeriode == TypeGenrePeriode::SemaineAB) {
+                libre[0] = libre[0] && libre[1];
+                nombre[0] = std::min(nombre[0], nombre[1]);
+            }
+            for (int32_t h = 0; h < 2; ++h) {
+                if (!libre[h]) continue;
+                const int64_t k = std::max<int64_t>(1, std::min(propres, nombre[h]));
+                for (int64_t i = 0; i < k; ++i) FListes[h][p].append(rang);
+            }
+        }
+    }
+}
+
+std::unique_ptr<TTavAnnuel> TReservationSalleAnnuelle::CreerOccupation(uint32_t ASalle,
+                                                                       TypeDomaine ADomaine) {
+    auto r = std::make_unique<TTavAnnuelRessource>(FBase, false);
+    r->AjouterRessourceNumeroDuGenre(TypeGenreRessource::Salle, ASalle, false, ADomaine, 0, false,
+                                     0);
+    return r;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+// The free-room search of the annual timetable: at which places of the week a course of a
+// given duration could start, in which rooms, over the weeks searched, week A and week B
+// apart. The result is kept per place as lists of room ranks (a room with several free
+// occurrences listed that many times), from which the week grid and the room list of one
+// cell are built for the window.
+
+#include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "school/types/DateEffet.h"
+#include "school/types/GenrePeriode.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TBaseViVur;
+class TTavAnnuel;
+
+struct TypeInfo_SallesLibre {
+    uint32_t NumeroSalle = 0;
+    // The room's name, then " (group)" when it belongs to a group.
+    QString NomSalle;
+    int32_t Effectif = 0;
+    // A site is searched and the room is on another.
+    bool Rouge = false;
+};
+using TypeInfosListe_SallesLibres = QList<TypeInfo_SallesLibre>;
+
+// 0: a course can start here in Nombre rooms; 1: no start, inside a course started earlier
+// the same day; 2: nothing; 3 and 4: 0 and 1 with a soft diagnostic (placement only).
+struct TypeEtatSallesLibres {
+    uint8_t Etat = 2;
+    uint32_t Nombre = 0;
+};
+struct TypeCelluleSallesLibres {
+    TypeEtatSallesLibres Moities[2];
+};
+// Days, each of the places of the day.
+using TypeInfosGrille_SallesLibres = QList<QList<TypeCelluleSallesLibres>>;
+
+class TInfosGrille_SallesLibres {
+public:
+    explicit TInfosGrille_SallesLibres(TypeInfosGrille_SallesLibres AGrille)
+        : FGrille(std::move(AGrille)) {}
+    // Week A or B reads its half, SemaineAB the week-A half; SemaineQ and any cell out of
+    // the grid answer state 2, count 0.
+    TypeEtatSallesLibres Cellule(int32_t AJour, int32_t APlace, TypeGenrePeriode AGenre) const;
+
+private:
+    TypeInfosGrille_SallesLibres FGrille;
+};
+
+class TInfoListeSalles {
+public:
+    explicit TInfoListeSalles(TypeInfosListe_SallesLibres AListe) : FListe(std::move(AListe)) {}
+    int32_t Nombre() const { return int32_t(FListe.size()); }
+    int32_t NombreLignesDeSalle(uint32_t ASalle) const;
+    bool Contient(uint32_t ASalle) const { return NombreLignesDeSalle(ASalle) > 0; }
+    // 1-based.
+    uint32_t NumeroSalle(int32_t ALigne) const { return Ligne(ALigne).NumeroSalle; }
+    const TypeInfo_SallesLibre &Ligne(int32_t ALigne) const { return FListe.at(ALigne - 1); }
+
+private:
+    TypeInfosListe_SallesLibres FListe;
+};
+
+// Where the candidate rooms come from.
+enum TypeSourceSalles : uint8_t { cSallesSelectionnees, cSallesExtraites, cToutesLesSalles };
+
+class TRechercheSalleLibre {
+public:
+    TRechercheSalleLibre(TBaseViVur &ABase, const TypeDateEffet &ADateEffet);
+    virtual ~TRechercheSalleLibre();
+    TRechercheSalleLibre(const TRechercheSalleLibre &) = delete;
+    TRechercheSalleLibre &operator=(const TRechercheSalleLibre &) = delete;
+
+    // 0 accepts any capacity.
+    void SetCapacite(int32_t ACapacite) { FCapacite = ACapacite; }
+    void SetSource(TypeSourceSalles ASource) { FSource = ASource; }
+    // The rooms selected in the room list, for the source of the selected rooms.
+    void SetSelection(std::function<TCardinalDynArray()> ASelection) {
+        FSelection = std::move(ASelection);
+    }
+    void SetDuree(uint32_t ADuree) { FDuree = ADuree; }
+    // SemaineAB: both halves must be free; SemaineQ: each half on its own.
+    void SetGenrePeriode(TypeGenrePeriode AGenre) { FGenrePeriode = AGenre; }
+    void SetDomaine(TypeDomaine ADomaine) { FDomaine = ADomaine; }
+    void SetSite(uint32_t ASite) { FSite = ASite; }
+
+    void Vider();
+    virtual void Rechercher() = 0;
+    TypeInfosGrille_SallesLibres RemplirGrille() const;
+    TypeInfosListe_SallesLibres ListeSallesLibres(int32_t AJour, int32_t APlace,
+                                                  TypeGenrePeriode AGenre) const;
+    bool AUneSolution() const;
+    // In the room table's order, the reserved room left out, each passing the capacity test.
+    TCardinalDynArray SallesCandidates() const;
+    // The ranks listed at a place for a half (0: week A).
+    const TCardinalDynArray &Liste(int32_t AMoitie, uint32_t APlace) const {
+        return FListes[AMoitie][APlace];
+    }
+
+protected:
+    bool CapaciteSuffisante(uint32_t ASalle) const;
+    // The weeks of a half: the searched weeks of frequency A or B.
+    TypeDomaine SemainesDeMoitie(int32_t AMoitie) const;
+
+    TBaseViVur &FBase;
+    TypeDateEffet FDateEffet;
+    int32_t FCapacite = 0;
+    TypeSourceSalles FSource = cToutesLesSalles;
+    std::function<TCardinalDynArray()> FSelection;
+    uint32_t FDuree = 1;
+    TypeGenrePeriode FGenrePeriode = TypeGenrePeriode::SemaineAB;
+    TypeDomaine FDomaine;
+    uint32_t FSite = 0;
+    uint32_t FPlacesParJour;
+    uint32_t FPlacesParCycle;
+    std::vector<TCardinalDynArray> FListes[2];
+};
+
+// The search for a room to book, with no course yet.
+class TReservationSalle : public TRechercheSalleLibre {
+public:
+    using TRechercheSalleLibre::TRechercheSalleLibre;
+    void Rechercher() override;
+    // What occupies the room over the weeks: counts of occurrences in use for a room of
+    // several, the course number otherwise, availability flags in bits 24-30.
+    virtual std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) = 0;
+};
+
+// The occupation read from the base's courses and availability rows.
+class TReservationSalleAnnuelle : public TReservationSalle {
+public:
+    using TReservationSalle::TReservationSalle;
+    std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) override;
+};

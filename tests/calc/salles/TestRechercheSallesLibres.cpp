@@ -1,0 +1,185 @@
+#include "calc/salles/RechercheSallesLibres.h"
+
+#include "calc/EcoleCalculEssai.h"
+#include "calc/occupations/TavAnnuel.h"
+#include "calc/salles/SallesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The occupation each room is given by the test: (week, place) -> cell value.
+class TReservationEssai : public TReservationSalle {
+public:
+    using TReservationSalle::TReservationSalle;
+    std::map<uint32_t, std::map<std::pair<int32_t, uint32_t>, uint32_t>> Occupations;
+    std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine) override {
+        auto t = std::make_unique<TTavAnnuel>(FBase.ParametresGrille->GetPlacesParCycle());
+        for (const auto &[cle, valeur] : Occupations[ASalle])
+            t->SetValeur(cle.first, cle.second, valeur);
+        return t;
+    }
+    void Occuper(uint32_t ASalle, TypeDomaine ASemaines, uint32_t APlace, uint32_t AValeur) {
+        for (uint32_t w = 1; w < 63; ++w)
+            if (ASemaines.Contient(w)) Occupations[ASalle][{int32_t(w), APlace}] = AValeur;
+    }
+};
+
+} // namespace
+
+struct TRechercheSallesLibresEssai : TEcoleCalculEssai {
+    uint32_t Ppj = 0;
+    TypeDomaine A, B;
+    void SetUp() override {
+        SemainesAB(10);
+        Ppj = Base->ParametresGrille->GetPlacesParJour();
+        A = Base->ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineA);
+        B = Base->ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineB);
+    }
+    std::unique_ptr<TReservationEssai>
+    Recherche(uint32_t ADuree = 1, TypeGenrePeriode AGenre = TypeGenrePeriode::SemaineQ) {
+        auto r = std::make_unique<TReservationEssai>(*Base, TypeDateEffet::MakeAnnuel);
+        r->SetDuree(ADuree);
+        r->SetGenrePeriode(AGenre);
+        r->SetDomaine(Semaines(1, 10));
+        return r;
+    }
+    // The rooms listed at a place for a half, as room numbers.
+    QList<uint32_t> Listees(const TRechercheSalleLibre &AR, int32_t AMoitie, uint32_t APlace) {
+        QList<uint32_t> r;
+        for (uint32_t rang : AR.Liste(AMoitie, APlace))
+            r.append(Base->XiSalle->NumeroDeRangCreation(int32_t(rang)));
+        return r;
+    }
+};
+
+TEST_F(TRechercheSallesLibresEssai, CapaciteEtDureeDeLaJournee) {
+    uint32_t sans = 0, petite = 0, grande = 0;
+    Construire([&] {
+        sans = CreerSalleEssai(*Base, u"Sans"_s, 1, 0);
+        petite = CreerSalleEssai(*Base, u"Petite"_s, 1, 25);
+        grande = CreerSalleEssai(*Base, u"Grande"_s, 1, 30);
+    });
+    auto r = Recherche(Ppj);
+    r->SetCapacite(30);
+    const TCardinalDynArray candidates = r->SallesCandidates();
+    EXPECT_TRUE(candidates.contains(sans));
+    EXPECT_FALSE(candidates.contains(petite));
+    EXPECT_TRUE(candidates.contains(grande));
+    r->Rechercher();
+    // A whole day: only the first place of each day can start it.
+    for (uint32_t p = 0; p < 2 * Ppj; ++p) EXPECT_EQ(r->Liste(0, p).isEmpty(), p % Ppj != 0) << p;
+}
+
+TEST_F(TRechercheSallesLibresEssai, GroupesEtOccurrences) {
+    uint32_t triple = 0, membre = 0, groupe = 0, autre = 0;
+    Construire([&] {
+        triple = CreerSalleEssai(*Base, u"Triple"_s, 3, 0);
+        membre = CreerSalleEssai(*Base, u"M1"_s, 1, 0);
+        autre = CreerSalleEssai(*Base, u"M2"_s, 1, 0);
+        groupe = CreerGroupeSallesEssai(*Base, u"G"_s, 2, 0, {membre, autre});
+    });
+    auto r = Recherche();
+    // Two of the three occurrences used at place 0; the group full at place 1 although M1 is
+    // empty there.
+    r->Occuper(triple, Semaines(1, 10), 0, 2);
+    r->Occuper(groupe, Semaines(1, 10), 1, 2);
+    r->Rechercher();
+    EXPECT_EQ(Listees(*r, 0, 0).count(triple), 1);
+    EXPECT_EQ(Listees(*r, 0, 2).count(triple), 3);
+    EXPECT_FALSE(Listees(*r, 0, 1).contains(membre));
+    EXPECT_TRUE(Listees(*r, 0, 2).contains(membre));
+    // The group is listed where its members are: they count once, through it.
+    const TInfosGrille_SallesLibres grille(r->RemplirGrille());
+    const TypeInfosListe_SallesLibres lignes =
+        r->ListeSallesLibres(0, 2, TypeGenrePeriode::SemaineA);
+    EXPECT_EQ(grille.Cellule(0, 2, TypeGenrePeriode::SemaineA).Nombre, uint32_t(lignes.size()) - 2);
+    TInfoListeSalles liste(lignes);
+    ASSERT_TRUE(liste.Contient(membre));
+    EXPECT_EQ(liste.NombreLignesDeSalle(triple), 3);
+    for (int32_t k = 1; k <= liste.Nombre(); ++k) {
+        if (liste.NumeroSalle(k) == membre) {
+            EXPECT_EQ(liste.Ligne(k).NomSalle, u"M1 (G)"_s);
+        }
+    }
+}
+
+TEST_F(TRechercheSallesLibresEssai, HebdomadaireOuQuinzaine) {
+    uint32_t s = 0;
+    Construire([&] { s = CreerSalleEssai(*Base, u"S"_s, 1, 0); });
+    // Busy at place 0 on the weeks B only.
+    for (TypeGenrePeriode genre : {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ}) {
+        auto r = Recherche(1, genre);
+        r->SetSource(cSallesSelectionnees);
+        r->SetSelection([&] { return TCardinalDynArray{s}; });
+        r->Occuper(s, B, 0, 77);
+        r->Rechercher();
+        const TInfosGrille_SallesLibres grille(r->RemplirGrille());
+        if (genre == TypeGenrePeriode::SemaineAB) {
+            EXPECT_TRUE(r->Liste(0, 0).isEmpty());
+            EXPECT_EQ(grille.Cellule(0, 0, TypeGenrePeriode::SemaineAB).Etat, 2);
+        } else {
+            EXPECT_EQ(Listees(*r, 0, 0), QList<uint32_t>{s});
+            EXPECT_TRUE(r->Liste(1, 0).isEmpty());
+            EXPECT_EQ(grille.Cellule(0, 0, TypeGenrePeriode::SemaineA).Etat, 0);
+            EXPECT_EQ(grille.Cellule(0, 0, TypeGenrePeriode::SemaineB).Etat, 2);
+        }
+    }
+}
+
+TEST_F(TRechercheSallesLibresEssai, EtatsDeLaGrille) {
+    uint32_t s = 0;
+    Construire([&] { s = CreerSalleEssai(*Base, u"S"_s, 1, 0); });
+    auto r = Recherche(2);
+    r->SetSource(cSallesSelectionnees);
+    r->SetSelection([&] { return TCardinalDynArray{s}; });
+    // Blocked at place 2: starts at 0 only (1 and 2 would cover it).
+    r->Occuper(s, Semaines(1, 10), 2, BitIndispoDureTav);
+    r->Rechercher();
+    const TInfosGrille_SallesLibres grille(r->RemplirGrille());
+    struct Cas {
+        int32_t Jour, Place;
+        TypeGenrePeriode Genre;
+        uint8_t Etat;
+        uint32_t Nombre;
+    };
+    const Cas cas[] = {
+        {0, 0, TypeGenrePeriode::SemaineA, 0, 1},
+        {0, 1, TypeGenrePeriode::SemaineA, 1, 0},
+        {0, 2, TypeGenrePeriode::SemaineA, 2, 0},
+        {0, 0, TypeGenrePeriode::SemaineQ, 2, 0},
+        {0, int32_t(Ppj), TypeGenrePeriode::SemaineA, 2, 0},
+        {99, 0, TypeGenrePeriode::SemaineA, 2, 0},
+        {-1, 0, TypeGenrePeriode::SemaineA, 2, 0},
+    };
+    for (const Cas &c : cas) {
+        const TypeEtatSallesLibres e = grille.Cellule(c.Jour, c.Place, c.Genre);
+        EXPECT_EQ(e.Etat, c.Etat) << c.Jour << " " << c.Place;
+        EXPECT_EQ(e.Nombre, c.Nombre) << c.Jour << " " << c.Place;
+    }
+    EXPECT_TRUE(r->ListeSallesLibres(-1, 0, TypeGenrePeriode::SemaineA).isEmpty());
+    EXPECT_TRUE(r->AUneSolution());
+    r->Vider();
+    EXPECT_FALSE(r->AUneSolution());
+}
+
+TEST_F(TRechercheSallesLibresEssai, OccupationDesCoursDeLaBase) {
+    uint32_t s = 0;
+    Construire([&] {
+        s = CreerSalleEssai(*Base, u"S"_s, 1, 0);
+        Lier(CoursPlace(1, 3, Semaines(1, 10)), TypeGenreRessource::Salle, s);
+    });
+    TReservationSalleAnnuelle r(*Base, TypeDateEffet::MakeAnnuel);
+    r.SetDuree(1);
+    r.SetGenrePeriode(TypeGenrePeriode::SemaineAB);
+    r.SetDomaine(Semaines(1, 10));
+    r.SetSource(cSallesSelectionnees);
+    r.SetSelection([&] { return TCardinalDynArray{s}; });
+    r.Rechercher();
+    EXPECT_TRUE(r.Liste(0, 3).isEmpty());
+    EXPECT_FALSE(r.Liste(0, 2).isEmpty());
+}
