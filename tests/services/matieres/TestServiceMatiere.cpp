@@ -2,10 +2,12 @@
 #include "services/matieres/ServiceMatiere.h"
 #include "services/matieres/ServiceRelationClasseMatiere.h"
 
+#include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/support/BaseServieEssai.h"
 
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
+#include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/personnels/Discipline.h"
@@ -64,4 +66,41 @@ TEST(ServicesMatieres, CreationsEtModifications) {
     poids->CreerSurModele(r, rel);
     EXPECT_EQ(b.XiRelationClasseMatiere->GetExistant(rel).Poids, -4);
     EXPECT_ANY_THROW(poids->CreerSurModele(r, rel));
+}
+
+// A class receives the general constraints it lacks; one it holds keeps its own maximum.
+TEST(ServicesMatieres, ContraintesGeneralesDUneClasse) {
+    TBaseServie servie;
+    TBaseEcoleEssai &b = *servie.Base;
+    TypeMatiere m = b.XiMatiere->Defaut();
+    m.Code = u"MA"_s;
+    const uint32_t ma = b.XiMatiere->Creer(m);
+    m.Code = u"FR"_s;
+    const uint32_t fr = b.XiMatiere->Creer(m);
+    TypeClasse c = b.XiClasse->Defaut();
+    c.Nom = u"6A"_s;
+    c.NumeroContraintes = b.XiContraintesClasse->Creer(b.XiContraintesClasse->Defaut());
+    const uint32_t classe = b.XiClasse->Creer(c);
+    TXiContrainteMatiereClasse &contraintes = *b.XiContrainteMatiereClasse;
+    const auto creer = [&](uint32_t AClasse, uint32_t AMatiere, uint32_t AMaxHeures) {
+        TypeContrainteMatiereClasse k = contraintes.Defaut();
+        k.NumeroClasse = AClasse;
+        k.NumeroMatiere1 = k.NumeroMatiere2 = AMatiere;
+        k.Incompatibilite = MaxHJournee;
+        k.MaxHeures = AMaxHeures;
+        return contraintes.Creer(k);
+    };
+    creer(0, ma, 2);
+    creer(0, fr, 3);
+    const uint32_t propre = creer(classe, ma, 4);
+
+    DonnerService<IServiceContrainteMatiereClasse>(b)->InitialiserDeLaClasse(classe);
+    EXPECT_EQ(contraintes.GetExistant(propre).MaxHeures, 4u);
+    uint32_t copie = 0;
+    ASSERT_TRUE(contraintes.ExisteContrainte(classe, fr, fr, MaxHJournee, copie));
+    EXPECT_EQ(contraintes.GetExistant(copie).MaxHeures, 3u);
+    EXPECT_EQ(contraintes.ListeDeClasse(classe).size(), 2);
+    EXPECT_ANY_THROW(DonnerService<IServiceContrainteMatiereClasse>(b)->InitialiserDeLaClasse(
+        b.XiClasse->NumeroClasseVide()))
+        << "the default class";
 }
