@@ -1,5 +1,6 @@
 #include "services/infobase/WinInfoAbstraite.h"
 
+#include "services/infobase/CorrespondanceAbstraite.h"
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/infobase/TextesInfoBase.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 TAV_RESSOURCE(WinInfoAbstraite, RS_GenreInconnu, "genre de ressource inconnu « %s »")
+TAV_RESSOURCE(WinInfoAbstraite, RS_ErreurComparaison, "Erreur %1 : %2 <> %3")
 
 namespace {
 
@@ -77,4 +79,23 @@ bool JoursDemiPensionParDefaut(const QList<int32_t> &AJours, TBaseViVur &ABase) 
     QList<int32_t> jours = AJours;
     std::sort(jours.begin(), jours.end());
     return jours == concernes;
+}
+
+TBaseViVur &BaseEcoleConteneur(TBaseXi &ABase) {
+    auto *b = dynamic_cast<TBaseViVur *>(&ABase);
+    if (!b) throw EInvalidCast(QStringLiteral("TBaseViVur"));
+    return *b;
+}
+
+QString NomParDefautConteneur(const QString &APrefixe, uint32_t AId) {
+    return APrefixe + QLatin1Char(' ') + QString::number(AId);
+}
+
+void ComparerTexteConteneur(TConteneur &APropre, const QString &AType, const QString &AChamp,
+                            const QString &AAutre, const QString &APropreTexte) {
+    if (AAutre == APropreTexte) return;
+    APropre.Correspondant()->AjouterErreur(
+        AType, APropre.Num(),
+        ChargerChaineRessourceTraduite(WinInfoAbstraite_RS_ErreurComparaison)
+            .arg(AChamp, AAutre, APropreTexte));
 }

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 class TBaseViVur;
+class TBaseXi;
+class TConteneur;
 
 // The genre's name ("Professeur", "Groupe", "Classe", "PartieDivision", "Salle", ...).
 QString NomGenreRessource(TypeGenreRessource AGenre);
@@ -33,3 +35,12 @@ QList<int32_t> TexteVersListeInteger(const QString &ATexte, int32_t AMin, int32_
 // The list holds exactly the days of the cycle that the base marks as concerned by
 // half-board.
 bool JoursDemiPensionParDefaut(const QList<int32_t> &AJours, TBaseViVur &ABase);
+
+// The school base a container reads or writes; any other base is refused (EInvalidCast).
+TBaseViVur &BaseEcoleConteneur(TBaseXi &ABase);
+// "<APrefixe> <AId>": the default name of a resource element ("Matiere 5", "Classe 3").
+QString NomParDefautConteneur(const QString &APrefixe, uint32_t AId);
+// "Erreur <AChamp> : <AAutre> <> <APropreTexte>" under AType and APropre's number when the
+// texts differ.
+void ComparerTexteConteneur(TConteneur &APropre, const QString &AType, const QString &AChamp,
+                            const QString &AAutre, const QString &APropreTexte);

@@ -46,6 +46,10 @@
 #include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/historique/ServiceHistorique.h"
+#include "services/matieres/ServiceContrainteMatiereClasse.h"
+#include "services/matieres/ServiceDiscipline.h"
+#include "services/matieres/ServiceMatiere.h"
+#include "services/matieres/ServiceRelationClasseMatiere.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
 #include "services/parametres/ServiceParametresBrevet.h"
@@ -199,7 +203,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCompetence"},
         {2, "TServiceConseilDeClasse"},
         {2, "TServiceContenuDeCours"},
-        {2, "TServiceContrainteMatiereClasse"},
+        {2, "TServiceContrainteMatiereClasse", &Fabriquer<TServiceContrainteMatiereClasse>},
         {2, "TServiceContrat"},
         {2, "TServiceControleDemiPension"},
         {2, "TServiceConvocationConseil"},
@@ -227,7 +231,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceDevise"},
         {2, "TServiceDevoir"},
         {2, "TServiceDiplome"},
-        {2, "TServiceDiscipline"},
+        {2, "TServiceDiscipline", &Fabriquer<TServiceDiscipline>},
         {2, "TServiceDisciplineGEP"},
         {2, "TServiceDiscussionMessage"},
         {2, "TServiceDispense"},
@@ -343,7 +347,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMaitreDeStage"},
         {2, "TServiceMaquetteReleve"},
         {2, "TServiceMateriel"},
-        {2, "TServiceMatiere", nullptr, {IConstructionRelationsClasseMatiere::IID}},
+        {2, "TServiceMatiere", &Fabriquer<TServiceMatiere>},
         {2, "TServiceMatiereGEP"},
         {2, "TServiceMedia"},
         {2, "TServiceMEF"},
@@ -442,7 +446,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationAssouplissementMatiereRessource"},
         {2, "TServiceRelationBourseEleveGEP"},
         {2, "TServiceRelationCahierDeTexteElement"},
-        {2, "TServiceRelationClasseMatiere"},
+        {2, "TServiceRelationClasseMatiere", &Fabriquer<TServiceRelationClasseMatiere>},
         {2, "TServiceRelationClasseMEF"},
         {2, "TServiceRelationClassePilierDeCompetence"},
         {2, "TServiceRelationClassePP"},

@@ -6,6 +6,7 @@
 #include "services/infobase/DocumentsInfoBaseEssai.h"
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/registre/RegistreServicesVuz.h"
+#include "services/support/BaseServieEssai.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/calendrier/JourFerie.h"
@@ -28,24 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A school test base served by the registry's real services.
-struct TBaseServie {
-    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
-    TPtr<TInterlocuteur> Interlocuteur = Creer<TInterlocuteur>(FonctionHoteServices);
-    TBaseServie() {
-        Base->SetListeProxies(Interlocuteur->GetListeProxies());
-        Interlocuteur->Activer(true);
-        InstancierServicesVuz(*Interlocuteur, *Base);
-    }
-    ~TBaseServie() {
-        RetirerServicesVuz(*Base);
-        Interlocuteur->Activer(false);
-        Base->SetListeProxies(nullptr);
-    }
-    TBaseServie(const TBaseServie &) = delete;
-    TBaseServie &operator=(const TBaseServie &) = delete;
-};
 
 struct TCreationBase : ::testing::Test {
     std::vector<std::unique_ptr<TBaseServie>> Servies;

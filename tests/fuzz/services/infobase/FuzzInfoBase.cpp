@@ -1,4 +1,5 @@
-// An InfoBase document read with its parameters and generic containers, written, read again
+// An InfoBase document read with its parameters, generic containers and the subject and
+// discipline containers, written, read again
 // and written again: a refused document is a normal outcome; an accepted one must go
 // through again unchanged and compare equal, then go into a fresh in-memory base, which the
 // base's services may refuse, but then leave no new base current.
@@ -6,6 +7,7 @@
 #include "core/CibleFuzz.h"
 
 #include "services/infobase/AttributsInfoBase.h"
+#include "services/infobase/ConteneurMatiere.h"
 #include "services/infobase/CorrespondanceAbstraite.h"
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
@@ -50,6 +52,8 @@ std::unique_ptr<TCorrespondanceBaseXML> Correspondance(TInfoBaseXML &AInfo) {
     TGenerateursConteneurs g;
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurFuzz<true>>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurFuzz<false>>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurDiscipline>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurMatiereTav>()));
     auto c = std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources());
     c->SetInfoBase(&AInfo);
     return c;
@@ -180,6 +184,19 @@ QList<QByteArray> Graines() {
     p->setAttribute(QStringLiteral("id"), QStringLiteral("1"));
     p->setAttribute(QStringLiteral("ref"), QStringLiteral("2"));
     racine->appendChild(p);
+    TPtr<IElementXml> discipline = d->createElement(QStringLiteral("Discipline"));
+    discipline->setAttribute(QStringLiteral("id"), QStringLiteral("1"));
+    discipline->setAttribute(QStringLiteral("nom"), QStringLiteral("L1300"));
+    racine->appendChild(discipline);
+    for (int k = 1; k <= 2; ++k) {
+        TPtr<IElementXml> m = d->createElement(QStringLiteral("Matiere"));
+        m->setAttribute(QStringLiteral("id"), QString::number(k));
+        m->setAttribute(QStringLiteral("libelle"), QStringLiteral("M%1").arg(k));
+        m->setAttribute(QStringLiteral("couleur"), QString::number(-k));
+        m->setAttribute(QStringLiteral("discipline"), QString::number(k - 1));
+        m->setAttribute(QStringLiteral("matiereincomp"), QStringLiteral("1..2,7"));
+        racine->appendChild(m);
+    }
     return {vide, d->saveToBytes(QStringLiteral("UTF-8"), false)};
 }
 

@@ -1,0 +1,257 @@
+#include "services/infobase/ConteneurClasse.h"
+
+#include "services/classes/ServicePartition.h"
+#include "services/contrats/ServiceClasse.h"
+#include "services/infobase/AttributsInfoBase.h"
+#include "services/infobase/ConteneurMatiere.h"
+#include "services/infobase/ErreursInfoBase.h"
+#include "services/infobase/InfoBaseXMLTav.h"
+#include "services/infobase/WinInfoAbstraite.h"
+#include "services/matieres/ServiceRelationClasseMatiere.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/Classe.h"
+#include "school/classes/ContraintesClasse.h"
+#include "school/classes/Partition.h"
+#include "school/cours/RelationClasseMatiere.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+
+#include "data/base/ServicesBase.h"
+
+#include <algorithm>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString NomClasseParDefaut(uint32_t AId) { return NomParDefautConteneur(u"Classe"_s, AId); }
+
+// Days of half-board lie in the document's cycle; a document without a cycle allows the
+// largest one.
+int32_t DernierJourDuCycle(const TInfoBaseXML *AInfoBase) {
+    const auto *infos = dynamic_cast<const TInfoBaseXMLTav *>(AInfoBase);
+    const uint32_t jours = infos && infos->FJoursParCycle > 0 ? infos->FJoursParCycle : 434;
+    return int32_t(jours) - 1;
+}
+
+// Reads or writes the child ANom with two Cardinals; written only when AEcrire.
+void ContraintesFils(bool AEcriture, bool AEcrire, const QString &ANom,
+                     const TPtr<IElementXml> &AElement,
+                     std::initializer_list<std::tuple<QString, uint32_t *, uint32_t>> AValeurs) {
+    TPtr<IElementXml> fils;
+    NoeudFils(fils, AEcriture, AEcriture && AEcrire, ANom, AElement);
+    for (const auto &[nom, valeur, defaut] : AValeurs)
+        LectureEcritureCardinal(AEcriture, nom, fils, *valeur, defaut, false);
+}
+
+} // namespace
+
+uint32_t TConteneurClasse::LectureEcritureXML(bool AEcriture, const TPtr<IElementXml> &AElement) {
+    uint32_t id = FNum;
+    LectureEcritureCardinal(AEcriture, u"id"_s, AElement, id, 0, true);
+    LectureEcritureString(AEcriture, u"nom"_s, AElement, FNom, NomClasseParDefaut(id), false);
+    LectureEcritureString(AEcriture, u"code"_s, AElement, FCode, QString(), false);
+    LectureEcritureCardinal(AEcriture, u"calendrier"_s, AElement, FNumeroCalendrier, 0, false);
+    LectureEcritureCardinal(AEcriture, u"maxheuresjour"_s, AElement, FMaxHeuresJour, 0, false);
+    LectureEcritureCardinal(AEcriture, u"maxheureshedbo"_s, AElement, FMaxHeuresHebdo, 0, false);
+    LectureEcritureCardinal(AEcriture, u"effectif"_s, AElement, FEffectif, 0, false);
+    return id;
+}
+
+bool TConteneurClasse::CompareInfo(TConteneur &AAutre) {
+    auto *o = dynamic_cast<TConteneurClasse *>(&AAutre);
+    if (!o) return false;
+    ComparerTexteConteneur(*this, NomNoeudXML(), u"Nom"_s, o->FNom, FNom);
+    ComparerTexteConteneur(*this, NomNoeudXML(), u"NumeroCalendrier"_s,
+                           QString::number(o->FNumeroCalendrier),
+                           QString::number(FNumeroCalendrier));
+    return true;
+}
+
+uint32_t TConteneurClasseTav::LectureEcritureXML(bool AEcriture,
+                                                 const TPtr<IElementXml> &AElement) {
+    const uint32_t id = TConteneurClasse::LectureEcritureXML(AEcriture, AElement);
+    ContraintesFils(AEcriture,
+                    FMaxHeuresParJour != 0 || FMaxHeuresMatin != 0 || FMaxHeuresApresMidi != 0,
+                    u"ContraintesHoraires"_s, AElement,
+                    {{u"maxheuresjour"_s, &FMaxHeuresParJour, 0},
+                     {u"maxheuresmatin"_s, &FMaxHeuresMatin, 0},
+                     {u"maxheuresapresmidi"_s, &FMaxHeuresApresMidi, 0}});
+    ContraintesFils(AEcriture, FMaxMatinsTravailles < 8 || FMaxApresMidisTravailles < 8,
+                    u"ContraintesDemisJournees"_s, AElement,
+                    {{u"maxmatinstravailles"_s, &FMaxMatinsTravailles, 8},
+                     {u"maxapresmidistravailles"_s, &FMaxApresMidisTravailles, 8}});
+    ContraintesFils(AEcriture, FJoursEcourtesAuPlusTotGarantis != 0, u"EcourtesAuPlusTot"_s,
+                    AElement,
+                    {{u"joursecourtes"_s, &FJoursEcourtesAuPlusTotGarantis, 0},
+                     {u"nbrheuresecourtees"_s, &FNombreHeuresEcourteesAuPlusTot, 0}});
+    ContraintesFils(AEcriture, FJoursEcourtesAuPlusTardGarantis != 0, u"EcourtesAuPlusTard"_s,
+                    AElement,
+                    {{u"joursecourtes"_s, &FJoursEcourtesAuPlusTardGarantis, 0},
+                     {u"nbrheuresecourtees"_s, &FNombreHeuresEcourteesAuPlusTard, 0}});
+    LectureEcritureBoolean(AEcriture, u"travailendemijournee"_s, AElement, FTravailEnDemiJournee,
+                           false, false);
+    const QString jours = u"joursdemipension"_s;
+    if (AEcriture) {
+        if (FSetDemiPension)
+            AElement->setAttribute(jours, ListeIntegerVersTexte(FJoursConcernesDemiPension));
+        for (const TypePoidsMatiere &p : FPoids) {
+            TPtr<IElementXml> e;
+            NoeudFils(e, true, true, u"PoidsMatiere"_s, AElement);
+            e->setAttribute(u"matiere"_s, QString::number(p.Matiere));
+            e->setAttribute(u"poids"_s, QString::number(p.Poids));
+        }
+        return id;
+    }
+    FSetDemiPension = AElement->hasAttribute(jours);
+    FJoursConcernesDemiPension.clear();
+    if (FSetDemiPension) {
+        try {
+            FJoursConcernesDemiPension = TexteVersListeInteger(AElement->getAttribute(jours), 0,
+                                                               DernierJourDuCycle(FInfoBase));
+        } catch (const ETexteEnsembleHorsLimites &e) {
+            LeverAttributInvalide(AElement, jours, e.Message());
+        }
+    }
+    FPoids.clear();
+    for (const TPtr<IElementXml> &e : ElementsFils(AElement)) {
+        if (e->nodeName() != u"PoidsMatiere") continue;
+        TypePoidsMatiere p;
+        p.Poids = LireIntegerRequis(e, u"poids"_s);
+        p.Matiere = NumeroEquivalentXML(TConteneurMatiere::NomNoeudXML(),
+                                        LireCardinalRequis(e, u"matiere"_s));
+        FPoids.append(p);
+    }
+    return id;
+}
+
+void TConteneurClasseTav::LectureBase(TBaseXi &ABase, uint32_t ANumero) {
+    TBaseViVur &b = BaseEcoleConteneur(ABase);
+    const TypeClasse c = b.XiClasse->GetExistant(ANumero);
+    FNom = c.Nom;
+    FEffectif = c.Effectif;
+    // The calendar's position in rank order: the document lists the calendars so, and the
+    // new base's calendars are found by that position.
+    FNumeroCalendrier = 0;
+    if (c.NumeroCalendrierPreferentiel != 0)
+        for (int32_t i = 1; i <= b.XiCalendrier->NombreArticles(); ++i)
+            if (b.XiCalendrier->NumeroParRang(i) == c.NumeroCalendrierPreferentiel) {
+                FNumeroCalendrier = uint32_t(i);
+                break;
+            }
+    const TypeContraintesClasse k = b.XiContraintesClasse->GetExistant(c.NumeroContraintes);
+    FMaxHeuresParJour = k.MaxHeuresParJour;
+    FMaxHeuresMatin = k.MaxHeuresMatin;
+    FMaxHeuresApresMidi = k.MaxHeuresApresMidi;
+    FMaxMatinsTravailles = k.MaxMatinsTravailles;
+    FMaxApresMidisTravailles = k.MaxApresMidisTravailles;
+    FJoursEcourtesAuPlusTotGarantis = k.JoursEcourtesAuPlusTotGarantis;
+    FNombreHeuresEcourteesAuPlusTot = k.NombreHeuresEcourteesAuPlusTot;
+    FJoursEcourtesAuPlusTardGarantis = k.JoursEcourtesAuPlusTardGarantis;
+    FNombreHeuresEcourteesAuPlusTard = k.NombreHeuresEcourteesAuPlusTard;
+    FTravailEnDemiJournee = k.TravailEnDemiJournee;
+
+    FJoursConcernesDemiPension.clear();
+    for (const uint32_t r : b.XiRelationRessourceJourDemiPension->RelationsDeRessource(
+             ANumero, TypeGenreRessource::Classe)) {
+        const int32_t j = b.XiRelationRessourceJourDemiPension->IndiceJourDeRelation(r);
+        if (j >= 0) FJoursConcernesDemiPension.append(j);
+    }
+    std::sort(FJoursConcernesDemiPension.begin(), FJoursConcernesDemiPension.end());
+    FSetDemiPension = !JoursDemiPensionParDefaut(FJoursConcernesDemiPension, b);
+
+    FPoids.clear();
+    for (const uint32_t r : b.XiRelationClasseMatiere->RelationsDeClasse(ANumero)) {
+        const TypeRelationClasseMatiere rel = b.XiRelationClasseMatiere->GetExistant(r);
+        FPoids.append(TypePoidsMatiere{
+            NumeroEquivalentBase(TConteneurMatiere::NomNoeudXML(), rel.NumeroMatiere, 0),
+            rel.Poids});
+    }
+}
+
+uint32_t TConteneurClasseTav::EcritureBase(TBaseXi &ABase, uint32_t, const QString &APrefixe) {
+    TBaseViVur &b = BaseEcoleConteneur(ABase);
+    const TPtr<IServiceClasse> classes = DonnerService<IServiceClasse>(b);
+    FRes = 0;
+    uint32_t n = 0;
+    classes->Creer(APrefixe + FNom, false, false, 0, n);
+    FRes = n;
+    if (FRes == 0) return 0;
+    if (FNumeroCalendrier != 0) {
+        const auto *infos = dynamic_cast<const TInfoBaseXMLTav *>(FInfoBase);
+        const uint32_t calendrier = infos ? infos->GetNumeroCalendrier(FNumeroCalendrier) : 0;
+        if (calendrier != 0) classes->ModifierCalendrierPreferentiel(FRes, calendrier);
+    }
+    // The single-class operations: they raise the service's refusal where the array forms
+    // would only report it.
+    if (FEffectif != 0) classes->ModifierEffectif(FRes, FEffectif);
+    classes->ModifierTravailEnDemiJournee(FRes, FTravailEnDemiJournee);
+    if (FMaxHeuresParJour != 0) classes->ModifierMaxHeuresParJour(FRes, FMaxHeuresParJour);
+    if (FMaxHeuresMatin != 0) classes->ModifierMaxHeuresMatin(FRes, FMaxHeuresMatin);
+    if (FMaxHeuresApresMidi != 0) classes->ModifierMaxHeuresApresMidi(FRes, FMaxHeuresApresMidi);
+    if (FMaxMatinsTravailles < 8) classes->ModifierMaxMatinsTravailles(FRes, FMaxMatinsTravailles);
+    if (FMaxApresMidisTravailles < 8)
+        classes->ModifierMaxApresMidisTravailles(FRes, FMaxApresMidisTravailles);
+    if (FJoursEcourtesAuPlusTotGarantis != 0)
+        classes->ModifierJoursEcourtesMatin(FRes, FJoursEcourtesAuPlusTotGarantis);
+    if (FNombreHeuresEcourteesAuPlusTot != 0)
+        classes->ModifierHeuresEcourteesMatin(FRes, FNombreHeuresEcourteesAuPlusTot);
+    if (FJoursEcourtesAuPlusTardGarantis != 0)
+        classes->ModifierJoursEcourtesApresMidi(FRes, FJoursEcourtesAuPlusTardGarantis);
+    if (FNombreHeuresEcourteesAuPlusTard != 0)
+        classes->ModifierHeuresEcourteesApresMidi(FRes, FNombreHeuresEcourteesAuPlusTard);
+    if (FSetDemiPension)
+        classes->ModifierJoursConcernesDemiPension(FRes, FJoursConcernesDemiPension);
+    const TPtr<IServiceRelationClasseMatiere> relations =
+        DonnerService<IServiceRelationClasseMatiere>(b);
+    for (const TypePoidsMatiere &p : FPoids) {
+        TypeRelationClasseMatiere r = b.XiRelationClasseMatiere->Defaut();
+        r.NumeroClasse = FRes;
+        r.NumeroMatiere = NumeroEcritDansBase(TConteneurMatiere::NomNoeudXML(), p.Matiere, 0);
+        r.Poids = p.Poids;
+        uint32_t cree = 0;
+        relations->CreerSurModele(r, cree);
+    }
+    return FRes;
+}
+
+uint32_t TConteneurPartition::LectureEcritureXML(bool AEcriture,
+                                                 const TPtr<IElementXml> &AElement) {
+    uint32_t id = FNum;
+    LectureEcritureCardinal(AEcriture, u"id"_s, AElement, id, 0, true);
+    LectureEcritureString(AEcriture, u"nom"_s, AElement, FNom, NomClasseParDefaut(id), false);
+    uint32_t classe = FNumeroClasse;
+    LectureEcritureCardinal(AEcriture, u"classe"_s, AElement, classe, 0, true);
+    if (!AEcriture) FNumeroClasse = NumeroEquivalentXML(TConteneurClasse::NomNoeudXML(), classe);
+    return id;
+}
+
+bool TConteneurPartition::CompareInfo(TConteneur &AAutre) {
+    auto *o = dynamic_cast<TConteneurPartition *>(&AAutre);
+    if (!o) return false;
+    ComparerTexteConteneur(*this, NomNoeudXML(), u"Nom"_s, o->FNom, FNom);
+    if (NumeroEquivalentComparaison(TConteneurClasse::NomNoeudXML(), o->FNumeroClasse) !=
+        FNumeroClasse)
+        ComparerTexteConteneur(*this, NomNoeudXML(), u"NumeroClasse"_s,
+                               QString::number(o->FNumeroClasse), QString::number(FNumeroClasse));
+    return true;
+}
+
+void TConteneurPartitionTav::LectureBase(TBaseXi &ABase, uint32_t ANumero) {
+    const TypePartition p = BaseEcoleConteneur(ABase).XiPartition->GetExistant(ANumero);
+    FNom = p.Nom;
+    FNumeroClasse = NumeroEquivalentBase(TConteneurClasse::NomNoeudXML(), p.NumeroClasse, 0);
+}
+
+uint32_t TConteneurPartitionTav::EcritureBase(TBaseXi &ABase, uint32_t, const QString &APrefixe) {
+    FRes = 0;
+    uint32_t n = 0;
+    DonnerService<IServicePartition>(BaseEcoleConteneur(ABase))
+        ->Creer(APrefixe + FNom,
+                NumeroEcritDansBase(TConteneurClasse::NomNoeudXML(), FNumeroClasse, 0), GAPAucun,
+                false, n);
+    FRes = n;
+    return FRes;
+}
