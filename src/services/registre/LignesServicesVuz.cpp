@@ -75,6 +75,7 @@
 #include "services/rencontres/APIRencontre.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
+#include "services/substituts/ServiceCalculSubstitut.h"
 #include "services/substituts/ServiceRelationCoursSubstitut.h"
 #include "services/substituts/ServiceSubstitutDirect.h"
 
@@ -596,6 +597,10 @@ const QList<TLigneServiceVuz> &Lignes() {
          "TAPISubstitut",
          &Fabriquer<TAPISubstitut>,
          {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID}},
+        {3,
+         "TServiceCalculSubstitut",
+         &Fabriquer<TServiceCalculSubstitut>,
+         {ICalculServiceSubstitut::IID}},
     };
     return l;
 }

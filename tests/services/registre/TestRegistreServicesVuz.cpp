@@ -2,10 +2,12 @@
 #include "services/professeurs/ServiceViolation.h"
 #include "services/registre/RegistreServicesVuz.h"
 #include "services/substituts/APISubstitut.h"
+#include "services/substituts/ServiceCalculSubstitut.h"
 #include "services/support/ServiceExempleEssai.h"
 #include "services/support/ServiceSallesEssai.h"
 
 #include "calc/contrats/AccesServices.h"
+#include "calc/contrats/CalculServiceSubstitut.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceEvaluationSubstitut.h"
@@ -178,6 +180,33 @@ TEST_F(TEssaiRegistre, LeCalculTrouveLaFacadeEtLesSubstituts) {
               nullptr);
     RetirerServicesVuz(*Base);
     EXPECT_THROW(AccesServiceCours(*Base), EProxyNonRecense_GraveNePasIgnorer);
+}
+
+// The calculation's bracket reaches the substitute-course service registered for the base;
+// nested brackets count, and a stray end does not leave the count below zero.
+TEST_F(TEssaiRegistre, LeCalculPrevientLeServiceDesSubstituts) {
+    InstancierServicesVuz(*Interlocuteur, *Base);
+    TPtr<ICalculServiceSubstitut> i = AccesServiceDeBase<ICalculServiceSubstitut>(*Base);
+    auto *service = dynamic_cast<TServiceCalculSubstitut *>(i.get());
+    ASSERT_NE(service, nullptr);
+    EXPECT_FALSE(service->CalculEnCours());
+    {
+        TCalculServiceSubstitut calcul(*Base);
+        {
+            TCalculServiceSubstitut imbrique(*Base);
+            EXPECT_TRUE(service->CalculEnCours());
+        }
+        EXPECT_TRUE(service->CalculEnCours());
+    }
+    EXPECT_FALSE(service->CalculEnCours());
+    service->TerminerCalcul();
+    service->DebuterCalcul();
+    EXPECT_TRUE(service->CalculEnCours());
+    service->TerminerCalcul();
+    EXPECT_FALSE(service->CalculEnCours());
+    RetirerServicesVuz(*Base);
+    // Without the service the bracket does nothing.
+    { TCalculServiceSubstitut calcul(*Base); }
 }
 
 TEST_F(TEssaiRegistre, UnEchecNeLaisseRienDePublie) {
