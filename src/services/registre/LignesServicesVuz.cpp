@@ -103,6 +103,13 @@ void FabriquerSauvegarde(TListeProxiesServicesInvocables *AListe, TBaseViVur *AB
         Interroger<IParametresSauvegardeRW>(ABase->ParametresSauvegardeDodudadiv));
 }
 
+// The substitutes API with the substitute-course service's side of the calculation bracket,
+// which has no row of its own.
+void FabriquerSubstituts(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<TAPISubstitut>(AListe, ABase);
+    Creer<TServiceCalculSubstitut>(AListe, ABase);
+}
+
 void FabriquerO365(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
     Creer<TServiceO365>(AListe, ABase, *ABase->XiO365);
 }
@@ -595,12 +602,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {3, "TAPIRencontre", &Fabriquer<TAPIRencontre>, {IServiceRencontre::IID}},
         {3,
          "TAPISubstitut",
-         &Fabriquer<TAPISubstitut>,
-         {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID}},
-        {3,
-         "TServiceCalculSubstitut",
-         &Fabriquer<TServiceCalculSubstitut>,
-         {ICalculServiceSubstitut::IID}},
+         &FabriquerSubstituts,
+         {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID, ICalculServiceSubstitut::IID}},
     };
     return l;
 }

@@ -150,8 +150,9 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
     // The low-level course service, the substitutes API, the links between class parts, the
     // frequency service, the groups, the group components and the variable-size groups publish
-    // two interfaces each.
-    EXPECT_EQ(proxies.size(), avant + actives + 7);
+    // two interfaces each; the substitutes API's row also makes the calculation bracket's
+    // service.
+    EXPECT_EQ(proxies.size(), avant + actives + 8);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
