@@ -1,6 +1,7 @@
 #include "calc/optimisation/MoteurStatistiques.h"
 
 #include "calc/conteneurs/Ensemble256.h"
+#include "calc/contrats/StatistiquesBase.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/occupations/OccupationRessource.h"
 #include "data/publication/OperationXi.h"
@@ -390,7 +391,31 @@ double TMoteurV15::_Evaluer_Reel(TypeGenreRessource AGenreRess, uint32_t ANumero
 
 // --- the engine of a base ---
 
+namespace {
+
+// The base's engine as the lower folders reach it; it asks for the engine at each call, so
+// that it outlives neither the engine nor a replaced one.
+class TStatistiquesBase : public TObjetInterfacable, public IStatistiquesBase {
+    TAV_INTERFACES(TStatistiquesBase, TObjetInterfacable, IStatistiquesBase)
+public:
+    explicit TStatistiquesBase(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    void ClearStats() override {
+        if (TMoteurStatistiques *m = MoteurStatistiques(FBase)) m->ClearStats();
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+} // namespace
+
 void InitialiserMoteurStatistiques(TBaseViVur &ABase, bool AOptionRegularite) {
+    TPtr<IStatistiquesBase> acces;
+    if (!ABase.TryGetExtension(acces) || !acces) {
+        TPtr<TStatistiquesBase> a = Creer<TStatistiquesBase>(ABase);
+        ABase.DictionnaireExtensions().AjouterExtension(
+            IStatistiquesBase::IID, TPtr<IInterface>(static_cast<IStatistiquesBase *>(a.get())));
+    }
     if (TMoteurStatistiques *m = MoteurStatistiques(ABase)) {
         m->ClearStats();
         return;

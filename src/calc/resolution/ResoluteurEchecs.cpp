@@ -1,12 +1,15 @@
 #include "calc/resolution/ResoluteurEchecs.h"
 
 #include "calc/analyse/OptimisationsCoursPeres.h"
+#include "calc/contrats/CalculServiceSubstitut.h"
 #include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/InterfacesCalculateur.h"
 #include "calc/contrats/OperationUtilisateur.h"
 #include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/StatistiquesBase.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/resolution/GenreEchec.h"
+#include "calc/resolution/OptionsResoluteur.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
 
@@ -170,6 +173,10 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
     bool resultat = true;
     TProfilsResoluteur profils(tous && EstTracable(tcProfilage));
     TypeEnsembleCardinal deplaces, traites;
+    // The developer limit narrows the caller's, never widens it.
+    if (const int32_t limite = OptionsResoluteur.limite_nb_passes;
+        limite > 0 && (ANbPassesMax == 0 || limite < ANbPassesMax))
+        ANbPassesMax = limite;
     ReinitialiserRaisonsEchec(ABase, ANumeroCours, ADomaine);
     int32_t aEssayer = tous ? int32_t(NombreEchecsInitial()) : 1;
     TPtr<IServiceCours> service = AccesServiceCours(ABase);
@@ -198,8 +205,11 @@ bool ResoudreEchecsParPasses(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
             std::optional<TProfilCalcul> profilPasse;
             if (profils.ParPasse()) profilPasse.emplace(false, profils.ParPasse(), passe);
             if (tous && AProgression) AProgression->AfficherPasse(passe, 0);
+            // The order of the course table's state index, read once a pass: a course placed
+            // during the walk moves past the failed ones in that index, and a walk that
+            // followed it would skip them.
             const TCardinalDynArray numeros =
-                tous ? ABase.XiCours->TousLesNumeros() : TCardinalDynArray{ANumeroCours};
+                tous ? ABase.XiCours->IndexEtat().Numeros() : TCardinalDynArray{ANumeroCours};
             for (uint32_t n : numeros) {
                 if (EstInterrompu(AProgression)) break;
                 recherche.FLimiteResoluteurAtteinte = false;
@@ -309,7 +319,17 @@ bool ResoudreCoursEnEchec(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                           int32_t ANbPassesMax) {
     bool resultat = false;
     {
+        // Declared first, so that it runs last: the statistics of the resource timetables
+        // are stale once courses moved, also when an error stops the run.
+        struct TEffacementStatistiques {
+            TBaseViVur &Base;
+            ~TEffacementStatistiques() {
+                TPtr<IStatistiquesBase> statistiques;
+                if (Base.TryGetExtension(statistiques) && statistiques) statistiques->ClearStats();
+            }
+        } effacement{ABase};
         TParenthesesInterface interface(ABase, opcResoluteur, true);
+        TCalculServiceSubstitut substituts(ABase);
         if (ANumeroCours == 0) {
             const TypeComptesEchecs e = CompterEchecs(ABase, ADomaine);
             AfficherCompteurs(AProgression, e.Echecs, e.AvecRaison, 0,
@@ -351,6 +371,7 @@ bool PlacerEtAmenagerCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet, u
                            uint32_t APlace, TypeGenrePeriode APeriode, TypeDomaine ADomaine,
                            IProgressionOptimiseur *AProgression, bool AFractionner) {
     TParenthesesInterface interface(ABase, opcPlaceAmenager, false);
+    TCalculServiceSubstitut substituts(ABase);
     TNiveauDeResolutionOptimisation &niveaux = NiveauDeResolutionOptimisation();
     niveaux.Initialiser(roPlacerAmenager, true);
     struct TFin {

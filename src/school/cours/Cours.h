@@ -159,6 +159,9 @@ public:
     void ValeursParDefautDe(TypeCours &ARecord) const override;
     // Sorted on StatutCours, Parente, NumeroCoursPere: for walks by key.
     const TIndexComparaison<TypeCours> &IndexStatutParente() const { return *FIndexStatutParente; }
+    // Sorted on StatutCours, Parente, !DansDomaine, !EstExtrait, Etat, RaisonEchec: the order
+    // the failed courses are tried in.
+    const TIndexComparaison<TypeCours> &IndexEtat() const { return *FIndexEtat; }
 
     // --- one course; an absent one answers the neutral value ---
     TypeStatutCours GetStatutCours(uint32_t ANumero) const;

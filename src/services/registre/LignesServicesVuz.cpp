@@ -79,6 +79,7 @@
 #include "services/rencontres/APIRencontre.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
+#include "services/substituts/ServiceCalculSubstitut.h"
 #include "services/substituts/ServiceRelationCoursSubstitut.h"
 #include "services/substituts/ServiceSubstitutDirect.h"
 
@@ -104,6 +105,13 @@ void FabriquerSauvegarde(TListeProxiesServicesInvocables *AListe, TBaseViVur *AB
     Creer<TServiceSauvegarde>(
         AListe, ABase, Interroger<IParametresSauvegardeRW>(ABase->ParametresSauvegarde),
         Interroger<IParametresSauvegardeRW>(ABase->ParametresSauvegardeDodudadiv));
+}
+
+// The substitutes API with the substitute-course service's side of the calculation bracket,
+// which has no row of its own.
+void FabriquerSubstituts(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<TAPISubstitut>(AListe, ABase);
+    Creer<TServiceCalculSubstitut>(AListe, ABase);
 }
 
 void FabriquerO365(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
@@ -601,8 +609,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {3, "TAPIRencontre", &Fabriquer<TAPIRencontre>, {IServiceRencontre::IID}},
         {3,
          "TAPISubstitut",
-         &Fabriquer<TAPISubstitut>,
-         {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID}},
+         &FabriquerSubstituts,
+         {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID, ICalculServiceSubstitut::IID}},
     };
     return l;
 }

@@ -1,6 +1,7 @@
 #include "calc/optimisation/MoteurStatistiques.h"
 
 #include "calc/EcoleCalculEssai.h"
+#include "calc/contrats/StatistiquesBase.h"
 
 #include "school/classes/Classe.h"
 #include "school/cours/JourDeCycle.h"
@@ -217,6 +218,25 @@ TEST_F(TEssaiMoteur, InvalidationsDUneRessource) {
     EXPECT_EQ(MoteurStatistiques(*Base), &m);
     EXPECT_EQ(m.Statistiques().Nombre(G::Professeur), 0);
     EXPECT_FALSE(StatsAReactualiserMoteur(nullptr));
+}
+
+// The lower folders clear the base's engine through the base's extensions; the access
+// registered once stays valid over a new engine.
+TEST_F(TEssaiMoteur, EffacementParLesExtensionsDeLaBase) {
+    CoursDe(G::Professeur, Professeur, 2, Annees);
+    TPtr<IStatistiquesBase> acces;
+    EXPECT_FALSE(Base->TryGetExtension(acces));
+    TMoteurStatistiques &m = Moteur();
+    ASSERT_TRUE(Base->TryGetExtension(acces) && acces);
+    InitialiserMoteurStatistiques(*Base, false);
+    TPtr<IStatistiquesBase> encore;
+    ASSERT_TRUE(Base->TryGetExtension(encore));
+    EXPECT_EQ(encore.get(), acces.get());
+    m.RecalculerStatsGlobales(Annees);
+    ASSERT_TRUE(m.Statistiques().HasKey(G::Professeur, Professeur));
+    acces->ClearStats();
+    EXPECT_FALSE(m.Statistiques().HasKey(G::Professeur, Professeur));
+    EXPECT_TRUE(m.StatsAReactualiser());
 }
 
 TEST_F(TEssaiMoteur, RessourcesReserveesNonAnalysees) {

@@ -1,11 +1,14 @@
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/contraintes/JeuDeContraintesCours.h"
+#include "calc/contrats/CalculServiceSubstitut.h"
 #include "calc/contrats/CrochetsAffichage.h"
 #include "calc/contrats/InterfacesCalculateur.h"
 #include "calc/contrats/OperationUtilisateur.h"
+#include "calc/contrats/StatistiquesBase.h"
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/ValeursPlaces.h"
+#include "calc/resolution/OptionsResoluteur.h"
 #include "calc/resolution/ResoluteurEchecs.h"
 #include "core/objets/ObjetInterfacable.h"
 
@@ -34,6 +37,25 @@ public:
     void CoursTraite() override {}
 };
 
+// Counts the clearings of the statistics engine.
+class TStatistiquesEssai : public TObjetInterfacable, public IStatistiquesBase {
+    TAV_INTERFACES(TStatistiquesEssai, TObjetInterfacable, IStatistiquesBase)
+public:
+    TStatistiquesEssai() : TObjetInterfacable(true) {}
+    int32_t Effacements = 0;
+    void ClearStats() override { ++Effacements; }
+};
+
+// Records the calculation brackets the substitute-course service is told of.
+class TSubstitutsEssai : public TObjetInterfacable, public ICalculServiceSubstitut {
+    TAV_INTERFACES(TSubstitutsEssai, TObjetInterfacable, ICalculServiceSubstitut)
+public:
+    TSubstitutsEssai() : TObjetInterfacable(true) {}
+    std::vector<bool> Crochets; // true: a start
+    void DebuterCalcul() override { Crochets.push_back(true); }
+    void TerminerCalcul() override { Crochets.push_back(false); }
+};
+
 } // namespace
 
 struct TResoluteurEchecsEssai : TResolutionEssai {
@@ -42,6 +64,11 @@ struct TResoluteurEchecsEssai : TResolutionEssai {
     void SetUp() override {
         TResolutionEssai::SetUp();
         NiveauDeResolutionOptimisation().RevenirDefauts();
+        OptionsResoluteur = DefautsOptionsResoluteur;
+    }
+    void TearDown() override {
+        OptionsResoluteur = DefautsOptionsResoluteur;
+        TResolutionEssai::TearDown();
     }
     void Poser(uint32_t ACours, uint32_t APlace) {
         Faux->Placer(TypeDateEffet(), ACours, APlace, TypeGenrePeriode::SemaineAB, 0, Annee, {});
@@ -141,11 +168,16 @@ TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
         bool resultat;
         std::set<int32_t> passes;
         TypeRaisonEchec raison;
+        int32_t limiteDeveloppeur = 0;
     };
     const std::set<int32_t> jusquAuPlusProfond{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const Cas cas[] = {
         {"plus profond", roResolutionCours, true, false, false, 0, true, {1, 2}, Indetermine},
         {"une passe permise", roResolutionCours, true, false, false, 1, false, {1}, Indetermine},
+        // The developer limit narrows the caller's, never widens it.
+        {"dev 1, demandé 2", roResolutionCours, true, false, false, 2, false, {1}, Indetermine, 1},
+        {"dev 1, aucune", roResolutionCours, true, false, false, 0, false, {1}, Indetermine, 1},
+        {"dev 5, demandé 1", roResolutionCours, true, false, false, 1, false, {1}, Indetermine, 5},
         {"sans solution", roResolutionCours, false, true, false, 0, false, {1}, AucuneSolution},
         {"au plus profond, un cours", roResoluteurIntegreSolutionEchec, true, false, false, 0,
          false, jusquAuPlusProfond, AucuneSolution},
@@ -170,6 +202,7 @@ TEST_F(TResoluteurEchecsEssai, PassesEtLimiteDeProfondeur) {
             t->Commit();
         }
         NombreEchecsInitial() = 1;
+        OptionsResoluteur.limite_nb_passes = k.limiteDeveloppeur;
         TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
         TypeEnsembleCardinal deplaces;
         EXPECT_EQ(ResoudreCoursEnEchec(*Base, TypeDateEffet(), k.genre, {}, progression.get(),
@@ -225,6 +258,38 @@ TEST_F(TResoluteurEchecsEssai, CompteDesEchecsEtRaisonsConnues) {
         EXPECT_EQ(NombreEchecsInitial(), k.etat == Pose ? 0u : 1u);
         Recommencer();
     }
+}
+
+// Over all courses the failed courses are tried in the order of the course table's state
+// index, simple courses before fathers whatever their numbers.
+TEST_F(TResoluteurEchecsEssai, OrdreDesCoursEnEchec) {
+    uint32_t pere = 0;
+    Construire([&] {
+        P1 = Prof(QStringLiteral("Martin"));
+        const uint32_t p2 = Prof(QStringLiteral("Durand"));
+        pere = Pere(1, Annee);
+        Lier(Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1), GProf, p2, Annee);
+        C = CoursDe({{GProf, P1}});
+        Ouvertes(pere, {4});
+        Ouvertes(C, {2});
+        EnEchec(pere);
+        EnEchec(C);
+    });
+    Ouvrir();
+    ASSERT_LT(pere, C);
+    NombreEchecsInitial() = 2;
+    TypeEnsembleCardinal deplaces;
+    const QString texte = LignesTracees(MasqueTrace(tcResoluteur), [&] {
+        ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {}, nullptr, Annee, {},
+                             false, deplaces, 0, 1);
+    });
+    const auto essai = [&](uint32_t ACours) {
+        return texte.indexOf(
+            QStringLiteral("~~~~~~ Résoluteur appelé pour cours en échec %1, passe 1").arg(ACours));
+    };
+    ASSERT_GE(essai(C), 0) << texte.toStdString();
+    ASSERT_GE(essai(pere), 0) << texte.toStdString();
+    EXPECT_LT(essai(C), essai(pere));
 }
 
 // A course still to place that the run gives up on is set in failure by the run itself; a
@@ -319,8 +384,9 @@ TEST_F(TResoluteurEchecsEssai, ProfilsDuResoluteur) {
 }
 
 // A run holds off the deferred processing of its kind and stands as the user's current
-// operation while it lasts, gives the current list kind back, and over all courses refreshes
-// the current list when its option asks for it.
+// operation while it lasts, tells the substitute-course service a calculation runs, gives the
+// current list kind back, clears the statistics of the timetables once it is over, and over
+// all courses refreshes the current list when its option asks for it.
 TEST_F(TResoluteurEchecsEssai, CrochetsDeLInterface) {
     struct TRetour {
         ~TRetour() {
@@ -345,9 +411,21 @@ TEST_F(TResoluteurEchecsEssai, CrochetsDeLInterface) {
         GenreListeCourante = 2;
         OptionsParGenreListe[2] = true;
         TypeOperationCours pendant = opcNulle;
+        TPtr<TStatistiquesEssai> statistiques = Creer<TStatistiquesEssai>();
+        Base->DictionnaireExtensions().AjouterExtension(
+            IStatistiquesBase::IID,
+            TPtr<IInterface>(static_cast<IStatistiquesBase *>(statistiques.get())));
+        TPtr<TSubstitutsEssai> substituts = Creer<TSubstitutsEssai>();
+        Base->DictionnaireExtensions().AjouterExtension(
+            ICalculServiceSubstitut::IID,
+            TPtr<IInterface>(static_cast<ICalculServiceSubstitut *>(substituts.get())));
+        int32_t effacementsPendant = -1;
+        std::vector<bool> crochetsPendant;
         TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
         progression->PendantUnePasse = [&] {
             pendant = TOperationUtilisateur::OperationEnCours();
+            effacementsPendant = statistiques->Effacements;
+            crochetsPendant = substituts->Crochets;
             GenreListeCourante = 5;
         };
         TypeEnsembleCardinal deplaces;
@@ -358,6 +436,10 @@ TEST_F(TResoluteurEchecsEssai, CrochetsDeLInterface) {
         EXPECT_EQ(pendant, opcResoluteur);
         EXPECT_EQ(TOperationUtilisateur::OperationEnCours(), opcNulle);
         EXPECT_EQ(GenreListeCourante, 2);
+        EXPECT_EQ(crochetsPendant, std::vector<bool>{true});
+        EXPECT_EQ(substituts->Crochets, (std::vector<bool>{true, false}));
+        EXPECT_EQ(effacementsPendant, 0);
+        EXPECT_EQ(statistiques->Effacements, 1);
         EXPECT_EQ(rafraichissements, tous ? 1 : 0);
         Recommencer();
     }

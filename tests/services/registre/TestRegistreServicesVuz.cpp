@@ -2,10 +2,12 @@
 #include "services/professeurs/ServiceViolation.h"
 #include "services/registre/RegistreServicesVuz.h"
 #include "services/substituts/APISubstitut.h"
+#include "services/substituts/ServiceCalculSubstitut.h"
 #include "services/support/ServiceExempleEssai.h"
 #include "services/support/ServiceSallesEssai.h"
 
 #include "calc/contrats/AccesServices.h"
+#include "calc/contrats/CalculServiceSubstitut.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceEvaluationSubstitut.h"
@@ -148,8 +150,9 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
     // The low-level course service, the substitutes API, the links between class parts, the
     // frequency service, the groups, the group components and the variable-size groups publish
-    // two interfaces each.
-    EXPECT_EQ(proxies.size(), avant + actives + 7);
+    // two interfaces each; the substitutes API's row also makes the calculation bracket's
+    // service.
+    EXPECT_EQ(proxies.size(), avant + actives + 8);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
@@ -178,6 +181,33 @@ TEST_F(TEssaiRegistre, LeCalculTrouveLaFacadeEtLesSubstituts) {
               nullptr);
     RetirerServicesVuz(*Base);
     EXPECT_THROW(AccesServiceCours(*Base), EProxyNonRecense_GraveNePasIgnorer);
+}
+
+// The calculation's bracket reaches the substitute-course service registered for the base;
+// nested brackets count, and a stray end does not leave the count below zero.
+TEST_F(TEssaiRegistre, LeCalculPrevientLeServiceDesSubstituts) {
+    InstancierServicesVuz(*Interlocuteur, *Base);
+    TPtr<ICalculServiceSubstitut> i = AccesServiceDeBase<ICalculServiceSubstitut>(*Base);
+    auto *service = dynamic_cast<TServiceCalculSubstitut *>(i.get());
+    ASSERT_NE(service, nullptr);
+    EXPECT_FALSE(service->CalculEnCours());
+    {
+        TCalculServiceSubstitut calcul(*Base);
+        {
+            TCalculServiceSubstitut imbrique(*Base);
+            EXPECT_TRUE(service->CalculEnCours());
+        }
+        EXPECT_TRUE(service->CalculEnCours());
+    }
+    EXPECT_FALSE(service->CalculEnCours());
+    service->TerminerCalcul();
+    service->DebuterCalcul();
+    EXPECT_TRUE(service->CalculEnCours());
+    service->TerminerCalcul();
+    EXPECT_FALSE(service->CalculEnCours());
+    RetirerServicesVuz(*Base);
+    // Without the service the bracket does nothing.
+    { TCalculServiceSubstitut calcul(*Base); }
 }
 
 TEST_F(TEssaiRegistre, UnEchecNeLaisseRienDePublie) {

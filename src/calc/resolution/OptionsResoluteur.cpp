@@ -1,0 +1,4 @@
+#include "calc/resolution/OptionsResoluteur.h"
+
+const TypeOptionsResoluteur DefautsOptionsResoluteur{};
+TypeOptionsResoluteur OptionsResoluteur{};
