@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/contrats/ServiceConseilDeClasse.h"
+
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 
@@ -79,12 +81,5 @@ protected:
     ~IServiceFratrieGroupe() = default;
 };
 
-// The class councils.
-struct IServiceConseilDeClasse : IInterface {
-    TAV_GUID("{B4D81E63-2A7C-4F05-8E9B-6C3D0A17F5E2}")
-    virtual void SupprimerRessourceEx(uint32_t AConseil, TypeGenreRessourceEx AGenre,
-                                      uint32_t ARessource) = 0;
-
-protected:
-    ~IServiceConseilDeClasse() = default;
-};
+// The class councils: IServiceConseilDeClasse, declared where the calculation layer can
+// call it (calc/contrats/ServiceConseilDeClasse.h).

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
 struct TConseilsEssai : TAnneeScolaireEssai {
     using G = TypeGenreRessource;
@@ -87,6 +89,30 @@ struct TConseilsEssai : TAnneeScolaireEssai {
     }
     void Priorite(uint32_t ACours, TypePrioriteCoursGenant APriorite) {
         Base->XiCoursGenantSession->Creer(TypeCoursGenantSession{0, Session, ACours, APriorite});
+    }
+
+    // Every relation, council, course and convocation, to check that a simulation leaves
+    // them as they were.
+    using TLignes = std::map<std::pair<int, uint32_t>, std::tuple<uint32_t, uint32_t, bool>>;
+    TLignes Lignes() const {
+        TLignes r;
+        for (uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros()) {
+            const auto &l = Base->XiRelationCoursRessource->GetExistant(n);
+            r[{0, n}] = {l.NumeroCours, l.NumeroRessource, l.RessourceObligatoire};
+        }
+        for (uint32_t n : Base->XiConvocationConseil->TousLesNumeros()) {
+            const auto &c = Base->XiConvocationConseil->GetExistant(n);
+            r[{1, n}] = {uint32_t(c.GenreConvoque), c.NumeroConvoque, c.EstObligatoire};
+        }
+        for (uint32_t n : Base->XiConseilDeClasse->TousLesNumeros()) {
+            const auto &k = Base->XiConseilDeClasse->GetExistant(n);
+            r[{2, n}] = {k.NumeroSession, k.NumeroCours, k.EstExtrait};
+        }
+        for (uint32_t n : Base->XiCours->TousLesNumeros()) {
+            const auto &c = Base->XiCours->GetExistant(n);
+            r[{3, n}] = {c.Place, c.Duree, c.Etat == Pose};
+        }
+        return r;
     }
 
     TPtr<EvaluationConseils::TEvaluationConseil> Evaluation(uint32_t ACours, uint32_t ADuree = 0) {

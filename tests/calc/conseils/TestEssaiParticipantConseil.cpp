@@ -3,28 +3,11 @@
 #include "calc/conseils/EssaiParticipantConseil.h"
 #include "calc/contrats/ExceptionsServices.h"
 
-#include <map>
-#include <tuple>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 struct EssaiParticipantConseil : TConseilMartinEssai {
-    // Every relation and convocation, to check that a trial leaves them as they were.
-    using TLignes = std::map<std::pair<int, uint32_t>, std::tuple<uint32_t, uint32_t, bool>>;
-    TLignes Lignes() const {
-        TLignes r;
-        for (uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros()) {
-            const auto &l = Base->XiRelationCoursRessource->GetExistant(n);
-            r[{0, n}] = {l.NumeroCours, l.NumeroRessource, l.RessourceObligatoire};
-        }
-        for (uint32_t n : Base->XiConvocationConseil->TousLesNumeros()) {
-            const auto &c = Base->XiConvocationConseil->GetExistant(n);
-            r[{1, n}] = {uint32_t(c.GenreConvoque), c.NumeroConvoque, c.EstObligatoire};
-        }
-        return r;
-    }
     void Placer(uint32_t APlace) {
         TypeCours c = Base->XiCours->GetExistant(Cours);
         c.Etat = Pose;
@@ -37,15 +20,17 @@ TEST_F(EssaiParticipantConseil, CoursPrioritaireDuSeulProfesseurEssaye) {
     const uint32_t dupont = Prof(u"Dupont"_s);
     Participer(Cours, G::Professeur, dupont);
     Priorite(CoursDe(Martin, P(1, 3)), pcgObligatoire);
-    const auto avant = Lignes();
+    auto avant = Lignes();
     const TypeSymptomes tous = TypeSymptomes::Plein();
     {
         SCOPED_TRACE("not placed: nothing tried");
         EXPECT_TRUE(SymptomesAjoutParticipant(*Base, ConseilDe(Cours), {ProfesseurEx, Martin}, true,
                                               true, false, tous)
                         .EstVide());
+        EXPECT_EQ(Lignes(), avant);
     }
     Placer(P(1, 3));
+    avant = Lignes();
     const TypeSymptomes s = SymptomesAjoutParticipant(
         *Base, ConseilDe(Cours), {ProfesseurEx, Martin}, true, true, false, tous);
     EXPECT_TRUE(s.Contient(S::DiagConseilObligatoireCoursGenantPrioritaire));
