@@ -243,12 +243,12 @@ bool TVZonesMatiere::DeuxJoursEntreMatieres(const std::vector<TypeContrainteZona
 std::vector<size_t> TVZonesMatiere::ListeCoursDeuxJours(uint32_t AMode) const {
     std::vector<size_t> liste;
     for (size_t i = 0; i < FListe->size(); ++i)
-        if (std::any_of(FContraintes->begin(), FContraintes->end(), [&](const auto &c) {
+        if (std::any_of(FContraintes.begin(), FContraintes.end(), [&](const auto &c) {
                 return c.Genre == DeuxJours && ConcerneCours(c, (*FListe)[i]);
             }))
             liste.push_back(i);
     uint32_t matiere = 0;
-    if (AMode != 1 || !DeuxJoursEntreMatieres(*FContraintes, matiere)) return liste;
+    if (AMode != 1 || !DeuxJoursEntreMatieres(FContraintes, matiere)) return liste;
     std::vector<size_t> de, autres;
     for (size_t i : liste) (Contient((*FListe)[i].Matieres, matiere) ? de : autres).push_back(i);
     if (de.empty() || autres.empty()) return liste;
@@ -284,17 +284,17 @@ bool TVZonesMatiere::PZSPlacementZonal(const TypeLimitesZonales &ALimites,
                                        const std::vector<TypeContrainteZonaleMatiere> &AContraintes,
                                        bool AbMaxHoraireMatiereStrict) {
     FListe = &AListe;
-    FContraintes = &AContraintes;
+    FContraintes = AContraintes;
     FCombinaisonsEssayees = 0;
-    FA.SetContraintes(&AContraintes, AbMaxHoraireMatiereStrict);
-    FB.SetContraintes(&AContraintes, AbMaxHoraireMatiereStrict);
+    FA.SetContraintes(&FContraintes, AbMaxHoraireMatiereStrict);
+    FB.SetContraintes(&FContraintes, AbMaxHoraireMatiereStrict);
     FA.PreInitialisation(ALimites, AListe);
     if (AListe.empty()) {
         Retenir(true);
         return true;
     }
     uint32_t matiere = 0;
-    const bool alternable = AListe.size() > 2 && DeuxJoursEntreMatieres(AContraintes, matiere);
+    const bool alternable = AListe.size() > 2 && DeuxJoursEntreMatieres(FContraintes, matiere);
     uint32_t mode = alternable ? 1 : 0;
     std::vector<size_t> deuxJours = ListeCoursDeuxJours(mode);
     if (deuxJours.empty() || FCombis.DernierIndice() < 0) {
@@ -334,4 +334,45 @@ std::vector<uint32_t> TVZonesMatiere::MatieresNonPlacees() const {
                 if (!Contient(r, m)) r.push_back(m);
     std::sort(r.begin(), r.end());
     return r;
+}
+
+bool TVContraintesMatiereClasse::Ajouter(const TypeContrainteZonaleMatiere &AContrainte) {
+    if (!GenresRetenus.Contient(AContrainte.Genre)) return false;
+    const bool connue = std::any_of(FContraintes.begin(), FContraintes.end(), [&](const auto &c) {
+        return c.Genre == AContrainte.Genre && c.Concerne(AContrainte.Matiere) &&
+               c.Concerne(AContrainte.AutreMatiere) && c.MemeMatiere() == AContrainte.MemeMatiere();
+    });
+    if (connue) return false;
+    FContraintes.push_back(AContrainte);
+    FPresentes.Inclure(AContrainte.Genre);
+    return true;
+}
+
+bool TVContraintesMatiereClasse::EstMatiereContrainte(uint32_t AMatiere) const {
+    return std::any_of(FContraintes.begin(), FContraintes.end(),
+                       [&](const auto &c) { return c.Concerne(AMatiere); });
+}
+
+std::vector<TypeContrainteZonaleMatiere>
+TVContraintesMatiereClasse::DuGenre(TypeIncompatibiliteMatiereClasse AGenre) const {
+    std::vector<TypeContrainteZonaleMatiere> r;
+    for (const TypeContrainteZonaleMatiere &c : FContraintes)
+        if (c.Genre == AGenre) r.push_back(c);
+    return r;
+}
+
+bool TVContraintesMatiereClasse::TesterParGenre(
+    TVZonesMatiere &AZones, const TypeLimitesZonales &ALimites,
+    const std::vector<TypeCoursZonal> &AListe, bool AbMaxHoraireMatiereStrict,
+    TypeIncompatibiliteMatiereClasse &AGenreEchec) const {
+    for (int g = MemeDemiJournee; g < Rien; ++g) {
+        const auto genre = TypeIncompatibiliteMatiereClasse(g);
+        if (!FPresentes.Contient(genre)) continue;
+        const std::vector<TypeContrainteZonaleMatiere> contraintes = DuGenre(genre);
+        if (!AZones.PZSPlacementZonal(ALimites, AListe, contraintes, AbMaxHoraireMatiereStrict)) {
+            AGenreEchec = genre;
+            return false;
+        }
+    }
+    return true;
 }

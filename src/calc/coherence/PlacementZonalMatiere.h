@@ -158,8 +158,36 @@ private:
     TVUniteDeCalculPlacementZonalMatiere FA{FZones, TypeGenrePeriode::SemaineA};
     TVUniteDeCalculPlacementZonalMatiere FB{FZones, TypeGenrePeriode::SemaineB};
     const std::vector<TypeCoursZonal> *FListe = nullptr;
-    const std::vector<TypeContrainteZonaleMatiere> *FContraintes = nullptr;
+    // Copied: the units read them through the check only, never the caller's.
+    std::vector<TypeContrainteZonaleMatiere> FContraintes;
     std::vector<bool> FPlaces;
     std::array<uint32_t, 4> FChargesNonPlacees{};
     uint32_t FCombinaisonsEssayees = 0;
+};
+
+// The subject constraints of one class as its subject check files them: only the kinds that
+// bind the zones count, and one constraint of a kind per pair of subjects, whichever subject
+// it names first (none of those kinds is oriented).
+class TVContraintesMatiereClasse {
+public:
+    static constexpr TypeIncompatibilitesMatiereClasse GenresRetenus{
+        MemeDemiJournee, MemeJournee, DeuxJours, MaxHDemiJournee, MaxHJournee};
+
+    // False when the constraint does not count or its kind is already filed for the pair.
+    bool Ajouter(const TypeContrainteZonaleMatiere &AContrainte);
+    const std::vector<TypeContrainteZonaleMatiere> &Contraintes() const { return FContraintes; }
+    TypeIncompatibilitesMatiereClasse Presentes() const { return FPresentes; }
+    bool EstMatiereContrainte(uint32_t AMatiere) const;
+    std::vector<TypeContrainteZonaleMatiere> DuGenre(TypeIncompatibiliteMatiereClasse AGenre) const;
+
+    // Kind by kind in the order of the kinds, each alone: false at the first kind whose
+    // constraints leave a course over, AGenreEchec naming it (AZones keeping that attempt).
+    // A class without a counting constraint passes.
+    bool TesterParGenre(TVZonesMatiere &AZones, const TypeLimitesZonales &ALimites,
+                        const std::vector<TypeCoursZonal> &AListe, bool AbMaxHoraireMatiereStrict,
+                        TypeIncompatibiliteMatiereClasse &AGenreEchec) const;
+
+private:
+    std::vector<TypeContrainteZonaleMatiere> FContraintes;
+    TypeIncompatibilitesMatiereClasse FPresentes;
 };

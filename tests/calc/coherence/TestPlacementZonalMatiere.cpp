@@ -236,3 +236,45 @@ TEST(PlacementZonalMatiere, CoursEtaleSurLaJournee) {
     room = {2, 4};
     EXPECT_FALSE(o.PossibleCours(0, CoursM(6, {1}), &room));
 }
+
+TEST(PlacementZonalMatiere, ContraintesRetenuesDeLaClasse) {
+    struct Cas {
+        TypeContrainteZonaleMatiere contrainte;
+        bool retenue;
+    };
+    const Cas cas[] = {
+        {Contrainte(1, 2, MemeJournee), true},
+        {Contrainte(2, 1, MemeJournee), false}, // the same pair of subjects
+        {Contrainte(1, 2, MaxHJournee, 3), true},
+        {Contrainte(1, 2, SuccessionInterdite), false},
+        {Contrainte(1, 2, OrdreHebdo), false},
+        {Contrainte(3, 3, EcartDj), false},
+        {Contrainte(1, 1, DeuxJours), true},
+        {Contrainte(1, 1, DeuxJours), false},
+        {Contrainte(1, 2, DeuxJours), true}, // two subjects, not one
+    };
+    TVContraintesMatiereClasse classe;
+    for (const Cas &c : cas) EXPECT_EQ(classe.Ajouter(c.contrainte), c.retenue);
+    EXPECT_EQ(classe.Presentes(),
+              (TypeIncompatibilitesMatiereClasse{MemeJournee, DeuxJours, MaxHJournee}));
+    EXPECT_EQ(classe.DuGenre(DeuxJours).size(), 2u);
+    EXPECT_TRUE(classe.EstMatiereContrainte(2));
+    EXPECT_FALSE(classe.EstMatiereContrainte(3));
+}
+
+TEST(PlacementZonalMatiere, GenreParGenre) {
+    // One day: the half-day incompatibility holds (morning and afternoon), the day one cannot.
+    ZonesMatiere z(1);
+    const std::vector<TypeCoursZonal> cours{CoursM(2, {1}), CoursM(2, {2}), CoursM(2, {3})};
+    TVContraintesMatiereClasse classe;
+    auto genre = Rien;
+    EXPECT_TRUE(classe.TesterParGenre(z.verif, TypeLimitesZonales{}, cours, false, genre));
+    for (const auto &c : {Contrainte(3, 3, MaxHJournee, 4), Contrainte(1, 2, MemeDemiJournee)})
+        classe.Ajouter(c);
+    EXPECT_TRUE(classe.TesterParGenre(z.verif, TypeLimitesZonales{}, cours, false, genre));
+    EXPECT_EQ(genre, Rien);
+    classe.Ajouter(Contrainte(1, 2, MemeJournee));
+    EXPECT_FALSE(classe.TesterParGenre(z.verif, TypeLimitesZonales{}, cours, false, genre));
+    EXPECT_EQ(genre, MemeJournee);
+    EXPECT_EQ(z.verif.MatieresNonPlacees(), std::vector<uint32_t>{2});
+}
