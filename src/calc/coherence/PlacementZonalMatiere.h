@@ -18,6 +18,7 @@ struct TypeContrainteZonaleMatiere {
     uint32_t AutreMatiere = 0;
     TypeIncompatibiliteMatiereClasse Genre = Rien;
     uint32_t MaxHeures = 0;
+    uint32_t Numero = 0; // its row, 0 for none
 
     bool MemeMatiere() const { return Matiere == AutreMatiere; }
     bool Concerne(uint32_t AMatiere) const {

@@ -72,6 +72,13 @@ TEST(PlacementZonalMatiere, ContraintesDeLaClasse) {
          {Contrainte(1, 2, MemeJournee)},
          false,
          {2}},
+        // The row may name the later course's subject first.
+        {"meme journee, cours etale de l'autre matiere",
+         1,
+         {CoursM(7, {1}), CoursM(1, {2})},
+         {Contrainte(2, 1, MemeJournee)},
+         false,
+         {2}},
         {"meme journee sur deux jours",
          2,
          {CoursM(2, {1}), CoursM(2, {2})},
