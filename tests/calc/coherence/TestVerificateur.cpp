@@ -1,5 +1,6 @@
 #include "calc/coherence/CoursVerificateur.h"
 #include "calc/coherence/DomaineVerificateur.h"
+#include "calc/coherence/InterpretationEchec.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/Verificateur.h"
 
@@ -827,6 +828,17 @@ TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
     EXPECT_TRUE(e->FDiagnostics.Contient(DiagMatieresIncompatiblesJournee));
     EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m2});
     EXPECT_EQ(e->NumerosContrainte().size(), 2);
+    // Explained as a subject failure; the same failure found again hashes the same.
+    auto interpretation = [&](const TVEchec &AEchec) {
+        return TInterpretationEchec::CreerInterpretation(
+            *Base, std::make_unique<TVerificateurEchecAcces>(AEchec));
+    };
+    const auto i = interpretation(*e);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->GetDescription(),
+              u"Les contraintes de la classe ne permettent pas le placement de tous les cours."_s);
+    ASSERT_FALSE(session());
+    EXPECT_EQ(interpretation(*v.SessionEchec())->GetHash(), i->GetHash());
     // Without its constraints the class fits: a plain resource session passes.
     EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
 }
