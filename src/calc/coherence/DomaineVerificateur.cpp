@@ -1,5 +1,6 @@
 #include "calc/coherence/DomaineVerificateur.h"
 
+#include "calc/coherence/ClasseMatiere.h"
 #include "calc/coherence/CoursVerificateur.h"
 #include "calc/coherence/EchecVerificateur.h"
 #include "calc/coherence/PlacementZonal.h"
@@ -140,10 +141,29 @@ bool TVTypeDomaine::SessionStandard() {
     return Verificateur()->ExecuterTestsDeLaSession(*this);
 }
 
+namespace {
+
+// The diagnostic that names a kind of subject constraint in a failure.
+TypeDiagnostic DiagnosticDuGenre(TypeIncompatibiliteMatiereClasse AGenre) {
+    switch (AGenre) {
+    case MemeDemiJournee: return DiagMatieresIncompatiblesMatinOuSoir;
+    case MemeJournee: return DiagMatieresIncompatiblesJournee;
+    case DeuxJours: return DiagMatieresIncompatiblesDeuxJours;
+    case MaxHDemiJournee: return DiagMaximumHoraireMatiereMatinOuSoirAB;
+    default: return DiagMaximumHoraireMatiereJourneeAB;
+    }
+}
+
+} // namespace
+
 bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnostics &AReduit) {
     TVRessource &ressource = *FRessource;
     TVerificateur &verificateur = *Verificateur();
     AReduit = AEnsemble;
+    // A subject check packs the courses whatever limits the class has.
+    const auto *classeMatiere = dynamic_cast<const TVClasseMatiere *>(&ressource);
+    const TypeIncompatibiliteMatiereClasse genre =
+        classeMatiere ? classeMatiere->GenreEnCours() : Rien;
     const bool sansLimite = (AEnsemble * MembresLimites).EstVide();
     TypeLimitesZonales l;
 
@@ -157,7 +177,8 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
           2}},
         AReduit, l.Poids);
     if (!l.AvecPoids) AReduit = AReduit - Poids4;
-    if (demandePoids && !l.AvecPoids && (AReduit - Indispos).EstVide()) return true;
+    if (genre == Rien && demandePoids && !l.AvecPoids && (AReduit - Indispos).EstVide())
+        return true;
 
     l.AvecMaxHoraire =
         LireLignes(ressource,
@@ -220,7 +241,8 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
     AReduit.Exclure(DiagJoursEcourtesGarantis);
     AReduit.Exclure(DiagMaximumHoraireMatiereMatinQ);
     AReduit.Exclure(DiagMaximumHoraireMatiereSoirQ);
-    if (!sansLimite && (AReduit * MembresLimites).EstVide() && (AReduit - Indispos).EstVide())
+    if (genre == Rien && !sansLimite && (AReduit * MembresLimites).EstVide() &&
+        (AReduit - Indispos).EstVide())
         return true;
 
     const bool indispoRessource = AReduit.Contient(DiagIndisponibiliteDureRessource),
@@ -244,6 +266,9 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         z.PoidsPedagogique = l.AvecPoids ? uint32_t(std::max(c->FPoidsPedagogique, 1)) : 1;
         z.IgnoreDemiPension = c->FDuree > zones.DureeZoneOuvreeMin();
         z.AvecFratrie = c->Fratrie(l.AvecPoids) != nullptr;
+        if (const auto *m = dynamic_cast<const TVCoursMatiere *>(c))
+            for (int32_t k = 0; k < m->FTabNumeroMatieres.Count(); ++k)
+                z.Matieres.push_back(m->FTabNumeroMatieres.GetVal(k));
         cours.push_back(z);
     }
     // The longest (the heaviest, with weights) first: first fit packs them best.
@@ -251,14 +276,33 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
                      [](const TypeCoursZonal &a, const TypeCoursZonal &b) {
                          return a.Duree * a.PoidsPedagogique > b.Duree * b.PoidsPedagogique;
                      });
-    TVUniteDeCalculPlacementZonal a(zones, G::SemaineA), b(zones, G::SemaineB);
-    TVUniteDeCalculPlacementZonal::Lier(a, b);
-    a.PreInitialisation(l, cours);
-    if (a.PlacementZonal(ressource.GetNbreOccurence())) return true;
+    std::array<uint32_t, 4> nonPlacees{};
+    std::vector<uint32_t> matieres, numeros;
+    if (genre != Rien) {
+        // The kind under test binds the subjects of the courses as well.
+        const auto contraintes = classeMatiere->ContraintesMatieres().DuGenre(genre);
+        TVZonesMatiere zonesMatiere(zones, verificateur.Combis2Jours());
+        if (zonesMatiere.PZSPlacementZonal(l, cours, contraintes,
+                                           verificateur.OptionsCalculQuinzaines().Contient(
+                                               oqMaxHoraireMatiereStrictChaqueQuinzaine)))
+            return true;
+        nonPlacees = zonesMatiere.ChargesNonPlacees();
+        matieres = zonesMatiere.MatieresNonPlacees();
+        for (const TypeContrainteZonaleMatiere &c : contraintes)
+            if (c.Numero != 0) numeros.push_back(c.Numero);
+        AReduit.Inclure(DiagnosticDuGenre(genre));
+    } else {
+        TVUniteDeCalculPlacementZonal a(zones, G::SemaineA), b(zones, G::SemaineB);
+        TVUniteDeCalculPlacementZonal::Lier(a, b);
+        a.PreInitialisation(l, cours);
+        if (a.PlacementZonal(ressource.GetNbreOccurence())) return true;
+        nonPlacees = a.ChargesNonPlacees();
+    }
 
     auto *echec = CreerElement<TVEchec>(&verificateur, AReduit);
     CollecteInfosEchec(*echec);
-    const std::array<uint32_t, 4> nonPlacees = a.ChargesNonPlacees();
+    echec->SetNumerosMatiere(matieres);
+    echec->SetNumerosContrainte(numeros);
     const auto &charges = l.AvecPoids ? FChargesPoids : FCharges;
     for (int f = 0; f < 4; ++f) {
         const auto frequence = TypeGenrePeriode(f);

@@ -32,6 +32,7 @@ void TVUniteDeCalculPlacementZonal::Reinitialiser() {
                                FZones.ZonesCumulablesJournee(true)};
     FNbreDemiJourneeOuverteOccupees = 0;
     FNbreJourneeOuverteOccupees = 0;
+    ReinitialiserEnPlus();
 }
 
 void TVUniteDeCalculPlacementZonal::PreInitialisation(const TypeLimitesZonales &ALimites,
@@ -136,14 +137,18 @@ bool TVUniteDeCalculPlacementZonal::PlacerDansZone(uint32_t AZone, const TypeCou
                                                    bool &AbPleine) {
     const uint32_t poids = ACours.Duree * ACours.PoidsPedagogique;
     if (ACours.Frequence == G::SemaineAB && FAutreSemaine) {
-        if (!PossibleDansZone(AZone, ACours) || !FAutreSemaine->PossibleDansZone(AZone, ACours))
+        if (!PossibleDansZone(AZone, ACours) || !FAutreSemaine->PossibleDansZone(AZone, ACours) ||
+            !PossibleEnPlus(AZone, ACours, nullptr) ||
+            !FAutreSemaine->PossibleEnPlus(AZone, ACours, nullptr))
             return false;
         bool pleineAutre = false;
         FAutreSemaine->OccuperZone(AZone, ACours.Duree, poids, pleineAutre);
-    } else if (!PossibleDansZone(AZone, ACours)) {
+        FAutreSemaine->OccupeEnPlus(AZone, ACours, nullptr);
+    } else if (!PossibleDansZone(AZone, ACours) || !PossibleEnPlus(AZone, ACours, nullptr)) {
         return false;
     }
     OccuperZone(AZone, ACours.Duree, poids, AbPleine);
+    OccupeEnPlus(AZone, ACours, nullptr);
     return true;
 }
 
@@ -263,7 +268,8 @@ bool TVUniteDeCalculPlacementZonal::PlacerDansJournee(uint32_t AZone,
                                                       const TypeCoursZonal &ACours) {
     const uint32_t jour = TVZones::GetJour(AZone);
     TypeRepartition room;
-    if (!PossibleDansJournee(AZone, ACours, room)) return false;
+    if (!PossibleDansJournee(AZone, ACours, room) || !PossibleEnPlus(AZone, ACours, &room))
+        return false;
     const TypeRepartition repartition = Repartir(AZone, ACours, room);
     if (ACours.Frequence == G::SemaineAB && FAutreSemaine) {
         TVUniteDeCalculPlacementZonal &autre = *FAutreSemaine;
@@ -271,11 +277,14 @@ bool TVUniteDeCalculPlacementZonal::PlacerDansJournee(uint32_t AZone,
         // The other week must take the very same split, or the course is not placed.
         if (autre.FZonesCumulablesJournee[ACours.IgnoreDemiPension ? 1 : 0][AZone] == 0 ||
             !autre.PossibleDansJournee(AZone, ACours, roomAutre) ||
+            !autre.PossibleEnPlus(AZone, ACours, &roomAutre) ||
             roomAutre.Matin < repartition.Matin || roomAutre.ApresMidi < repartition.ApresMidi)
             return false;
         autre.OccuperJournee(jour, ACours, repartition);
+        autre.OccupeEnPlus(AZone, ACours, &repartition);
     }
     OccuperJournee(jour, ACours, repartition);
+    OccupeEnPlus(AZone, ACours, &repartition);
     return true;
 }
 
@@ -321,13 +330,16 @@ bool TVUniteDeCalculPlacementZonal::EssayerCours(const TypeCoursZonal &ACours, s
     return false;
 }
 
-uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJours) {
+uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJours,
+                                                              const std::vector<size_t> *AOrdre) {
     if (!FListe) return 0;
     size_t curseur = 0;
     uint32_t places = 0;
     bool differe = false;
-    for (size_t i = 0; i < FListe->size(); ++i) {
-        if ((*FPlaces)[i]) continue;
+    const size_t n = AOrdre ? AOrdre->size() : FListe->size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = AOrdre ? (*AOrdre)[k] : k;
+        if (i >= FListe->size() || (*FPlaces)[i]) continue;
         const TypeCoursZonal &cours = (*FListe)[i];
         if (!EstCoursAPlacerPlacableCetteSemaine(cours)) {
             differe = true;
@@ -341,7 +353,7 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
         }
     }
     if (differe && FFrequence == G::SemaineA && FAutreSemaine)
-        places += FAutreSemaine->PlacementListeDeCours(AMasqueJours);
+        places += FAutreSemaine->PlacementListeDeCours(AMasqueJours, AOrdre);
     return places;
 }
 

@@ -17,6 +17,8 @@ struct TypeCoursZonal {
     bool IgnoreDemiPension = false;
     // A course of a sibling set is never spread over a day ahead of its zone.
     bool AvecFratrie = false;
+    // Its constrained subjects, read by the subject check only.
+    std::vector<uint32_t> Matieres;
 };
 
 // The limits a check switches on; SansLimite (or 0 for the counts) leaves one off.
@@ -44,7 +46,15 @@ struct TypeLimitesZonales {
 // and never raises: a course that finds no room stays unplaced and the packing goes on.
 class TVUniteDeCalculPlacementZonal {
 public:
+    // The room a course spread over a day takes, or may take, in each half.
+    struct TypeRepartition {
+        uint32_t Matin = 0, ApresMidi = 0;
+    };
+
     TVUniteDeCalculPlacementZonal(const TVZones &AZones, TypeGenrePeriode AFrequence);
+    virtual ~TVUniteDeCalculPlacementZonal() = default;
+    TVUniteDeCalculPlacementZonal(const TVUniteDeCalculPlacementZonal &) = delete;
+    TVUniteDeCalculPlacementZonal &operator=(const TVUniteDeCalculPlacementZonal &) = delete;
     static void Lier(TVUniteDeCalculPlacementZonal &ASemaineA,
                      TVUniteDeCalculPlacementZonal &ASemaineB);
 
@@ -55,9 +65,11 @@ public:
     // what the passes before left (the courses placed and their weights stay counted).
     // Answers whether every course was placed.
     bool PlacementZonal(uint32_t AOccurrences);
-    // Places the courses not yet placed; ADaysMask (one bit per day, 0 for all) limits the
-    // days used. Answers the number placed, the partner's included.
-    uint32_t PlacementListeDeCours(uint32_t AMasqueJours);
+    // Places the courses not yet placed; AMasqueJours (one bit per day, 0 for all) limits the
+    // days used; AOrdre, when given, names the courses to try and their order. Answers the
+    // number placed, the partner's included.
+    uint32_t PlacementListeDeCours(uint32_t AMasqueJours,
+                                   const std::vector<size_t> *AOrdre = nullptr);
 
     bool EstPlace(size_t AIndiceCours) const { return (*FPlaces)[AIndiceCours]; }
     bool TousLesCoursSontPlaces() const;
@@ -71,11 +83,20 @@ public:
     bool EstCoursAPlacerPlacableCetteSemaine(const TypeCoursZonal &ACours) const;
     bool EstCoursAPlacerForcementCetteSemaine(const TypeCoursZonal &ACours) const;
 
-private:
-    struct TypeRepartition {
-        uint32_t Matin = 0, ApresMidi = 0;
-    };
+protected:
+    // Further tests of a refining unit once the zone (or, with ARoom, the day) has room for
+    // the course; ARoom may be lowered.
+    virtual bool PossibleEnPlus(uint32_t, const TypeCoursZonal &, TypeRepartition *) const {
+        return true;
+    }
+    // Called once the course took the zone, or the day split as ARepartition says.
+    virtual void OccupeEnPlus(uint32_t, const TypeCoursZonal &, const TypeRepartition *) {}
+    virtual void ReinitialiserEnPlus() {}
 
+    const TVZones &FZones;
+    TypeGenrePeriode FFrequence;
+
+private:
     void Reinitialiser();
     uint32_t Indispo(uint32_t AZone) const;
     uint32_t Place(const TVZone &AZone) const;
@@ -97,8 +118,6 @@ private:
 
     bool EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur, uint32_t AMasqueJours);
 
-    const TVZones &FZones;
-    TypeGenrePeriode FFrequence;
     TVUniteDeCalculPlacementZonal *FAutreSemaine = nullptr;
     TypeLimitesZonales FLimites;
     const std::vector<TypeCoursZonal> *FListe = nullptr;

@@ -1,5 +1,6 @@
 #include "calc/coherence/Verificateur.h"
 
+#include "calc/coherence/ClasseMatiere.h"
 #include "calc/coherence/DomaineVerificateur.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/ZonesVerificateur.h"
@@ -147,6 +148,12 @@ TVZones &TVerificateur::Zones() {
     return *FZonesPlacement;
 }
 
+const TCombi2Jours &TVerificateur::Combis2Jours() {
+    if (!FCombis2Jours)
+        FCombis2Jours = std::make_unique<TCombi2Jours>(TypeParametresZones::Lire(FXiB, false));
+    return *FCombis2Jours;
+}
+
 bool TVerificateur::ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine) {
     using D = TypeDiagnostics;
     const D MH{DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
@@ -272,6 +279,8 @@ void TVerificateur::CreerRessource(const TypeDateEffet &ADateEffet, TypeTypeElem
     case eTypeEltClasse:
         if (AModeTest == VTestEquipePedagogique)
             CreerElement<TVClasseAvecEquipe>(this, ANumero);
+        else if (AModeTest == VTestContrainteMatiere)
+            CreerElement<TVClasseMatiere>(ADateEffet, this, ANumero);
         else
             CreerElement<TVClasse>(ADateEffet, this, ANumero);
         break;

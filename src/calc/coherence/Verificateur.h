@@ -23,6 +23,7 @@ class TCachePoidsCours;
 class TVerificateurAcces;
 class TVRessource;
 class TVTypeDomaine;
+class TCombi2Jours;
 class TVZones;
 struct IProgressionVerificateur;
 
@@ -84,6 +85,8 @@ public:
     bool ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine);
     // The half-day zones, built from the grid on first use and kept for every resource.
     TVZones &Zones();
+    // The day sets without two adjacent days, for the subject check; built once.
+    const TCombi2Jours &Combis2Jours();
     const TypeEnsembleCardinal &PlacesNonTravailleesSelonDemiPension() const {
         return FEnsPlacesNonTravailleeSelonDemiPension;
     }
@@ -144,6 +147,7 @@ private:
     TypeVTabLimitesCardinaux FLimitesPoids{SansLimite, SansLimite, SansLimite};
     TypeEnsembleCardinal FEnsPlacesNonTravailleeSelonDemiPension;
     std::unique_ptr<TVZones> FZonesPlacement;
+    std::unique_ptr<TCombi2Jours> FCombis2Jours;
     TypeOptionsCalculQuinzaines FOptionsCalculQuinzaines;
     uint32_t FFinPremierService = SansLimite;
     uint32_t FDebutDernierService = 0;

@@ -73,6 +73,8 @@ public:
     static uint32_t GetIndiceAutreDemiJournee(uint32_t AIndiceZone) { return AIndiceZone ^ 1u; }
 
     uint32_t NombreZones() const { return uint32_t(FZones.size()); }
+    // Days follow one another round the cycle, the last before the first.
+    bool EnCycle() const { return FParametres.EnCycle; }
     const TVZone &GetZone(uint32_t AIndiceZone) const { return FZones[AIndiceZone]; }
     // The highest zone number in use.
     uint32_t IndiceMaxZoneTabZones() const { return FIndiceMaxZoneTabZones; }

@@ -28,17 +28,6 @@ struct UnitesZonales {
     TVUniteDeCalculPlacementZonal b{zones, F::SemaineB};
 };
 
-TypeCoursZonal CoursZ(uint32_t ADuree, F AFrequence = F::SemaineAB) {
-    TypeCoursZonal c;
-    c.Duree = ADuree;
-    c.Frequence = AFrequence;
-    return c;
-}
-
-std::vector<TypeCoursZonal> RepeterZ(uint32_t ANombre, const TypeCoursZonal &ACours) {
-    return std::vector<TypeCoursZonal>(ANombre, ACours);
-}
-
 } // namespace
 
 TEST(PlacementZonal, CapacitesEtSemaines) {

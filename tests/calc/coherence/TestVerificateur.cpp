@@ -1,5 +1,6 @@
 #include "calc/coherence/CoursVerificateur.h"
 #include "calc/coherence/DomaineVerificateur.h"
+#include "calc/coherence/InterpretationEchec.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/Verificateur.h"
 
@@ -789,4 +790,55 @@ TEST_F(TVerificateurEssai, IndisponibilitesCommunesDesCours) {
     EXPECT_EQ(TVerificateurEchecAcces::PresenceIndisponibilites(e->FDiagnostics),
               eVIndispoCoursSeulement);
     EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), PlacesParJour);
+}
+
+TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
+    const uint32_t c = Classe(u"3A"_s);
+    uint32_t m1 = 0, m2 = 0, m3 = 0;
+    auto cours = [&](uint32_t ADuree, uint32_t AMatiere) {
+        const uint32_t n = Hebdomadaire(ADuree);
+        Construire([&] {
+            TypeCours k = Base->XiCours->GetExistant(n);
+            k.NumeroMatiere = AMatiere;
+            Base->XiCours->Modifier(n, k);
+            Lier(n, G::Classe, c);
+        });
+    };
+    Construire([&] {
+        m1 = Matiere(u"M1"_s);
+        m2 = Matiere(u"M2"_s);
+        m3 = Matiere(u"M3"_s);
+        ContrainteMatieres(c, m1, m3, MemeJournee);
+    });
+    // Every day holds a weekly course of M1 leaving one place free.
+    for (uint32_t j = 0; j < Jours; ++j) cours(PlacesParJour - 1, m1);
+    cours(1, m2);
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    auto session = [&] {
+        return v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestContrainteMatiere, c,
+                                 nullptr);
+    };
+    // M3 has no course: the course of M2 takes any free place.
+    EXPECT_TRUE(session());
+    Construire([&] { ContrainteMatieres(c, m2, m1, MemeJournee); });
+    ASSERT_FALSE(session());
+    const TVEchec *e = v.SessionEchec();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->FDiagnostics.Contient(DiagMatieresIncompatiblesJournee));
+    EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m2});
+    EXPECT_EQ(e->NumerosContrainte().size(), 2);
+    // Explained as a subject failure; the same failure found again hashes the same.
+    auto interpretation = [&](const TVEchec &AEchec) {
+        return TInterpretationEchec::CreerInterpretation(
+            *Base, std::make_unique<TVerificateurEchecAcces>(AEchec));
+    };
+    const auto i = interpretation(*e);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->GetDescription(),
+              u"Les contraintes de la classe ne permettent pas le placement de tous les cours."_s);
+    ASSERT_FALSE(session());
+    EXPECT_EQ(interpretation(*v.SessionEchec())->GetHash(), i->GetHash());
+    // Without its constraints the class fits: a plain resource session passes.
+    EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
 }
