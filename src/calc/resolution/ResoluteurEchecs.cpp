@@ -105,7 +105,7 @@ private:
 
 bool EchecATraiter(const TypeCours &ACours, TypeDomaine ADomaine) {
     return ACours.StatutCours == EnseignementNormal && ACours.Parente != CoursFils &&
-           !(ACours.DomainePotentiel * ADomaine).EstVide();
+           ACours.EstExtrait && !(ACours.DomainePotentiel * ADomaine).EstVide();
 }
 
 struct TypeComptesEchecs {

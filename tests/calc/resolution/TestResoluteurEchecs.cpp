@@ -73,10 +73,12 @@ struct TResoluteurEchecsEssai : TResolutionEssai {
     void Poser(uint32_t ACours, uint32_t APlace) {
         Faux->Placer(TypeDateEffet(), ACours, APlace, TypeGenrePeriode::SemaineAB, 0, Annee, {});
     }
-    void EnEchec(uint32_t ACours) {
+    // The run works on the courses of the extraction only.
+    void EnEchec(uint32_t ACours, bool AExtrait = true) {
         TypeCours l = Base->XiCours->GetExistant(ACours);
         l.Etat = TypeEtatCours::EnEchec;
         l.RaisonEchec = Indetermine;
+        l.EstExtrait = AExtrait;
         Base->XiCours->Modifier(ACours, l);
     }
     void Recommencer() {
@@ -104,6 +106,20 @@ struct TResoluteurEchecsEssai : TResolutionEssai {
         Ouvrir();
     }
 };
+
+// A failed course left out of the extraction is not the run's: over all courses it keeps its
+// state and place, and the one in its way stays where it is.
+TEST_F(TResoluteurEchecsEssai, EchecHorsExtractionIgnore) {
+    Ecole(false);
+    EnEchec(C, false);
+    TPtr<TProgressionEssai> progression = Creer<TProgressionEssai>();
+    TypeEnsembleCardinal deplaces;
+    ResoudreCoursEnEchec(*Base, TypeDateEffet(), roResolutionCours, {}, progression.get(), Annee,
+                         {}, false, deplaces, 0, 0);
+    EXPECT_EQ(Ligne(C).Etat, TypeEtatCours::EnEchec);
+    EXPECT_EQ(Ligne(D).Place, 2u);
+    EXPECT_EQ(deplaces.Count(), 0);
+}
 
 // The failed course takes the place of the one in its way, which moves to its other place;
 // over all courses and for the one course, through both names of the run.
