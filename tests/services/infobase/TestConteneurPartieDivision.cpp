@@ -1,6 +1,7 @@
 #include "services/infobase/ConteneurPartieDivision.h"
 
 #include "services/infobase/ConteneurClasse.h"
+#include "services/infobase/ConteneurGroupe.h"
 #include "services/infobase/ConteneurMatiere.h"
 #include "services/infobase/DocumentsInfoBaseEssai.h"
 #include "services/infobase/ErreursInfoBase.h"
@@ -10,9 +11,11 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
+#include "school/classes/Groupe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
 #include "school/classes/RelationPartiesDeClasse.h"
+#include "school/cours/RelationGroupeComposante.h"
 
 #include "data/base/BaseCourante.h"
 
@@ -32,6 +35,7 @@ std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceParties(TInfoBaseXML &AInf
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurPartitionTav>()));
     g.push_back(
         std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurPartieDivision>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurGroupe>()));
     auto c = std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources());
     c->SetInfoBase(&AInfos);
     return c;
@@ -131,9 +135,10 @@ struct TPartiesVersNouvelleBase : ::testing::Test {
     }};
     TPtr<TBaseEcoleEssai> Source = CreerBaseEcoleEssai();
     QList<uint32_t> Parties;
+    uint32_t Groupe = 0;
 
-    // Two parts of a class's partition linked both ways, one link compulsory, and a ghost part
-    // that the document leaves out.
+    // Two parts of a class's partition linked both ways, one link compulsory, a ghost part
+    // that the document leaves out, and a group of another class, a part and the ghost part.
     void SetUp() override {
         TBaseEcoleEssai &b = *Source;
         TypeClasse c = b.XiClasse->Defaut();
@@ -162,6 +167,17 @@ struct TPartiesVersNouvelleBase : ::testing::Test {
             TypeRelationPartiesDeClasse{0, Parties[1], Parties[0], false});
         b.XiRelationPartiesDeClasse->Creer(
             TypeRelationPartiesDeClasse{0, Parties[0], Parties[2], false});
+        TypeGroupe g = b.XiGroupe->Defaut();
+        g.NomTav = g.NomDorvane = u"Options"_s;
+        g.Effectif = 30;
+        Groupe = b.XiGroupe->Creer(g);
+        c.Nom = u"6B"_s;
+        c.NumeroContraintes = b.XiContraintesClasse->Creer(b.XiContraintesClasse->Defaut());
+        const uint32_t autreClasse = b.XiClasse->Creer(c);
+        for (const auto &[genre, n] : {std::pair{TypeGenreRessource::Classe, autreClasse},
+                                       std::pair{TypeGenreRessource::PartieDivision, Parties[1]},
+                                       std::pair{TypeGenreRessource::PartieDivision, Parties[2]}})
+            b.XiRelationGroupeComposante->Creer(TypeRelationGroupeComposante{0, Groupe, n, genre});
     }
 
     QByteArray Document() {
@@ -170,6 +186,7 @@ struct TPartiesVersNouvelleBase : ::testing::Test {
         auto c = CorrespondanceParties(infos);
         c->PreparerLectureBase(*Source);
         c->AjouterElements(*Source, u"PartieDivision"_s, Parties);
+        c->AjouterElements(*Source, u"Groupe"_s, {Groupe});
         TPtr<IDocumentXml> d = CreerDocumentXml();
         TPtr<IElementXml> racine = d->createElement(u"InfoTAV"_s);
         d->appendChild(racine);
@@ -183,8 +200,10 @@ struct TPartiesVersNouvelleBase : ::testing::Test {
 
 } // namespace
 
-// Written to a document, each part carries its own direction of the link; built into a new
-// base, each direction is one relation and the new base compares equal with no error line.
+// Written to a document, each part carries its own direction of the link and the group its
+// plain components; built into a new base, each direction is one relation, the group an
+// ordinary one, and the new base compares equal with no error line. A component the new
+// group lacks is a "Ressource Manquante" line.
 TEST_F(TPartiesVersNouvelleBase, AllerRetour) {
     const QByteArray document = Document();
     EXPECT_FALSE(document.contains("Fantôme")) << document.toStdString();
@@ -218,4 +237,20 @@ TEST_F(TPartiesVersNouvelleBase, AllerRetour) {
     auto relu = CorrespondanceParties(autres);
     for (const TypeErreurAbs &e : relu->ComparerCorrespondance(*lu, *nouvelle))
         ADD_FAILURE() << e.Genre.toStdString() << " " << e.Erreur.toStdString();
+
+    const auto &groupe = dynamic_cast<TConteneurGroupe &>(*lu->GetConteneur(u"Groupe"_s, 1));
+    const TypeGroupe g = nouvelle->XiGroupe->GetExistant(groupe.FRes);
+    EXPECT_EQ(g.NomTav, u"Options"_s);
+    EXPECT_FALSE(g.CreeParRepartition);
+    EXPECT_EQ(g.NumeroNiveau, 0u);
+    TXiRelationGroupeComposante &composantes = *nouvelle->XiRelationGroupeComposante;
+    EXPECT_EQ(composantes.NombreComposantesDuGroupe(groupe.FRes), 2) << "not the ghost part";
+    const uint32_t lien =
+        composantes.NumeroRelation(groupe.FRes, TypeGenreRessource::PartieDivision, allemand);
+    ASSERT_NE(lien, 0u);
+    composantes.Supprimer({lien});
+    auto compare = CorrespondanceParties(autres);
+    const TDynErreurAbs apres = compare->ComparerCorrespondance(*lu, *nouvelle);
+    ASSERT_EQ(apres.size(), 1);
+    EXPECT_EQ(apres[0].Erreur, u"Ressource Manquante"_s);
 }
