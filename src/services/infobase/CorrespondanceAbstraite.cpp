@@ -430,8 +430,14 @@ void TCorrespondanceBaseXML::AjouterElements(TBaseXi &ABase, const QString &ATyp
     if (FAction != LectureBase || FBaseXi != &ABase) PreparerLectureBase(ABase);
     TEtatType *e = Etat(AType);
     if (!e || ANumeros.isEmpty()) return;
-    for (const uint32_t n : ANumeros)
-        if (e->Generateur->EstRessourceCorrecte(ABase, n, 0)) CreerEtAssocier(*e, n, nullptr);
+    // A resource an earlier one referenced is read already: reading it again would carry it
+    // twice.
+    for (const uint32_t n : ANumeros) {
+        uint32_t lu = 0;
+        if (!e->MapLectureBase.TryGetValue(n, lu) &&
+            e->Generateur->EstRessourceCorrecte(ABase, n, 0))
+            CreerEtAssocier(*e, n, nullptr);
+    }
     for (auto &l : FLienRessources) l->LireBase(*this, ABase);
 }
 

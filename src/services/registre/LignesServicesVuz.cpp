@@ -17,6 +17,7 @@
 #include "services/classes/ServiceClasseHistorique.h"
 #include "services/classes/ServicePartition.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
+#include "services/conseils/ServiceRelationPeriodeNotationClasse.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APICoursNormal.h"
 #include "services/cours/APIHabillageCours.h"
@@ -37,6 +38,7 @@
 #include "services/disponibilites/ServiceDisponibilite.h"
 #include "services/droits/ServicePrecisionDroit.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
+#include "services/eleves/ServiceRelationRessourceJourDemiPension.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -49,6 +51,7 @@
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 #include "services/matieres/ServiceDiscipline.h"
 #include "services/matieres/ServiceMatiere.h"
+#include "services/matieres/ServiceNiveau.h"
 #include "services/matieres/ServiceRelationClasseMatiere.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
@@ -75,6 +78,7 @@
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/placement/ServicePlacementParBatch.h"
+#include "services/professeurs/ServiceRelationPersonnelRessource.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
 #include "services/salles/ServiceSite.h"
@@ -389,7 +393,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceNatureSanction"},
         {2, "TServiceNatureSupport"},
         {2, "TServiceNatureTravaux"},
-        {2, "TServiceNiveau"},
+        {2, "TServiceNiveau", &Fabriquer<TServiceNiveau>},
         {2, "TServiceNiveauDAcquisition"},
         {2, "TServiceNiveauMaitriseEleveService"},
         {2, "TServiceNomenclatureMetaMatiereItalie"},
@@ -511,10 +515,11 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationOrientationNiveau"},
         {2, "TServiceRelationPalierPilierDeCompetence"},
         {2, "TServiceRelationPartiesDeClasse", &Fabriquer<TServiceRelationPartiesDeClasse>},
-        {2, "TServiceRelationPeriodeNotationClasse"},
+        {2, "TServiceRelationPeriodeNotationClasse",
+         &Fabriquer<TServiceRelationPeriodeNotationClasse>},
         {2, "TServiceRelationPeriodeNotationEleve"},
         {2, "TServiceRelationPeriodeNotationService"},
-        {2, "TServiceRelationPersonnelRessource"},
+        {2, "TServiceRelationPersonnelRessource", &Fabriquer<TServiceRelationPersonnelRessource>},
         {2, "TServiceRelationProfAHE"},
         {2, "TServiceRelationProfesseurEtablissementVS"},
         {2, "TServiceRelationProfesseurGEPDisciplineGEP"},
@@ -535,7 +540,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationRencontreResponsable"},
         {2, "TServiceRelationRessourceEleveVuz", &Fabriquer<TServiceRelationRessourceEleveVuz>},
         {2, "TServiceRelationRessourceGestionnaire"},
-        {2, "TServiceRelationRessourceJourDemiPension"},
+        {2, "TServiceRelationRessourceJourDemiPension",
+         &Fabriquer<TServiceRelationRessourceJourDemiPension>},
         {2, "TServiceRelationSalles"},
         {2, "TServiceRelationSanctionSanctionsPrecedentes"},
         {2, "TServiceRelationServicePrevisionnelMatiereMEF"},

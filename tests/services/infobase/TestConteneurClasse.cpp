@@ -5,9 +5,11 @@
 #include "services/infobase/ConteneurMatiere.h"
 #include "services/infobase/DocumentsInfoBaseEssai.h"
 #include "services/infobase/ErreursInfoBase.h"
+#include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
 #include "services/matieres/ServiceMatiere.h"
 #include "services/matieres/ServiceRelationClasseMatiere.h"
+#include "services/support/BaseServieEssai.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Classe.h"
@@ -15,6 +17,8 @@
 #include "school/classes/Partition.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationClasseMatiere.h"
+
+#include "data/base/BaseCourante.h"
 
 #include <gtest/gtest.h>
 
@@ -198,4 +202,108 @@ TEST(ConteneurClasse, LectureDUneBase) {
     EXPECT_FALSE(r.FSetDemiPension);
     ASSERT_EQ(r.FPoids.size(), 2);
     EXPECT_EQ(r.FPoids[1].Poids, -1);
+}
+
+namespace {
+
+// A source base of one class with constraints and subject weights and one partition of it,
+// written to a document that is read back and built into new bases.
+struct TClassesVersNouvelleBase : ::testing::Test {
+    std::vector<std::unique_ptr<TBaseServie>> Servies;
+    // Declared after the bases it makes, so that it lets them go first.
+    TFabriqueBaseMemoire Fabrique{[this] {
+        Servies.push_back(std::make_unique<TBaseServie>());
+        return TPtr<TBaseViVur>(Servies.back()->Base.get());
+    }};
+    TPtr<TBaseEcoleEssai> Source = CreerBaseEcoleEssai();
+    uint32_t Partition = 0;
+
+    void SetUp() override {
+        TBaseEcoleEssai &b = *Source;
+        TypeContraintesClasse k = b.XiContraintesClasse->Defaut();
+        k.MaxHeuresParJour = 7;
+        k.MaxMatinsTravailles = 4;
+        k.JoursEcourtesAuPlusTardGarantis = 2;
+        k.NombreHeuresEcourteesAuPlusTard = 1;
+        TypeClasse c = b.XiClasse->Defaut();
+        c.Nom = u"6A"_s;
+        c.Effectif = 28;
+        c.NumeroContraintes = b.XiContraintesClasse->Creer(k);
+        const uint32_t classe = b.XiClasse->Creer(c);
+        for (const auto &[code, poids] : {std::pair{u"MA"_s, 3}, std::pair{u"FR"_s, -1}}) {
+            TypeMatiere m = b.XiMatiere->Defaut();
+            m.Code = code;
+            m.Libelle = code;
+            TypeRelationClasseMatiere r = b.XiRelationClasseMatiere->Defaut();
+            r.NumeroClasse = classe;
+            r.NumeroMatiere = b.XiMatiere->Creer(m);
+            r.Poids = poids;
+            b.XiRelationClasseMatiere->Creer(r);
+        }
+        TypePartition p = b.XiPartition->Defaut();
+        p.Nom = u"Groupes"_s;
+        p.NumeroClasse = classe;
+        Partition = b.XiPartition->Creer(p);
+    }
+
+    QByteArray Document() {
+        TInfoBaseXMLTav infos(::Creer<TOutilDuree>());
+        infos.LireBase(*Source);
+        auto c = CorrespondanceClasses(infos);
+        c->PreparerLectureBase(*Source);
+        c->AjouterElements(*Source, u"Partition"_s, {Partition});
+        TPtr<IDocumentXml> d = CreerDocumentXml();
+        TPtr<IElementXml> racine = d->createElement(u"InfoTAV"_s);
+        d->appendChild(racine);
+        TPtr<IElementXml> info = d->createElement(u"InfoBase"_s);
+        racine->appendChild(info);
+        infos.EcrireXML(info);
+        c->EcrireXML(racine);
+        return d->saveToBytes(u"UTF-8"_s, false);
+    }
+
+    struct TLu {
+        TInfoBaseXMLTav Infos{::Creer<TOutilDuree>()};
+        std::unique_ptr<TCorrespondanceBaseXML> Correspondance;
+    };
+    std::unique_ptr<TLu> Lire(const QByteArray &AOctets) {
+        auto lu = std::make_unique<TLu>();
+        TPtr<IDocumentXml> d = ChargerDocumentInfoBase(AOctets);
+        TPtr<IElementXml> info;
+        NoeudFils(info, false, false, u"InfoBase"_s, d->documentElement());
+        lu->Infos.LireXML(info);
+        lu->Correspondance = CorrespondanceClasses(lu->Infos);
+        lu->Correspondance->LireXML(d->documentElement());
+        return lu;
+    }
+};
+
+} // namespace
+
+// Built into a new base through the services, the class keeps its constraints and weights and
+// the partition its class: the new base compares equal type by type with no error line.
+TEST_F(TClassesVersNouvelleBase, AllerRetour) {
+    auto lu = Lire(Document());
+    TBaseViVur *nouvelle =
+        CreerBaseDepuisDocument(*lu->Correspondance, lu->Infos, Fabrique, QString(), QString());
+    ASSERT_TRUE(nouvelle);
+    EXPECT_EQ(BaseCourante(), nouvelle);
+
+    const uint32_t classe = Conteneur<TConteneurClasseTav>(*lu->Correspondance, 1).FRes;
+    const TypeClasse c = nouvelle->XiClasse->GetExistant(classe);
+    EXPECT_EQ(c.Nom, u"6A"_s);
+    EXPECT_EQ(c.Effectif, 28u);
+    const TypeContraintesClasse k = nouvelle->XiContraintesClasse->GetExistant(c.NumeroContraintes);
+    EXPECT_EQ(k.MaxHeuresParJour, 7u);
+    EXPECT_EQ(k.MaxMatinsTravailles, 4u);
+    EXPECT_EQ(k.NombreHeuresEcourteesAuPlusTard, 1u);
+    EXPECT_EQ(nouvelle->XiPartition
+                  ->GetExistant(Conteneur<TConteneurPartitionTav>(*lu->Correspondance, 1).FRes)
+                  .NumeroClasse,
+              classe);
+
+    TInfoBaseXMLTav infos(::Creer<TOutilDuree>());
+    auto relu = CorrespondanceClasses(infos);
+    for (const TypeErreurAbs &e : relu->ComparerCorrespondance(*lu->Correspondance, *nouvelle))
+        ADD_FAILURE() << e.Genre.toStdString() << " " << e.Erreur.toStdString();
 }
