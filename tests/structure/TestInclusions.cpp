@@ -31,7 +31,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     // The verifiers' folders: their services and shared helpers first, then by area.
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
-                           "viescolaire", "commandes"}));
+                           "viescolaire", "stages", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

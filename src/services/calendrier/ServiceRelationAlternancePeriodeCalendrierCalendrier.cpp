@@ -2,6 +2,7 @@
 
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -55,6 +56,7 @@ void TServiceRAPCC::DefinirProxies() {
                         "ReaffecterLesAlternancesPourReunionPeriodes"},
                        "ANumeroCalendrier", b.XiCalendrier);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationsAnnuellesCalendrier::IID));
 }
 
 uint32_t TServiceRAPCC::AlternanceVide() const {

@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServicesCalendriersVerifies.h"
+
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include "core/services/InterfaceDecrite.h"
@@ -47,11 +49,15 @@ TAV_INTERFACE_DECRITE(IServiceRelationAlternancePeriodeCalendrierCalendrier, IIn
                       "{EDC1E850-3839-4614-AC12-4756319F6289}",
                       TAV_METHODES_IServiceRelationAlternancePeriodeCalendrierCalendrier)
 
+// It also answers the calendar checks' IServiceRelationsAnnuellesCalendrier with its own
+// CreerAnnuellesCalendrier.
 class TServiceRelationAlternancePeriodeCalendrierCalendrier
     : public TServiceDizudo,
-      public IServiceRelationAlternancePeriodeCalendrierCalendrier {
+      public IServiceRelationAlternancePeriodeCalendrierCalendrier,
+      public IServiceRelationsAnnuellesCalendrier {
     TAV_INTERFACES(TServiceRelationAlternancePeriodeCalendrierCalendrier, TServiceDizudo,
-                   IServiceRelationAlternancePeriodeCalendrierCalendrier)
+                   IServiceRelationAlternancePeriodeCalendrierCalendrier,
+                   IServiceRelationsAnnuellesCalendrier)
     TAV_CLASSE(TServiceRelationAlternancePeriodeCalendrierCalendrier, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

@@ -6,6 +6,7 @@
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -159,6 +160,7 @@ void TServiceClasse::DefinirProxies() {
             QStringLiteral("AContraintesClasse"),
             ::Creer<TSerialisateurParametreArticle>(base.XiContraintesClasse));
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceClasseVerifie::IID));
 }
 
 // --- creation ---
@@ -904,6 +906,9 @@ TPtr<IResultat> TServiceClasse::ModifierPositionnementTableau(std::span<const ui
 }
 void TServiceClasse::Supprimer(uint32_t, TypesDonneesSuppressionRessources, TypeEnsembleStatut) {
     NonImplemente();
+}
+void TServiceClasse::Supprimer(uint32_t ANumeroClasse) {
+    Supprimer(ANumeroClasse, TypesDonneesSuppressionRessources{}, TypeEnsembleStatut{});
 }
 TPtr<IResultat> TServiceClasse::SupprimerTableau(std::span<const uint32_t>,
                                                  TypesDonneesSuppressionRessources,

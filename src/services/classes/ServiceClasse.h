@@ -4,6 +4,8 @@
 #include "services/eleves/PartiesEleve.h"
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceClasseVerifie.h"
+
 #include "school/classes/Classe.h"
 
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -29,8 +31,10 @@ void DeclarerRefusClasses();
 // transaction unless told: under OOT_AnnulerSiErreur the first failure is raised and the
 // elements changed before it stay changed. An empty array answers nil, or an empty result
 // under OOT_ContinuerSiErreurRetourSucces.
-class TServiceClasse : public TServiceDizudo, public IServiceClasse {
-    TAV_INTERFACES(TServiceClasse, TServiceDizudo, IServiceClasse)
+// It also answers the class checks' IServiceClasseVerifie: the same constraints reset and
+// rename, and the deletion with no blocking data and no course status forced.
+class TServiceClasse : public TServiceDizudo, public IServiceClasse, public IServiceClasseVerifie {
+    TAV_INTERFACES(TServiceClasse, TServiceDizudo, IServiceClasse, IServiceClasseVerifie)
     TAV_CLASSE(TServiceClasse, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -47,6 +51,7 @@ public:
     void ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse);
     // The per-pupil part rebuild of services/eleves (PartiesEleve.h) for the class.
     void ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve);
+    void Supprimer(uint32_t ANumeroClasse) override;
 
 protected:
     void DefinirProxies() override;

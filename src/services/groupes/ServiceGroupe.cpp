@@ -33,6 +33,7 @@
 #include <optional>
 
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_AucunNomLibre, "Aucun nom libre pour %1")
+TAV_RESSOURCE(ServiceVuz_Groupe, RS_NonImplemente, "non implémenté")
 
 namespace {
 
@@ -116,6 +117,12 @@ void TServiceGroupe::DefinirProxies() {
     LierNumerosArticle(*info, {"DupliquerFratrieTableau"}, "ATableauGroupes.Elements", groupes);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceFratrieGroupe::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGroupeVerifie::IID));
+}
+
+void TServiceGroupe::Supprimer(uint32_t) {
+    throw EOperationNonApplicable(
+        ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_NonImplemente));
 }
 
 template <class F> void TServiceGroupe::Changer(uint32_t AGroupe, F AChanger) {

@@ -4,6 +4,8 @@
 #include "services/contrats/ServicesGroupesEtConseils.h"
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceGroupeVerifie.h"
+
 #include <map>
 
 // The groups. Each group bears a name here and one in Dorvane, both unique: the one of the
@@ -12,9 +14,14 @@
 // unique keys and reference checks refuse what they must; the creations write without that
 // check.
 // It also answers the course services' IServiceFratrieGroupe, whose one operation is the
-// family duplication here.
-class TServiceGroupe : public TServiceDizudo, public IServiceGroupe, public IServiceFratrieGroupe {
-    TAV_INTERFACES(TServiceGroupe, TServiceDizudo, IServiceGroupe, IServiceFratrieGroupe)
+// family duplication here, and the group checks' IServiceGroupeVerifie, whose renames and
+// genre are this interface's own.
+class TServiceGroupe : public TServiceDizudo,
+                       public IServiceGroupe,
+                       public IServiceFratrieGroupe,
+                       public IServiceGroupeVerifie {
+    TAV_INTERFACES(TServiceGroupe, TServiceDizudo, IServiceGroupe, IServiceFratrieGroupe,
+                   IServiceGroupeVerifie)
     TAV_CLASSE(TServiceGroupe, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -94,6 +101,10 @@ public:
     TPtr<IResultat> DupliquerFratrieTableau(std::span<const uint32_t> ATableauGroupes,
                                             bool ACreeParTav,
                                             TypeOptionOperationTableau AOption) override;
+
+    // The deletion of groups is not built yet: refused with EOperationNonApplicable, so that
+    // the check reports it and the group waits for the next run.
+    void Supprimer(uint32_t ANumeroGroupe) override;
 
 protected:
     void DefinirProxies() override;

@@ -1,3 +1,4 @@
+#include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/cours/APICoursNormal.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/registre/RegistreServicesVuz.h"
@@ -5,6 +6,11 @@
 #include "services/substituts/ServiceCalculSubstitut.h"
 #include "services/support/ServiceExempleEssai.h"
 #include "services/support/ServiceSallesEssai.h"
+
+#include "verify/VerificationEssai.h"
+#include "verify/classes/VerificateurCalendrier.h"
+#include "verify/classes/VerificateurClasse.h"
+#include "verify/classes/VerificateurGroupe.h"
 
 #include "calc/contrats/AccesServices.h"
 #include "calc/contrats/CalculServiceSubstitut.h"
@@ -14,6 +20,11 @@
 #include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Calendrier.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
+#include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/notation/PeriodeNotation.h"
 
 #include "data/base/ServicesBase.h"
 
@@ -149,10 +160,10 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
     // The low-level course service, the substitutes API, the links between class parts, the
-    // frequency service, the groups, the group components and the variable-size groups publish
-    // two interfaces each; the substitutes API's row also makes the calculation bracket's
-    // service.
-    EXPECT_EQ(proxies.size(), avant + actives + 8);
+    // frequency service, the group components, the variable-size groups, the classes and the
+    // calendar links publish two interfaces each; the groups three; the substitutes API's row
+    // also makes the calculation bracket's service.
+    EXPECT_EQ(proxies.size(), avant + actives + 11);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
@@ -208,6 +219,51 @@ TEST_F(TEssaiRegistre, LeCalculPrevientLeServiceDesSubstituts) {
     RetirerServicesVuz(*Base);
     // Without the service the bracket does nothing.
     { TCalculServiceSubstitut calcul(*Base); }
+}
+
+// The class, group and calendar checks correct through the registered services rather than
+// reporting them absent, and a second run finds nothing.
+TEST_F(TEssaiRegistre, LesVerificateursCorrigentParLesServicesDeLaBase) {
+    InstancierServicesVuz(*Interlocuteur, *Base);
+    // The marking-period links the class check also asks for, made here so that it adds none.
+    const auto lier = [&](uint32_t AClasse) {
+        for (const uint32_t p : Base->XiPeriodeNotation->TousLesNumeros()) {
+            TypeRelationPeriodeNotationClasse r = Base->XiRelationPeriodeNotationClasse->Defaut();
+            r.NumeroClasse = AClasse;
+            r.NumeroPeriodeNotation = p;
+            Base->XiRelationPeriodeNotationClasse->Creer(r);
+        }
+    };
+    lier(Base->XiClasse->ClasseReservee());
+    const auto classe = [&](const QString &ANom) {
+        const uint32_t c = Base->CreerClasse(ANom);
+        lier(c);
+        return c;
+    };
+    classe(QStringLiteral("4A"));
+    const uint32_t blanc = classe(QStringLiteral(" 4A"));
+    QString texte = VerifierTable<TVerificateurClasse>(*Base, Base->XiClasse, true);
+    EXPECT_FALSE(texte.contains(QStringLiteral("absent"))) << texte.toStdString();
+    EXPECT_EQ(Base->XiClasse->GetExistant(blanc).Nom, QStringLiteral("4A_1"));
+    texte = VerifierTable<TVerificateurClasse>(*Base, Base->XiClasse, true);
+    EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
+
+    uint32_t groupe = 0;
+    DonnerService<IServiceGroupe>(*Base)->Creer(QStringLiteral(" 5C"), true, false, groupe);
+    texte = VerifierTable<TVerificateurGroupe>(*Base, Base->XiGroupe, true);
+    EXPECT_FALSE(texte.contains(QStringLiteral("absent"))) << texte.toStdString();
+    EXPECT_EQ(Base->XiGroupe->GetExistant(groupe).NomTav, QStringLiteral("5C"));
+    texte = VerifierTable<TVerificateurGroupe>(*Base, Base->XiGroupe, true);
+    EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
+
+    const uint32_t calendrier =
+        Base->XiCalendrier->Creer(TypeCalendrier{0, QStringLiteral("K1"), Personnalise, 1});
+    ASSERT_FALSE(RelationsAnneeCompletePresentes(*Base, calendrier));
+    texte = VerifierTable<TVerificateurCalendrier>(*Base, Base->XiCalendrier, true);
+    EXPECT_FALSE(texte.contains(QStringLiteral("absent"))) << texte.toStdString();
+    EXPECT_TRUE(RelationsAnneeCompletePresentes(*Base, calendrier));
+    texte = VerifierTable<TVerificateurCalendrier>(*Base, Base->XiCalendrier, true);
+    EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
 }
 
 TEST_F(TEssaiRegistre, UnEchecNeLaisseRienDePublie) {
