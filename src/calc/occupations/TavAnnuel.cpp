@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 TTavAnnuel::TTavAnnuel(uint32_t APlacesParCycle)
     : FTaille(APlacesParCycle), FTav(size_t(NombreCyclesTavAnnuel) * APlacesParCycle, 0u) {}
@@ -144,8 +145,10 @@ void TTavAnnuelRessource::AjouterCours(uint32_t ACours, const TypeCours &ARecord
                             ARecord.StatutCours == EnseignementHistorique))
         d.EnleverDomaine(FBase.RequetesSubstituts->DomaineCoursNonAssure(
             ACours, d, TypeCausesAnnulationCours::Plein()));
-    for (int32_t c = 1; c < NombreCyclesTavAnnuel; ++c) {
-        if (!d.Contient(uint32_t(c))) continue;
+    // Only the cycles of the domain, lowest first.
+    for (uint64_t cycles = d.Valeur & ~uint64_t(1) & ((uint64_t(1) << NombreCyclesTavAnnuel) - 1);
+         cycles != 0; cycles &= cycles - 1) {
+        const int32_t c = std::countr_zero(cycles);
         for (uint32_t p = place; p <= fin; ++p) {
             const uint32_t n = GetNumeroCours(c, p);
             uint32_t nouveau;

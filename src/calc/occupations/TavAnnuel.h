@@ -44,6 +44,12 @@ public:
     void SetValeur(int32_t ACycle, uint32_t APlace, uint32_t AValeur) {
         if (Dedans(ACycle, APlace)) FTav[Indice(ACycle, APlace)] = AValeur;
     }
+    // The Taille() values of a cycle, for scans that read whole cycles; none out of range.
+    const uint32_t *Cycle(int32_t ACycle) const {
+        return ACycle >= 0 && ACycle < NombreCyclesTavAnnuel && FTaille != 0
+                   ? FTav.data() + Indice(ACycle, 0)
+                   : nullptr;
+    }
     uint32_t GetNumeroCours(int32_t ACycle, uint32_t APlace) const {
         return GetValeur(ACycle, APlace) & MasqueNumeroTavAnnuel;
     }

@@ -1,19 +1,34 @@
 #include "calc/salles/RechercheSallesLibres.h"
 
+#include "calc/analyse/AnalyseurSuperposition.h"
+#include "calc/analyse/SelectionDomaine.h"
+#include "calc/analyse/TransactionAbandonnee.h"
+#include "calc/contrats/ServiceCours.h"
 #include "calc/occupations/TavAnnuel.h"
+#include "core/socle/ChaineRessource.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesCours.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+TAV_RESSOURCE(RechercheSallesLibres, RS_PlacementPeriodesNonCloturees,
+              "Le cours va être placé uniquement sur les périodes non clôturées.")
+TAV_RESSOURCE(RechercheSallesLibres, RS_SuppressionCoursHebdo,
+              "Certaines modifications de l'emploi du temps à la semaine vont être supprimées.")
+TAV_RESSOURCE(RechercheSallesLibres, RS_SuppressionCoursCycle,
+              "Certaines modifications de l'emploi du temps par cycle vont être supprimées.")
 
 namespace {
 
 constexpr uint32_t MasqueBloqueTav = BitIndispoSoupleTav | BitIndispoDureTav;
-
-bool Bloquee(uint32_t AValeur) { return (AValeur & MasqueBloqueTav) != 0; }
 
 } // namespace
 
@@ -166,12 +181,46 @@ void TReservationSalle::Rechercher() {
         for (uint32_t w = 1; w < NombreCyclesTavAnnuel; ++w)
             if (d.Contient(w)) moities[h].push_back(int32_t(w));
     }
+    // Per half and place of the cycle, over the weeks of the half: whether a cell is blocked
+    // or (for the room's own table) taken, and the highest count of occurrences in use. Each
+    // cell is read once, week by week; a start then combines the places of its duration.
+    // A group's summary serves all its rooms of the search.
+    struct TypeResume {
+        // The blocking flags, the occupant bits and the highest count, each over the weeks.
+        std::vector<uint32_t> Bloque, Pris, PlusHaut;
+    };
+    using TypeResumes = std::array<TypeResume, 2>;
+    const auto resumer = [&](const TTavAnnuel &AOccupation) {
+        TypeResumes r;
+        const uint32_t taille = std::min(FPlacesParCycle, AOccupation.Taille());
+        for (int32_t h = 0; h < 2; ++h) {
+            TypeResume &m = r[h];
+            for (std::vector<uint32_t> *v : {&m.Bloque, &m.Pris, &m.PlusHaut})
+                v->assign(FPlacesParCycle, 0);
+            for (const int32_t w : moities[h]) {
+                const uint32_t *cycle = AOccupation.Cycle(w);
+                if (!cycle) continue;
+                for (uint32_t q = 0; q < taille; ++q) {
+                    const uint32_t v = cycle[q], compte = v & MasqueNumeroTavAnnuel;
+                    m.Bloque[q] |= v & MasqueBloqueTav;
+                    m.Pris[q] |= compte;
+                    m.PlusHaut[q] = std::max(m.PlusHaut[q], compte);
+                }
+            }
+        }
+        return r;
+    };
+    std::map<uint32_t, TypeResumes> resumesHauts;
     for (uint32_t salle : SallesCandidates()) {
         const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
         const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
-        const std::unique_ptr<TTavAnnuel> occHaut = CreerOccupation(haut, FDomaine);
-        const std::unique_ptr<TTavAnnuel> occSalle =
-            haut != salle ? CreerOccupation(salle, FDomaine) : nullptr;
+        auto itHaut = resumesHauts.find(haut);
+        if (itHaut == resumesHauts.end())
+            itHaut = resumesHauts.emplace(haut, resumer(*CreerOccupation(haut, FDomaine))).first;
+        const TypeResumes &resHaut = itHaut->second;
+        const std::optional<TypeResumes> resSalle =
+            haut != salle ? std::optional(resumer(*CreerOccupation(salle, FDomaine)))
+                          : std::nullopt;
         const uint32_t rang = uint32_t(FBase.XiSalle->RangDeNumero(salle));
         const int64_t propres = FBase.XiSalle->GetExistant(salle).NombreDOccurences;
         for (uint32_t p = 0; p < FPlacesParCycle; ++p) {
@@ -180,22 +229,16 @@ void TReservationSalle::Rechercher() {
             int64_t nombre[2];
             for (int32_t h = 0; h < 2; ++h) {
                 bool l = true;
-                int64_t compte = n, plusHaut = 0;
-                for (size_t iw = 0; iw < moities[h].size() && l; ++iw) {
-                    const int32_t w = moities[h][iw];
-                    for (uint32_t q = p; q < p + FDuree && l; ++q) {
-                        if (occSalle) {
-                            const uint32_t v = occSalle->GetValeur(w, q);
-                            l = !Bloquee(v) && (v & MasqueNumeroTavAnnuel) == 0;
-                        }
-                        const uint32_t v = occHaut->GetValeur(w, q);
-                        plusHaut = std::max<int64_t>(plusHaut, v & MasqueNumeroTavAnnuel);
-                        compte = std::min(compte, n - plusHaut);
-                        l = l && !Bloquee(v) && compte > 0;
-                    }
+                int64_t plusHaut = 0;
+                for (uint32_t q = p; q < p + FDuree; ++q) {
+                    if (resSalle)
+                        l = l && (*resSalle)[h].Bloque[q] == 0 && (*resSalle)[h].Pris[q] == 0;
+                    l = l && resHaut[h].Bloque[q] == 0;
+                    plusHaut = std::max<int64_t>(plusHaut, resHaut[h].PlusHaut[q]);
                 }
-                libre[h] = l;
-                nombre[h] = compte;
+                nombre[h] = std::min(n, n - plusHaut);
+                // A half without weeks is free with every occurrence.
+                libre[h] = l && (moities[h].empty() || nombre[h] > 0);
             }
             if (FGenrePeriode == TypeGenrePeriode::SemaineAB) {
                 libre[0] = libre[0] && libre[1];
@@ -216,4 +259,55 @@ std::unique_ptr<TTavAnnuel> TReservationSalleAnnuelle::CreerOccupation(uint32_t 
     r->AjouterRessourceNumeroDuGenre(TypeGenreRessource::Salle, ASalle, false, ADomaine, 0, false,
                                      0);
     return r;
+}
+
+uint32_t TReservationSalleAnnuelle::CreerCoursDeReservation(std::span<const uint32_t> ASalles,
+                                                            uint32_t AMatiere,
+                                                            TypeGenrePeriode AGenre) {
+    const TypeDomaine potentiel =
+        FBase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(TypeGenrePeriode::SemaineAB);
+    const TCardinalDynArray cours = AccesServiceCours(FBase)->CreerCoursSimples(
+        1, AGenre, potentiel, FDuree, AMatiere, ASalles, TypeGenreRessource::Salle, FCalendrier,
+        false, 0, {});
+    return cours.isEmpty() ? 0 : cours.first();
+}
+
+bool TReservationSalleAnnuelle::VerifierReservation(std::span<const uint32_t> ASalles,
+                                                    uint32_t AMatiere, int32_t AJour,
+                                                    int32_t APlace, TypeGenrePeriode AGenre) {
+    FDrapeaux = 0;
+    const TTransactionAbandonnee essai(FBase);
+    const uint32_t cours = CreerCoursDeReservation(ASalles, AMatiere, AGenre);
+    if (cours == 0 || !FBase.XiCours->Existe(cours)) return false;
+    const uint32_t place = uint32_t(APlace) + uint32_t(AJour) * FPlacesParJour;
+    // A course without calendar answers every week: kept within the selection.
+    const TypeDomaine selection = TSelectionDomaine::DeBase(FBase).DomaineDesPeriodes();
+    const TypeDomaine semaines =
+        FBase.RequetesCours->DomaineDuCoursPourCalcul(cours, selection, false, true) * selection;
+    // The selected periods, closed weeks left out, hold part of the weeks it was made for.
+    if (!(FBase.XiCours->GetDomainePotentiel(cours) - semaines).EstVide())
+        FDrapeaux |= cDrapeauPeriodesPartielles;
+    TAnalyseurSuperposition analyseur(FBase, FDateEffet, cAnalyseAvecSubstitutsTavAnnuel,
+                                      cAnnulationsModeNormal);
+    // Collective, historical and replacement courses in the way: the changes made week by
+    // week would go.
+    const TypeObstaclesSuperposition supprimes{
+        rasGenantsCollectifs, rasGenantsSimplesDontHistoriques, rasGenantsSimplesDontSubstituts};
+    const TypeObstaclesSuperposition genants = analyseur.ChercherGenants(
+        cours, TypePlaceEtDuree::Create(place, FDuree, AGenre, semaines), {});
+    if (!(genants * supprimes).EstVide()) FDrapeaux |= cDrapeauSuppressionSemaines;
+    return FDrapeaux != 0;
+}
+
+QString TReservationSalleAnnuelle::TexteAvertissement() const {
+    QStringList lignes;
+    if (FDrapeaux & cDrapeauPeriodesPartielles)
+        lignes.append(
+            ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_PlacementPeriodesNonCloturees));
+    if (FDrapeaux & cDrapeauSuppressionSemaines)
+        lignes.append(ChargerChaineRessourceTraduite(
+            FBase.ParametresGrille->GetGrillesTavEnCycle() == TMG_CycleHebdomadaire
+                ? RechercheSallesLibres_RS_SuppressionCoursHebdo
+                : RechercheSallesLibres_RS_SuppressionCoursCycle));
+    return lignes.join(u'\n');
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TBaseViVur;
@@ -135,9 +136,32 @@ public:
     virtual std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) = 0;
 };
 
-// The occupation read from the base's courses and availability rows.
+// The occupation read from the base's courses and availability rows; the trial of a
+// booking of the chosen rooms as a new course.
 class TReservationSalleAnnuelle : public TReservationSalle {
 public:
     using TReservationSalle::TReservationSalle;
     std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) override;
+
+    // The calendar a booked course is made in: the window's current one.
+    void SetCalendrier(uint32_t ACalendrier) { FCalendrier = ACalendrier; }
+    // Makes the course of the booking and asks what laying it at the cell would do, inside a
+    // transaction that is rolled back whatever happens (an exception of the course service
+    // goes on after it). True when there is something to warn about (Drapeaux); false
+    // without warning when the service made no course.
+    bool VerifierReservation(std::span<const uint32_t> ASalles, uint32_t AMatiere, int32_t AJour,
+                             int32_t APlace, TypeGenrePeriode AGenre);
+    // Of the last check: cDrapeauSuppressionSemaines, cDrapeauPeriodesPartielles.
+    uint8_t Drapeaux() const { return FDrapeaux; }
+    static constexpr uint8_t cDrapeauSuppressionSemaines = 1;
+    static constexpr uint8_t cDrapeauPeriodesPartielles = 2;
+    // The lines of the last check's warnings, joined by line breaks.
+    QString TexteAvertissement() const;
+
+private:
+    uint32_t CreerCoursDeReservation(std::span<const uint32_t> ASalles, uint32_t AMatiere,
+                                     TypeGenrePeriode AGenre);
+
+    uint32_t FCalendrier = 0;
+    uint8_t FDrapeaux = 0;
 };

@@ -1,8 +1,15 @@
 #include "calc/salles/RechercheSallesLibres.h"
 
 #include "calc/EcoleCalculEssai.h"
+#include "calc/FauxServicesCours.h"
+#include "calc/analyse/SelectionDomaine.h"
+#include "calc/contrats/ExceptionsServices.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "calc/salles/SallesEssai.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/requetes/CoursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +189,90 @@ TEST_F(TRechercheSallesLibresEssai, OccupationDesCoursDeLaBase) {
     r.Rechercher();
     EXPECT_TRUE(r.Liste(0, 3).isEmpty());
     EXPECT_FALSE(r.Liste(0, 2).isEmpty());
+}
+
+namespace {
+
+// Makes the course of a booking as the service would (a course row and one relation per
+// room), then makes none or raises when told.
+class TCreationReservation : public TFauxServicesCours {
+public:
+    explicit TCreationReservation(TBaseEcoleEssai &ABase)
+        : TFauxServicesCours(ABase), FEcole(ABase) {}
+    enum TypeIssue { cAucunCours, cCoursFait, cExceptionApresEcritures } Issue = cCoursFait;
+    TCardinalDynArray CreerCoursSimples(int32_t, TypeGenrePeriode APeriode,
+                                        const TypeDomaine &APotentiel, uint32_t ADuree,
+                                        uint32_t ANumeroMatiere, std::span<const uint32_t> ASalles,
+                                        TypeGenreRessource, uint32_t, bool, uint32_t,
+                                        std::span<const uint32_t>) override {
+        TBaseEcoleEssai &base = FEcole;
+        const uint32_t cours = CreerCours(base, APotentiel, [&](TypeCours &r) {
+            r.Duree = ADuree;
+            r.Periode = APeriode;
+            r.NumeroMatiere = ANumeroMatiere;
+        });
+        for (uint32_t s : ASalles) LierAuCours(base, cours, TypeGenreRessource::Salle, s);
+        Appels.append(QStringLiteral("CreerCoursSimples"));
+        if (Issue == cExceptionApresEcritures) throw EEtapeRefusee(QStringLiteral("refus"));
+        if (Issue == cAucunCours) return {};
+        return {cours};
+    }
+
+private:
+    TBaseEcoleEssai &FEcole;
+};
+
+} // namespace
+
+// The trial of a booking writes a course, and whatever comes of it the base is left as it
+// was; a course held on part of its weeks only is warned about.
+TEST_F(TRechercheSallesLibresEssai, VerificationReservationToujoursAnnulee) {
+    uint32_t salle = 0, matiere = 0, annee = Base->XiPeriodeCalendrier->NumeroPeriodePredefinie(),
+             debut = 0;
+    Construire([&] {
+        salle = CreerSalleEssai(*Base, u"S"_s, 1, 0);
+        matiere = Matiere(u"RES"_s);
+        if (!annee) annee = Periode(Semaines(1, 10));
+        debut = Periode(Semaines(1, 5));
+    });
+    Base->XiPeriodeCalendrier->SetNumeroPeriodePredefinie(annee);
+    TPtr<TCreationReservation> service = Creer<TCreationReservation>(*Base);
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(service.get())));
+    const int32_t coursAvant = Base->XiCours->NombreArticles();
+    const int32_t relationsAvant = Base->XiRelationCoursRessource->NombreArticles();
+    const uint32_t salles[] = {salle};
+    struct Cas {
+        TCreationReservation::TypeIssue Issue;
+        uint32_t Periode;
+        uint8_t Drapeaux;
+    };
+    const Cas cas[] = {
+        {TCreationReservation::cAucunCours, annee, 0},
+        {TCreationReservation::cCoursFait, annee, 0},
+        {TCreationReservation::cCoursFait, debut,
+         TReservationSalleAnnuelle::cDrapeauPeriodesPartielles},
+        {TCreationReservation::cExceptionApresEcritures, annee, 0},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message() << int(c.Issue) << " " << c.Periode);
+        service->Issue = c.Issue;
+        service->Appels.clear();
+        TSelectionDomaine::DeBase(*Base).SetPeriodes({c.Periode});
+        TReservationSalleAnnuelle r(*Base, TypeDateEffet::MakeAnnuel);
+        r.SetDuree(1);
+        r.SetDomaine(Semaines(1, 10));
+        const auto verifier = [&] {
+            return r.VerifierReservation(salles, matiere, 0, 0, TypeGenrePeriode::SemaineAB);
+        };
+        if (c.Issue == TCreationReservation::cExceptionApresEcritures)
+            EXPECT_THROW(verifier(), EEtapeRefusee);
+        else
+            EXPECT_EQ(verifier(), c.Drapeaux != 0);
+        EXPECT_EQ(service->Appels, QStringList{u"CreerCoursSimples"_s});
+        EXPECT_EQ(r.Drapeaux(), c.Drapeaux);
+        EXPECT_EQ(r.TexteAvertissement().isEmpty(), c.Drapeaux == 0);
+        EXPECT_EQ(Base->XiCours->NombreArticles(), coursAvant);
+        EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relationsAvant);
+    }
 }
