@@ -171,6 +171,9 @@ public:
 
 private:
     std::unique_ptr<TPermanenceCommun> NouvelleEvaluation(bool AParEleve) const;
+    // The evaluation of the timetable as it stands, brought up to date from the last trial
+    // where it can be, else made whole.
+    const TPermanenceCommun &EvaluationEssai();
     // The options, the kind and (for pupils) the regimes of AModele given to AEvaluation,
     // then every class, part and pupil: it computes its counts.
     void Calculer(TPermanenceCommun &AEvaluation, TypeOptionEntiteCalculee AGenre,
@@ -189,6 +192,8 @@ private:
 
     std::unique_ptr<TPermanenceCommun> FCourante;
     std::unique_ptr<TPermanenceCommun> FReference;
+    // The trials' evaluation, kept from one trial to the next during a run.
+    std::unique_ptr<TPermanenceCommun> FEssai;
     // The current evaluation's ranges by decreasing count; not valid while FPlagesValides is
     // false.
     std::vector<TPlagePermanence *> FPlages;
