@@ -20,6 +20,8 @@
 #include <set>
 
 namespace {
+// Resource numbers below this are looked up directly; a damaged larger one goes by the map.
+constexpr uint32_t cAccesDirectMax = 1u << 20;
 constexpr TypeGenrePeriode KPeriodes[] = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB,
                                           TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ};
 } // namespace
@@ -79,14 +81,19 @@ TypeGenrePeriode TPermanenceCommun::GenrePeriodeDuCycle(uint32_t ACycle) const {
 }
 
 TInfosRessource *TPermanenceCommun::GetInfosRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
-    auto *infos = AGenre == TypeGenreRessource::Classe           ? &FInfosClasses
-                  : AGenre == TypeGenreRessource::PartieDivision ? &FInfosParties
-                                                                 : nullptr;
-    if (!infos) return nullptr;
-    std::unique_ptr<TInfosRessource> &r = (*infos)[ANumero];
+    const bool classe = AGenre == TypeGenreRessource::Classe;
+    if (!classe && AGenre != TypeGenreRessource::PartieDivision) return nullptr;
+    // The ranges ask at every place for every resource: a direct index before the map.
+    std::vector<TInfosRessource *> &acces = classe ? FAccesClasses : FAccesParties;
+    if (ANumero < acces.size() && acces[ANumero]) return acces[ANumero];
+    std::unique_ptr<TInfosRessource> &r = (classe ? FInfosClasses : FInfosParties)[ANumero];
     if (!r)
         r = std::make_unique<TInfosRessource>(
             *this, AGenre, ANumero, GetGenrePeriodeCalcul() != TypeGenrePeriode::SemaineAB);
+    if (ANumero < cAccesDirectMax) {
+        if (acces.size() <= ANumero) acces.resize(size_t(ANumero) + 1, nullptr);
+        acces[ANumero] = r.get();
+    }
     return r.get();
 }
 
@@ -133,6 +140,8 @@ void TPermanenceCommun::Reinitialiser() {
     ViderPlages();
     FInfosClasses.clear();
     FInfosParties.clear();
+    FAccesClasses.clear();
+    FAccesParties.clear();
     FEffectifs.clear();
     FClasses.Clear();
     FParties.Clear();
@@ -480,6 +489,7 @@ bool TPermanenceClasseDomaine::Actualiser() {
     for (const auto &[genre, numero] : ressources) {
         auto &infos = genre == TypeGenreRessource::Classe ? FInfosClasses : FInfosParties;
         infos[numero] = std::make_unique<TInfosRessource>(*this, genre, numero, false);
+        (genre == TypeGenreRessource::Classe ? FAccesClasses : FAccesParties).clear();
         if (genre == TypeGenreRessource::Classe) classes.insert(numero);
     }
     // A class's limits read its own timetable, a part's its own and its class's: those are

@@ -177,6 +177,8 @@ protected:
     std::map<std::pair<uint32_t, TypeGenrePeriode>, TPlagePermanence *> FPlages;
     std::vector<std::unique_ptr<TPlagePermanence>> FPlagesPossedees;
     std::map<uint32_t, std::unique_ptr<TInfosRessource>> FInfosClasses, FInfosParties;
+    // By number, filled as they are asked for; emptied whenever an entry is replaced.
+    std::vector<TInfosRessource *> FAccesClasses, FAccesParties;
     TypeEnsembleCardinal FClasses, FParties;
     TypeOptionEntiteCalculee FEntiteCalculee = oecClasse;
     double FMoyenne = 0, FEcartType = 0;
