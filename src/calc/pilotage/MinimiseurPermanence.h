@@ -142,7 +142,8 @@ public:
     uint32_t CoursSuivant(int32_t &AIndice, bool ARecalculer, bool ARetrier) override;
     bool PlaceEntre(int32_t &AIndice, uint32_t &APlace, uint32_t AMin, uint32_t AMax) override;
     bool Reevaluer() override;
-    // A whole new evaluation of the timetable as it stands, against the current one.
+    // The timetable as it stands, evaluated as a whole calculation would, against the current
+    // evaluation.
     bool Ameliore() override;
 
     // --- IInterruptible ---
