@@ -1,8 +1,8 @@
 // The study-period minimiser on the generated school of the query benchmarks, its courses
 // placed at drawn places, through the fake course service of the calculation's tests: one
-// improvement test (a whole new evaluation, pupils of the classes) beside the plainest count
-// of the classes in study period per place from the same placed courses; and whole runs,
-// standard and advanced, on 400 and 1,500 courses.
+// improvement test after a course moved (as the loop asks it: the previous trial undone, a
+// new one made) beside the plainest count of the classes in study period per place from the
+// same placed courses; and whole runs, standard and advanced, on 400 and 1,500 courses.
 #include "calc/CoursGeneresAPlacer.h"
 
 #include "calc/FauxServiceViolation.h"
@@ -58,7 +58,19 @@ struct TEcoleMinimiseur {
 void BM_MinimiseurAmeliore(benchmark::State &AState) {
     TEcoleMinimiseur e(int(AState.range(0)));
     const TPtr<TMinimiseurPermanence> m = e.Minimiseur(uint8_t(AState.range(1)));
-    for (auto _ : AState) benchmark::DoNotOptimize(m->Ameliore());
+    const uint32_t places = e.Base->ParametresGrille->GetPlacesParCycle();
+    std::mt19937 alea(143);
+    size_t i = 0;
+    for (auto _ : AState) {
+        const uint32_t c = e.Generee.Cours[i++ % e.Generee.Cours.size()];
+        TypeCours r = e.Base->XiCours->GetExistant(c);
+        const uint32_t avant = r.Place;
+        r.Place = alea() % places;
+        e.Base->XiCours->Modifier(c, r);
+        benchmark::DoNotOptimize(m->Ameliore());
+        r.Place = avant;
+        e.Base->XiCours->Modifier(c, r);
+    }
     AState.counters["maximum"] = double(m->Maximum());
 }
 // Pupils of the classes (kind 1), then classes (kind 0).

@@ -28,11 +28,6 @@ int32_t TInfosRessource::IndiceSemaine(TypeGenrePeriode APeriode) {
     return APeriode == TypeGenrePeriode::SemaineB ? 1 : 0;
 }
 
-uint32_t TInfosRessource::Cellule(const TypeTAVRessource &ATav, int32_t ASemaine, uint32_t APlace) {
-    const TypeSimpleTAVRessource &s = ATav[size_t(ASemaine)];
-    return APlace < uint32_t(s.size()) ? s[qsizetype(APlace)] : 0;
-}
-
 TInfosRessource::TInfosRessource(TPermanenceCommun &APermanence, TypeGenreRessource AGenreRessource,
                                  uint32_t ANumeroRessource, bool ASelonTavActualise)
     : FPermanence(APermanence), FGenreRessource(AGenreRessource),

@@ -75,7 +75,10 @@ public:
     uint32_t NumeroPartition() const { return FNumeroPartition; }
 
     // The cell of the week at the place, 0 outside the timetable.
-    static uint32_t Cellule(const TypeTAVRessource &ATav, int32_t ASemaine, uint32_t APlace);
+    static uint32_t Cellule(const TypeTAVRessource &ATav, int32_t ASemaine, uint32_t APlace) {
+        const TypeSimpleTAVRessource &s = ATav[size_t(ASemaine)];
+        return APlace < uint32_t(s.size()) ? s[qsizetype(APlace)] : 0;
+    }
     // Week A for a cycle of neither frequency.
     static int32_t IndiceSemaine(TypeGenrePeriode APeriode);
 

@@ -4,18 +4,24 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
+#include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
+#include "school/requetes/RequetesEffectif.h"
 #include "school/requetes/RequetesJourFerie.h"
 #include "school/requetes/RequetesPlaces.h"
 #include "school/types/DemiJournee.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
+// Resource numbers below this are looked up directly; a damaged larger one goes by the map.
+constexpr uint32_t cAccesDirectMax = 1u << 20;
 constexpr TypeGenrePeriode KPeriodes[] = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB,
                                           TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ};
 } // namespace
@@ -75,14 +81,19 @@ TypeGenrePeriode TPermanenceCommun::GenrePeriodeDuCycle(uint32_t ACycle) const {
 }
 
 TInfosRessource *TPermanenceCommun::GetInfosRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
-    auto *infos = AGenre == TypeGenreRessource::Classe           ? &FInfosClasses
-                  : AGenre == TypeGenreRessource::PartieDivision ? &FInfosParties
-                                                                 : nullptr;
-    if (!infos) return nullptr;
-    std::unique_ptr<TInfosRessource> &r = (*infos)[ANumero];
+    const bool classe = AGenre == TypeGenreRessource::Classe;
+    if (!classe && AGenre != TypeGenreRessource::PartieDivision) return nullptr;
+    // The ranges ask at every place for every resource: a direct index before the map.
+    std::vector<TInfosRessource *> &acces = classe ? FAccesClasses : FAccesParties;
+    if (ANumero < acces.size() && acces[ANumero]) return acces[ANumero];
+    std::unique_ptr<TInfosRessource> &r = (classe ? FInfosClasses : FInfosParties)[ANumero];
     if (!r)
         r = std::make_unique<TInfosRessource>(
             *this, AGenre, ANumero, GetGenrePeriodeCalcul() != TypeGenrePeriode::SemaineAB);
+    if (ANumero < cAccesDirectMax) {
+        if (acces.size() <= ANumero) acces.resize(size_t(ANumero) + 1, nullptr);
+        acces[ANumero] = r.get();
+    }
     return r.get();
 }
 
@@ -105,6 +116,14 @@ bool TPermanenceCommun::RessourcePlaceDansLimitesJour(TypeGenreRessource AGenre,
     return i && i->PlaceDansLimitesJour(APlace);
 }
 
+int32_t TPermanenceCommun::Effectif(TypeGenreRessource AGenre, uint32_t ANumero) {
+    const auto [i, nouveau] = FEffectifs.try_emplace({AGenre, ANumero}, 0);
+    if (nouveau)
+        i->second = int32_t(std::min<uint32_t>(
+            FXiB.RequetesEffectif->EffectifDeRessource(AGenre, ANumero), uint32_t(INT32_MAX)));
+    return i->second;
+}
+
 void TPermanenceCommun::Enregistrer(std::unique_ptr<TPlagePermanence> APlage, uint32_t APlace,
                                     TypeGenrePeriode APeriode) {
     FPlages[{APlace, APeriode}] = APlage.get();
@@ -121,6 +140,9 @@ void TPermanenceCommun::Reinitialiser() {
     ViderPlages();
     FInfosClasses.clear();
     FInfosParties.clear();
+    FAccesClasses.clear();
+    FAccesParties.clear();
+    FEffectifs.clear();
     FClasses.Clear();
     FParties.Clear();
 }
@@ -368,19 +390,133 @@ TPermanenceClasseDomaine::TPermanenceClasseDomaine(TBaseViVur &AXiB, TypeDomaine
 
 void TPermanenceClasseDomaine::SetCycle(uint32_t ACycle) { AjouterCycleAuDomaine(ACycle); }
 
+std::unique_ptr<TPlagePermanence> TPermanenceClasseDomaine::NouvellePlage(uint32_t APlace) {
+    auto r = std::make_unique<TPlagePermanenceClasseDomaine>(APlace, 1, TypeGenrePeriode::SemaineAB,
+                                                             this);
+    AjouterRessourcesALaPlage(*r);
+    return r;
+}
+
 bool TPermanenceClasseDomaine::Calculer(const TypeSelectionPermanence &ASelection) {
     Reinitialiser();
+    FCalcule = false;
+    FSelection = ASelection;
+    FOptionsPlageCalcul = FOptionsPlage;
+    FOptionsLibreCalcul = FOptionsLibre;
     if (FOptionsLibre.EstVide()) return false;
     AjouterSelection(ASelection);
     CalculerPresences();
     const uint32_t ppc = FXiB.ParametresGrille->GetPlacesParCycle();
     for (uint32_t place = 0; place < ppc; ++place) {
         if (EstPlaceDansDemiJourneeLibre(place)) continue;
-        auto r = std::make_unique<TPlagePermanenceClasseDomaine>(place, 1,
-                                                                 TypeGenrePeriode::SemaineAB, this);
-        AjouterRessourcesALaPlage(*r);
-        Enregistrer(std::move(r), place, TypeGenrePeriode::SemaineAB);
+        Enregistrer(NouvellePlage(place), place, TypeGenrePeriode::SemaineAB);
     }
+    CalculerStatistiques();
+    Photographier();
+    FCalcule = true;
+    return true;
+}
+
+TPermanenceClasseDomaine::TypeCoursLu TPermanenceClasseDomaine::EtatDe(uint32_t ACours) const {
+    TypeCoursLu e;
+    const TypeCours *c = FXiB.XiCours->Get(ACours);
+    if (!c) return e;
+    // A child's place is its father's: reading it through the table follows a moved father.
+    e.Place = FXiB.XiCours->GetPlace(ACours);
+    e.Duree = c->Duree;
+    e.Periode = c->Periode;
+    e.Parente = uint8_t(c->Parente);
+    e.Statut = uint8_t(c->StatutCours);
+    e.Etat = uint8_t(c->Etat);
+    e.Domaine = c->DomaineCours;
+    return e;
+}
+
+void TPermanenceClasseDomaine::Photographier() {
+    FEtatsCours.clear();
+    for (uint32_t n : FXiB.XiCours->TousLesNumeros()) FEtatsCours.emplace_back(n, EtatDe(n));
+    FRessourcesDeCours.clear();
+    FIndexees.clear();
+    Indexer();
+}
+
+void TPermanenceClasseDomaine::Indexer() {
+    // Every resource read so far, also those the ranges read on their own: the same courses
+    // their timetables are drawn from.
+    for (const auto *infos : {&FInfosClasses, &FInfosParties})
+        for (const auto &[r, i] : *infos) {
+            const TypeGenreRessource g = i->GenreRessource();
+            if (!FIndexees.insert({g, r}).second) continue;
+            for (uint32_t c : FXiB.XiRelationCoursRessource->CoursDeRessource(
+                     g, r, TypeEnsembleStatut{EnseignementNormal}, FDomaine, {}, false))
+                FRessourcesDeCours[c].emplace_back(g, r);
+        }
+}
+
+bool TPermanenceClasseDomaine::Actualiser() {
+    if (!FCalcule) return false;
+    if (FOptionsPlage != FOptionsPlageCalcul || FOptionsLibre != FOptionsLibreCalcul)
+        return Calculer(FSelection);
+    const auto &numeros = FXiB.XiCours->TousLesNumeros();
+    if (size_t(numeros.size()) != FEtatsCours.size()) return Calculer(FSelection);
+    TParametresGrille &g = *FXiB.ParametresGrille;
+    const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
+    const uint32_t ppc = g.GetPlacesParCycle();
+    std::set<std::pair<TypeGenreRessource, uint32_t>> ressources;
+    std::set<uint32_t> jours;
+    const auto ajouterJours = [&](const TypeCoursLu &AEtat) {
+        for (uint64_t p = AEtat.Place; p < uint64_t(AEtat.Place) + AEtat.Duree && p < ppc; ++p)
+            jours.insert(uint32_t(p) / ppj);
+    };
+    for (size_t k = 0; k < FEtatsCours.size(); ++k) {
+        const uint32_t n = numeros[qsizetype(k)];
+        auto &[numero, avant] = FEtatsCours[k];
+        if (numero != n) return Calculer(FSelection);
+        const TypeCoursLu maintenant = EtatDe(n);
+        if (maintenant == avant) continue;
+        // What decides which resources read the course: the index would be stale.
+        if (maintenant.Statut != avant.Statut || maintenant.Parente != avant.Parente ||
+            maintenant.Etat != avant.Etat || maintenant.Domaine != avant.Domaine)
+            return Calculer(FSelection);
+        ajouterJours(avant);
+        ajouterJours(maintenant);
+        if (const auto r = FRessourcesDeCours.find(n); r != FRessourcesDeCours.end())
+            ressources.insert(r->second.begin(), r->second.end());
+        avant = maintenant;
+    }
+    if (ressources.empty() && jours.empty()) return true;
+    std::set<uint32_t> classes;
+    for (const auto &[genre, numero] : ressources) {
+        auto &infos = genre == TypeGenreRessource::Classe ? FInfosClasses : FInfosParties;
+        infos[numero] = std::make_unique<TInfosRessource>(*this, genre, numero, false);
+        (genre == TypeGenreRessource::Classe ? FAccesClasses : FAccesParties).clear();
+        if (genre == TypeGenreRessource::Classe) classes.insert(numero);
+    }
+    // A class's limits read its own timetable, a part's its own and its class's: those are
+    // redone, for the resources of the calculation as a whole calculation does.
+    const TypeGenrePeriode periode = GetGenrePeriodeCalcul();
+    const bool presencesSeulement = FOptionsPlage.Contient(ppcDebutFinJournee);
+    for (const auto &[numero, infos] : FInfosClasses)
+        if (classes.contains(numero) && FClasses.Contains(numero))
+            infos->CalculerLimitesPresences(periode, presencesSeulement);
+    for (const auto &[numero, infos] : FInfosParties)
+        if (FParties.Contains(numero) &&
+            (classes.contains(infos->NumeroClasseDePartie()) ||
+             ressources.contains({TypeGenreRessource::PartieDivision, numero})))
+            infos->CalculerLimitesPresences(periode, presencesSeulement);
+    for (uint32_t jour : jours)
+        for (uint32_t place = jour * ppj; place < (jour + 1) * ppj && place < ppc; ++place) {
+            const auto i = FPlages.find({place, TypeGenrePeriode::SemaineAB});
+            if (i == FPlages.end()) continue;
+            const auto possedee =
+                std::find_if(FPlagesPossedees.begin(), FPlagesPossedees.end(),
+                             [&](const auto &APlage) { return APlage.get() == i->second; });
+            if (possedee == FPlagesPossedees.end()) return Calculer(FSelection);
+            std::unique_ptr<TPlagePermanence> r = NouvellePlage(place);
+            i->second = r.get();
+            *possedee = std::move(r);
+        }
+    Indexer();
     CalculerStatistiques();
     return true;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,9 @@ public:
     bool RessourcePresenteSurJour(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace);
     bool RessourcePlaceDansLimitesJour(TypeGenreRessource AGenre, uint32_t ANumero,
                                        uint32_t APlace);
+    // The headcount of a class or part, read once per calculation: moving courses never
+    // changes it, and the ranges ask for it at every place.
+    int32_t Effectif(TypeGenreRessource AGenre, uint32_t ANumero);
 
     TBaseViVur &XiB() const { return FXiB; }
     double DateEffet() const { return FDateEffet ? FDateEffet() : 0.0; }
@@ -173,10 +177,13 @@ protected:
     std::map<std::pair<uint32_t, TypeGenrePeriode>, TPlagePermanence *> FPlages;
     std::vector<std::unique_ptr<TPlagePermanence>> FPlagesPossedees;
     std::map<uint32_t, std::unique_ptr<TInfosRessource>> FInfosClasses, FInfosParties;
+    // By number, filled as they are asked for; emptied whenever an entry is replaced.
+    std::vector<TInfosRessource *> FAccesClasses, FAccesParties;
     TypeEnsembleCardinal FClasses, FParties;
     TypeOptionEntiteCalculee FEntiteCalculee = oecClasse;
     double FMoyenne = 0, FEcartType = 0;
     uint32_t FEffectifMin = 0xFFFFFFFFu, FEffectifMax = 0, FNombreEffectifMax = 0;
+    std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> FEffectifs;
 };
 
 // The calculation per class and class part on one cycle: one range per place of the cycle
@@ -206,6 +213,13 @@ public:
     // Adds the cycle to the domain.
     void SetCycle(uint32_t ACycle) override;
     bool Calculer(const TypeSelectionPermanence &ASelection) override;
+    // Brings the last calculation up to date with the courses as they stand: only the
+    // resources whose courses moved are read again, and only the ranges of the days those
+    // courses left or reached are rebuilt; the answers are those of a whole calculation.
+    // A course added, removed or changed otherwise than in its place, or options changed
+    // since, calculate it whole.
+    // False, with nothing done, before the first calculation.
+    bool Actualiser();
     TypeGenrePeriode GetGenrePeriodeCalcul() const override { return TypeGenrePeriode::SemaineAB; }
     bool EstRessourceAbsente(TypeGenreRessource, uint32_t, uint32_t) const override {
         return false;
@@ -217,4 +231,30 @@ public:
     uint32_t EffectifMinStocke() const override { return FEffectifMin; }
     uint32_t EffectifMaxStocke() const override { return FEffectifMax; }
     uint32_t NombreEffectifMaxStocke() const override { return FNombreEffectifMax; }
+
+private:
+    // What the timetables read of a course.
+    struct TypeCoursLu {
+        uint32_t Place = 0;
+        uint32_t Duree = 0;
+        TypeGenrePeriode Periode = TypeGenrePeriode::SemaineAB;
+        uint8_t Parente = 0;
+        uint8_t Statut = 0;
+        uint8_t Etat = 0;
+        TypeDomaine Domaine;
+        bool operator==(const TypeCoursLu &) const = default;
+    };
+    TypeCoursLu EtatDe(uint32_t ACours) const;
+    void Photographier();
+    void Indexer();
+    std::unique_ptr<TPlagePermanence> NouvellePlage(uint32_t APlace);
+
+    bool FCalcule = false;
+    TypeSelectionPermanence FSelection;
+    TypeOptionsPlagePermanence FOptionsPlageCalcul;
+    TypeOptionsLibrePermanence FOptionsLibreCalcul;
+    // The courses as the last calculation read them, and the resources reading each.
+    std::vector<std::pair<uint32_t, TypeCoursLu>> FEtatsCours;
+    std::map<uint32_t, std::vector<std::pair<TypeGenreRessource, uint32_t>>> FRessourcesDeCours;
+    std::set<std::pair<TypeGenreRessource, uint32_t>> FIndexees;
 };

@@ -8,7 +8,6 @@
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresGrille.h"
-#include "school/requetes/RequetesEffectif.h"
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesPlaces.h"
@@ -147,9 +146,7 @@ void TPlagePermanenceClasse::AjouterClasseLibre(uint32_t AClasse, TypeGenrePerio
 }
 
 int32_t TPlagePermanenceClasse::Effectif(TypeGenreRessource AGenre, uint32_t ANumero) const {
-    return int32_t(std::min<uint32_t>(
-        FPermanence->XiB().RequetesEffectif->EffectifDeRessource(AGenre, ANumero),
-        uint32_t(INT32_MAX)));
+    return FPermanence->Effectif(AGenre, ANumero);
 }
 
 bool TPlagePermanenceClasse::ClasseEntierementOccupeeParParties(uint32_t AClasse) const {

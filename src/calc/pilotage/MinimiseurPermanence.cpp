@@ -333,9 +333,12 @@ bool TMinimiseurPermanence::Reevaluer() {
     }
     FPlages.clear();
     FPlagesValides = false;
-    Calculer(*FCourante,
-             FReference ? FReference->GetEntiteCalculee() : FCourante->GetEntiteCalculee(),
-             FReference.get());
+    const TypeOptionEntiteCalculee genre =
+        FReference ? FReference->GetEntiteCalculee() : FCourante->GetEntiteCalculee();
+    // After the first kept move the current evaluation follows the moves kept since.
+    auto *domaine = dynamic_cast<TPermanenceClasseDomaine *>(FCourante.get());
+    if (!(domaine && FCourante->GetEntiteCalculee() == genre && domaine->Actualiser()))
+        Calculer(*FCourante, genre, FReference.get());
     ConstruirePlages();
     if (Tracable())
         TracerLigneFormatee(u"==== Min=%d  Moy=%s Max= %d à %d NbMax= Dispersion=%s ==== Cours à "
@@ -346,12 +349,19 @@ bool TMinimiseurPermanence::Reevaluer() {
     return true;
 }
 
+const TPermanenceCommun &TMinimiseurPermanence::EvaluationEssai() {
+    const TypeOptionEntiteCalculee genre = FCourante->GetEntiteCalculee();
+    auto *domaine = dynamic_cast<TPermanenceClasseDomaine *>(FEssai.get());
+    if (domaine && FEssai->GetEntiteCalculee() == genre && domaine->Actualiser()) return *FEssai;
+    FEssai = NouvelleEvaluation(genre == oecEleveRegime);
+    Calculer(*FEssai, genre, FCourante.get());
+    return *FEssai;
+}
+
 bool TMinimiseurPermanence::Ameliore() {
     ++FEvaluations;
-    std::unique_ptr<TPermanenceCommun> essai =
-        NouvelleEvaluation(FCourante->GetEntiteCalculee() == oecEleveRegime);
-    Calculer(*essai, FCourante->GetEntiteCalculee(), FCourante.get());
-    const IOptimiseurEvaluationPermanence *nouvelle = essai->GetEvaluationOptimiseur();
+    const TPermanenceCommun &essai = EvaluationEssai();
+    const IOptimiseurEvaluationPermanence *nouvelle = essai.GetEvaluationOptimiseur();
     const IOptimiseurEvaluationPermanence *actuelle = FCourante->GetEvaluationOptimiseur();
     return nouvelle && actuelle && EstMeilleureEvaluation(*nouvelle, *actuelle);
 }
@@ -475,12 +485,14 @@ void TMinimiseurPermanence::Terminer() {
     FSuiveur.reset();
     FEnsemble.Clear();
     FReference.reset();
+    FEssai.reset();
     FPhoto.clear();
 }
 
 bool TMinimiseurPermanence::Minimiser(uint32_t ACritere, ISuiveurTraitement *ASuiveur,
                                       bool AAvancee, bool AReprise) {
     FReference.reset();
+    FEssai.reset();
     FSuiveur = TPtr<ISuiveurTraitement>(ASuiveur);
     FModifie = false;
     FEvaluations = 0;

@@ -142,7 +142,8 @@ public:
     uint32_t CoursSuivant(int32_t &AIndice, bool ARecalculer, bool ARetrier) override;
     bool PlaceEntre(int32_t &AIndice, uint32_t &APlace, uint32_t AMin, uint32_t AMax) override;
     bool Reevaluer() override;
-    // A whole new evaluation of the timetable as it stands, against the current one.
+    // The timetable as it stands, evaluated as a whole calculation would, against the current
+    // evaluation.
     bool Ameliore() override;
 
     // --- IInterruptible ---
@@ -171,6 +172,9 @@ public:
 
 private:
     std::unique_ptr<TPermanenceCommun> NouvelleEvaluation(bool AParEleve) const;
+    // The evaluation of the timetable as it stands, brought up to date from the last trial
+    // where it can be, else made whole.
+    const TPermanenceCommun &EvaluationEssai();
     // The options, the kind and (for pupils) the regimes of AModele given to AEvaluation,
     // then every class, part and pupil: it computes its counts.
     void Calculer(TPermanenceCommun &AEvaluation, TypeOptionEntiteCalculee AGenre,
@@ -189,6 +193,8 @@ private:
 
     std::unique_ptr<TPermanenceCommun> FCourante;
     std::unique_ptr<TPermanenceCommun> FReference;
+    // The trials' evaluation, kept from one trial to the next during a run.
+    std::unique_ptr<TPermanenceCommun> FEssai;
     // The current evaluation's ranges by decreasing count; not valid while FPlagesValides is
     // false.
     std::vector<TPlagePermanence *> FPlages;

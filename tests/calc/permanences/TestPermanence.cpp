@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -299,6 +301,86 @@ TEST_F(Permanence, SansPlageCompteeLesStatistiquesRestentVides) {
     EXPECT_EQ(min, 0xFFFFFFFFu);
     EXPECT_EQ(max, 0u);
     EXPECT_EQ(nombre, 0u);
+}
+
+// The update after moves answers what a whole calculation of the same timetable answers:
+// classes with and without parts, parts adding up to their class or not, a course of two
+// places, one of week A only, several moves between two updates and a course added.
+TEST_F(Permanence, LaMiseAJourApresDesDeplacementsRefaitLeCalculEntier) {
+    const uint32_t a = ClasseDe(u"A"_s, 24), b = ClasseDe(u"B"_s, 20), c = ClasseDe(u"C"_s, 18);
+    const uint32_t a1 = PartieDe(a, u"1"_s, 12), a2 = PartieDe(a, u"2"_s, 12);
+    const uint32_t b1 = PartieDe(b, u"1"_s, 8), b2 = PartieDe(b, u"2"_s, 8);
+    const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
+    ASSERT_GE(ppc, 2 * Ppj);
+    std::mt19937 aleas(143);
+    const auto auHasard = [&](uint32_t ADuree) {
+        return std::uniform_int_distribution<uint32_t>(0, ppc - ADuree)(aleas);
+    };
+    std::vector<uint32_t> cours;
+    const auto ajouter = [&](G AGenre, uint32_t ARessource, uint32_t ADuree, TypeDomaine ADomaine) {
+        cours.push_back(Lier(CoursPlace(ADuree, auHasard(ADuree), ADomaine), AGenre, ARessource));
+    };
+    for (const auto &[g, r] : {std::pair{G::Classe, a},
+                               {G::Classe, b},
+                               {G::Classe, c},
+                               {G::PartieDivision, a1},
+                               {G::PartieDivision, a2},
+                               {G::PartieDivision, b1},
+                               {G::PartieDivision, b2}})
+        for (int k = 0; k < 3; ++k) ajouter(g, r, 1, Toutes);
+    ajouter(G::Classe, c, 2, Toutes);
+    ajouter(G::PartieDivision, b1, 1, TypeDomaine::FromArray({1, 3}));
+    const TypeDomaine domaine = TypeDomaine::FromArray({1, 2});
+    const TypeSelectionPermanence selection{{a, b, c}, {}, {}};
+    const auto preparer = [&](TPermanenceClasseDomaine &AP, TypeOptionsPlagePermanence AO) {
+        AP.SetOptionsLibre({lpcPlaceSansCours});
+        AP.SetOptionsPlage(AO);
+    };
+    const TypeOptionsPlagePermanence options[] = {
+        {ppcDebutFinJournee}, {}, {ppcIndisponibilite, ppcDemiPension}};
+    for (const TypeOptionsPlagePermanence o : options) {
+        TPermanenceClasseDomaine suivie(*Base, domaine, [] { return 0.0; });
+        EXPECT_FALSE(suivie.Actualiser());
+        preparer(suivie, o);
+        ASSERT_TRUE(suivie.Calculer(selection));
+        for (int etape = 0; etape < 60; ++etape) {
+            for (int k = std::uniform_int_distribution<int>(1, 3)(aleas); k > 0; --k) {
+                const uint32_t n = cours[aleas() % cours.size()];
+                TypeCours r = Base->XiCours->GetExistant(n);
+                r.Place = auHasard(r.Duree);
+                Base->XiCours->Modifier(n, r);
+            }
+            if (etape == 30) ajouter(G::Classe, a, 1, Toutes);
+            ASSERT_TRUE(suivie.Actualiser());
+            TPermanenceClasseDomaine entiere(*Base, domaine, [] { return 0.0; });
+            preparer(entiere, o);
+            ASSERT_TRUE(entiere.Calculer(selection));
+            for (uint32_t p = 0; p < ppc; ++p) {
+                TPlagePermanence *x = nullptr, *y = nullptr;
+                ASSERT_EQ(suivie.GetPlage(p, TypeGenrePeriode::SemaineAB, x),
+                          entiere.GetPlage(p, TypeGenrePeriode::SemaineAB, y));
+                if (!x) continue;
+                auto *rx = dynamic_cast<TPlagePermanenceClasse *>(x);
+                auto *ry = dynamic_cast<TPlagePermanenceClasse *>(y);
+                ASSERT_TRUE(rx && ry);
+                EXPECT_TRUE(rx->LesContenusSontLesMemes(ry)) << "place " << p << " etape " << etape;
+                EXPECT_EQ(rx->EffectifTotalConcerne(), ry->EffectifTotalConcerne());
+                EXPECT_EQ(x->PrendreEnCompteDansCalculMoyenne(),
+                          y->PrendreEnCompteDansCalculMoyenne());
+            }
+            for (const TypeOptionEntiteCalculee e : {oecClasse, oecClasseEleve}) {
+                suivie.SetEntiteCalculee(e);
+                entiere.SetEntiteCalculee(e);
+                EXPECT_EQ(suivie.EffectifMax(), entiere.EffectifMax());
+                EXPECT_EQ(suivie.NombreEffectifMax(), entiere.NombreEffectifMax());
+                EXPECT_EQ(suivie.EffectifMin(), entiere.EffectifMin());
+                // The same sums in the same order: equal to the bit.
+                EXPECT_EQ(suivie.Moyenne(), entiere.Moyenne());
+                EXPECT_EQ(suivie.EcartType(), entiere.EcartType());
+            }
+            suivie.SetEntiteCalculee(oecClasse);
+        }
+    }
 }
 
 struct TStatistiquesEssai : IOptimiseurEvaluationPermanence {
