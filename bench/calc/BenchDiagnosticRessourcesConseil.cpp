@@ -20,6 +20,8 @@
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
 
+#include "calc/SessionConseilBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -55,24 +57,11 @@ struct TEcoleCandidats {
     uint32_t Session = 0, Cours = 0, CoursComplet = 0;
 
     TEcoleCandidats() {
-        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
-        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
-        Base->RequetesDatesCycles->Invalider();
-        Base->RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
         Service = Creer<TServiceConseilCopie>(*Base);
         Base->DictionnaireExtensions().AjouterExtension(
             IServiceConseilDeClasse::IID,
             TPtr<IInterface>(static_cast<IServiceConseilDeClasse *>(Service.get())));
-        TypeSessionConseil s = Base->XiSessionConseil->Defaut();
-        s.Libelle = QStringLiteral("Session");
-        s.DateDebut = TMethodesCalendrier::EncoderDate(2021, 10, 4);
-        s.DateFin = TMethodesCalendrier::EncoderDate(2021, 10, 8);
-        s.PlacesParSequence = Base->ParametresGrille->GetPlacesParSequence();
-        s.DureeParJour = KHoraires;
-        s.JoursDansSession = KJours;
-        s.PlacesDansSession = KJours * KHoraires;
-        s.NumeroPeriodeNotation = Base->XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre);
-        Session = Base->XiSessionConseil->Creer(s);
+        Session = CreerAnneeEtSessionConseilBench(*Base, KJours, KHoraires);
         Cours = Conseil();
         CoursComplet = Conseil();
         for (uint32_t i = 0; i < KCandidats; ++i) {

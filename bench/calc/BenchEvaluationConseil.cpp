@@ -20,6 +20,8 @@
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
 
+#include "calc/SessionConseilBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <bitset>
@@ -38,20 +40,7 @@ struct TEcoleConseil {
     std::vector<bool> Obligatoires;
 
     explicit TEcoleConseil(int ANombreProfs) {
-        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
-        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
-        Base->RequetesDatesCycles->Invalider();
-        Base->RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
-        TypeSessionConseil s = Base->XiSessionConseil->Defaut();
-        s.Libelle = QStringLiteral("Session");
-        s.DateDebut = TMethodesCalendrier::EncoderDate(2021, 10, 4);
-        s.DateFin = TMethodesCalendrier::EncoderDate(2021, 10, 8);
-        s.PlacesParSequence = Base->ParametresGrille->GetPlacesParSequence();
-        s.DureeParJour = KHoraires;
-        s.JoursDansSession = KJours;
-        s.PlacesDansSession = KJours * KHoraires;
-        s.NumeroPeriodeNotation = Base->XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre);
-        Session = Base->XiSessionConseil->Creer(s);
+        Session = CreerAnneeEtSessionConseilBench(*Base, KJours, KHoraires);
         Cours = NouveauCours(0, KDuree, ConseilDeClasse, APoser);
         TypeConseilDeClasse k = Base->XiConseilDeClasse->Defaut();
         k.NumeroSession = Session;

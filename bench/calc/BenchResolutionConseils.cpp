@@ -14,7 +14,6 @@
 #include "calc/conseils/PlaceurResoluteurConseil.h"
 #include "school/BaseEcoleEssai.h"
 #include "school/requetes/CoursEssai.h"
-#include "school/requetes/SessionsConseilEssai.h"
 
 #include "core/dates/Calendrier.h"
 #include "school/conseils/IndisponibiliteConseil.h"
@@ -24,6 +23,8 @@
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
+
+#include "calc/SessionConseilBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,19 +62,7 @@ struct TSessionConseils {
     std::vector<int32_t> PlacesInitiales;
 
     explicit TSessionConseils(uint32_t ANombre) {
-        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 1));
-        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 7, 1));
-        Base->RequetesDatesCycles->Invalider();
-        Base->RequetesDomaines->InvaliderDomaineSemainesNonOuvreesAnnee();
-        Session = CreerSessionConseil(
-            *Base, TMethodesCalendrier::EncoderDate(2021, 10, 4),
-            TMethodesCalendrier::EncoderDate(2021, 10, 8), [&](TypeSessionConseil &s) {
-                s.PlaceRelativeATav = 0;
-                s.PlacesParSequence = Base->ParametresGrille->GetPlacesParSequence();
-                s.DureeParJour = KHoraires;
-                s.JoursDansSession = KJours;
-                s.PlacesDansSession = KPlaces;
-            });
+        Session = CreerAnneeEtSessionConseilBench(*Base, KJours, KHoraires);
         for (uint32_t i = 0; i < KProfs; ++i)
             Profs.push_back(Base->XiProfesseur->Creer(
                 Base->NouveauProfesseur(QStringLiteral("P%1").arg(i), QStringLiteral("Paul"))));
