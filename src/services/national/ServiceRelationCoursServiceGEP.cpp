@@ -41,11 +41,11 @@ void TServiceRelationCoursServiceGEP::DefinirProxies() {
     info->GetMethodeDeNom(QStringLiteral("CreerSurModele"))
         ->AffecterSerialisateurParametre(QStringLiteral("ARelationCoursServiceGEP"),
                                          ::Creer<TSerialisateurParametreArticle>(relations));
-    LierNumerosArticle(*info, {"CreerSurModele", "Creer"}, "ANumeroCree", relations);
+    LierNumerosArticle(*info, {"CreerSurModele"}, "ANumeroCree", relations);
     LierNumerosArticle(*info, {"Supprimer"}, "ANumeroRelationCoursServiceGEP", relations);
     LierNumerosArticle(*info, {"SupprimerTableau"}, "ATableauRelationsCoursServiceGEP.Elements",
                        relations);
-    LierNumerosArticle(*info, {"Creer"}, "ANumeroCoursTav", base.XiCours);
+    LierNumerosArticle(*info, {"Creer"}, "ANumeroCours", base.XiCours);
     LierNumerosArticle(*info, {"Creer"}, "ANumeroServiceGEP", base.XiServiceGEP);
     LierNumerosArticle(*info, {"EnleverCorrespondancesCoursNumero"}, "ANumeroCours", base.XiCours);
     LierNumerosArticle(*info, {"EnleverCorrespondancesTableauCours"}, "ATableauCours.Elements",
@@ -62,14 +62,12 @@ void TServiceRelationCoursServiceGEP::CreerSurModele(
     ANumeroCree = BaseViVur()->XiRelationCoursServiceGEP->Creer(ARelationCoursServiceGEP);
 }
 
-void TServiceRelationCoursServiceGEP::Creer(uint32_t ANumeroCoursTav, uint32_t ANumeroServiceGEP,
-                                            uint32_t &ANumeroCree) {
-    ANumeroCree = 0;
+uint32_t TServiceRelationCoursServiceGEP::Creer(uint32_t ANumeroCours, uint32_t ANumeroServiceGEP) {
     TXiRelationCoursServiceGEP &relations = *BaseViVur()->XiRelationCoursServiceGEP;
     TypeRelationCoursServiceGEP r = relations.Defaut();
-    r.NumeroCoursTav = ANumeroCoursTav;
+    r.NumeroCoursTav = ANumeroCours;
     r.NumeroServiceGEP = ANumeroServiceGEP;
-    ANumeroCree = relations.Creer(r);
+    return relations.Creer(r);
 }
 
 QString TServiceRelationCoursServiceGEP::NomGroupeDuService(uint32_t AService) const {

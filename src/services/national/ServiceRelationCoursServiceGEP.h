@@ -4,6 +4,7 @@
 // the national group of its course's service carries that name for the correspondence: the
 // name goes with the correspondence.
 
+#include "services/contrats/ServicesAutourDesCours.h"
 #include "services/socle/ServiceDizudo.h"
 
 #include "calc/contrats/OptionOperationTableau.h"
@@ -19,32 +20,6 @@
 #include <cstdint>
 #include <span>
 
-// SupprimerCorrespondancesRessource releases the national link of a group, class or class
-// part (a class or part that another group than ANumeroGroupeReference holds is left alone)
-// and removes the correspondences of every normal course of the resource.
-#define TAV_METHODES_IServiceRelationCoursServiceGEP(METHODE)                                      \
-    METHODE(void, CreerSurModele, (VAR, TypeRelationCoursServiceGEP, ARelationCoursServiceGEP),    \
-            (SORTIE, uint32_t, ANumeroCree))                                                       \
-    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroCoursTav),                                      \
-            (ENTREE, uint32_t, ANumeroServiceGEP), (SORTIE, uint32_t, ANumeroCree))                \
-    METHODE(void, SupprimerCorrespondancesRessource,                                               \
-            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
-            (ENTREE, uint32_t, ANumeroGroupeReference))                                            \
-    METHODE(void, SupprimerCorrespondancesRessourcesLieesA,                                        \
-            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
-            (ENTREE, uint32_t, ANumeroGroupeReference), (ENTREE, bool, AAussiLesPartiesLiees),     \
-            (ENTREE, bool, ATraiterClassesDeGroupe))                                               \
-    METHODE(void, EnleverCorrespondancesCoursNumero, (ENTREE, uint32_t, ANumeroCours))             \
-    METHODE(TPtr<IResultat>, EnleverCorrespondancesTableauCours,                                   \
-            (OUVERT, uint32_t, ATableauCours), (ENTREE, TypeOptionOperationTableau, AOption))      \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationCoursServiceGEP))                   \
-    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
-            (OUVERT, uint32_t, ATableauRelationsCoursServiceGEP),                                  \
-            (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceRelationCoursServiceGEP, IInterface,
-                      "{EB76541C-38A1-4043-9E4A-B367E89478AB}",
-                      TAV_METHODES_IServiceRelationCoursServiceGEP)
-
 class TServiceRelationCoursServiceGEP : public TServiceDizudo,
                                         public IServiceRelationCoursServiceGEP {
     TAV_INTERFACES(TServiceRelationCoursServiceGEP, TServiceDizudo, IServiceRelationCoursServiceGEP)
@@ -54,8 +29,7 @@ public:
 
     void CreerSurModele(TypeRelationCoursServiceGEP &ARelationCoursServiceGEP,
                         uint32_t &ANumeroCree) override;
-    void Creer(uint32_t ANumeroCoursTav, uint32_t ANumeroServiceGEP,
-               uint32_t &ANumeroCree) override;
+    uint32_t Creer(uint32_t ANumeroCours, uint32_t ANumeroServiceGEP) override;
     void SupprimerCorrespondancesRessource(TypeGenreRessource AGenreRessource,
                                            uint32_t ANumeroRessource,
                                            uint32_t ANumeroGroupeReference) override;

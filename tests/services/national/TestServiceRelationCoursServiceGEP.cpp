@@ -102,8 +102,7 @@ struct TEssaiCorrespondances : TEcoleSuppressionEssai {
             r.NomGroupe = ANomGroupe;
             Base->XiRelationCoursRessource->Creer(r);
         }
-        uint32_t n = 0;
-        Correspondances->Creer(cours, ServiceLatin, n);
+        Correspondances->Creer(cours, ServiceLatin);
         return cours;
     }
     QStringList NomsDesProfs(uint32_t ACours) const {
