@@ -507,10 +507,6 @@ bool TServiceSubstitutDirect::SubstitutsIdentiques(
 
 // --- the stand-in answers ---
 
-void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t ASource, uint32_t, TypeDomaine,
-                                                          TypeTransfertAmenagements) {
-    TR::NonImplemente("TransfererAmenagementsCours", ASource);
-}
 void TServiceSubstitutDirect::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                                           TypeDomaine ADomaine) {
     TBaseViVur &b = *BaseViVur();

@@ -304,6 +304,15 @@ public:
     TPtr<IResultat>
     SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, bool AVerrou,
                                   TypeOptionOperationTableau AOption) override;
+    // --- transferring arrangements (ServiceSubstitutDirectTransferts.cpp) ---
+    // The cancellations of ASource over ADomaine: taken from it unless the mode copies, given
+    // to ACible but for absences.
+    void TransfererAnnulationsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
+                                    TypeTransfertAmenagements AMode);
+    // The substitutes linked to ASource over ADomaine become linked to ACible (split first
+    // when the link holds other weeks).
+    void TransfererSubstitutsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
+                                   TypeTransfertAmenagements AMode);
     // --- subject, weighting, study hall (ServiceSubstitutDirectCaracteristiques.cpp) ---
     // The substitute keeps exactly its weeks of ADomaine, the others moved to a new course.
     void RestreindreSubstitutAuDomaine(uint32_t ASubstitut, TypeDomaine ADomaine);

@@ -378,10 +378,6 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
         std::function<void()> Appel;
     };
     const TCas cas[] = {
-        {"TransfererAmenagementsCours",
-         [&] {
-             Service->TransfererAmenagementsCours(normal, s, Cycles({4}), cTransfertHistorisation);
-         }},
         {"ModifierRessourceSubstitut",
          [&] {
              Service->ModifierRessourceSubstitut(s, G::Professeur, 0, 0, false, 0, Cycles({4}),
