@@ -1003,11 +1003,6 @@ TPtr<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(const TypeCardinal
                                                               TypeOptionOperationTableau) {
     TR::NonImplemente("ModifierDureeSeances");
 }
-TPtr<IResultat> TServiceSubstitutDirect::ModifierPonderationSeances(
-    const TypeCardinalDomaineDynArray &, uint32_t, TypeCardinalDomaineDynArray &,
-    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
-    TR::NonImplemente("ModifierPonderationSeances");
-}
 TPtr<IResultat> TServiceSubstitutDirect::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
     const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours, TypeDomaine ADomaine,
     TypeOptionOperationTableau AOption) {

@@ -119,6 +119,21 @@ void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ASubstitut,
     transaction.Valider();
 }
 
+TPtr<IResultat> TServiceSubstitutDirect::ModifierPonderationSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ANumeroPonderation,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    const auto operation =
+        TOperationUtilisateur::SetOperationDUtilisateurConnecte(opcPonderation, *BaseViVur());
+    // The substitute keeps its number: every session that does not raise comes back as it was.
+    const TEtapeSeance etape = [&](const TypeCardinalDomaine &ASeance, uint32_t &) {
+        ModifierPonderationSubstitut(ASeance.Numero, ANumeroPonderation, ASeance.Domaine);
+        return true;
+    };
+    return AppliquerSurSeances(*this, ACoursEtDomaines, etape, {true, true},
+                               ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+}
+
 void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine,
                                                   bool ADomaineAAjouter) {
     TBaseViVur &b = *BaseViVur();

@@ -14,6 +14,8 @@
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 
+#include <functional>
+
 class TCorrectionCoursEssai : public TFauxServiceCours, public IServiceCorrectionCoursDirect {
     TAV_INTERFACES(TCorrectionCoursEssai, TFauxServiceCours, IServiceCorrectionCoursDirect)
     TAV_CLASSE(TCorrectionCoursEssai, TFauxServiceCours)
@@ -43,4 +45,10 @@ struct TEssaiSubstitutionCorrigee : TEssaiCreationSubstitut {
         TEssaiCreationSubstitut::TearDown();
     }
     const TypeCours &Lire(uint32_t ACours) const { return Base->XiCours->GetExistant(ACours); }
+    // The course's record changed straight on the table.
+    void Modifier(uint32_t ACours, const std::function<void(TypeCours &)> &AChangement) {
+        TypeCours c = Base->XiCours->GetExistant(ACours);
+        AChangement(c);
+        Base->XiCours->Modifier(ACours, c);
+    }
 };

@@ -158,4 +158,30 @@ TEST_F(CaracteristiquesSubstitut, PonderationEtPermanence) {
     EXPECT_EQ(Lire(s).NumeroPonderation, ponderation);
 }
 
+// The weighting over sessions: each pair that does not raise comes back as it was (the
+// substitute keeps its number), a refused one is failed and stays in the result list.
+TEST_F(CaracteristiquesSubstitut, ModifierPonderationSeances) {
+    const uint32_t demi = Base->XiPonderation->Creer(TypePonderation{0, 1, 2, false});
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t s = Placer(EnseignementRemplacement, 1, Cycles({4, 5}));
+    const uint32_t initiale = Lire(s).NumeroPonderation;
+    ASSERT_NE(initiale, demi);
+    const TypeCardinalDomaineDynArray seances{TypeCardinalDomaine::Create(s, Cycles({4, 5})),
+                                              TypeCardinalDomaine::Create(normal, Cycles({4}))};
+    TypeCardinalDomaineDynArray resultat, echecs;
+    const TPtr<IResultat> r =
+        Service->ModifierPonderationSeances(seances, demi, resultat, echecs, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(resultat, seances);
+    EXPECT_EQ(echecs, TypeCardinalDomaineDynArray{seances[1]});
+    EXPECT_EQ(Lire(s).NumeroPonderation, demi);
+
+    Modifier(s, [&](TypeCours &c) { c.NumeroPonderation = initiale; });
+    EXPECT_THROW(
+        Service->ModifierPonderationSeances(seances, demi, resultat, echecs, OOT_AnnulerSiErreur),
+        EResultat);
+    EXPECT_EQ(Lire(s).NumeroPonderation, initiale);
+}
+
 } // namespace

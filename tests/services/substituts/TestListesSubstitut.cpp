@@ -22,11 +22,6 @@ struct ListesSubstitut : TEssaiSubstitutionCorrigee {
         const TypeCours *c = Base->XiCours->Get(ACours);
         return c ? c->DomaineCours : TypeDomaine();
     }
-    void Modifier(uint32_t ACours, const std::function<void(TypeCours &)> &AChangement) {
-        TypeCours c = Base->XiCours->GetExistant(ACours);
-        AChangement(c);
-        Base->XiCours->Modifier(ACours, c);
-    }
     static TPtr<IResultatOperationTableau> Tableau(const TPtr<IResultat> &AResultat) {
         return TPtr<IResultatOperationTableau>(
             dynamic_cast<IResultatOperationTableau *>(AResultat.get()));

@@ -385,8 +385,6 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
          }},
         {"ModifierDureeSeances",
          [&] { Service->ModifierDureeSeances(seances, 2, r1, r2, OOT_AnnulerSiErreur); }},
-        {"ModifierPonderationSeances",
-         [&] { Service->ModifierPonderationSeances(seances, 0, r1, r2, OOT_AnnulerSiErreur); }},
         {"PermuterSubstituts",
          [&] { Service->PermuterSubstituts(s, normal, false, false, Cycles({4}), x, y); }},
     };
