@@ -5,14 +5,13 @@
 #include "calc/rencontres/RaisonsEchecRencontre.h"
 #include "calc/resolution/BatchPosesRencontres.h"
 
+#include "calc/rencontres/FauxServiceRencontre.h"
 #include "calc/rencontres/SessionRencontreEssai.h"
 
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/types/GenreRencontre.h"
 #include "school/types/OptionsCalcul.h"
-
-#include "core/objets/ObjetInterfacable.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The meeting grid's writes on the table itself: what the solver asks of the meeting API.
-class TFauxServiceRencontre : public TObjetInterfacable, public IServiceRencontre {
-    TAV_INTERFACES(TFauxServiceRencontre, TObjetInterfacable, IServiceRencontre)
-public:
-    explicit TFauxServiceRencontre(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
-    int32_t Ecritures = 0;
-
-    void Verrouiller(std::span<const uint32_t>) override {}
-    void Deverrouiller(std::span<const uint32_t>) override {}
-    void ModifierDurees(std::span<const uint32_t>, uint32_t, TCardinalDynArray &,
-                        const TypeOptionsPoseRencontre &) override {}
-    bool Placer(uint32_t ARencontre, TypeEtatCours AEtat, uint32_t APlace, uint32_t ADuree, bool,
-                const TypeOptionsPoseRencontre &) override {
-        TypeRencontre r = FBase.XiRencontre->GetExistant(ARencontre);
-        r.Etat = AEtat;
-        r.Place = APlace;
-        if (ADuree) r.Duree = ADuree;
-        FBase.XiRencontre->Modifier(ARencontre, r);
-        ++Ecritures;
-        return true;
-    }
-    bool FairePlace(uint32_t, uint32_t, uint32_t, bool) override { return false; }
-    bool Deposer(uint32_t ARencontre, const TypeOptionsPoseRencontre &AOptions) override {
-        return Placer(ARencontre, APoser, 1440, 0, false, AOptions);
-    }
-
-private:
-    TBaseViVur &FBase;
-};
 
 class TProgressionEssai : public IProgressionResolution {
 public:
@@ -76,10 +45,7 @@ struct TEssaiResoluteurRencontre : ::testing::Test {
     uint32_t Session = 0, P = 0, R = 0, M = 0, A = 0, B = 0;
 
     void SetUp() override {
-        Service = Creer<TFauxServiceRencontre>(*Base);
-        Base->DictionnaireExtensions().AjouterExtension(
-            IServiceRencontre::IID,
-            TPtr<IInterface>(static_cast<IServiceRencontre *>(Service.get())));
+        Service = TFauxServiceRencontre::Installer(*Base);
         Base->ParametresCalculateur->SetRegroupementRencontres(TypeRegroupementRencontre{});
         Session = CreerSessionEssai(*Base, {1020, 40, 0, 0});
         P = Outils.Professeur();
@@ -190,6 +156,49 @@ TEST_F(TEssaiResoluteurRencontre, PlacerAmenagerEtInterruption) {
     EXPECT_EQ(progression.Demarrages, 1);
     EXPECT_TRUE(progression.Resultats.empty());
     EXPECT_EQ(progression.Passes, 0);
+}
+
+// M's hour is held by A, whose only other place is held by C: three levels are needed. A
+// resolver bounded at two levels reports M once as irremediable and ends after one pass.
+TEST_F(TEssaiResoluteurRencontre, ProfondeurBornee) {
+    TypeRencontre b = Ligne(B);
+    b.Etat = APoser;
+    b.Place = 1440;
+    Base->XiRencontre->Modifier(B, b);
+    TypeRencontre a = Ligne(A);
+    a.Duree = 10;
+    Base->XiRencontre->Modifier(A, a);
+    const uint32_t q = Ligne(A).NumeroProfesseur;
+    CreerIndisponibiliteEssai(*Base, Session, GR_Professeur, q, 1040, 1059);
+    const uint32_t c = Rencontre(Outils.Professeur(), 1030, 10, Pose);
+    Outils.Assister(c, R);
+
+    struct TResoluteurBorne : TResoluteurRencontre {
+        using TResoluteurRencontre::TResoluteurRencontre;
+        int32_t NiveauMax() const override { return 2; }
+    };
+    {
+        TResoluteurBorne borne(*Base, Session);
+        TProgressionEssai progression;
+        borne.ResoudreEchecs(4, {}, &progression);
+        EXPECT_EQ(progression.Resultats, std::vector<int32_t>{1});
+        EXPECT_LE(progression.Passes, 1);
+        EXPECT_EQ(Ligne(M).Etat, EnEchec);
+        EXPECT_EQ(Ligne(M).Place, 1440u);
+        EXPECT_EQ(TRaisonEchecRencontre::CreerParLectureTailleFixe(*Base, Ligne(M).RaisonEchec)
+                      ->GetDescription(),
+                  u"Aucune solution trouvée"_s);
+        EXPECT_EQ(Ligne(A).Place, 1020u);
+        EXPECT_EQ(Ligne(c).Place, 1030u);
+    }
+    TResoluteurRencontre resoluteur(*Base, Session);
+    TProgressionEssai progression;
+    resoluteur.ResoudreEchecs(4, {}, &progression);
+    EXPECT_EQ(progression.Resultats, (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(Ligne(M).Place, 1020u);
+    EXPECT_EQ(Ligne(A).Place, 1030u);
+    EXPECT_EQ(Ligne(c).Place, 1040u);
+    VerifierPlacements();
 }
 
 } // namespace
