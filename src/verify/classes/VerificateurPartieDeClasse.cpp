@@ -3,11 +3,14 @@
 #include "verify/contrats/ServicePartieDeClasseVerifiee.h"
 #include "verify/tables/ServiceVerification.h"
 
+#include "calc/contrats/ServiceSubstitut.h"
+
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
+#include "school/classes/RelationPartiesDeClasse.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/Matiere.h"
 #include "school/enseignements/RelationCoursRessource.h"
@@ -33,6 +36,17 @@ TAV_RESSOURCE(VerificateurPartieDeClasse, RS_ClasseDePartition,
 TAV_RESSOURCE(VerificateurPartieDeClasse, RS_Tenue, " (%d élèves, %d cours)")
 TAV_RESSOURCE(VerificateurPartieDeClasse, RS_Generation,
               "GenerationAutomatique incorrect pour la PartieDeClasse numéro ")
+TAV_RESSOURCE(
+    VerificateurPartieDeClasse, RS_LienSoeur,
+    "Les parties %s et %s sont liées alors qu'elles appartiennent à la même partition GAEV.")
+TAV_RESSOURCE(
+    VerificateurPartieDeClasse, RS_LienManquant,
+    "La partie GAEV %s n'est pas liée à la partie %s qui n'apartient pas à la même partition.")
+TAV_RESSOURCE(VerificateurPartieDeClasse, RS_LienOptionnel,
+              "La partie GAEV %s est liée à la partie %s qui n'apartient pas à la même partition, "
+              "mais ce lien n'est pas obligatoire.")
+TAV_RESSOURCE(VerificateurPartieDeClasse, RS_LiensCorriges,
+              "Correction des liens de parties pour la partie GAEV")
 TAV_RESSOURCE(VerificateurPartieDeClasse, RS_PartieDv, "Partie générée pour Dv sans élève : ")
 TAV_RESSOURCE(VerificateurPartieDeClasse, RS_Suppression,
               "Suppression de la PartieDeClasse numéro ")
@@ -100,11 +114,11 @@ void TVerificateurPartieDeClasse::Initialiser() {
 
 void TVerificateurPartieDeClasse::AjouterVerificateurs() {
     TVerificateurPartieDeClasse_Base::AjouterVerificateurs();
-    // The links of the parts of personalised-support partitions are not checked yet.
     for (const TPtr<TVerificationArticle> &v : {
              NouvelleVerificationArticle<TVerificateurClasseParDefautDePartieDeClasse>(),
              NouvelleVerificationArticle<TVerificateurClasseDePartitionDePartieDeClasse>(),
              NouvelleVerificationArticle<TVerificateurGenerationAutomatiqueDePartieDeClasse>(),
+             NouvelleVerificationArticle<TVerificateurLiensPartiesDeClasseGAEV>(),
              NouvelleVerificationArticle<TVerificateurPartiesDv>(),
              NouvelleVerificationArticle<TVerificateurElevePartieGAPEleve>(),
          })
@@ -237,6 +251,98 @@ void TVerificateurGenerationAutomatiqueDePartieDeClasse::CorrigerArticle(void *A
     if (p.GenerationAutomatique == GAPEleve) return;
     p.GenerationAutomatique = GAPAucun;
     p.ValeurGeneration = 0;
+}
+
+// --- links of personalised-support parts ---
+
+void TVerificateurLiensPartiesDeClasseGAEV::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                   TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    FManquants.Clear();
+    FOptionnels.Clear();
+    FErrones.Clear();
+    TBaseViVur &base = *BaseViVur();
+    const TypePartieDeClasse *p = base.XiPartieDeClasse->Get(ANumero);
+    if (!p || !base.XiPartition->EstGaev(p->NumeroPartition)) return;
+    const TXiRelationPartiesDeClasse &liens = *base.XiRelationPartiesDeClasse;
+    for (const uint32_t autre : base.XiPartieDeClasse->AutresPartiesDeLaClasse(ANumero)) {
+        const uint32_t lien = liens.NumeroRelation(ANumero, autre);
+        if (base.XiPartieDeClasse->GetNumeroPartition(autre) == p->NumeroPartition) {
+            if (lien != 0) FErrones.Add(autre);
+        } else if (lien == 0)
+            FManquants.Add(autre);
+        else if (!liens.GetExistant(lien).Obligatoire)
+            FOptionnels.Add(autre);
+    }
+    QStringList lignes;
+    const auto ajouter = [&](const TypeEnsembleCardinal &AParties, const TChaineRessource &ATexte) {
+        for (const uint32_t autre : AParties)
+            lignes << Format(TexteVerificateur(ATexte), p->Nom,
+                             base.XiPartieDeClasse->GetExistant(autre).Nom);
+    };
+    ajouter(FErrones, VerificateurPartieDeClasse_RS_LienSoeur);
+    ajouter(FManquants, VerificateurPartieDeClasse_RS_LienManquant);
+    ajouter(FOptionnels, VerificateurPartieDeClasse_RS_LienOptionnel);
+    if (!lignes.isEmpty())
+        GenerationErreurStandard(AErreur, lignes.join(QStringLiteral("\r\n")), ANumero);
+}
+
+bool TVerificateurLiensPartiesDeClasseGAEV::Relier(uint32_t ANumero,
+                                                   IServiceGestionPartiesVerifiee &AService) {
+    bool appel = false;
+    const auto faire = [&](const TypeEnsembleCardinal &AParties, bool ALier) {
+        for (const uint32_t autre : AParties) {
+            const auto paire = std::minmax(ANumero, autre);
+            if (FFaites.contains({paire.first, paire.second})) continue;
+            FFaites.insert({paire.first, paire.second});
+            appel = true;
+            if (ALier)
+                AService.LierLesParties(ANumero, autre, true, true);
+            else
+                AService.DelierLesParties(ANumero, autre);
+        }
+    };
+    faire(FManquants, true);
+    faire(FOptionnels, true);
+    faire(FErrones, false);
+    return appel;
+}
+
+void TVerificateurLiensPartiesDeClasseGAEV::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                     TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    if (AOptions.NombreCorrections != 1) {
+        SupprimerPartie(*this, ANumero, AErreur, AOptions);
+        return;
+    }
+    TBaseViVur &base = *BaseViVur();
+    const TPtr<IServiceGestionPartiesVerifiee> service =
+        ServiceDeCorrection<IServiceGestionPartiesVerifiee>(
+            base, QStringLiteral("IServiceGestionParties"), AErreur);
+    if (!service) {
+        AOptions.SetArret(true);
+        return;
+    }
+    AccesServiceSubstitut(base)->VerrouillerMajAnnulationsPourFairePlace();
+    bool appel = false;
+    try {
+        appel = Relier(ANumero, *service);
+    } catch (...) {
+        AccesServiceSubstitut(base)->DeverrouillerMajAnnulationsPourFairePlace();
+        throw;
+    }
+    AccesServiceSubstitut(base)->DeverrouillerMajAnnulationsPourFairePlace();
+    if (!appel) {
+        // Every pair was met from its other part already: a second attempt would delete the
+        // part for links the service was asked to make.
+        AOptions.SetArret(true);
+        return;
+    }
+    GenerationErreurStandard(AErreur,
+                             TexteVerificateur(VerificateurPartieDeClasse_RS_LiensCorriges) +
+                                 base.XiPartieDeClasse->GetExistant(ANumero).Nom,
+                             ANumero);
+    AOptions.SetReverifier(true);
 }
 
 // --- parts made for the management application ---

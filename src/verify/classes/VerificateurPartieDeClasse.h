@@ -7,9 +7,16 @@
 #include "data/verification/CorrecteurArticle.h"
 #include "data/verification/VerificateurTable.h"
 
+#include "core/conteneurs/EnsembleCardinal.h"
+
+#include <QSet>
+
+#include <utility>
+
 #include <cstdint>
 
 struct IErreur;
+struct IServiceGestionPartiesVerifiee;
 class TBaseViVur;
 
 // A lost class or partition deletes the part, a lost GEP division becomes 0, a lost
@@ -80,6 +87,22 @@ public:
 
 protected:
     void CorrigerArticle(void *ARecord) override;
+};
+
+// A part of a personalised-support partition is linked, by a mandatory link, to every part
+// of its class's other partitions, and to none of its sister parts. Each pair is linked or
+// unlinked once a run, whichever of its parts met it first.
+class TVerificateurLiensPartiesDeClasseGAEV : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurLiensPartiesDeClasseGAEV, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+
+private:
+    TypeEnsembleCardinal FManquants, FOptionnels, FErrones;
+    // The pairs already linked or unlinked in this run, smaller part first.
+    QSet<std::pair<uint32_t, uint32_t>> FFaites;
+    // The calls of the first attempt; false when every pair was done already.
+    bool Relier(uint32_t ANumero, IServiceGestionPartiesVerifiee &AService);
 };
 
 // A part generated for the management application without pupil or course is deleted.

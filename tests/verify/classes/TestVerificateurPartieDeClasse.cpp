@@ -1,5 +1,6 @@
 #include "verify/classes/VerificateurPartieDeClasse.h"
 
+#include "calc/FauxServicesCours.h"
 #include "school/BaseEcoleEssai.h"
 #include "verify/VerificationEssai.h"
 
@@ -9,6 +10,7 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
+#include "school/classes/RelationPartiesDeClasse.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 
@@ -49,10 +51,11 @@ struct PartiesDeClasse : TAnneeScolaireEssai {
         PartitionA = Partition(A);
         PartitionB = Partition(B);
     }
-    uint32_t Partition(uint32_t AClasse) {
+    uint32_t Partition(uint32_t AClasse, bool AGaev = false) {
         TypePartition r;
         Base->XiPartition->ValeursParDefautDe(r);
         r.NumeroClasse = AClasse;
+        r.Gaev = AGaev;
         r.Nom = u"Partition %1"_s.arg(Base->XiPartition->NombreArticles());
         return Base->XiPartition->Creer(r);
     }
@@ -171,6 +174,111 @@ TEST_F(PartiesDeClasse, LesPartiesGenereesEtLesPartiesDEleve) {
     // Reported only: the shared pupil's part stays as it is.
     Verifier(true);
     EXPECT_TRUE(P(partagee));
+}
+
+// The link service on the table, both directions of a pair.
+class TFauxServicesLiens : public TObjetInterfacable, public IServiceGestionPartiesVerifiee {
+    TAV_INTERFACES(TFauxServicesLiens, TObjetInterfacable, IServiceGestionPartiesVerifiee)
+public:
+    explicit TFauxServicesLiens(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    bool Refuser = false;
+
+    void LierLesParties(uint32_t A, uint32_t B, bool AObligatoire, bool) override {
+        if (Refuser) throw Exception(u"refus"_s);
+        Appels.append(u"Lier %1 %2"_s.arg(A).arg(B));
+        TXiRelationPartiesDeClasse &liens = *FBase.XiRelationPartiesDeClasse;
+        for (const auto &[p1, p2] : {std::pair{A, B}, std::pair{B, A}}) {
+            if (const uint32_t n = liens.NumeroRelation(p1, p2)) {
+                TypeRelationPartiesDeClasse r = liens.GetExistant(n);
+                r.Obligatoire = AObligatoire;
+                liens.Modifier(n, r);
+            } else
+                liens.Creer(TypeRelationPartiesDeClasse{0, p1, p2, AObligatoire});
+        }
+    }
+    void DelierLesParties(uint32_t A, uint32_t B) override {
+        Appels.append(u"Delier %1 %2"_s.arg(A).arg(B));
+        FBase.XiRelationPartiesDeClasse->SupprimerNumeros(
+            FBase.XiRelationPartiesDeClasse->RelationsEntreParties(A, B));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+struct LiensGaev : PartiesDeClasse {
+    TPtr<TFauxServicesLiens> Liens = Creer<TFauxServicesLiens>(*Base);
+    // The substitute lock, counted.
+    TPtr<TFauxServicesCours> Cours = TFauxServicesCours::Installer(*Base);
+    uint32_t Gaev = 0, G1 = 0, G2 = 0, X1 = 0, X2 = 0;
+
+    void SetUp() override {
+        PartiesDeClasse::SetUp();
+        auto &extensions = Base->DictionnaireExtensions();
+        extensions.AjouterExtension(
+            IServiceGestionPartiesVerifiee::IID,
+            TPtr<IInterface>(static_cast<IServiceGestionPartiesVerifiee *>(Liens.get())));
+        Gaev = Partition(A, true);
+        G1 = Partie(A, Gaev, u"G1"_s);
+        G2 = Partie(A, Gaev, u"G2"_s);
+        X1 = Partie(A, PartitionA, u"X1"_s);
+        X2 = Partie(A, PartitionA, u"X2"_s);
+    }
+    void Lien(uint32_t AP1, uint32_t AP2, bool AObligatoire) {
+        Base->XiRelationPartiesDeClasse->Creer(
+            TypeRelationPartiesDeClasse{0, AP1, AP2, AObligatoire});
+    }
+};
+
+} // namespace
+
+namespace {
+
+TEST_F(LiensGaev, UnePartieGaevEstLieeObligatoirementAuxPartiesDesAutresPartitions) {
+    Lien(G1, X2, false);
+    Lien(G1, G2, true);
+    Lien(G1, X1, true);
+    Lien(G2, X1, true);
+    Lien(G2, X2, true);
+    Lien(X1, G1, true);
+
+    const QString test = Verifier(false);
+    const qsizetype soeur = test.indexOf(
+        u"Les parties G1 et G2 sont liées alors qu'elles appartiennent à la même partition GAEV."_s);
+    const qsizetype optionnel = test.indexOf(
+        u"La partie GAEV G1 est liée à la partie X2 qui n'apartient pas à la même partition, mais ce lien n'est pas obligatoire."_s);
+    EXPECT_GE(soeur, 0) << test.toStdString();
+    EXPECT_GT(optionnel, soeur);
+    EXPECT_FALSE(test.contains(u"GAEV X1"_s)) << "a part of a plain partition is not tested";
+
+    const QString texte = Verifier(true);
+    EXPECT_TRUE(texte.contains(u"Correction des liens de parties pour la partie GAEVG1"_s))
+        << texte.toStdString();
+    // The pair G1-G2 is met from G1 only: one call each.
+    EXPECT_EQ(Liens->Appels,
+              (QStringList{u"Lier %1 %2"_s.arg(G1).arg(X2), u"Delier %1 %2"_s.arg(G1).arg(G2)}));
+    EXPECT_EQ(Cours->VerrouAnnulations, 0);
+    EXPECT_TRUE(Verifier(true).isEmpty());
+}
+
+TEST_F(LiensGaev, UnLienManquantDevientObligatoireEtLeVerrouEstRenduMemeEnCasDeRefus) {
+    Lien(G2, X1, true);
+    Lien(G2, X2, true);
+    Lien(G1, X1, true);
+    EXPECT_TRUE(Verifier(false).contains(
+        u"La partie GAEV G1 n'est pas liée à la partie X2 qui n'apartient pas à la même partition."_s));
+    Liens->Refuser = true;
+    Verifier(true);
+    EXPECT_EQ(Cours->VerrouAnnulations, 0);
+    EXPECT_TRUE(P(G1));
+
+    Liens->Refuser = false;
+    Verifier(true);
+    const uint32_t lien = Base->XiRelationPartiesDeClasse->NumeroRelation(G1, X2);
+    ASSERT_NE(lien, 0u);
+    EXPECT_TRUE(Base->XiRelationPartiesDeClasse->GetExistant(lien).Obligatoire);
+    EXPECT_TRUE(Verifier(false).isEmpty());
 }
 
 } // namespace
