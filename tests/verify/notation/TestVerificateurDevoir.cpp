@@ -1,5 +1,6 @@
 #include "verify/notation/VerificateurDevoir.h"
 #include "verify/notation/VerificateurEvaluation.h"
+#include "verify/notation/VerificateurRelationDevoirService.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "verify/VerificationEssai.h"
@@ -21,6 +22,9 @@
 #include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -250,6 +254,48 @@ TEST_F(Devoirs, UneEvaluationDeSousServiceVaAuServiceDeMatiere) {
     EXPECT_FALSE(test.contains(u"numéro %1"_s.arg(surMatiere)));
     verifier(true);
     EXPECT_EQ(Base->XiEvaluation->GetExistant(surSous).NumeroService, matiere);
+    EXPECT_TRUE(verifier(true).isEmpty());
+}
+
+// The homework and their links, as (number, service) and (number, homework, service).
+std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> Cliche(TBaseViVur &ABase) {
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> v;
+    for (const uint32_t n : ABase.XrEverer->TousLesNumeros())
+        v.emplace_back(n, 0, ABase.XrEverer->GetExistant(n).NumeroService);
+    for (const uint32_t n : ABase.XiRelationDevoirService->TousLesNumeros()) {
+        const TypeRelationDevoirService &r = ABase.XiRelationDevoirService->GetExistant(n);
+        v.emplace_back(n, r.NumeroDevoir, r.NumeroService);
+    }
+    return v;
+}
+
+TEST_F(Devoirs, LeServiceDUneRelationNeChangeQuEnCorrection) {
+    AvecServices();
+    const uint32_t serviceA = Service(A, 0), serviceB = Service(B, 0);
+    const uint32_t suit = Devoir(serviceA), perd = Devoir(serviceA);
+    const uint32_t lienSuit = Relation(suit, serviceB), lienPerd = Relation(perd, serviceB);
+    Note(suit, B, u"DUPONT"_s);
+    Note(perd, B, u"MARTIN"_s);
+    Note(perd, A, u"PETIT"_s);
+    const auto verifier = [&](bool ACorriger) {
+        return VerifierTable<TVerificateurRelationDevoirService>(
+            *Base, Base->XiRelationDevoirService, ACorriger);
+    };
+
+    const auto avant = Cliche(*Base);
+    const QString test = verifier(false);
+    EXPECT_EQ(test.count(u"NumeroService incohérent"_s), 2) << test.toStdString();
+    EXPECT_EQ(Cliche(*Base), avant);
+    EXPECT_TRUE(Services->Appels.isEmpty());
+
+    const QString texte = verifier(true);
+    // Every marked pupil is in 4B: the homework takes the link's service; a pupil of 4A
+    // makes the link the fault, and it goes.
+    EXPECT_EQ(Base->XrEverer->GetNumeroService(suit), serviceB) << texte.toStdString();
+    EXPECT_EQ(Services->Appels, QStringList{u"ModifierService %1"_s.arg(serviceB)});
+    EXPECT_TRUE(Base->XiRelationDevoirService->Existe(lienSuit));
+    EXPECT_FALSE(Base->XiRelationDevoirService->Existe(lienPerd));
+    EXPECT_EQ(Base->XrEverer->GetNumeroService(perd), serviceA);
     EXPECT_TRUE(verifier(true).isEmpty());
 }
 
