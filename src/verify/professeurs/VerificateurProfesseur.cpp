@@ -243,18 +243,15 @@ void TVerificateurUniciteFonctionnelleDeProfesseur::Corriger(
 void TVerificateurCorrespondanceUniqueDeProfesseur::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
                                                            TOptionsVerificationArticle &) {
     AErreur = nullptr;
-    FParEtablissement.clear();
-    FEtablissementsMultiples.Clear();
+    FCorrespondances.Vider();
     TBaseViVur &base = *BaseViVur();
     for (const uint32_t g :
          base.XiRelationProfesseurProfesseurGEP->ProfesseursGEPDuProfesseur(ANumero)) {
         const TypeProfesseurGEP *gep = base.XiProfesseurGEP->Get(g);
         if (!gep) continue;
-        TCardinalDynArray &rangees = FParEtablissement[gep->NumeroEtablissementBase];
-        rangees.append(g);
-        if (rangees.size() > 1) FEtablissementsMultiples.Add(gep->NumeroEtablissementBase);
+        FCorrespondances.Ajouter(g, gep->NumeroEtablissementBase);
     }
-    if (FEtablissementsMultiples.Count() > 0)
+    if (FCorrespondances.EnFaute())
         GenerationErreurStandard(AErreur,
                                  TexteProfesseur(VerificateurProfesseur_RS_Professeur, ANumero) +
                                      TexteVerificateur(VerificateurProfesseur_RS_Correspondances),
@@ -279,16 +276,10 @@ void TVerificateurCorrespondanceUniqueDeProfesseur::Corriger(
         AOptions.SetArret(true);
         return;
     }
-    TypeEnsembleCardinal superflues;
-    for (const uint32_t e : FEtablissementsMultiples) {
-        const TCardinalDynArray &rangees = FParEtablissement.value(e);
-        for (qsizetype k = 1; k < rangees.size(); ++k)
-            superflues.Add(
-                base.XiRelationProfesseurProfesseurGEP->NumeroRelation(ANumero, rangees[k]));
-    }
-    TCardinalDynArray numeros;
-    for (const uint32_t n : superflues) numeros.append(n);
-    service->SupprimerTableau(numeros, OOT_ContinuerSiErreur);
+    TCardinalDynArray relations;
+    for (const uint32_t g : FCorrespondances.Superflues())
+        relations.append(base.XiRelationProfesseurProfesseurGEP->NumeroRelation(ANumero, g));
+    service->SupprimerTableau(relations, OOT_ContinuerSiErreur);
     AErreur = GenerationErreurStandard(
         TexteProfesseur(VerificateurProfesseur_RS_SuppressionCorrespondances, ANumero));
     AOptions.SetReverifier(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "verify/tables/CorrespondancesNationales.h"
 #include "verify/tables/DeclarationsVerifications.h"
 
 #include "calc/analyse/VerificationArticleVuz.h"
@@ -8,10 +9,6 @@
 #include "data/verification/VerificateurTable.h"
 
 #include "school/eleves/GenreAuthentifiant.h"
-
-#include "core/conteneurs/EnsembleCardinal.h"
-
-#include <QMap>
 
 #include <cstdint>
 
@@ -114,7 +111,5 @@ public:
     TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
 
 private:
-    // The national rows linked to the teacher, in link order, by establishment.
-    QMap<uint32_t, TCardinalDynArray> FParEtablissement;
-    TypeEnsembleCardinal FEtablissementsMultiples;
+    TCorrespondancesNationales FCorrespondances;
 };
