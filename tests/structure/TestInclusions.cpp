@@ -32,7 +32,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
                            "viescolaire", "stages", "notation", "cahierdetextes", "conseils",
-                           "professeurs", "commandes"}));
+                           "professeurs", "cours", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
