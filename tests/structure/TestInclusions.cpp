@@ -32,7 +32,8 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     // The verifiers' folders: their services and shared helpers first, then by area.
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
-                           "viescolaire", "stages", "commandes"}));
+                           "viescolaire", "stages", "notation", "cahierdetextes", "conseils",
+                           "professeurs", "cours", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
