@@ -62,6 +62,9 @@
 #include "services/national/ServiceRelationCoursServiceGEP.h"
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
+#include "services/notation/ServiceCoefficientGeneral.h"
+#include "services/notation/ServiceRelationClasseSimulation.h"
+#include "services/notation/ServiceSimulation.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
 #include "services/parametres/ServiceParametresBrevet.h"
@@ -220,7 +223,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceClasse", &Fabriquer<TServiceClasse>, {IServiceClasseVerifie::IID}},
         {2, "TServiceClasseHistorique", &Fabriquer<TServiceClasseHistorique>},
         {2, "TServiceClassePrev"},
-        {2, "TServiceCoefficientGeneral"},
+        {2, "TServiceCoefficientGeneral", &Fabriquer<TServiceCoefficientGeneral>},
         {2, "TServiceCollecteurTaxeApprentissage"},
         {2, "TServiceCommentaireOrientation"},
         {2, "TServiceCommunication"},
@@ -481,7 +484,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClassePrevMEF"},
         {2, "TServiceRelationClasseResponsable", &Fabriquer<TServiceRelationClasseResponsable>},
         {2, "TServiceRelationClasseSessionRencontre"},
-        {2, "TServiceRelationClasseSimulation"},
+        {2, "TServiceRelationClasseSimulation", &Fabriquer<TServiceRelationClasseSimulation>},
         {2, "TServiceRelationConseilCoursMaintenu"},
         {2, "TServiceRelationCoursEtiquette", &Fabriquer<TServiceRelationCoursEtiquette>},
         {2, "TServiceRelationCoursServiceGEP", &Fabriquer<TServiceRelationCoursServiceGEP>},
@@ -593,7 +596,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSessionDeStage"},
         {2, "TServiceSessionDeStageHistorique"},
         {2, "TServiceSessionRencontre"},
-        {2, "TServiceSimulation"},
+        {2, "TServiceSimulation", &Fabriquer<TServiceSimulation>},
         {2, "TServiceSimulationRepartitionEleve"},
         {2, "TServiceSite", &Fabriquer<TServiceSite>},
         {2, "TServiceSituation"},
