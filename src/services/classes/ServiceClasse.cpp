@@ -54,6 +54,14 @@ TAV_RESSOURCE(ServiceVuz_Classe, RS_PartitionEleves, "Elèves")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_IdOndeInvalide,
               "Le format de l'id Onde est invalide. On attend un cardinal < %u.")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_ErreurLogiqueMetier, "Erreur logique metier")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_UnServiceAvecNotes,
+              "Un service de notation avec des notes n'a pas pu être modifié.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ServicesAvecNotes,
+              "%d services de notation avec des notes n'ont pas pu être modifiés.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_UnServiceAvecPositionnements,
+              "Un service de notation avec des positionnements n'a pas pu être modifié.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ServicesAvecPositionnements,
+              "%d services de notation avec des positionnements n'ont pas pu être modifiés.")
 
 namespace {
 
@@ -1003,13 +1011,58 @@ void TServiceClasse::TransfererDEtablissementsVersEtablissement(
         throw EEtapeRefusee(ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NonTransferee));
 }
 void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t>) { NonImplemente(); }
-void TServiceClasse::ModifierPositionnement(uint32_t, TypePositionnement, bool, int32_t &) {
-    NonImplemente();
+void TServiceClasse::ModifierPositionnement(uint32_t ANumeroClasse,
+                                            TypePositionnement APositionnement,
+                                            bool AReinitPositionnementServices,
+                                            int32_t &ANbServNonModif) {
+    ANbServNonModif = 0;
+    TBaseViVur &base = *BaseViVur();
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    TGardeTransaction transaction(base);
+    ModifierArticle(*base.XiClasse, ANumeroClasse,
+                    [&](TypeClasse &C) { C.Positionnement = APositionnement; });
+    if (AReinitPositionnementServices) {
+        const bool sansNotes = APositionnement != POS_Moyenne;
+        TypeEnsembleCardinal candidats;
+        const uint32_t classes[] = {ANumeroClasse};
+        const TypeEnsembleCardinal basculables =
+            base.RequetesClasse->ServicesNotesDeClasses(classes, sansNotes, candidats);
+        if (!basculables.IsEmpty())
+            DonnerService<IServiceService>(base)->ModifierSansNotesTableau(basculables.Items(),
+                                                                           sansNotes);
+        ANbServNonModif = int32_t(candidats.Count() - basculables.Count());
+    }
+    transaction.Valider();
 }
-TPtr<IResultat> TServiceClasse::ModifierPositionnementTableau(std::span<const uint32_t>,
-                                                              TypePositionnement, bool, QString &,
-                                                              TypeOptionOperationTableau) {
-    NonImplemente();
+
+TPtr<IResultat> TServiceClasse::ModifierPositionnementTableau(
+    std::span<const uint32_t> ATableauClasses, TypePositionnement APositionnement,
+    bool AReinitPositionnementServices, QString &AMessageErr, TypeOptionOperationTableau AOption) {
+    AMessageErr.clear();
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(*BaseViVur());
+    int32_t total = 0;
+    TPtr<IResultat> r = SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        int32_t nombre = 0;
+        ModifierPositionnement(N, APositionnement, AReinitPositionnementServices, nombre);
+        total += nombre;
+    });
+    if (transaction) {
+        if (AReinitPositionnementServices && total > 0) {
+            const bool versSansNotes = APositionnement != POS_Moyenne;
+            if (total == 1)
+                AMessageErr = ChargerChaineRessourceTraduite(
+                    versSansNotes ? ServiceVuz_Classe_RS_UnServiceAvecNotes
+                                  : ServiceVuz_Classe_RS_UnServiceAvecPositionnements);
+            else
+                AMessageErr = ChargerChaineRessourceTraduite(
+                                  versSansNotes ? ServiceVuz_Classe_RS_ServicesAvecNotes
+                                                : ServiceVuz_Classe_RS_ServicesAvecPositionnements)
+                                  .replace(QStringLiteral("%d"), QString::number(total));
+        }
+        transaction->Valider();
+    }
+    return r;
 }
 void TServiceClasse::Supprimer(uint32_t, TypesDonneesSuppressionRessources, TypeEnsembleStatut) {
     NonImplemente();

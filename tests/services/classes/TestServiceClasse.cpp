@@ -136,6 +136,13 @@ public:
         Appels.append(u"primaire %1 par %2"_s.arg(AClasses[0]).arg(AProfesseur));
         return nullptr;
     }
+    TPtr<IResultat> ModifierSansNotesTableau(std::span<const uint32_t> AServices,
+                                             bool ASansNotes) override {
+        QStringList services;
+        for (const uint32_t s : AServices) services.append(QString::number(s));
+        Appels.append(u"sans notes %1 : %2"_s.arg(ASansNotes).arg(services.join(u' ')));
+        return nullptr;
+    }
 };
 
 TAV_FAUX_SERVICE(TBaseGroupesDeClasse, IServiceGroupe)
@@ -884,6 +891,48 @@ TEST_F(TEssaiServiceClasse, MaquetteDeBulletinDeCompetences) {
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->EstErreur());
     EXPECT_EQ(Ligne(Classe).NumeroMaquetteBulletinCompetence, competences);
+}
+
+// Towards marking without marks only the services without homework switch; the others are
+// counted, and reported in a message only when one transaction holds the array.
+TEST_F(TEssaiServiceClasse, PositionnementEtServicesDeNotation) {
+    const uint32_t prof = Professeur(u"PROF"_s);
+    const uint32_t libre = Service(Maths, prof, Autre, 0);
+    const uint32_t note = Service(Francais, prof, Autre, 0);
+    Devoir(note, Debut + 1, {});
+    int32_t nonModifies = -1;
+    Classes->ModifierPositionnement(Autre, POS_Echelle, false, nonModifies);
+    EXPECT_EQ(Ligne(Autre).Positionnement, POS_Echelle);
+    EXPECT_EQ(nonModifies, 0);
+    EXPECT_TRUE(Services->Appels.isEmpty());
+    Classes->ModifierPositionnement(Autre, POS_ObjApprentissage, true, nonModifies);
+    EXPECT_EQ(nonModifies, 1);
+    EXPECT_EQ(Services->Appels, QStringList{u"sans notes 1 : %1"_s.arg(libre)});
+
+    const uint32_t autre = Service(Matiere(u"HIST"_s), prof, Autre, 0);
+    Devoir(autre, Debut + 2, {});
+    struct Cas {
+        const char *nom;
+        TypeOptionOperationTableau option;
+        TypePositionnement mode;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"vers l'échelle", OOT_AnnulerSiErreur, POS_Echelle,
+         u"2 services de notation avec des notes n'ont pas pu être modifiés."_s},
+        {"sans transaction", OOT_ContinuerSiErreur, POS_Echelle, QString()},
+        {"vers la moyenne, rien à compter", OOT_AnnulerSiErreur, POS_Moyenne, QString()},
+    };
+    const uint32_t classes[] = {Autre};
+    for (const Cas &c : cas) {
+        QString message = u"ancien"_s;
+        Classes->ModifierPositionnementTableau(classes, c.mode, true, message, c.option);
+        EXPECT_EQ(message, c.message) << c.nom;
+        EXPECT_EQ(Ligne(Autre).Positionnement, c.mode) << c.nom;
+    }
+    EXPECT_EQ(
+        MessageDe([&] { Classes->ModifierPositionnement(Defaut, POS_Echelle, true, nonModifies); }),
+        u"Le traitement n'est pas autorisé sur un article par défaut"_s);
 }
 
 TEST_F(TEssaiServiceClasse, OperationsAVenirNonImplementees) {
