@@ -44,6 +44,8 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
 //   PermanenceSubstitut: adds (True) or removes (False) the study hall over the weeks.
 //   the Seances and Tableau forms: no result object when every element took the change.
 //   FractionnerSubstitutNumero: the new course (0 when it could not be made).
+//   the co-teaching maintenance of a council session: the courses kept; empty while the
+//     co-teaching lock is held, the session then treated at the last release.
 #define TAV_METHODES_IServiceSubstitutDirect(METHODE)                                              \
     METHODE(uint32_t, CreerSubstitutPlace, (ENTREE, uint32_t, ANumeroCoursNormal),                 \
             (ENTREE, TypeDomaine, ADomaineAnnule), (ENTREE, TypeDomaine, ADomaineSubstitue),       \
@@ -156,6 +158,10 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, uint32_t, ANumeroCoursNormalPartieFractionnee))                               \
     METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
             (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
-            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))        \
+    METHODE(void, VerrouillerMaintienDeCoursCoEnseignement)                                        \
+    METHODE(void, DeverrouillerMaintienDeCoursCoEnseignement)                                      \
+    METHODE(TCardinalDynArray, CreerMaintienDeCoursCoEnseignementAnnuleParSession,                 \
+            (ENTREE, uint32_t, ANumeroSessionConseil))
 TAV_INTERFACE_DECRITE(IServiceSubstitutDirect, IInterface, "{489A7991-1228-4542-A0DE-0C84046A8E97}",
                       TAV_METHODES_IServiceSubstitutDirect)

@@ -209,9 +209,16 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRecPrecisionsDroitSur, TAV_CHAMP(Cours), TAV_CH
 TAV_INTERFACE_DECRITE(IServicePrecisionDroit, IInterface, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}",
                       TAV_METHODES_IServicePrecisionDroit)
 
-// The courses a class council keeps.
+// The courses a class council keeps, with the place and duration they had. Creer checks
+// nothing of its own; SupprimerTableau opens no transaction and counts the successes.
 #define TAV_METHODES_IServiceRelationConseilCoursMaintenu(METHODE)                                 \
-    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroConseil),                                       \
+            (ENTREE, uint32_t, ANumeroCoursMaintenu), (ENTREE, uint32_t, AAnciennePlace),          \
+            (ENTREE, uint32_t, AAncienneDuree), (ENTREE, bool, AEstCoEnseignement),                \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationConseilCoursMaintenu))              \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauRelationsConseilCoursMaintenu),                             \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationConseilCoursMaintenu, IInterface,
                       "{627D9A8C-B80D-445B-A0F1-94E02F09483C}",

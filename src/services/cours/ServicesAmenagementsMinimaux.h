@@ -139,6 +139,12 @@ public:
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
         TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
+    // The counter "CoEnseignement" alone; a session without councils keeps nothing, the
+    // others wait for the substitution services.
+    void VerrouillerMaintienDeCoursCoEnseignement() override;
+    void DeverrouillerMaintienDeCoursCoEnseignement() override;
+    TCardinalDynArray
+    CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
 
 protected:
     void DefinirProxies() override;

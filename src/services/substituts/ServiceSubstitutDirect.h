@@ -277,6 +277,19 @@ public:
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
         TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
 
+    // --- the courses kept despite class councils (MaintienCoursConseil.cpp) ---
+    // One more on the counter "CoEnseignement".
+    void VerrouillerMaintienDeCoursCoEnseignement() override;
+    // One less (never below 0); at 0 the sessions asked meanwhile are treated in turn, the
+    // courses they keep not returned. A rollback gives the waiting sessions back with the
+    // count.
+    void DeverrouillerMaintienDeCoursCoEnseignement() override;
+    // The session's co-teaching maintenance made afresh in one transaction: the courses kept
+    // before through co-teaching under its councils go first. While the lock is held the
+    // session only waits (empty answer, nothing opened).
+    TCardinalDynArray
+    CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
+
 protected:
     void DefinirProxies() override;
 

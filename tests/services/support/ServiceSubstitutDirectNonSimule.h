@@ -113,4 +113,13 @@ public:
                                                TypeOptionOperationTableau) override {
         NonSimule("PermanenceSubstitutSeances");
     }
+    void VerrouillerMaintienDeCoursCoEnseignement() override {
+        NonSimule("VerrouillerMaintienDeCoursCoEnseignement");
+    }
+    void DeverrouillerMaintienDeCoursCoEnseignement() override {
+        NonSimule("DeverrouillerMaintienDeCoursCoEnseignement");
+    }
+    TCardinalDynArray CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t) override {
+        NonSimule("CreerMaintienDeCoursCoEnseignementAnnuleParSession");
+    }
 };
