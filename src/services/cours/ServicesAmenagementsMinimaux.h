@@ -145,6 +145,18 @@ public:
     void DeverrouillerMaintienDeCoursCoEnseignement() override;
     TCardinalDynArray
     CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
+    void SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, bool AVerrou) override;
+    TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t> ATableauSubstitut,
+                                           TypeDomaine ADomaine, bool AVerrou,
+                                           TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat>
+    SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, bool AVerrou,
+                                  TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                           uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) override;
 
 protected:
     void DefinirProxies() override;
