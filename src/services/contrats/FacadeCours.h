@@ -162,7 +162,10 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
     METHODE(void, VerrouillerMaintienDeCoursCoEnseignement)                                        \
     METHODE(void, DeverrouillerMaintienDeCoursCoEnseignement)                                      \
     METHODE(TCardinalDynArray, CreerMaintienDeCoursCoEnseignementAnnuleParSession,                 \
-            (ENTREE, uint32_t, ANumeroSessionConseil))                                          \
+            (ENTREE, uint32_t, ANumeroSessionConseil))                                             \
+    METHODE(TCardinalDynArray, CreerMaintienDeCoursAnnuleParConseil,                               \
+            (ENTREE, uint32_t, ANumeroCours), (ENTREE, TypeDomaine, ADomaine),                     \
+            (OUVERT, uint32_t, ASessions), (ENTREE, uint32_t, ADureeMin))                          \
     METHODE(void, SetVerrouSouple, (ENTREE, uint32_t, ANumeroSubstitut),                           \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, AVerrou))                              \
     METHODE(TPtr<IResultat>, SetVerrouSoupleTableau, (OUVERT, uint32_t, ATableauSubstitut),        \

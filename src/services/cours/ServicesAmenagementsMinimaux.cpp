@@ -390,6 +390,11 @@ TServiceSubstitutDirectMinimal::CreerMaintienDeCoursCoEnseignementAnnuleParSessi
     return {};
 }
 
+TCardinalDynArray TServiceSubstitutDirectMinimal::CreerMaintienDeCoursAnnuleParConseil(
+    uint32_t ANumeroCours, TypeDomaine, std::span<const uint32_t>, uint32_t) {
+    NonImplemente("CreerMaintienDeCoursAnnuleParConseil", ANumeroCours);
+}
+
 void TServiceSubstitutDirectMinimal::SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine, bool) {
     NonImplemente("SetVerrouSouple", ANumeroSubstitut);
 }

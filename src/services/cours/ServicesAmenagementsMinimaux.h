@@ -145,6 +145,10 @@ public:
     void DeverrouillerMaintienDeCoursCoEnseignement() override;
     TCardinalDynArray
     CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
+    TCardinalDynArray CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                           TypeDomaine ADomaine,
+                                                           std::span<const uint32_t> ASessions,
+                                                           uint32_t ADureeMin) override;
     void SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, bool AVerrou) override;
     TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t> ATableauSubstitut,
                                            TypeDomaine ADomaine, bool AVerrou,

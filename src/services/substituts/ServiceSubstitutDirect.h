@@ -291,6 +291,14 @@ public:
     // session only waits (empty answer, nothing opened).
     TCardinalDynArray
     CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
+    // Per week of ADomaine, the parts of the course's slot that the councils of ASessions
+    // leave free, each of ADureeMin places at least, become substitutes kept despite the
+    // councils, in one transaction. A week on which the course is not held for another cause
+    // gets nothing; an exceptional substitute's first part moves the course itself.
+    TCardinalDynArray CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                           TypeDomaine ADomaine,
+                                                           std::span<const uint32_t> ASessions,
+                                                           uint32_t ADureeMin) override;
     // --- lists of courses, soft lock (ServiceSubstitutDirectListes.cpp) ---
     // The weeks of ADomaine on which the day of APlace is a public holiday or lies outside the
     // year.

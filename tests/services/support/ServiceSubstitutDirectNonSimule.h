@@ -137,4 +137,9 @@ public:
     TCardinalDynArray CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t) override {
         NonSimule("CreerMaintienDeCoursCoEnseignementAnnuleParSession");
     }
+    TCardinalDynArray CreerMaintienDeCoursAnnuleParConseil(uint32_t, TypeDomaine,
+                                                           std::span<const uint32_t>,
+                                                           uint32_t) override {
+        NonSimule("CreerMaintienDeCoursAnnuleParConseil");
+    }
 };
