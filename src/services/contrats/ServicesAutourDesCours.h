@@ -6,7 +6,10 @@
 #include "verify/contrats/ServiceDisponibilite.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/OperationCours.h"
+#include "school/cours/StatutDEP.h"
+#include "school/cours/StatutMotif.h"
 #include "school/enseignements/RelationCoursServiceGEP.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/professeurs/PrecisionDroit.h"
@@ -141,12 +144,31 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursEtiquette, IInterface,
                       "{2B6E90D4-7A13-4C5F-8E21-F4D83B0A6C57}",
                       TAV_METHODES_IServiceRelationCoursEtiquette)
 
-// The reasons of resource absences.
+// The reasons of resource absences (services/absences). The setters read the row, change one
+// field and write it back; deleting a reason deletes its absences first.
 #define TAV_METHODES_IServiceMotifAbsenceRessource(METHODE)                                        \
+    METHODE(void, CreerSurModele, (VAR, TypeMotifAbsenceRessource, AMotifAbsence),                 \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Creer, (ENTREE, TColor, ACouleurMotif),                                          \
+            (CONST, TypeTableauStatutsMotifs, AStatutMotif), (CONST, QString, ALibelle),           \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierCouleurMotif, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),          \
+            (ENTREE, TColor, ACouleurMotif))                                                       \
+    METHODE(void, ModifierStatutMotifDeGenre, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),    \
+            (ENTREE, TypeGenreRessource, AGenre), (ENTREE, TypeStatutMotif, AStatutMotif))         \
+    METHODE(void, ModifierStatutDEP, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),             \
+            (ENTREE, TypeStatutDEP, AStatutDEP))                                                   \
+    METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),               \
+            (CONST, QString, ALibelle))                                                            \
+    METHODE(void, ModifierEtiquette, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),             \
+            (ENTREE, uint32_t, ANumeroEtiquette))                                                  \
     METHODE(TPtr<IResultat>, ModifierEtiquetteTableau, (OUVERT, uint32_t, ATableauMotifs),         \
-            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, TypeOptionOperationTableau, AOption))   \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource))                     \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauMotifs),                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceMotifAbsenceRessource, IInterface,
-                      "{E4B1C7A2-5D38-4F96-B0A3-7C2E91D6F845}",
+                      "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}",
                       TAV_METHODES_IServiceMotifAbsenceRessource)
 
 // The links of courses to national services (services/national completes them). Creer

@@ -1,7 +1,9 @@
 #include "services/registre/RegistreServicesVuz.h"
 
 #include "services/absences/ServiceInfosDemandeRemplacement.h"
+#include "services/absences/ServiceMotifAbsenceRessource.h"
 #include "services/absences/ServiceRelationAbsenceRessourceProf.h"
+#include "services/absences/ServiceRelationRemplacantMatiere.h"
 #include "services/annulations/ServiceAnnulationCours.h"
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/calendrier/ServiceCalendrier.h"
@@ -401,7 +403,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceModeleTravailAFaire"},
         {2, "TServiceModificationCours", &Fabriquer<TServiceModificationCours>},
         {2, "TServiceMotifAbsenceEleve"},
-        {2, "TServiceMotifAbsenceRessource"},
+        {2, "TServiceMotifAbsenceRessource", &Fabriquer<TServiceMotifAbsenceRessource>},
         {2, "TServiceMotifDeSortie"},
         {2, "TServiceMotifRetard"},
         {2, "TServiceMoyenneEleveSaisie"},
@@ -558,7 +560,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationProgressionProfesseur"},
         {2, "TServiceRelationProjetIndividuelEleveInfoMedicale"},
         {2, "TServiceRelationRelationsMatiereMEF"},
-        {2, "TServiceRelationRemplacantMatiere"},
+        {2, "TServiceRelationRemplacantMatiere", &Fabriquer<TServiceRelationRemplacantMatiere>},
         {2, "TServiceRelationRencontreMatiere"},
         {2, "TServiceRelationRencontreResponsable"},
         {2, "TServiceRelationRessourceEleveVuz", &Fabriquer<TServiceRelationRessourceEleveVuz>},
