@@ -6,10 +6,14 @@
 
 #include "calc/analyse/CoursComplexe.h"
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/verification/VerificationsCours.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/requetes/CoursEssai.h"
 
 #include "data/base/ServicesBase.h"
+#include "data/verification/OptionsVerification.h"
+#include "data/verification/VerificationUnitaire.h"
 
 #include "core/services/Interlocuteur.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -110,6 +114,43 @@ TEST_F(CorrectionCoursDirect, RefusSansTrace) {
     r.NumeroRessource = 999;
     EXPECT_THROW(Service->DoCreerRelationCoursRessource_Corr(r), EExceptionSerialisable);
     EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+}
+
+// The course verifier corrects through this service: of two brothers of one father sharing an
+// identifier, the one checked loses it; a write the service refuses is reported and leaves the
+// course as it was.
+TEST_F(CorrectionCoursDirect, LeVerificateurCorrigeParLeService) {
+    const auto freres = [&](uint32_t APere) {
+        TCardinalDynArray r;
+        for (int i = 0; i < 2; ++i)
+            r.append(CreerCours(*Base, DomainePlein, [&](TypeCours &c) {
+                c.Parente = CoursFils;
+                c.NumeroCoursPere = APere;
+                c.Periode = TypeGenrePeriode::SemaineA;
+                c.IdentifiantCours = 7;
+            }));
+        return r;
+    };
+    const auto verifier = [&](uint32_t ACours) {
+        auto v = Creer<TVerificateurIdentifiantCoursFils>();
+        v->Init(Base.get(), Base->XiCours);
+        const auto options = Creer<TOptionsVerificationArticle>(cVerifCorriger);
+        QString rapport;
+        TVerificationArticles::VerifierLArticleNumero(*v, ACours, *options, rapport);
+        return rapport;
+    };
+    TypeCours pere = Modele(CoursPere);
+    const TCardinalDynArray bons = freres(Service->DoCreerCours_Corr(pere));
+    verifier(bons[0]);
+    // The write gives the course a fresh identifier of its own.
+    EXPECT_NE(Base->XiCours->GetExistant(bons[0]).IdentifiantCours, 7u);
+    EXPECT_TRUE(verifier(bons[1]).isEmpty());
+
+    // Brothers without a father: the write refuses them.
+    const TCardinalDynArray orphelins = freres(0);
+    const QString rapport = verifier(orphelins[0]);
+    EXPECT_FALSE(rapport.isEmpty());
+    EXPECT_EQ(Base->XiCours->GetExistant(orphelins[0]).IdentifiantCours, 7u);
 }
 
 } // namespace
