@@ -46,6 +46,7 @@ public:
         return {rmcKO};
     }
     void SupprimerRessourceEx(uint32_t, TypeGenreRessourceEx, uint32_t) override {}
+    void SupprimerMaintiensDeCoursSousConseil(uint32_t, bool) override {}
 
 private:
     TBaseViVur &FBase;

@@ -413,6 +413,18 @@ public:
         Noter(QStringLiteral("DoCreerRelationCoursRessource_Corr"), AContenu.NumeroCours);
         return FBase.XiRelationCoursRessource->Creer(AContenu);
     }
+    uint32_t DoCreerCours_Corr(TypeCours &) override {
+        TServiceCoursNonSimule::NonSimule("DoCreerCours_Corr");
+    }
+    void DoSupprimerCours_Corr(uint32_t) override {
+        TServiceCoursNonSimule::NonSimule("DoSupprimerCours_Corr");
+    }
+    void DoModifierRelationCoursRessource_Corr(uint32_t, TypeRelationCoursRessource &) override {
+        TServiceCoursNonSimule::NonSimule("DoModifierRelationCoursRessource_Corr");
+    }
+    void DoSupprimerRelationCoursRessource_Corr(uint32_t) override {
+        TServiceCoursNonSimule::NonSimule("DoSupprimerRelationCoursRessource_Corr");
+    }
 
     // --- IServiceEvaluationSubstitut: DiagOccupe, for the resource, at every start place where
     // the course would meet another placed course of one of its resources on weeks that

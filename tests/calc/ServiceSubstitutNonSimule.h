@@ -114,4 +114,7 @@ public:
     void DeverrouillerMaintienDeCoursCoEnseignement() override {
         NonSimule("DeverrouillerMaintienDeCoursCoEnseignement");
     }
+    TCardinalDynArray CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t) override {
+        NonSimule("CreerMaintienDeCoursCoEnseignementAnnuleParSession");
+    }
 };

@@ -42,6 +42,10 @@ struct IServiceConseilDeClasse : IInterface {
     virtual void SupprimerRessourceEx(uint32_t ANumeroConseil,
                                       TypeGenreRessourceEx AGenreRessourceEx,
                                       uint32_t ANumeroRessource) = 0;
+    // The courses kept despite the council go (with their links); with
+    // ASeulementCoEnseignement only those kept through co-teaching.
+    virtual void SupprimerMaintiensDeCoursSousConseil(uint32_t ANumeroConseil,
+                                                      bool ASeulementCoEnseignement) = 0;
 
 protected:
     ~IServiceConseilDeClasse() = default;

@@ -74,7 +74,8 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
 // The week arrangements of courses: substitutes, cancellations, history. The substitute
 // services implement it; the course services and the calculation find it in the base
 // (AccesServiceSubstitut). The co-teaching lock is a counted lock: while it is held, the
-// courses kept for co-teaching are not brought up to date. A room argument of 4294967295 drops the
+// courses kept for co-teaching are not brought up to date (a session asked meanwhile waits
+// for the last release, and the answer is then empty). A room argument of 4294967295 drops the
 // rooms; a resulting course of 0 means none was made.
 #define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \
     METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
@@ -204,7 +205,9 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, VerrouillerMaintienDeCoursCoEnseignement)                                        \
-    METHODE(void, DeverrouillerMaintienDeCoursCoEnseignement)
+    METHODE(void, DeverrouillerMaintienDeCoursCoEnseignement)                                      \
+    METHODE(TCardinalDynArray, CreerMaintienDeCoursCoEnseignementAnnuleParSession,                 \
+            (ENTREE, uint32_t, ANumeroSessionConseil))
 TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
                       TAV_METHODES_IServiceSubstitut)
 

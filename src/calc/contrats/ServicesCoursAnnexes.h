@@ -20,14 +20,21 @@
 // the base by the services that implement them. Each lists the operations called so far;
 // whoever needs another adds it here.
 
-// Course and relation writes of the verifiers' corrections, without the course rules.
+// Course and relation writes of the verifiers' corrections and of the imports, without the
+// course rules: each is one low-level write in a transaction of its own, whatever the write
+// raises passing unchanged with nothing of it left.
 #define TAV_METHODES_IServiceCorrectionCoursDirect(METHODE)                                        \
+    METHODE(uint32_t, DoCreerCours_Corr, (VAR, TypeCours, AContenuCours))                          \
     METHODE(void, DoModifierCours_Corr, (ENTREE, uint32_t, ANumeroCours),                          \
             (VAR, TypeCours, AContenuCours))                                                       \
+    METHODE(void, DoSupprimerCours_Corr, (ENTREE, uint32_t, ANumeroCours))                         \
     METHODE(uint32_t, DoCreerRelationCoursRessource_Corr,                                          \
-            (VAR, TypeRelationCoursRessource, AContenuRelation))
+            (VAR, TypeRelationCoursRessource, AContenuRelation))                                   \
+    METHODE(void, DoModifierRelationCoursRessource_Corr, (ENTREE, uint32_t, ANumeroRelation),      \
+            (VAR, TypeRelationCoursRessource, AContenuRelation))                                   \
+    METHODE(void, DoSupprimerRelationCoursRessource_Corr, (ENTREE, uint32_t, ANumeroRelation))
 TAV_INTERFACE_DECRITE(IServiceCorrectionCoursDirect, IInterface,
-                      "{4D16A8B7-21A7-46D5-8F7D-3D0C7ADD5925}",
+                      "{66B868E9-6D00-44B4-8516-45E2E79E735E}",
                       TAV_METHODES_IServiceCorrectionCoursDirect)
 
 // The resources of courses (relations and their precisions). Refusals of single courses
@@ -65,16 +72,26 @@ TAV_INTERFACE_DECRITE(IServiceRessourceCoursDirect, IInterface,
                       TAV_METHODES_IServiceRessourceCoursDirect)
 
 // The courses of class councils. Placer puts one at APlace of its session's grid (ADuree 0
-// keeps its duration). DepositionnerTableau takes councils off the grid: nil when every one
-// was, else the refusals (a locked council stays unless AForcerSiVerrouile).
+// keeps its duration), or off the grid for an unplaced state at 65535; without AForcer the
+// councils and courses in its way refuse it with EErreurPoseConseilFairePlace. Depositionner,
+// Verrouiller and Deverrouiller change a council only (a locked one is unplaced only with
+// AForcerSiVerrouile) and leave any other course as it is, without error. The array forms
+// answer nil when every element went through, else the refusals by course.
 #define TAV_METHODES_IServiceCoursConseilDeClasse(METHODE)                                         \
-    METHODE(void, Depositionner, (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AForcer))        \
-    METHODE(void, Placer, (ENTREE, uint32_t, ANumeroCours), (ENTREE, TypeEtatCours, AEtat),        \
-            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree), (ENTREE, bool, AForcer))       \
+    METHODE(void, Depositionner, (ENTREE, uint32_t, ANumeroCours),                                 \
+            (ENTREE, bool, AForcerSiVerrouile))                                                    \
     METHODE(TPtr<IResultat>, DepositionnerTableau, (OUVERT, uint32_t, ATableauCours),              \
-            (ENTREE, bool, AForcerSiVerrouile), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, bool, AForcerSiVerrouile), (ENTREE, TypeOptionOperationTableau, AOption))     \
+    METHODE(void, Deverrouiller, (ENTREE, uint32_t, ANumeroCours))                                 \
+    METHODE(TPtr<IResultat>, DeverrouillerTableau, (OUVERT, uint32_t, ATableauCours),              \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Verrouiller, (ENTREE, uint32_t, ANumeroCours))                                   \
+    METHODE(TPtr<IResultat>, VerrouillerTableau, (OUVERT, uint32_t, ATableauCours),                \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Placer, (ENTREE, uint32_t, ANumeroCours), (ENTREE, TypeEtatCours, AEtatConseil), \
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree), (ENTREE, bool, AForcer))
 TAV_INTERFACE_DECRITE(IServiceCoursConseilDeClasse, IInterface,
-                      "{59599289-C1B3-4880-ACDE-586A420248D4}",
+                      "{1EA36FDF-26BA-46FF-A847-B04CE355014E}",
                       TAV_METHODES_IServiceCoursConseilDeClasse)
 
 // The week frequencies of complex courses. AffecterDomainesFrequences stores the year's

@@ -59,6 +59,7 @@ TCompteursVerrouillagesDizudo::CreateInfoRollbackGroupee() {
 
 void TInfosRollbackCompteursDizudo::Rollback(TypeCasSimuRollback AEtaitSimulation) {
     for (const auto &i : FInfos) i->Rollback(AEtaitSimulation);
+    FCible->FNumerosSessionConseil = FNumerosSessionConseil;
 }
 
 void TInfosRollbackCompteursDizudo::Commit() {

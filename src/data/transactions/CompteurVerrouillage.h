@@ -63,8 +63,9 @@ public:
 };
 
 // The school base's three locks and the work they collect while taken. One per base,
-// registered in its object dictionary under its class. The council session numbers are
-// not captured by the rollback informations: a rollback leaves them.
+// registered in its object dictionary under its class. The council session numbers follow
+// the base's levels through the grouped information only (CreateInfoRollbackGroupee), so a
+// treatment that took them and then failed gives them back.
 class TCompteursVerrouillagesDizudo : public TObjetInterfacable {
     TAV_CLASSE(TCompteursVerrouillagesDizudo, TObjetInterfacable)
 public:
@@ -94,10 +95,13 @@ public:
 class TInfosRollbackCompteursDizudo : public TInfosTransactionSupplementaire {
 public:
     explicit TInfosRollbackCompteursDizudo(TCompteursVerrouillagesDizudo &ACompteurs)
-        : FInfos(ACompteurs.CreateInfosRollback()) {}
+        : FInfos(ACompteurs.CreateInfosRollback()), FCible(&ACompteurs),
+          FNumerosSessionConseil(ACompteurs.FNumerosSessionConseil) {}
     void Rollback(TypeCasSimuRollback AEtaitSimulation) override;
     void Commit() override;
 
 private:
     std::array<std::unique_ptr<TInfosTransactionSupplementaire>, 4> FInfos;
+    TCompteursVerrouillagesDizudo *FCible;
+    TypeEnsembleCardinal FNumerosSessionConseil;
 };

@@ -44,6 +44,8 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
 //   PermanenceSubstitut: adds (True) or removes (False) the study hall over the weeks.
 //   the Seances and Tableau forms: no result object when every element took the change.
 //   FractionnerSubstitutNumero: the new course (0 when it could not be made).
+//   the co-teaching maintenance of a council session: the courses kept; empty while the
+//     co-teaching lock is held, the session then treated at the last release.
 #define TAV_METHODES_IServiceSubstitutDirect(METHODE)                                              \
     METHODE(uint32_t, CreerSubstitutPlace, (ENTREE, uint32_t, ANumeroCoursNormal),                 \
             (ENTREE, TypeDomaine, ADomaineAnnule), (ENTREE, TypeDomaine, ADomaineSubstitue),       \
@@ -157,6 +159,13 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
     METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
             (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))        \
+    METHODE(void, VerrouillerMaintienDeCoursCoEnseignement)                                        \
+    METHODE(void, DeverrouillerMaintienDeCoursCoEnseignement)                                      \
+    METHODE(TCardinalDynArray, CreerMaintienDeCoursCoEnseignementAnnuleParSession,                 \
+            (ENTREE, uint32_t, ANumeroSessionConseil))                                             \
+    METHODE(TCardinalDynArray, CreerMaintienDeCoursAnnuleParConseil,                               \
+            (ENTREE, uint32_t, ANumeroCours), (ENTREE, TypeDomaine, ADomaine),                     \
+            (OUVERT, uint32_t, ASessions), (ENTREE, uint32_t, ADureeMin))                          \
     METHODE(void, SetVerrouSouple, (ENTREE, uint32_t, ANumeroSubstitut),                           \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, AVerrou))                              \
     METHODE(TPtr<IResultat>, SetVerrouSoupleTableau, (OUVERT, uint32_t, ATableauSubstitut),        \

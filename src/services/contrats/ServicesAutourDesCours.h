@@ -6,7 +6,10 @@
 #include "verify/contrats/ServiceDisponibilite.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/OperationCours.h"
+#include "school/cours/StatutDEP.h"
+#include "school/cours/StatutMotif.h"
 #include "school/enseignements/RelationCoursServiceGEP.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/professeurs/PrecisionDroit.h"
@@ -141,12 +144,31 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursEtiquette, IInterface,
                       "{2B6E90D4-7A13-4C5F-8E21-F4D83B0A6C57}",
                       TAV_METHODES_IServiceRelationCoursEtiquette)
 
-// The reasons of resource absences.
+// The reasons of resource absences (services/absences). The setters read the row, change one
+// field and write it back; deleting a reason deletes its absences first.
 #define TAV_METHODES_IServiceMotifAbsenceRessource(METHODE)                                        \
+    METHODE(void, CreerSurModele, (VAR, TypeMotifAbsenceRessource, AMotifAbsence),                 \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Creer, (ENTREE, TColor, ACouleurMotif),                                          \
+            (CONST, TypeTableauStatutsMotifs, AStatutMotif), (CONST, QString, ALibelle),           \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierCouleurMotif, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),          \
+            (ENTREE, TColor, ACouleurMotif))                                                       \
+    METHODE(void, ModifierStatutMotifDeGenre, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),    \
+            (ENTREE, TypeGenreRessource, AGenre), (ENTREE, TypeStatutMotif, AStatutMotif))         \
+    METHODE(void, ModifierStatutDEP, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),             \
+            (ENTREE, TypeStatutDEP, AStatutDEP))                                                   \
+    METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),               \
+            (CONST, QString, ALibelle))                                                            \
+    METHODE(void, ModifierEtiquette, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource),             \
+            (ENTREE, uint32_t, ANumeroEtiquette))                                                  \
     METHODE(TPtr<IResultat>, ModifierEtiquetteTableau, (OUVERT, uint32_t, ATableauMotifs),         \
-            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, uint32_t, ANumeroEtiquette), (ENTREE, TypeOptionOperationTableau, AOption))   \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroMotifAbsenceRessource))                     \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauMotifs),                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceMotifAbsenceRessource, IInterface,
-                      "{E4B1C7A2-5D38-4F96-B0A3-7C2E91D6F845}",
+                      "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}",
                       TAV_METHODES_IServiceMotifAbsenceRessource)
 
 // The links of courses to national services (services/national completes them). Creer
@@ -224,9 +246,16 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRecPrecisionsDroitSur, TAV_CHAMP(Cours), TAV_CH
 TAV_INTERFACE_DECRITE(IServicePrecisionDroit, IInterface, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}",
                       TAV_METHODES_IServicePrecisionDroit)
 
-// The courses a class council keeps.
+// The courses a class council keeps, with the place and duration they had. Creer checks
+// nothing of its own; SupprimerTableau opens no transaction and counts the successes.
 #define TAV_METHODES_IServiceRelationConseilCoursMaintenu(METHODE)                                 \
-    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroConseil),                                       \
+            (ENTREE, uint32_t, ANumeroCoursMaintenu), (ENTREE, uint32_t, AAnciennePlace),          \
+            (ENTREE, uint32_t, AAncienneDuree), (ENTREE, bool, AEstCoEnseignement),                \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationConseilCoursMaintenu))              \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauRelationsConseilCoursMaintenu),                             \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationConseilCoursMaintenu, IInterface,
                       "{627D9A8C-B80D-445B-A0F1-94E02F09483C}",

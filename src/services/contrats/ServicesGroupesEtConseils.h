@@ -83,3 +83,14 @@ protected:
 
 // The class councils: IServiceConseilDeClasse, declared where the calculation layer can
 // call it (calc/contrats/ServiceConseilDeClasse.h).
+
+// The council sessions, by what the council-course write calls of them: the courses kept
+// through co-teaching under the session's councils go, with their links, before the session's
+// co-teaching maintenance is made again.
+struct IServiceSessionConseil : IInterface {
+    TAV_GUID("{6C0E2B7A-93D4-4F61-8A25-D17E4B9C0F38}")
+    virtual void SupprimerMaintiensDeCoursCoEnseignementSousSession(uint32_t ANumeroSession) = 0;
+
+protected:
+    ~IServiceSessionConseil() = default;
+};

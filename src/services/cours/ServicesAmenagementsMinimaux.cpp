@@ -6,12 +6,14 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/conseils/ConseilDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/MemoCours.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 
 #include "data/base/ServicesBase.h"
+#include "data/transactions/CompteurVerrouillage.h"
 
 #include "core/socle/ChaineRessource.h"
 
@@ -371,6 +373,28 @@ TServiceSubstitutDirectMinimal::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTa
     const TypeDateEffet &, std::span<const uint32_t>, TypeDomaine, TypeOptionOperationTableau) {
     NonImplemente("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
 }
+
+void TServiceSubstitutDirectMinimal::VerrouillerMaintienDeCoursCoEnseignement() {
+    BaseViVur()->CompteursVerrouillages->FPourMaintienCoursCoEnseignement.IncCompteur(1);
+}
+
+void TServiceSubstitutDirectMinimal::DeverrouillerMaintienDeCoursCoEnseignement() {
+    BaseViVur()->CompteursVerrouillages->FPourMaintienCoursCoEnseignement.IncCompteur(-1);
+}
+
+TCardinalDynArray
+TServiceSubstitutDirectMinimal::CreerMaintienDeCoursCoEnseignementAnnuleParSession(
+    uint32_t ANumeroSessionConseil) {
+    if (BaseViVur()->XiConseilDeClasse->NombreConseilsDeLaSession(ANumeroSessionConseil) > 0)
+        NonImplemente("CreerMaintienDeCoursCoEnseignementAnnuleParSession");
+    return {};
+}
+
+TCardinalDynArray TServiceSubstitutDirectMinimal::CreerMaintienDeCoursAnnuleParConseil(
+    uint32_t ANumeroCours, TypeDomaine, std::span<const uint32_t>, uint32_t) {
+    NonImplemente("CreerMaintienDeCoursAnnuleParConseil", ANumeroCours);
+}
+
 void TServiceSubstitutDirectMinimal::SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine, bool) {
     NonImplemente("SetVerrouSouple", ANumeroSubstitut);
 }

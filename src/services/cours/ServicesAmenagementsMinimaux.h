@@ -139,6 +139,16 @@ public:
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
         TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
+    // The counter "CoEnseignement" alone; a session without councils keeps nothing, the
+    // others wait for the substitution services.
+    void VerrouillerMaintienDeCoursCoEnseignement() override;
+    void DeverrouillerMaintienDeCoursCoEnseignement() override;
+    TCardinalDynArray
+    CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
+    TCardinalDynArray CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                           TypeDomaine ADomaine,
+                                                           std::span<const uint32_t> ASessions,
+                                                           uint32_t ADureeMin) override;
     void SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, bool AVerrou) override;
     TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t> ATableauSubstitut,
                                            TypeDomaine ADomaine, bool AVerrou,

@@ -1,5 +1,9 @@
 #include "services/registre/RegistreServicesVuz.h"
 
+#include "services/absences/ServiceInfosDemandeRemplacement.h"
+#include "services/absences/ServiceMotifAbsenceRessource.h"
+#include "services/absences/ServiceRelationAbsenceRessourceProf.h"
+#include "services/absences/ServiceRelationRemplacantMatiere.h"
 #include "services/annulations/ServiceAnnulationCours.h"
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/calendrier/ServiceCalendrier.h"
@@ -20,11 +24,16 @@
 #include "services/classes/ServiceRelationClasseMEF.h"
 #include "services/classes/ServiceRelationClassePP.h"
 #include "services/classes/ServiceRelationClasseResponsable.h"
+#include "services/conseils/ServiceCoursConseilDeClasse.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
+#include "services/conseils/ServiceIndisponibiliteConseil.h"
+#include "services/conseils/ServiceIndisponibiliteParticipantConseil.h"
+#include "services/conseils/ServiceRelationConseilCoursMaintenu.h"
 #include "services/conseils/ServiceRelationPeriodeNotationClasse.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APICoursNormal.h"
 #include "services/cours/APIHabillageCours.h"
+#include "services/cours/ServiceCorrectionCoursDirect.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
@@ -241,12 +250,18 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCoordonneesMemoire"},
         {2, "TServiceCopieGroupeUtilisateur"},
         {2, "TServiceCopieUtilisateur"},
-        {2, "TServiceCorrectionCoursDirect"},
+        {2,
+         "TServiceCorrectionCoursDirect",
+         &Fabriquer<TServiceCorrectionCoursDirect>,
+         {IServiceCorrectionCoursDirect::IID}},
         {2, "TServiceCorrespondance"},
         {2, "TServiceCorrespondanceLivretScolaire"},
         {2, "TServiceCoupleCompatibiliteEleve", &Fabriquer<TServiceCoupleCompatibiliteEleve>},
         {2, "TServiceCoursComplexe"},
-        {2, "TServiceCoursConseilDeClasse"},
+        {2,
+         "TServiceCoursConseilDeClasse",
+         &Fabriquer<TServiceCoursConseilDeClasse>,
+         {IServiceCoursConseilDeClasse::IID}},
         {2, "TServiceCoursDirect", &Fabriquer<TServiceCoursDirect>},
         {2, "TServiceCoursGenantSession", &Fabriquer<TServiceCoursGenantSession>},
         {2, "TServiceCoursHistoriqueDirect", &Fabriquer<TServiceCoursHistoriqueDirect>},
@@ -332,13 +347,14 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceImportSIDI"},
         {2, "TServiceIncident"},
         {2, "TServiceIndemnite"},
-        {2, "TServiceIndisponibiliteConseil"},
-        {2, "TServiceIndisponibiliteParticipantConseil"},
+        {2, "TServiceIndisponibiliteConseil", &Fabriquer<TServiceIndisponibiliteConseil>},
+        {2, "TServiceIndisponibiliteParticipantConseil",
+         &Fabriquer<TServiceIndisponibiliteParticipantConseil>},
         {2, "TServiceInfoMedicale"},
         {2, "TServiceInformationBase", &Fabriquer<TServiceInformationBase>},
         {2, "TServiceInfosBrevetEleve"},
         {2, "TServiceInfosConnexion", &Fabriquer<TServiceInfosConnexion>},
-        {2, "TServiceInfosDemandeRemplacement"},
+        {2, "TServiceInfosDemandeRemplacement", &Fabriquer<TServiceInfosDemandeRemplacement>},
         {2, "TServiceInfosLivretScolaireEleve"},
         {2, "TServiceInspecteurPedagogique"},
         {2, "TServiceInternetActualite"},
@@ -399,7 +415,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceModeleTravailAFaire"},
         {2, "TServiceModificationCours", &Fabriquer<TServiceModificationCours>},
         {2, "TServiceMotifAbsenceEleve"},
-        {2, "TServiceMotifAbsenceRessource"},
+        {2, "TServiceMotifAbsenceRessource", &Fabriquer<TServiceMotifAbsenceRessource>},
         {2, "TServiceMotifDeSortie"},
         {2, "TServiceMotifRetard"},
         {2, "TServiceMoyenneEleveSaisie"},
@@ -468,7 +484,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRecreation", &Fabriquer<TServiceRecreation>},
         {2, "TServiceRegimeEleve"},
         {2, "TServiceRegroupementPeriode"},
-        {2, "TServiceRelationAbsenceRessourceProf"},
+        {2, "TServiceRelationAbsenceRessourceProf",
+         &Fabriquer<TServiceRelationAbsenceRessourceProf>},
         {2, "TServiceRelationActeMedicalPassageInfirmerie"},
         {2,
          "TServiceRelationAlternancePeriodeCalendrierCalendrier",
@@ -485,7 +502,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClasseResponsable", &Fabriquer<TServiceRelationClasseResponsable>},
         {2, "TServiceRelationClasseSessionRencontre"},
         {2, "TServiceRelationClasseSimulation", &Fabriquer<TServiceRelationClasseSimulation>},
-        {2, "TServiceRelationConseilCoursMaintenu"},
+        {2, "TServiceRelationConseilCoursMaintenu",
+         &Fabriquer<TServiceRelationConseilCoursMaintenu>},
         {2, "TServiceRelationCoursEtiquette", &Fabriquer<TServiceRelationCoursEtiquette>},
         {2, "TServiceRelationCoursServiceGEP", &Fabriquer<TServiceRelationCoursServiceGEP>},
         {2, "TServiceRelationCoursSubstitut", &Fabriquer<TServiceRelationCoursSubstitut>},
@@ -555,7 +573,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationProgressionProfesseur"},
         {2, "TServiceRelationProjetIndividuelEleveInfoMedicale"},
         {2, "TServiceRelationRelationsMatiereMEF"},
-        {2, "TServiceRelationRemplacantMatiere"},
+        {2, "TServiceRelationRemplacantMatiere", &Fabriquer<TServiceRelationRemplacantMatiere>},
         {2, "TServiceRelationRencontreMatiere"},
         {2, "TServiceRelationRencontreResponsable"},
         {2, "TServiceRelationRessourceEleveVuz", &Fabriquer<TServiceRelationRessourceEleveVuz>},

@@ -339,11 +339,18 @@ bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &
 }
 
 void TAPISubstitut::VerrouillerMaintienDeCoursCoEnseignement() {
-    BaseViVur()->CompteursVerrouillages->FPourMaintienCoursCoEnseignement.IncCompteur(1);
+    Direct()->VerrouillerMaintienDeCoursCoEnseignement();
 }
 
 void TAPISubstitut::DeverrouillerMaintienDeCoursCoEnseignement() {
-    BaseViVur()->CompteursVerrouillages->FPourMaintienCoursCoEnseignement.IncCompteur(-1);
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->DeverrouillerMaintienDeCoursCoEnseignement();
+}
+
+TCardinalDynArray
+TAPISubstitut::CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->CreerMaintienDeCoursCoEnseignementAnnuleParSession(ANumeroSessionConseil);
 }
 
 // --- own logic ---

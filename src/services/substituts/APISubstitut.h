@@ -145,6 +145,8 @@ public:
     // The base's counter "CoEnseignement", raised and lowered (never below 0).
     void VerrouillerMaintienDeCoursCoEnseignement() override;
     void DeverrouillerMaintienDeCoursCoEnseignement() override;
+    TCardinalDynArray
+    CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
 
     void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
                           TValeursPlaces &AValPlaces, TDiagnostics *AAvecDiagnostic,

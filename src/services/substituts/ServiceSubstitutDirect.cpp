@@ -1142,7 +1142,8 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
         Refuser(ServiceSubstitutDirect_RS_ReannulationHistoriques);
 
     TypeRoleSubstitut role = ARole;
-    TypeEnsemblesRessources locales;
+    // The resources the caller leaves out go with those found in the way.
+    TypeEnsemblesRessources locales = AExclues;
     TGardeTransaction transaction(OuvrirTransaction());
     TVerrouMajAnnulations verrou(*this);
     if (AEnleverRessourcesGenantes)

@@ -279,6 +279,26 @@ public:
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
         TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
 
+    // --- the courses kept despite class councils (MaintienCoursConseil.cpp) ---
+    // One more on the counter "CoEnseignement".
+    void VerrouillerMaintienDeCoursCoEnseignement() override;
+    // One less (never below 0); at 0 the sessions asked meanwhile are treated in turn, the
+    // courses they keep not returned. A rollback gives the waiting sessions back with the
+    // count.
+    void DeverrouillerMaintienDeCoursCoEnseignement() override;
+    // The session's co-teaching maintenance made afresh in one transaction: the courses kept
+    // before through co-teaching under its councils go first. While the lock is held the
+    // session only waits (empty answer, nothing opened).
+    TCardinalDynArray
+    CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
+    // Per week of ADomaine, the parts of the course's slot that the councils of ASessions
+    // leave free, each of ADureeMin places at least, become substitutes kept despite the
+    // councils, in one transaction. A week on which the course is not held for another cause
+    // gets nothing; an exceptional substitute's first part moves the course itself.
+    TCardinalDynArray CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                           TypeDomaine ADomaine,
+                                                           std::span<const uint32_t> ASessions,
+                                                           uint32_t ADureeMin) override;
     // --- lists of courses, soft lock (ServiceSubstitutDirectListes.cpp) ---
     // The weeks of ADomaine on which the day of APlace is a public holiday or lies outside the
     // year.

@@ -19,7 +19,10 @@
     METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroProfesseur),                        \
             (VAR, TypeProfesseur, AProfesseur), (ENTREE, bool, ATenterDeRestaurer))                \
     /* Deletes the teacher, with no blocking data and no course status forced. */                  \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroProfesseur))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroProfesseur))                                \
+    /* Whether the teacher may be proposed as a substitute. */                                     \
+    METHODE(void, ModifierRemplacantPotentiel, (ENTREE, uint32_t, ANumeroProfesseur),              \
+            (ENTREE, bool, ARemplacantPotentiel))
 TAV_INTERFACE_DECRITE(IServiceProfesseur, IInterface, "{C2805A3F-7E19-4D6B-B04C-5F93E1A8D720}",
                       TAV_METHODES_IServiceProfesseur)
 

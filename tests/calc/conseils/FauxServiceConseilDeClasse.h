@@ -53,6 +53,7 @@ public:
                 relations.append(n);
         if (!relations.isEmpty()) FBase.XiRelationCoursRessource->SupprimerNumeros(relations);
     }
+    void SupprimerMaintiensDeCoursSousConseil(uint32_t, bool) override {}
 
 private:
     TBaseViVur &FBase;

@@ -51,6 +51,17 @@ public:
         return r;
     }
 
+    void Deverrouiller(uint32_t) override {}
+    void Verrouiller(uint32_t) override {}
+    TPtr<IResultat> DeverrouillerTableau(std::span<const uint32_t>,
+                                         TypeOptionOperationTableau) override {
+        return {};
+    }
+    TPtr<IResultat> VerrouillerTableau(std::span<const uint32_t>,
+                                       TypeOptionOperationTableau) override {
+        return {};
+    }
+
 private:
     void Ecrire(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace) {
         TypeCours c = FBase.XiCours->GetExistant(ACours);

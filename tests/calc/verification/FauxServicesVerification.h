@@ -96,6 +96,16 @@ public:
         for (uint32_t c : ATableauCours) Noter(QStringLiteral("Depositionner"), c);
         return {};
     }
+    void Deverrouiller(uint32_t) override {}
+    void Verrouiller(uint32_t) override {}
+    TPtr<IResultat> DeverrouillerTableau(std::span<const uint32_t>,
+                                         TypeOptionOperationTableau) override {
+        return {};
+    }
+    TPtr<IResultat> VerrouillerTableau(std::span<const uint32_t>,
+                                       TypeOptionOperationTableau) override {
+        return {};
+    }
     void AffecterDomainesFrequences(const TypeDateEffet &, const TypeDomaine &ADomaineQz1,
                                     const TypeDomaine &ADomaineQz2, bool,
                                     TCardinalDynArray &ACoursDepositionnes) override {

@@ -81,3 +81,22 @@ TEST(CompteursVerrouillagesDizudo, RollbackParLesInformations) {
     // Freed by its owner, as the base's object dictionary does.
     c->Free();
 }
+
+// The grouped information a base level gets also gives back the council sessions a failed
+// treatment had taken out of the waiting set.
+TEST(CompteursVerrouillagesDizudo, RollbackGroupeRendLesSessions) {
+    const TPtr<TCompteursVerrouillagesDizudo> c = Creer<TCompteursVerrouillagesDizudo>();
+    c->AjouterNumeroSessionConseil(7);
+    c->AjouterNumeroSessionConseil(3);
+    const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>();
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit);
+        const TPtr<ITransactionBase> t = stockage->DebuterTransaction(false);
+        t->AjouterInfosTransactionSupplementaire(c->CreateInfoRollbackGroupee());
+        EXPECT_EQ(c->GetNumerosSessionConseil(), TCardinalDynArray({3, 7}));
+        c->AjouterNumeroSessionConseil(5);
+        commit ? t->Commit() : t->Rollback();
+    }
+    EXPECT_EQ(c->GetNumerosSessionConseil(), TCardinalDynArray({5}));
+    c->Free();
+}

@@ -3,6 +3,8 @@
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+
 #include "school/BaseEcoleEssai.h"
 #include "school/cours/Cours.h"
 #include "school/cours/EtiquetteCours.h"
@@ -44,8 +46,28 @@ public:
         }
         return nullptr;
     }
+    // What the label service never calls.
+    void CreerSurModele(TypeMotifAbsenceRessource &, uint32_t &) override { NonSimule(); }
+    void Creer(TColor, const TypeTableauStatutsMotifs &, const QString &, uint32_t &) override {
+        NonSimule();
+    }
+    void ModifierCouleurMotif(uint32_t, TColor) override { NonSimule(); }
+    void ModifierStatutMotifDeGenre(uint32_t, TypeGenreRessource, TypeStatutMotif) override {
+        NonSimule();
+    }
+    void ModifierStatutDEP(uint32_t, TypeStatutDEP) override { NonSimule(); }
+    void ModifierLibelle(uint32_t, const QString &) override { NonSimule(); }
+    void ModifierEtiquette(uint32_t, uint32_t) override { NonSimule(); }
+    void Supprimer(uint32_t) override { NonSimule(); }
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                     TypeOptionOperationTableau) override {
+        NonSimule();
+    }
 
 protected:
+    [[noreturn]] static void NonSimule() {
+        throw EErreurAnormale(QStringLiteral("non simulé : motif d'absence"));
+    }
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMotifAbsenceRessource::IID));
     }

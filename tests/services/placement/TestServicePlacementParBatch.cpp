@@ -61,6 +61,16 @@ public:
         for (uint32_t c : ATableauCours) Depositionner(c, false);
         return {};
     }
+    void Deverrouiller(uint32_t) override {}
+    void Verrouiller(uint32_t) override {}
+    TPtr<IResultat> DeverrouillerTableau(std::span<const uint32_t>,
+                                         TypeOptionOperationTableau) override {
+        return {};
+    }
+    TPtr<IResultat> VerrouillerTableau(std::span<const uint32_t>,
+                                       TypeOptionOperationTableau) override {
+        return {};
+    }
 
 protected:
     void DefinirProxies() override {

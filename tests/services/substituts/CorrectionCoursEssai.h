@@ -27,6 +27,19 @@ public:
     uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource &ARelation) override {
         return BaseViVur()->XiRelationCoursRessource->Creer(ARelation);
     }
+    uint32_t DoCreerCours_Corr(TypeCours &AContenuCours) override {
+        return BaseViVur()->XiCours->Creer(AContenuCours);
+    }
+    void DoSupprimerCours_Corr(uint32_t ANumeroCours) override {
+        BaseViVur()->XiCours->Supprimer(TCardinalDynArray{ANumeroCours});
+    }
+    void DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
+                                               TypeRelationCoursRessource &ARelation) override {
+        BaseViVur()->XiRelationCoursRessource->Modifier(ANumeroRelation, ARelation);
+    }
+    void DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) override {
+        BaseViVur()->XiRelationCoursRessource->Supprimer(TCardinalDynArray{ANumeroRelation});
+    }
 
 protected:
     void DefinirProxies() override {

@@ -128,4 +128,18 @@ public:
                                                TypeOptionOperationTableau) override {
         NonSimule("PermanenceSubstitutSeances");
     }
+    void VerrouillerMaintienDeCoursCoEnseignement() override {
+        NonSimule("VerrouillerMaintienDeCoursCoEnseignement");
+    }
+    void DeverrouillerMaintienDeCoursCoEnseignement() override {
+        NonSimule("DeverrouillerMaintienDeCoursCoEnseignement");
+    }
+    TCardinalDynArray CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t) override {
+        NonSimule("CreerMaintienDeCoursCoEnseignementAnnuleParSession");
+    }
+    TCardinalDynArray CreerMaintienDeCoursAnnuleParConseil(uint32_t, TypeDomaine,
+                                                           std::span<const uint32_t>,
+                                                           uint32_t) override {
+        NonSimule("CreerMaintienDeCoursAnnuleParConseil");
+    }
 };

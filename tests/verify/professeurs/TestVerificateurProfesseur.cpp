@@ -39,6 +39,9 @@ public:
         Appels.append(u"Supprimer"_s);
         FBase.XiProfesseur->SupprimerNumeros(TCardinalDynArray{AProfesseur});
     }
+    void ModifierRemplacantPotentiel(uint32_t, bool) override {
+        Appels.append(u"RemplacantPotentiel"_s);
+    }
     void SupprimerTableau(const TCardinalDynArray &ANumeros, TypeOptionOperationTableau) override {
         Appels.append(u"SupprimerTableau %1"_s.arg(ANumeros.size()));
         FBase.XiRelationProfesseurProfesseurGEP->SupprimerNumeros(ANumeros);
