@@ -1,5 +1,6 @@
-// An InfoBase document read with its parameters, generic containers and the subject and
-// discipline containers, written, read again
+// An InfoBase document read with its parameters, generic containers, the subject and
+// discipline containers, the courses with their children and availabilities and the
+// placements, written, read again
 // and written again: a refused document is a normal outcome; an accepted one must go
 // through again unchanged and compare equal, then go into a fresh in-memory base, which the
 // base's services may refuse, but then leave no new base current.
@@ -7,7 +8,10 @@
 #include "core/CibleFuzz.h"
 
 #include "services/infobase/AttributsInfoBase.h"
+#include "services/infobase/ConteneurCours.h"
+#include "services/infobase/ConteneurDispo.h"
 #include "services/infobase/ConteneurMatiere.h"
+#include "services/infobase/ContraitesPlacements.h"
 #include "services/infobase/CorrespondanceAbstraite.h"
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
@@ -54,7 +58,12 @@ std::unique_ptr<TCorrespondanceBaseXML> Correspondance(TInfoBaseXML &AInfo) {
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurFuzz<false>>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurDiscipline>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurMatiereTav>()));
-    auto c = std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources());
+    auto cours = std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurCoursTav>());
+    cours->AjouteConteneur(ClasseConteneur<TConteneurDispoTav>());
+    g.push_back(std::move(cours));
+    TLiensRessources liens;
+    liens.push_back(std::make_unique<TContraitesPlacements>());
+    auto c = std::make_unique<TCorrespondanceBaseXML>(std::move(g), std::move(liens));
     c->SetInfoBase(&AInfo);
     return c;
 }
@@ -197,7 +206,44 @@ QList<QByteArray> Graines() {
         m->setAttribute(QStringLiteral("matiereincomp"), QStringLiteral("1..2,7"));
         racine->appendChild(m);
     }
-    return {vide, d->saveToBytes(QStringLiteral("UTF-8"), false)};
+    const QByteArray ressources = d->saveToBytes(QStringLiteral("UTF-8"), false);
+    TPtr<IElementXml> cours = d->createElement(QStringLiteral("Cours"));
+    for (const auto &[nom, valeur] : {std::pair{"id", "1"},
+                                      {"matiere", "2"},
+                                      {"duree", "2"},
+                                      {"domaine", "[1..30]"},
+                                      {"domainecours", "[1..4]"},
+                                      {"ponderation", "3"},
+                                      {"semaines", "Q"},
+                                      {"choixsemaines", "S1"},
+                                      {"placement", "ver"},
+                                      {"volatile", "true"}})
+        cours->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+    for (const auto &[ref, domaine] : {std::pair{"1", "[1..10]"}, {"2", ""}}) {
+        TPtr<IElementXml> r = d->createElement(QStringLiteral("Classe"));
+        r->setAttribute(QStringLiteral("ref"), QString::fromLatin1(ref));
+        if (*domaine) r->setAttribute(QStringLiteral("domaine"), QString::fromLatin1(domaine));
+        cours->appendChild(r);
+    }
+    TPtr<IElementXml> fils = d->createElement(QStringLiteral("Cours"));
+    fils->setAttribute(QStringLiteral("id"), QStringLiteral("2"));
+    fils->setAttribute(QStringLiteral("place"), QStringLiteral("1"));
+    cours->appendChild(fils);
+    TPtr<IElementXml> indispo = d->createElement(QStringLiteral("Indispo"));
+    indispo->setAttribute(QStringLiteral("jour"), QStringLiteral("0,2"));
+    indispo->setAttribute(QStringLiteral("places"), QStringLiteral("0..3"));
+    cours->appendChild(indispo);
+    racine->appendChild(cours);
+    TPtr<IElementXml> place = d->createElement(QStringLiteral("PlaceCours"));
+    for (const auto &[nom, valeur] : {std::pair{"ref", "1"},
+                                      {"jour", "1"},
+                                      {"place", "4"},
+                                      {"periode", "AB"},
+                                      {"domaine", "[1..30]"},
+                                      {"verrouille", "true"}})
+        place->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+    racine->appendChild(place);
+    return {vide, ressources, d->saveToBytes(QStringLiteral("UTF-8"), false)};
 }
 
 } // namespace
