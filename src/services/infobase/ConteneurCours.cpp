@@ -26,6 +26,7 @@
 #include "core/socle/Format.h"
 #include "core/xml/XMLUtils.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -81,7 +82,7 @@ void VerifierRefus(const TypeRefus &ARefus, uint32_t ACours, const QString &AOpe
 void VerifierRefus(const TypeRefusMultiple &ARefus, uint32_t ACours, const QString &AOperation) {
     for (const TypeRefusIndices &r : ARefus)
         if (r.CodeRefus != CODE_REFUS_OK && !r.IndicesRefuses.isEmpty())
-            LeverRefus(ACours, AOperation);
+            LeverRefus(ACours, AOperation + u" ("_s + QString::number(int(r.CodeRefus)) + u')');
 }
 
 } // namespace
@@ -226,8 +227,8 @@ void TConteneurCours::LectureXML(const TPtr<IElementXml> &AElement) {
         LectureEcritureCardinal(false, u"ponderation"_s, e, ponderation, 0, false);
         AjouterRessource(g, numero, domaine, alternance, ponderation, matiere, 0, 0);
     }
-    // A child course gets its resources from its father; a top-level one is created with
-    // its first resource, and cannot be without one.
+    // A child course may have no resource; a top-level one is created with its first
+    // resource, or, a father, from its children's: without either it cannot be created.
     const TPtr<INoeudXml> parent = AElement->parentNode();
     const bool fils = parent && parent->nodeName() == NomNoeudXML();
     // Children are one level deep: a grandchild would be read by nobody.
@@ -236,7 +237,11 @@ void TConteneurCours::LectureXML(const TPtr<IElementXml> &AElement) {
             if (e->nodeName() == NomNoeudXML())
                 LeverDocumentInvalide(Format(
                     ChargerChaineRessourceTraduite(ConteneurCours_RS_PetitFils), LigneDuNoeud(e)));
-    if (!fils && FTabRess.isEmpty())
+    const QList<TPtr<IElementXml>> enfants = ElementsFils(AElement);
+    const bool pere = std::any_of(enfants.begin(), enfants.end(), [](const TPtr<IElementXml> &E) {
+        return E->nodeName() == u"Cours";
+    });
+    if (!fils && !pere && FTabRess.isEmpty())
         LeverDocumentInvalide(
             Format(ChargerChaineRessourceTraduite(ConteneurCours_RS_SansRessource),
                    LigneDuNoeud(AElement)));
@@ -356,30 +361,42 @@ void TConteneurCoursTav::LectureBase(TBaseXi &ABase, uint32_t ANumero) {
         Correspondant()->FilsRessource(NomNoeudXML(), FNum, f);
 }
 
+uint32_t TConteneurCoursTav::CreerCoursSimple(TBaseViVur &ABase,
+                                              std::span<const uint32_t> ARessources,
+                                              TypeGenreRessource AGenre) {
+    const auto *infos = dynamic_cast<const TInfoBaseXMLTav *>(FInfoBase);
+    const TCardinalDynArray crees = AccesServiceCours(ABase)->CreerCoursSimples(
+        1, GenrePeriode(FPeriode), FDomaine, FDuree, NumeroEcritDansBase(u"Matiere"_s, FMatiere, 0),
+        ARessources, AGenre, infos ? infos->GetNumeroCalendrier(FNumeroCalendrier) : 0,
+        ARessources.empty(), 0, {});
+    return crees.isEmpty() ? 0 : crees.first();
+}
+
 uint32_t TConteneurCoursTav::EcritureBase(TBaseXi &ABase, uint32_t APere, const QString &) {
     TBaseViVur &b = BaseEcoleConteneur(ABase);
     const TPtr<IServiceCours> s = AccesServiceCours(b);
     const TypeDateEffet date = TypeDateEffet::MakeAnnuelAction;
     FRes = 0;
     qsizetype premier = 1;
+    const TypeEnsembleCardinal fils =
+        APere != 0 ? TypeEnsembleCardinal() : Correspondant()->ListeFils(NomNoeudXML(), FNum);
     if (APere != 0) {
         const uint32_t pere = NumeroEcritDansBase(NomNoeudXML(), APere, 0);
         FRes = s->CreerFils(date, pere, GenrePeriode(FPeriode), uint32_t(std::max(FPlace, 0)),
                             FDuree, NumeroEcritDansBase(u"Matiere"_s, FMatiere, 0),
                             NumeroEcritDansBase(u"Alternance"_s, FAlternance, 0), FPonderation,
                             DomainePlein);
+    } else if (fils.Count() > 0) {
+        // A father is made empty: its children's resources reach it as they are given to
+        // them, and a class or part it held itself could not be given to a child any more.
+        FRes = CreerCoursSimple(b, {}, TypeGenreRessource::Classe);
     } else {
         if (FTabRess.isEmpty())
             LeverDocumentInvalide(Format(
                 ChargerChaineRessourceTraduite(ConteneurCours_RS_SansRessourceId), int64_t(FNum)));
         const TypeRessourceCours &r = FTabRess[IndiceRessourceOrdonnee(1)];
         const uint32_t un[] = {NumeroEcritDansBase(r.Genre, r.Numero, 0)};
-        const auto *infos = dynamic_cast<const TInfoBaseXMLTav *>(FInfoBase);
-        const TCardinalDynArray crees = s->CreerCoursSimples(
-            1, GenrePeriode(FPeriode), FDomaine, FDuree,
-            NumeroEcritDansBase(u"Matiere"_s, FMatiere, 0), un, GenreRessourceDepuisNom(r.Genre),
-            infos ? infos->GetNumeroCalendrier(FNumeroCalendrier) : 0, false, 0, {});
-        FRes = crees.isEmpty() ? 0 : crees.first();
+        FRes = CreerCoursSimple(b, un, GenreRessourceDepuisNom(r.Genre));
         premier = 2;
     }
     if (FRes == 0) LeverRefus(FNum, u"la création"_s);
@@ -390,8 +407,18 @@ uint32_t TConteneurCoursTav::EcritureBase(TBaseXi &ABase, uint32_t APere, const 
             u"le site"_s);
     VerifierRefus(s->ModifierChoixSemaine(FRes, TexteVersChoixSemaine(FChoixSemaine), FDomaine),
                   FNum, u"le choix de semaine"_s);
+    // A father holds its children's resources through them.
+    const auto parUnFils = [&](const TypeRessourceCours &R) {
+        for (const uint32_t f : fils.GetItems())
+            if (const auto *k = dynamic_cast<TConteneurCours *>(
+                    Correspondant()->GetConteneur(NomNoeudXML(), f)))
+                for (const TypeRessourceCours &a : k->FTabRess)
+                    if (a.Genre == R.Genre && a.Numero == R.Numero) return true;
+        return false;
+    };
     for (qsizetype p = premier; p <= FTabRess.size(); ++p) {
         const TypeRessourceCours &r = FTabRess[IndiceRessourceOrdonnee(p)];
+        if (parUnFils(r)) continue;
         const uint32_t une[] = {NumeroEcritDansBase(r.Genre, r.Numero, 0)};
         const TypeGenreRessource genre = GenreRessourceDepuisNom(r.Genre);
         const QString quoi = u"la ressource "_s + r.Genre + u' ' + QString::number(r.Numero);

@@ -8,12 +8,15 @@
 
 #include "services/infobase/CorrespondanceAbstraite.h"
 
+#include "school/types/GenreRessource.h"
+
 #include "core/conteneurs/Domaine.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 enum TypePlacementAbs : uint8_t { Abs_NonPlace, Abs_Place, Abs_Verouille };
 enum TypeVariabiliteAbs : uint8_t {
@@ -58,8 +61,8 @@ public:
                           uint32_t ANumeroBase, uint32_t ANumeroRelation);
     // The position in FTabRess of the resource of rank ARang (1 ..) in the written order.
     qsizetype IndiceRessourceOrdonnee(qsizetype ARang) const;
-    // A top-level course without any resource cannot be created, and a week choice other
-    // than "S1", "S2" or none means nothing: both are refused with the element's line.
+    // A top-level course without any resource or child course cannot be created, and a week
+    // choice other than "S1", "S2" or none means nothing: both are refused with the line.
     uint32_t LectureEcritureXML(bool AEcriture, const TPtr<IElementXml> &AElement) override;
     // Subject, duration, weeks, calendar, child place, weighting, alternance, then each own
     // resource the other lacks; the other fields are not compared.
@@ -103,6 +106,8 @@ private:
 
 // The course of a school base. Resources of types the correspondence does not carry (pupils,
 // staff, and teachers and rooms until their containers exist) translate to 0 and are left out.
+class TBaseViVur;
+
 class TConteneurCoursTav : public TConteneurCours {
 public:
     using TConteneurCours::TConteneurCours;
@@ -114,10 +119,17 @@ public:
     // fortnight ("A" and "B" read as "Q").
     void LectureBase(TBaseXi &ABase, uint32_t ANumero) override;
     // A child under its father's new number at its place; a top-level course created with
-    // its first resource in the written order, the others added after. A refusal of the
+    // its first resource in the written order, the others added after; a father created
+    // empty, the resources its children carry reaching it through them. A refusal of the
     // course services ends the writing (EInfoBaseInvalide naming the course).
     uint32_t EcritureBase(TBaseXi &ABase, uint32_t APere, const QString &APrefixe) override;
     void EcritureRelationsBase(TBaseXi &ABase, const QString &APrefixe) override;
     void SupprimerBase(TBaseXi &ABase) override;
     TypeDomaine DomaineEvalCours(TBaseXi &ABase) override;
+
+private:
+    // One course of the container's weeks, duration, subject and calendar with the resources
+    // given (none allowed when none is given); 0 when the service made none.
+    uint32_t CreerCoursSimple(TBaseViVur &ABase, std::span<const uint32_t> ARessources,
+                              TypeGenreRessource AGenre);
 };
