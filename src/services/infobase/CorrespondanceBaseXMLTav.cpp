@@ -6,6 +6,7 @@
 #include "services/infobase/ConteneurGroupe.h"
 #include "services/infobase/ConteneurMatiere.h"
 #include "services/infobase/ConteneurPartieDivision.h"
+#include "services/infobase/ContraintesMatieres.h"
 #include "services/infobase/ContraitesPlacements.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
@@ -46,6 +47,8 @@ TGenerateursConteneurs GenerateursTav(TypeOptionsCorrespondanceTav AOptions) {
 
 TLiensRessources LiensTav(TypeOptionsCorrespondanceTav AOptions) {
     TLiensRessources l;
+    if (AOptions & InfoContraintesMatieres)
+        l.push_back(std::make_unique<InfoBase::TContraintesMatieres>());
     if (AOptions & InfoPlacements) l.push_back(std::make_unique<TContraitesPlacements>());
     return l;
 }

@@ -8,8 +8,9 @@
 // 128 placements, 256 diagnostics, 512 availabilities, 1024 teachers' names rotated (with 4).
 // Courses, subjects and disciplines are always carried. Types are created, and so written in
 // a document, in the order: "Professeur", "Classe", "PartieDivision", "Partition", "Groupe",
-// "Salle", "GroupeSalle", "Cours", "Matiere", "Discipline". The teachers, rooms, diagnostics
-// and subject constraints have no containers yet: their bits add nothing.
+// "Salle", "GroupeSalle", "Cours", "Matiere", "Discipline"; the links after them: subject
+// constraints, placements. The teachers, rooms and diagnostics have no containers yet: their
+// bits add nothing.
 
 #include "services/infobase/CorrespondanceAbstraite.h"
 

@@ -23,6 +23,16 @@ std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceCours(TInfoBaseXML &AInfos
                                                             TLiensRessources ALiens = {});
 TConteneurCours &ConteneurCoursEssai(TCorrespondanceBaseXML &ACorrespondance, uint32_t AId);
 
+// The links of a correspondence of one link L, and that link.
+template <class L> TLiensRessources LienSeulEssai() {
+    TLiensRessources l;
+    l.push_back(std::make_unique<L>());
+    return l;
+}
+template <class L> L &LienEssai(TCorrespondanceBaseXML &ACorrespondance) {
+    return dynamic_cast<L &>(*ACorrespondance.Liens().front());
+}
+
 // A document of the grid given (places per day, days per cycle) and of AElements, read and
 // built into a new base of the factory.
 struct TDocumentVersNouvelleBase : ::testing::Test {

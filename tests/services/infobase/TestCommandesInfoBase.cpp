@@ -22,7 +22,8 @@
 using namespace Qt::StringLiterals;
 
 // The option word chooses the types in their document order, the availabilities of classes
-// and courses and the placements link; a bit whose condition is missing adds nothing.
+// and courses and the subject-constraint and placement links; a bit whose condition is
+// missing adds nothing.
 TEST(CorrespondanceBaseXMLTav, MotDOptions) {
     const QStringList toujours = {u"Cours"_s, u"Matiere"_s, u"Discipline"_s};
     const QStringList classes = {u"Classe"_s, u"PartieDivision"_s, u"Partition"_s, u"Groupe"_s};
@@ -38,7 +39,8 @@ TEST(CorrespondanceBaseXMLTav, MotDOptions) {
         {InfoClasses, QStringList{u"Classe"_s} + toujours, 0, 0},
         {InfoClasses | InfoGroupes, classes + toujours, 0, 0},
         {InfoPlacements | InfoDisponibilite, toujours, 1, 1},
-        {OptionsLectureNormale, classes + toujours, 1, 1},
+        {InfoContraintesMatieres, toujours, 1, 0},
+        {OptionsLectureNormale, classes + toujours, 2, 1},
     };
     for (const Cas &c : cas) {
         TCorrespondanceBaseXMLTav k(c.Options);

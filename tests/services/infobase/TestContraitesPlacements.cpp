@@ -17,16 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TLiensRessources LienPlacements() {
-    TLiensRessources l;
-    l.push_back(std::make_unique<TContraitesPlacements>());
-    return l;
-}
-
-TContraitesPlacements &Placements(TCorrespondanceBaseXML &ACorrespondance) {
-    return dynamic_cast<TContraitesPlacements &>(*ACorrespondance.Liens().front());
-}
-
 // Two classes, a course of one place, a course of two places with a child of one place.
 const QString EcolePlacee = u"<Matiere id=\"1\" nom=\"MA\" libelle=\"MA\" couleur=\"0\"/>"
                             u"<Classe id=\"1\" nom=\"6A\"/><Classe id=\"2\" nom=\"6B\"/>"
@@ -38,7 +28,7 @@ struct TPlacements : TDocumentVersNouvelleBase {
     std::unique_ptr<TLu> Creer(const QString &APlacements) {
         return Lire(
             (u"<InfoTAV>"_s + InfoBase(6) + EcolePlacee + APlacements + u"</InfoTAV>"_s).toUtf8(),
-            true, LienPlacements);
+            true, LienSeulEssai<TContraitesPlacements>);
     }
 };
 
@@ -63,9 +53,9 @@ TEST_F(TPlacements, RejouesDansUneNouvelleBase) {
     EXPECT_EQ(fils.Place, 1u);
 
     TInfoBaseXMLTav infos(::Creer<TOutilDuree>());
-    auto relu = CorrespondanceCours(infos, false, LienPlacements());
+    auto relu = CorrespondanceCours(infos, false, LienSeulEssai<TContraitesPlacements>());
     relu->AjouterElements(b, u"Cours"_s, {un.Ident, deux.Ident, fils.Ident});
-    const QList<TypePlacementAbstrait> &lus = Placements(*relu).FPlacements;
+    const QList<TypePlacementAbstrait> &lus = LienEssai<TContraitesPlacements>(*relu).FPlacements;
     ASSERT_EQ(lus.size(), 2) << "a child course has no placement of its own";
     EXPECT_EQ(lus[0].Jour, 2);
     EXPECT_EQ(lus[0].Place, 1u);
@@ -81,14 +71,14 @@ TEST_F(TPlacements, RejouesDansUneNouvelleBase) {
 
     // Compared with the document it was built from, the top-level placements found again
     // (a child's relative place is not read from a base, so it is left out of the document).
-    Placements(*lu->Correspondance).FPlacements.removeLast();
+    LienEssai<TContraitesPlacements>(*lu->Correspondance).FPlacements.removeLast();
     TInfoBaseXMLTav autres(::Creer<TOutilDuree>());
-    auto comparee = CorrespondanceCours(autres, false, LienPlacements());
+    auto comparee = CorrespondanceCours(autres, false, LienSeulEssai<TContraitesPlacements>());
     for (const TypeErreurAbs &e : comparee->ComparerCorrespondance(*lu->Correspondance, b))
         ADD_FAILURE() << e.Genre.toStdString() << " " << e.Erreur.toStdString();
-    Placements(*lu->Correspondance).FPlacements[0].Jour = 3;
+    LienEssai<TContraitesPlacements>(*lu->Correspondance).FPlacements[0].Jour = 3;
     TInfoBaseXMLTav encore(::Creer<TOutilDuree>());
-    EXPECT_EQ(CorrespondanceCours(encore, false, LienPlacements())
+    EXPECT_EQ(CorrespondanceCours(encore, false, LienSeulEssai<TContraitesPlacements>())
                   ->ComparerCorrespondance(*lu->Correspondance, b)
                   .size(),
               1)
@@ -132,8 +122,8 @@ TEST_F(TPlacements, PlacementsRefuses) {
 // their order and leaves out none.
 TEST(ContraitesPlacements, OrdreEtSelection) {
     TInfoBaseXML infos;
-    auto c = CorrespondanceCours(infos, false, LienPlacements());
-    TContraitesPlacements &l = Placements(*c);
+    auto c = CorrespondanceCours(infos, false, LienSeulEssai<TContraitesPlacements>());
+    TContraitesPlacements &l = LienEssai<TContraitesPlacements>(*c);
     for (uint32_t k = 1; k <= 8; ++k) {
         c->CreerRessource(u"Cours"_s);
         l.FPlacements.append(TypePlacementAbstrait{k, int32_t(k % 3) - 1, k, {}, {}, false, 0});

@@ -1,6 +1,6 @@
 // An InfoBase document read with its parameters, generic containers, the subject and
-// discipline containers, the courses with their children and availabilities and the
-// placements, written, read again
+// discipline containers, the courses with their children and availabilities, the subject
+// constraints and the placements, written, read again
 // and written again: a refused document is a normal outcome; an accepted one must go
 // through again unchanged and compare equal, then go into a fresh in-memory base, which the
 // base's services may refuse, but then leave no new base current.
@@ -11,6 +11,7 @@
 #include "services/infobase/ConteneurCours.h"
 #include "services/infobase/ConteneurDispo.h"
 #include "services/infobase/ConteneurMatiere.h"
+#include "services/infobase/ContraintesMatieres.h"
 #include "services/infobase/ContraitesPlacements.h"
 #include "services/infobase/CorrespondanceAbstraite.h"
 #include "services/infobase/ErreursInfoBase.h"
@@ -62,6 +63,7 @@ std::unique_ptr<TCorrespondanceBaseXML> Correspondance(TInfoBaseXML &AInfo) {
     cours->AjouteConteneur(ClasseConteneur<TConteneurDispoTav>());
     g.push_back(std::move(cours));
     TLiensRessources liens;
+    liens.push_back(std::make_unique<InfoBase::TContraintesMatieres>());
     liens.push_back(std::make_unique<TContraitesPlacements>());
     auto c = std::make_unique<TCorrespondanceBaseXML>(std::move(g), std::move(liens));
     c->SetInfoBase(&AInfo);
@@ -243,6 +245,17 @@ QList<QByteArray> Graines() {
                                       {"verrouille", "true"}})
         place->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
     racine->appendChild(place);
+    for (const auto &[genre, attributs] :
+         {std::pair{"MemeJournee",
+                    std::initializer_list<std::pair<const char *, const char *>>{
+                        {"cliquematieres", "1,2"}, {"classes", "0,1"}}},
+          {"SuccessionInterdite", {{"classes", "1"}, {"matiere1", "2"}, {"matiere2", "1"}}},
+          {"MaxHJournee", {{"listematieres", "2"}, {"classes", "2"}, {"maxheures", "3"}}}}) {
+        TPtr<IElementXml> c = d->createElement(QString::fromLatin1(genre));
+        for (const auto &[nom, valeur] : attributs)
+            c->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+        racine->appendChild(c);
+    }
     return {vide, ressources, d->saveToBytes(QStringLiteral("UTF-8"), false)};
 }
 
