@@ -6,9 +6,7 @@
 #include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
 
-#include "calc/analyse/SelectionDomaine.h"
 #include "calc/pilotage/LancerCalcul.h"
-#include "calc/pilotage/VuzCachesCalcul.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
@@ -164,7 +162,10 @@ bool ComparerXMLEtBase(QIODevice &AEntree, const QString &ANomFichier,
     std::unique_ptr<TCorrespondanceBaseXML> s = AGenerateur.GenererParOptions(AOptions);
     std::unique_ptr<TInfoBaseXMLTav> lus = AGenerateur.GenererInfoBase();
     s->SetInfoBase(lus.get());
-    std::unique_ptr<TCorrespondanceBaseXML> d = AGenerateur.GenererEcritureNormale();
+    // The document's side carries the diagnostics when they are compared: without them, the
+    // comparison of a course's secondary containers could never be equal.
+    std::unique_ptr<TCorrespondanceBaseXML> d =
+        AGenerateur.GenererParOptions(OptionsEcritureNormale | (AOptions & InfoDiagnostiques));
     std::unique_ptr<TInfoBaseXMLTav> document = AGenerateur.GenererInfoBase();
     d->SetInfoBase(document.get());
     const TDocumentLu entree = Charger(AEntree);
@@ -252,11 +253,8 @@ bool ExporterCoursDeBaseXML(const QString &ANomFichier, QIODevice &ASortie,
 bool PlacerDocumentEtEcrirePlacements(QIODevice &AEntree, QIODevice &ASortie,
                                       TGenerateurCorrespondanceTav &AGenerateur) {
     if (!CreerBaseDepuisXML(AEntree, QString(), AGenerateur)) return false;
+    // The new base is ready to calculate, as the end of a base read leaves it.
     TBaseViVur &base = *AGenerateur.BaseCreee();
-    // As the end of a base read: the courses' indicators, the calculation caches, the year.
-    base.RecalculerIndicateursCours();
-    OuvrirCalculSurBase(base);
-    TSelectionDomaine::DeBase(base).Reinitialiser();
     // The document's courses are the ones to place: the driver places the extracted ones.
     base.XiCours->SetEstExtraitTous(true);
     LancerCalculSauvegardeCourants(base, TypeDateEffet::MakeAnnuelAction, nullptr, 0);

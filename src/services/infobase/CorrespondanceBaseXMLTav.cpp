@@ -2,6 +2,7 @@
 
 #include "services/infobase/ConteneurClasse.h"
 #include "services/infobase/ConteneurCours.h"
+#include "services/infobase/ConteneurDiagnostic.h"
 #include "services/infobase/ConteneurDispo.h"
 #include "services/infobase/ConteneurGroupe.h"
 #include "services/infobase/ConteneurMatiere.h"
@@ -10,6 +11,9 @@
 #include "services/infobase/ContraitesPlacements.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
+
+#include "calc/analyse/SelectionDomaine.h"
+#include "calc/pilotage/VuzCachesCalcul.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
@@ -39,7 +43,10 @@ TGenerateursConteneurs GenerateursTav(TypeOptionsCorrespondanceTav AOptions) {
         Type<TConteneurPartitionTav>(g);
         Type<TConteneurGroupe>(g);
     }
-    dispos(Type<TConteneurCoursTav>(g));
+    TGenerateurConteneur &cours = Type<TConteneurCoursTav>(g);
+    if (avec(InfoDiagnostiques))
+        cours.AjouteConteneur(ClasseConteneur<InfoBase::TConteneurDiagnosticTav>());
+    dispos(cours);
     Type<TConteneurMatiereTav>(g);
     Type<TConteneurDiscipline>(g);
     return g;
@@ -116,6 +123,12 @@ TBaseViVur *TGenerateurCorrespondanceTav::CreerBaseDepuisDocument(
     TCorrespondanceBaseXML &ACorrespondance, TInfoBaseXMLTav &AInfos, const QString &ANomFichier) {
     TBaseViVur *base =
         ::CreerBaseDepuisDocument(ACorrespondance, AInfos, FFabrique, ANomFichier, QString());
-    if (base) FBaseCreee = base;
+    if (!base) return nullptr;
+    FBaseCreee = base;
+    // Made ready to calculate as a base read ends: the courses' indicators, the calculation
+    // caches, the whole year selected.
+    base->RecalculerIndicateursCours();
+    OuvrirCalculSurBase(*base);
+    TSelectionDomaine::DeBase(*base).Reinitialiser();
     return base;
 }

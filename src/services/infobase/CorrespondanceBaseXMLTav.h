@@ -9,8 +9,8 @@
 // Courses, subjects and disciplines are always carried. Types are created, and so written in
 // a document, in the order: "Professeur", "Classe", "PartieDivision", "Partition", "Groupe",
 // "Salle", "GroupeSalle", "Cours", "Matiere", "Discipline"; the links after them: subject
-// constraints, placements. The teachers, rooms and diagnostics have no containers yet: their
-// bits add nothing.
+// constraints, placements. The courses' secondary containers: diagnostics, availabilities. The
+// teachers and rooms have no containers yet: their bits add nothing.
 
 #include "services/infobase/CorrespondanceAbstraite.h"
 
@@ -99,7 +99,8 @@ public:
 
     // A document read into ACorrespondance and AInfos built into a new base of the factory
     // (CreerBaseDepuisDocument: discarded on any failure, which is raised), kept as the base
-    // FermerBase gives back; nil when the factory could not make one.
+    // FermerBase gives back and made ready to calculate as a read base is; nil when the
+    // factory could not make one.
     TBaseViVur *CreerBaseDepuisDocument(TCorrespondanceBaseXML &ACorrespondance,
                                         TInfoBaseXMLTav &AInfos, const QString &ANomFichier);
     IFabriqueBaseInfoBase &Fabrique() const { return FFabrique; }

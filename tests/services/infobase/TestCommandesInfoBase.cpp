@@ -7,6 +7,7 @@
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
 
+#include "calc/pilotage/VuzCachesCalcul.h"
 #include "calc/resolution/EcoleTrenteCoursEssai.h"
 
 #include "school/classes/Classe.h"
@@ -39,8 +40,9 @@ TEST(CorrespondanceBaseXMLTav, MotDOptions) {
         {InfoClasses, QStringList{u"Classe"_s} + toujours, 0, 0},
         {InfoClasses | InfoGroupes, classes + toujours, 0, 0},
         {InfoPlacements | InfoDisponibilite, toujours, 1, 1},
+        {InfoDiagnostiques, toujours, 0, 1},
         {InfoContraintesMatieres, toujours, 1, 0},
-        {OptionsLectureNormale, classes + toujours, 2, 1},
+        {OptionsLectureNormale, classes + toujours, 2, 2},
     };
     for (const Cas &c : cas) {
         TCorrespondanceBaseXMLTav k(c.Options);
@@ -78,6 +80,8 @@ struct TCommandes : TDocumentVersNouvelleBase {
         // The school's grid of 4 places a day keeps the half-board bounds of a larger one.
         Source.Base->ParametresGrille->SetDebutDemiPension(2);
         Source.Base->ParametresGrille->SetFinDemiPension(3);
+        // Ready to calculate, as a read base is: the diagnostics are the calculation's.
+        OuvrirCalculSurBase(*Source.Base);
         Generateur = std::make_unique<TGenerateurCorrespondanceTav>(Source.Base.get(), Fabrique);
     }
     QByteArray Document(std::optional<TypeOptionsCorrespondanceTav> AOptions = std::nullopt) {
