@@ -125,6 +125,8 @@ TEST_F(TCommandes, AllerRetourEtReecriture) {
     const QByteArray document = Document(uint16_t(0xFFFF));
     EXPECT_EQ(Elements(document, u"Cours"_s).size(), 28) << "children inside their fathers";
     EXPECT_EQ(Elements(document, u"PlaceCours"_s).size(), 28);
+    EXPECT_EQ(document.count("<Diagnostic>"), 28) << "the reasons compared are real ones";
+    EXPECT_TRUE(document.contains("<Occupe places="));
     QBuffer entree;
     OuvrirEnLecture(entree, document);
     TDynErreurAbs erreurs;
