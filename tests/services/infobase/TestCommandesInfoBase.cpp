@@ -7,14 +7,18 @@
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
 
+#include "verify/contrats/ServiceDisponibilite.h"
+
 #include "calc/pilotage/VuzCachesCalcul.h"
 #include "calc/resolution/EcoleTrenteCoursEssai.h"
 
 #include "school/classes/Classe.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include "data/base/BaseCourante.h"
+#include "data/base/ServicesBase.h"
 
 #include <QBuffer>
 
@@ -230,4 +234,58 @@ TEST_F(TCommandes, ImportEtDuplication) {
     const uint32_t une = Source.Base->XiClasse->TousLesNumeros().first();
     DupliquerSelection(u"Classe"_s, TypeEnsembleCardinal{une}, *Generateur, InfoClasses);
     EXPECT_EQ(Source.Base->XiClasse->NombreArticles(), classes + 3);
+}
+
+// The comparison is not its own only judge: against the built base with one course's class
+// and one class's availability changed behind its back, it lists exactly those two.
+TEST_F(TCommandes, ComparaisonAvecUneCopieChangee) {
+    const QByteArray document = Document(OptionsEcritureNormale);
+    TCorrespondanceBaseXMLTav d(OptionsEcritureNormale);
+    std::unique_ptr<TInfoBaseXMLTav> infos = Generateur->GenererInfoBase();
+    d.SetInfoBase(infos.get());
+    const TPtr<IDocumentXml> lu = ChargerDocumentInfoBase(document);
+    TPtr<IElementXml> info;
+    NoeudFils(info, false, false, u"InfoBase"_s, lu->documentElement());
+    infos->LireXML(info);
+    d.LireXML(lu->documentElement());
+    TBaseViVur *base = Generateur->CreerBaseDepuisDocument(d, *infos, QString());
+    ASSERT_TRUE(base);
+    const auto comparer = [&] {
+        TCorrespondanceBaseXMLTav s(OptionsEcritureNormale);
+        std::unique_ptr<TInfoBaseXMLTav> i = Generateur->GenererInfoBase();
+        s.SetInfoBase(i.get());
+        QStringList r;
+        for (const TypeErreurAbs &e : s.ComparerCorrespondance(d, *base))
+            r.append(e.Genre + u' ' + QString::number(e.Numero));
+        r.removeDuplicates();
+        return r;
+    };
+    ASSERT_EQ(comparer(), QStringList());
+
+    // A course of one class moved to the other class, through the table.
+    const QList<uint32_t> classes = base->XiClasse->TousLesNumeros();
+    const uint32_t vide = base->XiClasse->NumeroClasseVide();
+    QList<uint32_t> reelles;
+    for (const uint32_t c : classes)
+        if (c != vide) reelles.append(c);
+    ASSERT_EQ(reelles.size(), 2);
+    uint32_t cours = 0;
+    for (const uint32_t n : base->XiRelationCoursRessource->TousLesNumeros()) {
+        TypeRelationCoursRessource r = base->XiRelationCoursRessource->GetExistant(n);
+        const TypeCours c = base->XiCours->GetExistant(r.NumeroCours);
+        if (r.GenreRessource != TypeGenreRessource::Classe || c.Parente != CoursSimple) continue;
+        r.NumeroRessource = r.NumeroRessource == reelles[0] ? reelles[1] : reelles[0];
+        base->XiRelationCoursRessource->Modifier(n, r);
+        cours = r.NumeroCours;
+        break;
+    }
+    ASSERT_NE(cours, 0u);
+    // A soft unavailability on the other class, through its service.
+    const uint32_t classe = reelles[1];
+    DonnerService<IServiceDisponibilite>(*base)->AjouterArticleNumero(
+        GA_Classe, classe, GD_IndisponibiliteSouple, 0, 1, DomainePlein);
+    const QStringList erreurs = comparer();
+    EXPECT_EQ(erreurs.size(), 2) << erreurs.join(u", "_s).toStdString();
+    EXPECT_EQ(erreurs.filter(u"Cours "_s).size(), 1) << erreurs.join(u", "_s).toStdString();
+    EXPECT_EQ(erreurs.filter(u"Classe "_s).size(), 1) << erreurs.join(u", "_s).toStdString();
 }
