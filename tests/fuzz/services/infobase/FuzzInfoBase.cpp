@@ -1,6 +1,6 @@
 // An InfoBase document read with its parameters, generic containers, the subject and
-// discipline containers, the courses with their children and availabilities, the subject
-// constraints and the placements, written, read again
+// discipline containers, the courses with their children, availabilities and diagnostics, the
+// subject constraints and the placements, written, read again
 // and written again: a refused document is a normal outcome; an accepted one must go
 // through again unchanged and compare equal, then go into a fresh in-memory base, which the
 // base's services may refuse, but then leave no new base current.
@@ -9,6 +9,7 @@
 
 #include "services/infobase/AttributsInfoBase.h"
 #include "services/infobase/ConteneurCours.h"
+#include "services/infobase/ConteneurDiagnostic.h"
 #include "services/infobase/ConteneurDispo.h"
 #include "services/infobase/ConteneurMatiere.h"
 #include "services/infobase/ContraintesMatieres.h"
@@ -60,6 +61,7 @@ std::unique_ptr<TCorrespondanceBaseXML> Correspondance(TInfoBaseXML &AInfo) {
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurDiscipline>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurMatiereTav>()));
     auto cours = std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurCoursTav>());
+    cours->AjouteConteneur(ClasseConteneur<InfoBase::TConteneurDiagnosticTav>());
     cours->AjouteConteneur(ClasseConteneur<TConteneurDispoTav>());
     g.push_back(std::move(cours));
     TLiensRessources liens;
@@ -235,6 +237,19 @@ QList<QByteArray> Graines() {
     indispo->setAttribute(QStringLiteral("jour"), QStringLiteral("0,2"));
     indispo->setAttribute(QStringLiteral("places"), QStringLiteral("0..3"));
     cours->appendChild(indispo);
+    TPtr<IElementXml> diagnostic = d->createElement(QStringLiteral("Diagnostic"));
+    TPtr<IElementXml> classe = d->createElement(QStringLiteral("Classe"));
+    classe->setAttribute(QStringLiteral("ref"), QStringLiteral("1"));
+    TPtr<IElementXml> raison = d->createElement(QStringLiteral("MaximumHoraireRessource"));
+    raison->setAttribute(QStringLiteral("places"), QStringLiteral("(0..4; 0..1), (5; 0)"));
+    raison->setAttribute(QStringLiteral("moment"), QStringLiteral("soir"));
+    raison->setAttribute(QStringLiteral("semaines"), QStringLiteral("Q"));
+    classe->appendChild(raison);
+    diagnostic->appendChild(classe);
+    TPtr<IElementXml> occupe = d->createElement(QStringLiteral("Occupe"));
+    occupe->setAttribute(QStringLiteral("places"), QStringLiteral("(1; 2)"));
+    diagnostic->appendChild(occupe);
+    cours->appendChild(diagnostic);
     racine->appendChild(cours);
     TPtr<IElementXml> place = d->createElement(QStringLiteral("PlaceCours"));
     for (const auto &[nom, valeur] : {std::pair{"ref", "1"},
