@@ -8,6 +8,7 @@
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/classes/Groupe.h"
+#include "school/cours/IncompatibiliteMatiereClasse.h"
 #include "school/types/GenreNotation.h"
 #include "school/types/GenreRessource.h"
 
@@ -42,9 +43,24 @@ TAV_INTERFACE_DECRITE(IServiceProfesseurHistorique, IInterface,
 TAV_INTERFACE_DECRITE(IServiceEleveHistorique, IInterface, "{C5A07E2D-94B1-4D38-B6F3-1E8D5A2C7B69}",
                       TAV_METHODES_IServiceEleveHistorique)
 
-// The standard subject constraints a new class receives.
+// The subject constraints of the classes: the standard ones a new class receives, and the
+// creation, change and deletion of one constraint with its symmetric row.
 #define TAV_METHODES_IServiceContrainteMatiereClasse(METHODE)                                      \
-    METHODE(void, InitialiserDeLaClasse, (ENTREE, uint32_t, ANumeroClasse))
+    METHODE(void, InitialiserDeLaClasse, (ENTREE, uint32_t, ANumeroClasse))                        \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroClasse), (ENTREE, uint32_t, ANumeroMatiere1),   \
+            (ENTREE, uint32_t, ANumeroMatiere2),                                                   \
+            (ENTREE, TypeIncompatibiliteMatiereClasse, AIncompatibilite),                          \
+            (ENTREE, uint32_t, AMaxHeures),                                                        \
+            (ENTREE, TypeGenreSuccessionImposee, AGenreSuccessionImposee),                         \
+            (ENTREE, bool, ASupprimerIncoherence), (ENTREE, bool, AUniquementSiPossible),          \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierMaxHeures, (ENTREE, uint32_t, ANumeroContrainteMatiereClasse),           \
+            (ENTREE, uint32_t, AMaxHeures))                                                        \
+    METHODE(void, Initialiser, (ENTREE, uint32_t, ANumeroMatiere1),                                \
+            (ENTREE, uint32_t, ANumeroMatiere2),                                                   \
+            (ENTREE, TypeIncompatibiliteMatiereClasse, AIncompatibilite))                          \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroContrainteMatiereClasse),                   \
+            (ENTREE, bool, ASupprimerSymetrique))
 TAV_INTERFACE_DECRITE(IServiceContrainteMatiereClasse, IInterface,
                       "{6B4E0D97-2F1A-4C85-9E3B-A50C8D7F1246}",
                       TAV_METHODES_IServiceContrainteMatiereClasse)

@@ -132,15 +132,7 @@ void TConteneurClasseTav::LectureBase(TBaseXi &ABase, uint32_t ANumero) {
     const TypeClasse c = b.XiClasse->GetExistant(ANumero);
     FNom = c.Nom;
     FEffectif = c.Effectif;
-    // The calendar's position in rank order: the document lists the calendars so, and the
-    // new base's calendars are found by that position.
-    FNumeroCalendrier = 0;
-    if (c.NumeroCalendrierPreferentiel != 0)
-        for (int32_t i = 1; i <= b.XiCalendrier->NombreArticles(); ++i)
-            if (b.XiCalendrier->NumeroParRang(i) == c.NumeroCalendrierPreferentiel) {
-                FNumeroCalendrier = uint32_t(i);
-                break;
-            }
+    FNumeroCalendrier = PositionCalendrierDansBase(b, c.NumeroCalendrierPreferentiel);
     const TypeContraintesClasse k = b.XiContraintesClasse->GetExistant(c.NumeroContraintes);
     FMaxHeuresParJour = k.MaxHeuresParJour;
     FMaxHeuresMatin = k.MaxHeuresMatin;

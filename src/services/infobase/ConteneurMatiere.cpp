@@ -22,18 +22,14 @@ constexpr TColor CouleurCreation = 12632256;
 
 QString NomMatiereParDefaut(uint32_t AId) { return NomParDefautConteneur(u"Matiere"_s, AId); }
 
-// Incompatible subjects may name ids the document lacks (they become 0), so the bound of
-// their ranges is not the document's own: every id it has, and at least 65,535, which keeps
-// "1..4294967295" from building billions of members.
-uint32_t BorneIdsMatieres(TCorrespondance &ACorrespondance) {
-    const MappingCardinalCardinal ids =
-        ACorrespondance.GetMap(TConteneurMatiere::NomNoeudXML(), LectureXML);
+} // namespace
+
+uint32_t BorneIdsDuType(TCorrespondance &ACorrespondance, const QString &AType) {
+    const MappingCardinalCardinal ids = ACorrespondance.GetMap(AType, LectureXML);
     uint32_t borne = 65535;
     for (int32_t i = 0; i < ids.Count(); ++i) borne = std::max(borne, ids.KeyOfIndex(i));
     return borne;
 }
-
-} // namespace
 
 uint32_t TConteneurMatiere::LectureEcritureXML(bool AEcriture, const TPtr<IElementXml> &AElement) {
     uint32_t id = FNum;
@@ -43,7 +39,7 @@ uint32_t TConteneurMatiere::LectureEcritureXML(bool AEcriture, const TPtr<IEleme
     LectureEcritureCardinal(AEcriture, u"maxheures"_s, AElement, FMaxHeures, 0, false);
     LectureEcritureCardinal(AEcriture, u"maxheuresjour"_s, AElement, FMaxHeuresJour, 0, false);
     LectureEcritureEnsemble(AEcriture, u"matiereincomp"_s, AElement, FMatiereIncomp,
-                            AEcriture ? 0 : BorneIdsMatieres(*FCorrespondant));
+                            AEcriture ? 0 : BorneIdsDuType(*FCorrespondant, NomNoeudXML()));
     if (AEcriture) {
         AElement->setAttribute(u"couleur"_s, QString::number(FCouleurMatiere));
     } else {

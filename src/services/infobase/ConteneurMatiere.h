@@ -54,3 +54,8 @@ public:
     QString FLibelle;
     uint32_t FRes = 0;
 };
+
+// The bound of the id ranges a document's sets of AType may name: every id it has, and at
+// least 65,535. Ids it lacks become 0, so the document's own ids cannot bound them, and the
+// bound keeps "1..4294967295" from building billions of members.
+uint32_t BorneIdsDuType(TCorrespondance &ACorrespondance, const QString &AType);

@@ -249,7 +249,7 @@ QList<uint32_t> OrdreDesConteneurs(uint32_t ACount, bool AGarderOrdre, std::mt19
 MappingCardinalCardinal ComposerCorrespondances(const MappingCardinalCardinal &A,
                                                 const MappingCardinalCardinal &B);
 
-class TCorrespondanceBaseXML final : public TCorrespondance {
+class TCorrespondanceBaseXML : public TCorrespondance {
 public:
     TCorrespondanceBaseXML(TGenerateursConteneurs AGenerateurs, TLiensRessources ALiens);
     ~TCorrespondanceBaseXML() override;

@@ -643,9 +643,11 @@ void TInfoBaseXMLTav::LireBase(TBaseXi &ABase) {
             const uint32_t n = b.XiCalendrier->NumeroParRang(i);
             const TypeCalendrier &c = b.XiCalendrier->GetExistant(n);
             TypeInfoCalendrier ic{c.ModeleCalendrier, c.Libelle, c.Rang, {}};
+            // The predefined period is the calendar service's own, made with every calendar:
+            // carried, it would come back twice in a base built from the document.
             for (const uint32_t p :
                  b.XiRelationAlternancePeriodeCalendrierCalendrier
-                     ->PeriodesDuCalendrier(n, TypeModePeriodePredefinie::mppAvec)
+                     ->PeriodesDuCalendrier(n, TypeModePeriodePredefinie::mppSans)
                      .GetItems()) {
                 const TypePeriodeCalendrier &pc = b.XiPeriodeCalendrier->GetExistant(p);
                 ic.Periode.append(TypeInfoPeriode{pc.Libelle, pc.DomainePeriode, pc.EstCloturee});

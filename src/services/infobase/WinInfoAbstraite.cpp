@@ -5,6 +5,7 @@
 #include "services/infobase/TextesInfoBase.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Calendrier.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/parametres/ParametresGrille.h"
 
@@ -85,6 +86,13 @@ TBaseViVur &BaseEcoleConteneur(TBaseXi &ABase) {
     auto *b = dynamic_cast<TBaseViVur *>(&ABase);
     if (!b) throw EInvalidCast(QStringLiteral("TBaseViVur"));
     return *b;
+}
+
+uint32_t PositionCalendrierDansBase(TBaseViVur &ABase, uint32_t ANumeroCalendrier) {
+    if (ANumeroCalendrier == 0) return 0;
+    for (int32_t i = 1; i <= ABase.XiCalendrier->NombreArticles(); ++i)
+        if (ABase.XiCalendrier->NumeroParRang(i) == ANumeroCalendrier) return uint32_t(i);
+    return 0;
 }
 
 QString NomParDefautConteneur(const QString &APrefixe, uint32_t AId) {

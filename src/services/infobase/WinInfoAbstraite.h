@@ -38,6 +38,9 @@ bool JoursDemiPensionParDefaut(const QList<int32_t> &AJours, TBaseViVur &ABase);
 
 // The school base a container reads or writes; any other base is refused (EInvalidCast).
 TBaseViVur &BaseEcoleConteneur(TBaseXi &ABase);
+// The calendar's position (1 ..) in rank order among the base's calendars, 0 for none: the
+// document lists the calendars so, and the new base's calendars are found by that position.
+uint32_t PositionCalendrierDansBase(TBaseViVur &ABase, uint32_t ANumeroCalendrier);
 // "<APrefixe> <AId>": the default name of a resource element ("Matiere 5", "Classe 3").
 QString NomParDefautConteneur(const QString &APrefixe, uint32_t AId);
 // "Erreur <AChamp> : <AAutre> <> <APropreTexte>" under AType and APropre's number when the

@@ -43,14 +43,12 @@ template <class C> C &Conteneur(TCorrespondanceBaseXML &ACorrespondance, uint32_
 
 std::unique_ptr<TCorrespondanceBaseXML> Lu(TInfoBaseXML &AInfos, const QString &AElements) {
     auto c = CorrespondanceClasses(AInfos);
-    c->LireXML(ElementEssai(u"<InfoTAV>"_s + AElements + u"</InfoTAV>"_s));
+    LireElementsEssai(*c, AElements);
     return c;
 }
 
 QString Ecrit(TCorrespondanceBaseXML &ACorrespondance) {
-    TPtr<IDocumentXml> d = DocumentEssai(u"<InfoTAV/>"_s);
-    ACorrespondance.EcrireXML(d->documentElement());
-    return d->documentElement()->xml();
+    return EcritCorrespondanceEssai(ACorrespondance);
 }
 
 } // namespace

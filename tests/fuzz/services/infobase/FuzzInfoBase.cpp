@@ -1,5 +1,6 @@
-// An InfoBase document read with its parameters, generic containers and the subject and
-// discipline containers, written, read again
+// An InfoBase document read with its parameters, generic containers, the subject and
+// discipline containers, the courses with their children, availabilities and diagnostics, the
+// subject constraints and the placements, written, read again
 // and written again: a refused document is a normal outcome; an accepted one must go
 // through again unchanged and compare equal, then go into a fresh in-memory base, which the
 // base's services may refuse, but then leave no new base current.
@@ -7,7 +8,12 @@
 #include "core/CibleFuzz.h"
 
 #include "services/infobase/AttributsInfoBase.h"
+#include "services/infobase/ConteneurCours.h"
+#include "services/infobase/ConteneurDiagnostic.h"
+#include "services/infobase/ConteneurDispo.h"
 #include "services/infobase/ConteneurMatiere.h"
+#include "services/infobase/ContraintesMatieres.h"
+#include "services/infobase/ContraitesPlacements.h"
 #include "services/infobase/CorrespondanceAbstraite.h"
 #include "services/infobase/ErreursInfoBase.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
@@ -54,7 +60,14 @@ std::unique_ptr<TCorrespondanceBaseXML> Correspondance(TInfoBaseXML &AInfo) {
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurFuzz<false>>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurDiscipline>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurMatiereTav>()));
-    auto c = std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources());
+    auto cours = std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurCoursTav>());
+    cours->AjouteConteneur(ClasseConteneur<InfoBase::TConteneurDiagnosticTav>());
+    cours->AjouteConteneur(ClasseConteneur<TConteneurDispoTav>());
+    g.push_back(std::move(cours));
+    TLiensRessources liens;
+    liens.push_back(std::make_unique<InfoBase::TContraintesMatieres>());
+    liens.push_back(std::make_unique<TContraitesPlacements>());
+    auto c = std::make_unique<TCorrespondanceBaseXML>(std::move(g), std::move(liens));
     c->SetInfoBase(&AInfo);
     return c;
 }
@@ -197,7 +210,68 @@ QList<QByteArray> Graines() {
         m->setAttribute(QStringLiteral("matiereincomp"), QStringLiteral("1..2,7"));
         racine->appendChild(m);
     }
-    return {vide, d->saveToBytes(QStringLiteral("UTF-8"), false)};
+    const QByteArray ressources = d->saveToBytes(QStringLiteral("UTF-8"), false);
+    TPtr<IElementXml> cours = d->createElement(QStringLiteral("Cours"));
+    for (const auto &[nom, valeur] : {std::pair{"id", "1"},
+                                      {"matiere", "2"},
+                                      {"duree", "2"},
+                                      {"domaine", "[1..30]"},
+                                      {"domainecours", "[1..4]"},
+                                      {"ponderation", "3"},
+                                      {"semaines", "Q"},
+                                      {"choixsemaines", "S1"},
+                                      {"placement", "ver"},
+                                      {"volatile", "true"}})
+        cours->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+    for (const auto &[ref, domaine] : {std::pair{"1", "[1..10]"}, {"2", ""}}) {
+        TPtr<IElementXml> r = d->createElement(QStringLiteral("Classe"));
+        r->setAttribute(QStringLiteral("ref"), QString::fromLatin1(ref));
+        if (*domaine) r->setAttribute(QStringLiteral("domaine"), QString::fromLatin1(domaine));
+        cours->appendChild(r);
+    }
+    TPtr<IElementXml> fils = d->createElement(QStringLiteral("Cours"));
+    fils->setAttribute(QStringLiteral("id"), QStringLiteral("2"));
+    fils->setAttribute(QStringLiteral("place"), QStringLiteral("1"));
+    cours->appendChild(fils);
+    TPtr<IElementXml> indispo = d->createElement(QStringLiteral("Indispo"));
+    indispo->setAttribute(QStringLiteral("jour"), QStringLiteral("0,2"));
+    indispo->setAttribute(QStringLiteral("places"), QStringLiteral("0..3"));
+    cours->appendChild(indispo);
+    TPtr<IElementXml> diagnostic = d->createElement(QStringLiteral("Diagnostic"));
+    TPtr<IElementXml> classe = d->createElement(QStringLiteral("Classe"));
+    classe->setAttribute(QStringLiteral("ref"), QStringLiteral("1"));
+    TPtr<IElementXml> raison = d->createElement(QStringLiteral("MaximumHoraireRessource"));
+    raison->setAttribute(QStringLiteral("places"), QStringLiteral("(0..4; 0..1), (5; 0)"));
+    raison->setAttribute(QStringLiteral("moment"), QStringLiteral("soir"));
+    raison->setAttribute(QStringLiteral("semaines"), QStringLiteral("Q"));
+    classe->appendChild(raison);
+    diagnostic->appendChild(classe);
+    TPtr<IElementXml> occupe = d->createElement(QStringLiteral("Occupe"));
+    occupe->setAttribute(QStringLiteral("places"), QStringLiteral("(1; 2)"));
+    diagnostic->appendChild(occupe);
+    cours->appendChild(diagnostic);
+    racine->appendChild(cours);
+    TPtr<IElementXml> place = d->createElement(QStringLiteral("PlaceCours"));
+    for (const auto &[nom, valeur] : {std::pair{"ref", "1"},
+                                      {"jour", "1"},
+                                      {"place", "4"},
+                                      {"periode", "AB"},
+                                      {"domaine", "[1..30]"},
+                                      {"verrouille", "true"}})
+        place->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+    racine->appendChild(place);
+    for (const auto &[genre, attributs] :
+         {std::pair{"MemeJournee",
+                    std::initializer_list<std::pair<const char *, const char *>>{
+                        {"cliquematieres", "1,2"}, {"classes", "0,1"}}},
+          {"SuccessionInterdite", {{"classes", "1"}, {"matiere1", "2"}, {"matiere2", "1"}}},
+          {"MaxHJournee", {{"listematieres", "2"}, {"classes", "2"}, {"maxheures", "3"}}}}) {
+        TPtr<IElementXml> c = d->createElement(QString::fromLatin1(genre));
+        for (const auto &[nom, valeur] : attributs)
+            c->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+        racine->appendChild(c);
+    }
+    return {vide, ressources, d->saveToBytes(QStringLiteral("UTF-8"), false)};
 }
 
 } // namespace

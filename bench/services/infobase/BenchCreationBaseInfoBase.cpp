@@ -1,0 +1,138 @@
+// A base made from an InfoBase document of the generated school of the query benchmarks
+// (bench/school/BaseGenereeRequetes.h) with 400 and 1,500 courses, written by
+// EnregistrerSelectionXML, beside the same school built straight through the tables on a
+// base served alike. Teachers and rooms have no containers yet: the document leaves them out,
+// so the document's road builds a little less than the tables' one.
+#include "services/infobase/CommandesInfoBase.h"
+#include "services/infobase/FabriqueBaseInfoBase.h"
+#include "services/registre/RegistreServicesVuz.h"
+
+#include "services/Services.h"
+
+#include "calc/Calc.h"
+#include "queries/Queries.h"
+#include "stored/Stored.h"
+#include "verify/Verify.h"
+
+#include "school/BaseGenereeRequetes.h"
+
+#include "core/services/Interlocuteur.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct TDemarrageInfoBase {
+    TDemarrageInfoBase() {
+        InitialiserQueries();
+        InitialiserStored();
+        InitialiserCalc();
+        InitialiserVerify();
+        InitialiserServicesMetier();
+    }
+};
+const TDemarrageInfoBase &Demarrage() {
+    static const TDemarrageInfoBase d;
+    return d;
+}
+
+// A school base served by the registry's services.
+struct TBaseServieBanc {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TPtr<TInterlocuteur> Interlocuteur = Creer<TInterlocuteur>(FonctionHoteServices);
+    TBaseServieBanc() {
+        Base->SetListeProxies(Interlocuteur->GetListeProxies());
+        Interlocuteur->Activer(true);
+        InstancierServicesVuz(*Interlocuteur, *Base);
+    }
+    ~TBaseServieBanc() {
+        RetirerServicesVuz(*Base);
+        Interlocuteur->Activer(false);
+        Base->SetListeProxies(nullptr);
+    }
+};
+
+struct TFabriqueBanc {
+    std::vector<std::unique_ptr<TBaseServieBanc>> Servies;
+    TFabriqueBaseMemoire Fabrique{[this] {
+        Servies.push_back(std::make_unique<TBaseServieBanc>());
+        return TPtr<TBaseViVur>(Servies.back()->Base.get());
+    }};
+};
+
+QByteArray DocumentGenere(int ANombre) {
+    TBaseServieBanc source;
+    const TBaseGeneree ecole = RemplirBaseGeneree(*source.Base, ANombre);
+    // Weekly courses over the year, as the solver's benchmark makes them.
+    const TypeDomaine annee = source.Base->RequetesDomaines->DomaineAnnee();
+    TypeDomaine a, b;
+    for (uint32_t w = 1; w <= 62; ++w)
+        if (annee.Contient(w)) (w % 2 ? a : b).AjouterCycle(w);
+    source.Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, annee);
+    source.Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+    source.Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+    for (const uint32_t c : ecole.Cours) {
+        TypeCours r = source.Base->XiCours->GetExistant(c);
+        r.Periode = TypeGenrePeriode::SemaineAB;
+        r.DomainePotentiel = annee;
+        source.Base->XiCours->Modifier(c, r);
+    }
+    TFabriqueBanc f;
+    TGenerateurCorrespondanceTav g(source.Base.get(), f.Fabrique);
+    QByteArray octets;
+    QBuffer sortie(&octets);
+    sortie.open(QIODevice::WriteOnly);
+    EnregistrerSelectionXML(QStringLiteral("Cours"), g.ListeRessources(QStringLiteral("Cours")),
+                            sortie, g, OptionsEcritureNormale);
+    return octets;
+}
+
+void BM_CreerBaseDepuisXML(benchmark::State &AEtat) {
+    Demarrage();
+    const QByteArray document = DocumentGenere(int(AEtat.range(0)));
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto f = std::make_unique<TFabriqueBanc>();
+        TGenerateurCorrespondanceTav g(nullptr, f->Fabrique);
+        QBuffer entree;
+        entree.setData(document);
+        entree.open(QIODevice::ReadOnly);
+        AEtat.ResumeTiming();
+        try {
+            if (!CreerBaseDepuisXML(entree, QString(), g)) AEtat.SkipWithError("aucune base");
+        } catch (const std::exception &e) {
+            AEtat.SkipWithError(e.what());
+            break;
+        }
+        AEtat.PauseTiming();
+        g.FermerBase();
+        f.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.counters["octets"] = double(document.size());
+}
+BENCHMARK(BM_CreerBaseDepuisXML)->Arg(400)->Arg(1500)->Unit(benchmark::kMillisecond);
+
+// The plainest road to the same school: a served base filled through the tables.
+void BM_BaseGenereeParLesTables(benchmark::State &AEtat) {
+    Demarrage();
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBaseServieBanc>();
+        AEtat.ResumeTiming();
+        RemplirBaseGeneree(*b->Base, int(AEtat.range(0)));
+        AEtat.PauseTiming();
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BaseGenereeParLesTables)->Arg(400)->Arg(1500)->Unit(benchmark::kMillisecond);
+
+} // namespace
