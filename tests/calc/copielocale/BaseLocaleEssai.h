@@ -7,6 +7,7 @@
 // Beside it, the fakes of what the run asks of the base: the placement-by-batch service and
 // the remote link that says calculations must be isolated.
 
+#include "calc/conseils/PlacementConseil.h"
 #include "calc/contrats/LienBaseDistante.h"
 #include "calc/contrats/ServicePlacementParBatch.h"
 #include "calc/resolution/BatchPoses.h"
@@ -33,10 +34,14 @@ public:
     std::vector<std::unique_ptr<TBaseVuzEssai>> Bases;
     // Nothing is made while it is set: no base can be instantiated.
     bool Refuser = false;
+    // Run on each copy before it is read: the rows of the tables not stored yet, made in the
+    // same order as in the real base, so that they get the same identifiers.
+    std::function<void(TBaseEcoleEssai &)> PreparerCopie;
 
     TPtr<TNetBase> CreerBase(uint32_t, TPtr<IInterface> &ABaseXi) override {
         if (Refuser) return {};
         Bases.push_back(std::make_unique<TBaseVuzEssai>(Bases.empty()));
+        if (Bases.size() > 1 && PreparerCopie) PreparerCopie(*Bases.back()->Base);
         ABaseXi = TPtr<IInterface>(Bases.back()->Base->CommeInterface());
         return Bases.back()->Net;
     }

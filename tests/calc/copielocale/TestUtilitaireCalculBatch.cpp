@@ -3,13 +3,21 @@
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/resolution/BatchPosesRencontres.h"
 
+#include "calc/noyau/ValeursPlaces.h"
+#include "calc/rencontres/EvaluateurRencontre.h"
+#include "calc/rencontres/ResoluteurRencontre.h"
+
 #include "calc/copielocale/BaseLocaleEssai.h"
+#include "calc/rencontres/FauxServiceRencontre.h"
 #include "calc/rencontres/SessionRencontreEssai.h"
 
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/agenda/SessionRencontre.h"
 #include "school/conseils/IndisponibiliteConseil.h"
+#include "school/parametres/ParametresCalculateur.h"
 #include "school/requetes/SessionsConseilEssai.h"
+#include "school/types/GenreRencontre.h"
+#include "school/types/OptionsCalcul.h"
 
 #include "data/publication/PublisherBaseXi.h"
 
@@ -366,4 +374,100 @@ TEST(UtilitaireCalculBatchConseil, ChangementsPendantLeCalcul) {
         EXPECT_EQ(b.Publisher().NombreAbonnesTable(*b.XiCours), abonnes);
         calcul->Free();
     }
+}
+
+namespace {
+
+// The meeting solver's case: M's only hour (its teacher P is free from 17:00 to 17:10) is
+// taken by A and B, two movable meetings of M's guardian with other teachers.
+struct TCasDeplacement {
+    uint32_t Session = 0, M = 0, A = 0, B = 0;
+    explicit TCasDeplacement(TBaseEcoleEssai &ABase) {
+        TOutilsRencontres o(ABase);
+        ABase.ParametresCalculateur->SetRegroupementRencontres(TypeRegroupementRencontre{});
+        Session = CreerSessionEssai(ABase, {1020, 40, 0, 0});
+        const uint32_t p = o.Professeur(), r = o.Responsable();
+        const auto rencontre = [&](uint32_t AProfesseur, uint32_t APlace, TypeEtatCours AEtat) {
+            TypeRencontre m = o.Nouvelle(Session, o.Eleve(), AProfesseur);
+            m.Place = APlace;
+            m.Duree = APlace == 1440 ? 10 : 5;
+            m.Etat = AEtat;
+            m.EstExtraite = true;
+            m.VoeuProfesseur = Souhaite;
+            const uint32_t n = ABase.XiRencontre->Creer(m);
+            o.Assister(n, r);
+            return n;
+        };
+        M = rencontre(p, 1440, EnEchec);
+        A = rencontre(o.Professeur(), 1020, Pose);
+        B = rencontre(o.Professeur(), 1025, Pose);
+        CreerIndisponibiliteEssai(ABase, Session, GR_Professeur, p, 1030, 1059);
+    }
+    // What a copy gets before it is read: the rows of the tables not stored yet (the session,
+    // the pupils), made in the same order, so that they have the same identifiers.
+    static void PreparerCopie(TBaseEcoleEssai &ACopie) {
+        ACopie.ParametresCalculateur->SetRegroupementRencontres(TypeRegroupementRencontre{});
+        CreerSessionEssai(ACopie, {1020, 40, 0, 0});
+        for (int32_t i = 0; i < 3; ++i) ACopie.CreerEleve(u"Copie %1"_s.arg(i));
+    }
+};
+
+} // namespace
+
+// The solver runs on the copy; its batch, in the copy's numbers, replays on the real base,
+// where every meeting ends at a place its constraints allow.
+TEST(UtilitaireCalculBatchRencontre, SolveurSurLaCopieRejoueSurLaBase) {
+    TListeBasesEssai liste;
+    TBaseEcoleEssai &base = liste.Base();
+    const TCasDeplacement cas(base);
+    liste.Instanciateur->PreparerCopie = &TCasDeplacement::PreparerCopie;
+    const TPtr<TFauxServiceRencontre> reel = TFauxServiceRencontre::Installer(base);
+    const TPtr<TServicePlacementParBatchEssai> service =
+        TServicePlacementParBatchEssai::Installer(base);
+    // As the placement service replays a meeting batch.
+    service->PendantRencontres = [&](const TBatchR &ABatch) {
+        for (const TPose<TypePlacementRencontre> &p : ABatch) {
+            const TypePlacementRencontre &r = p.Placement;
+            const TypeEtatCours etat = r.Echec ? EnEchec
+                                       : r.Place != TypePlacementRencontre::PlaceSansRencontre
+                                           ? Pose
+                                           : APoser;
+            reel->Placer(p.CoursPose, etat, r.Place, 0, false, {});
+        }
+    };
+    const TPtr<TCalculRencontresEssai> calcul = Creer<TCalculRencontresEssai>(cas.Session);
+    TBaseXi *copie = nullptr;
+    calcul->Calcul = [&](TBaseXi &ALocale, TBaseXi &) {
+        copie = &ALocale;
+        auto &locale = static_cast<TBaseEcoleEssai &>(ALocale);
+        TFauxServiceRencontre::Installer(locale);
+        const TPtr<TBatchPosesRencontres> batch = Creer<TBatchPosesRencontres>(&ALocale, true);
+        TResoluteurRencontre resoluteur(locale, cas.Session);
+        resoluteur.ResoudreEchecs(
+            4,
+            [&](const TBatchPosesRencontres &ABatch) {
+                for (const TPose<TypePlacementRencontre> &p : ABatch) batch->Ajouter(p);
+            },
+            nullptr);
+        return TPtr<TBatchR>(batch.get());
+    };
+    EXPECT_TRUE(calcul->Lancer(base, {}).EstVide());
+    calcul->Free();
+    ASSERT_EQ(service->Rencontres.size(), 1);
+    EXPECT_EQ(service->Bases, QList<TBaseXi *>{&base});
+    EXPECT_NE(copie, static_cast<TBaseXi *>(&base));
+    const TypeRencontre &m = base.XiRencontre->GetExistant(cas.M);
+    EXPECT_EQ(m.Etat, Pose);
+    EXPECT_EQ(m.Place, 1020u);
+    EXPECT_EQ(base.XiRencontre->GetExistant(cas.A).Place, 1030u);
+    EXPECT_EQ(base.XiRencontre->GetExistant(cas.B).Place, 1035u);
+    TEvaluateurRencontre e(base);
+    for (uint32_t r : base.XiRencontre->RencontresDeSession(cas.Session)) {
+        const TypeRencontre &l = base.XiRencontre->GetExistant(r);
+        TValeursPlaces *v = nullptr;
+        TDiagnostics *d = nullptr;
+        e.EvaluerRencontre(r, false, {}, v, d);
+        EXPECT_TRUE(v->Possible(1, int32_t(l.Place))) << r << " à " << l.Place;
+    }
+    EXPECT_EQ(liste.Ouvertes(), QList<uint32_t>{0});
 }
