@@ -8,6 +8,7 @@
 #include "school/requetes/RequetesDateEffet.h"
 #include "school/requetes/RequetesGroupe.h"
 #include "school/requetes/RequetesPartiesLiees.h"
+#include "school/types/CollectionsGenreRessource.h"
 
 using G = TypeGenreRessource;
 
@@ -105,6 +106,35 @@ void TRequetesRessource::RessourcesLieesParGenre(G AGenre, uint32_t ANumero,
     if (AGenre == G::Classe)
         AEnsembles[G::Groupe].Add(FTables.Compositions.GroupesDeComposantes(
             G::PartieDivision, FTables.Parties.PartiesDeLaClasse(ANumero), false));
+}
+
+TypeListeGenreRessourceEtNumero
+TRequetesRessource::MembresDeRessource(const TypeDateEffet &ADateEffet, G AGenre, uint32_t ANumero,
+                                       bool AAvecPartiesLiees) const {
+    TypeListeGenreRessourceEtNumero membres;
+    TypeEnsembleGenreRessourceEtNumero vus;
+    const auto ajouter = [&](TypeGenreRessourceEtNumero R) {
+        if (R.Numero != 0 && vus.Add(R)) membres.Append(R);
+    };
+    const auto ajouterPartie = [&](uint32_t APartie) {
+        ajouter({G::PartieDivision, APartie});
+        if (AAvecPartiesLiees)
+            for (const uint32_t liee : FPartiesLiees.PartiesLieesDePartie(ADateEffet, APartie))
+                ajouter({G::PartieDivision, liee});
+    };
+    const auto ajouterMembre = [&](TypeGenreRessourceEtNumero R) {
+        if (R.Genre == G::PartieDivision) return ajouterPartie(R.Numero);
+        ajouter(R);
+        if (R.Genre == G::Classe)
+            for (const uint32_t partie : FTables.Parties.PartiesDeLaClasse(R.Numero))
+                ajouterPartie(partie);
+    };
+    ajouterMembre({AGenre, ANumero});
+    if (AGenre == G::Groupe)
+        for (const TypeGenreRessourceEtNumero &c :
+             FTables.Compositions.ListeComposantesDuGroupe(ANumero))
+            ajouterMembre(c);
+    return membres;
 }
 
 bool TRequetesRessource::PartiesLiees(const TypeDateEffet &ADateEffet, uint32_t APartie1,

@@ -60,6 +60,13 @@ public:
     void RessourcesLieesParGenre(TypeGenreRessource AGenre, uint32_t ANumero,
                                  TypeEnsemblesRessources &AEnsembles) const;
 
+    // The members of a resource, each once, in the order met: itself, a group's components,
+    // a class's parts; with AAvecPartiesLiees, after each part the parts linked to it at the
+    // effective date. A class a part belongs to is not a member of the part.
+    TypeListeGenreRessourceEtNumero MembresDeRessource(const TypeDateEffet &ADateEffet,
+                                                       TypeGenreRessource AGenre, uint32_t ANumero,
+                                                       bool AAvecPartiesLiees) const;
+
     // Overlaps.
     bool RessourcesSeChevauchent(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre1,
                                  uint32_t ANumero1, TypeGenreRessource AGenre2,

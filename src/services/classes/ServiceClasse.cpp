@@ -21,12 +21,14 @@
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/Historique.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/personnels/Personnel.h"
+#include "school/requetes/RequetesClasse.h"
 #include "school/types/GenreArticleDispo.h"
 
 #include "data/base/ServicesBase.h"
@@ -38,6 +40,7 @@
 #include <QRandomGenerator>
 
 #include <limits>
+#include <optional>
 
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NonImplemente, "non implémenté")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaire,
@@ -50,12 +53,25 @@ TAV_RESSOURCE(ServiceVuz_Classe, RS_CodeTropLong,
 TAV_RESSOURCE(ServiceVuz_Classe, RS_PartitionEleves, "Elèves")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_IdOndeInvalide,
               "Le format de l'id Onde est invalide. On attend un cardinal < %u.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ErreurLogiqueMetier, "Erreur logique metier")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_UnServiceAvecNotes,
+              "Un service de notation avec des notes n'a pas pu être modifié.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ServicesAvecNotes,
+              "%d services de notation avec des notes n'ont pas pu être modifiés.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_UnServiceAvecPositionnements,
+              "Un service de notation avec des positionnements n'a pas pu être modifié.")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ServicesAvecPositionnements,
+              "%d services de notation avec des positionnements n'ont pas pu être modifiés.")
 
 namespace {
 
 using G = TypeGenreRessource;
 
 constexpr qsizetype LongueurCodeLongItalieMax = 32;
+
+// The two dates an orientation-date change reads as orders, not as dates.
+constexpr TDateTime DateSaisieOrientationDefautToujours = 1.0;
+constexpr TDateTime DateSaisieOrientationDefautSiVide = 2.0;
 
 [[noreturn]] void NonImplemente() {
     throw EOperationNonApplicable(
@@ -906,32 +922,80 @@ TPtr<IResultat> TServiceClasse::ModifierGenreNotationTableau(std::span<const uin
                                                              TypeOptionOperationTableau) {
     NonImplemente();
 }
-void TServiceClasse::ModifierDatesSaisieOrientations(uint32_t, const TypeSetDateSaisieOrientation &,
-                                                     const TDateTime &) {
-    NonImplemente();
+void TServiceClasse::ModifierDatesSaisieOrientations(
+    uint32_t ANumeroClasse, const TypeSetDateSaisieOrientation &AEnsembleDates,
+    const TDateTime &ADate) {
+    const TRequetesClasse &requetes = *BaseViVur()->RequetesClasse;
+    Changer(ANumeroClasse, [&](TypeClasse &C) {
+        for (int d = DSO_Debut1iereDemandeFamille; d <= DSO_Decision; ++d) {
+            const auto phase = TypeDateSaisieOrientation(d);
+            if (!AEnsembleDates.Contient(phase)) continue;
+            TDateTime &date = C.DatesSaisieOrientations[phase];
+            // 1.0 and 2.0 are not dates a user enters: they ask for the step's default,
+            // always or only where the date is not set.
+            if (ADate == DateSaisieOrientationDefautToujours ||
+                (ADate == DateSaisieOrientationDefautSiVide && date == 0))
+                date = requetes.DateSaisieOrientationParDefaut(ANumeroClasse, phase);
+            else if (ADate != DateSaisieOrientationDefautSiVide)
+                date = ADate;
+        }
+    });
 }
+
 TPtr<IResultat> TServiceClasse::ModifierDatesSaisieOrientationsTableau(
-    std::span<const uint32_t>, const TypeSetDateSaisieOrientation &, const TDateTime &,
-    TypeOptionOperationTableau) {
-    NonImplemente();
+    std::span<const uint32_t> ATableauClasses, const TypeSetDateSaisieOrientation &AEnsembleDates,
+    const TDateTime &ADate, TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        ModifierDatesSaisieOrientations(N, AEnsembleDates, ADate);
+    });
 }
-void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t,
-                                                       const TypeSetPublierSaisieOrientation &,
-                                                       bool) {
-    NonImplemente();
+
+void TServiceClasse::ModifierPublierSaisieOrientations(
+    uint32_t ANumeroClasse, const TypeSetPublierSaisieOrientation &AEnsemblePublier,
+    bool APublier) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) {
+        for (int p = PSO_DemandeFamille; p <= PSO_Decision; ++p)
+            if (AEnsemblePublier.Contient(TypePublierSaisieOrientation(p)))
+                C.PublierSaisieOrientations[p] = APublier;
+    });
 }
-TPtr<IResultat>
-TServiceClasse::ModifierPublierSaisieOrientationsTableau(std::span<const uint32_t>,
-                                                         const TypeSetPublierSaisieOrientation &,
-                                                         bool, TypeOptionOperationTableau) {
-    NonImplemente();
+
+TPtr<IResultat> TServiceClasse::ModifierPublierSaisieOrientationsTableau(
+    std::span<const uint32_t> ATableauClasses,
+    const TypeSetPublierSaisieOrientation &AEnsemblePublier, bool APublier,
+    TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        ModifierPublierSaisieOrientations(N, AEnsemblePublier, APublier);
+    });
 }
-void TServiceClasse::ModifierMaquetteBulletinCompetence(uint32_t, uint32_t) { NonImplemente(); }
-TPtr<IResultat>
-TServiceClasse::ModifierMaquetteBulletinCompetenceTableau(std::span<const uint32_t>, uint32_t,
-                                                          TypeOptionOperationTableau) {
-    NonImplemente();
+
+void TServiceClasse::ModifierMaquetteBulletinCompetence(
+    uint32_t ANumeroClasse, uint32_t ANumeroMaquetteBulletinCompetence) {
+    TBaseViVur &base = *BaseViVur();
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    const TXiBulletin &maquettes = *base.XiBulletin;
+    if (ANumeroMaquetteBulletinCompetence == 0 ||
+        !maquettes.Existe(ANumeroMaquetteBulletinCompetence) ||
+        maquettes.GetGenreMaquette(ANumeroMaquetteBulletinCompetence) != tGMB_Competences)
+        throw EOperationNonApplicable(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_ErreurLogiqueMetier));
+    ModifierArticle(*base.XiClasse, ANumeroClasse, [&](TypeClasse &C) {
+        C.NumeroMaquetteBulletinCompetence = ANumeroMaquetteBulletinCompetence;
+    });
 }
+
+TPtr<IResultat> TServiceClasse::ModifierMaquetteBulletinCompetenceTableau(
+    std::span<const uint32_t> ATableauClasses, uint32_t ANumeroMaquetteBulletinCompetence,
+    TypeOptionOperationTableau AOption) {
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(*BaseViVur());
+    TPtr<IResultat> r = SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        ModifierMaquetteBulletinCompetence(N, ANumeroMaquetteBulletinCompetence);
+    });
+    if (transaction) transaction->Valider();
+    return r;
+}
+
 // The classes moved before a failure stay moved.
 void TServiceClasse::TransfererDEtablissementsVersEtablissement(
     uint32_t ANumeroEtablissementDest, std::span<const uint32_t> ATableauEtablissements) {
@@ -947,13 +1011,58 @@ void TServiceClasse::TransfererDEtablissementsVersEtablissement(
         throw EEtapeRefusee(ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NonTransferee));
 }
 void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t>) { NonImplemente(); }
-void TServiceClasse::ModifierPositionnement(uint32_t, TypePositionnement, bool, int32_t &) {
-    NonImplemente();
+void TServiceClasse::ModifierPositionnement(uint32_t ANumeroClasse,
+                                            TypePositionnement APositionnement,
+                                            bool AReinitPositionnementServices,
+                                            int32_t &ANbServNonModif) {
+    ANbServNonModif = 0;
+    TBaseViVur &base = *BaseViVur();
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    TGardeTransaction transaction(base);
+    ModifierArticle(*base.XiClasse, ANumeroClasse,
+                    [&](TypeClasse &C) { C.Positionnement = APositionnement; });
+    if (AReinitPositionnementServices) {
+        const bool sansNotes = APositionnement != POS_Moyenne;
+        TypeEnsembleCardinal candidats;
+        const uint32_t classes[] = {ANumeroClasse};
+        const TypeEnsembleCardinal basculables =
+            base.RequetesClasse->ServicesNotesDeClasses(classes, sansNotes, candidats);
+        if (!basculables.IsEmpty())
+            DonnerService<IServiceService>(base)->ModifierSansNotesTableau(basculables.Items(),
+                                                                           sansNotes);
+        ANbServNonModif = int32_t(candidats.Count() - basculables.Count());
+    }
+    transaction.Valider();
 }
-TPtr<IResultat> TServiceClasse::ModifierPositionnementTableau(std::span<const uint32_t>,
-                                                              TypePositionnement, bool, QString &,
-                                                              TypeOptionOperationTableau) {
-    NonImplemente();
+
+TPtr<IResultat> TServiceClasse::ModifierPositionnementTableau(
+    std::span<const uint32_t> ATableauClasses, TypePositionnement APositionnement,
+    bool AReinitPositionnementServices, QString &AMessageErr, TypeOptionOperationTableau AOption) {
+    AMessageErr.clear();
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(*BaseViVur());
+    int32_t total = 0;
+    TPtr<IResultat> r = SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        int32_t nombre = 0;
+        ModifierPositionnement(N, APositionnement, AReinitPositionnementServices, nombre);
+        total += nombre;
+    });
+    if (transaction) {
+        if (AReinitPositionnementServices && total > 0) {
+            const bool versSansNotes = APositionnement != POS_Moyenne;
+            if (total == 1)
+                AMessageErr = ChargerChaineRessourceTraduite(
+                    versSansNotes ? ServiceVuz_Classe_RS_UnServiceAvecNotes
+                                  : ServiceVuz_Classe_RS_UnServiceAvecPositionnements);
+            else
+                AMessageErr = ChargerChaineRessourceTraduite(
+                                  versSansNotes ? ServiceVuz_Classe_RS_ServicesAvecNotes
+                                                : ServiceVuz_Classe_RS_ServicesAvecPositionnements)
+                                  .replace(QStringLiteral("%d"), QString::number(total));
+        }
+        transaction->Valider();
+    }
+    return r;
 }
 void TServiceClasse::Supprimer(uint32_t, TypesDonneesSuppressionRessources, TypeEnsembleStatut) {
     NonImplemente();
@@ -970,4 +1079,19 @@ TPtr<IResultat> TServiceClasse::SupprimerToutes(TypesDonneesSuppressionRessource
                                                 TypeEnsembleStatut, TypeOptionOperationTableau) {
     NonImplemente();
 }
-void TServiceClasse::ReinitialiserLesDatesDePublication() { NonImplemente(); }
+// No transaction of its own: each class's two writes stand alone.
+void TServiceClasse::ReinitialiserLesDatesDePublication() {
+    const TXiClasse &classes = *BaseViVur()->XiClasse;
+    for (const uint32_t classe : classes.EnsembleNumerosClassesReelles()) {
+        ModifierDatePublierBrevet(
+            classe, classes.DatePublicationBrevetParDefaut(classes.GetExistant(classe)));
+        TypeSetDateSaisieOrientation renseignees;
+        const TypeClasse lue = classes.GetExistant(classe);
+        for (int d = DSO_Debut1iereDemandeFamille; d <= DSO_Decision; ++d)
+            if (lue.DatesSaisieOrientations[d] != 0)
+                renseignees.Inclure(TypeDateSaisieOrientation(d));
+        if (!renseignees.EstVide())
+            ModifierDatesSaisieOrientations(classe, renseignees,
+                                            DateSaisieOrientationDefautToujours);
+    }
+}

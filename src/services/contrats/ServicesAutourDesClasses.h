@@ -58,8 +58,9 @@ TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D
 // The pupils (IServiceEleve) are declared with the verifiers, their lowest caller:
 // verify/contrats/ServiceEleve.h.
 
-// The groups: their creation, their two names and their single-field changes. A group of one
-// class keeps its class's colour.
+// The groups: their creation, their two names and their single-field changes, and their
+// correspondence with the national groups (appended, so the earlier slots keep their places).
+// A group of one class keeps its class's colour.
 #define TAV_METHODES_IServiceGroupe(METHODE)                                                       \
     METHODE(void, CreerSurModele, (VAR, TypeGroupe, AGroupe), (SORTIE, uint32_t, ANumeroCree))     \
     METHODE(void, Creer, (CONST, QString, ANom), (ENTREE, bool, ACreeParTav),                      \
@@ -115,7 +116,20 @@ TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D
             (SORTIE, TCardinalDynArray, AGroupesModeles),                                          \
             (SORTIE, TCardinalDynArray, AGroupesCrees))                                            \
     METHODE(TPtr<IResultat>, DupliquerFratrieTableau, (OUVERT, uint32_t, ATableauGroupes),         \
-            (ENTREE, bool, ACreeParTav), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, bool, ACreeParTav), (ENTREE, TypeOptionOperationTableau, AOption))            \
+    METHODE(void, CreerDepuisGroupeGEP, (ENTREE, uint32_t, ANumeroGroupeGEP),                      \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(TPtr<IResultat>, CreerDepuisGroupesGEPTableau, (OUVERT, uint32_t, ATableauGroupesGEP), \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierGroupeGEP, (ENTREE, uint32_t, ANumeroGroupe),                            \
+            (ENTREE, uint32_t, ANumeroGroupeGEP), (ENTREE, bool, AUpdateNomGroupeGEP))             \
+    METHODE(void, EtablirCorrespondanceGroupeGEP, (ENTREE, uint32_t, ANumeroGroupe),               \
+            (ENTREE, uint32_t, ANumeroGroupeGEP), (ENTREE, bool, ARenommerLeGroupe),               \
+            (SORTIE, bool, ANomPrevuModifie))                                                      \
+    METHODE(void, ModifierNomGroupeGEP, (ENTREE, uint32_t, ANumeroGroupe),                         \
+            (CONST, QString, ANomGroupeGEP))                                                       \
+    METHODE(TPtr<IResultat>, ReinitialiserNomsGroupeGEP,                                           \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D7A1C8F52}",
                       TAV_METHODES_IServiceGroupe)
 

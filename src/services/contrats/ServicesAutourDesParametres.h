@@ -29,7 +29,9 @@
             (ENTREE, bool, AAutoriserSuppressionGroupe),                                           \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, CreerServicePartieGroupePourClasse, (ENTREE, uint32_t, ANumeroServiceGroupe),    \
-            (ENTREE, uint32_t, ANumeroClasse), (SORTIE, uint32_t, ANumeroCree))
+            (ENTREE, uint32_t, ANumeroClasse), (SORTIE, uint32_t, ANumeroCree))                    \
+    METHODE(TPtr<IResultat>, ModifierSansNotesTableau, (OUVERT, uint32_t, ATableauServices),       \
+            (ENTREE, bool, ASansNotes))
 TAV_INTERFACE_DECRITE(IServiceService, IInterface, "{5C0E2B7A-9D41-4F36-8A2B-1E7F3C9D6A05}",
                       TAV_METHODES_IServiceService)
 

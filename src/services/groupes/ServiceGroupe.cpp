@@ -2,7 +2,9 @@
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 
 #include "services/classes/ServicePartition.h"
+#include "services/contrats/ServiceGroupeGEP.h"
 #include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServicesAutourDesCours.h"
 
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
@@ -16,8 +18,10 @@
 #include "school/classes/Partition.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/GroupeGEP.h"
 #include "school/requetes/RequetesContrat.h"
 #include "school/requetes/RequetesGroupe.h"
+#include "school/requetes/RequetesStructuresGEP.h"
 
 #include "data/base/ServicesBase.h"
 
@@ -34,6 +38,14 @@
 
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_AucunNomLibre, "Aucun nom libre pour %1")
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_NonImplemente, "non implémenté")
+TAV_RESSOURCE(ServiceVuz_Groupe, RS_ClassesSansCorrespondance,
+              "Des classes du groupe Sconet n'ont pas de correspondance dans TAV")
+TAV_RESSOURCE(ServiceVuz_Groupe, RS_GroupesIncompatibles, "Groupe Sconet et TAV incompatibles")
+TAV_RESSOURCE(ServiceVuz_Groupe, RS_ToujoursEnCorrespondance,
+              "Le groupe TAV est toujours en correspondance")
+TAV_RESSOURCE(ServiceVuz_Groupe, RS_CorrespondanceImpossible,
+              "Les groupes TAV et Sconet sont incompatibles.")
+TAV_RESSOURCE(ServiceVuz_Groupe, RS_NomPartitionNationale, "SIECLE")
 
 namespace {
 
@@ -115,6 +127,15 @@ void TServiceGroupe::DefinirProxies() {
     LierNumerosArticle(*info, {"DupliquerFratrie"}, "AGroupesModeles.Elements", groupes);
     LierNumerosArticle(*info, {"DupliquerFratrie"}, "AGroupesCrees.Elements", groupes);
     LierNumerosArticle(*info, {"DupliquerFratrieTableau"}, "ATableauGroupes.Elements", groupes);
+    LierNumerosArticle(*info, {"CreerDepuisGroupeGEP"}, "ANumeroCree", groupes);
+    LierNumerosArticle(
+        *info, {"ModifierGroupeGEP", "EtablirCorrespondanceGroupeGEP", "ModifierNomGroupeGEP"},
+        "ANumeroGroupe", groupes);
+    LierNumerosArticle(
+        *info, {"CreerDepuisGroupeGEP", "ModifierGroupeGEP", "EtablirCorrespondanceGroupeGEP"},
+        "ANumeroGroupeGEP", base.XiGroupeGEP);
+    LierNumerosArticle(*info, {"CreerDepuisGroupesGEPTableau"}, "ATableauGroupesGEP.Elements",
+                       base.XiGroupeGEP);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceFratrieGroupe::IID));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGroupeVerifie::IID));
@@ -521,4 +542,122 @@ TServiceGroupe::CreerUnGroupeParPartieDedoublementTableau(std::span<const uint32
         ATableauClasses, AOption, CreerResultatCreationTableauPartielle(false), base.XiGroupe);
     if (transaction) transaction->Valider();
     return r;
+}
+
+void TServiceGroupe::CreerDepuisGroupeGEP(uint32_t ANumeroGroupeGEP, uint32_t &ANumeroCree) {
+    ANumeroCree = 0;
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    base.XiGroupeGEP->VerifierExistence(ANumeroGroupeGEP);
+    const QString nom = base.XiGroupeGEP->GetExistant(ANumeroGroupeGEP).Nom;
+    bool unique = true;
+    const TCardinalDynArray classes =
+        base.RequetesStructuresGEP->ClassesDeGroupeGEP(ANumeroGroupeGEP, unique);
+    if (!unique)
+        throw EOperationNonApplicable(
+            ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_ClassesSansCorrespondance));
+    uint32_t groupe = 0;
+    Creer(nom, true, false, groupe);
+    const TPtr<IServicePartieDeClasse> parties = DonnerService<IServicePartieDeClasse>(base);
+    const TPtr<IServiceGestionGroupe> gestion = DonnerService<IServiceGestionGroupe>(base);
+    for (const uint32_t classe : classes) {
+        uint32_t partition = base.XiPartition->PartitionSconetDeLaClasse(classe);
+        if (partition == 0)
+            DonnerService<IServicePartition>(base)->Creer(
+                ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_NomPartitionNationale), classe,
+                GAPSconet, false, partition);
+        uint32_t partie = 0;
+        for (const uint32_t p : base.XiPartieDeClasse->PartiesDeLaPartition(partition))
+            if (base.XiPartieDeClasse->GetExistant(p).Nom == nom) {
+                partie = p;
+                break;
+            }
+        if (partie == 0)
+            parties->CreerParGenerationAuto(nom, classe, partition, GAPSconet, 0, partie);
+        gestion->AjouterUneComposanteAuGroupe(TypeDateEffet::MakeAnnuelAction,
+                                              TypeDateEffet::MakeAnnuel, groupe, partie,
+                                              TypeGenreRessource::PartieDivision, false, true);
+    }
+    if (!base.RequetesStructuresGEP->GroupeCorrespondAGroupeGEP(groupe, ANumeroGroupeGEP))
+        throw EErreurAnormale(
+            ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_GroupesIncompatibles));
+    bool renomme = false;
+    EtablirCorrespondanceGroupeGEP(groupe, ANumeroGroupeGEP, false, renomme);
+    transaction.Valider();
+    ANumeroCree = groupe;
+}
+
+TPtr<IResultat>
+TServiceGroupe::CreerDepuisGroupesGEPTableau(std::span<const uint32_t> ATableauGroupesGEP,
+                                             TypeOptionOperationTableau AOption) {
+    return ParcourirTableau(
+        [&](uint32_t N) {
+            uint32_t cree = 0;
+            CreerDepuisGroupeGEP(N, cree);
+        },
+        ATableauGroupesGEP, AOption, CreerResultatCreationTableauPartielle(false),
+        BaseViVur()->XiGroupeGEP);
+}
+
+void TServiceGroupe::ModifierGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP,
+                                       bool AUpdateNomGroupeGEP) {
+    const TXiGroupeGEP &nationaux = *BaseViVur()->XiGroupeGEP;
+    nationaux.VerifierExistence(ANumeroGroupeGEP, true);
+    const QString nom =
+        ANumeroGroupeGEP == 0 ? QString() : nationaux.GetExistant(ANumeroGroupeGEP).Nom;
+    Changer(ANumeroGroupe, [&](TypeGroupe &G) {
+        G.NumeroGroupeGEP = ANumeroGroupeGEP;
+        if (AUpdateNomGroupeGEP) G.NomGroupeGEP = nom;
+    });
+}
+
+void TServiceGroupe::EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe,
+                                                    uint32_t ANumeroGroupeGEP,
+                                                    bool ARenommerLeGroupe,
+                                                    bool &ANomPrevuModifie) {
+    ANomPrevuModifie = false;
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    base.XiGroupeGEP->VerifierExistence(ANumeroGroupeGEP);
+    VerifierArticleModifiable(base.XiGroupe, ANumeroGroupe);
+    const TypeGroupeGEP national = base.XiGroupeGEP->GetExistant(ANumeroGroupeGEP);
+    DonnerService<IServiceRelationCoursServiceGEP>(base)->SupprimerCorrespondancesRessourcesLieesA(
+        TypeGenreRessource::Groupe, ANumeroGroupe, ANumeroGroupe, true, false);
+    if (base.XiGroupe->GetExistant(ANumeroGroupe).NumeroGroupeGEP != 0)
+        throw EErreurAnormale(
+            ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_ToujoursEnCorrespondance));
+    if (!national.Traite)
+        DonnerService<IServiceGroupeGEP>(base)->ModifierTraite(ANumeroGroupeGEP, true);
+    if (ARenommerLeGroupe) {
+        QString nom = national.Nom;
+        // The group itself counts: a group already bearing the national name gets "_" too.
+        while (base.XiGroupe->GroupeDeNomTav(nom) != 0) {
+            ANomPrevuModifie = true;
+            nom.prepend(u'_');
+        }
+        ModifierNomTav(ANumeroGroupe, nom);
+    }
+    TypeCorrespondancePartiesGEP correspondance;
+    if (!base.RequetesStructuresGEP->CorrespondanceGroupeGEP(ANumeroGroupe, ANumeroGroupeGEP,
+                                                             correspondance))
+        throw EOperationNonApplicable(
+            ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_CorrespondanceImpossible));
+    const TPtr<IServicePartieDeClasse> parties = DonnerService<IServicePartieDeClasse>(base);
+    for (const auto &[partie, division] : correspondance)
+        parties->ModifierDivisionGEP(partie, division, true);
+    ModifierGroupeGEP(ANumeroGroupe, ANumeroGroupeGEP, true);
+    transaction.Valider();
+}
+
+void TServiceGroupe::ModifierNomGroupeGEP(uint32_t ANumeroGroupe, const QString &ANomGroupeGEP) {
+    Changer(ANumeroGroupe, [&](TypeGroupe &G) { G.NomGroupeGEP = ANomGroupeGEP; });
+}
+
+TPtr<IResultat> TServiceGroupe::ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) {
+    const TXiGroupe &groupes = *BaseViVur()->XiGroupe;
+    TCardinalDynArray tous;
+    for (const uint32_t g : groupes.TousLesGroupes())
+        if (groupes.EstModifiable(g)) tous.append(g);
+    return ParcourirTableau([&](uint32_t N) { ModifierNomGroupeGEP(N, QString()); }, tous, AOption,
+                            CreerResultatSuppressionTableauPartielle(false), BaseViVur()->XiGroupe);
 }

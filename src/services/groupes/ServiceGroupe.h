@@ -102,6 +102,23 @@ public:
                                             bool ACreeParTav,
                                             TypeOptionOperationTableau AOption) override;
 
+    // One group named like the national group with one part per class, in the class's
+    // national-structure partition ("SIECLE"), both reused when there; all or nothing.
+    void CreerDepuisGroupeGEP(uint32_t ANumeroGroupeGEP, uint32_t &ANumeroCree) override;
+    // No enclosing transaction: each national group's group stands or falls alone.
+    TPtr<IResultat> CreerDepuisGroupesGEPTableau(std::span<const uint32_t> ATableauGroupesGEP,
+                                                 TypeOptionOperationTableau AOption) override;
+    // 0 releases the link; the national group's processed mark and the parts stay.
+    void ModifierGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP,
+                           bool AUpdateNomGroupeGEP) override;
+    // The members' course correspondences go, the group is renamed ("_" in front until free)
+    // when asked and its parts take their part divisions; all or nothing.
+    void EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP,
+                                        bool ARenommerLeGroupe, bool &ANomPrevuModifie) override;
+    void ModifierNomGroupeGEP(uint32_t ANumeroGroupe, const QString &ANomGroupeGEP) override;
+    // Every group but the default one loses its copied national name, keeping its link.
+    TPtr<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
+
     // The deletion of groups is not built yet: refused with EOperationNonApplicable, so that
     // the check reports it and the group waits for the next run.
     void Supprimer(uint32_t ANumeroGroupe) override;

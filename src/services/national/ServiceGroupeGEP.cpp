@@ -1,5 +1,7 @@
 #include "services/national/ServiceGroupeGEP.h"
 
+#include "services/contrats/ServicesAutourDesClasses.h"
+
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
 #include "services/national/SuppressionServicesGEP.h"
@@ -121,11 +123,9 @@ void TServiceGroupeGEP::Supprimer(uint32_t ANumeroGroupeGEP, bool ADeferencerGEP
     base.XiGroupeGEP->VerifierExistence(ANumeroGroupeGEP);
     TGardeTransaction transaction(base);
     // The release of the group side: the link goes, the copied name with ADeferencerGEP.
+    const TPtr<IServiceGroupe> services = DonnerService<IServiceGroupe>(base);
     for (const uint32_t g : base.XiGroupe->GroupesDuGroupeGEP(ANumeroGroupeGEP))
-        ModifierArticle(*base.XiGroupe, g, [&](TypeGroupe &G) {
-            G.NumeroGroupeGEP = 0;
-            if (ADeferencerGEP) G.NomGroupeGEP.clear();
-        });
+        services->ModifierGroupeGEP(g, 0, ADeferencerGEP);
     DonnerService<IServiceRelationGroupeDivisionGEP>(base)->SupprimerTableau(
         base.XiRelationGroupeDivisionGEP->RelationsDeGroupe(ANumeroGroupeGEP, tgr_GroupeComposante),
         OOT_AnnulerSiErreur);

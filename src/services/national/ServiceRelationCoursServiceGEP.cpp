@@ -2,6 +2,7 @@
 
 #include "services/contrats/ServiceClasse.h"
 #include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/national/ServiceDivisionGEP.h"
 #include "services/national/ServiceGroupeGEP.h"
 #include "services/socle/ResultatBase.h"
@@ -19,16 +20,15 @@
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/ServiceGEP.h"
+#include "school/requetes/RequetesRessource.h"
+#include "school/types/DateEffet.h"
 
 #include "data/base/ServicesBase.h"
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
-#include "core/socle/ChaineRessource.h"
 
 #include <optional>
-
-TAV_RESSOURCE(ServiceVuz_RelationCoursServiceGEP, RS_NonImplemente, "non implémenté")
 
 namespace {
 using G = TypeGenreRessource;
@@ -161,11 +161,7 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(
         const TypeGroupe g = base.XiGroupe->GetExistant(ANumeroRessource);
         if (g.NumeroGroupeGEP == 0) return;
         DonnerService<IServiceGroupeGEP>(base)->ModifierTraite(g.NumeroGroupeGEP, false);
-        // The group's national-group link is released on its row, its copied name emptied.
-        ModifierArticle(*base.XiGroupe, ANumeroRessource, [](TypeGroupe &R) {
-            R.NumeroGroupeGEP = 0;
-            R.NomGroupeGEP.clear();
-        });
+        DonnerService<IServiceGroupe>(base)->ModifierGroupeGEP(ANumeroRessource, 0, true);
         break;
     }
     case G::Classe: {
@@ -195,9 +191,24 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(
         EnleverCorrespondancesCoursNumero(c);
 }
 
-void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource,
-                                                                               uint32_t, uint32_t,
-                                                                               bool, bool) {
-    throw EOperationNonApplicable(
-        ChargerChaineRessourceTraduite(ServiceVuz_RelationCoursServiceGEP_RS_NonImplemente));
+void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessourcesLieesA(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroGroupeReference,
+    bool AAussiLesPartiesLiees, bool ATraiterClassesDeGroupe) {
+    TBaseViVur &base = *BaseViVur();
+    if (const TXiClientServeur_ *table = base.XiDeGenreRessource(AGenreRessource))
+        table->VerifierExistence(ANumeroRessource);
+    const TypeListeGenreRessourceEtNumero membres = base.RequetesRessource->MembresDeRessource(
+        TypeDateEffet::MakeAnnuel, AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees);
+    const TypeGenreRessourceEtNumero soi{AGenreRessource, ANumeroRessource};
+    TGardeTransaction transaction(base);
+    for (const TypeGenreRessourceEtNumero &m : membres) {
+        if (AGenreRessource == G::Groupe) {
+            // A group is not its own member: its link stays for its caller to judge (the
+            // correspondence refuses a group still linked).
+            if (m == soi) continue;
+            if (!ATraiterClassesDeGroupe && m.Genre == G::Classe) continue;
+        }
+        SupprimerCorrespondancesRessource(m.Genre, m.Numero, ANumeroGroupeReference);
+    }
+    transaction.Valider();
 }

@@ -15,7 +15,11 @@
 #include "services/calendrier/ServiceSequenceHoraire.h"
 #include "services/classes/ServiceClasse.h"
 #include "services/classes/ServiceClasseHistorique.h"
+#include "services/classes/ServiceEquipePedagogiquePersonnalisee.h"
 #include "services/classes/ServicePartition.h"
+#include "services/classes/ServiceRelationClasseMEF.h"
+#include "services/classes/ServiceRelationClassePP.h"
+#include "services/classes/ServiceRelationClasseResponsable.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/conseils/ServiceRelationPeriodeNotationClasse.h"
 #include "services/cours/APICoursHistorique.h"
@@ -58,6 +62,9 @@
 #include "services/national/ServiceRelationCoursServiceGEP.h"
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
+#include "services/notation/ServiceCoefficientGeneral.h"
+#include "services/notation/ServiceRelationClasseSimulation.h"
+#include "services/notation/ServiceSimulation.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
 #include "services/parametres/ServiceParametresBrevet.h"
@@ -83,6 +90,10 @@
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/placement/ServicePlacementParBatch.h"
+#include "services/previsionnel/ServiceCoupleCompatibiliteEleve.h"
+#include "services/previsionnel/ServiceGrade.h"
+#include "services/previsionnel/ServiceGroupeCompatibiliteEleve.h"
+#include "services/previsionnel/ServiceRelationEleveGroupeCompatibilite.h"
 #include "services/professeurs/ServiceRelationPersonnelRessource.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
@@ -212,7 +223,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceClasse", &Fabriquer<TServiceClasse>, {IServiceClasseVerifie::IID}},
         {2, "TServiceClasseHistorique", &Fabriquer<TServiceClasseHistorique>},
         {2, "TServiceClassePrev"},
-        {2, "TServiceCoefficientGeneral"},
+        {2, "TServiceCoefficientGeneral", &Fabriquer<TServiceCoefficientGeneral>},
         {2, "TServiceCollecteurTaxeApprentissage"},
         {2, "TServiceCommentaireOrientation"},
         {2, "TServiceCommunication"},
@@ -233,7 +244,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCorrectionCoursDirect"},
         {2, "TServiceCorrespondance"},
         {2, "TServiceCorrespondanceLivretScolaire"},
-        {2, "TServiceCoupleCompatibiliteEleve"},
+        {2, "TServiceCoupleCompatibiliteEleve", &Fabriquer<TServiceCoupleCompatibiliteEleve>},
         {2, "TServiceCoursComplexe"},
         {2, "TServiceCoursConseilDeClasse"},
         {2, "TServiceCoursDirect", &Fabriquer<TServiceCoursDirect>},
@@ -276,7 +287,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceEnseignementLivretScolaire"},
         {2, "TServiceEntiteSync"},
         {2, "TServiceEntreprise"},
-        {2, "TServiceEquipePedagogiquePersonnalisee"},
+        {2, "TServiceEquipePedagogiquePersonnalisee",
+         &Fabriquer<TServiceEquipePedagogiquePersonnalisee>},
         {2, "TServiceEtablissement"},
         {2, "TServiceEtablissementBase"},
         {2, "TServiceEtiquetteCours", &Fabriquer<TServiceEtiquetteCours>},
@@ -307,9 +319,9 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGestionGroupe", &Fabriquer<TServiceGestionGroupe>},
         {2, "TServiceGestionParties", &Fabriquer<TServiceGestionParties>},
         {2, "TServiceGestionRessourcesDeleve"},
-        {2, "TServiceGrade"},
+        {2, "TServiceGrade", &Fabriquer<TServiceGrade>},
         {2, "TServiceGroupe", &Fabriquer<TServiceGroupe>, {IServiceGroupeVerifie::IID}},
-        {2, "TServiceGroupeCompatibiliteEleve"},
+        {2, "TServiceGroupeCompatibiliteEleve", &Fabriquer<TServiceGroupeCompatibiliteEleve>},
         {2, "TServiceGroupeGEP", &Fabriquer<TServiceGroupeGEP>},
         {2, "TServiceHabillageCoursDirect", &Fabriquer<TServiceHabillageCoursDirect>},
         {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
@@ -466,13 +478,13 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationBourseEleveGEP"},
         {2, "TServiceRelationCahierDeTexteElement"},
         {2, "TServiceRelationClasseMatiere", &Fabriquer<TServiceRelationClasseMatiere>},
-        {2, "TServiceRelationClasseMEF"},
+        {2, "TServiceRelationClasseMEF", &Fabriquer<TServiceRelationClasseMEF>},
         {2, "TServiceRelationClassePilierDeCompetence"},
-        {2, "TServiceRelationClassePP"},
+        {2, "TServiceRelationClassePP", &Fabriquer<TServiceRelationClassePP>},
         {2, "TServiceRelationClassePrevMEF"},
-        {2, "TServiceRelationClasseResponsable"},
+        {2, "TServiceRelationClasseResponsable", &Fabriquer<TServiceRelationClasseResponsable>},
         {2, "TServiceRelationClasseSessionRencontre"},
-        {2, "TServiceRelationClasseSimulation"},
+        {2, "TServiceRelationClasseSimulation", &Fabriquer<TServiceRelationClasseSimulation>},
         {2, "TServiceRelationConseilCoursMaintenu"},
         {2, "TServiceRelationCoursEtiquette", &Fabriquer<TServiceRelationCoursEtiquette>},
         {2, "TServiceRelationCoursServiceGEP", &Fabriquer<TServiceRelationCoursServiceGEP>},
@@ -489,7 +501,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationEleveElementPilier"},
         {2, "TServiceRelationEleveEngagement"},
         {2, "TServiceRelationEleveGEPResponsableGEP"},
-        {2, "TServiceRelationEleveGroupeCompatibilite"},
+        {2, "TServiceRelationEleveGroupeCompatibilite",
+         &Fabriquer<TServiceRelationEleveGroupeCompatibilite>},
         {2, "TServiceRelationEleveJeuCoefficient"},
         {2, "TServiceRelationElevePilierDeCompetence"},
         {2, "TServiceRelationEleveResponsable"},
@@ -583,7 +596,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSessionDeStage"},
         {2, "TServiceSessionDeStageHistorique"},
         {2, "TServiceSessionRencontre"},
-        {2, "TServiceSimulation"},
+        {2, "TServiceSimulation", &Fabriquer<TServiceSimulation>},
         {2, "TServiceSimulationRepartitionEleve"},
         {2, "TServiceSite", &Fabriquer<TServiceSite>},
         {2, "TServiceSituation"},

@@ -90,6 +90,32 @@ TEST_F(TRequetesRessourceEssai, RessourcesConcernees) {
     EXPECT_EQ(liees.Items(), (QList<TypeGenreRessourceEtNumero>{g, a, b, a1, a2, b1, b2}));
 }
 
+// Members go downward only (a part never brings its class); the linked parts come after
+// each part when asked, each resource once however often it is met.
+TEST_F(TRequetesRessourceEssai, MembresDeRessource) {
+    LierParties(B2, B1);
+    const TypeGenreRessourceEtNumero g{GR::Groupe, G}, a{GR::Classe, A}, b{GR::Classe, B},
+        a1{GR::PartieDivision, A1}, a2{GR::PartieDivision, A2}, b1{GR::PartieDivision, B1},
+        b2{GR::PartieDivision, B2};
+    const struct {
+        GR genre;
+        uint32_t numero;
+        bool liees;
+        QList<TypeGenreRessourceEtNumero> attendu;
+    } cas[] = {
+        {GR::Groupe, G, false, {g, a, a1, a2, b1}},
+        {GR::Groupe, G, true, {g, a, a1, a2, b1, b2}},
+        {GR::Classe, B, false, {b, b1, b2}},
+        {GR::Classe, B, true, {b, b1, b2}},
+        {GR::PartieDivision, B1, false, {b1}},
+        {GR::PartieDivision, B1, true, {b1, b2}},
+        {GR::Classe, 0, true, {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.MembresDeRessource(Annee, c.genre, c.numero, c.liees).Items(), c.attendu)
+            << int(c.genre) << " " << c.numero << " " << c.liees;
+}
+
 // Groups, classes and parts meet one another only through their composition, their class
 // or a link; the answer never depends on the order of the two resources.
 TEST_F(TRequetesRessourceEssai, RessourcesSeChevauchent) {

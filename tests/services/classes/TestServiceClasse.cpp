@@ -18,10 +18,12 @@
 #include "school/classes/ContraintesClasse.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/etablissement/StructuresGEPEssai.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/Historique.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -132,6 +134,13 @@ public:
     TPtr<IResultat> CreerLesServicesDuPrimaire(std::span<const uint32_t> AClasses,
                                                uint32_t AProfesseur, TCardinalDynArray &) override {
         Appels.append(u"primaire %1 par %2"_s.arg(AClasses[0]).arg(AProfesseur));
+        return nullptr;
+    }
+    TPtr<IResultat> ModifierSansNotesTableau(std::span<const uint32_t> AServices,
+                                             bool ASansNotes) override {
+        QStringList services;
+        for (const uint32_t s : AServices) services.append(QString::number(s));
+        Appels.append(u"sans notes %1 : %2"_s.arg(ASansNotes).arg(services.join(u' ')));
         return nullptr;
     }
 };
@@ -755,13 +764,183 @@ TEST_F(TEssaiServiceClasse, EtablissementEtTransfert) {
     EXPECT_THROW(Classes->TransfererDEtablissementsVersEtablissement(999, retour), EEtapeRefusee);
 }
 
+// A trimestrial class whose three first orientation steps default to the ends of its terms.
+struct TEssaiOrientationsClasse : TEssaiServiceClasse {
+    static constexpr TDateTime FinT1 = 45000, FinT2 = 45090, FinT3 = 45180;
+    TEssaiOrientationsClasse() {
+        Base->ParametresAnnee->SetDateFinPeriodeNotation(PremierTrimestre, FinT1);
+        Base->ParametresAnnee->SetDateFinPeriodeNotation(SecondTrimestre, FinT2);
+        Base->ParametresAnnee->SetDateFinPeriodeNotation(TroisiemeTrimestre, FinT3);
+        for (const uint32_t c : {Classe, Autre}) {
+            TypeClasse r = Ligne(c);
+            r.GenreNotation = TypeGenreNotation::Trimestrielle;
+            Base->XiClasse->Modifier(c, r);
+        }
+    }
+    void Dates(uint32_t AClasse, TDateTime ADebut1, TDateTime AFin1, TDateTime AFin2) {
+        TypeClasse r = Ligne(AClasse);
+        r.DatesSaisieOrientations[DSO_Debut1iereDemandeFamille] = ADebut1;
+        r.DatesSaisieOrientations[DSO_Fin1iereDemandeFamille] = AFin1;
+        r.DatesSaisieOrientations[DSO_Fin2iemeDemandeFamille] = AFin2;
+        Base->XiClasse->Modifier(AClasse, r);
+    }
+};
+
+// 1.0 asks for the defaults, 2.0 for the defaults where unset; any other date is stored; the
+// steps outside the set never move.
+TEST_F(TEssaiOrientationsClasse, DatesDeSaisieDesOrientations) {
+    struct Cas {
+        const char *nom;
+        TDateTime date;
+        TDateTime debut1, fin1, fin2; // expected, from 0, 7 and 9 (fin2 outside the set)
+    };
+    const Cas cas[] = {
+        {"défauts partout", 1.0, FinT1, FinT2, 9},
+        {"défauts des seules dates vides", 2.0, FinT1, 7, 9},
+        {"date donnée", 44000, 44000, 44000, 9},
+        {"effacées", 0, 0, 0, 9},
+    };
+    const TypeSetDateSaisieOrientation ensemble{DSO_Debut1iereDemandeFamille,
+                                                DSO_Fin1iereDemandeFamille};
+    for (const Cas &c : cas) {
+        Dates(Classe, 0, 7, 9);
+        Classes->ModifierDatesSaisieOrientations(Classe, ensemble, c.date);
+        const TypeClasse r = Ligne(Classe);
+        EXPECT_EQ(r.DatesSaisieOrientations[DSO_Debut1iereDemandeFamille], c.debut1) << c.nom;
+        EXPECT_EQ(r.DatesSaisieOrientations[DSO_Fin1iereDemandeFamille], c.fin1) << c.nom;
+        EXPECT_EQ(r.DatesSaisieOrientations[DSO_Fin2iemeDemandeFamille], c.fin2) << c.nom;
+    }
+    EXPECT_EQ(MessageDe([&] { Classes->ModifierDatesSaisieOrientations(Defaut, ensemble, 1.0); }),
+              u"Le traitement n'est pas autorisé sur un article par défaut"_s);
+
+    const uint32_t classes[] = {Classe, Defaut, Autre};
+    Dates(Autre, 0, 0, 0);
+    const TPtr<IResultat> r = Classes->ModifierDatesSaisieOrientationsTableau(
+        classes, ensemble, 1.0, OOT_ContinuerSiErreurRetourSucces);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(Ligne(Autre).DatesSaisieOrientations[DSO_Fin1iereDemandeFamille], FinT2);
+}
+
+TEST_F(TEssaiOrientationsClasse, PublicationDesOrientationsParEtape) {
+    TypeClasse r = Ligne(Classe);
+    r.PublierSaisieOrientations[PSO_DemandeFamille] = false;
+    r.PublierSaisieOrientations[PSO_Avis] = true;
+    r.PublierSaisieOrientations[PSO_Decision] = false;
+    Base->XiClasse->Modifier(Classe, r);
+    Classes->ModifierPublierSaisieOrientations(Classe, {PSO_DemandeFamille, PSO_Avis}, true);
+    r = Ligne(Classe);
+    EXPECT_TRUE(r.PublierSaisieOrientations[PSO_DemandeFamille]);
+    EXPECT_TRUE(r.PublierSaisieOrientations[PSO_Avis]);
+    EXPECT_FALSE(r.PublierSaisieOrientations[PSO_Decision]);
+    Classes->ModifierPublierSaisieOrientations(Classe, {PSO_Avis}, false);
+    r = Ligne(Classe);
+    EXPECT_TRUE(r.PublierSaisieOrientations[PSO_DemandeFamille]);
+    EXPECT_FALSE(r.PublierSaisieOrientations[PSO_Avis]);
+    EXPECT_EQ(MessageDe([&] { Classes->ModifierPublierSaisieOrientations(Defaut, {}, true); }),
+              u"Le traitement n'est pas autorisé sur un article par défaut"_s);
+}
+
+// The diploma date follows the genre; only the orientation dates already set take their
+// defaults back; the default class is left alone.
+TEST_F(TEssaiOrientationsClasse, ReinitialisationDesDatesDePublication) {
+    Dates(Classe, 3, 0, 5);
+    TypeClasse autre = Ligne(Autre);
+    autre.GenreNotation = TypeGenreNotation::Aucun;
+    autre.DatePublierBrevet = 44;
+    Base->XiClasse->Modifier(Autre, autre);
+    TypeClasse defaut = Ligne(Defaut);
+    defaut.DatePublierBrevet = 44;
+    Base->XiClasse->Modifier(Defaut, defaut);
+
+    Classes->ReinitialiserLesDatesDePublication();
+    const TypeClasse r = Ligne(Classe);
+    EXPECT_EQ(r.DatePublierBrevet, FinT2 + 1);
+    EXPECT_EQ(r.DatesSaisieOrientations[DSO_Debut1iereDemandeFamille], FinT1);
+    EXPECT_EQ(r.DatesSaisieOrientations[DSO_Fin1iereDemandeFamille], 0);
+    EXPECT_EQ(r.DatesSaisieOrientations[DSO_Fin2iemeDemandeFamille], FinT3);
+    EXPECT_EQ(Ligne(Autre).DatePublierBrevet, 0);
+    EXPECT_EQ(Ligne(Defaut).DatePublierBrevet, 44);
+}
+
+// Only a competence template is taken; the array under OOT_AnnulerSiErreur is all or nothing.
+TEST_F(TEssaiServiceClasse, MaquetteDeBulletinDeCompetences) {
+    const auto maquette = [&](TypeGenreMaquetteBulletin AGenre, const QString &ANom) {
+        TypeBulletin b = Base->XiBulletin->Defaut();
+        b.GenreMaquette = AGenre;
+        b.OrigineCreation = OCB_Utilisateur;
+        b.Nom = ANom;
+        return Base->XiBulletin->Creer(b);
+    };
+    const uint32_t competences = maquette(tGMB_Competences, u"Compétences essai"_s);
+    const uint32_t notes = maquette(tGMB_Notes, u"Notes essai"_s);
+    const uint32_t avant = Ligne(Classe).NumeroMaquetteBulletinCompetence;
+
+    for (const uint32_t refusee : {notes, 0u, 999u})
+        EXPECT_EQ(MessageDe([&] { Classes->ModifierMaquetteBulletinCompetence(Classe, refusee); }),
+                  u"Erreur logique metier"_s)
+            << refusee;
+    EXPECT_EQ(Ligne(Classe).NumeroMaquetteBulletinCompetence, avant);
+
+    const uint32_t classes[] = {Classe, Defaut};
+    EXPECT_ANY_THROW(Classes->ModifierMaquetteBulletinCompetenceTableau(classes, competences,
+                                                                        OOT_AnnulerSiErreur));
+    EXPECT_EQ(Ligne(Classe).NumeroMaquetteBulletinCompetence, avant);
+    const TPtr<IResultat> r = Classes->ModifierMaquetteBulletinCompetenceTableau(
+        classes, competences, OOT_ContinuerSiErreurRetourSucces);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(Ligne(Classe).NumeroMaquetteBulletinCompetence, competences);
+}
+
+// Towards marking without marks only the services without homework switch; the others are
+// counted, and reported in a message only when one transaction holds the array.
+TEST_F(TEssaiServiceClasse, PositionnementEtServicesDeNotation) {
+    const uint32_t prof = Professeur(u"PROF"_s);
+    const uint32_t libre = Service(Maths, prof, Autre, 0);
+    const uint32_t note = Service(Francais, prof, Autre, 0);
+    Devoir(note, Debut + 1, {});
+    int32_t nonModifies = -1;
+    Classes->ModifierPositionnement(Autre, POS_Echelle, false, nonModifies);
+    EXPECT_EQ(Ligne(Autre).Positionnement, POS_Echelle);
+    EXPECT_EQ(nonModifies, 0);
+    EXPECT_TRUE(Services->Appels.isEmpty());
+    Classes->ModifierPositionnement(Autre, POS_ObjApprentissage, true, nonModifies);
+    EXPECT_EQ(nonModifies, 1);
+    EXPECT_EQ(Services->Appels, QStringList{u"sans notes 1 : %1"_s.arg(libre)});
+
+    const uint32_t autre = Service(Matiere(u"HIST"_s), prof, Autre, 0);
+    Devoir(autre, Debut + 2, {});
+    struct Cas {
+        const char *nom;
+        TypeOptionOperationTableau option;
+        TypePositionnement mode;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"vers l'échelle", OOT_AnnulerSiErreur, POS_Echelle,
+         u"2 services de notation avec des notes n'ont pas pu être modifiés."_s},
+        {"sans transaction", OOT_ContinuerSiErreur, POS_Echelle, QString()},
+        {"vers la moyenne, rien à compter", OOT_AnnulerSiErreur, POS_Moyenne, QString()},
+    };
+    const uint32_t classes[] = {Autre};
+    for (const Cas &c : cas) {
+        QString message = u"ancien"_s;
+        Classes->ModifierPositionnementTableau(classes, c.mode, true, message, c.option);
+        EXPECT_EQ(message, c.message) << c.nom;
+        EXPECT_EQ(Ligne(Autre).Positionnement, c.mode) << c.nom;
+    }
+    EXPECT_EQ(
+        MessageDe([&] { Classes->ModifierPositionnement(Defaut, POS_Echelle, true, nonModifies); }),
+        u"Le traitement n'est pas autorisé sur un article par défaut"_s);
+}
+
 TEST_F(TEssaiServiceClasse, OperationsAVenirNonImplementees) {
     const std::function<void()> appels[] = {
         [&] { Classes->InitialiserNiveau(Classe, false); },
         [&] { Classes->ModifierNiveau(Classe, 0, false, false, 0); },
         [&] { Classes->ModifierGenreNotation(Classe, TypeGenreNotation::Annuelle); },
         [&] { Classes->Supprimer(Classe, {}, {}); },
-        [&] { Classes->ReinitialiserLesDatesDePublication(); },
     };
     for (const auto &a : appels) EXPECT_EQ(MessageDe(a), u"non implémenté"_s);
 }

@@ -4,12 +4,20 @@
 #include "services/groupes/ServiceGroupe.h"
 #include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
+#include "services/national/ServiceDivisionGEP.h"
+#include "services/national/ServiceGroupeGEP.h"
+#include "services/national/ServiceRelationCoursServiceGEP.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/parties/ServiceGestionParties.h"
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/Partition.h"
+#include "school/etablissement/RelationGroupeDivisionGEP.h"
+#include "school/etablissement/StructuresGEPEssai.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/stages/RelationSessionDeStageRessource.h"
 #include "school/stages/SessionDeStage.h"
@@ -799,4 +807,202 @@ TEST_F(TEssaiComposantes, RessourceCompatibleAvecCours) {
                                                           c.remplacee, DomainePlein),
                   c.compatible)
             << c.nom;
+}
+
+namespace {
+
+// The national group LATIN of the part divisions 3A-LAT and 3B-LAT, lying in the class
+// divisions 3A and 3B that the classes 3A and 3B stand for.
+struct TEssaiGroupeNational : TEssaiComposantes {
+    TStructuresGEPEssai Gep{*Base};
+    TPtr<IServiceGroupe> Groupes;
+    uint32_t Latin = 0, DivisionA = 0, DivisionB = 0, LatinA = 0, LatinB = 0;
+
+    TEssaiGroupeNational() {
+        Creer<TServiceGroupeGEP>(&Liste, Base.get());
+        Creer<TServiceDivisionGEP>(&Liste, Base.get());
+        Creer<TServiceRelationCoursServiceGEP>(&Liste, Base.get());
+        Creer<TFauxPartiesNationales>(&Liste, Base.get());
+        Groupes = Liste.GetService<IServiceGroupe>();
+        Latin = Gep.Groupe(u"LATIN"_s);
+        DivisionA = Gep.Division(u"3A"_s);
+        DivisionB = Gep.Division(u"3B"_s);
+        LatinA = Gep.Division(u"3A-LAT"_s, true);
+        LatinB = Gep.Division(u"3B-LAT"_s, true);
+        for (const auto &[classe, division, partie] :
+             {std::tuple{Classe, DivisionA, LatinA}, std::tuple{Autre, DivisionB, LatinB}}) {
+            Division(classe, division);
+            Base->XiRelationGroupeDivisionGEP->Creer(
+                TypeRelationGroupeDivisionGEP{0, tgr_GroupeComposante, Latin, partie});
+            Base->XiRelationGroupeDivisionGEP->Creer(
+                TypeRelationGroupeDivisionGEP{0, tgr_ClassePartie, division, partie});
+        }
+    }
+    ~TEssaiGroupeNational() override { Groupes.reset(); }
+    void Division(uint32_t AClasse, uint32_t ADivision) {
+        TypeClasse c = Base->XiClasse->GetExistant(AClasse);
+        c.NumeroDivisionGEP = ADivision;
+        Base->XiClasse->Modifier(AClasse, c);
+    }
+    // The part named LATIN of the class's national-structure partition, 0 when none.
+    uint32_t PartieLatin(uint32_t AClasse) const {
+        const uint32_t partition = Base->XiPartition->PartitionSconetDeLaClasse(AClasse);
+        for (const uint32_t p : Base->XiPartieDeClasse->PartiesDeLaPartition(partition))
+            if (Base->XiPartieDeClasse->GetExistant(p).Nom == u"LATIN"_s) return p;
+        return 0;
+    }
+    uint32_t PartieAutre() {
+        const uint32_t partition = Partition(Autre, GAPAucun, u"Options"_s);
+        return Partie(Autre, partition, u"LAT"_s);
+    }
+};
+
+// A fresh school for each case of a table.
+struct TEcoleNationale : TEssaiGroupeNational {
+    void TestBody() override {}
+};
+
+} // namespace
+
+// One group named like the national group with one part per class in its "SIECLE"
+// partition; an existing national-structure partition and part of that name are reused.
+TEST_F(TEssaiGroupeNational, CreerDepuisGroupeGEP) {
+    const uint32_t existante = Partition(Classe, GAPSconet, u"Sconet"_s);
+    const uint32_t partieA = Partie(Classe, existante, u"LATIN"_s);
+    const uint32_t partitions = Base->XiPartition->NombreArticles();
+    uint32_t groupe = 0;
+    Groupes->CreerDepuisGroupeGEP(Latin, groupe);
+    ASSERT_NE(groupe, 0u);
+    const TypeGroupe g = Base->XiGroupe->GetExistant(groupe);
+    EXPECT_EQ(g.NomTav, u"LATIN"_s);
+    EXPECT_EQ(g.NumeroGroupeGEP, Latin);
+    EXPECT_EQ(g.NomGroupeGEP, u"LATIN"_s);
+    EXPECT_TRUE(Base->XiGroupeGEP->GetExistant(Latin).Traite);
+    EXPECT_EQ(Base->XiPartition->NombreArticles(), partitions + 1);
+    EXPECT_EQ(PartieLatin(Classe), partieA);
+    const uint32_t partieB = PartieLatin(Autre);
+    ASSERT_NE(partieB, 0u);
+    EXPECT_EQ(
+        Base->XiPartition->GetExistant(Base->XiPartieDeClasse->GetNumeroPartition(partieB)).Nom,
+        u"SIECLE"_s);
+    EXPECT_EQ(Composantes(groupe),
+              (TypeEnsembleGenreRessourceEtNumero{{G::PartieDivision, partieA},
+                                                  {G::PartieDivision, partieB}}));
+    EXPECT_EQ(Base->XiPartieDeClasse->GetExistant(partieA).NumeroDivisionGEP, LatinA);
+    EXPECT_EQ(Base->XiPartieDeClasse->GetExistant(partieB).NumeroDivisionGEP, LatinB);
+}
+
+// A class division matched by two classes, or by none, refuses before anything is written;
+// a national group that does not exist too.
+TEST_F(TEssaiGroupeNational, CreerDepuisGroupeGEPRefuse) {
+    const uint32_t sansDivision = Gep.Groupe(u"GREC"_s);
+    Base->XiRelationGroupeDivisionGEP->Creer(TypeRelationGroupeDivisionGEP{
+        0, tgr_GroupeComposante, sansDivision, Gep.Division(u"3C-GR"_s, true)});
+    const uint32_t seconde = Base->CreerClasse(u"3A bis"_s);
+    Division(seconde, DivisionA);
+    const struct {
+        const char *nom;
+        uint32_t national;
+    } cas[] = {{"deux classes", Latin}, {"aucune classe", sansDivision}};
+    const TInstantaneBase avant = Instantane();
+    for (const auto &c : cas) {
+        uint32_t groupe = 99;
+        EXPECT_THROW(Groupes->CreerDepuisGroupeGEP(c.national, groupe), EOperationNonApplicable)
+            << c.nom;
+        EXPECT_EQ(groupe, 0u) << c.nom;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.nom;
+    }
+    uint32_t groupe = 0;
+    EXPECT_THROW(Groupes->CreerDepuisGroupeGEP(9999, groupe), EExceptionArticleInexistant);
+    // The array goes on past a failing national group.
+    Division(seconde, 0);
+    const TPtr<IResultat> r = Groupes->CreerDepuisGroupesGEPTableau(
+        TCardinalDynArray{sansDivision, Latin}, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_NE(Base->XiGroupe->GroupeDeNomTav(u"LATIN"_s), 0u);
+}
+
+// With the renaming asked, the national name gets one "_" per group already bearing it,
+// the group itself included; the parts take the part divisions of their class divisions.
+TEST(GroupeNational, EtablirCorrespondanceRenomme) {
+    const struct {
+        const char *nom;
+        QString nomGroupe;
+        QStringList autres;
+        bool renommer;
+        QString attendu;
+        bool modifie;
+    } cas[] = {
+        {"sans renommer", u"G-LAT"_s, {}, false, u"G-LAT"_s, false},
+        {"nom libre", u"G-LAT"_s, {}, true, u"LATIN"_s, false},
+        {"le groupe porte le nom", u"LATIN"_s, {}, true, u"_LATIN"_s, true},
+        {"un autre porte le nom souligné", u"LATIN"_s, {u"_LATIN"_s}, true, u"__LATIN"_s, true},
+    };
+    for (const auto &c : cas) {
+        TEcoleNationale e;
+        const uint32_t autre = e.PartieAutre();
+        for (const QString &n : c.autres) e.NouveauGroupe(n, {});
+        const uint32_t groupe = e.NouveauGroupe(c.nomGroupe, {e.A, autre});
+        bool modifie = !c.modifie;
+        e.Groupes->EtablirCorrespondanceGroupeGEP(groupe, e.Latin, c.renommer, modifie);
+        const TypeGroupe g = e.Base->XiGroupe->GetExistant(groupe);
+        EXPECT_EQ(g.NomTav, c.attendu) << c.nom;
+        EXPECT_EQ(modifie, c.modifie) << c.nom;
+        EXPECT_EQ(g.NumeroGroupeGEP, e.Latin) << c.nom;
+        EXPECT_EQ(g.NomGroupeGEP, u"LATIN"_s) << c.nom;
+        EXPECT_EQ(e.Base->XiPartieDeClasse->GetExistant(e.A).NumeroDivisionGEP, e.LatinA) << c.nom;
+        EXPECT_EQ(e.Base->XiPartieDeClasse->GetExistant(autre).NumeroDivisionGEP, e.LatinB)
+            << c.nom;
+        EXPECT_TRUE(e.Base->XiGroupeGEP->GetExistant(e.Latin).Traite) << c.nom;
+    }
+}
+
+// A group still in correspondence, or whose components miss a class division of the national
+// group, is refused and the base is as before, the renaming included.
+TEST_F(TEssaiGroupeNational, EtablirCorrespondanceRefusee) {
+    const uint32_t autre = PartieAutre();
+    const uint32_t lie = NouveauGroupe(u"LATIN"_s, {A, autre});
+    Groupes->ModifierGroupeGEP(lie, Gep.Groupe(u"GREC"_s), true);
+    const uint32_t incomplet = NouveauGroupe(u"LAT-A"_s, {A});
+    const struct {
+        const char *nom;
+        uint32_t groupe;
+        bool anormale;
+    } cas[] = {{"toujours en correspondance", lie, true}, {"incompatible", incomplet, false}};
+    const TInstantaneBase avant = Instantane();
+    for (const auto &c : cas) {
+        bool modifie = false;
+        if (c.anormale)
+            EXPECT_THROW(Groupes->EtablirCorrespondanceGroupeGEP(c.groupe, Latin, true, modifie),
+                         EErreurAnormale)
+                << c.nom;
+        else
+            EXPECT_THROW(Groupes->EtablirCorrespondanceGroupeGEP(c.groupe, Latin, true, modifie),
+                         EOperationNonApplicable)
+                << c.nom;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.nom;
+    }
+}
+
+// The link and the copied name: released with or without the name, set again, emptied for
+// every group but the default one with the links kept.
+TEST_F(TEssaiGroupeNational, NomsEtLiens) {
+    Groupes->ModifierGroupeGEP(Groupe, Latin, true);
+    EXPECT_EQ(Base->XiGroupe->GetExistant(Groupe).NomGroupeGEP, u"LATIN"_s);
+    Groupes->ModifierGroupeGEP(Groupe, 0, false);
+    TypeGroupe g = Base->XiGroupe->GetExistant(Groupe);
+    EXPECT_EQ(g.NumeroGroupeGEP, 0u);
+    EXPECT_EQ(g.NomGroupeGEP, u"LATIN"_s);
+    Groupes->ModifierGroupeGEP(Groupe, 0, true);
+    EXPECT_TRUE(Base->XiGroupe->GetExistant(Groupe).NomGroupeGEP.isEmpty());
+    EXPECT_THROW(Groupes->ModifierGroupeGEP(Groupe, 9999, true), EExceptionArticleInexistant);
+
+    const uint32_t second = NouveauGroupe(u"G2"_s, {});
+    Groupes->ModifierGroupeGEP(Groupe, Latin, true);
+    Groupes->ModifierNomGroupeGEP(second, u"ANCIEN"_s);
+    EXPECT_FALSE(Groupes->ReinitialiserNomsGroupeGEP(OOT_ContinuerSiErreur));
+    for (const uint32_t n : {Groupe, second})
+        EXPECT_TRUE(Base->XiGroupe->GetExistant(n).NomGroupeGEP.isEmpty()) << n;
+    EXPECT_EQ(Base->XiGroupe->GetExistant(Groupe).NumeroGroupeGEP, Latin);
 }

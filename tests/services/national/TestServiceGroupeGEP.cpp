@@ -1,3 +1,4 @@
+#include "services/groupes/ServiceGroupe.h"
 #include "services/national/ServiceGroupeGEP.h"
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
@@ -28,6 +29,7 @@ struct TEssaiGroupeGEP : TEcoleSuppressionEssai {
     TEssaiGroupeGEP() {
         Base->SetListeProxies(&Liste);
         Creer<TServiceGroupeGEP>(&Liste, Base.get());
+        Creer<TServiceGroupe>(&Liste, Base.get());
         Creer<TServiceRelationGroupeDivisionGEP>(&Liste, Base.get());
         Creer<TServiceRelationGroupeEleveGEP>(&Liste, Base.get());
         Groupes = Liste.GetService<IServiceGroupeGEP>();

@@ -1,7 +1,9 @@
+#include "services/groupes/ServiceGroupe.h"
 #include "services/national/ServiceDivisionGEP.h"
 #include "services/national/ServiceGroupeGEP.h"
 #include "services/national/ServiceRelationCoursServiceGEP.h"
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
+#include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServiceClasse.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
@@ -9,6 +11,7 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/RelationPartiesDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursServiceGEP.h"
@@ -65,8 +68,10 @@ struct TEssaiCorrespondances : TEcoleSuppressionEssai {
         Creer<TServiceRelationCoursServiceGEP>(&Liste, Base.get());
         Creer<TServiceDivisionGEP>(&Liste, Base.get());
         Creer<TServiceGroupeGEP>(&Liste, Base.get());
+        Creer<TServiceGroupe>(&Liste, Base.get());
         Creer<TFauxRessourcesDeCours>(&Liste, Base.get());
         Creer<TFauxClassesNationales>(&Liste, Base.get());
+        Creer<TFauxPartiesNationales>(&Liste, Base.get());
         Correspondances = Liste.GetService<IServiceRelationCoursServiceGEP>();
         Prof = Professeur(u"DUPONT"_s);
         Latin = Gep.Groupe(u"LATIN"_s);
@@ -104,6 +109,21 @@ struct TEssaiCorrespondances : TEcoleSuppressionEssai {
         }
         Correspondances->Creer(cours, ServiceLatin);
         return cours;
+    }
+    void DivisionDe(G AGenre, uint32_t ANumero, uint32_t ADivision) {
+        if (AGenre == G::Classe) {
+            TypeClasse c = Base->XiClasse->GetExistant(ANumero);
+            c.NumeroDivisionGEP = ADivision;
+            Base->XiClasse->Modifier(ANumero, c);
+        } else {
+            TypePartieDeClasse p = Base->XiPartieDeClasse->GetExistant(ANumero);
+            p.NumeroDivisionGEP = ADivision;
+            Base->XiPartieDeClasse->Modifier(ANumero, p);
+        }
+    }
+    uint32_t DivisionDe(G AGenre, uint32_t ANumero) const {
+        return AGenre == G::Classe ? Base->XiClasse->GetExistant(ANumero).NumeroDivisionGEP
+                                   : Base->XiPartieDeClasse->GetExistant(ANumero).NumeroDivisionGEP;
     }
     QStringList NomsDesProfs(uint32_t ACours) const {
         QStringList r;
@@ -192,4 +212,59 @@ TEST_F(TEssaiCorrespondances, GroupeRelache) {
     EXPECT_EQ(g.NumeroGroupeGEP, 0u);
     EXPECT_TRUE(g.NomGroupeGEP.isEmpty());
     EXPECT_FALSE(Base->XiGroupeGEP->GetExistant(Latin).Traite);
+}
+
+namespace {
+struct TEcoleCorrespondances : TEssaiCorrespondances {
+    void TestBody() override {}
+};
+} // namespace
+
+// The members of a group lose their national links and their courses' correspondences: its
+// parts always, the parts linked to them and its whole classes only when asked; the group
+// itself keeps its national group.
+TEST(CorrespondancesMembres, SupprimerCorrespondancesRessourcesLieesA) {
+    const struct {
+        bool liees, classes;
+    } cas[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto &c : cas) {
+        TEcoleCorrespondances e;
+        // The linked part lies in a class outside the group: only the link brings it.
+        const uint32_t troisieme = e.Base->CreerClasse(u"3C"_s);
+        const uint32_t options = e.Partition(troisieme, GAPAucun, u"Options"_s);
+        const uint32_t liee = e.Partie(troisieme, options, u"LAT"_s);
+        e.Base->XiRelationPartiesDeClasse->Creer(TypeRelationPartiesDeClasse{0, e.A, liee, false});
+        e.Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, e.Groupe, e.Autre, G::Classe});
+        const uint32_t d = e.Gep.Division(u"3A-LAT"_s, true);
+        for (const auto &[genre, numero] :
+             {std::pair{G::PartieDivision, e.A}, std::pair{G::PartieDivision, liee},
+              std::pair{G::Classe, e.Autre}})
+            e.DivisionDe(genre, numero, d);
+        TypeGroupe g = e.Base->XiGroupe->GetExistant(e.Groupe);
+        g.NumeroGroupeGEP = e.Latin;
+        e.Base->XiGroupe->Modifier(e.Groupe, g);
+        const uint32_t cours = e.CoursDe({e.Prof}, QString());
+        TypeRelationCoursRessource r;
+        e.Base->XiRelationCoursRessource->ValeursParDefautDe(r);
+        r.NumeroCours = cours;
+        r.GenreRessource = G::PartieDivision;
+        r.NumeroRessource = liee;
+        r.DomaineRelation = DomainePlein;
+        e.Base->XiRelationCoursRessource->Creer(r);
+
+        e.Correspondances->SupprimerCorrespondancesRessourcesLieesA(G::Groupe, e.Groupe, e.Groupe,
+                                                                    c.liees, c.classes);
+        const std::string nom = std::to_string(c.liees) + std::to_string(c.classes);
+        EXPECT_EQ(e.DivisionDe(G::PartieDivision, e.A), 0u) << nom;
+        EXPECT_EQ(e.DivisionDe(G::PartieDivision, liee), c.liees ? 0u : d) << nom;
+        EXPECT_EQ(e.DivisionDe(G::Classe, e.Autre), c.classes ? 0u : d) << nom;
+        EXPECT_EQ(e.Base->XiGroupe->GetExistant(e.Groupe).NumeroGroupeGEP, e.Latin) << nom;
+        EXPECT_EQ(e.Base->XiRelationCoursServiceGEP->RelationsDeCours(cours).isEmpty(), c.liees)
+            << nom;
+    }
+    TEcoleCorrespondances e;
+    EXPECT_THROW(
+        e.Correspondances->SupprimerCorrespondancesRessourcesLieesA(G::Groupe, 9999, 0, true, true),
+        EExceptionArticleInexistant);
 }

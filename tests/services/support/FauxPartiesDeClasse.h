@@ -42,3 +42,15 @@ public:
         return nullptr;
     }
 };
+
+// The same, the national division of a part set on its row.
+class TFauxPartiesNationales : public TFauxPartiesDeClasse {
+    TAV_CLASSE(TFauxPartiesNationales, TFauxPartiesDeClasse)
+public:
+    using TFauxPartiesDeClasse::TFauxPartiesDeClasse;
+    void ModifierDivisionGEP(uint32_t APartie, uint32_t ADivision, bool) override {
+        TypePartieDeClasse p = BaseViVur()->XiPartieDeClasse->GetExistant(APartie);
+        p.NumeroDivisionGEP = ADivision;
+        BaseViVur()->XiPartieDeClasse->Modifier(APartie, p);
+    }
+};
