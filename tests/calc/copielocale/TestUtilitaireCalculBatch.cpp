@@ -414,8 +414,9 @@ struct TCasDeplacement {
 
 } // namespace
 
-// The solver runs on the copy; its batch, in the copy's numbers, replays on the real base,
-// where every meeting ends at a place its constraints allow.
+// The solver runs on the copy, with the real base's extraction; its batch, in the copy's
+// numbers, replays on the real base, where every meeting ends at a place its constraints
+// allow.
 TEST(UtilitaireCalculBatchRencontre, SolveurSurLaCopieRejoueSurLaBase) {
     TListeBasesEssai liste;
     TBaseEcoleEssai &base = liste.Base();
@@ -437,9 +438,18 @@ TEST(UtilitaireCalculBatchRencontre, SolveurSurLaCopieRejoueSurLaBase) {
     };
     const TPtr<TCalculRencontresEssai> calcul = Creer<TCalculRencontresEssai>(cas.Session);
     TBaseXi *copie = nullptr;
+    bool extraite = false;
     calcul->Calcul = [&](TBaseXi &ALocale, TBaseXi &) {
         copie = &ALocale;
         auto &locale = static_cast<TBaseEcoleEssai &>(ALocale);
+        // The copy takes the real base's extraction of the session's meetings again.
+        const uint32_t m =
+            locale.XiRencontre->NumeroDeIdent(base.XiRencontre->IdentDeNumero(cas.M));
+        TypeRencontre r = locale.XiRencontre->GetExistant(m);
+        r.EstExtraite = false;
+        locale.XiRencontre->Modifier(m, r);
+        TUtilitaireCalculBatchRencontre::RecopierEtatsExtraction(cas.Session, base, locale);
+        extraite = locale.XiRencontre->GetExistant(m).EstExtraite;
         TFauxServiceRencontre::Installer(locale);
         const TPtr<TBatchPosesRencontres> batch = Creer<TBatchPosesRencontres>(&ALocale, true);
         TResoluteurRencontre resoluteur(locale, cas.Session);
@@ -456,6 +466,7 @@ TEST(UtilitaireCalculBatchRencontre, SolveurSurLaCopieRejoueSurLaBase) {
     ASSERT_EQ(service->Rencontres.size(), 1);
     EXPECT_EQ(service->Bases, QList<TBaseXi *>{&base});
     EXPECT_NE(copie, static_cast<TBaseXi *>(&base));
+    EXPECT_TRUE(extraite);
     const TypeRencontre &m = base.XiRencontre->GetExistant(cas.M);
     EXPECT_EQ(m.Etat, Pose);
     EXPECT_EQ(m.Place, 1020u);
