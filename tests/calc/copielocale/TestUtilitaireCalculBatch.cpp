@@ -482,3 +482,29 @@ TEST(UtilitaireCalculBatchRencontre, SolveurSurLaCopieRejoueSurLaBase) {
     }
     EXPECT_EQ(liste.Ouvertes(), QList<uint32_t>{0});
 }
+
+// The councils of the session take the source's extraction in the target, found by their
+// identifiers; another session's councils keep theirs.
+TEST(UtilitaireCalculBatchConseil, RecopierEtatsExtraction) {
+    const TPtr<TBaseEcoleEssai> source = CreerBaseEcoleEssai(), cible = CreerBaseEcoleEssai();
+    uint32_t session = 0, autre = 0, k[2][2] = {};
+    for (TBaseEcoleEssai *b : {source.get(), cible.get()}) {
+        session = CreerSessionConseil(*b, 45180, 45184);
+        autre = CreerSessionConseil(*b, 45180, 45184);
+        const int32_t i = b == source.get() ? 0 : 1;
+        k[i][0] = CreerConseil(*b, session, 0, Pose);
+        k[i][1] = CreerConseil(*b, autre, 0, Pose);
+    }
+    const auto extraire = [](TBaseEcoleEssai &ABase, uint32_t AConseil, bool AExtrait) {
+        TypeConseilDeClasse c = ABase.XiConseilDeClasse->GetExistant(AConseil);
+        c.EstExtrait = AExtrait;
+        ABase.XiConseilDeClasse->Modifier(AConseil, c);
+    };
+    extraire(*source, k[0][0], false);
+    extraire(*source, k[0][1], false);
+    extraire(*cible, k[1][0], true);
+    extraire(*cible, k[1][1], true);
+    TUtilitaireCalculBatchConseil::RecopierEtatsExtraction(session, *source, *cible);
+    EXPECT_FALSE(cible->XiConseilDeClasse->GetExistant(k[1][0]).EstExtrait);
+    EXPECT_TRUE(cible->XiConseilDeClasse->GetExistant(k[1][1]).EstExtrait);
+}
