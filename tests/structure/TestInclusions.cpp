@@ -28,7 +28,8 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
         (QStringList{"contrats",  "grille",      "conteneurs",   "traces",       "occupations",
                      "noyau",     "contraintes", "analyse",      "violations",   "resolution",
                      "coherence", "salles",      "optimisation", "verification", "permanences",
-                     "pilotage",  "grilles",     "conseils",     "rencontres",   "outils"}));
+                     "pilotage",  "grilles",     "conseils",     "rencontres",   "copielocale",
+                     "outils"}));
     // The verifiers' folders: their services and shared helpers first, then by area.
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",

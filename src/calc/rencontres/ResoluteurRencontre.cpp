@@ -5,12 +5,15 @@
 #include "calc/rencontres/EvaluateurRencontre.h"
 #include "calc/rencontres/RaisonsEchecRencontre.h"
 #include "calc/resolution/BatchPosesRencontres.h"
+#include "calc/traces/ProfilCalcul.h"
+#include "calc/traces/TracesCalculateur.h"
 
 #include "school/agenda/Rencontre.h"
 #include "school/agenda/SessionRencontre.h"
 #include "school/base/BaseViVur.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,49 @@ bool Interrompu(IProgressionResolution *AProgression) {
 void Ajouter(TBatchPosesRencontres &ABatch, uint32_t ACours, const TypePlacementRencontre &AP) {
     ABatch.Ajouter(TPose<TypePlacementRencontre>::PourCours(ACours, AP, 0));
 }
+
+bool Tracer() { return EstTracable(tcResoluteur); }
+
+// Eight blanks per level of depth.
+QString Indentation(int32_t AProfondeur) { return QString(8 * AProfondeur, u' '); }
+
+// "{a, b}".
+QString StrListe(const QList<uint32_t> &ANumeros) {
+    QStringList l;
+    for (uint32_t n : ANumeros) l << QString::number(n);
+    return u'{' + l.join(u", "_s) + u'}';
+}
+
+void TracerEchecIrremediable(uint32_t ACours, const QStringList &ARaisons) {
+    EcrireLigneTrace(u">>> échec irremediable "_s + QString::number(ACours));
+    for (const QString &r : ARaisons) EcrireLigneTrace(u"     - "_s + r);
+}
+
+// The opening line of a resolution; on every way out its profile (when the profiling trace
+// is on) and its closing line.
+class TTraceResolution {
+public:
+    explicit TTraceResolution(const QString &AOuverture) : FActive(Tracer()) {
+        if (FActive) EcrireLigneTrace(AOuverture);
+        if (EstTracable(tcProfilage))
+            FProfil = std::make_unique<TProfilCalcul>(true, u"Profil général"_s);
+    }
+    ~TTraceResolution() {
+        if (FProfil) {
+            FProfil->Stopper();
+            EcrireLigneTrace(u"Profilages résolution :"_s);
+            FProfil->TracerProfil({});
+        }
+        if (FActive) EcrireLigneTrace(u"<<< Fin résolution"_s);
+    }
+    TTraceResolution(const TTraceResolution &) = delete;
+    TTraceResolution &operator=(const TTraceResolution &) = delete;
+    bool Active() const { return FActive; }
+
+private:
+    bool FActive;
+    std::unique_ptr<TProfilCalcul> FProfil;
+};
 
 } // namespace
 
@@ -153,6 +199,7 @@ bool TSolution::ChercherCandidatSuivant(uint32_t APremiere, uint32_t ADerniere,
             if (Niveau == 1) {
                 FEtapeRecherche = 5;
                 MarquerNiveauMaxAtteint();
+                if (Tracer()) EcrireLigneTrace(u"(niveau max atteint)"_s);
             } else {
                 FEtapeRecherche = 3;
             }
@@ -204,10 +251,17 @@ TBatchRencontres TSolution::ChercherSolution(bool AAvecAmenagement,
     const uint32_t premiere = std::max(APremiere, PlaceMin);
     const uint32_t derniere = std::min(ADerniere, PlaceMax);
     Fils.clear();
+    const bool tracer = Tracer();
+    const QString indentation = tracer ? Indentation(Profondeur()) : QString();
     if (Niveau <= 0) {
         MarquerNiveauMaxAtteint();
+        if (tracer) EcrireLigneTrace(u"(niveau max atteint)"_s);
         return nullptr;
     }
+    if (tracer)
+        TracerLigneFormatee(u"~~~ %u%s Recherche solution pour cours %u (accepte %d fils max)"_s,
+                            uint32_t(Profondeur()), indentation, PlacementInitial->Cours,
+                            NombreFilsMax);
     if (AProgression) {
         const TSolution *racine = this;
         while (racine->Pere) racine = racine->Pere;
@@ -225,6 +279,9 @@ TBatchRencontres TSolution::ChercherSolution(bool AAvecAmenagement,
         bool bon = true;
         TSolution *filsEchoue = nullptr;
         const QList<uint32_t> genants = liste.Items();
+        if (tracer)
+            TracerLigneFormatee(u"~~~ %s Essayons %s en déposant %s"_s, indentation,
+                                Placement->Str(), StrListe(genants));
         if (!genants.isEmpty()) {
             for (uint32_t c : genants) {
                 Fils.push_back(CreerFils(c));
@@ -245,11 +302,17 @@ TBatchRencontres TSolution::ChercherSolution(bool AAvecAmenagement,
                     filsEchoue = f.get();
                     break;
                 }
+                if (tracer)
+                    TracerLigneFormatee(u"~~~ %s Fils %u replacé (tous fils = %s)"_s, indentation,
+                                        f->PlacementInitial->Cours, StrListe(genants));
                 for (const TPose<TypePlacementRencontre> &pose : *bf) b->Ajouter(pose);
             }
             if (bon) batch = std::move(b);
         }
         if (!bon) {
+            if (filsEchoue && tracer)
+                TracerLigneFormatee(u"~~~ %s Echec de %s car fils %u pas replacé"_s, indentation,
+                                    Placement->Str(), filsEchoue->PlacementInitial->Cours);
             if (filsEchoue) {
                 const TPlacement &initial = *filsEchoue->PlacementInitial;
                 const uint32_t p = Placement->Place;
@@ -261,7 +324,17 @@ TBatchRencontres TSolution::ChercherSolution(bool AAvecAmenagement,
                         filsEchoue->Placement->Place + filsEchoue->Placement->Duree - 1;
             }
             RestaurerPlacementsInitiaux(true);
+            if (tracer) TracerLigneFormatee(u"~~~ (Restauré %s)"_s, PlacementInitial->Str());
         }
+    }
+    if (tracer) {
+        if (batch)
+            TracerLigneFormatee(u"~~~ %s solution TROUVEE %s"_s, indentation, Placement->Str());
+        else if (Interrompu(AProgression))
+            EcrireLigneTrace(u"~~~ (arrêt sur interruption)"_s);
+        else
+            TracerLigneFormatee(u"~~~ %s solution pas trouvée pour cours %u"_s, indentation,
+                                PlacementInitial->Cours);
     }
     if (!batch) RestaurerPlacementsInitiaux(false);
     return batch;
@@ -313,6 +386,8 @@ void TResoluteur::ChercherEchecsInitiaux(IProgressionResolution *AProgression) {
 
 void TResoluteur::ResoudreEchecs(int32_t ANombreFilsMax, const TReceveurBatch &AReceveur,
                                  IProgressionResolution *AProgression) {
+    const TTraceResolution trace(u">>> Début résoluteur"_s);
+    const bool tracer = trace.Active();
     if (FEchecs.IsEmpty()) ChercherEchecsInitiaux(AProgression);
     int32_t niveau = NiveauInitial();
     const int32_t niveauMax = std::max(NiveauInitial(), NiveauMax());
@@ -329,13 +404,24 @@ void TResoluteur::ResoudreEchecs(int32_t ANombreFilsMax, const TReceveurBatch &A
                 if (FAnalyseur->LancerAnalyse(c)) {
                     FEchecs.Remove(c);
                     signaler(1);
+                    if (tracer) {
+                        QStringList raisons;
+                        for (int32_t i = 0; i < FAnalyseur->NombreRaisonsEchec(); ++i)
+                            raisons << FAnalyseur->GetRaisonEchec(i)->GetDescription();
+                        TracerEchecIrremediable(c, raisons);
+                    }
                     RemettreEnEchec(c, FAnalyseur->GetRaisonEchec(0));
                     continue;
                 }
             }
             std::unique_ptr<TSolution> racine = CreerSolution(c, niveau, ANombreFilsMax);
+            if (tracer)
+                TracerLigneFormatee(u">>> recherche solution pour %u, niveau %d"_s, c, niveau);
             TBatchRencontres batch =
                 racine->ChercherSolution(true, AProgression, 0, TPlacement::AucunePlace);
+            if (tracer)
+                TracerLigneFormatee(
+                    batch ? u"<<< solution trouvée pour %u"_s : u"<<< raté pour %u"_s, c);
             if (!batch && Interrompu(AProgression)) return;
             if (!batch && racine->NiveauMaxAtteint && niveau < niveauMax) {
                 RemettreEnEchec(c, nullptr);
@@ -348,6 +434,7 @@ void TResoluteur::ResoudreEchecs(int32_t ANombreFilsMax, const TReceveurBatch &A
                 // Every arrangement was tried, or the depth reached its bound.
                 signaler(1);
                 const std::unique_ptr<TRaisonEchec> raison = CreerRaisonEchecToutEssaye();
+                if (tracer) TracerEchecIrremediable(c, {raison->GetDescription()});
                 RemettreEnEchec(c, raison.get());
                 continue;
             }
@@ -364,6 +451,7 @@ void TResoluteur::ResoudreEchecs(int32_t ANombreFilsMax, const TReceveurBatch &A
 TBatchRencontres TResoluteur::PlacerAmenager(uint32_t ACours, uint32_t APlace,
                                              int32_t ANombreFilsMax,
                                              IProgressionResolution *AProgression) {
+    const TTraceResolution trace(u">>> Début placer et aménager"_s);
     FEchecs.Assign({ACours});
     int32_t niveau = NiveauInitial() - 1;
     const int32_t niveauMax = std::max(NiveauInitial(), NiveauMax());

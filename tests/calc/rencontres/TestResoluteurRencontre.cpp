@@ -8,12 +8,19 @@
 #include "calc/rencontres/FauxServiceRencontre.h"
 #include "calc/rencontres/SessionRencontreEssai.h"
 
+#include "calc/traces/TracesCalculateur.h"
+
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/types/GenreRencontre.h"
 #include "school/types/OptionsCalcul.h"
 
+#include "core/diagnostics/Debogueur.h"
+#include "core/options/OptionsLibrairies.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -104,6 +111,63 @@ TEST_F(TEssaiResoluteurRencontre, DeplaceLesGenants) {
     EXPECT_EQ(batches[0].size(), 5); // A and B taken off, M, A and B placed
     VerifierPlacements();
     EXPECT_TRUE(resoluteur.Echecs().IsEmpty());
+}
+
+// With the solver's trace on, the run tells its passes and nodes, the meetings in the way it
+// takes off and the closing line; an irremediable meeting is traced with its reason.
+TEST_F(TEssaiResoluteurRencontre, LignesDeTrace) {
+    QStringList lignes;
+    // Put back on every way out: the output must not outlive the lines it writes to.
+    struct TTraceOuverte {
+        bool Actif = OptionsLibrairies.trace.actif;
+        TSortieDebogueur Ancienne;
+        explicit TTraceOuverte(QStringList &ALignes) {
+            OptionsLibrairies.trace.actif = true;
+            TracesCalculateur()->SetTracesActives(MasqueTrace(tcResoluteur));
+            Ancienne = DefinirSortieDebogueur(
+                [&ALignes](const QString &ALigne) { ALignes << ALigne.trimmed(); });
+        }
+        ~TTraceOuverte() {
+            DefinirSortieDebogueur(Ancienne);
+            TracesCalculateur()->SetTracesActives(0);
+            OptionsLibrairies.trace.actif = Actif;
+        }
+    } trace(lignes);
+    const auto placer = [&](uint32_t ARencontre, uint32_t APlace, TypeEtatCours AEtat) {
+        TypeRencontre r = Ligne(ARencontre);
+        r.Place = APlace;
+        r.Etat = AEtat;
+        Base->XiRencontre->Modifier(ARencontre, r);
+    };
+    {
+        TResoluteurRencontre resoluteur(*Base, Session);
+        resoluteur.ResoudreEchecs(4, {}, nullptr);
+    }
+    const QString m = QString::number(M);
+    EXPECT_EQ(lignes.value(0), u">>> Début résoluteur"_s);
+    EXPECT_EQ(lignes.value(1), u">>> recherche solution pour "_s + m + u", niveau 2"_s);
+    EXPECT_EQ(lignes.value(2),
+              u"~~~ 0 Recherche solution pour cours "_s + m + u" (accepte 4 fils max)"_s);
+    EXPECT_TRUE(lignes.contains(u"~~~  Essayons %1 place 1020 en déposant {%2, %3}"_s.arg(m)
+                                    .arg(std::min(A, B))
+                                    .arg(std::max(A, B))))
+        << lignes.join(u'\n').toStdString();
+    EXPECT_TRUE(lignes.contains(u"<<< solution trouvée pour "_s + m));
+    EXPECT_EQ(lignes.value(lignes.size() - 1), u"<<< Fin résolution"_s);
+
+    // A locked in M's only hour: M is irremediable, with its reason.
+    placer(M, 1440, EnEchec);
+    placer(A, 1020, Impose);
+    placer(B, 1025, Pose);
+    lignes.clear();
+    {
+        TResoluteurRencontre resoluteur(*Base, Session);
+        resoluteur.ResoudreEchecs(4, {}, nullptr);
+    }
+    const qsizetype i = lignes.indexOf(u">>> échec irremediable "_s + m);
+    ASSERT_GE(i, 0) << lignes.join(u'\n').toStdString();
+    EXPECT_TRUE(lignes.value(i + 1).startsWith(u"- "_s));
+    EXPECT_EQ(lignes.value(lignes.size() - 1), u"<<< Fin résolution"_s);
 }
 
 // A locked meeting in the way: nothing to try, M left in failure at 1440 with the reason that
