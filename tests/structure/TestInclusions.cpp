@@ -29,10 +29,10 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
                            "salles", "optimisation", "verification", "permanences", "pilotage",
                            "grilles", "conseils", "outils"}));
     // The verifiers' folders: their services and shared helpers first, then by area.
-    EXPECT_EQ(
-        Controle().Dossiers("verify"),
-        (QStringList{"contrats", "tables", "classes", "enseignements", "occupation", "viescolaire",
-                     "stages", "etablissement", "communication", "familles", "commandes"}));
+    EXPECT_EQ(Controle().Dossiers("verify"),
+              (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
+                           "viescolaire", "stages", "etablissement", "communication", "familles",
+                           "calendrier", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
