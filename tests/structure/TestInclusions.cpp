@@ -32,7 +32,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
                            "viescolaire", "stages", "etablissement", "communication", "familles",
-                           "calendrier", "commandes"}));
+                           "calendrier", "eleves", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
