@@ -21,3 +21,12 @@ template <class V> QString VerifierTable(TBaseXi &ABase, TCustomXi *ATable, bool
     v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
     return TexteErreur(e);
 }
+
+// A fake service F of the base, registered as its interface I, as the services' registry
+// does for the real ones.
+template <class I, class F, class B> TPtr<F> InstallerServiceEssai(B &ABase) {
+    TPtr<F> f = Creer<F>(ABase);
+    ABase.DictionnaireExtensions().AjouterExtension(I::IID,
+                                                    TPtr<IInterface>(static_cast<I *>(f.get())));
+    return f;
+}

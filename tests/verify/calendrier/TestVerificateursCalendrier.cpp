@@ -74,11 +74,8 @@ public:
     TDateTime Debut = -1;
 
     static TPtr<TFauxServiceLibelleHoraire> Installer(TBaseViVur &ABase) {
-        TPtr<TFauxServiceLibelleHoraire> f = ::Creer<TFauxServiceLibelleHoraire>(ABase);
-        ABase.DictionnaireExtensions().AjouterExtension(
-            IServiceLibelleHoraireVerifie::IID,
-            TPtr<IInterface>(static_cast<IServiceLibelleHoraireVerifie *>(f.get())));
-        return f;
+        return InstallerServiceEssai<IServiceLibelleHoraireVerifie, TFauxServiceLibelleHoraire>(
+            ABase);
     }
     void InitialiserParDefaut(const TDateTime &AHoraire) override {
         ++Appels;

@@ -27,6 +27,8 @@
 
 #include "core/socle/Exceptions.h"
 
+#include "verify/VerificationEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -45,10 +47,7 @@ public:
     QStringList Appels;
 
     static TPtr<TFauxServiceEntete> Installer(TBaseViVur &ABase) {
-        TPtr<TFauxServiceEntete> f = ::Creer<TFauxServiceEntete>(ABase);
-        ABase.DictionnaireExtensions().AjouterExtension(
-            IServiceEntete::IID, TPtr<IInterface>(static_cast<IServiceEntete *>(f.get())));
-        return f;
+        return InstallerServiceEssai<IServiceEntete, TFauxServiceEntete>(ABase);
     }
     void Creer(TypeEnteteCP &AEntete, uint32_t &ANumeroCree) override {
         Appels.append(u"Creer "_s + AEntete.Libelle);

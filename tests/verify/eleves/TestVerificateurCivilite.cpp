@@ -19,10 +19,7 @@ public:
     explicit TFauxServiceCivilite(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
     static TPtr<TFauxServiceCivilite> Installer(TBaseViVur &ABase) {
-        TPtr<TFauxServiceCivilite> f = ::Creer<TFauxServiceCivilite>(ABase);
-        ABase.DictionnaireExtensions().AjouterExtension(
-            IServiceCivilite::IID, TPtr<IInterface>(static_cast<IServiceCivilite *>(f.get())));
-        return f;
+        return InstallerServiceEssai<IServiceCivilite, TFauxServiceCivilite>(ABase);
     }
     void ModifierOrigineCreation(uint32_t ANumero, TypeOrigineCreationCivilite AOrigine) override {
         TypeCivilite c = FBase.XiCivilite->GetExistant(ANumero);

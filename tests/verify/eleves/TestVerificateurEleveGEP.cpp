@@ -19,10 +19,7 @@ public:
     explicit TFauxServiceEleveGEP(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
     static TPtr<TFauxServiceEleveGEP> Installer(TBaseViVur &ABase) {
-        TPtr<TFauxServiceEleveGEP> f = ::Creer<TFauxServiceEleveGEP>(ABase);
-        ABase.DictionnaireExtensions().AjouterExtension(
-            IServiceEleveGEP::IID, TPtr<IInterface>(static_cast<IServiceEleveGEP *>(f.get())));
-        return f;
+        return InstallerServiceEssai<IServiceEleveGEP, TFauxServiceEleveGEP>(ABase);
     }
     void ModifierSurModele(uint32_t ANumero, TypeEleveGEP &AEleve) override {
         FBase.XiEleveGEP->Modifier(ANumero, AEleve);

@@ -30,11 +30,7 @@ public:
     QStringList Appels;
 
     static TPtr<TFauxServiceHistorique> Installer(TBaseViVur &ABase) {
-        TPtr<TFauxServiceHistorique> f = ::Creer<TFauxServiceHistorique>(ABase);
-        ABase.DictionnaireExtensions().AjouterExtension(
-            IServiceHistoriqueVerifie::IID,
-            TPtr<IInterface>(static_cast<IServiceHistoriqueVerifie *>(f.get())));
-        return f;
+        return InstallerServiceEssai<IServiceHistoriqueVerifie, TFauxServiceHistorique>(ABase);
     }
     void Modifier(uint32_t ANumero, TypeHistorique &AHistorique) override {
         Appels.append(u"Modifier %1"_s.arg(ANumero));

@@ -28,11 +28,7 @@ public:
     int Appels = 0;
 
     static TPtr<TFauxServiceDispense> Installer(TBaseViVur &ABase) {
-        TPtr<TFauxServiceDispense> f = ::Creer<TFauxServiceDispense>(ABase);
-        ABase.DictionnaireExtensions().AjouterExtension(
-            IServiceDispenseVerifiee::IID,
-            TPtr<IInterface>(static_cast<IServiceDispenseVerifiee *>(f.get())));
-        return f;
+        return InstallerServiceEssai<IServiceDispenseVerifiee, TFauxServiceDispense>(ABase);
     }
     void CorrigerSuperposition(const TCardinalDynArray &ADispenses) override {
         ++Appels;
