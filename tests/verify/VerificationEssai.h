@@ -30,3 +30,11 @@ template <class I, class F, class B> TPtr<F> InstallerServiceEssai(B &ABase) {
                                                     TPtr<IInterface>(static_cast<I *>(f.get())));
     return f;
 }
+
+// The whole verifier V with corrections, its reference correctors first, as the unit
+// correction of the whole table runs it; the text of its report.
+template <class V> QString CorrigerTableEntiere(TBaseXi &ABase, TCustomXi *ATable) {
+    TPtr<IErreur> e;
+    TVerificateurTable::CorrigerUnitaire<V>(&ABase, ATable, {}, e);
+    return TexteErreur(e);
+}

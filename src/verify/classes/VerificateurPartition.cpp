@@ -1,6 +1,6 @@
 #include "verify/classes/VerificateurPartition.h"
 
-#include "verify/contrats/ServicePartieDeClasseVerifiee.h"
+#include "verify/contrats/ServiceGenerationPartieVerifiee.h"
 #include "verify/tables/ServiceVerification.h"
 
 #include "school/base/BaseViVur.h"
@@ -86,9 +86,9 @@ void TVerificateurUniciteValeurGenerationParPartition::Corriger(
     AErreur = nullptr;
     AOptions.SetArret(true);
     TBaseViVur &base = *BaseViVur();
-    const TPtr<IServicePartieDeClasseVerifiee> service =
-        ServiceDeCorrection<IServicePartieDeClasseVerifiee>(
-            base, QStringLiteral("IServicePartieDeClasseVerifiee"), AErreur);
+    const TPtr<IServiceGenerationPartieVerifiee> service =
+        ServiceDeCorrection<IServiceGenerationPartieVerifiee>(
+            base, QStringLiteral("IServiceGenerationPartieVerifiee"), AErreur);
     if (!service) return;
     int32_t corrigees = 0;
     if (base.XiPartieDeClasse->PartiesDeLaPartition(ANumero).size() == 2) {

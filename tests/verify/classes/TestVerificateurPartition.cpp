@@ -1,7 +1,7 @@
 #include "verify/classes/VerificateurPartition.h"
 
 #include "verify/VerificationEssai.h"
-#include "verify/contrats/ServicePartieDeClasseVerifiee.h"
+#include "verify/contrats/ServiceGenerationPartieVerifiee.h"
 
 #include "school/BaseEcoleEssai.h"
 
@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TFauxServicePartie : public TObjetInterfacable, public IServicePartieDeClasseVerifiee {
-    TAV_INTERFACES(TFauxServicePartie, TObjetInterfacable, IServicePartieDeClasseVerifiee)
+class TFauxServicePartie : public TObjetInterfacable, public IServiceGenerationPartieVerifiee {
+    TAV_INTERFACES(TFauxServicePartie, TObjetInterfacable, IServiceGenerationPartieVerifiee)
 public:
     explicit TFauxServicePartie(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
@@ -64,7 +64,7 @@ struct VerificateurPartition : ::testing::Test {
 };
 
 TEST_F(VerificateurPartition, DeuxMoitiesDeMemeValeurSontReparees) {
-    InstallerServiceEssai<IServicePartieDeClasseVerifiee, TFauxServicePartie>(*Base);
+    InstallerServiceEssai<IServiceGenerationPartieVerifiee, TFauxServicePartie>(*Base);
     const uint32_t moities = Partition(GAPDedoublement);
     // Created in the other order than their names: the second by name is repaired.
     const uint32_t b = Partie(moities, u"4A groupe 2"_s, 2, GAPDedoublement);
@@ -81,7 +81,7 @@ TEST_F(VerificateurPartition, DeuxMoitiesDeMemeValeurSontReparees) {
 }
 
 TEST_F(VerificateurPartition, LesTiersNeSontQueSignales) {
-    InstallerServiceEssai<IServicePartieDeClasseVerifiee, TFauxServicePartie>(*Base);
+    InstallerServiceEssai<IServiceGenerationPartieVerifiee, TFauxServicePartie>(*Base);
     const uint32_t tiers = Partition(GAPUnTiersDeuxTiers);
     const std::vector<uint32_t> parties = {Partie(tiers, u"T1"_s, 1, GAPUnTiersDeuxTiers),
                                            Partie(tiers, u"T2"_s, 1, GAPUnTiersDeuxTiers),
