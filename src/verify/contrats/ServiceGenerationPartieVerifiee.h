@@ -9,7 +9,7 @@
 // What the partition checks ask of the class-part service above: change a part's generation
 // kind and value, or raise. The services layer's class-part service implements it beside its
 // own interface, whose name it cannot share.
-#define TAV_METHODES_IServiceGenerationPartieVerifiee(METHODE)                                       \
+#define TAV_METHODES_IServiceGenerationPartieVerifiee(METHODE)                                     \
     METHODE(void, ModifierGenerationAutomatique, (ENTREE, uint32_t, ANumeroPartie),                \
             (ENTREE, TypeGenreGenerationAutomatiquePartie, AGeneration),                           \
             (ENTREE, uint32_t, AValeurGeneration))

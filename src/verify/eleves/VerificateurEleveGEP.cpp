@@ -1,6 +1,7 @@
 #include "verify/eleves/VerificateurEleveGEP.h"
 
 #include "verify/contrats/ServiceEleveGEP.h"
+#include "verify/tables/CorrectionNomTronque.h"
 #include "verify/tables/NomsUniques.h"
 #include "verify/tables/ServiceVerification.h"
 
@@ -81,29 +82,24 @@ void TVerificateurNomPrenomEleveGEPSansTrim::Corriger(TPtr<IErreur> &AErreur, ui
         AOptions.SetArret(true);
         return;
     }
-    const QString n = QString::number(ANumero);
-    if (AOptions.NombreCorrections > 1) {
-        AOptions.SetArret(true);
-        service->Supprimer(ANumero);
-        AErreur = NouvelleErreur(TexteVerificateur(VerificateurEleveGEP_RS_Suppression) + n);
-        return;
-    }
     TypeEleveGEP eleve = *lu;
     const QString nom = SansBlancsAutour(eleve.Nom), prenom = SansBlancsAutour(eleve.Prenom);
-    // One suffix for both names, tried on the surname's candidates.
-    const QString libre = NomLibreApresTrim(nom, [&](const QString &ACandidat) {
-        const QString suffixe = ACandidat.mid(nom.size());
-        return eleves.NumeroParNomPrenomDate(ACandidat, prenom + suffixe,
-                                             eleve.InfoNaissance.Date) != 0;
-    });
-    if (libre.isEmpty()) {
-        AOptions.SetArret(true);
-        AErreur = NouvelleErreur(TexteVerificateur(VerificateurEleveGEP_RS_SansNomLibre) + n);
-        return;
-    }
-    eleve.Prenom = prenom + libre.mid(nom.size());
-    eleve.Nom = libre;
-    service->ModifierSurModele(ANumero, eleve);
-    AOptions.SetReverifier(true);
-    AErreur = NouvelleErreur(TexteVerificateur(VerificateurEleveGEP_RS_Correction) + n);
+    CorrigerNomTronque(AErreur, AOptions, ANumero,
+                       {[&] { service->Supprimer(ANumero); },
+                        // One suffix for both names, tried on the surname's candidates.
+                        [&] {
+                            return NomLibreApresTrim(nom, [&](const QString &ACandidat) {
+                                const QString suffixe = ACandidat.mid(nom.size());
+                                return eleves.NumeroParNomPrenomDate(ACandidat, prenom + suffixe,
+                                                                     eleve.InfoNaissance.Date) != 0;
+                            });
+                        },
+                        [&](const QString &ALibre) {
+                            eleve.Prenom = prenom + ALibre.mid(nom.size());
+                            eleve.Nom = ALibre;
+                            service->ModifierSurModele(ANumero, eleve);
+                        },
+                        TexteVerificateur(VerificateurEleveGEP_RS_Suppression),
+                        TexteVerificateur(VerificateurEleveGEP_RS_SansNomLibre),
+                        TexteVerificateur(VerificateurEleveGEP_RS_Correction)});
 }

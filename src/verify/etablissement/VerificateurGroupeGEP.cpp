@@ -1,6 +1,7 @@
 #include "verify/etablissement/VerificateurGroupeGEP.h"
 
 #include "verify/contrats/ServiceGroupeGEP.h"
+#include "verify/tables/CorrectionNomTronque.h"
 #include "verify/tables/NomsUniques.h"
 #include "verify/tables/ServiceVerification.h"
 
@@ -72,24 +73,17 @@ void TVerificateurNomSansTrimDeGroupeGEP::Corriger(TPtr<IErreur> &AErreur, uint3
         AOptions.SetArret(true);
         return;
     }
-    const QString n = QString::number(ANumero);
-    if (AOptions.NombreCorrections > 1) {
-        AOptions.SetArret(true);
-        service->Supprimer(ANumero, true);
-        AErreur = NouvelleErreur(TexteVerificateur(VerificateurGroupeGEP_RS_Suppression) + n);
-        return;
-    }
     const uint32_t etablissement = g->NumeroEtablissementBase;
-    const QString libre =
-        NomLibreApresTrim(SansBlancsAutour(g->Nom), [&](const QString &ACandidat) {
-            return groupes.NumeroDeGroupeGEP(etablissement, ACandidat) != 0;
-        });
-    if (libre.isEmpty()) {
-        AOptions.SetArret(true);
-        AErreur = NouvelleErreur(TexteVerificateur(VerificateurGroupeGEP_RS_SansNomLibre) + n);
-        return;
-    }
-    service->ModifierNom(ANumero, libre);
-    AOptions.SetReverifier(true);
-    AErreur = NouvelleErreur(TexteVerificateur(VerificateurGroupeGEP_RS_Correction) + n);
+    const QString nom = SansBlancsAutour(g->Nom);
+    CorrigerNomTronque(AErreur, AOptions, ANumero,
+                       {[&] { service->Supprimer(ANumero, true); },
+                        [&] {
+                            return NomLibreApresTrim(nom, [&](const QString &ACandidat) {
+                                return groupes.NumeroDeGroupeGEP(etablissement, ACandidat) != 0;
+                            });
+                        },
+                        [&](const QString &ALibre) { service->ModifierNom(ANumero, ALibre); },
+                        TexteVerificateur(VerificateurGroupeGEP_RS_Suppression),
+                        TexteVerificateur(VerificateurGroupeGEP_RS_SansNomLibre),
+                        TexteVerificateur(VerificateurGroupeGEP_RS_Correction)});
 }

@@ -16,10 +16,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TFauxServicePartie : public TObjetInterfacable, public IServiceGenerationPartieVerifiee {
-    TAV_INTERFACES(TFauxServicePartie, TObjetInterfacable, IServiceGenerationPartieVerifiee)
+class TFauxServiceGenerationPartie : public TObjetInterfacable,
+                                     public IServiceGenerationPartieVerifiee {
+    TAV_INTERFACES(TFauxServiceGenerationPartie, TObjetInterfacable,
+                   IServiceGenerationPartieVerifiee)
 public:
-    explicit TFauxServicePartie(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    explicit TFauxServiceGenerationPartie(TBaseViVur &ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
 
     void ModifierGenerationAutomatique(uint32_t APartie,
                                        TypeGenreGenerationAutomatiquePartie AGeneration,
@@ -64,7 +67,7 @@ struct VerificateurPartition : ::testing::Test {
 };
 
 TEST_F(VerificateurPartition, DeuxMoitiesDeMemeValeurSontReparees) {
-    InstallerServiceEssai<IServiceGenerationPartieVerifiee, TFauxServicePartie>(*Base);
+    InstallerServiceEssai<IServiceGenerationPartieVerifiee, TFauxServiceGenerationPartie>(*Base);
     const uint32_t moities = Partition(GAPDedoublement);
     // Created in the other order than their names: the second by name is repaired.
     const uint32_t b = Partie(moities, u"4A groupe 2"_s, 2, GAPDedoublement);
@@ -81,7 +84,7 @@ TEST_F(VerificateurPartition, DeuxMoitiesDeMemeValeurSontReparees) {
 }
 
 TEST_F(VerificateurPartition, LesTiersNeSontQueSignales) {
-    InstallerServiceEssai<IServiceGenerationPartieVerifiee, TFauxServicePartie>(*Base);
+    InstallerServiceEssai<IServiceGenerationPartieVerifiee, TFauxServiceGenerationPartie>(*Base);
     const uint32_t tiers = Partition(GAPUnTiersDeuxTiers);
     const std::vector<uint32_t> parties = {Partie(tiers, u"T1"_s, 1, GAPUnTiersDeuxTiers),
                                            Partie(tiers, u"T2"_s, 1, GAPUnTiersDeuxTiers),
