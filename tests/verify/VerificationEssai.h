@@ -38,3 +38,9 @@ template <class V> QString CorrigerTableEntiere(TBaseXi &ABase, TCustomXi *ATabl
     TVerificateurTable::CorrigerUnitaire<V>(&ABase, ATable, {}, e);
     return TexteErreur(e);
 }
+
+// The reference correctors the verifier V keeps on ATable: those whose field its record holds
+// as an article number.
+template <class V> int32_t CorrecteursRetenus(TBaseXi &ABase, TCustomXi *ATable) {
+    return Creer<V>(&ABase, ATable, true)->NombreCorrecteurs();
+}

@@ -36,10 +36,11 @@ void DeclarerCorrecteursReferences(TVerificateurTable &AVerificateur,
 
 // The bodies of a pair without checks: its correctors, in the order given.
 #define TAV_CORPS_VERIFICATEUR_REFERENCES(NOM, ...)                                                \
-    void NOM##_Base::AjouterVerificateurs() {                                                      \
-        DeclarerCorrecteursReferences(*this, {__VA_ARGS__});                                       \
-    }                                                                                              \
+    TAV_CORPS_VERIFICATEUR_REFERENCES_BASE(NOM, __VA_ARGS__)                                       \
     TAV_INITIALISER_VERIFICATEUR(NOM)
+// The correctors of NOM_Base alone, for a pair whose NOM adds checks.
+#define TAV_CORPS_VERIFICATEUR_REFERENCES_BASE(NOM, ...)                                           \
+    void NOM##_Base::AjouterVerificateurs() { DeclarerCorrecteursReferences(*this, {__VA_ARGS__}); }
 #define TAV_INITIALISER_VERIFICATEUR(NOM)                                                          \
     void NOM::Initialiser() {                                                                      \
         TVerificateurTable::Initialiser();                                                         \

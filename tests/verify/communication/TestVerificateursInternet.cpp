@@ -1,4 +1,5 @@
 #include "verify/communication/VerificateursInternet.h"
+#include "verify/communication/VerificateursMessagesDocuments.h"
 
 #include "verify/VerificationEssai.h"
 
@@ -6,11 +7,27 @@
 
 #include "school/agenda/FamilleEvenementAgenda.h"
 #include "school/agenda/InternetEvenement.h"
+#include "school/agenda/InternetEvenementDestinataireEntite.h"
+#include "school/agenda/InternetEvenementDestinataireIndividu.h"
+#include "school/communication/DocumentCasier.h"
+#include "school/communication/EtiquetteMessage.h"
 #include "school/communication/InternetActualite.h"
+#include "school/communication/InternetActualiteChoix.h"
+#include "school/communication/InternetActualiteContenu.h"
+#include "school/communication/InternetActualiteReponse.h"
 #include "school/communication/InternetCategorie.h"
+#include "school/communication/InternetRelationActualiteDocJointEtablissement.h"
+#include "school/communication/InternetRelationActualitePublicEntite.h"
+#include "school/communication/InternetRelationActualitePublicIndividu.h"
+#include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
+#include "school/communication/ListeDiffusion.h"
+#include "school/communication/Message.h"
+#include "school/cours/ModificationCours.h"
 #include "school/restauration/InternetAliment.h"
 #include "school/restauration/InternetRelationRepasAliment.h"
 #include "school/restauration/InternetRepas.h"
+#include "school/suivi/DocJointEleve.h"
+#include "school/synchro/InfosConnexion.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +114,70 @@ TEST_F(VerificateursInternet, EvenementSansFamilleEtRepasSansAliment) {
         *Base, Base->XiInternetRelationRepasAliment, true);
     EXPECT_FALSE(Base->XiInternetRelationRepasAliment->Existe(sansAliment));
     EXPECT_TRUE(Base->XiInternetRelationRepasAliment->Existe(saine));
+}
+
+// Every declared field is found in its table's record: a misspelt one would be dropped.
+TEST_F(VerificateursInternet, ChaqueCorrecteurTrouveSonChamp) {
+    TBaseEcoleEssai &b = *Base;
+    struct TCas {
+        const char *Nom;
+        int32_t Retenus, Declares;
+    };
+    const TCas cas[] = {
+        {"InternetActualite",
+         CorrecteursRetenus<TVerificateurInternetActualite>(b, b.XiInternetActualite), 2},
+        {"InternetActualiteChoix",
+         CorrecteursRetenus<TVerificateurInternetActualiteChoix>(b, b.XiInternetActualiteChoix), 1},
+        {"InternetActualiteContenu",
+         CorrecteursRetenus<TVerificateurInternetActualiteContenu>(b, b.XiInternetActualiteContenu),
+         1},
+        {"InternetActualiteReponse",
+         CorrecteursRetenus<TVerificateurInternetActualiteReponse>(b, b.XiInternetActualiteReponse),
+         2},
+        {"InternetEvenement",
+         CorrecteursRetenus<TVerificateurInternetEvenement>(b, b.XiInternetEvenement), 3},
+        {"InternetEvenementDestinataireEntite",
+         CorrecteursRetenus<TVerificateurInternetEvenementDestinataireEntite>(
+             b, b.XiInternetEvenementDestinataireEntite),
+         2},
+        {"InternetEvenementDestinataireIndividu",
+         CorrecteursRetenus<TVerificateurInternetEvenementDestinataireIndividu>(
+             b, b.XiInternetEvenementDestinataireIndividu),
+         2},
+        {"InternetRelationActualiteDocJointEtablissement",
+         CorrecteursRetenus<TVerificateurInternetRelationActualiteDocJointEtablissement>(
+             b, b.XiInternetRelationActualiteDocJointEtablissement),
+         2},
+        {"InternetRelationActualitePublicEntite",
+         CorrecteursRetenus<TVerificateurInternetRelationActualitePublicEntite>(
+             b, b.XiInternetRelationActualitePublicEntite),
+         2},
+        {"InternetRelationActualitePublicIndividu",
+         CorrecteursRetenus<TVerificateurInternetRelationActualitePublicIndividu>(
+             b, b.XiInternetRelationActualitePublicIndividu),
+         2},
+        {"InternetRelationEvenementDocJointEtablissement",
+         CorrecteursRetenus<TVerificateurInternetRelationEvenementDocJointEtablissement>(
+             b, b.XiInternetRelationEvenementDocJointEtablissement),
+         2},
+        {"InternetRelationRepasAliment",
+         CorrecteursRetenus<TVerificateurInternetRelationRepasAliment>(
+             b, b.XiInternetRelationRepasAliment),
+         2},
+        {"Message", CorrecteursRetenus<TVerificateurMessage>(b, b.XiMessage), 2},
+        {"EtiquetteMessage",
+         CorrecteursRetenus<TVerificateurEtiquetteMessage>(b, b.XiEtiquetteMessage), 1},
+        {"ListeDiffusion", CorrecteursRetenus<TVerificateurListeDiffusion>(b, b.XiListeDiffusion),
+         1},
+        {"ModificationCours",
+         CorrecteursRetenus<TVerificateurModificationCours>(b, b.XiModificationCours), 2},
+        {"InfosConnexion", CorrecteursRetenus<TVerificateurInfosConnexion>(b, b.XiInfosConnexion),
+         1},
+        {"DocJointEleve", CorrecteursRetenus<TVerificateurDocJointEleve>(b, b.XiDocJointEleve), 3},
+        {"DocumentCasier", CorrecteursRetenus<TVerificateurDocumentCasier>(b, b.XiDocumentCasier),
+         4},
+    };
+    for (const TCas &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
 }
 
 } // namespace
