@@ -1,0 +1,16 @@
+#pragma once
+
+#include "school/etablissement/OrigineCreationExamenScolaire.h"
+
+#include "core/services/InterfaceDecrite.h"
+
+#include <cstdint>
+
+// What the exam checks ask of the exam service above: the change of an exam's origin, which
+// makes its change or raises.
+#define TAV_METHODES_IServiceExamenScolaireVerifie(METHODE)                                        \
+    METHODE(void, ModifierOrigineCreation, (ENTREE, uint32_t, ANumeroExamenScolaire),              \
+            (ENTREE, TypeOrigineCreationExamenScolaire, AOrigine))
+TAV_INTERFACE_DECRITE(IServiceExamenScolaireVerifie, IInterface,
+                      "{E2C84A17-6B3F-4D09-9A51-3F7D2B8C0E46}",
+                      TAV_METHODES_IServiceExamenScolaireVerifie)
