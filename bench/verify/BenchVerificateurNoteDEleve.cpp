@@ -8,7 +8,7 @@
 // class and group found at each assignment's date.
 #include "verify/notation/VerificateurNoteDEleve.h"
 
-#include "PasseTestSeul.h"
+#include "verify/PasseTestSeul.h"
 
 #include "school/BaseEcoleEssai.h"
 

@@ -4,7 +4,7 @@
 // sorted by pupil and start, and swept once.
 #include "verify/viescolaire/VerificateurAbsenceEleve.h"
 
-#include "PasseTestSeul.h"
+#include "verify/PasseTestSeul.h"
 
 #include "school/BaseEcoleEssai.h"
 
