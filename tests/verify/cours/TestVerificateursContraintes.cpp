@@ -65,7 +65,8 @@ TEST_F(VerificateursContraintes, DepassementsEtReferencementsDeClasse) {
     EXPECT_EQ(test.count(u"valeur MaxMatinsTravailles incorrect"_s), 0) << test.toStdString();
     const QString correction =
         VerifierTable<TVerificateurContraintesClasse>(*Base, Base->XiContraintesClasse, true);
-    // The shared row is tested once and again after each of its three corrections.
+    // The shared row is tested three times: after its first two corrections, which change
+    // nothing, and the third ends its attempts.
     EXPECT_EQ(correction.count(u"Article est trop référencé !!!"_s), 3) << correction.toStdString();
     EXPECT_TRUE(Base->XiContraintesClasse->Existe(partagee));
     EXPECT_FALSE(Base->XiContraintesClasse->Existe(propreD));
