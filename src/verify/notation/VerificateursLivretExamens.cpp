@@ -1,6 +1,6 @@
 #include "verify/notation/VerificateursLivretExamens.h"
 
-#include "verify/contrats/ServiceExamenScolaireVerifie.h"
+#include "verify/contrats/ServicesLivretExamensVerifies.h"
 #include "verify/tables/ServiceVerification.h"
 
 #include "queries/eleves/RequetesVisuEleve.h"
@@ -19,6 +19,7 @@
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 
+#include "core/conteneurs/EnsembleCardinal.h"
 #include "core/serialisation/InfoType.h"
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
@@ -27,6 +28,10 @@ TAV_RESSOURCE(VerificateursLivretExamens, RS_OriginesMultiples,
               "Trop d'articles préexistants de type ")
 TAV_RESSOURCE(VerificateursLivretExamens, RS_ModificationImpossible,
               "Modification article impossible")
+TAV_RESSOURCE(VerificateursLivretExamens, RS_EquivalenceLVE,
+              "La matière d'équivalence %s contient des évaluations de livret scolaire de type LVE")
+TAV_RESSOURCE(VerificateursLivretExamens, RS_SuppressionEvaluations,
+              "Erreur lors de la suppression des évaluations")
 TAV_RESSOURCE(VerificateursLivretExamens, RS_Filiere,
               "Evaluation de livret scolaire (dans filière %s) incompatible avec la filiere %s de "
               "l'élève %s - Discipline %s")
@@ -34,6 +39,10 @@ TAV_RESSOURCE(VerificateursLivretExamens, RS_Filiere,
 namespace {
 
 const QString KServiceExamen = QStringLiteral("IServiceExamenScolaireVerifie");
+const QString KServiceEvaluation = QStringLiteral("IServiceEvaluationLivretScolaireVerifiee");
+
+// Values above this one are language levels.
+constexpr int32_t KDerniereEvaluationOrdinaire = 4;
 
 QString LibelleFiliere(const TBaseViVur &ABase, uint32_t AFiliere) {
     const TypeFiliere *f = ABase.XiFiliere->Get(AFiliere);
@@ -97,6 +106,66 @@ void TVerificateurEvaluationLivretScolaire::AjouterVerificateurs() {
     TVerificateurEvaluationLivretScolaire_Base::AjouterVerificateurs();
     AjouterVerificationArticle(
         NouvelleVerificationArticle<TVerificateurValiditeEvaluationLivretScolaire>());
+    AjouterVerificationTable(TPtr<TVerificationTable>(
+        Creer<TVerificateurEvaluationMatiereEquivalenceLivretScolaire>().get()));
+}
+
+void TVerificateurEvaluationMatiereEquivalenceLivretScolaire::Tester(
+    TPtr<IErreur> &AErreur, TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    FMetaMatieres.clear();
+    const TBaseViVur &base = *static_cast<TBaseViVur *>(BaseXi());
+    TypeEnsembleCardinal trouvees;
+    for (const uint32_t n : *base.XiEvaluationLivretScolaire) {
+        const TypeEvaluationLivretScolaire *ev = base.XiEvaluationLivretScolaire->Get(n);
+        if (ev->Evaluation <= KDerniereEvaluationOrdinaire) continue;
+        const TypeItemLivretScolaire *item =
+            base.XiItemLivretScolaire->Get(ev->NumeroItemLivretScolaire);
+        const TypeEnseignementLivretScolaire *ens =
+            item ? base.XiEnseignementLivretScolaire->Get(item->NumeroEnseignementLivretScolaire)
+                 : nullptr;
+        if (!ens || !base.XiMetaMatiere->Existe(ens->NumeroMetaMatiere)) continue;
+        if (!base.XiMetaMatiere->EstLVE(ens->NumeroMetaMatiere) &&
+            !base.XiMetaMatiere->EstLangueRenforcee(ens->NumeroMetaMatiere))
+            trouvees.Add(ens->NumeroMetaMatiere);
+    }
+    if (trouvees.IsEmpty()) return;
+    for (const uint32_t m : trouvees) FMetaMatieres.append(m);
+    QStringList lignes;
+    for (const uint32_t m : FMetaMatieres)
+        lignes << Format(TexteVerificateur(VerificateursLivretExamens_RS_EquivalenceLVE),
+                         base.XiMetaMatiere->Get(m)->LibelleLong);
+    AErreur = NouvelleErreur(lignes.join(QStringLiteral("\r\n")));
+}
+
+void TVerificateurEvaluationMatiereEquivalenceLivretScolaire::Corriger(
+    TPtr<IErreur> &AErreur, TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    const TBaseViVur &base = *static_cast<TBaseViVur *>(BaseXi());
+    const TPtr<IServiceEvaluationLivretScolaireVerifiee> service =
+        ServiceDeCorrection<IServiceEvaluationLivretScolaireVerifiee>(base, KServiceEvaluation,
+                                                                      AErreur);
+    if (!service) {
+        AOptions.SetReverifier(false);
+        return;
+    }
+    QStringList echecs;
+    for (const uint32_t m : FMetaMatieres)
+        for (const uint32_t ens : base.XiEnseignementLivretScolaire->EnseignementsDeMetaMatiere(m))
+            for (const uint32_t item : base.XiItemLivretScolaire->ItemsDeEnseignement(ens))
+                for (const uint32_t ev : base.XiEvaluationLivretScolaire->EvaluationsDeItem(item)) {
+                    try {
+                        service->Supprimer(ev);
+                    } catch (const std::exception &e) {
+                        echecs << QString::fromUtf8(e.what());
+                    }
+                }
+    if (echecs.isEmpty()) return;
+    // A refused deletion would fail again at once: the loop ends here, the report keeps it.
+    AErreur =
+        NouvelleErreur(TexteVerificateur(VerificateursLivretExamens_RS_SuppressionEvaluations));
+    AjouterErreurFille(NouvelleErreur(echecs.join(QStringLiteral("\r\n"))), AErreur);
+    AOptions.SetReverifier(false);
 }
 
 void TVerificateurValiditeEvaluationLivretScolaire::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,

@@ -5,6 +5,8 @@
 
 #include "calc/analyse/VerificationArticleVuz.h"
 
+#include "core/conteneurs/TableauxDynamiques.h"
+
 // The exams: one predefined exam per predefined origin.
 TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurExamenScolaire)
 class TVerificateurExamenScolaire : public TVerificateurExamenScolaire_Base {
@@ -37,6 +39,18 @@ class TVerificateurValiditeEvaluationLivretScolaire
                TVerificationArticleVuzCorrectionSuppression)
 public:
     TAV_VERIFICATION_ARTICLE_TESTER
+};
+
+// Language-level evaluations (above 4) only in a living language or a reinforced-language
+// subject; the correction deletes every evaluation of the other subjects' items.
+class TVerificateurEvaluationMatiereEquivalenceLivretScolaire : public TVerificationTable {
+    TAV_CLASSE(TVerificateurEvaluationMatiereEquivalenceLivretScolaire, TVerificationTable)
+public:
+    TAV_VERIFICATION_TABLE_TESTER_CORRIGER
+
+private:
+    // Ascending: the subjects found by the last test.
+    TCardinalDynArray FMetaMatieres;
 };
 
 // The tables around marks and report books that only repair their references.

@@ -1,6 +1,6 @@
 #include "verify/notation/VerificateursLivretExamens.h"
 
-#include "verify/contrats/ServiceExamenScolaireVerifie.h"
+#include "verify/contrats/ServicesLivretExamensVerifies.h"
 
 #include "verify/VerificationEssai.h"
 
@@ -115,6 +115,81 @@ TEST(VerificateursLivretExamens, EvaluationDUneAutreFiliereSupprimee) {
                                                          true);
     EXPECT_TRUE(base->XiEvaluationLivretScolaire->Existe(bonne));
     EXPECT_FALSE(base->XiEvaluationLivretScolaire->Existe(autre));
+}
+
+class TFauxServiceEvaluation : public TObjetInterfacable,
+                               public IServiceEvaluationLivretScolaireVerifiee {
+    TAV_INTERFACES(TFauxServiceEvaluation, TObjetInterfacable,
+                   IServiceEvaluationLivretScolaireVerifiee)
+public:
+    explicit TFauxServiceEvaluation(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    void Supprimer(uint32_t AEvaluation) override {
+        FBase.XiEvaluationLivretScolaire->SupprimerNumeros(TCardinalDynArray{AEvaluation});
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// Language levels (above 4) in a subject that is neither a living language nor a reinforced
+// language: every evaluation of that subject's items goes, whatever its value.
+TEST(VerificateursLivretExamens, NiveauxDeLangueHorsDesLangues) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    InstallerServiceEssai<IServiceEvaluationLivretScolaireVerifiee, TFauxServiceEvaluation>(*base);
+    TypeFiliere f = base->XiFiliere->Defaut();
+    f.LibelleCourt = f.LibelleLong = u"GEN"_s;
+    const uint32_t filiere = base->XiFiliere->Creer(f);
+    const uint32_t eleve = base->CreerEleve(u"DURAND"_s);
+    TypeEleve e = *base->XiEleve->Get(eleve);
+    e.NumeroFiliere = filiere;
+    base->XiEleve->Modifier(eleve, e);
+    const auto item = [&](const QString &ALibelle, bool ALVE) {
+        TypeMetaMatiere m = base->XiMetaMatiere->Defaut();
+        m.Libelle = ALibelle;
+        m.LibelleLong = ALibelle + u" (long)"_s;
+        m.EstLVE = ALVE;
+        const uint32_t meta = base->XiMetaMatiere->Creer(m);
+        TypeEnseignementLivretScolaire en = base->XiEnseignementLivretScolaire->Defaut();
+        en.NumeroFiliere = filiere;
+        en.NumeroMetaMatiere = meta;
+        en.RangAffichage = int32_t(meta);
+        const uint32_t ens = base->XiEnseignementLivretScolaire->Creer(en);
+        TypeItemLivretScolaire i = base->XiItemLivretScolaire->Defaut();
+        i.NumeroEnseignementLivretScolaire = ens;
+        i.Libelle = ALibelle;
+        return base->XiItemLivretScolaire->Creer(i);
+    };
+    const auto evaluation = [&](uint32_t AItem, int32_t AValeur) {
+        return base->XiEvaluationLivretScolaire->Creer(
+            TypeEvaluationLivretScolaire{0, eleve, AItem, AValeur});
+    };
+    struct TCas {
+        const char *Nom;
+        uint32_t Evaluation;
+        bool Gardee;
+    };
+    const uint32_t maths = item(u"MATHEMATIQUES"_s, false);
+    const TCas cas[] = {
+        {"langue vivante", evaluation(item(u"ANGLAIS"_s, true), 6), true},
+        {"langue renforcée", evaluation(item(u"LANGUE RENFORCEE"_s, false), 5), true},
+        {"langue renforcée accentuée", evaluation(item(u"ANGLAIS LANGUE RENFORCÉE"_s, false), 5),
+         true},
+        {"en minuscules", evaluation(item(u"allemand langue renforcee"_s, false), 5), false},
+        {"niveau de langue en mathématiques", evaluation(maths, 5), false},
+    };
+    const QString test = VerifierTable<TVerificateurEvaluationLivretScolaire>(
+        *base, base->XiEvaluationLivretScolaire, false);
+    EXPECT_TRUE(test.contains(u"La matière d'équivalence MATHEMATIQUES (long) contient des "
+                              u"évaluations de livret scolaire de type LVE"_s))
+        << test.toStdString();
+    EXPECT_EQ(test.count(u"de type LVE"_s), 2) << test.toStdString();
+    VerifierTable<TVerificateurEvaluationLivretScolaire>(*base, base->XiEvaluationLivretScolaire,
+                                                         true);
+    for (const TCas &c : cas)
+        EXPECT_EQ(base->XiEvaluationLivretScolaire->Existe(c.Evaluation), c.Gardee) << c.Nom;
+    EXPECT_EQ(VerifierTable<TVerificateurEvaluationLivretScolaire>(
+                  *base, base->XiEvaluationLivretScolaire, false),
+              QString());
 }
 
 // Every declared field is found in its table's record: a misspelt one would be dropped.
