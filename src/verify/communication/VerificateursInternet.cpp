@@ -1,5 +1,7 @@
 #include "verify/communication/VerificateursInternet.h"
 
+#include "verify/tables/CorrecteurAuteurPerdu.h"
+
 #include "school/agenda/InternetEvenement.h"
 #include "school/base/BaseViVur.h"
 #include "school/communication/InternetActualite.h"
@@ -11,48 +13,34 @@
 #include "data/verification/ErreursVerification.h"
 
 #include "core/socle/ChaineRessource.h"
-#include "data/tables/coeur/CustomXi.h"
 
 TAV_RESSOURCE(VerificateursInternet, RS_ModificationImpossible, "Modification article impossible")
 TAV_RESSOURCE(VerificateursInternet, RS_SansAliment, "RelationRepasAliment sans aliment")
 
 namespace {
 
-// The row's copy with the staff member as author, written straight to the table.
-template <class T, class X> void Reaffecter(X &ATable, uint32_t ANumero, uint32_t APersonnel) {
-    const T *lu = ATable.Get(ANumero);
-    if (!lu) throw EExceptionArticleInexistant(&ATable, ANumero);
-    T copie = *lu;
-    copie.NumeroIndividu = APersonnel;
-    copie.GenreIndividu = GIA_Personnel;
-    ModifierArticleVerification(ATable, ANumero, &copie);
+template <class T> TPtr<ICorrecteurArticle> CorrecteurAuteurConnecte() {
+    return Creer<TCorrecteurAuteurPerdu>(
+        QStringLiteral("NumeroIndividu"),
+        TCorrecteurAuteurPerdu::Sur<T>([](TBaseXi &ABase, T &ARecord) {
+            ARecord.NumeroIndividu =
+                static_cast<TBaseViVur &>(ABase).RequetesPersonnel->PersonnelConnecte();
+            ARecord.GenreIndividu = GIA_Personnel;
+        }),
+        TexteModificationEffectuee(),
+        TexteVerificateur(VerificateursInternet_RS_ModificationImpossible));
 }
 
 } // namespace
 
-void TCorrecteurAuteurInternet::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero) {
-    TBaseViVur &base = *static_cast<TBaseViVur *>(BaseXi());
-    try {
-        const uint32_t personnel = base.RequetesPersonnel->PersonnelConnecte();
-        if (Table() == base.XiInternetActualite)
-            Reaffecter<TypeInternetActualite>(*base.XiInternetActualite, ANumero, personnel);
-        else
-            Reaffecter<TypeInternetEvenement>(*base.XiInternetEvenement, ANumero, personnel);
-        AErreur = ErreurCorrecteur(TexteModificationEffectuee(), ANumero);
-    } catch (const std::exception &) {
-        AErreur = ErreurCorrecteur(
-            TexteVerificateur(VerificateursInternet_RS_ModificationImpossible), ANumero);
-    }
-}
-
 void TVerificateurInternetActualite_Base::AjouterVerificateurs() {
     DeclarerCorrecteursReferences(*this, {TAV_SUPPR("NumeroCategorie")});
-    DeclarerCorrecteurReference(Creer<TCorrecteurAuteurInternet>());
+    DeclarerCorrecteurReference(CorrecteurAuteurConnecte<TypeInternetActualite>());
 }
 TAV_INITIALISER_VERIFICATEUR(TVerificateurInternetActualite)
 
 void TVerificateurInternetEvenement_Base::AjouterVerificateurs() {
-    DeclarerCorrecteurReference(Creer<TCorrecteurAuteurInternet>());
+    DeclarerCorrecteurReference(CorrecteurAuteurConnecte<TypeInternetEvenement>());
     DeclarerCorrecteursReferences(*this,
                                   {TAV_SUPPR("NumeroRessourceAgenda"), TAV_ZERO("NumeroFamille")});
 }

@@ -5,20 +5,10 @@
 
 #include "calc/analyse/VerificationArticleVuz.h"
 
-#include "data/verification/CorrecteurArticle.h"
-
-// The author of a news item or an event that no longer exists: the connected user's staff
-// member takes its place (0 when no single one stands for the user, or none is connected),
-// read at each correction.
-class TCorrecteurAuteurInternet : public TCorrecteurArticle {
-    TAV_CLASSE(TCorrecteurAuteurInternet, TCorrecteurArticle)
-public:
-    TCorrecteurAuteurInternet() : TCorrecteurArticle(QStringLiteral("NumeroIndividu")) {}
-    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero) override;
-};
-
 // The tables published on the school's web space; only their references are repaired,
-// and a menu's relation without food is deleted.
+// and a menu's relation without food is deleted. A news item or event whose author is lost
+// gets the connected user's staff member (0 when no single one stands for the user, or none
+// is connected), read at each correction.
 TAV_VERIFICATEUR_REFERENCES(TVerificateurInternetActualite)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurInternetActualiteChoix)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurInternetActualiteContenu)
