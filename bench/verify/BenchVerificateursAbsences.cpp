@@ -4,6 +4,8 @@
 // sorted by pupil and start, and swept once.
 #include "verify/viescolaire/VerificateurAbsenceEleve.h"
 
+#include "verify/PasseTestSeul.h"
+
 #include "school/BaseEcoleEssai.h"
 
 #include "calc/Calc.h"
@@ -63,27 +65,13 @@ struct TEcoleAbsences {
     }
 };
 
-TEcoleAbsences &Ecole(int32_t AEleves) {
-    static std::map<int32_t, std::unique_ptr<TEcoleAbsences>> ecoles;
-    std::unique_ptr<TEcoleAbsences> &e = ecoles[AEleves];
-    if (!e) e = std::make_unique<TEcoleAbsences>(AEleves);
-    return *e;
-}
-
 void BM_ChevauchementAbsencesEleves(benchmark::State &AEtat) {
-    TEcoleAbsences &e = Ecole(int32_t(AEtat.range(0)));
+    TEcoleAbsences &e = EcoleDeTaille<TEcoleAbsences>(int32_t(AEtat.range(0)));
     const TCardinalDynArray numeros = e.Base->XiAbsenceEleve->TousLesNumeros();
-    const auto options = Creer<TOptionsVerificationArticle>(uint8_t(0));
     int32_t chaines = 0;
     for (auto _ : AEtat) {
-        const auto v = Creer<TVerificateurChevauchementAbsenceEleve>();
-        v->Init(e.Base.get(), e.Base->XiAbsenceEleve);
-        chaines = 0;
-        for (const uint32_t n : numeros) {
-            TPtr<IErreur> erreur;
-            v->Tester(erreur, n, *options);
-            if (erreur) ++chaines;
-        }
+        chaines = PasseTestSeul<TVerificateurChevauchementAbsenceEleve>(
+            e.Base.get(), e.Base->XiAbsenceEleve, numeros);
         benchmark::DoNotOptimize(chaines);
     }
     AEtat.counters["chaines"] = chaines;
@@ -91,7 +79,7 @@ void BM_ChevauchementAbsencesEleves(benchmark::State &AEtat) {
 }
 
 void BM_PlatTriBalayage(benchmark::State &AEtat) {
-    TEcoleAbsences &e = Ecole(int32_t(AEtat.range(0)));
+    TEcoleAbsences &e = EcoleDeTaille<TEcoleAbsences>(int32_t(AEtat.range(0)));
     const TXiAbsenceEleve &table = *e.Base->XiAbsenceEleve;
     const TCardinalDynArray numeros = table.TousLesNumeros();
     int32_t chaines = 0;

@@ -33,7 +33,8 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     // The verifiers' folders: their services and shared helpers first, then by area.
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
-                           "viescolaire", "stages", "notation", "cahierdetextes", "conseils",
+                           "viescolaire", "stages", "etablissement", "communication", "familles",
+                           "calendrier", "eleves", "notation", "cahierdetextes", "conseils",
                            "professeurs", "cours", "commandes"}));
 }
 

@@ -22,10 +22,25 @@ template <class V> QString VerifierTable(TBaseXi &ABase, TCustomXi *ATable, bool
     return TexteErreur(e);
 }
 
+// A fake service F of the base, registered as its interface I, as the services' registry
+// does for the real ones.
+template <class I, class F, class B> TPtr<F> InstallerServiceEssai(B &ABase) {
+    TPtr<F> f = Creer<F>(ABase);
+    ABase.DictionnaireExtensions().AjouterExtension(I::IID,
+                                                    TPtr<IInterface>(static_cast<I *>(f.get())));
+    return f;
+}
+
 // The whole verifier V with corrections, its reference correctors first, as the unit
 // correction of the whole table runs it; the text of its report.
 template <class V> QString CorrigerTableEntiere(TBaseXi &ABase, TCustomXi *ATable) {
     TPtr<IErreur> e;
     TVerificateurTable::CorrigerUnitaire<V>(&ABase, ATable, {}, e);
     return TexteErreur(e);
+}
+
+// The reference correctors the verifier V keeps on ATable: those whose field its record holds
+// as an article number.
+template <class V> int32_t CorrecteursRetenus(TBaseXi &ABase, TCustomXi *ATable) {
+    return Creer<V>(&ABase, ATable, true)->NombreCorrecteurs();
 }

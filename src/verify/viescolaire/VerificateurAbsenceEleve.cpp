@@ -82,31 +82,8 @@ void TVerificateurAbsenceEleve::VerifierChevauchementAbsence(TBaseViVur &ABase,
 
 // --- follow-ups ---
 
-void TVerificateurSuivisDAbsenceEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                                              TOptionsVerificationArticle &) {
-    AErreur = nullptr;
-    if (!BaseViVur()->XiSuiviAbsenceRetard->ElementAvecSuiviSansMedia(ANumero, GAR_Absence))
-        GenerationErreurStandard(
-            AErreur, TexteVerificateur(VerificateurAbsenceEleve_RS_SuiviManquant), ANumero);
-}
-
-void TVerificateurSuivisDAbsenceEleve::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                                                TOptionsVerificationArticle &AOptions) {
-    AErreur = nullptr;
-    TBaseViVur &base = *BaseViVur();
-    const TPtr<IServiceSuiviAbsenceRetard> service =
-        ServiceDeCorrection<IServiceSuiviAbsenceRetard>(
-            base, QStringLiteral("IServiceSuiviAbsenceRetard"), AErreur);
-    if (!service) {
-        AOptions.SetArret(true);
-        return;
-    }
-    TypeSuiviAbsenceRetard suivi = base.XiSuiviAbsenceRetard->Defaut();
-    suivi.GenreAbsenceRetard = GAR_Absence;
-    suivi.NumeroElement = ANumero;
-    uint32_t cree = 0;
-    service->Creer(suivi, cree);
-    AOptions.SetReverifier(true);
+QString TVerificateurSuivisDAbsenceEleve::Message() const {
+    return TexteVerificateur(VerificateurAbsenceEleve_RS_SuiviManquant);
 }
 
 // --- overlaps ---

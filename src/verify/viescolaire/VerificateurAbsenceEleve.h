@@ -1,6 +1,7 @@
 #pragma once
 
 #include "verify/tables/DeclarationsVerifications.h"
+#include "verify/viescolaire/VerificateurSuiviDAbsence.h"
 
 #include "calc/analyse/VerificationArticleVuz.h"
 
@@ -40,12 +41,12 @@ public:
     static void VerifierChevauchementAbsence(TBaseViVur &ABase, TPtr<IErreur> &AResultat);
 };
 
-// Every absence has its own follow-up (kind absence, no medium); a missing one is created
-// through the follow-up service and the absence tested again.
-class TVerificateurSuivisDAbsenceEleve : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificateurSuivisDAbsenceEleve, TVerificationArticleVuz)
-public:
-    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+// Every absence has its own follow-up (kind absence, no medium).
+class TVerificateurSuivisDAbsenceEleve : public TVerificateurSuiviDAbsenceDeGenre {
+    TAV_CLASSE(TVerificateurSuivisDAbsenceEleve, TVerificateurSuiviDAbsenceDeGenre)
+protected:
+    TypeGenreAbsenceRetard Genre() const override { return GAR_Absence; }
+    QString Message() const override;
 };
 
 // Absences of one pupil that overlap, followed as a chain from the tested one: the first is

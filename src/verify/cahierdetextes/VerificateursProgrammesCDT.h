@@ -1,0 +1,16 @@
+#pragma once
+
+#include "verify/tables/PaireVerificateurReferences.h"
+
+// The programmes, competence pillars, homework-book links, work templates and digital
+// textbooks: they repair their references only.
+TAV_VERIFICATEUR_REFERENCES(TVerificateurElementPilierDeCompetence)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurLienSocle)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurElementProgramme)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurEltPgmTravailleBulletin)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurEltPgmTravailleCDT)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurExecutionQCM)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurLienDS)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurModeleTravailAFaire)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurIManuel)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurPanierRessourceKiosque)
