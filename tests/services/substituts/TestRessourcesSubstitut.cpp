@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -210,6 +211,171 @@ TEST_F(RessourcesSubstitut, TransfererElevesVersCours) {
     // The target gives its place up over the week, the source its week.
     EXPECT_EQ(AnnuleePour(cible), Cycles({4}));
     EXPECT_EQ(TemporairesRestants(), 0);
+}
+
+// Durations over sessions: a session re-posed at its place with the new length, one already
+// that long unchanged and counted a success, a missing course an error in neither list.
+TEST_F(RessourcesSubstitut, ModifierDureeSeances) {
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t long2 = Placer(EnseignementNormal, 3, Toutes, Durand);
+    Modifier(long2, [](TypeCours &c) { c.Duree = 2; });
+    const TypeCardinalDomaineDynArray seances{TypeCardinalDomaine::Create(normal, Cycles({4})),
+                                              TypeCardinalDomaine::Create(long2, Cycles({4})),
+                                              TypeCardinalDomaine::Create(9999, Cycles({4}))};
+    TypeCardinalDomaineDynArray resultat, echecs;
+    const TPtr<IResultat> r =
+        Service->ModifierDureeSeances(seances, 2, resultat, echecs, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_TRUE(echecs.isEmpty());
+    ASSERT_EQ(resultat.size(), 2);
+    EXPECT_NE(resultat[0].Numero, normal);
+    EXPECT_EQ(resultat[0].Domaine, Cycles({4}));
+    EXPECT_EQ(Lire(resultat[0].Numero).Duree, 2u);
+    EXPECT_EQ(Base->XiCours->GetPlace(resultat[0].Numero), 0u);
+    EXPECT_EQ(Lire(normal).Duree, 1u);
+    EXPECT_EQ(resultat[1], seances[1]);
+    EXPECT_EQ(TemporairesRestants(), 0);
+}
+
+// Resources over sessions: the teacher removed over two weeks of a substitute gives a new
+// substitute of those weeks, the old one keeping the others; two resources of one course,
+// the second removed from the substitute the first made; a session holding none of them
+// needed nothing and succeeds unchanged.
+TEST_F(RessourcesSubstitut, SupprimerRessourcesSeances) {
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t s =
+        Service->ModifierRessourceSubstitut(normal, G::Groupe, 0, 0, false, 0, Cycles({4, 5, 6}),
+                                            Cycles({4, 5, 6}), 2, 0, cForcerNon, {});
+    ASSERT_NE(s, 0u);
+    Lier(s, G::Professeur, Durand);
+    TypeCardinalDomaineDynArray resultat, echecs;
+    EXPECT_FALSE(Service->SupprimerRessourceSubstitutSeances(
+        {TypeCardinalDomaine::Create(s, Cycles({4, 5}))}, G::Professeur, Durand, cForcerNon,
+        resultat, echecs, OOT_ContinuerSiErreur));
+    ASSERT_EQ(resultat.size(), 1);
+    EXPECT_TRUE(echecs.isEmpty());
+    const uint32_t sans = resultat[0].Numero;
+    EXPECT_NE(sans, s);
+    EXPECT_EQ(resultat[0].Domaine, Cycles({4, 5}));
+    EXPECT_EQ(Ressources(sans, G::Professeur), TCardinalDynArray{Professeur});
+    EXPECT_EQ(DomaineDe(s), Cycles({6}));
+
+    const uint32_t deux = Placer(EnseignementNormal, 4, Toutes, Durand);
+    // A room, so that the course is not left without any resource.
+    Lier(deux, G::Salle, Salle(QStringLiteral("A101")));
+    Lier(deux, G::Professeur, Prof(QStringLiteral("Petit")));
+    const uint32_t autre = Placer(EnseignementNormal, 5, Toutes, Prof(QStringLiteral("Leroy")));
+    const uint32_t petit = Ressources(deux, G::Professeur).last();
+    const uint32_t retires[] = {Durand, petit};
+    const TypeCardinalDomaineDynArray seances{TypeCardinalDomaine::Create(deux, Cycles({4})),
+                                              TypeCardinalDomaine::Create(autre, Cycles({4}))};
+    EXPECT_TRUE(Service->SupprimerRessourcesSubstitutSeances(seances, G::Professeur, retires,
+                                                             cForcerNon, resultat, echecs));
+    EXPECT_TRUE(echecs.isEmpty());
+    ASSERT_EQ(resultat.size(), 2);
+    EXPECT_NE(resultat[0].Numero, deux);
+    EXPECT_TRUE(Ressources(resultat[0].Numero, G::Professeur).isEmpty());
+    EXPECT_EQ(resultat[1], seances[1]);
+    EXPECT_EQ(TemporairesRestants(), 0);
+}
+
+// Splitting a substitute of three places over a week: the piece on the first place leaves
+// the rest on the next two; the piece on the last place leaves the rest at the model's place;
+// the piece's soft lock goes to the rest. A piece as long as the model or longer is refused
+// before anything changes.
+TEST_F(RessourcesSubstitut, ScinderSubstitut) {
+    const struct {
+        const char *Cas;
+        uint32_t Place, Piece;
+        bool Verrou;
+        uint32_t PlaceReste;
+    } cas[] = {{"au début", 0, 0, false, 1}, {"à la fin", 4, 6, true, 4}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t normal = Placer(EnseignementNormal, c.Place, Toutes);
+        Modifier(normal, [](TypeCours &r) { r.Duree = 3; });
+        const uint32_t m =
+            Service->ModifierRessourceSubstitut(normal, G::Groupe, 0, 0, false, 0, Cycles({4}),
+                                                Cycles({4}), c.Place, 0, cForcerNon, {});
+        ASSERT_NE(m, 0u);
+        if (c.Verrou) Modifier(m, [](TypeCours &r) { r.VerrouSouple = true; });
+        const uint32_t piece =
+            Service->ScinderSubstitut(m, Cycles({4}), c.Piece, 1, cForcerCyclesSaufVerrouilles);
+        ASSERT_NE(piece, 0u);
+        EXPECT_EQ(Base->XiCours->GetPlace(piece), c.Piece);
+        EXPECT_EQ(Lire(piece).Duree, 1u);
+        TCardinalDynArray restes;
+        for (const uint32_t r :
+             Base->XiRelationCoursSubstitut->CoursSubstitutsDe(normal, Cycles({4}), false))
+            if (r != piece) restes.append(r);
+        ASSERT_EQ(restes.size(), 1);
+        EXPECT_EQ(Base->XiCours->GetPlace(restes[0]), c.PlaceReste);
+        EXPECT_EQ(Lire(restes[0]).Duree, 2u);
+        EXPECT_EQ(Lire(restes[0]).VerrouSouple, c.Verrou);
+        EXPECT_EQ(TemporairesRestants(), 0);
+    }
+    const uint32_t normal = Placer(EnseignementNormal, 8, Toutes);
+    Modifier(normal, [](TypeCours &r) { r.Duree = 2; });
+    const uint32_t m = Service->ModifierRessourceSubstitut(
+        normal, G::Groupe, 0, 0, false, 0, Cycles({4}), Cycles({4}), 8, 0, cForcerNon, {});
+    ASSERT_NE(m, 0u);
+    for (const uint32_t duree : {2u, 3u}) {
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        try {
+            Service->ScinderSubstitut(m, Cycles({4}), 8, duree, cForcerCyclesSaufVerrouilles);
+            ADD_FAILURE() << duree;
+        } catch (const EArgumentInvalide &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur Substituts : Création de substitut "
+                                                  "impossible"));
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString())
+            << duree;
+    }
+}
+
+// Two normal courses swapped over a week: each gets a substitute at the other's place (as
+// read before anything moved), their timetables untouched; a substitute swapped without its
+// rooms lands without them.
+TEST_F(RessourcesSubstitut, PermuterSubstituts) {
+    const uint32_t a101 = Salle(QStringLiteral("A101"));
+    const uint32_t source = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t cible = Placer(EnseignementNormal, 2, Toutes, Durand);
+    uint32_t rs = 0, rc = 0;
+    Service->PermuterSubstituts(source, cible, false, false, Cycles({4}), rs, rc);
+    ASSERT_NE(rs, 0u);
+    ASSERT_NE(rc, 0u);
+    EXPECT_EQ(Base->XiCours->GetPlace(rs), 2u);
+    EXPECT_EQ(Ressources(rs, G::Professeur), TCardinalDynArray{Professeur});
+    EXPECT_EQ(Base->XiCours->GetPlace(rc), 0u);
+    EXPECT_EQ(Ressources(rc, G::Professeur), TCardinalDynArray{Durand});
+    EXPECT_EQ(Base->XiCours->GetPlace(source), 0u);
+    EXPECT_EQ(Base->XiCours->GetPlace(cible), 2u);
+
+    const uint32_t normal = Placer(EnseignementNormal, 5, Toutes, Prof(QStringLiteral("Leroy")));
+    Lier(normal, G::Salle, a101);
+    const uint32_t s = Service->ModifierRessourceSubstitut(
+        normal, G::Groupe, 0, 0, false, 0, Cycles({6}), Cycles({6}), 6, 0, cForcerNon, {});
+    ASSERT_NE(s, 0u);
+    const uint32_t libre = Placer(EnseignementNormal, 8, Toutes, Prof(QStringLiteral("Roux")));
+    Service->PermuterSubstituts(s, libre, true, false, Cycles({6}), rs, rc);
+    ASSERT_NE(rs, 0u);
+    EXPECT_EQ(Base->XiCours->GetPlace(rs), 8u);
+    EXPECT_TRUE(Ressources(rs, G::Salle).isEmpty());
+    EXPECT_EQ(Base->XiRelationCoursSubstitut->CoursNormalDuSubstitut(rs), normal);
+    EXPECT_EQ(TemporairesRestants(), 0);
+}
+
+// Either course missing: refused before anything changes.
+TEST_F(RessourcesSubstitut, PermuterSubstitutsRefus) {
+    const uint32_t source = Placer(EnseignementNormal, 0, Toutes);
+    for (const auto &[a, b] : {std::pair{source, 0u}, std::pair{9999u, source}}) {
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        uint32_t rs = 7, rc = 7;
+        EXPECT_THROW(Service->PermuterSubstituts(a, b, false, false, Cycles({4}), rs, rc),
+                     EReferenceInvalide);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    }
 }
 
 } // namespace
