@@ -11,12 +11,14 @@
 #include "services/substituts/InfosTransfertCours.h"
 #include "services/substituts/SeancesSubstitut.h"
 
+#include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/CoursVolatils.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/OperationUtilisateur.h"
 #include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/DomainePar.h"
@@ -35,6 +37,12 @@
 TAV_RESSOURCE(ServiceSubstitutRessources, RS_CoursInexistant, "Cours inexistant")
 TAV_RESSOURCE(ServiceSubstitutRessources, RS_CreationImpossible,
               "Erreur Substituts : Création de substitut impossible")
+TAV_RESSOURCE(ServiceSubstitutRessources, RS_ModifierRessourceZero,
+              "ModifierRessourceSubstitut a renvoyé 0 !")
+TAV_RESSOURCE(ServiceSubstitutRessources, RS_CreerTmpZero, "CreerSubstitutTmp a renvoyé 0 !")
+TAV_RESSOURCE(ServiceSubstitutRessources, RS_AucunGenantValide, "Aucun gênant valide")
+TAV_RESSOURCE(ServiceSubstitutRessources, RS_EchecPermutationSalles,
+              "Echec sur permutation de salles")
 
 namespace {
 
@@ -254,6 +262,80 @@ void TServiceSubstitutDirect::SupprimerRessourcesSubstitut(
         cours = AccesServiceSubstitut(b)->ModifierRessourceSubstitut(
             cours, AGenreRessource, r, 0, 0, ADomaine, ADomaine, place, duree, AForcer, AOptions);
     transaction.Valider();
+}
+
+bool TServiceSubstitutDirect::PermuterSallesAvecGenantsSimples(
+    uint32_t ACoursModele, uint32_t ASalleRemplacee, uint32_t ASalleRemplacante,
+    TypeDomaine ADomaine, TypeOptionsModifRessourceSubstitut AOptions,
+    TCardinalDynArray &ACoursGenants) {
+    TBaseViVur &b = *BaseViVur();
+    const auto operation = TOperationUtilisateur::SetOperationDUtilisateurConnecte(opcSalle, b);
+    ACoursGenants.clear();
+    b.XiCours->VerifierExistence(ACoursModele);
+    b.XiSalle->VerifierExistence(ASalleRemplacee);
+    b.XiSalle->VerifierExistence(ASalleRemplacante);
+    TGardeTransaction transaction(OuvrirTransaction());
+    const TypePlaceEtDuree pd = b.XiCours->GetPlaceEtDuree(ACoursModele);
+    const auto echouer = [](const TChaineRessource &ATexte) {
+        throw EOperationNonApplicable(ChargerChaineRessourceTraduite(ATexte));
+    };
+    TypeOptionsModifRessourceSubstitut sansSalle = AOptions;
+    sansSalle.Inclure(cAutoriserEnleverDerniereRessource);
+    const uint32_t m1 =
+        ModifierRessourceSubstitut(ACoursModele, G::Salle, ASalleRemplacee, 0, false, 0, ADomaine,
+                                   ADomaine, pd.Place, pd.Duree, cForcerNon, sansSalle);
+    if (m1 == 0) echouer(ServiceSubstitutRessources_RS_ModifierRessourceZero);
+
+    // Who stands at the slot once the course holds the wanted room.
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(b);
+    const uint32_t t = api->CreerSubstitutTmp(m1, TypeDomaine(), ADomaine, pd.Duree);
+    if (t == 0) echouer(ServiceSubstitutRessources_RS_CreerTmpZero);
+    TCardinalDynArray retenus;
+    bool possible = false;
+    AvecSubstitutTmp(*api, t, [&] {
+        CreerRelationCoursRessource(b, t, ASalleRemplacante, G::Salle, ADomaine);
+        TAnalyseurSuperposition analyseur(b, TypeDateEffet::MakeAnnuel, cAnalyseTavSemaine,
+                                          cAnnulationsModeNormal);
+        const TypeObstaclesSuperposition obstacles = analyseur.ChercherGenants(
+            t, TypePlaceEtDuree::Create(pd.Place, pd.Duree, pd.Periode, ADomaine),
+            {rasGenantsClotures, rasGenantsCollectifs, rasGenantsAvecResiduIllicite});
+        const TypeObstaclesSuperposition simples{rasGenantsSimples,
+                                                 rasGenantsSimplesDontNormaux,
+                                                 rasGenantsSimplesDontHistoriques,
+                                                 rasGenantsSimplesDontSubstituts,
+                                                 rasGenantsSimplesDontHistoriquesVerrouilles,
+                                                 rasGenantsSimplesDontHistoriquesNonVerrouilles,
+                                                 rasGenantsSimplesDontSubstitutsVerrouilles,
+                                                 rasGenantsSimplesDontSubstitutsNonVerrouilles};
+        if (obstacles.EstVide()) {
+            possible = true;
+            return;
+        }
+        ACoursGenants = analyseur.GetListeGenantsSimples();
+        if (ACoursGenants.isEmpty() || !(obstacles - simples).EstVide()) return;
+        for (const uint32_t g : ACoursGenants) {
+            const TypeCours *c = b.XiCours->Get(g);
+            if (c && b.XiCours->GetPlace(g) == pd.Place && c->Duree == pd.Duree &&
+                !c->DomaineCours.EstDisjoint(ADomaine))
+                retenus.append(g);
+        }
+        possible = !retenus.isEmpty() && !retenus.contains(t);
+    });
+    if (!possible) echouer(ServiceSubstitutRessources_RS_AucunGenantValide);
+
+    std::sort(retenus.begin(), retenus.end());
+    for (const uint32_t g : retenus) {
+        const TypePlaceEtDuree pg = b.XiCours->GetPlaceEtDuree(g);
+        if (ModifierRessourceSubstitut(g, G::Salle, ASalleRemplacante, ASalleRemplacee, false, 0,
+                                       ADomaine, ADomaine, pg.Place, pg.Duree, cForcerNon,
+                                       AOptions) == 0)
+            echouer(ServiceSubstitutRessources_RS_EchecPermutationSalles);
+    }
+    if (ModifierRessourceSubstitut(m1, G::Salle, 0, ASalleRemplacante, false, 0, ADomaine, ADomaine,
+                                   pd.Place, pd.Duree, cForcerNon, AOptions) == 0)
+        echouer(ServiceSubstitutRessources_RS_EchecPermutationSalles);
+    transaction.Valider();
+    return true;
 }
 
 uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(

@@ -378,4 +378,54 @@ TEST_F(RessourcesSubstitut, PermuterSubstitutsRefus) {
     }
 }
 
+// Rooms swapped with the courses at the slot: the room free, the course re-posed with it and
+// nothing else changed; taken by a course at exactly the slot, the two exchange their rooms;
+// taken by a course of another length, refused with nothing changed.
+TEST_F(RessourcesSubstitut, PermuterSallesAvecGenantsSimples) {
+    const uint32_t a101 = Salle(QStringLiteral("A101"));
+    const uint32_t b202 = Salle(QStringLiteral("B202"));
+    const uint32_t c303 = Salle(QStringLiteral("C303"));
+    const uint32_t m = Placer(EnseignementNormal, 0, Toutes);
+    Lier(m, G::Salle, a101);
+    TCardinalDynArray genants{99};
+    EXPECT_TRUE(Service->PermuterSallesAvecGenantsSimples(m, a101, b202, Cycles({4}), {}, genants));
+    EXPECT_TRUE(genants.isEmpty());
+    const TCardinalDynArray apres =
+        Base->XiRelationCoursSubstitut->CoursSubstitutsDe(m, Cycles({4}), false);
+    ASSERT_EQ(apres.size(), 1);
+    EXPECT_EQ(Ressources(apres[0], G::Salle), TCardinalDynArray{b202});
+    EXPECT_EQ(Base->XiCours->GetPlace(apres[0]), 0u);
+    EXPECT_EQ(Ressources(m, G::Salle), TCardinalDynArray{a101});
+
+    const uint32_t n = Placer(EnseignementNormal, 3, Toutes, Durand);
+    Lier(n, G::Salle, a101);
+    const uint32_t occupant = Placer(EnseignementNormal, 3, Toutes, Prof(QStringLiteral("Roux")));
+    Lier(occupant, G::Salle, c303);
+    EXPECT_TRUE(Service->PermuterSallesAvecGenantsSimples(n, a101, c303, Cycles({5}), {}, genants));
+    EXPECT_EQ(genants, TCardinalDynArray{occupant});
+    const TCardinalDynArray sn =
+        Base->XiRelationCoursSubstitut->CoursSubstitutsDe(n, Cycles({5}), false);
+    const TCardinalDynArray so =
+        Base->XiRelationCoursSubstitut->CoursSubstitutsDe(occupant, Cycles({5}), false);
+    ASSERT_EQ(sn.size(), 1);
+    ASSERT_EQ(so.size(), 1);
+    EXPECT_EQ(Ressources(sn[0], G::Salle), TCardinalDynArray{c303});
+    EXPECT_EQ(Ressources(so[0], G::Salle), TCardinalDynArray{a101});
+
+    const uint32_t p = Placer(EnseignementNormal, 6, Toutes, Prof(QStringLiteral("Leroy")));
+    Lier(p, G::Salle, a101);
+    const uint32_t long2 = Placer(EnseignementNormal, 6, Toutes, Prof(QStringLiteral("Petit")));
+    Modifier(long2, [](TypeCours &c) { c.Duree = 2; });
+    Lier(long2, G::Salle, b202);
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    try {
+        Service->PermuterSallesAvecGenantsSimples(p, a101, b202, Cycles({4}), {}, genants);
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Aucun gênant valide"));
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    EXPECT_EQ(TemporairesRestants(), 0);
+}
+
 } // namespace
