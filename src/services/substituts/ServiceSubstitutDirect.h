@@ -320,6 +320,16 @@ public:
                                         TypeDomaine ADomaineRemplacant, uint32_t APlace,
                                         uint32_t ADuree, TypeForcageSubstitut AForcer,
                                         TypeOptionsModifRessourceSubstitut AOptions) override;
+    // A resource of the course replaced over the zone (cutting the course's earlier
+    // replacements around it when the option says so), then the new course cancelled, made a
+    // study hall or the course cancelled for the absence with automatic substitutes. The
+    // course carrying the replacement, 0 when none is left.
+    uint32_t RemplacerRessource(uint32_t ANumeroCours, TypeGenreRessource AGenreRessource,
+                                uint32_t ANumeroRemplace,
+                                TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                                uint32_t ANumeroRemplacant, uint32_t ANumeroAbsence,
+                                TypeDomaine ADomaineInitial, const TypePlaceEtDuree &AZonePossible,
+                                TypeOptionForcageRemplacement AOptionForcage);
     // The resources removed one after the other, each step working on the course the previous
     // one posed, at the model's place and duration.
     void SupprimerRessourcesSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,

@@ -29,6 +29,7 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesSubstituts.h"
 
+#include "core/conteneurs/AssociationCardinalCardinal.h"
 #include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
@@ -262,6 +263,82 @@ void TServiceSubstitutDirect::SupprimerRessourcesSubstitut(
         cours = AccesServiceSubstitut(b)->ModifierRessourceSubstitut(
             cours, AGenreRessource, r, 0, 0, ADomaine, ADomaine, place, duree, AForcer, AOptions);
     transaction.Valider();
+}
+
+uint32_t TServiceSubstitutDirect::RemplacerRessource(
+    uint32_t ANumeroCours, TypeGenreRessource AGenreRessource, uint32_t ANumeroRemplace,
+    TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANumeroRemplacant,
+    uint32_t ANumeroAbsence, TypeDomaine ADomaineInitial, const TypePlaceEtDuree &AZonePossible,
+    TypeOptionForcageRemplacement AOptionForcage) {
+    TBaseViVur &b = *BaseViVur();
+    const auto operation = TOperationUtilisateur::SetOperationDUtilisateurConnecte(
+        OperationDuGenre(AGenreRessource), b);
+    TGardeTransaction transaction(OuvrirTransaction());
+    if (AOptionForcage == cRemplacerForcerEtTrouer) {
+        // The earlier replacements of the course, each paired with a replacing teacher: cut
+        // around the zone so that the new one finds it free.
+        TMultiAssociationCardinalCardinal couples;
+        TCardinalDynArray ressources, matieres;
+        b.RequetesSubstituts->RemplacantsDuCoursSelonMode(
+            ANumeroCours, ADomaineInitial, 0, G::Professeur, &couples, ressources, matieres);
+        TCardinalDynArray aTrouer;
+        for (const uint32_t r : ressources)
+            for (uint32_t c = 0, ok = couples.PremiereValeurDeCle(r, c); ok;
+                 ok = couples.ValeurSuivanteDeCle(r, c))
+                if (!aTrouer.contains(c)) aTrouer.append(c);
+        for (const uint32_t c : aTrouer) {
+            uint32_t avant = 0, apres = 0;
+            try {
+                TrouerCours(c, AZonePossible, avant, apres);
+            } catch (const EExceptionSerialisable &) {
+                // A course that cannot be cut stays whole; the replacement then meets it.
+            }
+        }
+    }
+    const TypeForcageSubstitut forcer =
+        AOptionForcage == cRemplacerForcerSansTrouer || AOptionForcage == cRemplacerForcerEtTrouer
+            ? cForcerCyclesSaufVerrouilles
+            : cForcerNon;
+    uint32_t s = 0;
+    try {
+        s = AccesServiceSubstitut(b)->ModifierRessourceSubstitut(
+            ANumeroCours, AGenreRessource, ANumeroRemplace, ANumeroRemplacant, 0, ADomaineInitial,
+            AZonePossible.Domaine, AZonePossible.Place, AZonePossible.Duree, forcer, {});
+    } catch (const EErreurPoseSubstitutFairePlace &e) {
+        const QList<uint32_t> &genants = e.CoursGenants();
+        const TypeCours *genant = genants.size() == 1 ? b.XiCours->Get(genants.first()) : nullptr;
+        // Only an earlier replacement of this very course in the way: it may be cut.
+        if (AOptionForcage != cRemplacerJusteForcerRemplacantsDeRemplacants || !genant ||
+            !e.Obstacles().Contient(rasGenantsSimplesDontSubstituts) ||
+            genant->StatutCours == EnseignementHistorique ||
+            !b.XiRelationCoursSubstitut->CoursNormauxDuSubstitut(genants.first())
+                 .contains(ANumeroCours))
+            throw;
+        s = RemplacerRessource(ANumeroCours, AGenreRessource, ANumeroRemplace, ATypeAnnulation,
+                               ANumeroRemplacant, ANumeroAbsence, ADomaineInitial, AZonePossible,
+                               cRemplacerForcerEtTrouer);
+        transaction.Valider();
+        return s;
+    }
+    switch (ATypeAnnulation) {
+    case GARPAnnulerCours:
+        if (s != 0) {
+            EnleverDomaineSubstitut(s, AZonePossible.Domaine, 0, cForcerCyclesSaufVerrouilles);
+            if (!b.XiCours->Existe(s)) s = 0;
+        }
+        break;
+    case GARPSubstitutAutomatique:
+        AccesServiceSubstitut(b)->AnnulerCours(ANumeroCours, AZonePossible.Domaine, cacAbsence,
+                                               ANumeroAbsence,
+                                               {cCreerSubstitutsAutomatiquesSiAbsence});
+        break;
+    case GARPPermanence:
+        if (s != 0) AccesServiceSubstitut(b)->MettreSubstitutEnPermanence(s, AZonePossible.Domaine);
+        break;
+    case GARPAucune: break;
+    }
+    transaction.Valider();
+    return s;
 }
 
 bool TServiceSubstitutDirect::PermuterSallesAvecGenantsSimples(

@@ -428,4 +428,83 @@ TEST_F(RessourcesSubstitut, PermuterSallesAvecGenantsSimples) {
     EXPECT_EQ(TemporairesRestants(), 0);
 }
 
+// Replacing the teacher over a zone, by what follows: nothing, the new course cancelled over
+// its whole life (0), a study hall.
+TEST_F(RessourcesSubstitut, RemplacerRessource) {
+    const struct {
+        const char *Cas;
+        TypeGenreAnnulationRemplacementProfesseur Genre;
+        bool Pose, Permanence;
+    } cas[] = {{"aucune", GARPAucune, true, false},
+               {"annuler", GARPAnnulerCours, false, false},
+               {"permanence", GARPPermanence, true, true}};
+    uint32_t place = 0;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t normal = Placer(EnseignementNormal, place, Toutes);
+        const TypePlaceEtDuree zone =
+            TypePlaceEtDuree::Create(place, 1, TypeGenrePeriode::SemaineAB, Cycles({4}));
+        const uint32_t s =
+            Service->RemplacerRessource(normal, G::Professeur, Professeur, c.Genre, Durand, 0,
+                                        Cycles({4}), zone, cRemplacerSansForcer);
+        EXPECT_EQ(s != 0, c.Pose);
+        if (s != 0) {
+            EXPECT_EQ(Ressources(s, G::Professeur), TCardinalDynArray{Durand});
+            EXPECT_EQ(Lire(s).EstPermanence, c.Permanence);
+            EXPECT_EQ(DomaineDe(s), Cycles({4}));
+        }
+        EXPECT_EQ(TemporairesRestants(), 0);
+        place += 2;
+    }
+}
+
+// An earlier replacement of the same course alone in the way (their class in common): the
+// option that forces only replacements of replacements takes its week; with another course
+// of the class in the way too, or without forcing, refused with nothing changed.
+TEST_F(RessourcesSubstitut, RemplacerRessourceRemplacantsDeRemplacants) {
+    const uint32_t classe = Classe(QStringLiteral("6A"));
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    Lier(normal, G::Classe, classe);
+    const TypePlaceEtDuree zone =
+        TypePlaceEtDuree::Create(2, 1, TypeGenrePeriode::SemaineAB, Cycles({4}));
+    const uint32_t premier =
+        Service->RemplacerRessource(normal, G::Professeur, Professeur, GARPAucune, Durand, 0,
+                                    Cycles({4}), zone, cRemplacerSansForcer);
+    ASSERT_NE(premier, 0u);
+    const uint32_t petit = Prof(QStringLiteral("Petit"));
+
+    for (const auto option :
+         {cRemplacerSansForcer, cRemplacerJusteForcerRemplacantsDeRemplacants}) {
+        uint32_t autre = 0;
+        if (option != cRemplacerSansForcer) {
+            autre = Placer(EnseignementNormal, 2, Cycles({4}), Prof(QStringLiteral("Roux")));
+            Lier(autre, G::Classe, classe);
+        }
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        try {
+            Service->RemplacerRessource(normal, G::Professeur, Professeur, GARPAucune, petit, 0,
+                                        Cycles({4}), zone, option);
+            ADD_FAILURE() << int(option);
+        } catch (const EErreurPoseSubstitutFairePlace &e) {
+            EXPECT_TRUE(e.CoursGenants().contains(premier)) << int(option);
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+        if (autre) {
+            Base->XiRelationCoursRessource->Supprimer(
+                Base->XiRelationCoursRessource->RelationsDuCours(autre));
+            Base->XiCours->SupprimerNumeros({autre});
+        }
+    }
+    const uint32_t s = Service->RemplacerRessource(normal, G::Professeur, Professeur, GARPAucune,
+                                                   petit, 0, Cycles({4}), zone,
+                                                   cRemplacerJusteForcerRemplacantsDeRemplacants);
+    ASSERT_NE(s, 0u);
+    EXPECT_EQ(Ressources(s, G::Professeur), TCardinalDynArray{petit});
+    EXPECT_EQ(Ressources(s, G::Classe), TCardinalDynArray{classe});
+    // The earlier replacement gave its week up: the new one alone stands for the course.
+    EXPECT_EQ(Base->XiRelationCoursSubstitut->CoursSubstitutsDe(normal, Cycles({4}), false),
+              TCardinalDynArray{s});
+    EXPECT_EQ(TemporairesRestants(), 0);
+}
+
 } // namespace
