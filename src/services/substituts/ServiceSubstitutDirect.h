@@ -381,6 +381,20 @@ public:
     void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
                             bool ACibleSansSalles, TypeDomaine ADomainePermutation,
                             uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override;
+    // --- moving courses together (ServiceSubstitutDirectDeplacements.cpp) ---
+    // Each course of the list shifted by ADeltaPlace from ADomaineRemplace to
+    // ADomaineRemplacant through a substitute (a copy when ADupliquerCours), all or nothing:
+    // for each course in the order moved, the course now holding it (0 for one not placed).
+    // The courses that may be cancelled are preventively so meanwhile and, with
+    // AGarderPotentielsAnnules, cancelled when still held. A shift off the grid or across the
+    // day's end is refused (EEtapeRefusee); any course that cannot be placed rolls everything
+    // back (EErreurDeplacerSolidairementPoseSubstituts).
+    TCardinalDynArray
+    DeplacerCoursSolidairement(std::span<const uint32_t> AListeCours,
+                               std::span<const uint32_t> ACoursPotentiellementAnnules,
+                               TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant,
+                               int32_t ADeltaPlace, bool AGarderPotentielsAnnules,
+                               TypeForcageSubstitut AForcer, bool ADupliquerCours);
 
 protected:
     void DefinirProxies() override;
