@@ -9,6 +9,7 @@
 // identical pairs (one teacher, subject and place per pair, two weeks), each run rolled back.
 #include "services/annulations/ServiceAnnulationCours.h"
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
+#include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMemoCours.h"
 #include "services/cours/ServiceRelationCoursEtiquette.h"
@@ -269,5 +270,52 @@ BENCHMARK(BM_CompacterTousSubstituts)
     ->Arg(400)
     ->Complexity(benchmark::oNLogN)
     ->Unit(benchmark::kMillisecond);
+
+// 100 substitutes of one place on distinct (place, week) slots of the fourth day, each made
+// two places long: once through ModifierDureeSeances over the 100 sessions, once through 100
+// single ModifierRessourceSubstitut calls (neither resource named, which re-poses the course
+// with the new length). The set stands in a level of its own, rolled back at the end, so that
+// the other benches never see it; each run is rolled back too. Range(0): 0 the array form,
+// 1 the single calls; the counter "seances" gives the time per session.
+void BM_ModifierDureeSeances(benchmark::State &AEtat) {
+    TEcoleCreation &e = Ecole();
+    static const bool prepare = [&] {
+        ::Creer<TServiceCoursDirect>(&e.Liste, e.Base.get());
+        return true;
+    }();
+    (void)prepare;
+    const TPtr<ITransactionBase> ensemble = e.Base->DebuterTransaction(false);
+    const uint32_t jour = e.Base->ParametresGrille->GetPlacesParJour() * 3;
+    TypeCardinalDomaineDynArray seances;
+    for (int32_t i = 0; i < 100; ++i) {
+        const uint32_t semaine = 1 + uint32_t(i) / 2;
+        const TypeDomaine d = TypeDomaine::FromArray({int32_t(semaine)});
+        seances.append(TypeCardinalDomaine::Create(
+            e.Cours(EnseignementRemplacement, jour + uint32_t(i % 2) * 2, d), d));
+    }
+    const bool tableau = AEtat.range(0) == 0;
+    for (auto _ : AEtat) {
+        const TPtr<ITransactionBase> niveau = e.Base->DebuterTransaction(false);
+        int32_t faits = 0;
+        if (tableau) {
+            TypeCardinalDomaineDynArray resultat, echecs;
+            const TPtr<IResultat> r = e.Service->ModifierDureeSeances(seances, 2, resultat, echecs,
+                                                                      OOT_ContinuerSiErreur);
+            if (!r && echecs.isEmpty()) faits = int32_t(resultat.size());
+        } else
+            for (const TypeCardinalDomaine &p : seances)
+                faits += e.Service->ModifierRessourceSubstitut(p.Numero, TypeGenreRessource::Groupe,
+                                                               0, 0, false, 0, p.Domaine, p.Domaine,
+                                                               e.Base->XiCours->GetPlace(p.Numero),
+                                                               2, cForcerNon, {}) != 0;
+        if (faits != seances.size()) AEtat.SkipWithError("séances non modifiées");
+        niveau->Rollback();
+    }
+    ensemble->Rollback();
+    AEtat.counters["seances"] =
+        benchmark::Counter(double(seances.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ModifierDureeSeances)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include "data/base/ServicesBase.h"
 
+#include "core/conteneurs/EnsembleCardinal.h"
+
 #include "core/socle/ChaineRessource.h"
 
 TAV_RESSOURCE(ServiceAnnulationCours, RS_HistoriqueNonSupprimable,
@@ -54,4 +56,27 @@ void TServiceAnnulationCours::SupprimerToutesSurDomaine(const TypeDomaine &ADoma
     if (lignes.isEmpty()) return;
     DonnerService<IServiceAnnulationCoursDirect>(b)->ModifierDomaineTableau(
         lignes, ADomaine, TypeDomaine(), OOT_AnnulerSiErreur);
+}
+
+void TServiceAnnulationCours::DeclarerPreventive(uint32_t ANumeroCours,
+                                                 const TypeDomaine &ADomaineAnnulation) {
+    AjouterPourLeCours(ANumeroCours, cacTemporaire, 0, ADomaineAnnulation);
+}
+
+void TServiceAnnulationCours::SupprimerPreventives() {
+    TBaseViVur &b = *BaseViVur();
+    const TCardinalDynArray lignes = b.XiAnnulationCours->AnnulationsDeCause(cacTemporaire);
+    if (lignes.isEmpty()) return;
+    TypeEnsembleCardinal cours;
+    TypeDomaine semaines;
+    for (const uint32_t a : lignes) {
+        const TypeAnnulationCours &r = b.XiAnnulationCours->GetExistant(a);
+        cours.Add(r.NumeroCours);
+        semaines = semaines + r.DomaineAnnulation;
+    }
+    DonnerService<IServiceAnnulationCoursDirect>(b)->ModifierDomaineTableau(
+        lignes, DomainePlein, TypeDomaine(), OOT_AnnulerSiErreur);
+    const TPtr<IServiceRelationCoursEtiquette> etiquettes =
+        DonnerService<IServiceRelationCoursEtiquette>(b);
+    for (const uint32_t c : cours.Items()) etiquettes->SupprimerSiCoursNonAnnule(c, semaines);
 }

@@ -22,6 +22,10 @@ public:
                             uint32_t ANumeroCause, const TypeDomaine &ADomaine) override;
     // Every row but the history ones loses the weeks, all or nothing.
     void SupprimerToutesSurDomaine(const TypeDomaine &ADomaine) override;
+    // A cancellation of the course for the time of an operation that may be undone.
+    void DeclarerPreventive(uint32_t ANumeroCours, const TypeDomaine &ADomaineAnnulation) override;
+    // Every preventive row goes, all or nothing; the labels of the weeks given back follow.
+    void SupprimerPreventives() override;
 
 protected:
     void DefinirProxies() override;

@@ -290,7 +290,10 @@ TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
     METHODE(void, EnleverPourLeCours, (ENTREE, uint32_t, ANumeroCours),                            \
             (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
             (ENTREE, uint32_t, ANumeroCauseAnnulation), (CONST, TypeDomaine, ADomaineAnnulation))  \
-    METHODE(void, SupprimerToutesSurDomaine, (CONST, TypeDomaine, ADomaine))
+    METHODE(void, SupprimerToutesSurDomaine, (CONST, TypeDomaine, ADomaine))                       \
+    METHODE(void, DeclarerPreventive, (ENTREE, uint32_t, ANumeroCours),                            \
+            (CONST, TypeDomaine, ADomaineAnnulation))                                              \
+    METHODE(void, SupprimerPreventives)
 TAV_INTERFACE_DECRITE(IServiceAnnulationCours, IInterface, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}",
                       TAV_METHODES_IServiceAnnulationCours)
 

@@ -31,3 +31,14 @@ enum TypeOptionForcageRemplacement : uint8_t {
 TAV_INFO_TYPE_ENUMERATION(TypeOptionForcageRemplacement, u"cRemplacerSansForcer",
                           u"cRemplacerJusteForcerRemplacantsDeRemplacants",
                           u"cRemplacerForcerSansTrouer", u"cRemplacerForcerEtTrouer")
+
+// What follows the replacement of a teacher over a zone: nothing, the new course cancelled,
+// automatic substitutes for the absence, or a study hall.
+enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
+    GARPAucune,
+    GARPAnnulerCours,
+    GARPSubstitutAutomatique,
+    GARPPermanence
+};
+TAV_INFO_TYPE_ENUMERATION(TypeGenreAnnulationRemplacementProfesseur, u"GARPAucune",
+                          u"GARPAnnulerCours", u"GARPSubstitutAutomatique", u"GARPPermanence")

@@ -142,9 +142,13 @@ TPtr<IResultat> TServiceMemoCours::AffecterEnleverTableau(
 void TServiceMemoCours::CorrigerDomainesPourCours(uint32_t ANumeroCours) {
     TBaseViVur &b = *BaseViVur();
     TXiMemoCours &memos = *b.XiMemoCours;
+    const TCardinalDynArray liste = memos.MemosDeCours(ANumeroCours);
+    // The placement engine asks this of every course it places: most have no memo and must
+    // not pay for a transaction level.
+    if (liste.isEmpty()) return;
     const TypeDomaine cours = b.XiCours->GetDomaineCours(ANumeroCours);
     TGardeTransaction garde(b, false);
-    for (uint32_t m : memos.MemosDeCours(ANumeroCours)) {
+    for (uint32_t m : liste) {
         const TypeMemoCours *memo = memos.Get(m);
         if (!memo) continue;
         const TypeDomaine garde_ = memo->Domaine * cours;

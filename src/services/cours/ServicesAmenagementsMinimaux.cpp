@@ -224,6 +224,16 @@ void TServiceAnnulationCoursMinimal::SupprimerToutesSurDomaine(const TypeDomaine
     NonImplemente("SupprimerToutesSurDomaine");
 }
 
+void TServiceAnnulationCoursMinimal::DeclarerPreventive(uint32_t ANumeroCours,
+                                                        const TypeDomaine &ADomaineAnnulation) {
+    AjouterPourLeCours(ANumeroCours, cacTemporaire, 0, ADomaineAnnulation);
+}
+
+void TServiceAnnulationCoursMinimal::SupprimerPreventives() {
+    if (BaseViVur()->XiAnnulationCours->AnnulationsDeCause(cacTemporaire).isEmpty()) return;
+    NonImplemente("SupprimerPreventives");
+}
+
 TPtr<IResultat>
 TServiceAnnulationCoursMinimal::SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
                                                  TypeOptionOperationTableau) {

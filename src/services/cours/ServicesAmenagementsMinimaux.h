@@ -211,6 +211,9 @@ public:
                             uint32_t ANumeroCause, const TypeDomaine &ADomaine) override;
     // Nothing when no row meets the weeks.
     void SupprimerToutesSurDomaine(const TypeDomaine &ADomaine) override;
+    void DeclarerPreventive(uint32_t ANumeroCours, const TypeDomaine &ADomaineAnnulation) override;
+    // Nothing when the base holds no preventive row.
+    void SupprimerPreventives() override;
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
                                      TypeOptionOperationTableau AOption) override;
     TPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> ATableauAnnulations,

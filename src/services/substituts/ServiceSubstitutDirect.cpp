@@ -13,6 +13,7 @@
 #include "services/substituts/DescriptionSubstitut.h"
 #include "services/substituts/InfosTransfertCours.h"
 #include "services/substituts/ModifCoursLocal.h"
+#include "services/substituts/PuisTerminer.h"
 #include "services/substituts/SeancesSubstitut.h"
 
 #include "calc/analyse/AnalyseurSuperposition.h"
@@ -133,25 +134,6 @@ bool EstSubstitutOuHistorique(TypeStatutCours AStatut) {
 
 TGestionCompteurVerrouillage &CompteurAnnulation(TBaseViVur &ABase) {
     return ABase.CompteursVerrouillages->FPourMajAnnulations;
-}
-
-// Runs AOperation, then AFin on every path; a failure of AFin while an exception passes never
-// hides that exception.
-template <class F, class G> void PuisTerminer(F &&AOperation, G &&AFin) {
-    try {
-        AOperation();
-    } catch (...) {
-        try {
-            AFin();
-        } catch (...) {}
-        throw;
-    }
-    AFin();
-}
-
-// AOperation on the temporary substitute ATmp, released on every path.
-template <class F> void AvecSubstitutTmp(IServiceSubstitut &AApi, uint32_t ATmp, F &&AOperation) {
-    PuisTerminer(std::forward<F>(AOperation), [&] { AApi.LibererSubstitutTmp(ATmp); });
 }
 
 } // namespace
@@ -961,15 +943,6 @@ bool TServiceSubstitutDirect::EstCoursEnCoEnseignement(uint32_t ACours) const {
     return b.XiRelationCoursRessource->EstRessourcePartageeEnCoEnseignement(cours, semaines);
 }
 
-void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_t, bool, bool,
-                                                 TypeDomaine, uint32_t &, uint32_t &) {
-    TR::NonImplemente("PermuterSubstituts", ANumeroSource);
-}
-uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
-    uint32_t ACoursModele, TypeGenreRessource, uint32_t, uint32_t, bool, uint32_t, TypeDomaine,
-    TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut, TypeOptionsModifRessourceSubstitut) {
-    TR::NonImplemente("ModifierRessourceSubstitut", ACoursModele);
-}
 void TServiceSubstitutDirect::SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine,
                                                               bool AAvecHistoriques) {
     TBaseViVur &b = *BaseViVur();
@@ -995,13 +968,6 @@ void TServiceSubstitutDirect::SupprimerAmenagementsSurDomaine(TypeDomaine ADomai
     if (AAvecHistoriques)
         DonnerService<IServiceCoursHistorique>(b)->SupprimerLesHistorisations(ADomaine);
     transaction.Valider();
-}
-TPtr<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(const TypeCardinalDomaineDynArray &,
-                                                              uint32_t,
-                                                              TypeCardinalDomaineDynArray &,
-                                                              TypeCardinalDomaineDynArray &,
-                                                              TypeOptionOperationTableau) {
-    TR::NonImplemente("ModifierDureeSeances");
 }
 TPtr<IResultat> TServiceSubstitutDirect::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
     const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours, TypeDomaine ADomaine,
@@ -1407,22 +1373,18 @@ void TServiceSubstitutDirect::TrouerCours(uint32_t ACours, const TypePlaceEtDure
             remis.Etat = c.Etat;
             b.XiCours->Modifier(ACours, remis);
         };
-        try {
-            if (parties.DureeAvant)
-                AAvant = CreerSubstitutPlace(ACours, AZone.Domaine, AZone.Domaine,
-                                             parties.PlaceAvant, parties.DureeAvant, cForcerNon,
-                                             TypeDomaine(), cRolePourSubstitut, false);
-            if (parties.DureeApres)
-                AApres = CreerSubstitutPlace(ACours, AZone.Domaine, AZone.Domaine,
-                                             parties.PlaceApres, parties.DureeApres, cForcerNon,
-                                             TypeDomaine(), cRolePourSubstitut, false);
-        } catch (...) {
-            try {
-                retablir();
-            } catch (...) {}
-            throw;
-        }
-        retablir();
+        PuisTerminer(
+            [&] {
+                if (parties.DureeAvant)
+                    AAvant = CreerSubstitutPlace(ACours, AZone.Domaine, AZone.Domaine,
+                                                 parties.PlaceAvant, parties.DureeAvant, cForcerNon,
+                                                 TypeDomaine(), cRolePourSubstitut, false);
+                if (parties.DureeApres)
+                    AApres = CreerSubstitutPlace(ACours, AZone.Domaine, AZone.Domaine,
+                                                 parties.PlaceApres, parties.DureeApres, cForcerNon,
+                                                 TypeDomaine(), cRolePourSubstitut, false);
+            },
+            retablir);
     }
     EnleverDomaineSubstitut(ACours, AZone.Domaine, std::max(AAvant, AApres),
                             cForcerCyclesSaufVerrouilles);

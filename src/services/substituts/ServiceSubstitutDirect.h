@@ -221,17 +221,6 @@ public:
                                        TypeCauseAnnulationCours AGenreCauseAnnulation,
                                        uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles,
                                        TypeOptionOperationTableau AOption) override;
-    void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
-                            bool ACibleSansSalles, TypeDomaine ADomainePermutation,
-                            uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override;
-    uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
-                                        uint32_t ANumeroRessourceRemplacee,
-                                        uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
-                                        uint32_t ANumeroSalleRemplacante,
-                                        TypeDomaine ADomaineRemplace,
-                                        TypeDomaine ADomaineRemplacant, uint32_t APlace,
-                                        uint32_t ADuree, TypeForcageSubstitut AForcer,
-                                        TypeOptionsModifRessourceSubstitut AOptions) override;
     void FairePlaceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, uint32_t APlace,
                              uint32_t ADuree, TypeForcageSubstitut AForcer,
                              uint32_t ANumeroCousinGenantNormal, TypeDomaine ADomaineGenantNormal,
@@ -260,11 +249,6 @@ public:
                                            uint32_t ANumeroCauseAnnulation,
                                            TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
                                            TypeOptionOperationTableau AOption) override;
-    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-                                         uint32_t ADuree,
-                                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
-                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-                                         TypeOptionOperationTableau AOption) override;
     TPtr<IResultat>
     ModifierPonderationSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
                                uint32_t ANumeroPonderation,
@@ -343,6 +327,95 @@ public:
                                            TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
                                            TypeOptionOperationTableau AOption) override;
 
+    // --- the resources of a substitute (ServiceSubstitutDirectRessources.cpp) ---
+    // A temporary copy of the model over ADomaineRemplace gets its resources changed (the
+    // replaced one out, the replacing one in over ADomaineRemplacant, the rooms when asked)
+    // and is posed as a substitute at APlace (ADuree 0: the model's); the model gives up the
+    // weeks. The course posed, 0 when none; the copy goes on every path.
+    uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
+                                        uint32_t ANumeroRessourceRemplacee,
+                                        uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
+                                        uint32_t ANumeroSalleRemplacante,
+                                        TypeDomaine ADomaineRemplace,
+                                        TypeDomaine ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                        TypeOptionsModifRessourceSubstitut AOptions) override;
+    // A resource of the course replaced over the zone (cutting the course's earlier
+    // replacements around it when the option says so), then the new course cancelled, made a
+    // study hall or the course cancelled for the absence with automatic substitutes. The
+    // course carrying the replacement, 0 when none is left.
+    uint32_t RemplacerRessource(uint32_t ANumeroCours, TypeGenreRessource AGenreRessource,
+                                uint32_t ANumeroRemplace,
+                                TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                                uint32_t ANumeroRemplacant, uint32_t ANumeroAbsence,
+                                TypeDomaine ADomaineInitial, const TypePlaceEtDuree &AZonePossible,
+                                TypeOptionForcageRemplacement AOptionForcage);
+    // The resources removed one after the other, each step working on the course the previous
+    // one posed, at the model's place and duration.
+    void SupprimerRessourcesSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
+                                      std::span<const uint32_t> ANumerosRessources,
+                                      TypeDomaine ADomaine, TypeForcageSubstitut AForcer,
+                                      TypeOptionsModifRessourceSubstitut AOptions);
+    // The course takes the room ASalleRemplacante from the courses at exactly its slot, which
+    // take its room ASalleRemplacee; ACoursGenants the simple courses found in its way. Every
+    // failure raises.
+    bool PermuterSallesAvecGenantsSimples(uint32_t ACoursModele, uint32_t ASalleRemplacee,
+                                          uint32_t ASalleRemplacante, TypeDomaine ADomaine,
+                                          TypeOptionsModifRessourceSubstitut AOptions,
+                                          TCardinalDynArray &ACoursGenants);
+    // The classes, groups and class parts of ASource over ADomaineSource join ACible over
+    // ADomaineCible as a new substitute of ACible; 0 when none was posed.
+    uint32_t TransfererElevesVersCours(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                       TypeDomaine ADomaineSource, TypeDomaine ADomaineCible,
+                                       bool ARemplacerSalles, uint32_t ANumeroSalleRemplacante,
+                                       TypeForcageSubstitut AForcer);
+    // Each session re-posed at its place with the new duration.
+    TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) override;
+    // Each session re-posed without the resource.
+    TPtr<IResultat> SupprimerRessourceSubstitutSeances(
+        const TypeCardinalDomaineDynArray &ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+        uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+        TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+        TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption);
+    // Each session loses the resources it holds, one after the other; a session holding none
+    // needed nothing and succeeds unchanged. True when no session failed.
+    bool SupprimerRessourcesSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                             TypeGenreRessource AGenreRessource,
+                                             std::span<const uint32_t> ANumerosRessources,
+                                             TypeForcageSubstitut AForcer,
+                                             TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                             TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec);
+    // A piece (APlace, ADuree) of the substitute over ADomaine becomes a course of its own, the
+    // rest another beside it carrying the piece's soft lock; the piece. A piece as long as the
+    // model or longer is refused before any change. No transaction of its own.
+    uint32_t ScinderSubstitut(uint32_t ANumeroCoursModele, TypeDomaine ADomaine, uint32_t APlace,
+                              uint32_t ADuree, TypeForcageSubstitut AForcer);
+    // --- swapping two courses (ServiceSubstitutDirectPermutation.cpp) ---
+    // Each goes to the other's place (as read before anything moves) over the weeks: a
+    // substitute re-posed from a copy of itself, any other course given a substitute there.
+    // The whole exchange is rolled back on any refusal.
+    void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                            bool ACibleSansSalles, TypeDomaine ADomainePermutation,
+                            uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override;
+    // --- moving courses together (ServiceSubstitutDirectDeplacements.cpp) ---
+    // Each course of the list shifted by ADeltaPlace from ADomaineRemplace to
+    // ADomaineRemplacant through a substitute (a copy when ADupliquerCours), all or nothing:
+    // for each course in the order moved, the course now holding it (0 for one not placed).
+    // The courses that may be cancelled are preventively so meanwhile and, with
+    // AGarderPotentielsAnnules, cancelled when still held. A shift off the grid or across the
+    // day's end is refused (EEtapeRefusee); any course that cannot be placed rolls everything
+    // back (EErreurDeplacerSolidairementPoseSubstituts).
+    TCardinalDynArray
+    DeplacerCoursSolidairement(std::span<const uint32_t> AListeCours,
+                               std::span<const uint32_t> ACoursPotentiellementAnnules,
+                               TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant,
+                               int32_t ADeltaPlace, bool AGarderPotentielsAnnules,
+                               TypeForcageSubstitut AForcer, bool ADupliquerCours);
+
 protected:
     void DefinirProxies() override;
 
@@ -370,6 +443,15 @@ private:
     uint32_t CreerSubstitutSansRessourcesAbsentes(bool ACreer, uint32_t ACours,
                                                   TypeDomaine ASemaines, uint32_t APlaceDebut,
                                                   uint32_t APlaceFin, uint32_t AAbsence);
+    // Absences of the copy's resources at APlace: true when one takes ARessource of AGenre;
+    // the other absent resources are left out of the copy over the absence's weeks.
+    bool RessourceRemplacanteAbsente(uint32_t ATmp, uint32_t APlace, TypeGenreRessource AGenre,
+                                     uint32_t ARessource);
+    // The copy grows over the touching identical substitutes of its normal course on the same
+    // day; AForcer then lets it take their weeks.
+    void FusionnerAvecContigus(uint32_t ACoursModele, uint32_t ATmp, TypeDomaine ADomaineRemplace,
+                               TypeDomaine ADomaineRemplacant, uint32_t &APlace, uint32_t &ADuree,
+                               TypeForcageSubstitut &AForcer);
     // The substitutes of ACours identical to AReference at the place lose ASemaines.
     void EnleverSubstitutsIdentiques(uint32_t ACours, uint32_t AReference, TypeDomaine ASemaines,
                                      uint32_t APlace, uint32_t ADuree);

@@ -58,4 +58,23 @@ TEST_F(AnnulationsParCause, SupprimerToutesSurDomaine) {
     EXPECT_FALSE(Base->XiAnnulationCours->Existe(f));
 }
 
+// Preventive rows: declared as rows of their own cause, then every one goes, the others kept,
+// and the labels of their courses are told the weeks given back; without any, nothing.
+TEST_F(AnnulationsParCause, Preventives) {
+    Etiquettes->Appels.clear();
+    Regles->SupprimerPreventives();
+    EXPECT_TRUE(Etiquettes->Appels.isEmpty());
+    const uint32_t autre = CreerCours(*Base, DomainePlein);
+    const uint32_t m = AnnulerCours(*Base, Cours, cacManuelle, Cycles({4}));
+    Regles->DeclarerPreventive(Cours, Cycles({4, 5}));
+    Regles->DeclarerPreventive(autre, Cycles({6}));
+    EXPECT_EQ(Base->XiAnnulationCours->AnnulationsDeCause(cacTemporaire).size(), 2);
+    EXPECT_EQ(Base->XiAnnulationCours->DomaineAnnulation(Cours, cacTemporaire, 0), Cycles({4, 5}));
+    Regles->SupprimerPreventives();
+    EXPECT_TRUE(Base->XiAnnulationCours->AnnulationsDeCause(cacTemporaire).isEmpty());
+    EXPECT_EQ(Domaine(m), Cycles({4}));
+    for (const uint32_t c : {Cours, autre})
+        EXPECT_TRUE(Etiquettes->Appels.contains(QStringLiteral("etiquette %1").arg(c))) << c;
+}
+
 } // namespace

@@ -9,11 +9,15 @@
 #include "school/cours/Cours.h"
 #include "school/cours/MemoCours.h"
 
+#include "data/base/BaseXi.h"
+#include "data/transactions/TransactionBase.h"
+
 #include "core/services/ListeProxiesServicesInvocables.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -89,6 +93,21 @@ TEST_F(TEssaiMemos, CorrigerGardeLesSemainesDuCours) {
     Base->XiCours->Modifier(C1, c);
     Service->CorrigerDomainesPourCours(C1);
     EXPECT_TRUE(Memos(C1).empty());
+}
+
+// A course without memos opens no transaction level; one with memos does.
+TEST_F(TEssaiMemos, CorrigerSansMemoAucuneTransaction) {
+    int niveaux = 0;
+    Base->AjouterFournisseurInfosTransaction([&](ITransactionBase &) {
+        ++niveaux;
+        return std::unique_ptr<TInfosTransactionSupplementaire>();
+    });
+    Service->CorrigerDomainesPourCours(C1);
+    EXPECT_EQ(niveaux, 0);
+    Service->Affecter(C1, SemainesMemo(15, 30), QStringLiteral("x"));
+    niveaux = 0;
+    Service->CorrigerDomainesPourCours(C1);
+    EXPECT_GT(niveaux, 0);
 }
 
 TEST_F(TEssaiMemos, TransfertEtCopie) {

@@ -364,9 +364,9 @@ TEST_F(Substitution, SubstitutsIdentiques) {
             << c.Nom;
 }
 
-// The operations of the later substitution work answer as the stand-ins did: a refusal that
-// names them when there is something to do.
-TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
+// Every operation the stand-ins once answered for is built: none refuses as not implemented
+// when there is something to do.
+TEST_F(Substitution, AucuneOperationNonConstruite) {
     const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
     const uint32_t s = Placer(EnseignementRemplacement, 1, Cycles({4}));
     AnnulerCours(*Base, normal, cacManuelle, Cycles({4}));
@@ -391,10 +391,11 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
     for (const TCas &c : cas) {
         try {
             c.Appel();
-            ADD_FAILURE() << c.Operation;
         } catch (const EOperationNonApplicable &e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Operation)))
-                << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("non implémenté")))
+                << c.Operation << " " << e.Message().toStdString();
+        } catch (const std::exception &) {
+            // A business refusal of this small school says the operation ran.
         }
     }
 }

@@ -656,6 +656,10 @@ public:
     void SupprimerToutesSurDomaine(const TypeDomaine &) override {
         Appels.append(QStringLiteral("toutes"));
     }
+    void DeclarerPreventive(uint32_t ACours, const TypeDomaine &) override {
+        Appels.append(QStringLiteral("préventive %1").arg(ACours));
+    }
+    void SupprimerPreventives() override { Appels.append(QStringLiteral("préventives")); }
 
 protected:
     void DefinirProxies() override {
