@@ -1,0 +1,46 @@
+#include "services/rencontres/ServiceRelationRencontreResponsable.h"
+
+#include "services/socle/ProxyServiceLocal.h"
+
+#include "school/agenda/RelationRencontreResponsable.h"
+#include "school/base/BaseViVur.h"
+
+void TServiceRelationRencontreResponsable::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationRencontreResponsable::IID));
+}
+
+void TServiceRelationRencontreResponsable::Creer(uint32_t ANumeroRencontre,
+                                                 uint32_t ANumeroResponsable,
+                                                 uint32_t &ANumeroCree) {
+    TXiRelationRencontreResponsable &liens = *BaseViVur()->XiRelationRencontreResponsable;
+    TypeRelationRencontreResponsable r{};
+    r.NumeroRencontre = ANumeroRencontre;
+    r.NumeroResponsable = ANumeroResponsable;
+    ANumeroCree = liens.Creer(r);
+}
+
+void TServiceRelationRencontreResponsable::ModifierResponsable(
+    uint32_t ANumeroRelationRencontreResponsable, uint32_t ANumeroResponsable) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiResponsable->VerifierExistence(ANumeroResponsable, true);
+    ModifierArticle(
+        *base.XiRelationRencontreResponsable, ANumeroRelationRencontreResponsable,
+        [&](TypeRelationRencontreResponsable &R) { R.NumeroResponsable = ANumeroResponsable; });
+}
+
+void TServiceRelationRencontreResponsable::Supprimer(uint32_t ANumeroRelationRencontreResponsable) {
+    TXiRelationRencontreResponsable &liens = *BaseViVur()->XiRelationRencontreResponsable;
+    liens.VerifierExistence(ANumeroRelationRencontreResponsable);
+    liens.Supprimer(TCardinalDynArray{ANumeroRelationRencontreResponsable});
+}
+
+TPtr<IResultat> TServiceRelationRencontreResponsable::SupprimerTableau(
+    std::span<const uint32_t> ATableauRelationsRencontreResponsable,
+    TypeOptionOperationTableau AOption) {
+    return AppliquerSurTableau(
+        [this](std::span<const uint32_t> ATableau) {
+            for (const uint32_t n : ATableau) Supprimer(n);
+        },
+        ATableauRelationsRencontreResponsable, AOption,
+        BaseViVur()->XiRelationRencontreResponsable);
+}
