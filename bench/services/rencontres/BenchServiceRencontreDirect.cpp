@@ -5,19 +5,9 @@
 // meeting 0 is there, and the families of meetings 1 and 2). Beside it, the plainest code
 // doing the same work over std vectors: the same overlaps found, those unplaced, the place
 // written.
-#include "services/rencontres/APIRencontre.h"
-#include "services/rencontres/ServiceRelationRencontreMatiere.h"
-#include "services/rencontres/ServiceRelationRencontreResponsable.h"
-#include "services/rencontres/ServiceRencontreDirect.h"
+#include "calc/SessionRencontresBench.h"
 
-#include "school/BaseEcoleEssai.h"
-#include "school/agenda/RelationRencontreResponsable.h"
-#include "school/agenda/Rencontre.h"
-#include "school/agenda/SessionRencontre.h"
-#include "school/familles/Responsable.h"
-#include "school/professeurs/Professeur.h"
-
-#include "core/services/ListeProxiesServicesInvocables.h"
+#include "services/rencontres/ServicesRencontresEssai.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,81 +17,48 @@
 
 namespace {
 
-constexpr uint32_t KDebut = 1020, KDuree = 240, KLongueur = 10, KProfs = 60, KFamilles = 200,
-                   KRencontres = 600, KHors = 1440;
+constexpr uint32_t KRencontres = 600, KHors = 1440;
 
 struct TSessionBench {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
-    TListeProxiesServicesInvocables Liste;
-    TPtr<IServiceRencontre> Api;
-    uint32_t Session = 0, M = 0;
+    TOutilsRencontres Outils{*Base};
+    TServicesRencontresEssai Services{*Base};
+    IServiceRencontre &Api = *Services.Api;
+    uint32_t Session = CreerSessionEssai(*Base, {KDebut, KDuree, 0, 0});
+    uint32_t M = 0;
     std::vector<uint32_t> Genantes;
 
     explicit TSessionBench(bool AAvecGenantes) {
-        Base->SetListeProxies(&Liste);
-        ::Creer<TServiceRelationRencontreMatiere>(&Liste, Base.get());
-        ::Creer<TServiceRelationRencontreResponsable>(&Liste, Base.get());
-        ::Creer<TServiceRencontreDirect>(&Liste, Base.get());
-        ::Creer<TAPIRencontre>(&Liste, Base.get());
-        Api = Liste.GetService<IServiceRencontre>();
-        TypeSessionRencontre s;
-        Base->XiSessionRencontre->ValeursParDefautDe(s);
-        s.Libelle = QStringLiteral("Réunion");
-        s.DebutSession = KDebut;
-        s.Duree = KDuree;
-        Session = Base->XiSessionRencontre->Creer(s);
         std::vector<uint32_t> profs, familles;
-        for (uint32_t i = 0; i <= KProfs; ++i)
-            profs.push_back(Base->XiProfesseur->Creer(
-                Base->NouveauProfesseur(QStringLiteral("Prof"), QString::number(i))));
-        for (uint32_t i = 0; i <= KFamilles; ++i) {
-            TypeResponsable r;
-            Base->XiResponsable->ValeursParDefautDe(r);
-            r.Nom = QStringLiteral("Parent") + QString::number(i);
-            r.NumeroAuthentifiant = Base->CreerAuthentifiant(r.Nom);
-            r.NumeroAuthentifiantENT = r.NumeroAuthentifiant;
-            familles.push_back(Base->XiResponsable->Creer(r));
-        }
+        for (uint32_t i = 0; i <= KProfs; ++i) profs.push_back(Outils.Professeur());
+        for (uint32_t i = 0; i <= KFamilles; ++i) familles.push_back(Outils.Responsable());
         const auto creer = [&](uint32_t AProf, TypeEtatCours AEtat, uint32_t APlace) {
-            TypeRencontre l;
-            Base->XiRencontre->ValeursParDefautDe(l);
-            l.NumeroSessionRencontre = Session;
-            l.NumeroEleve = Base->CreerEleve(QStringLiteral("E") + QString::number(APlace));
-            l.NumeroProfesseur = AProf;
+            TypeRencontre l = Outils.Nouvelle(Session, Outils.Eleve(), AProf);
             l.Duree = KLongueur;
             l.Etat = AEtat;
             l.Place = APlace;
             return Base->XiRencontre->Creer(l);
         };
-        const auto assister = [&](uint32_t ARencontre, uint32_t AFamille) {
-            Base->XiRelationRencontreResponsable->Creer(
-                TypeRelationRencontreResponsable{0, ARencontre, AFamille});
-        };
         for (uint32_t i = 0; i < KRencontres; ++i) {
             const uint32_t n = creer(profs[i % KProfs], Pose, KDebut + KLongueur * (i / KProfs));
-            assister(n, familles[(7 * i) % KFamilles]);
+            Outils.Assister(n, familles[(7 * i) % KFamilles]);
             if (AAvecGenantes && i < 3) Genantes.push_back(n);
         }
         M = creer(AAvecGenantes ? profs[0] : profs[KProfs], APoser, KHors);
-        assister(M, AAvecGenantes ? familles[7] : familles[KFamilles]);
-        if (AAvecGenantes) assister(M, familles[14]);
-    }
-    ~TSessionBench() {
-        Api.reset();
-        Liste.Vider();
-        Base->SetListeProxies(nullptr);
+        Outils.Assister(M, AAvecGenantes ? familles[7] : familles[KFamilles]);
+        if (AAvecGenantes) Outils.Assister(M, familles[14]);
     }
     // Puts the meetings back where the set-up had them.
     void Remettre() {
-        Api->Deposer(M, {});
-        for (const uint32_t g : Genantes) Api->Placer(g, Pose, KDebut, 0, false, {});
+        Api.Deposer(M, {});
+        for (const uint32_t g : Genantes) Api.Placer(g, Pose, KDebut, 0, false, {});
     }
 };
 
 void BM_PlacerRencontreService(benchmark::State &AEtat) {
     TSessionBench s(AEtat.range(0) != 0);
     for (auto _ : AEtat) {
-        benchmark::DoNotOptimize(s.Api->Placer(s.M, Pose, KDebut, 0, false, {}));
+        benchmark::DoNotOptimize(s.Api.Placer(s.M, Pose, KDebut, 0, false, {}));
         AEtat.PauseTiming();
         s.Remettre();
         AEtat.ResumeTiming();
@@ -145,5 +102,12 @@ void BM_PlacerRencontreVecteurs(benchmark::State &AEtat) {
     }
 }
 BENCHMARK(BM_PlacerRencontreVecteurs)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The meeting solver's benchmark over this service, beside its run over the fake in
+// bench/calc/BenchResolutionRencontres.cpp.
+void BM_ResoudreEchecsRencontresService(benchmark::State &AEtat) {
+    ResoudreEchecsRencontres<TServicesRencontresEssai>(AEtat);
+}
+BENCHMARK(BM_ResoudreEchecsRencontresService)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 
 } // namespace

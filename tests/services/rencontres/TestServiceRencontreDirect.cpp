@@ -13,6 +13,8 @@
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/cours/Matiere.h"
 
+#include "data/tables/coeur/NotificationXi.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -482,4 +484,42 @@ TEST_F(TEssaiRencontreDirect, UnBatchRejoueLaisseChaqueRencontreASaPlace) {
     conflit.Ajouter(pose(m3, 1055, false));
     EXPECT_THROW(rejeu->PlacerBatchRencontres(conflit), EPlacementRefuseRencontre);
     EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+}
+
+namespace {
+
+// Refuses the write that would place meeting AInterdite; every other notice goes on to the
+// table's own listener.
+class TNotificationRefusante : public INotificationXi {
+public:
+    TNotificationRefusante(INotificationXi *ASuivante, uint32_t AInterdite)
+        : FSuivante(ASuivante), FInterdite(AInterdite) {}
+    bool AEcouteurs(const TCustomXi &) const override { return true; }
+    void Notifier(TCustomXi &ATable, TypeOperation AOperation, const TCardinalDynArray &ANumeros,
+                  const void *ARecords) override {
+        if (AOperation == cNotifAvantModification && ANumeros == TCardinalDynArray{FInterdite})
+            throw EOperationNonApplicable(u"écriture refusée"_s);
+        if (FSuivante && FSuivante->AEcouteurs(ATable))
+            FSuivante->Notifier(ATable, AOperation, ANumeros, ARecords);
+    }
+
+private:
+    INotificationXi *FSuivante;
+    uint32_t FInterdite;
+};
+
+} // namespace
+
+// Room made for a meeting whose write then fails: the meetings unplaced for it come back.
+TEST_F(TEssaiRencontreDirect, UneEcritureRefuseeRemetLesGenantes) {
+    const uint32_t m = Rencontre(APoser, Hors, 10);
+    const uint32_t genante = Rencontre(Pose, 1030, 10, P, Outils.Responsable());
+    INotificationXi *avant = Base->XiRencontre->Notification();
+    TNotificationRefusante refus(avant, m);
+    Base->XiRencontre->SetNotification(&refus);
+    const TInstantaneBase instantane = TInstantaneBase::Prendre(*Base);
+    EXPECT_THROW(Direct.Placer(m, Pose, 1035, 0, false, {}), EOperationNonApplicable);
+    EXPECT_EQ(TInstantaneBase::Difference(instantane, TInstantaneBase::Prendre(*Base)), QString());
+    Base->XiRencontre->SetNotification(avant);
+    EXPECT_TRUE(EtatDe(Ligne(genante)) == (TypeEtatRencontre{Pose, 1030, 10}));
 }
