@@ -10,6 +10,7 @@
 #include "school/types/GenreRencontre.h"
 
 #include "core/objets/Interface.h"
+#include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
 #include <cstdint>
@@ -17,111 +18,102 @@
 
 // Its identity is its own: the one first given to it is the resources' availability
 // service's. Masks are taken as words of 32 minutes; one of fewer than 45 words is refused
-// (EArgumentInvalide) before any change.
-struct IServiceDisponibiliteRencontre : IInterface {
-    TAV_GUID("{BB0D8B07-E272-44EF-B5C4-C22AF3D7FB3C}")
-    virtual void Creer(uint32_t ANumeroSessionRencontre, TypeGenreRencontre AGenreRencontre,
-                       uint32_t ANumeroRencontre, std::span<const BitSet> AIndisponibilites,
-                       uint32_t &ANumeroCree) = 0;
-    virtual void ModifierIndisponibilite(uint32_t ANumeroDisponibiliteRencontre,
-                                         std::span<const BitSet> AIndisponibilites) = 0;
-    virtual void Supprimer(uint32_t ANumeroDisponibiliteRencontre) = 0;
-    virtual TPtr<IResultat>
-    SupprimerTableau(std::span<const uint32_t> ATableauDisponibilitesRencontre,
-                     TypeOptionOperationTableau AOption) = 0;
-    // Sets (AOn) or clears the minutes of the mask for the element; a row left empty goes.
-    virtual void AjouterModifierOuSupprimer(uint32_t ANumeroSessionRencontre,
-                                            TypeGenreRencontre AGenreElement,
-                                            uint32_t ANumeroElement,
-                                            std::span<const BitSet> AMasqueIndisponibilites,
-                                            bool AOn) = 0;
-    virtual TPtr<IResultat>
-    AjouterModifierOuSupprimerTableau(uint32_t ANumeroSessionRencontre,
-                                      TypeGenreRencontre AGenreElement,
-                                      std::span<const uint32_t> ATableauNumerosElement,
-                                      std::span<const BitSet> AMasqueIndisponibilites, bool AOn,
-                                      TypeOptionOperationTableau AOption) = 0;
+// (EArgumentInvalide) before any change. AjouterModifierOuSupprimer sets (AOn) or clears the
+// minutes of the mask for the element; a row left empty goes.
+#define TAV_METHODES_IServiceDisponibiliteRencontre(METHODE)                                       \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroSessionRencontre),                              \
+            (ENTREE, TypeGenreRencontre, AGenreRencontre), (ENTREE, uint32_t, ANumeroRencontre),   \
+            (OUVERT, BitSet, AIndisponibilites), (SORTIE, uint32_t, ANumeroCree))                  \
+    METHODE(void, ModifierIndisponibilite, (ENTREE, uint32_t, ANumeroDisponibiliteRencontre),      \
+            (OUVERT, BitSet, AIndisponibilites))                                                   \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroDisponibiliteRencontre))                    \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauDisponibilitesRencontre),                                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, AjouterModifierOuSupprimer, (ENTREE, uint32_t, ANumeroSessionRencontre),         \
+            (ENTREE, TypeGenreRencontre, AGenreElement), (ENTREE, uint32_t, ANumeroElement),       \
+            (OUVERT, BitSet, AMasqueIndisponibilites), (ENTREE, bool, AOn))                        \
+    METHODE(TPtr<IResultat>, AjouterModifierOuSupprimerTableau,                                    \
+            (ENTREE, uint32_t, ANumeroSessionRencontre),                                           \
+            (ENTREE, TypeGenreRencontre, AGenreElement),                                           \
+            (OUVERT, uint32_t, ATableauNumerosElement), (OUVERT, BitSet, AMasqueIndisponibilites), \
+            (ENTREE, bool, AOn), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceDisponibiliteRencontre, IInterface,
+                      "{BB0D8B07-E272-44EF-B5C4-C22AF3D7FB3C}",
+                      TAV_METHODES_IServiceDisponibiliteRencontre)
 
-protected:
-    ~IServiceDisponibiliteRencontre() = default;
-};
+// The classes invited to a session. CreerEtActualiserRencontres makes the link, then the
+// class's meetings for the session by the meeting service; Supprimer deletes the link only.
+#define TAV_METHODES_IServiceRelationClasseSessionRencontre(METHODE)                               \
+    METHODE(TPtr<IResultat>, CreerTableauEtActualiserRencontres, (OUVERT, uint32_t, AClasses),     \
+            (ENTREE, uint32_t, ANumeroSession), (ENTREE, TypeOptionOperationTableau, AOption))     \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroClasse), (ENTREE, uint32_t, ANumeroSession),    \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, CreerEtActualiserRencontres, (ENTREE, uint32_t, ANumeroClasse),                  \
+            (ENTREE, uint32_t, ANumeroSession), (SORTIE, uint32_t, ANumeroCree))                   \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationClasseSessionRencontre))            \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauRelationsClasseSessionRencontre),                           \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationClasseSessionRencontre, IInterface,
+                      "{C358259E-BC7C-46A3-B2B7-5A7005B48076}",
+                      TAV_METHODES_IServiceRelationClasseSessionRencontre)
 
-struct IServiceRelationClasseSessionRencontre : IInterface {
-    TAV_GUID("{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
-    virtual TPtr<IResultat>
-    CreerTableauEtActualiserRencontres(std::span<const uint32_t> AClasses, uint32_t ANumeroSession,
-                                       TypeOptionOperationTableau AOption) = 0;
-    virtual void Creer(uint32_t ANumeroClasse, uint32_t ANumeroSession, uint32_t &ANumeroCree) = 0;
-    // The link, then the class's meetings for the session by the meeting service.
-    virtual void CreerEtActualiserRencontres(uint32_t ANumeroClasse, uint32_t ANumeroSession,
-                                             uint32_t &ANumeroCree) = 0;
-    // The link only: the meetings stay.
-    virtual void Supprimer(uint32_t ANumeroRelationClasseSessionRencontre) = 0;
-    virtual TPtr<IResultat>
-    SupprimerTableau(std::span<const uint32_t> ATableauRelationsClasseSessionRencontre,
-                     TypeOptionOperationTableau AOption) = 0;
+// The teachers' rooms in a session: one row per teacher and session, an existing one taking
+// the room.
+#define TAV_METHODES_IServiceRelationSessionRencontreProfSalle(METHODE)                            \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroProfesseur), (ENTREE, uint32_t, ANumeroSalle),  \
+            (ENTREE, uint32_t, ANumeroSessionRencontre), (SORTIE, uint32_t, ANumeroCree))          \
+    METHODE(void, AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero,                       \
+            (ENTREE, uint32_t, ANumeroProfesseur), (ENTREE, uint32_t, ANumeroSession),             \
+            (ENTREE, uint32_t, ANumeroSalle), (SORTIE, uint32_t, ANumeroCree))                     \
+    METHODE(void, ModifierSalle, (ENTREE, uint32_t, ANumeroRelationSessionRencontreProfSalle),     \
+            (ENTREE, uint32_t, ANumeroSalle))                                                      \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationSessionRencontreProfSalle))         \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauMachs),                  \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationSessionRencontreProfSalle, IInterface,
+                      "{F67406AD-C152-49B5-B608-6522E4F97182}",
+                      TAV_METHODES_IServiceRelationSessionRencontreProfSalle)
 
-protected:
-    ~IServiceRelationClasseSessionRencontre() = default;
-};
+// The subject rows of meetings. The setters write only a changed value and refuse a
+// protected row; NettoyerSurSuppressionMatiere takes the subject out of every meeting, as the
+// subject a row is about and as a shown one.
+#define TAV_METHODES_IServiceRelationRencontreMatiere(METHODE)                                     \
+    METHODE(void, CreerSurModele,                                                                  \
+            (CONST, TypeRelationRencontreMatiere, ARelationRencontreMatiere),                      \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroRencontre), (ENTREE, uint32_t, ANumeroMatiere), \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Dupliquer, (ENTREE, uint32_t, ANumeroRelationRencontreMatiere),                  \
+            (ENTREE, uint32_t, ANumeroRencontreDest))                                              \
+    METHODE(void, ModifierMatiere, (ENTREE, uint32_t, ANumeroRelationRencontreMatiere),            \
+            (ENTREE, uint32_t, ANumeroMatiere))                                                    \
+    METHODE(void, ModifierMatiereUtilisateur, (ENTREE, uint32_t, ANumeroRelationRencontreMatiere), \
+            (ENTREE, uint32_t, ANumeroMatiereUtilisateur))                                         \
+    METHODE(TPtr<IResultat>, ModifierMatiereUtilisateurTableau,                                    \
+            (OUVERT, uint32_t, ATableauRelationsRencontreMatiere),                                 \
+            (ENTREE, uint32_t, ANumeroMatiereUtilisateur),                                         \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationRencontreMatiere))                  \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauRelationsRencontreMatiere),                                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, NettoyerSurSuppressionMatiere, (ENTREE, uint32_t, ANumeroMatiere))
+TAV_INTERFACE_DECRITE(IServiceRelationRencontreMatiere, IInterface,
+                      "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}",
+                      TAV_METHODES_IServiceRelationRencontreMatiere)
 
-struct IServiceRelationSessionRencontreProfSalle : IInterface {
-    TAV_GUID("{F67406AD-C152-49B5-B608-6522E4F97182}")
-    virtual void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroSalle,
-                       uint32_t ANumeroSessionRencontre, uint32_t &ANumeroCree) = 0;
-    // One row per teacher and session: an existing one takes the room.
-    virtual void AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero(
-        uint32_t ANumeroProfesseur, uint32_t ANumeroSession, uint32_t ANumeroSalle,
-        uint32_t &ANumeroCree) = 0;
-    virtual void ModifierSalle(uint32_t ANumeroRelationSessionRencontreProfSalle,
-                               uint32_t ANumeroSalle) = 0;
-    virtual void Supprimer(uint32_t ANumeroRelationSessionRencontreProfSalle) = 0;
-    virtual TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauMachs,
-                                             TypeOptionOperationTableau AOption) = 0;
-
-protected:
-    ~IServiceRelationSessionRencontreProfSalle() = default;
-};
-
-struct IServiceRelationRencontreMatiere : IInterface {
-    TAV_GUID("{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
-    virtual void CreerSurModele(const TypeRelationRencontreMatiere &ARelationRencontreMatiere,
-                                uint32_t &ANumeroCree) = 0;
-    virtual void Creer(uint32_t ANumeroRencontre, uint32_t ANumeroMatiere,
-                       uint32_t &ANumeroCree) = 0;
-    virtual void Dupliquer(uint32_t ANumeroRelationRencontreMatiere,
-                           uint32_t ANumeroRencontreDest) = 0;
-    // Write only a changed value; a protected row is refused.
-    virtual void ModifierMatiere(uint32_t ANumeroRelationRencontreMatiere,
-                                 uint32_t ANumeroMatiere) = 0;
-    virtual void ModifierMatiereUtilisateur(uint32_t ANumeroRelationRencontreMatiere,
-                                            uint32_t ANumeroMatiereUtilisateur) = 0;
-    virtual TPtr<IResultat>
-    ModifierMatiereUtilisateurTableau(std::span<const uint32_t> ATableauRelationsRencontreMatiere,
-                                      uint32_t ANumeroMatiereUtilisateur,
-                                      TypeOptionOperationTableau AOption) = 0;
-    virtual void Supprimer(uint32_t ANumeroRelationRencontreMatiere) = 0;
-    virtual TPtr<IResultat>
-    SupprimerTableau(std::span<const uint32_t> ATableauRelationsRencontreMatiere,
-                     TypeOptionOperationTableau AOption) = 0;
-    // The subject leaves every meeting: as the subject a row is about, and as a shown one.
-    virtual void NettoyerSurSuppressionMatiere(uint32_t ANumeroMatiere) = 0;
-
-protected:
-    ~IServiceRelationRencontreMatiere() = default;
-};
-
-struct IServiceRelationRencontreResponsable : IInterface {
-    TAV_GUID("{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
-    virtual void Creer(uint32_t ANumeroRencontre, uint32_t ANumeroResponsable,
-                       uint32_t &ANumeroCree) = 0;
-    virtual void ModifierResponsable(uint32_t ANumeroRelationRencontreResponsable,
-                                     uint32_t ANumeroResponsable) = 0;
-    virtual void Supprimer(uint32_t ANumeroRelationRencontreResponsable) = 0;
-    virtual TPtr<IResultat>
-    SupprimerTableau(std::span<const uint32_t> ATableauRelationsRencontreResponsable,
-                     TypeOptionOperationTableau AOption) = 0;
-
-protected:
-    ~IServiceRelationRencontreResponsable() = default;
-};
+// The guardians met at each meeting.
+#define TAV_METHODES_IServiceRelationRencontreResponsable(METHODE)                                 \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroRencontre),                                     \
+            (ENTREE, uint32_t, ANumeroResponsable), (SORTIE, uint32_t, ANumeroCree))               \
+    METHODE(void, ModifierResponsable, (ENTREE, uint32_t, ANumeroRelationRencontreResponsable),    \
+            (ENTREE, uint32_t, ANumeroResponsable))                                                \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationRencontreResponsable))              \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauRelationsRencontreResponsable),                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationRencontreResponsable, IInterface,
+                      "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}",
+                      TAV_METHODES_IServiceRelationRencontreResponsable)

@@ -1,6 +1,6 @@
 #include "services/rencontres/ServiceDisponibiliteRencontre.h"
 
-#include "services/socle/ProxyServiceLocal.h"
+#include "services/rencontres/DescriptionRencontres.h"
 #include "services/socle/ResultatBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <optional>
+
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
 
 TAV_RESSOURCE(ServiceDisponibiliteRencontre, RS_MasqueIncomplet,
               "masque de disponibilité incomplet")
@@ -31,7 +34,19 @@ TypeIndisponibiliteRencontre Masque(std::span<const BitSet> AMots) {
 } // namespace
 
 void TServiceDisponibiliteRencontre::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceDisponibiliteRencontre::IID));
+    TBaseViVur &b = *BaseViVur();
+    const auto info = InfoServiceInvocableAuto<IServiceDisponibiliteRencontre>();
+    LierNumerosParNom(*info,
+                      {{"ANumeroSessionRencontre", b.XiSessionRencontre},
+                       {"ANumeroDisponibiliteRencontre", b.XiDisponibiliteRencontre},
+                       {"ANumeroCree", b.XiDisponibiliteRencontre},
+                       {"ATableauDisponibilitesRencontre.Elements", b.XiDisponibiliteRencontre}});
+    CouplerNumeroEtGenreRencontre(b, *info, "Creer", "ANumeroRencontre", "AGenreRencontre");
+    CouplerNumeroEtGenreRencontre(b, *info, "AjouterModifierOuSupprimer", "ANumeroElement",
+                                  "AGenreElement");
+    CouplerNumeroEtGenreRencontre(b, *info, "AjouterModifierOuSupprimerTableau",
+                                  "ATableauNumerosElement.Elements", "AGenreElement");
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
 void TServiceDisponibiliteRencontre::Creer(uint32_t ANumeroSessionRencontre,

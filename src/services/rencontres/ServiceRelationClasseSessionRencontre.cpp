@@ -1,17 +1,31 @@
 #include "services/rencontres/ServiceRelationClasseSessionRencontre.h"
 
-#include "services/socle/ProxyServiceLocal.h"
+#include "services/rencontres/DescriptionRencontres.h"
 #include "services/socle/ResultatBase.h"
 
 #include "calc/contrats/ServiceRencontre.h"
 
 #include "school/agenda/RelationClasseSessionRencontre.h"
 #include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
 
 #include "data/base/ServicesBase.h"
 
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+
 void TServiceRelationClasseSessionRencontre::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationClasseSessionRencontre::IID));
+    TBaseViVur &b = *BaseViVur();
+    const auto info = InfoServiceInvocableAuto<IServiceRelationClasseSessionRencontre>();
+    LierNumerosParNom(
+        *info,
+        {{"AClasses.Elements", b.XiClasse},
+         {"ANumeroClasse", b.XiClasse},
+         {"ANumeroSession", b.XiSessionRencontre},
+         {"ANumeroCree", b.XiRelationClasseSessionRencontre},
+         {"ANumeroRelationClasseSessionRencontre", b.XiRelationClasseSessionRencontre},
+         {"ATableauRelationsClasseSessionRencontre.Elements", b.XiRelationClasseSessionRencontre}});
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
 TPtr<IResultat> TServiceRelationClasseSessionRencontre::CreerTableauEtActualiserRencontres(

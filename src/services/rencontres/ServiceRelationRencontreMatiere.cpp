@@ -1,13 +1,32 @@
 #include "services/rencontres/ServiceRelationRencontreMatiere.h"
 
-#include "services/socle/ProxyServiceLocal.h"
+#include "services/rencontres/DescriptionRencontres.h"
 #include "services/socle/ResultatBase.h"
+#include "services/socle/SerialisateursArticles.h"
 
+#include "school/agenda/Rencontre.h"
 #include "school/base/BaseViVur.h"
 #include "school/cours/Matiere.h"
 
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+
 void TServiceRelationRencontreMatiere::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationRencontreMatiere::IID));
+    TBaseViVur &b = *BaseViVur();
+    const auto info = InfoServiceInvocableAuto<IServiceRelationRencontreMatiere>();
+    LierNumerosParNom(
+        *info, {{"ANumeroRencontre", b.XiRencontre},
+                {"ANumeroRencontreDest", b.XiRencontre},
+                {"ANumeroMatiere", b.XiMatiere},
+                {"ANumeroMatiereUtilisateur", b.XiMatiere},
+                {"ANumeroCree", b.XiRelationRencontreMatiere},
+                {"ANumeroRelationRencontreMatiere", b.XiRelationRencontreMatiere},
+                {"ATableauRelationsRencontreMatiere.Elements", b.XiRelationRencontreMatiere}});
+    info->GetMethodeDeNom(QStringLiteral("CreerSurModele"))
+        ->AffecterSerialisateurParametre(
+            QStringLiteral("ARelationRencontreMatiere"),
+            ::Creer<TSerialisateurParametreArticle>(b.XiRelationRencontreMatiere));
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
 void TServiceRelationRencontreMatiere::CreerSurModele(

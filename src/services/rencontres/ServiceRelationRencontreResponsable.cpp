@@ -1,12 +1,24 @@
 #include "services/rencontres/ServiceRelationRencontreResponsable.h"
 
-#include "services/socle/ProxyServiceLocal.h"
+#include "services/rencontres/DescriptionRencontres.h"
 
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/base/BaseViVur.h"
 
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+
 void TServiceRelationRencontreResponsable::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationRencontreResponsable::IID));
+    TBaseViVur &b = *BaseViVur();
+    const auto info = InfoServiceInvocableAuto<IServiceRelationRencontreResponsable>();
+    LierNumerosParNom(
+        *info,
+        {{"ANumeroRencontre", b.XiRencontre},
+         {"ANumeroResponsable", b.XiResponsable},
+         {"ANumeroCree", b.XiRelationRencontreResponsable},
+         {"ANumeroRelationRencontreResponsable", b.XiRelationRencontreResponsable},
+         {"ATableauRelationsRencontreResponsable.Elements", b.XiRelationRencontreResponsable}});
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
 void TServiceRelationRencontreResponsable::Creer(uint32_t ANumeroRencontre,

@@ -1,13 +1,27 @@
 #include "services/rencontres/ServiceRelationSessionRencontreProfSalle.h"
 
-#include "services/socle/ProxyServiceLocal.h"
+#include "services/rencontres/DescriptionRencontres.h"
 
 #include "school/agenda/RelationSessionRencontreProfSalle.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/Salle.h"
+#include "school/professeurs/Professeur.h"
+
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
 
 void TServiceRelationSessionRencontreProfSalle::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationSessionRencontreProfSalle::IID));
+    TBaseViVur &b = *BaseViVur();
+    const auto info = InfoServiceInvocableAuto<IServiceRelationSessionRencontreProfSalle>();
+    LierNumerosParNom(
+        *info, {{"ANumeroProfesseur", b.XiProfesseur},
+                {"ANumeroSalle", b.XiSalle},
+                {"ANumeroSession", b.XiSessionRencontre},
+                {"ANumeroSessionRencontre", b.XiSessionRencontre},
+                {"ANumeroCree", b.XiRelationSessionRencontreProfSalle},
+                {"ANumeroRelationSessionRencontreProfSalle", b.XiRelationSessionRencontreProfSalle},
+                {"ATableauMachs.Elements", b.XiRelationSessionRencontreProfSalle}});
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
 void TServiceRelationSessionRencontreProfSalle::Creer(uint32_t ANumeroProfesseur,

@@ -1,6 +1,7 @@
 #include "services/rencontres/ServiceRencontreDirect.h"
 
 #include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/rencontres/DescriptionRencontres.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -55,48 +56,30 @@ TServiceRencontreDirect::TServiceRencontreDirect(TListeProxiesServicesInvocables
 
 TServiceRencontreDirect::~TServiceRencontreDirect() = default;
 
-// Each row number by its parameter's name, in every operation that has it; an array's
-// numbers under its name followed by ".Elements".
 void TServiceRencontreDirect::DefinirProxies() {
     TBaseViVur &base = *BaseViVur();
-    struct TLien {
-        const char *Chemin;
-        TXiClientServeur_ *Table;
-    };
-    const TLien liens[] = {
-        {"ANumeroRencontre", base.XiRencontre},
-        {"ANumeroRencontreSrc", base.XiRencontre},
-        {"ANumeroCree", base.XiRencontre},
-        {"ARencontres.Elements", base.XiRencontre},
-        {"ATableauRencontres.Elements", base.XiRencontre},
-        {"ATableauRencontre.Elements", base.XiRencontre},
-        {"ANumerosRencontre.Elements", base.XiRencontre},
-        {"ARefusees.Elements", base.XiRencontre},
-        {"ANumeroSession", base.XiSessionRencontre},
-        {"ANumeroSessionRencontre", base.XiSessionRencontre},
-        {"ANumeroEleve", base.XiEleve},
-        {"ANumeroProfesseur", base.XiProfesseur},
-        {"ANumeroClasse", base.XiClasse},
-        {"ANumeroMatiere", base.XiMatiere},
-        {"ANumeroMatiereUtilisateur", base.XiMatiere},
-        {"AMatieresUtilisateurs.Elements", base.XiMatiere},
-        {"AMatieresUtilisateur.Elements", base.XiMatiere},
-        {"AMatieresUtilisateursAConserver.Elements", base.XiMatiere},
-        {"ANumeroResponsable", base.XiResponsable},
-        {"ANumeroAncienResponsable", base.XiResponsable},
-        {"ANumeroNouveauResponsable", base.XiResponsable},
-    };
     const auto info = InfoServiceInvocableAuto<IServiceRencontreDirect>();
-    for (TInfoMethodeServiceInvocable *m : info->Methodes)
-        for (int32_t i = 0; i < m->NombreParametres(); ++i) {
-            const QString nom = m->GetInfoParametre(i)->Nom;
-            for (const TLien &l : liens) {
-                const QString chemin = QString::fromLatin1(l.Chemin);
-                if (chemin == nom || chemin == nom + QStringLiteral(".Elements"))
-                    m->AffecterSerialisateurParametre(
-                        chemin, ::Creer<TSerialisateurNumeroArticle>(l.Table));
-            }
-        }
+    LierNumerosParNom(*info, {{"ANumeroRencontre", base.XiRencontre},
+                              {"ANumeroRencontreSrc", base.XiRencontre},
+                              {"ANumeroCree", base.XiRencontre},
+                              {"ARencontres.Elements", base.XiRencontre},
+                              {"ATableauRencontres.Elements", base.XiRencontre},
+                              {"ATableauRencontre.Elements", base.XiRencontre},
+                              {"ANumerosRencontre.Elements", base.XiRencontre},
+                              {"ARefusees.Elements", base.XiRencontre},
+                              {"ANumeroSession", base.XiSessionRencontre},
+                              {"ANumeroSessionRencontre", base.XiSessionRencontre},
+                              {"ANumeroEleve", base.XiEleve},
+                              {"ANumeroProfesseur", base.XiProfesseur},
+                              {"ANumeroClasse", base.XiClasse},
+                              {"ANumeroMatiere", base.XiMatiere},
+                              {"ANumeroMatiereUtilisateur", base.XiMatiere},
+                              {"AMatieresUtilisateurs.Elements", base.XiMatiere},
+                              {"AMatieresUtilisateur.Elements", base.XiMatiere},
+                              {"AMatieresUtilisateursAConserver.Elements", base.XiMatiere},
+                              {"ANumeroResponsable", base.XiResponsable},
+                              {"ANumeroAncienResponsable", base.XiResponsable},
+                              {"ANumeroNouveauResponsable", base.XiResponsable}});
     info->GetMethodeDeNom(QStringLiteral("CreerSurModele"))
         ->AffecterSerialisateurParametre(QStringLiteral("ARencontre"),
                                          ::Creer<TSerialisateurParametreArticle>(base.XiRencontre));
