@@ -2,7 +2,7 @@
 // service: bench/services/rencontres). Beside it, the plainest code doing the placing: the
 // teachers' and families' minutes in std::bitset, each failed meeting put at its first common
 // free start, nothing moved.
-#include "SessionRencontresBench.h"
+#include "calc/SessionRencontresBench.h"
 
 #include "calc/rencontres/FauxServiceRencontre.h"
 
