@@ -11,6 +11,7 @@
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
+#include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
 #include <cstdint>
@@ -18,10 +19,13 @@
 
 // What a meeting in the way may undergo when another is placed.
 enum TypeOptionPoseRencontre : uint8_t { cRencontreDeposerVerrous, cRencontreDeplacerVerrous };
+TAV_INFO_TYPE_ENUMERATION(TypeOptionPoseRencontre, u"cRencontreDeposerVerrous",
+                          u"cRencontreDeplacerVerrous")
 using TypeOptionsPoseRencontre =
     TEnsembleDe<TypeOptionPoseRencontre, cRencontreDeposerVerrous, cRencontreDeplacerVerrous>;
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsPoseRencontre, TypeOptionPoseRencontre, 0, 1)
 
-// The five placement operations the API shares with the direct service, slot for slot.
+// The five placement operations of the grids, as the direct service declares them too.
 // ModifierDurees answers in ARefusees the meetings that did not take the duration; Placer
 // and FairePlace answer whether the change was made.
 #define TAV_OPERATIONS_RENCONTRE                                                                   \
@@ -42,90 +46,104 @@ using TypeOptionsPoseRencontre =
 // operations over an array of meetings report each failure in their result instead, as
 // AOption says. Every number is a row number: meetings, sessions, pupils, teachers, classes,
 // subjects and guardians by the parameter's name. The meeting service implements it.
-struct IServiceRencontreDirect : IInterface {
-    TAV_GUID("{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
-    virtual void CreerSurModele(const TypeRencontre &ARencontre, uint32_t &ANumeroCree) = 0;
-    virtual void Creer(uint32_t ANumeroSessionRencontre, uint32_t ANumeroEleve,
-                       uint32_t ANumeroProfesseur, uint32_t &ANumeroCree) = 0;
-    virtual void Dupliquer(uint32_t ANumeroRencontreSrc, uint32_t &ANumeroCree) = 0;
-    virtual void ModifierMatiere(uint32_t ANumeroRencontre, uint32_t ANumeroMatiere) = 0;
-    virtual TPtr<IResultat> ModifierMatiereTableau(std::span<const uint32_t> ATableauRencontres,
-                                                   uint32_t ANumeroMatiere,
-                                                   TypeOptionOperationTableau AOption) = 0;
-    TAV_OPERATIONS_RENCONTRE
-    virtual void ModifierVoeuEleveEtValidation(uint32_t ANumeroRencontre,
-                                               TypeVoeuRencontre AVoeuEleve) = 0;
-    virtual void ModifierVoeuEleve(uint32_t ANumeroRencontre, TypeVoeuRencontre AVoeuEleve) = 0;
-    virtual TPtr<IResultat> ModifierVoeuEleveEtValidationTableau(
-        std::span<const uint32_t> ATableauRencontres, TypeVoeuRencontre AVoeuEleve,
-        uint32_t ANumeroSessionRencontre, TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    ModifierValidationVoeuEleveTableau(std::span<const uint32_t> ATableauRencontres,
-                                       bool AEstDefinitif, TypeOptionOperationTableau AOption) = 0;
-    virtual void ModifierVoeuProfesseurEtValidation(uint32_t ANumeroRencontre,
-                                                    TypeVoeuRencontre AVoeuProfesseur) = 0;
-    virtual void ModifierVoeuProfesseur(uint32_t ANumeroRencontre,
-                                        TypeVoeuRencontre AVoeuProfesseur) = 0;
-    virtual TPtr<IResultat> ModifierVoeuProfesseurEtValidationTableau(
-        std::span<const uint32_t> ATableauRencontres, TypeVoeuRencontre AVoeuProfesseur,
-        uint32_t ANumeroSessionRencontre, TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    ModifierValidationVoeuProfTableau(std::span<const uint32_t> ATableauRencontres,
-                                      bool AEstDefinitif, TypeOptionOperationTableau AOption) = 0;
-    virtual void ModifierValidationVoeuEleve(uint32_t ANumeroRencontre, bool AEstDefinitif) = 0;
-    virtual void ModifierValidationVoeuProf(uint32_t ANumeroRencontre, bool AEstDefinitif) = 0;
-    virtual void ModifierEstIndispensable(uint32_t ANumeroRencontre, bool AEstIndispensable) = 0;
-    virtual void ModifierAEuLieu(uint32_t ANumeroRencontre, Type3Etats AAEuLieu) = 0;
-    virtual TPtr<IResultat> ModifierAEuLieuTableau(std::span<const uint32_t> ATableauRencontres,
-                                                   Type3Etats AAEuLieu,
-                                                   TypeOptionOperationTableau AOption) = 0;
-    virtual void ModifierCreationManuelle(uint32_t ANumeroRencontre, bool ACreationManuelle) = 0;
-    virtual void ModifierMatiereUtilisateur(uint32_t ANumeroRencontre,
-                                            uint32_t ANumeroMatiereUtilisateur) = 0;
-    virtual TPtr<IResultat>
-    ModifierMatiereUtilisateurTableau(std::span<const uint32_t> ATableauRencontres,
-                                      uint32_t ANumeroMatiereUtilisateur,
-                                      TypeOptionOperationTableau AOption) = 0;
-    virtual void
-    ModifierMatieresUtilisateur(uint32_t ANumeroRencontre,
-                                std::span<const uint32_t> AMatieresUtilisateurs,
-                                std::span<const uint32_t> AMatieresUtilisateursAConserver) = 0;
-    virtual TPtr<IResultat>
-    ModifierMatieresUtilisateurTableau(std::span<const uint32_t> ATableauRencontres,
-                                       std::span<const uint32_t> AMatieresUtilisateur,
-                                       std::span<const uint32_t> AMatieresUtilisateursAConserver,
-                                       TypeOptionOperationTableau AOption) = 0;
-    virtual void RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve,
-                                                  uint32_t ANumeroAncienResponsable,
-                                                  uint32_t ANumeroNouveauResponsable) = 0;
-    virtual void RemplacerResponsableDeRencontre(uint32_t ANumeroRencontre,
-                                                 uint32_t ANumeroAncienResponsable,
-                                                 uint32_t ANumeroNouveauResponsable) = 0;
-    // AChoixResponsable: 1 the first guardian, 2 the second, 3 both, any other none.
-    virtual void MAJDElevePourSession(uint32_t ANumeroEleve, uint32_t ANumeroSession,
-                                      uint32_t AChoixResponsable) = 0;
-    virtual void ActualiserDeClassePourSession(uint32_t ANumeroClasse, uint32_t ANumeroSession) = 0;
-    virtual void SeparerResponsablesDElevePourSession(uint32_t ANumeroEleve,
-                                                      uint32_t ANumeroSession) = 0;
-    virtual void ReunirResponsablesDElevePourSession(uint32_t ANumeroEleve,
-                                                     uint32_t ANumeroSession) = 0;
-    virtual void ActualiserDeSession(uint32_t ANumeroSession) = 0;
-    virtual void DepositionnerHorsSession(uint32_t ANumeroSession) = 0;
-    virtual void DepositionnerSession(uint32_t ANumeroSession) = 0;
-    virtual void RecalerPlaceApresModifDebutSession(uint32_t ANumeroSession, uint32_t ADebut) = 0;
-    virtual void Supprimer(std::span<const uint32_t> ANumerosRencontre) = 0;
-    virtual void SupprimerOuDetacherResponsable(uint32_t ANumeroRencontre,
-                                                uint32_t ANumeroResponsable) = 0;
-    virtual TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRencontres,
-                                             TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    SupprimerOuDetacherResponsableTableau(std::span<const uint32_t> ATableauRencontre,
-                                          uint32_t ANumeroResponsable,
-                                          TypeOptionOperationTableau AOption) = 0;
-
-protected:
-    ~IServiceRencontreDirect() = default;
-};
+// MAJDElevePourSession's AChoixResponsable: 1 the first guardian, 2 the second, 3 both, any
+// other none.
+#define TAV_METHODES_IServiceRencontreDirect(METHODE)                                              \
+    METHODE(void, CreerSurModele, (CONST, TypeRencontre, ARencontre),                              \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroSessionRencontre),                              \
+            (ENTREE, uint32_t, ANumeroEleve), (ENTREE, uint32_t, ANumeroProfesseur),               \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Dupliquer, (ENTREE, uint32_t, ANumeroRencontreSrc),                              \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierMatiere, (ENTREE, uint32_t, ANumeroRencontre),                           \
+            (ENTREE, uint32_t, ANumeroMatiere))                                                    \
+    METHODE(TPtr<IResultat>, ModifierMatiereTableau, (OUVERT, uint32_t, ATableauRencontres),       \
+            (ENTREE, uint32_t, ANumeroMatiere), (ENTREE, TypeOptionOperationTableau, AOption))     \
+    METHODE(void, Verrouiller, (OUVERT, uint32_t, ARencontres))                                    \
+    METHODE(void, Deverrouiller, (OUVERT, uint32_t, ARencontres))                                  \
+    METHODE(void, ModifierDurees, (OUVERT, uint32_t, ARencontres), (ENTREE, uint32_t, ADuree),     \
+            (SORTIE, TCardinalDynArray, ARefusees), (CONST, TypeOptionsPoseRencontre, AOptions))   \
+    METHODE(bool, Placer, (ENTREE, uint32_t, ANumeroRencontre), (ENTREE, TypeEtatCours, AEtat),    \
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree), (ENTREE, bool, AForcer),       \
+            (CONST, TypeOptionsPoseRencontre, AOptions))                                           \
+    METHODE(bool, FairePlace, (ENTREE, uint32_t, ANumeroRencontre), (ENTREE, uint32_t, APlace),    \
+            (ENTREE, uint32_t, ADuree), (ENTREE, bool, AForcerVerrous))                            \
+    METHODE(void, ModifierVoeuEleveEtValidation, (ENTREE, uint32_t, ANumeroRencontre),             \
+            (ENTREE, TypeVoeuRencontre, AVoeuEleve))                                               \
+    METHODE(void, ModifierVoeuEleve, (ENTREE, uint32_t, ANumeroRencontre),                         \
+            (ENTREE, TypeVoeuRencontre, AVoeuEleve))                                               \
+    METHODE(TPtr<IResultat>, ModifierVoeuEleveEtValidationTableau,                                 \
+            (OUVERT, uint32_t, ATableauRencontres), (ENTREE, TypeVoeuRencontre, AVoeuEleve),       \
+            (ENTREE, uint32_t, ANumeroSessionRencontre),                                           \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ModifierValidationVoeuEleveTableau,                                   \
+            (OUVERT, uint32_t, ATableauRencontres), (ENTREE, bool, AEstDefinitif),                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierVoeuProfesseurEtValidation, (ENTREE, uint32_t, ANumeroRencontre),        \
+            (ENTREE, TypeVoeuRencontre, AVoeuProfesseur))                                          \
+    METHODE(void, ModifierVoeuProfesseur, (ENTREE, uint32_t, ANumeroRencontre),                    \
+            (ENTREE, TypeVoeuRencontre, AVoeuProfesseur))                                          \
+    METHODE(TPtr<IResultat>, ModifierVoeuProfesseurEtValidationTableau,                            \
+            (OUVERT, uint32_t, ATableauRencontres), (ENTREE, TypeVoeuRencontre, AVoeuProfesseur),  \
+            (ENTREE, uint32_t, ANumeroSessionRencontre),                                           \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ModifierValidationVoeuProfTableau,                                    \
+            (OUVERT, uint32_t, ATableauRencontres), (ENTREE, bool, AEstDefinitif),                 \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierValidationVoeuEleve, (ENTREE, uint32_t, ANumeroRencontre),               \
+            (ENTREE, bool, AEstDefinitif))                                                         \
+    METHODE(void, ModifierValidationVoeuProf, (ENTREE, uint32_t, ANumeroRencontre),                \
+            (ENTREE, bool, AEstDefinitif))                                                         \
+    METHODE(void, ModifierEstIndispensable, (ENTREE, uint32_t, ANumeroRencontre),                  \
+            (ENTREE, bool, AEstIndispensable))                                                     \
+    METHODE(void, ModifierAEuLieu, (ENTREE, uint32_t, ANumeroRencontre),                           \
+            (ENTREE, Type3Etats, AAEuLieu))                                                        \
+    METHODE(TPtr<IResultat>, ModifierAEuLieuTableau, (OUVERT, uint32_t, ATableauRencontres),       \
+            (ENTREE, Type3Etats, AAEuLieu), (ENTREE, TypeOptionOperationTableau, AOption))         \
+    METHODE(void, ModifierCreationManuelle, (ENTREE, uint32_t, ANumeroRencontre),                  \
+            (ENTREE, bool, ACreationManuelle))                                                     \
+    METHODE(void, ModifierMatiereUtilisateur, (ENTREE, uint32_t, ANumeroRencontre),                \
+            (ENTREE, uint32_t, ANumeroMatiereUtilisateur))                                         \
+    METHODE(TPtr<IResultat>, ModifierMatiereUtilisateurTableau,                                    \
+            (OUVERT, uint32_t, ATableauRencontres), (ENTREE, uint32_t, ANumeroMatiereUtilisateur), \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierMatieresUtilisateur, (ENTREE, uint32_t, ANumeroRencontre),               \
+            (OUVERT, uint32_t, AMatieresUtilisateurs),                                             \
+            (OUVERT, uint32_t, AMatieresUtilisateursAConserver))                                   \
+    METHODE(TPtr<IResultat>, ModifierMatieresUtilisateurTableau,                                   \
+            (OUVERT, uint32_t, ATableauRencontres), (OUVERT, uint32_t, AMatieresUtilisateur),      \
+            (OUVERT, uint32_t, AMatieresUtilisateursAConserver),                                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, RemplacerResponsableAVenirDEleve, (ENTREE, uint32_t, ANumeroEleve),              \
+            (ENTREE, uint32_t, ANumeroAncienResponsable),                                          \
+            (ENTREE, uint32_t, ANumeroNouveauResponsable))                                         \
+    METHODE(void, RemplacerResponsableDeRencontre, (ENTREE, uint32_t, ANumeroRencontre),           \
+            (ENTREE, uint32_t, ANumeroAncienResponsable),                                          \
+            (ENTREE, uint32_t, ANumeroNouveauResponsable))                                         \
+    METHODE(void, MAJDElevePourSession, (ENTREE, uint32_t, ANumeroEleve),                          \
+            (ENTREE, uint32_t, ANumeroSession), (ENTREE, uint32_t, AChoixResponsable))             \
+    METHODE(void, ActualiserDeClassePourSession, (ENTREE, uint32_t, ANumeroClasse),                \
+            (ENTREE, uint32_t, ANumeroSession))                                                    \
+    METHODE(void, SeparerResponsablesDElevePourSession, (ENTREE, uint32_t, ANumeroEleve),          \
+            (ENTREE, uint32_t, ANumeroSession))                                                    \
+    METHODE(void, ReunirResponsablesDElevePourSession, (ENTREE, uint32_t, ANumeroEleve),           \
+            (ENTREE, uint32_t, ANumeroSession))                                                    \
+    METHODE(void, ActualiserDeSession, (ENTREE, uint32_t, ANumeroSession))                         \
+    METHODE(void, DepositionnerHorsSession, (ENTREE, uint32_t, ANumeroSession))                    \
+    METHODE(void, DepositionnerSession, (ENTREE, uint32_t, ANumeroSession))                        \
+    METHODE(void, RecalerPlaceApresModifDebutSession, (ENTREE, uint32_t, ANumeroSession),          \
+            (ENTREE, uint32_t, ADebut))                                                            \
+    METHODE(void, Supprimer, (OUVERT, uint32_t, ANumerosRencontre))                                \
+    METHODE(void, SupprimerOuDetacherResponsable, (ENTREE, uint32_t, ANumeroRencontre),            \
+            (ENTREE, uint32_t, ANumeroResponsable))                                                \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRencontres),             \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, SupprimerOuDetacherResponsableTableau,                                \
+            (OUVERT, uint32_t, ATableauRencontre), (ENTREE, uint32_t, ANumeroResponsable),         \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRencontreDirect, IInterface, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}",
+                      TAV_METHODES_IServiceRencontreDirect)
 
 // The meeting grids' operations: the direct ones with the publisher's notifications held as
 // one block; ModifierDurees empties ARefusees first.

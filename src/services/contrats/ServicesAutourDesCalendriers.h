@@ -8,6 +8,7 @@
 #include "calc/contrats/NotifieurCSCache.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/agenda/SessionRencontre.h"
 #include "school/cours/OrigineCreationAlternance.h"
 #include "school/types/GenrePeriode.h"
 
@@ -59,11 +60,79 @@ TAV_INTERFACE_DECRITE(INotificationCSModificationCalendrier, IInterface,
 TAV_INTERFACE_DECRITE(IServiceAlternance, IInterface, "{5E0B7C34-91AD-4F26-B8C1-6A3D2E9F4B17}",
                       TAV_METHODES_IServiceAlternance)
 
-// The meeting sessions, which name the period they take place in.
+// The meeting sessions: creation, one setter per field (none moves a meeting: callers run the
+// meeting service around a change of start or length) and deletion with everything that
+// hangs on a session.
 #define TAV_METHODES_IServiceSessionRencontre(METHODE)                                             \
-    METHODE(TPtr<IResultat>, ModifierPeriodeCalendrierTableau, (OUVERT, uint32_t, ASessions),      \
+    METHODE(void, CreerSurModele, (VAR, TypeSessionRencontre, ASessionRencontre),                  \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Creer, (CONST, QString, ALibelle), (CONST, TDateTime, AJour),                    \
+            (ENTREE, uint32_t, ADebutSession), (ENTREE, uint32_t, ADuree),                         \
+            (ENTREE, uint32_t, ADureeRencontre), (ENTREE, uint32_t, ANumeroPeriodeCalendrier),     \
+            (ENTREE, bool, AAvecCoursExceptionnels), (ENTREE, bool, AAvecCoursGAEV),               \
+            (ENTREE, bool, ASansProfesseurAbsent), (ENTREE, bool, AIntegrerElevesRattaches),       \
+            (ENTREE, bool, ADoublerDureeRencontreParDefaut),                                       \
+            (ENTREE, bool, ADoublerDureeRencontrePPx),                                             \
+            (ENTREE, TypeGenreChoixMatiereRencontre, AChoixMatiereRencontre),                      \
+            (ENTREE, TypeGenreChoixClasseRencontre, AChoixClasseRencontre),                        \
+            (ENTREE, TypeVoeuRencontre, AVoeuDefautProfesseurs),                                   \
+            (ENTREE, TypeVoeuRencontre, AVoeuDefautResponsables), (SORTIE, uint32_t, ANumeroCree)) \
+    METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroSessionRencontre),                    \
+            (CONST, QString, ALibelle))                                                            \
+    METHODE(void, ModifierJour, (ENTREE, uint32_t, ANumeroSessionRencontre),                       \
+            (CONST, TDateTime, AJour))                                                             \
+    METHODE(void, ModifierDebut, (ENTREE, uint32_t, ANumeroSessionRencontre),                      \
+            (ENTREE, uint32_t, ADebutSession))                                                     \
+    METHODE(void, ModifierDuree, (ENTREE, uint32_t, ANumeroSessionRencontre),                      \
+            (ENTREE, uint32_t, ADuree))                                                            \
+    METHODE(void, ModifierPeriodeCalendrier, (ENTREE, uint32_t, ANumeroSessionRencontre),          \
+            (ENTREE, uint32_t, ANumeroPeriodeCalendrier))                                          \
+    METHODE(TPtr<IResultat>, ModifierPeriodeCalendrierTableau,                                     \
+            (OUVERT, uint32_t, ATableauSessionsRencontre),                                         \
             (ENTREE, uint32_t, ANumeroPeriodeCalendrier),                                          \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierDureeRencontre, (ENTREE, uint32_t, ANumeroSessionRencontre),             \
+            (ENTREE, uint32_t, ADuree))                                                            \
+    METHODE(void, ModifierDureeInterRencontresProfesseurs,                                         \
+            (ENTREE, uint32_t, ANumeroSessionRencontre),                                           \
+            (ENTREE, uint32_t, ADureeInterRencontresProfesseurs))                                  \
+    METHODE(void, ModifierDureeInterRencontresResponsables,                                        \
+            (ENTREE, uint32_t, ANumeroSessionRencontre),                                           \
+            (ENTREE, uint32_t, ADureeInterRencontresResponsables))                                 \
+    METHODE(void, ModifierDoublerDureeRencontreParDefaut,                                          \
+            (ENTREE, uint32_t, ANumeroSessionRencontre),                                           \
+            (ENTREE, bool, ADoublerDureeRencontreParDefaut))                                       \
+    METHODE(void, ModifierDoublerDureeRencontrePPx, (ENTREE, uint32_t, ANumeroSessionRencontre),   \
+            (ENTREE, bool, ADoublerDureeRencontrePPx))                                             \
+    METHODE(void, ModifierAvecCoursExceptionnels, (ENTREE, uint32_t, ANumeroSessionRencontre),     \
+            (ENTREE, bool, AAvecCoursExceptionnels))                                               \
+    METHODE(void, ModifierAvecCoursGAEV, (ENTREE, uint32_t, ANumeroSessionRencontre),              \
+            (ENTREE, bool, AAvecCoursGAEV))                                                        \
+    METHODE(void, ModifierSansProfesseurAbsent, (ENTREE, uint32_t, ANumeroSessionRencontre),       \
+            (ENTREE, bool, ASansProfesseurAbsent))                                                 \
+    METHODE(void, ModifierIntegrerElevesRattaches, (ENTREE, uint32_t, ANumeroSessionRencontre),    \
+            (ENTREE, bool, AIntegrerElevesRattaches))                                              \
+    METHODE(void, ModifierChoixMatiereRencontre, (ENTREE, uint32_t, ANumeroSessionRencontre),      \
+            (ENTREE, TypeGenreChoixMatiereRencontre, AChoixMatiereRencontre))                      \
+    METHODE(void, ModifierChoixClasseRencontre, (ENTREE, uint32_t, ANumeroSessionRencontre),       \
+            (ENTREE, TypeGenreChoixClasseRencontre, AChoixClasseRencontre))                        \
+    METHODE(void, ModifierVoeuDefautProfesseurs, (ENTREE, uint32_t, ANumeroSessionRencontre),      \
+            (ENTREE, TypeVoeuRencontre, AVoeuDefautProfesseurs))                                   \
+    METHODE(void, ModifierVoeuDefautResponsables, (ENTREE, uint32_t, ANumeroSessionRencontre),     \
+            (ENTREE, TypeVoeuRencontre, AVoeuDefautResponsables))                                  \
+    METHODE(void, ModifierPublicationDesiderata, (ENTREE, uint32_t, ANumeroSessionRencontre),      \
+            (ENTREE, bool, APublicationDesiderata))                                                \
+    METHODE(void, ModifierPublicationPlanning, (ENTREE, uint32_t, ANumeroSessionRencontre),        \
+            (ENTREE, bool, APublicationPlanning))                                                  \
+    METHODE(void, ModifierDebutPublicationDesiderata, (ENTREE, uint32_t, ANumeroSessionRencontre), \
+            (CONST, TDateTime, ADebutPublicationDesiderata))                                       \
+    METHODE(void, ModifierFinPublicationDesiderata, (ENTREE, uint32_t, ANumeroSessionRencontre),   \
+            (CONST, TDateTime, AFinPublicationDesiderata))                                         \
+    METHODE(void, ModifierDebutPublicationPlanning, (ENTREE, uint32_t, ANumeroSessionRencontre),   \
+            (CONST, TDateTime, ADebutPublicationPlanning))                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroSessionRencontre))                          \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauSessionsRencontre),      \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceSessionRencontre, IInterface,
-                      "{D7284B9E-3F16-4CA0-9B52-E81C6A0F3D29}",
+                      "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}",
                       TAV_METHODES_IServiceSessionRencontre)

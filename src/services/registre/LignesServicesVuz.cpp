@@ -106,6 +106,13 @@
 #include "services/professeurs/ServiceRelationPersonnelRessource.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
+#include "services/rencontres/ServiceDisponibiliteRencontre.h"
+#include "services/rencontres/ServiceRelationClasseSessionRencontre.h"
+#include "services/rencontres/ServiceRelationRencontreMatiere.h"
+#include "services/rencontres/ServiceRelationRencontreResponsable.h"
+#include "services/rencontres/ServiceRelationSessionRencontreProfSalle.h"
+#include "services/rencontres/ServiceRencontreDirect.h"
+#include "services/rencontres/ServiceSessionRencontre.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceCalculSubstitut.h"
@@ -279,7 +286,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceDiscussionMessage"},
         {2, "TServiceDispense"},
         {2, "TServiceDisponibilite", &Fabriquer<TServiceDisponibilite>},
-        {2, "TServiceDisponibiliteRencontre"},
+        {2, "TServiceDisponibiliteRencontre", &Fabriquer<TServiceDisponibiliteRencontre>},
         {2, "TServiceDivisionGEP", &Fabriquer<TServiceDivisionGEP>},
         {2, "TServiceDocJointEleve"},
         {2, "TServiceDocJointEtablissement"},
@@ -500,7 +507,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClassePP", &Fabriquer<TServiceRelationClassePP>},
         {2, "TServiceRelationClassePrevMEF"},
         {2, "TServiceRelationClasseResponsable", &Fabriquer<TServiceRelationClasseResponsable>},
-        {2, "TServiceRelationClasseSessionRencontre"},
+        {2, "TServiceRelationClasseSessionRencontre",
+         &Fabriquer<TServiceRelationClasseSessionRencontre>},
         {2, "TServiceRelationClasseSimulation", &Fabriquer<TServiceRelationClasseSimulation>},
         {2, "TServiceRelationConseilCoursMaintenu",
          &Fabriquer<TServiceRelationConseilCoursMaintenu>},
@@ -574,8 +582,9 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationProjetIndividuelEleveInfoMedicale"},
         {2, "TServiceRelationRelationsMatiereMEF"},
         {2, "TServiceRelationRemplacantMatiere", &Fabriquer<TServiceRelationRemplacantMatiere>},
-        {2, "TServiceRelationRencontreMatiere"},
-        {2, "TServiceRelationRencontreResponsable"},
+        {2, "TServiceRelationRencontreMatiere", &Fabriquer<TServiceRelationRencontreMatiere>},
+        {2, "TServiceRelationRencontreResponsable",
+         &Fabriquer<TServiceRelationRencontreResponsable>},
         {2, "TServiceRelationRessourceEleveVuz", &Fabriquer<TServiceRelationRessourceEleveVuz>},
         {2, "TServiceRelationRessourceGestionnaire"},
         {2, "TServiceRelationRessourceJourDemiPension",
@@ -585,7 +594,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationServicePrevisionnelMatiereMEF"},
         {2, "TServiceRelationServicesPrevisionnels"},
         {2, "TServiceRelationSessionDeStageRessource"},
-        {2, "TServiceRelationSessionRencontreProfSalle"},
+        {2, "TServiceRelationSessionRencontreProfSalle",
+         &Fabriquer<TServiceRelationSessionRencontreProfSalle>},
         {2, "TServiceRelationSimulationClassePrev"},
         {2, "TServiceRelationSpecialiteEtablissement"},
         {2, "TServiceRelationSpecialiteOption"},
@@ -594,7 +604,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationStructureServiceClassePrev"},
         {2, "TServiceRelationSymptomeMedicalPassageInfirmerie"},
         {2, "TServiceRelationTravailAFaireEleve"},
-        {2, "TServiceRencontreDirect"},
+        {2, "TServiceRencontreDirect", &Fabriquer<TServiceRencontreDirect>},
         {2, "TServiceReportPunition"},
         {2, "TServiceResponsable"},
         {2, "TServiceResponsableGEP"},
@@ -613,7 +623,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSessionConseil"},
         {2, "TServiceSessionDeStage"},
         {2, "TServiceSessionDeStageHistorique"},
-        {2, "TServiceSessionRencontre"},
+        {2, "TServiceSessionRencontre", &Fabriquer<TServiceSessionRencontre>},
         {2, "TServiceSimulation", &Fabriquer<TServiceSimulation>},
         {2, "TServiceSimulationRepartitionEleve"},
         {2, "TServiceSite", &Fabriquer<TServiceSite>},

@@ -7,6 +7,7 @@
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
+#include "services/rencontres/ServiceSessionRencontre.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ServiceDizudo.h"
 #include "services/support/InstantaneBase.h"
@@ -73,28 +74,6 @@ protected:
     }
 };
 
-class TFauxSessionRencontre : public TServiceDizudo, public IServiceSessionRencontre {
-    TAV_INTERFACES(TFauxSessionRencontre, TServiceDizudo, IServiceSessionRencontre)
-    TAV_CLASSE(TFauxSessionRencontre, TServiceDizudo)
-public:
-    using TServiceDizudo::TServiceDizudo;
-    TPtr<IResultat> ModifierPeriodeCalendrierTableau(std::span<const uint32_t> ASessions,
-                                                     uint32_t APeriode,
-                                                     TypeOptionOperationTableau) override {
-        for (const uint32_t s : ASessions) {
-            TypeSessionRencontre r = BaseViVur()->XiSessionRencontre->GetExistant(s);
-            r.NumeroPeriodeCalendrier = APeriode;
-            BaseViVur()->XiSessionRencontre->Modifier(s, r);
-        }
-        return nullptr;
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSessionRencontre::IID));
-    }
-};
-
 // Counts what the period and calendar listeners are told.
 class TEcouteCalendrier : public TObjetInterfacable,
                           public INotifieurCSCache,
@@ -133,7 +112,7 @@ struct TEssaiCalendrier : ::testing::Test {
         ServicePeriodes = ::Creer<TServicePeriodeCalendrier>(&Liste, Base.get());
         ::Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>(&Liste, Base.get());
         ::Creer<TFauxAlternance>(&Liste, Base.get());
-        ::Creer<TFauxSessionRencontre>(&Liste, Base.get());
+        ::Creer<TServiceSessionRencontre>(&Liste, Base.get());
         Periodes = Liste.GetService<IServicePeriodeCalendrier>();
         Liens = Liste.GetService<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
         auto &g = *Base->Stockage()->GetGestionnaireInvocateurs();

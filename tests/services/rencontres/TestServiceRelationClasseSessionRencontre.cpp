@@ -1,0 +1,29 @@
+#include "services/rencontres/ServiceRelationClasseSessionRencontre.h"
+
+#include "services/rencontres/ServicesRencontresEssai.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/rencontres/SessionRencontreEssai.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Inviting a class asks the meeting service for its pupils' meetings; what that raises passes
+// and the link made before it stays for the caller to roll back. A missing session raises
+// before any class.
+TEST(ServiceRelationClasseSessionRencontre, LeServiceDesRencontresSuitLInvitation) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TServicesRencontresEssai services(*base);
+    const auto service = services.Liste.GetService<IServiceRelationClasseSessionRencontre>();
+    const uint32_t session = CreerSessionEssai(*base, {1020, 120, 0, 0});
+    const uint32_t classe = base->CreerClasse(u"5B"_s);
+    uint32_t lien = 0;
+    EXPECT_THROW(service->CreerEtActualiserRencontres(classe, session, lien), EErreurAnormale);
+    EXPECT_TRUE(base->XiRelationClasseSessionRencontre->EstClasseDeSession(classe, session));
+    EXPECT_THROW(service->CreerTableauEtActualiserRencontres(TCardinalDynArray{classe}, 999,
+                                                             OOT_ContinuerSiErreur),
+                 EExceptionArticleInexistant);
+    service->Supprimer(base->XiRelationClasseSessionRencontre->NumeroRelation(session, classe));
+    EXPECT_FALSE(base->XiRelationClasseSessionRencontre->EstClasseDeSession(classe, session));
+}
