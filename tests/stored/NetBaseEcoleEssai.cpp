@@ -144,6 +144,23 @@ void TNetBaseEcoleEssai::CreerNetXis() {
     Tables = InstancierNetTablesEcole(*this);
 }
 
+namespace {
+// What a base exchanged with the teachers' product answers.
+class TMarqueEchangeProfesseur : public TObjetInterfacable, public IBaseEchangeProfesseur {
+    TAV_INTERFACES(TMarqueEchangeProfesseur, TObjetInterfacable, IBaseEchangeProfesseur)
+public:
+    TMarqueEchangeProfesseur() : TObjetInterfacable(true) {}
+};
+} // namespace
+
+bool TNetBaseEcoleEssai::TrouverInterface(const TGUID &AIID, void **AObj) {
+    if (EchangeProfesseur && AIID == IBaseEchangeProfesseur::IID) {
+        if (!FMarqueEchange) FMarqueEchange = Creer<TMarqueEchangeProfesseur>();
+        return FMarqueEchange->QueryInterface(AIID, AObj) == S_OK;
+    }
+    return TNetBase::TrouverInterface(AIID, AObj);
+}
+
 TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
     for (TNetXi *t : Tables)
         if (t && t->Tag() == ATag) return t;

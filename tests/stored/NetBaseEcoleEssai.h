@@ -15,6 +15,7 @@
 #include "stored/CreationProfesseurEssai.h"
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
+#include "stored/contrats/BaseEchangeProfesseur.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
@@ -41,6 +42,12 @@ public:
     QList<TNetXi *> Tables;
     // The stored form of that tag, nil when none.
     TNetXi *Table(const QString &ATag) const;
+    // Answers IBaseEchangeProfesseur: a base exchanged with the teachers' product.
+    bool EchangeProfesseur = false;
+    bool TrouverInterface(const TGUID &AIID, void **AObj) override;
+
+private:
+    TPtr<IBaseEchangeProfesseur> FMarqueEchange;
 };
 
 // A school base and its stored base, the stored parts made for AVersion and AProduit. An

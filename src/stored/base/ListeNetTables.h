@@ -54,7 +54,7 @@
     ATTENTE(43, EntiteSync) \
     REEL(44, RelationEntiteSync, "stored/synchro/NetRelationEntiteSync.h", 12, 0) \
     REEL(45, EtiquetteCours, "stored/cours/NetEtiquetteCours.h", 80, 0) \
-    ATTENTE(46, ExamenScolaire) \
+    REEL(46, ExamenScolaire, "stored/etablissement/NetExamenScolaire.h", 40, 0) \
     REEL(47, ExecutionDevoirKiosque, "stored/notation/NetExecutionDevoirKiosque.h", 40, 0) \
     REEL(48, Famille, "stored/familles/NetFamille.h", 25, 0) \
     REEL(49, FamilleEvenementAgenda, "stored/agenda/NetFamilleEvenementAgenda.h", 25, 0) \
@@ -230,7 +230,7 @@
     REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
     REEL(220, DocumentJoint, "stored/cahierdetextes/NetDocumentJoint.h", 101, 0) \
     ATTENTE(221, ElementProgramme) \
-    ATTENTE(222, EvaluationHistorique) \
+    REEL(222, EvaluationHistorique, "stored/familles/NetEvaluationHistorique.h", 60, 0) \
     REEL(223, ExecutantTravaux, "stored/intendance/NetExecutantTravaux.h", 13, 0) \
     REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \
     ATTENTE(225, AppreciationGenerique) \
@@ -295,7 +295,7 @@
     ATTENTE(284, Dossier) \
     ATTENTE(285, EchecRepartitionEleve) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
-    ATTENTE(287, EvaluationLivretScolaire) \
+    REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
     ATTENTE(289, InfosLivretScolaireEleve) \
     REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
@@ -410,14 +410,14 @@
     ATTENTE(399, AppreciationBulletinCompetence) \
     ATTENTE(400, CorrespondanceLivretScolaire) \
     ATTENTE(401, EltPgmTravailleBulletin) \
-    ATTENTE(402, Evaluation) \
-    ATTENTE(403, Devoir) \
+    REEL(402, Evaluation, "stored/notation/NetEvaluation.h", 100, 0) \
+    REEL(403, Devoir, "stored/notation/NetDevoir.h", 95, 1) \
     REEL(404, ExecutionQCM, "stored/cahierdetextes/NetExecutionQCM.h", 48, 0) \
     REEL(405, LienDS, "stored/cahierdetextes/NetLienDS.h", 14, 0) \
     ATTENTE(406, MoyenneEleveSaisie) \
     ATTENTE(407, NiveauMaitriseEleveService) \
     REEL(408, RelationDevoirService, "stored/notation/NetRelationDevoirService.h", 20, 1) \
-    ATTENTE(409, NoteDEleve) \
+    REEL(409, NoteDEleve, "stored/notation/NetNoteDEleve.h", 14, 1) \
     REEL(410, RelationElevePilierDeCompetence, "stored/notation/NetRelationElevePilierDeCompetence.h", 36, 1) \
     ATTENTE(411, InfosBrevetEleve) \
     REEL(412, RelationEleveCompetence, "stored/familles/NetRelationEleveCompetence.h", 41, 1) \
