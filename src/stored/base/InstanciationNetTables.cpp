@@ -163,6 +163,7 @@
 #include "stored/notation/NetFamilleGenerique.h"
 #include "stored/notation/NetNiveauDAcquisition.h"
 #include "stored/notation/NetNoteDEleve.h"
+#include "stored/notation/NetNoteExamen.h"
 #include "stored/notation/NetPalier.h"
 #include "stored/notation/NetRelationClassePilierDeCompetence.h"
 #include "stored/notation/NetRelationClasseSimulation.h"

@@ -301,7 +301,7 @@
     REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     ATTENTE(292, MemoEleve) \
-    ATTENTE(293, NoteExamen) \
+    REEL(293, NoteExamen, "stored/notation/NetNoteExamen.h", 24, 0) \
     REEL(294, OrientationEleve, "stored/suivi/NetOrientationEleve.h", 58, 0) \
     REEL(295, Partition, "stored/classes/NetPartition.h", 25, 0) \
     REEL(296, PartieDeClasse, "stored/classes/NetPartieDeClasse.h", 50, 0) \
