@@ -83,6 +83,7 @@
 #include "stored/eleves/NetLV1.h"
 #include "stored/eleves/NetMEFGEP.h"
 #include "stored/eleves/NetMEFStat4GEP.h"
+#include "stored/eleves/NetMutuelle.h"
 #include "stored/eleves/NetProvenance.h"
 #include "stored/eleves/NetRelationDossierInfoMedical.h"
 #include "stored/eleves/NetRelationEtablissementLV1.h"

@@ -100,7 +100,7 @@
     ATTENTE(89, ModeleOrientation) \
     ATTENTE(90, MotifAbsenceRessource) \
     ATTENTE(91, MotifDeSortie) \
-    ATTENTE(92, Mutuelle) \
+    REEL(92, Mutuelle, "stored/eleves/NetMutuelle.h", 20, 0) \
     ATTENTE(93, Nature) \
     ATTENTE(94, NatureFrais) \
     ATTENTE(95, NatureSupport) \
