@@ -23,15 +23,17 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
     for (const char *couche : {"queries", "stored", "calc", "verify", "services", "users"})
         EXPECT_EQ(Controle().Dossiers(couche).value(0), "contrats") << couche;
     // The calculation's folders, from the bottom up, the later ones still empty.
-    EXPECT_EQ(Controle().Dossiers("calc"),
-              (QStringList{"contrats", "grille", "conteneurs", "traces", "occupations", "noyau",
-                           "contraintes", "analyse", "violations", "resolution", "coherence",
-                           "salles", "optimisation", "verification", "permanences", "pilotage",
-                           "grilles", "conseils", "outils"}));
+    EXPECT_EQ(
+        Controle().Dossiers("calc"),
+        (QStringList{"contrats",  "grille",      "conteneurs",   "traces",       "occupations",
+                     "noyau",     "contraintes", "analyse",      "violations",   "resolution",
+                     "coherence", "salles",      "optimisation", "verification", "permanences",
+                     "pilotage",  "grilles",     "conseils",     "rencontres",   "outils"}));
     // The verifiers' folders: their services and shared helpers first, then by area.
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
-                           "viescolaire", "stages", "commandes"}));
+                           "viescolaire", "stages", "notation", "cahierdetextes", "conseils",
+                           "professeurs", "cours", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

@@ -21,3 +21,11 @@ template <class V> QString VerifierTable(TBaseXi &ABase, TCustomXi *ATable, bool
     v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
     return TexteErreur(e);
 }
+
+// The whole verifier V with corrections, its reference correctors first, as the unit
+// correction of the whole table runs it; the text of its report.
+template <class V> QString CorrigerTableEntiere(TBaseXi &ABase, TCustomXi *ATable) {
+    TPtr<IErreur> e;
+    TVerificateurTable::CorrigerUnitaire<V>(&ABase, ATable, {}, e);
+    return TexteErreur(e);
+}

@@ -82,6 +82,8 @@ void DeclarerExceptionsServices() {
     EDomaineRefusePourCours::DeclarerMetaInfoClasse();
     EDomaineVerrouilleSubstitut::DeclarerMetaInfoClasse();
     ERessourceRefuseeDansCours::DeclarerMetaInfoClasse();
+    EErreurRencontre::DeclarerMetaInfoClasse();
+    EPlacementRefuseRencontre::DeclarerMetaInfoClasse();
     ERefusAlignementCours::DeclarerMetaInfoClasse();
     EGroupesNonRepartis::DeclarerMetaInfoClasse();
 }

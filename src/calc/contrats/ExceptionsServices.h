@@ -78,6 +78,11 @@ private:
 TAV_EXCEPTION_SERIALISABLE(EDomaineRefusePourCours, EOperationNonApplicable)
 TAV_EXCEPTION_SERIALISABLE(EDomaineVerrouilleSubstitut, EOperationNonApplicable)
 TAV_EXCEPTION_SERIALISABLE(ERessourceRefuseeDansCours, EOperationNonApplicable)
+
+// The refusals of the meeting services (IServiceRencontreDirect, ServiceRencontre.h); a
+// refused placement of a meeting, a replayed batch's included, is the second.
+TAV_EXCEPTION_SERIALISABLE(EErreurRencontre, EExceptionSerialisable)
+TAV_EXCEPTION_SERIALISABLE(EPlacementRefuseRencontre, EErreurRencontre)
 TAV_EXCEPTION_SERIALISABLE(ERefusAlignementCours, EOperationNonApplicable)
 // The groups of a course could not be distributed.
 TAV_EXCEPTION_SERIALISABLE(EGroupesNonRepartis, EArgumentInvalide)

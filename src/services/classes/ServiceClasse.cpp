@@ -42,6 +42,8 @@
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NonImplemente, "non implémenté")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaire,
               "Le niveau indiqué n'est pas un niveau du primaire")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_NonTransferee,
+              "Classe non transferée vers un autre établissement")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_CreationClasseImpossible, "Création de la classe impossible")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_CodeTropLong,
               "Le code renseigné doit être au maximum de %d caractères.")
@@ -848,12 +850,51 @@ TPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t>,
                                                       bool, uint32_t, TypeOptionOperationTableau) {
     NonImplemente();
 }
-void TServiceClasse::ModifierDivisionGEP(uint32_t, uint32_t, bool) { NonImplemente(); }
-void TServiceClasse::ModifierNomDivisionGEP(uint32_t, const QString &) { NonImplemente(); }
-void TServiceClasse::ModifierEtablissement(uint32_t, uint32_t) { NonImplemente(); }
-TPtr<IResultat> TServiceClasse::ModifierEtablissementTableau(std::span<const uint32_t>, uint32_t,
-                                                             TypeOptionOperationTableau) {
-    NonImplemente();
+void TServiceClasse::ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP,
+                                         bool AUpdateNomDivisionGEP) {
+    TBaseViVur &base = *BaseViVur();
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    TypeClasse c = base.XiClasse->GetExistant(ANumeroClasse);
+    base.XiDivisionGEP->VerifierExistence(ANumeroDivisionGEP, true);
+    TGardeTransaction transaction(base);
+    c.NumeroDivisionGEP = ANumeroDivisionGEP;
+    if (ANumeroDivisionGEP == 0) {
+        if (AUpdateNomDivisionGEP) c.NomDivisionGEP.clear();
+    } else {
+        const TypeDivisionGEP d = base.XiDivisionGEP->GetExistant(ANumeroDivisionGEP);
+        if (AUpdateNomDivisionGEP) c.NomDivisionGEP = d.Nom;
+        // The national headcount only stands in for a class that has none of its own.
+        if (c.Effectif == 0 &&
+            base.XiRelationRessourceEleve->RelationsDeRessource(ANumeroClasse, G::Classe).isEmpty())
+            c.Effectif = d.Effectif;
+        if (d.NumeroEtablissementBase != 0) c.NumeroEtablissementBase = d.NumeroEtablissementBase;
+    }
+    base.XiClasse->Modifier(ANumeroClasse, c);
+    DonnerService<IServiceGroupe>(base)->MettreAJourContratDeClasse(ANumeroClasse);
+    transaction.Valider();
+}
+
+void TServiceClasse::ModifierNomDivisionGEP(uint32_t ANumeroClasse,
+                                            const QString &ANomDivisionGEP) {
+    Changer(ANumeroClasse, [&](TypeClasse &C) { C.NomDivisionGEP = ANomDivisionGEP; });
+}
+
+// No article check: the default class moves with the others.
+void TServiceClasse::ModifierEtablissement(uint32_t ANumeroClasse,
+                                           uint32_t ANumeroEtablissementBase) {
+    TBaseViVur &base = *BaseViVur();
+    TypeClasse c = base.XiClasse->GetExistant(ANumeroClasse);
+    base.XiEtablissementBase->VerifierExistence(ANumeroEtablissementBase);
+    c.NumeroEtablissementBase = ANumeroEtablissementBase;
+    base.XiClasse->Modifier(ANumeroClasse, c);
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierEtablissementTableau(std::span<const uint32_t> ATableauClasses,
+                                             uint32_t ANumeroEtablissementBase,
+                                             TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, false,
+                      [&](uint32_t N) { ModifierEtablissement(N, ANumeroEtablissementBase); });
 }
 TPtr<IResultat> TServiceClasse::AffecterMaquettePourLeNiveau(std::span<const uint32_t>,
                                                              TypeOptionOperationTableau) {
@@ -891,9 +932,19 @@ TServiceClasse::ModifierMaquetteBulletinCompetenceTableau(std::span<const uint32
                                                           TypeOptionOperationTableau) {
     NonImplemente();
 }
-void TServiceClasse::TransfererDEtablissementsVersEtablissement(uint32_t,
-                                                                std::span<const uint32_t>) {
-    NonImplemente();
+// The classes moved before a failure stay moved.
+void TServiceClasse::TransfererDEtablissementsVersEtablissement(
+    uint32_t ANumeroEtablissementDest, std::span<const uint32_t> ATableauEtablissements) {
+    TBaseViVur &base = *BaseViVur();
+    TypeEnsembleCardinal classes;
+    for (const uint32_t e : ATableauEtablissements)
+        for (const uint32_t c : base.XiClasse->ClassesAvecNumeroEtablissementBase(e))
+            classes.Add(c);
+    const TCardinalDynArray liste = classes.Items();
+    const TPtr<IResultat> r =
+        ModifierEtablissementTableau(liste, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
+    if (r && r->EstErreur())
+        throw EEtapeRefusee(ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NonTransferee));
 }
 void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t>) { NonImplemente(); }
 void TServiceClasse::ModifierPositionnement(uint32_t, TypePositionnement, bool, int32_t &) {

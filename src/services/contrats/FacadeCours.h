@@ -156,6 +156,21 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, uint32_t, ANumeroCoursNormalPartieFractionnee))                               \
     METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
             (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
-            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))        \
+    METHODE(void, SetVerrouSouple, (ENTREE, uint32_t, ANumeroSubstitut),                           \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, AVerrou))                              \
+    METHODE(TPtr<IResultat>, SetVerrouSoupleTableau, (OUVERT, uint32_t, ATableauSubstitut),        \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, AVerrou),                              \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, SetVerrouSoupleTableauSeances,                                        \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines), (ENTREE, bool, AVerrou),       \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ModifierMatiereSeances,                                               \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, uint32_t, ANumeroMatiere),                                                    \
+            (ENTREE, uint32_t, ANumero_PutainDeTraiterBase_PourProfNumero),                        \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceSubstitutDirect, IInterface, "{489A7991-1228-4542-A0DE-0C84046A8E97}",
                       TAV_METHODES_IServiceSubstitutDirect)

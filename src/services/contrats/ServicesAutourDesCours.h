@@ -7,6 +7,7 @@
 
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/OperationCours.h"
+#include "school/enseignements/RelationCoursServiceGEP.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/types/CompagnonsDomaine.h"
@@ -148,16 +149,30 @@ TAV_INTERFACE_DECRITE(IServiceMotifAbsenceRessource, IInterface,
                       "{E4B1C7A2-5D38-4F96-B0A3-7C2E91D6F845}",
                       TAV_METHODES_IServiceMotifAbsenceRessource)
 
-// The links of courses to national services.
-// SupprimerCorrespondancesRessourcesLieesA drops the links that the members of a resource
-// carry, for a group with its reference group.
+// The links of courses to national services (services/national completes them). Creer
+// answers the new row's number. SupprimerCorrespondancesRessource releases the national link
+// of a group, class or class part (a class or part another group than ANumeroGroupeReference
+// holds is left alone) and removes the links of every normal course of the resource;
+// SupprimerCorrespondancesRessourcesLieesA does so for the members of a resource.
 #define TAV_METHODES_IServiceRelationCoursServiceGEP(METHODE)                                      \
+    METHODE(void, CreerSurModele, (VAR, TypeRelationCoursServiceGEP, ARelationCoursServiceGEP),    \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
     METHODE(uint32_t, Creer, (ENTREE, uint32_t, ANumeroCours),                                     \
             (ENTREE, uint32_t, ANumeroServiceGEP))                                                 \
+    METHODE(void, SupprimerCorrespondancesRessource,                                               \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
+            (ENTREE, uint32_t, ANumeroGroupeReference))                                            \
     METHODE(void, SupprimerCorrespondancesRessourcesLieesA,                                        \
             (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
             (ENTREE, uint32_t, ANumeroGroupeReference), (ENTREE, bool, AAussiLesPartiesLiees),     \
-            (ENTREE, bool, ATraiterClassesDeGroupe))
+            (ENTREE, bool, ATraiterClassesDeGroupe))                                               \
+    METHODE(void, EnleverCorrespondancesCoursNumero, (ENTREE, uint32_t, ANumeroCours))             \
+    METHODE(TPtr<IResultat>, EnleverCorrespondancesTableauCours,                                   \
+            (OUVERT, uint32_t, ATableauCours), (ENTREE, TypeOptionOperationTableau, AOption))      \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationCoursServiceGEP))                   \
+    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
+            (OUVERT, uint32_t, ATableauRelationsCoursServiceGEP),                                  \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationCoursServiceGEP, IInterface,
                       "{5F0D2B7E-8C41-4A93-B6E5-1D7A3C9F0E28}",
                       TAV_METHODES_IServiceRelationCoursServiceGEP)

@@ -371,3 +371,21 @@ TServiceSubstitutDirectMinimal::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTa
     const TypeDateEffet &, std::span<const uint32_t>, TypeDomaine, TypeOptionOperationTableau) {
     NonImplemente("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
 }
+void TServiceSubstitutDirectMinimal::SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine, bool) {
+    NonImplemente("SetVerrouSouple", ANumeroSubstitut);
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::SetVerrouSoupleTableau(std::span<const uint32_t>,
+                                                                       TypeDomaine, bool,
+                                                                       TypeOptionOperationTableau) {
+    NonImplemente("SetVerrouSoupleTableau");
+}
+TPtr<IResultat>
+TServiceSubstitutDirectMinimal::SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &,
+                                                              bool, TypeOptionOperationTableau) {
+    NonImplemente("SetVerrouSoupleTableauSeances");
+}
+TPtr<IResultat> TServiceSubstitutDirectMinimal::ModifierMatiereSeances(
+    const TypeCardinalDomaineDynArray &, uint32_t, uint32_t, TypeCardinalDomaineDynArray &,
+    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
+    NonImplemente("ModifierMatiereSeances");
+}

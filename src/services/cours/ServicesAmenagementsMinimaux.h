@@ -139,6 +139,18 @@ public:
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
         TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
+    void SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, bool AVerrou) override;
+    TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t> ATableauSubstitut,
+                                           TypeDomaine ADomaine, bool AVerrou,
+                                           TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat>
+    SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, bool AVerrou,
+                                  TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                           uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) override;
 
 protected:
     void DefinirProxies() override;

@@ -53,6 +53,11 @@
 #include "services/matieres/ServiceMatiere.h"
 #include "services/matieres/ServiceNiveau.h"
 #include "services/matieres/ServiceRelationClasseMatiere.h"
+#include "services/national/ServiceDivisionGEP.h"
+#include "services/national/ServiceGroupeGEP.h"
+#include "services/national/ServiceRelationCoursServiceGEP.h"
+#include "services/national/ServiceRelationGroupeDivisionGEP.h"
+#include "services/national/ServiceRelationGroupeEleveGEP.h"
 #include "services/parametres/ServiceO365.h"
 #include "services/parametres/ServiceParametresAnnee.h"
 #include "services/parametres/ServiceParametresBrevet.h"
@@ -249,7 +254,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceDispense"},
         {2, "TServiceDisponibilite", &Fabriquer<TServiceDisponibilite>},
         {2, "TServiceDisponibiliteRencontre"},
-        {2, "TServiceDivisionGEP"},
+        {2, "TServiceDivisionGEP", &Fabriquer<TServiceDivisionGEP>},
         {2, "TServiceDocJointEleve"},
         {2, "TServiceDocJointEtablissement"},
         {2, "TServiceDocumentCasier"},
@@ -305,7 +310,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceGrade"},
         {2, "TServiceGroupe", &Fabriquer<TServiceGroupe>, {IServiceGroupeVerifie::IID}},
         {2, "TServiceGroupeCompatibiliteEleve"},
-        {2, "TServiceGroupeGEP"},
+        {2, "TServiceGroupeGEP", &Fabriquer<TServiceGroupeGEP>},
         {2, "TServiceHabillageCoursDirect", &Fabriquer<TServiceHabillageCoursDirect>},
         {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
         {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
@@ -470,7 +475,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClasseSimulation"},
         {2, "TServiceRelationConseilCoursMaintenu"},
         {2, "TServiceRelationCoursEtiquette", &Fabriquer<TServiceRelationCoursEtiquette>},
-        {2, "TServiceRelationCoursServiceGEP"},
+        {2, "TServiceRelationCoursServiceGEP", &Fabriquer<TServiceRelationCoursServiceGEP>},
         {2, "TServiceRelationCoursSubstitut", &Fabriquer<TServiceRelationCoursSubstitut>},
         {2, "TServiceRelationDevoirService"},
         {2, "TServiceRelationDisciplineStructurePRV"},
@@ -498,8 +503,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationExecutionQCMRepondant"},
         {2, "TServiceRelationFamille"},
         {2, "TServiceRelationGroupeComposante", &Fabriquer<TServiceRelationGroupeComposante>},
-        {2, "TServiceRelationGroupeDivisionGEP"},
-        {2, "TServiceRelationGroupeEleveGEP"},
+        {2, "TServiceRelationGroupeDivisionGEP", &Fabriquer<TServiceRelationGroupeDivisionGEP>},
+        {2, "TServiceRelationGroupeEleveGEP", &Fabriquer<TServiceRelationGroupeEleveGEP>},
         {2, "TServiceRelationIncompatibiliteEleveClassePrev"},
         {2, "TServiceRelationInspecteurDiscipline"},
         {2, "TServiceRelationMatiereEleve"},

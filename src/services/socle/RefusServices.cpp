@@ -208,7 +208,6 @@ void DeclarerRefusServices() {
     // Each serialisable refusal is declared: one left out could not be rebuilt by the caller,
     // which would lose it.
     EErreurPoseSubstitut::DeclarerMetaInfoClasse();
-    EPlacementRefuseRencontre::DeclarerMetaInfoClasse();
     EErreurPoseSubstitutGeneral::DeclarerMetaInfoClasse();
     EErreurPoseSubstitutFairePlace::DeclarerMetaInfoClasse();
     EErreurPoseSubstitutHorsDomaineCours::DeclarerMetaInfoClasse();

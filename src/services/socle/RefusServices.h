@@ -48,9 +48,6 @@ private:
 
 // --- substitutes, councils and meetings ---
 
-// The meeting service refused a placement of a replayed batch: "Conflit placement batch".
-TAV_EXCEPTION_SERIALISABLE(EPlacementRefuseRencontre, EOperationNonApplicable)
-
 TAV_EXCEPTION_SERIALISABLE(EErreurPoseSubstitut, EExceptionSerialisable)
 
 // The courses in the way could not be moved. The message comes from the obstacles ("Certains

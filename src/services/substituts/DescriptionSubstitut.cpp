@@ -83,6 +83,14 @@ constexpr TLigneDescriptionSubstitut Lignes[] = {
     {"FractionnerSubstitutNumero", "ANumeroCoursNormalPartieFractionnee", T::Cours},
     {"FractionnerSubstitutNumero", "Result", T::Cours},
     {"MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau", "ATableauCours.Elements", T::Cours},
+    {"SetVerrouSouple", "ANumeroSubstitut", T::Cours},
+    {"SetVerrouSoupleTableau", "ATableauSubstitut.Elements", T::Cours},
+    {"SetVerrouSoupleTableauSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"ModifierMatiereSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"ModifierMatiereSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
+    {"ModifierMatiereSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"ModifierMatiereSeances", "ANumeroMatiere", T::Matiere},
+    {"ModifierMatiereSeances", "ANumero_PutainDeTraiterBase_PourProfNumero", T::Professeur},
 };
 
 TXiClientServeur_ *Table(TBaseViVur &ABase, TypeTableNumero ATable) {

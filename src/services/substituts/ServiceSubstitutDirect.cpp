@@ -489,7 +489,8 @@ bool TServiceSubstitutDirect::SubstitutsIdentiques(
     const uint32_t place = ADuree == 0 ? b.XiCours->GetPlace(AReference) : APlace;
     const uint32_t duree = ADuree == 0 ? a.Duree : ADuree;
     if (c.NumeroMatiere != a.NumeroMatiere || b.XiCours->GetPlace(ACandidat) != place ||
-        c.Duree != duree || c.VerrouSouple != a.VerrouSouple || c.StatutCours != a.StatutCours ||
+        c.Duree != duree || c.VerrouSouple != a.VerrouSouple ||
+        c.EstPermanence != a.EstPermanence || c.StatutCours != a.StatutCours ||
         !DomaineLiensEgalDomaineCours(ACandidat, c) || c.NumeroPonderation != a.NumeroPonderation ||
         c.CoEnseignement != a.CoEnseignement)
         return false;
@@ -506,10 +507,6 @@ bool TServiceSubstitutDirect::SubstitutsIdentiques(
 
 // --- the stand-in answers ---
 
-void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t ASource, uint32_t, TypeDomaine,
-                                                          TypeTransfertAmenagements) {
-    TR::NonImplemente("TransfererAmenagementsCours", ASource);
-}
 void TServiceSubstitutDirect::FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                                           TypeDomaine ADomaine) {
     TBaseViVur &b = *BaseViVur();
@@ -623,19 +620,20 @@ constexpr TypeCausesAnnulationCours CausesGardantLeCoursAnnule{
     cacAbsence,    cacManuelle,   cacPourFairePlace,
     cacTemporaire, cacHistorique, cacDorvaneSuperposition};
 
-// The weeks of ADomaine on which the day of APlace is a public holiday or lies outside the
-// year. A place off the grid falls on no day.
-TypeDomaine DomaineFerieDeLaPlace(TBaseViVur &ABase, uint32_t APlace, TypeDomaine ADomaine) {
+} // namespace
+
+// A place off the grid falls on no day.
+TypeDomaine TServiceSubstitutDirect::DomaineFerieDeLaPlace(uint32_t APlace,
+                                                           TypeDomaine ADomaine) const {
+    TBaseViVur &b = *BaseViVur();
     TypeDomaine r;
-    if (APlace >= ABase.ParametresGrille->GetPlacesParCycle()) return r;
+    if (APlace >= b.ParametresGrille->GetPlacesParCycle()) return r;
     for (uint32_t cycle = 1; cycle <= 62; ++cycle)
         if (ADomaine.Contient(cycle) &&
-            ABase.RequetesJourFerie->EstPlaceFerieEnSemaine(int32_t(APlace), int32_t(cycle), true))
+            b.RequetesJourFerie->EstPlaceFerieEnSemaine(int32_t(APlace), int32_t(cycle), true))
             r.AjouterCycle(cycle);
     return r;
 }
-
-} // namespace
 
 void TServiceSubstitutDirect::AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
                                            TypeCauseAnnulationCours AGenreCauseAnnulation,
@@ -653,7 +651,7 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ACoursInitial, TypeDomaine A
         d = d - b.RequetesDomaines->DomaineSemainesNonOuvreesAnnee();
         // A missing course is refused by the reading below.
         if (b.XiCours->Existe(ACoursInitial))
-            d = d - DomaineFerieDeLaPlace(b, b.XiCours->GetPlace(ACoursInitial), d);
+            d = d - DomaineFerieDeLaPlace(b.XiCours->GetPlace(ACoursInitial), d);
     }
     if (d.EstVide()) return;
 
@@ -963,11 +961,6 @@ bool TServiceSubstitutDirect::EstCoursEnCoEnseignement(uint32_t ACours) const {
     return b.XiRelationCoursRessource->EstRessourcePartageeEnCoEnseignement(cours, semaines);
 }
 
-TPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(std::span<const uint32_t>, TypeDomaine,
-                                                            TypeCauseAnnulationCours, uint32_t,
-                                                            bool, TypeOptionOperationTableau) {
-    TR::NonImplemente("AnnulerOuSupprimer");
-}
 void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_t, bool, bool,
                                                  TypeDomaine, uint32_t &, uint32_t &) {
     TR::NonImplemente("PermuterSubstituts", ANumeroSource);
@@ -976,10 +969,6 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
     uint32_t ACoursModele, TypeGenreRessource, uint32_t, uint32_t, bool, uint32_t, TypeDomaine,
     TypeDomaine, uint32_t, uint32_t, TypeForcageSubstitut, TypeOptionsModifRessourceSubstitut) {
     TR::NonImplemente("ModifierRessourceSubstitut", ACoursModele);
-}
-void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t,
-                                                           TypeDomaine) {
-    TR::NonImplemente("ModifierPonderationSubstitut", ASubstitut);
 }
 void TServiceSubstitutDirect::SupprimerAmenagementsSurDomaine(TypeDomaine ADomaine,
                                                               bool AAvecHistoriques) {
@@ -1007,47 +996,12 @@ void TServiceSubstitutDirect::SupprimerAmenagementsSurDomaine(TypeDomaine ADomai
         DonnerService<IServiceCoursHistorique>(b)->SupprimerLesHistorisations(ADomaine);
     transaction.Valider();
 }
-void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t ANumeroSubstitut, TypeDomaine, bool) {
-    TR::NonImplemente("PermanenceSubstitut", ANumeroSubstitut);
-}
-uint32_t TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANumeroCours, uint32_t,
-                                                           uint32_t, TypeDomaine) {
-    TR::NonImplemente("ModifierMatiereSubstitut", ANumeroCours);
-}
-TPtr<IResultat> TServiceSubstitutDirect::DesannulerListeCours(std::span<const uint32_t>,
-                                                              TypeDomaine, TypeCauseAnnulationCours,
-                                                              uint32_t, bool,
-                                                              TypeOptionOperationTableau) {
-    TR::NonImplemente("DesannulerListeCours");
-}
-TPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimerSeances(
-    const TypeCardinalDomaineDynArray &, TypeCauseAnnulationCours, uint32_t, bool,
-    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
-    TR::NonImplemente("AnnulerOuSupprimerSeances");
-}
-TPtr<IResultat> TServiceSubstitutDirect::DesannulerCoursSeances(const TypeCardinalDomaineDynArray &,
-                                                                TypeCauseAnnulationCours, uint32_t,
-                                                                TypeCardinalDomaineDynArray &,
-                                                                TypeOptionOperationTableau) {
-    TR::NonImplemente("DesannulerCoursSeances");
-}
 TPtr<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(const TypeCardinalDomaineDynArray &,
                                                               uint32_t,
                                                               TypeCardinalDomaineDynArray &,
                                                               TypeCardinalDomaineDynArray &,
                                                               TypeOptionOperationTableau) {
     TR::NonImplemente("ModifierDureeSeances");
-}
-TPtr<IResultat> TServiceSubstitutDirect::ModifierPonderationSeances(
-    const TypeCardinalDomaineDynArray &, uint32_t, TypeCardinalDomaineDynArray &,
-    TypeCardinalDomaineDynArray &, TypeOptionOperationTableau) {
-    TR::NonImplemente("ModifierPonderationSeances");
-}
-TPtr<IResultat>
-TServiceSubstitutDirect::PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray &, bool,
-                                                    TypeCardinalDomaineDynArray &,
-                                                    TypeOptionOperationTableau) {
-    TR::NonImplemente("PermanenceSubstitutSeances");
 }
 TPtr<IResultat> TServiceSubstitutDirect::MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
     const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours, TypeDomaine ADomaine,

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -74,7 +75,8 @@ public:
         // Each teacher with the subject of its relation, in relation order.
         QList<std::pair<uint32_t, uint32_t>> MatieresDesProfesseurs;
     };
-    // Whether B could merge with A: the ten tests in order, the first difference answering.
+    // Whether B could merge with A: the ten tests in order (and the
+    // study-hall flag), the first difference answering.
     // ADuree 0: A's own place and duration.
     bool SubstitutsIdentiques(uint32_t AReference, uint32_t ACandidat, uint32_t APlace,
                               uint32_t ADuree,
@@ -276,6 +278,50 @@ public:
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
         const TypeDateEffet &ADateEffet, std::span<const uint32_t> ATableauCours,
         TypeDomaine ADomaine, TypeOptionOperationTableau AOption) override;
+
+    // --- lists of courses, soft lock (ServiceSubstitutDirectListes.cpp) ---
+    // The weeks of ADomaine on which the day of APlace is a public holiday or lies outside the
+    // year.
+    TypeDomaine DomaineFerieDeLaPlace(uint32_t APlace, TypeDomaine ADomaine) const;
+    // AElement on each number in order, in one transaction whatever the option; no success
+    // counted.
+    TPtr<IResultat> ParcourirCoursEnTransaction(std::span<const uint32_t> ANumeros,
+                                                TypeOptionOperationTableau AOption,
+                                                const std::function<void(uint32_t)> &AElement);
+    // One element of a cancellation list: a substitute loses the weeks, a normal or history
+    // course is cancelled over those of its weeks not on a holiday of its day. False when
+    // skipped: a soft-locked substitute unless AAussiVerrouilles.
+    bool AnnulerOuSupprimerUnCours(uint32_t ACours, TypeDomaine ADomaine,
+                                   TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                   uint32_t ANumeroCauseAnnulation, bool AAussiVerrouilles);
+    // Nothing for a course that is not a substitute; part of its weeks: split first, so that
+    // the flag holds for the weeks of ADomaine only. No transaction of its own.
+    void SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, bool AVerrou) override;
+    // Unplaced substitutes are skipped, counted neither way; no success is counted.
+    TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t> ATableauSubstitut,
+                                           TypeDomaine ADomaine, bool AVerrou,
+                                           TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat>
+    SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, bool AVerrou,
+                                  TypeOptionOperationTableau AOption) override;
+    // --- transferring arrangements (ServiceSubstitutDirectTransferts.cpp) ---
+    // The cancellations of ASource over ADomaine: taken from it unless the mode copies, given
+    // to ACible but for absences.
+    void TransfererAnnulationsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
+                                    TypeTransfertAmenagements AMode);
+    // The substitutes linked to ASource over ADomaine become linked to ACible (split first
+    // when the link holds other weeks).
+    void TransfererSubstitutsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
+                                   TypeTransfertAmenagements AMode);
+    // --- subject, weighting, study hall (ServiceSubstitutDirectCaracteristiques.cpp) ---
+    // The substitute keeps exactly its weeks of ADomaine, the others moved to a new course.
+    void RestreindreSubstitutAuDomaine(uint32_t ASubstitut, TypeDomaine ADomaine);
+    // A session whose course could not be made is failed, its own course in the result list.
+    TPtr<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                           uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) override;
 
 protected:
     void DefinirProxies() override;

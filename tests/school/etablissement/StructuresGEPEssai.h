@@ -10,6 +10,7 @@
 #include "school/enseignements/MatiereGEP.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
+#include "school/etablissement/Etablissement.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/GroupeGEP.h"
 #include "school/etablissement/ProfesseurGEP.h"
@@ -24,6 +25,16 @@ struct TStructuresGEPEssai {
 
     uint32_t Etablissement() const {
         return Base.XiEtablissementBase->NumeroEtablissementBasePrincipal();
+    }
+    // A secondary establishment base of a new establishment.
+    uint32_t NouvelEtablissementBase(const QString &ANom = QStringLiteral("Annexe")) {
+        TypeEtablissement etablissement{};
+        etablissement.Nom = ANom;
+        TypeEtablissementBase r;
+        Base.XiEtablissementBase->ValeursParDefautDe(r);
+        r.NumeroEtablissement = Base.XiEtablissement->Creer(etablissement);
+        r.Rang = Et_Secondaire;
+        return Base.XiEtablissementBase->Creer(r);
     }
     uint32_t Division(const QString &ANom, bool APartie = false, uint32_t AEffectif = 0,
                       uint32_t AEtablissement = 0) {

@@ -18,6 +18,7 @@
 #include "school/classes/ContraintesClasse.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/etablissement/StructuresGEPEssai.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/Historique.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
@@ -148,6 +149,9 @@ public:
             BaseViVur()->XiGroupe->Modifier(g, r);
         }
         return nullptr;
+    }
+    void MettreAJourContratDeClasse(uint32_t AClasse) override {
+        Appels.append(u"contrat %1"_s.arg(AClasse));
     }
 };
 
@@ -427,6 +431,8 @@ TEST_F(TEssaiServiceClasse, LigneGardeeEtClasseParDefautRefusee) {
         {"demi-journée", [&](uint32_t N) { Classes->ModifierTravailEnDemiJournee(N, true); }},
         {"jours de demi-pension",
          [&](uint32_t N) { Classes->ModifierJoursConcernesDemiPension(N, {}); }},
+        {"division nationale", [&](uint32_t N) { Classes->ModifierDivisionGEP(N, 0, true); }},
+        {"nom de division", [&](uint32_t N) { Classes->ModifierNomDivisionGEP(N, u"d"_s); }},
     };
     const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
     for (const auto &c : cas) {
@@ -688,6 +694,65 @@ TEST_F(TEssaiServiceClasse, PartitionALEleveSuitLesLignesDeClasse) {
     EXPECT_THROW(service->ReconstruirePartieEleve(Classe, e), EErreurRessourceGAPEleve);
     EXPECT_EQ(MessageDe([&] { Classes->PartitionnerALEleve(Defaut); }),
               u"Le traitement n'est pas autorisé sur un article par défaut"_s);
+}
+
+// The national division: its name only when asked, its headcount only for a class with
+// neither headcount nor pupils, its establishment when it has one; the groups' contract
+// follows.
+TEST_F(TEssaiServiceClasse, DivisionNationale) {
+    const uint32_t principal = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
+    TypeDivisionGEP d = Base->XiDivisionGEP->Defaut();
+    d.Nom = u"4A"_s;
+    d.Effectif = 28;
+    const uint32_t division = Base->XiDivisionGEP->Creer(d);
+    struct Cas {
+        const char *nom;
+        uint32_t classe, effectif, division;
+        bool nommer;
+        QString nomAttendu;
+        uint32_t effectifAttendu;
+    };
+    // Classe has a pupil, Autre none.
+    const Cas cas[] = {
+        {"nommée, sans effectif ni élève", Autre, 0, division, true, u"4A"_s, 28},
+        {"effectif gardé", Autre, 12, division, true, u"4A"_s, 12},
+        {"classe avec élève", Classe, 0, division, true, u"4A"_s, 0},
+        {"nom gardé", Autre, 0, division, false, u"ANCIEN"_s, 28},
+        {"division 0, nom gardé", Autre, 5, 0, false, u"ANCIEN"_s, 5},
+        {"division 0, nom vidé", Autre, 5, 0, true, QString(), 5},
+    };
+    for (const Cas &c : cas) {
+        TypeClasse r = Base->XiClasse->GetExistant(c.classe);
+        r.Effectif = c.effectif;
+        r.NomDivisionGEP = u"ANCIEN"_s;
+        r.NumeroDivisionGEP = 0;
+        Base->XiClasse->Modifier(c.classe, r);
+        Classes->ModifierDivisionGEP(c.classe, c.division, c.nommer);
+        r = Base->XiClasse->GetExistant(c.classe);
+        EXPECT_EQ(r.NumeroDivisionGEP, c.division) << c.nom;
+        EXPECT_EQ(r.NomDivisionGEP, c.nomAttendu) << c.nom;
+        EXPECT_EQ(r.Effectif, c.effectifAttendu) << c.nom;
+        EXPECT_EQ(r.NumeroEtablissementBase, principal) << c.nom;
+    }
+    EXPECT_THROW(Classes->ModifierDivisionGEP(Autre, 999, true), EExceptionArticleInexistant);
+}
+
+// The establishment: 0 refused, the default class moved like the others (no article check);
+// a transfer moves every class of the sources and reports a class that could not move.
+TEST_F(TEssaiServiceClasse, EtablissementEtTransfert) {
+    const uint32_t principal = Base->XiEtablissementBase->NumeroEtablissementBasePrincipal();
+    const uint32_t annexe = TStructuresGEPEssai{*Base}.NouvelEtablissementBase();
+
+    EXPECT_THROW(Classes->ModifierEtablissement(Classe, 0), EExceptionArticleInexistant);
+    Classes->ModifierEtablissement(Defaut, annexe);
+    EXPECT_EQ(Base->XiClasse->GetExistant(Defaut).NumeroEtablissementBase, annexe);
+
+    const uint32_t sources[] = {principal};
+    Classes->TransfererDEtablissementsVersEtablissement(annexe, sources);
+    for (const uint32_t c : {Classe, Autre})
+        EXPECT_EQ(Base->XiClasse->GetExistant(c).NumeroEtablissementBase, annexe);
+    const uint32_t retour[] = {annexe};
+    EXPECT_THROW(Classes->TransfererDEtablissementsVersEtablissement(999, retour), EEtapeRefusee);
 }
 
 TEST_F(TEssaiServiceClasse, OperationsAVenirNonImplementees) {

@@ -4,6 +4,7 @@
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 
+#include "calc/RencontreDirectEssai.h"
 #include "calc/conseils/BatchPosesConseils.h"
 #include "calc/conseils/PlacementConseil.h"
 #include "calc/contrats/ServiceRencontre.h"
@@ -68,7 +69,7 @@ protected:
 };
 
 // The meetings stand as course rows here; a listed one is refused.
-class TFauxRencontres : public TFauxServiceCours, public IServiceRencontreDirect {
+class TFauxRencontres : public TFauxServiceCours, public TRencontreDirectEssai {
     TAV_INTERFACES(TFauxRencontres, TFauxServiceCours, IServiceRencontreDirect)
     TAV_CLASSE(TFauxRencontres, TFauxServiceCours)
 public:

@@ -1,6 +1,7 @@
 #include "services/rencontres/APIRencontre.h"
 #include "services/socle/ProxyServiceLocal.h"
 
+#include "calc/RencontreDirectEssai.h"
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/BaseEcoleEssai.h"
@@ -18,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Records each call with its arguments and whether the API events were held.
-class TFauxRencontreDirect : public TServiceDizudo, public IServiceRencontreDirect {
+class TFauxRencontreDirect : public TServiceDizudo, public TRencontreDirectEssai {
     TAV_INTERFACES(TFauxRencontreDirect, TServiceDizudo, IServiceRencontreDirect)
     TAV_CLASSE(TFauxRencontreDirect, TServiceDizudo)
 public:

@@ -16,10 +16,14 @@
 #include "calc/contrats/ServicesVerificationCours.h"
 
 #include "school/cours/Cours.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesPlaces.h"
 
 #include <QStringList>
 
@@ -108,6 +112,22 @@ struct TEssaiCreationSubstitut : TEssaiSubstitution {
             if (Base->XiAnnulationCours->GetExistant(a).GenreCauseAnnulation == cacPourFairePlace)
                 d = d + Base->XiAnnulationCours->GetExistant(a).DomaineAnnulation;
         return d;
+    }
+    // An absence of the teacher (or another) between two places of two weeks, for illness.
+    uint32_t AbsenceDuProfesseur(uint32_t APlaceDebut = 0, uint32_t ASemaineDebut = 1,
+                                 uint32_t APlaceFin = 10, uint32_t ASemaineFin = 1,
+                                 uint32_t AProfesseur = 0) {
+        const uint32_t motif = Base->XiMotifAbsenceRessource->Creer(TypeMotifAbsenceRessource{
+            0, OCMAR_Pre_Maladie, 0, {}, QStringLiteral("Maladie"), depAucun, 0});
+        TypeAbsenceRessource r{};
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = AProfesseur ? AProfesseur : Professeur;
+        r.NumeroMotif = motif;
+        r.PlaceDebut = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlaceDebut),
+                                                                           int32_t(ASemaineDebut)));
+        r.PlaceFin = uint32_t(
+            Base->RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlaceFin), int32_t(ASemaineFin)));
+        return Base->XiAbsenceRessource->Creer(r);
     }
     TCardinalDynArray Ressources(uint32_t ACours, TypeGenreRessource AGenre) const {
         return Base->XiRelationCoursRessource->RessourcesDuCours(ACours, AGenre, DomainePlein,

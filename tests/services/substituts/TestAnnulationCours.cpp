@@ -33,21 +33,6 @@ struct AnnulationCours : TEssaiCreationSubstitut {
                              uint32_t ANumero = 0) const {
         return Base->XiAnnulationCours->DomaineAnnulation(ACours, ACause, ANumero);
     }
-    uint32_t AbsenceDuProfesseur(uint32_t APlaceDebut = 0, uint32_t ASemaineDebut = 1,
-                                 uint32_t APlaceFin = 10, uint32_t ASemaineFin = 1,
-                                 uint32_t AProfesseur = 0) {
-        const uint32_t motif = Base->XiMotifAbsenceRessource->Creer(TypeMotifAbsenceRessource{
-            0, OCMAR_Pre_Maladie, 0, {}, QStringLiteral("Maladie"), depAucun, 0});
-        TypeAbsenceRessource r{};
-        r.GenreRessource = TypeGenreRessource::Professeur;
-        r.NumeroRessource = AProfesseur ? AProfesseur : Professeur;
-        r.NumeroMotif = motif;
-        r.PlaceDebut = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlaceDebut),
-                                                                           int32_t(ASemaineDebut)));
-        r.PlaceFin = uint32_t(
-            Base->RequetesPlaces->PlaceAnnuelleDePlace(int32_t(APlaceFin), int32_t(ASemaineFin)));
-        return Base->XiAbsenceRessource->Creer(r);
-    }
 };
 
 // A normal or history course gets a row over the weeks asked, locked ones left out unless

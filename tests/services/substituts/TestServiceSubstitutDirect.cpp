@@ -353,6 +353,8 @@ TEST_F(Substitution, SubstitutsIdentiques) {
         {"place", candidat([](TypeCours &r) { r.Place = 2; }, true, Professeur), false},
         {"duree", candidat([](TypeCours &r) { r.Duree = 2; }, true, Professeur), false},
         {"verrou", candidat([](TypeCours &r) { r.VerrouSouple = true; }, true, Professeur), false},
+        {"permanence", candidat([](TypeCours &r) { r.EstPermanence = true; }, true, Professeur),
+         false},
         {"sans lien", candidat([](TypeCours &) {}, false, Professeur), false},
         {"professeur", candidat([](TypeCours &) {}, true, autre), false},
     };
@@ -368,7 +370,6 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
     const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
     const uint32_t s = Placer(EnseignementRemplacement, 1, Cycles({4}));
     AnnulerCours(*Base, normal, cacManuelle, Cycles({4}));
-    const uint32_t un[] = {normal};
     const TypeCardinalDomaineDynArray seances{TypeCardinalDomaine::Create(normal, Cycles({4}))};
     TypeCardinalDomaineDynArray r1, r2;
     uint32_t x = 0, y = 0;
@@ -377,34 +378,6 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
         std::function<void()> Appel;
     };
     const TCas cas[] = {
-        {"ModifierMatiereSubstitut",
-         [&] { Service->ModifierMatiereSubstitut(s, 0, 0, Cycles({4})); }},
-        {"ModifierPonderationSubstitut",
-         [&] { Service->ModifierPonderationSubstitut(s, 0, Cycles({4})); }},
-        {"PermanenceSubstitut", [&] { Service->PermanenceSubstitut(s, Cycles({4}), true); }},
-        {"TransfererAmenagementsCours",
-         [&] {
-             Service->TransfererAmenagementsCours(normal, s, Cycles({4}), cTransfertHistorisation);
-         }},
-        {"AnnulerOuSupprimer",
-         [&] {
-             Service->AnnulerOuSupprimer(un, Cycles({5}), cacManuelle, 0, false,
-                                         OOT_AnnulerSiErreur);
-         }},
-        {"AnnulerOuSupprimerSeances",
-         [&] {
-             Service->AnnulerOuSupprimerSeances(seances, cacManuelle, 0, false, r1,
-                                                OOT_AnnulerSiErreur);
-         }},
-        {"DesannulerListeCours",
-         [&] {
-             Service->DesannulerListeCours(un, Cycles({4}), cacManuelle, 0, false,
-                                           OOT_AnnulerSiErreur);
-         }},
-        {"DesannulerCoursSeances",
-         [&] {
-             Service->DesannulerCoursSeances(seances, cacManuelle, 0, r1, OOT_AnnulerSiErreur);
-         }},
         {"ModifierRessourceSubstitut",
          [&] {
              Service->ModifierRessourceSubstitut(s, G::Professeur, 0, 0, false, 0, Cycles({4}),
@@ -412,12 +385,8 @@ TEST_F(Substitution, LesOperationsNonConstruitesSeNomment) {
          }},
         {"ModifierDureeSeances",
          [&] { Service->ModifierDureeSeances(seances, 2, r1, r2, OOT_AnnulerSiErreur); }},
-        {"ModifierPonderationSeances",
-         [&] { Service->ModifierPonderationSeances(seances, 0, r1, r2, OOT_AnnulerSiErreur); }},
         {"PermuterSubstituts",
          [&] { Service->PermuterSubstituts(s, normal, false, false, Cycles({4}), x, y); }},
-        {"PermanenceSubstitutSeances",
-         [&] { Service->PermanenceSubstitutSeances(seances, true, r1, OOT_AnnulerSiErreur); }},
     };
     for (const TCas &c : cas) {
         try {

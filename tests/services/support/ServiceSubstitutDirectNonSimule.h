@@ -76,6 +76,21 @@ public:
                                                           TypeOptionOperationTableau) override {
         NonSimule("MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau");
     }
+    void SetVerrouSouple(uint32_t, TypeDomaine, bool) override { NonSimule("SetVerrouSouple"); }
+    TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t>, TypeDomaine, bool,
+                                           TypeOptionOperationTableau) override {
+        NonSimule("SetVerrouSoupleTableau");
+    }
+    TPtr<IResultat> SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &, bool,
+                                                  TypeOptionOperationTableau) override {
+        NonSimule("SetVerrouSoupleTableauSeances");
+    }
+    TPtr<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray &, uint32_t, uint32_t,
+                                           TypeCardinalDomaineDynArray &,
+                                           TypeCardinalDomaineDynArray &,
+                                           TypeOptionOperationTableau) override {
+        NonSimule("ModifierMatiereSeances");
+    }
     uint32_t ModifierMatiereSubstitut(uint32_t, uint32_t, uint32_t, TypeDomaine) override {
         NonSimule("ModifierMatiereSubstitut");
     }
