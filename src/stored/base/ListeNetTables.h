@@ -15,9 +15,9 @@
     ATTENTE(4, ActeMedical) \
     ATTENTE(5, ActeurDossier) \
     ATTENTE(6, ActionEnvisagee) \
-    ATTENTE(7, AHE) \
+    REEL(7, AHE, "stored/personnels/NetAHE.h", 57, 0) \
     ATTENTE(8, Alternance) \
-    ATTENTE(9, AnneePrecedente) \
+    REEL(9, AnneePrecedente, "stored/stages/NetAnneePrecedente.h", 32, 0) \
     ATTENTE(10, Annotation) \
     ATTENTE(11, Authentifiant) \
     ATTENTE(12, AutorisationPersonnel) \
@@ -25,7 +25,7 @@
     ATTENTE(14, AutorisationSortie) \
     ATTENTE(15, AvisChefDEtablissement) \
     ATTENTE(16, AvisOrientation) \
-    ATTENTE(17, Bourse) \
+    REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
     REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
     ATTENTE(19, CategorieCahierDeTexte) \
     ATTENTE(20, CDI) \
@@ -96,7 +96,7 @@
     REEL(85, Modalite, "stored/cours/NetModalite.h", 20, 0) \
     REEL(86, ModaliteService, "stored/personnels/NetModaliteService.h", 16, 0) \
     ATTENTE(87, ModeleAlerte) \
-    ATTENTE(88, Alerte) \
+    REEL(88, Alerte, "stored/communication/NetAlerte.h", 5, 0) \
     ATTENTE(89, ModeleOrientation) \
     ATTENTE(90, MotifAbsenceRessource) \
     ATTENTE(91, MotifDeSortie) \
@@ -188,8 +188,8 @@
     ATTENTE(177, SymptomeMedical) \
     ATTENTE(178, ThematiqueEPI) \
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
-    ATTENTE(180, AlignementPrevisionnel) \
-    ATTENTE(181, AlignementMatierePrevisionnel) \
+    REEL(180, AlignementPrevisionnel, "stored/cours/NetAlignementPrevisionnel.h", 12, 0) \
+    REEL(181, AlignementMatierePrevisionnel, "stored/cours/NetAlignementMatierePrevisionnel.h", 12, 0) \
     REEL(182, DetachementCDT, "stored/cahierdetextes/NetDetachementCDT.h", 41, 0) \
     REEL(183, RelationMatiereFacultativeSessionConseil, "stored/conseils/NetRelationMatiereFacultativeSessionConseil.h", 12, 0) \
     REEL(184, RelationMatiereMEF, "stored/familles/NetRelationMatiereMEF.h", 86, 0) \
@@ -233,7 +233,7 @@
     REEL(222, EvaluationHistorique, "stored/familles/NetEvaluationHistorique.h", 60, 0) \
     REEL(223, ExecutantTravaux, "stored/intendance/NetExecutantTravaux.h", 13, 0) \
     REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \
-    ATTENTE(225, AppreciationGenerique) \
+    REEL(225, AppreciationGenerique, "stored/notation/NetAppreciationGenerique.h", 79, 0) \
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     ATTENTE(227, Incident) \
     ATTENTE(228, InternetActualite) \
@@ -287,7 +287,7 @@
     REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
     ATTENTE(277, EleveGEP) \
     ATTENTE(278, Eleve) \
-    ATTENTE(279, AttributionRessourceKiosque) \
+    REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
     ATTENTE(280, ConvocationDirIzirorar) \
     ATTENTE(281, CoupleCompatibiliteEleve) \
     ATTENTE(282, CreditAnnuel) \
@@ -405,9 +405,9 @@
     REEL(394, RelationMessageDocJointEtablissement, "stored/communication/NetRelationMessageDocJointEtablissement.h", 12, 0) \
     REEL(395, SaisiePrecision, "stored/enseignements/NetSaisiePrecision.h", 50, 0) \
     ATTENTE(396, Service) \
-    ATTENTE(397, Appreciation) \
-    ATTENTE(398, AppreciationAnnuelle) \
-    ATTENTE(399, AppreciationBulletinCompetence) \
+    REEL(397, Appreciation, "stored/notation/NetAppreciation.h", 117, 1) \
+    REEL(398, AppreciationAnnuelle, "stored/notation/NetAppreciationAnnuelle.h", 72, 0) \
+    REEL(399, AppreciationBulletinCompetence, "stored/notation/NetAppreciationBulletinCompetence.h", 144, 0) \
     ATTENTE(400, CorrespondanceLivretScolaire) \
     ATTENTE(401, EltPgmTravailleBulletin) \
     REEL(402, Evaluation, "stored/notation/NetEvaluation.h", 100, 0) \
