@@ -51,7 +51,7 @@
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
     REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
-    ATTENTE(43, EntiteSync) \
+    REEL(43, EntiteSync, "stored/synchro/NetEntiteSync.h", 60, 0) \
     REEL(44, RelationEntiteSync, "stored/synchro/NetRelationEntiteSync.h", 12, 0) \
     REEL(45, EtiquetteCours, "stored/cours/NetEtiquetteCours.h", 80, 0) \
     REEL(46, ExamenScolaire, "stored/etablissement/NetExamenScolaire.h", 40, 0) \
@@ -89,7 +89,7 @@
     REEL(78, Media, "stored/viescolaire/NetMedia.h", 25, 0) \
     REEL(79, MEFStat4GEP, "stored/eleves/NetMEFStat4GEP.h", 12, 0) \
     REEL(80, MEFGEP, "stored/eleves/NetMEFGEP.h", 90, 0) \
-    ATTENTE(81, Mention) \
+    REEL(81, Mention, "stored/notation/NetMention.h", 30, 0) \
     ATTENTE(82, Metier) \
     REEL(83, ModaliteAffectation, "stored/personnels/NetModaliteAffectation.h", 16, 0) \
     REEL(84, ModaliteGEP, "stored/cours/NetModaliteGEP.h", 12, 0) \
@@ -101,12 +101,12 @@
     ATTENTE(90, MotifAbsenceRessource) \
     ATTENTE(91, MotifDeSortie) \
     REEL(92, Mutuelle, "stored/eleves/NetMutuelle.h", 20, 0) \
-    ATTENTE(93, Nature) \
-    ATTENTE(94, NatureFrais) \
+    REEL(93, Nature, "stored/suivi/NetNature.h", 25, 0) \
+    REEL(94, NatureFrais, "stored/stages/NetNatureFrais.h", 25, 0) \
     ATTENTE(95, NatureSupport) \
     ATTENTE(96, NatureTravaux) \
     REEL(97, NiveauDAcquisition, "stored/notation/NetNiveauDAcquisition.h", 40, 0) \
-    ATTENTE(98, O365) \
+    REEL(98, O365, "stored/synchro/NetO365.h", 120, 0) \
     ATTENTE(99, Observation) \
     REEL(100, Option, "stored/suivi/NetOption.h", 44, 0) \
     REEL(101, Orientation, "stored/suivi/NetOrientation.h", 20, 0) \
@@ -115,7 +115,7 @@
     REEL(104, ClasseHistorique, "stored/familles/NetClasseHistorique.h", 17, 0) \
     REEL(105, ClassePrev, "stored/previsionnel/NetClassePrev.h", 15, 0) \
     REEL(106, MEF, "stored/classes/NetMEF.h", 70, 0) \
-    ATTENTE(107, MentionParNiveauItalie) \
+    REEL(107, MentionParNiveauItalie, "stored/notation/NetMentionParNiveauItalie.h", 30, 0) \
     REEL(108, Pays, "stored/lieux/NetPays.h", 40, 0) \
     ATTENTE(109, PeriodeCalendrier) \
     ATTENTE(110, PeriodeNotation) \
@@ -124,10 +124,10 @@
     ATTENTE(113, MetaMatiere) \
     ATTENTE(114, ElementPilierDeCompetence) \
     ATTENTE(115, Competence) \
-    ATTENTE(116, EnseignementLivretScolaire) \
+    REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \
     REEL(117, ItemLivretScolaire, "stored/enseignements/NetItemLivretScolaire.h", 87, 1) \
     ATTENTE(118, MetaMatiereItalie) \
-    ATTENTE(119, NomenclatureMetaMatiereItalie) \
+    REEL(119, NomenclatureMetaMatiereItalie, "stored/enseignements/NetNomenclatureMetaMatiereItalie.h", 20, 0) \
     REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
     REEL(121, Ponderation, "stored/cours/NetPonderation.h", 21, 0) \
     REEL(122, PreselectionSemaine, "stored/horaires/NetPreselectionSemaine.h", 22, 0) \
@@ -300,7 +300,7 @@
     ATTENTE(289, InfosLivretScolaireEleve) \
     REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
-    ATTENTE(292, MemoEleve) \
+    REEL(292, MemoEleve, "stored/suivi/NetMemoEleve.h", 60, 0) \
     REEL(293, NoteExamen, "stored/notation/NetNoteExamen.h", 24, 0) \
     REEL(294, OrientationEleve, "stored/suivi/NetOrientationEleve.h", 58, 0) \
     REEL(295, Partition, "stored/classes/NetPartition.h", 25, 0) \
@@ -389,7 +389,7 @@
     ATTENTE(378, EltPgmTravailleCDT) \
     ATTENTE(379, IndisponibiliteConseil) \
     ATTENTE(380, InfosDemandeRemplacement) \
-    ATTENTE(381, MemoCours) \
+    REEL(381, MemoCours, "stored/cours/NetMemoCours.h", 40, 0) \
     REEL(382, PrecisionDroit, "stored/professeurs/NetPrecisionDroit.h", 15, 0) \
     REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
     REEL(384, RelationCahierDeTexteElement, "stored/cahierdetextes/NetRelationCahierDeTexteElement.h", 21, 1) \
@@ -414,8 +414,8 @@
     REEL(403, Devoir, "stored/notation/NetDevoir.h", 95, 1) \
     REEL(404, ExecutionQCM, "stored/cahierdetextes/NetExecutionQCM.h", 48, 0) \
     REEL(405, LienDS, "stored/cahierdetextes/NetLienDS.h", 14, 0) \
-    ATTENTE(406, MoyenneEleveSaisie) \
-    ATTENTE(407, NiveauMaitriseEleveService) \
+    REEL(406, MoyenneEleveSaisie, "stored/notation/NetMoyenneEleveSaisie.h", 60, 0) \
+    REEL(407, NiveauMaitriseEleveService, "stored/notation/NetNiveauMaitriseEleveService.h", 40, 0) \
     REEL(408, RelationDevoirService, "stored/notation/NetRelationDevoirService.h", 20, 1) \
     REEL(409, NoteDEleve, "stored/notation/NetNoteDEleve.h", 14, 1) \
     REEL(410, RelationElevePilierDeCompetence, "stored/notation/NetRelationElevePilierDeCompetence.h", 36, 1) \

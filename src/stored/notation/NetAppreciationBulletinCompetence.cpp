@@ -7,22 +7,22 @@
 #include "data/net/NetBase.h"
 
 namespace {
-using TRef =
+using TRefAppBC =
     TReferenceVuz<TypeAppreciationBulletinCompetence, TypeNetAppreciationBulletinCompetence>;
-using T = TypeAppreciationBulletinCompetence;
-using TNet = TypeNetAppreciationBulletinCompetence;
+using TAppBC = TypeAppreciationBulletinCompetence;
+using TNetAppBC = TypeNetAppreciationBulletinCompetence;
 } // namespace
 
-const TRef TDescriptionNetAppreciationBulletinCompetence::References[7] = {
-    {&T::NumeroEleve, &TNet::IdentEleve, &TableVuz<&TBaseViVur::XiEleve>, false},
-    {&T::NumeroClasse, &TNet::IdentClasse, &TableVuz<&TBaseViVur::XiClasse>, true},
-    {&T::NumeroPeriodeNotation, &TNet::IdentPeriodeNotation,
+const TRefAppBC TDescriptionNetAppreciationBulletinCompetence::References[7] = {
+    {&TAppBC::NumeroEleve, &TNetAppBC::IdentEleve, &TableVuz<&TBaseViVur::XiEleve>, false},
+    {&TAppBC::NumeroClasse, &TNetAppBC::IdentClasse, &TableVuz<&TBaseViVur::XiClasse>, true},
+    {&TAppBC::NumeroPeriodeNotation, &TNetAppBC::IdentPeriodeNotation,
      &TableVuz<&TBaseViVur::XiPeriodeNotation>, false},
-    {&T::NumeroPilierDeCompetence, &TNet::IdentPilierDeCompetence,
+    {&TAppBC::NumeroPilierDeCompetence, &TNetAppBC::IdentPilierDeCompetence,
      &TableVuz<&TBaseViVur::XiPilierDeCompetence>, false},
-    {&T::NumeroService, &TNet::IdentService, &TableVuz<&TBaseViVur::XiService>, false},
-    {&T::NumeroMatiere, &TNet::IdentMatiere, &TableVuz<&TBaseViVur::XiMatiere>, false},
-    {&T::NumeroElementPilierDeCompetence, &TNet::IdentElementPilierDeCompetence,
+    {&TAppBC::NumeroService, &TNetAppBC::IdentService, &TableVuz<&TBaseViVur::XiService>, false},
+    {&TAppBC::NumeroMatiere, &TNetAppBC::IdentMatiere, &TableVuz<&TBaseViVur::XiMatiere>, false},
+    {&TAppBC::NumeroElementPilierDeCompetence, &TNetAppBC::IdentElementPilierDeCompetence,
      &TableVuz<&TBaseViVur::XiElementPilierDeCompetence>, false}};
 
 TNetXi *TInstanciateurAppreciationBulletinCompetence::Instancier(TNetBase &ABase, uint32_t ATaille,

@@ -243,9 +243,10 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     EXPECT_EQ(a.Base->XiFichierExterne->RepertoireBase(), Dossier.path());
     TBaseVuzEssai b(false);
     LignesNonStockees(b);
-    // The classes, the class and teacher constraints and the stages are stored: those made
-    // here come from the file.
+    // The classes, the class and teacher constraints, the stages and the grants are stored:
+    // those made here come from the file.
     b.Base->XiClasse->Vider();
+    b.Base->XiBourse->Vider();
     b.Base->XiContraintesClasse->Vider();
     b.Base->XiContraintesProfesseur->Vider();
     b.Base->XiPalier->Vider();

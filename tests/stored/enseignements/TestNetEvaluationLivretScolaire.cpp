@@ -15,8 +15,8 @@ namespace {
 
 const QString KTagEvaluationLivret = QStringLiteral("EVALUATIONLIVRETSCOLAIRE");
 
-// The pupils and the report-booklet teachings have no stored form yet: made alike in both
-// bases.
+// The pupils have no stored form yet: made alike in both bases; the report-booklet teachings
+// are stored, made in the source only.
 struct TNonStockees {
     uint32_t Eleve, Enseignement;
 };
@@ -36,7 +36,8 @@ TEST(NetEvaluationLivretScolaire, AllerRetour) {
     const uint32_t item = b.Base->XiItemLivretScolaire->Creer(
         TypeItemLivretScolaire{0, n.Enseignement, 2, QStringLiteral("Lire"), QString()});
     b.Base->XiEvaluationLivretScolaire->Creer(TypeEvaluationLivretScolaire{0, n.Eleve, item, -3});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockees(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(
+                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Martin")); })
                   .toStdString(),
               "");
 }
