@@ -1,5 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/etablissement/MaquetteReleve.h"
+
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/Niveau.h"
@@ -226,6 +228,7 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
     ABase.XiSalle->SetNumeroSalleVide(0);
     ABase.XiPartieDeClasse->SetNumeroPartieParDefaut(0);
     ABase.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(0);
+    ABase.XiMaquetteReleve->SetNumeroMaquetteStandard(0);
     ABase.XiProfesseur->SetNumeroProfesseurVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurNonDesigne(0);
     ABase.XiIdSourceIdentifiant->DeclarerValeursInterdites();

@@ -126,6 +126,7 @@
 #include "stored/etablissement/NetGenreEtablissement.h"
 #include "stored/etablissement/NetGrade.h"
 #include "stored/etablissement/NetGroupeGEP.h"
+#include "stored/etablissement/NetMaquetteReleve.h"
 #include "stored/etablissement/NetProfesseurGEP.h"
 #include "stored/etablissement/NetRelationGroupeDivisionGEP.h"
 #include "stored/familles/NetBourse.h"

@@ -165,7 +165,7 @@
     ATTENTE(154, Signature) \
     ATTENTE(155, Bulletin) \
     ATTENTE(156, AffectationBulletinCompetence) \
-    ATTENTE(157, MaquetteReleve) \
+    REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
     ATTENTE(158, SimulationRepartitionEleve) \
     ATTENTE(159, RelationSimulationClassePrev) \
     ATTENTE(160, Site) \
