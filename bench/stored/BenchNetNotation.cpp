@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,36 @@ void BM_NoteDEleve_Lire(benchmark::State &AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
+// The in-memory tables' own cost: the rows read, already converted, created straight into
+// the empty tables with their indexes (the marks' tests made beforehand).
+template <class T>
+void CreerSeul(benchmark::State &AEtat, bool ANotes,
+               TXiClientServeur<T> *(*ATable)(TBaseEcoleEssai &)) {
+    const uint32_t n = uint32_t(AEtat.range(0));
+    const TSource s(ANotes ? n / KElevesParDevoir : n, ANotes ? n : 0);
+    std::vector<T> lignes;
+    TXiClientServeur<T> &source = *ATable(*s.Bases.Base);
+    for (const uint32_t a : source.TousLesNumeros())
+        lignes.push_back(*source.GetArticleExistant(a));
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = std::make_unique<TBasesEcole>(false);
+        NonStockeesBanc(*b->Base);
+        if (ANotes) LireImage(b->Net->Table(QStringLiteral("DEVOIR")), s.Devoirs);
+        TXiClientServeur<T> &cible = *ATable(*b->Base);
+        AEtat.ResumeTiming();
+        for (const T &l : lignes) cible.CreerArticle(&l);
+        AEtat.PauseTiming();
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+TXiClientServeur<TypeDevoir> *TableDevoirs(TBaseEcoleEssai &ABase) { return ABase.XrEverer; }
+TXiClientServeur<TypeNoteDEleve> *TableNotes(TBaseEcoleEssai &ABase) { return ABase.XiNoteDEleve; }
+void BM_Devoir_CreerArticleSeul(benchmark::State &AEtat) { CreerSeul(AEtat, false, TableDevoirs); }
+void BM_NoteDEleve_CreerArticleSeul(benchmark::State &AEtat) { CreerSeul(AEtat, true, TableNotes); }
+
 // The baseline: a table whose rows are the stored records, copied as they stand.
 template <class TNet> class TXiBrutNotation : public TXiClientServeur<TNet> {
 public:
@@ -293,9 +324,11 @@ void BM_NoteBrute_Lire(benchmark::State &AEtat) { LireBrut(AEtat, true); }
 
 BENCHMARK(BM_Devoir_Ecrire)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Devoir_Lire)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Devoir_CreerArticleSeul)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DevoirBrut_Ecrire)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DevoirBrut_Lire)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteDEleve_Ecrire)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteDEleve_Lire)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteDEleve_CreerArticleSeul)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteBrute_Ecrire)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteBrute_Lire)->Arg(100000)->Unit(benchmark::kMillisecond);

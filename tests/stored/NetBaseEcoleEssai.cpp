@@ -277,6 +277,9 @@ void CreerReserveesDesCours(TBaseEcoleEssai &ABase) {
 }
 
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {
+    // A base read into has no standard grade-report template until its manager runs.
+    if (!ABase.XiMaquetteReleve->NumeroMaquetteStandard())
+        ABase.TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
     TypeClasse classe;
     ABase.XiClasse->ValeursParDefautDe(classe);
     classe.Nom = ANom;

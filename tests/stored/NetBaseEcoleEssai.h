@@ -90,7 +90,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 // The reserved rows a new course names (the empty subject, the modalities, the weightings),
 // made by their managers in a base read into, which lost them with its stored tables.
 void CreerReserveesDesCours(TBaseEcoleEssai &ABase);
-// A class the stored classes can write: with a level (the fixture's third form).
+// A class the stored classes can write: with a level (the fixture's third form) and the
+// standard grade-report template (made by its manager in a base read into).
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
 // One table of a section, as Lire finds it; empty when absent.
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);

@@ -139,6 +139,10 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::CreerArticlesInitiaux(bool AVe
     TBaseViVur *b = BaseViVur();
     if (!b || !b->XiMaquetteReleve) return;
     TXiMaquetteReleve &maquettes = *b->XiMaquetteReleve;
+    // A new template names the default header: in a base whose headers are not made yet, their
+    // manager makes it first.
+    if (b->XiEntete && !b->XiEntete->NumeroEnteteParDefaut())
+        b->TraiterArticlesInitiaux(TXiEntete::ClassType(), AVerificationSeule);
     const QString libelle = TXiMaquetteReleve::LibelleMaquetteStandard();
     const uint32_t n = ArticleFixe(
         AVerificationSeule,
