@@ -217,11 +217,13 @@ void TBaseEcoleEssai::Initialiser() {
     bulletin.OrigineCreation = OCB_Pre_StandardCompetence;
     XiBulletin->Creer(bulletin);
 
-    TypeMaquetteReleve releve;
-    XiMaquetteReleve->ValeursParDefautDe(releve);
-    releve.OrigineCreation = OCMR_Pre_Standard;
-    releve.Libelle = TXiMaquetteReleve::LibelleMaquetteStandard();
-    XiMaquetteReleve->SetNumeroMaquetteStandard(XiMaquetteReleve->Creer(releve));
+    reservees(TXiMaquetteReleve::ClassType(), [&] {
+        TypeMaquetteReleve releve;
+        XiMaquetteReleve->ValeursParDefautDe(releve);
+        releve.OrigineCreation = OCMR_Pre_Standard;
+        releve.Libelle = TXiMaquetteReleve::LibelleMaquetteStandard();
+        XiMaquetteReleve->SetNumeroMaquetteStandard(XiMaquetteReleve->Creer(releve));
+    });
 
     XiMetaMatiere->Creer(TypeMetaMatiere{
         0, OCMM_Util_NonDesignee, LibelleOrigineCreationMetaMatiere(OCMM_Util_NonDesignee),

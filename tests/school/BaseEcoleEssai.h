@@ -46,10 +46,10 @@ public:
     void LibellesHorairesEssai();
 
     // When set, Initialiser makes the reserved rows of the tables whose initial-rows step
-    // stands in the stored layer (the unnamed room, the default header, the predefined levels,
-    // the empty subject, the two reserved teachers, the empty class and group) through it, called
-    // with the table's class where it would make them by hand: the stored test base runs its
-    // managers there.
+    // stands in the stored layer (the unnamed room, the default header, the standard
+    // grade-report template, the predefined levels, the empty subject, the two reserved
+    // teachers, the empty class and group) through it, called with the table's class where it
+    // would make them by hand: the stored test base runs its managers there.
     std::function<void(TClass)> LignesReservees;
 
     // The application information the base was made with: a test changes its country here.

@@ -1,5 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/etablissement/MaquetteReleve.h"
+
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/Niveau.h"
@@ -144,6 +146,23 @@ void TNetBaseEcoleEssai::CreerNetXis() {
     Tables = InstancierNetTablesEcole(*this);
 }
 
+namespace {
+// What a base exchanged with the teachers' product answers.
+class TMarqueEchangeProfesseur : public TObjetInterfacable, public IBaseEchangeProfesseur {
+    TAV_INTERFACES(TMarqueEchangeProfesseur, TObjetInterfacable, IBaseEchangeProfesseur)
+public:
+    TMarqueEchangeProfesseur() : TObjetInterfacable(true) {}
+};
+} // namespace
+
+bool TNetBaseEcoleEssai::TrouverInterface(const TGUID &AIID, void **AObj) {
+    if (EchangeProfesseur && AIID == IBaseEchangeProfesseur::IID) {
+        if (!FMarqueEchange) FMarqueEchange = Creer<TMarqueEchangeProfesseur>();
+        return FMarqueEchange->QueryInterface(AIID, AObj) == S_OK;
+    }
+    return TNetBase::TrouverInterface(AIID, AObj);
+}
+
 TNetXi *TNetBaseEcoleEssai::Table(const QString &ATag) const {
     for (TNetXi *t : Tables)
         if (t && t->Tag() == ATag) return t;
@@ -209,6 +228,7 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
     ABase.XiSalle->SetNumeroSalleVide(0);
     ABase.XiPartieDeClasse->SetNumeroPartieParDefaut(0);
     ABase.XiGenreEtablissement->SetNumeroGenreEtablissementInitial(0);
+    ABase.XiMaquetteReleve->SetNumeroMaquetteStandard(0);
     ABase.XiProfesseur->SetNumeroProfesseurVide(0);
     ABase.XiProfesseur->SetNumeroProfesseurNonDesigne(0);
     ABase.XiIdSourceIdentifiant->DeclarerValeursInterdites();
@@ -257,6 +277,9 @@ void CreerReserveesDesCours(TBaseEcoleEssai &ABase) {
 }
 
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {
+    // A base read into has no standard grade-report template until its manager runs.
+    if (!ABase.XiMaquetteReleve->NumeroMaquetteStandard())
+        ABase.TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
     TypeClasse classe;
     ABase.XiClasse->ValeursParDefautDe(classe);
     classe.Nom = ANom;

@@ -15,6 +15,7 @@
 #include "stored/CreationProfesseurEssai.h"
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
+#include "stored/contrats/BaseEchangeProfesseur.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
@@ -41,6 +42,12 @@ public:
     QList<TNetXi *> Tables;
     // The stored form of that tag, nil when none.
     TNetXi *Table(const QString &ATag) const;
+    // Answers IBaseEchangeProfesseur: a base exchanged with the teachers' product.
+    bool EchangeProfesseur = false;
+    bool TrouverInterface(const TGUID &AIID, void **AObj) override;
+
+private:
+    TPtr<IBaseEchangeProfesseur> FMarqueEchange;
 };
 
 // A school base and its stored base, the stored parts made for AVersion and AProduit. An
@@ -83,7 +90,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 // The reserved rows a new course names (the empty subject, the modalities, the weightings),
 // made by their managers in a base read into, which lost them with its stored tables.
 void CreerReserveesDesCours(TBaseEcoleEssai &ABase);
-// A class the stored classes can write: with a level (the fixture's third form).
+// A class the stored classes can write: with a level (the fixture's third form) and the
+// standard grade-report template (made by its manager in a base read into).
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
 // One table of a section, as Lire finds it; empty when absent.
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);

@@ -15,9 +15,9 @@
     ATTENTE(4, ActeMedical) \
     ATTENTE(5, ActeurDossier) \
     ATTENTE(6, ActionEnvisagee) \
-    ATTENTE(7, AHE) \
+    REEL(7, AHE, "stored/personnels/NetAHE.h", 57, 0) \
     ATTENTE(8, Alternance) \
-    ATTENTE(9, AnneePrecedente) \
+    REEL(9, AnneePrecedente, "stored/stages/NetAnneePrecedente.h", 32, 0) \
     ATTENTE(10, Annotation) \
     ATTENTE(11, Authentifiant) \
     ATTENTE(12, AutorisationPersonnel) \
@@ -25,7 +25,7 @@
     ATTENTE(14, AutorisationSortie) \
     ATTENTE(15, AvisChefDEtablissement) \
     ATTENTE(16, AvisOrientation) \
-    ATTENTE(17, Bourse) \
+    REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
     REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
     ATTENTE(19, CategorieCahierDeTexte) \
     ATTENTE(20, CDI) \
@@ -51,10 +51,10 @@
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
     REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
-    ATTENTE(43, EntiteSync) \
+    REEL(43, EntiteSync, "stored/synchro/NetEntiteSync.h", 60, 0) \
     REEL(44, RelationEntiteSync, "stored/synchro/NetRelationEntiteSync.h", 12, 0) \
     REEL(45, EtiquetteCours, "stored/cours/NetEtiquetteCours.h", 80, 0) \
-    ATTENTE(46, ExamenScolaire) \
+    REEL(46, ExamenScolaire, "stored/etablissement/NetExamenScolaire.h", 40, 0) \
     REEL(47, ExecutionDevoirKiosque, "stored/notation/NetExecutionDevoirKiosque.h", 40, 0) \
     REEL(48, Famille, "stored/familles/NetFamille.h", 25, 0) \
     REEL(49, FamilleEvenementAgenda, "stored/agenda/NetFamilleEvenementAgenda.h", 25, 0) \
@@ -89,24 +89,24 @@
     REEL(78, Media, "stored/viescolaire/NetMedia.h", 25, 0) \
     REEL(79, MEFStat4GEP, "stored/eleves/NetMEFStat4GEP.h", 12, 0) \
     REEL(80, MEFGEP, "stored/eleves/NetMEFGEP.h", 90, 0) \
-    ATTENTE(81, Mention) \
+    REEL(81, Mention, "stored/notation/NetMention.h", 30, 0) \
     ATTENTE(82, Metier) \
     REEL(83, ModaliteAffectation, "stored/personnels/NetModaliteAffectation.h", 16, 0) \
     REEL(84, ModaliteGEP, "stored/cours/NetModaliteGEP.h", 12, 0) \
     REEL(85, Modalite, "stored/cours/NetModalite.h", 20, 0) \
     REEL(86, ModaliteService, "stored/personnels/NetModaliteService.h", 16, 0) \
     ATTENTE(87, ModeleAlerte) \
-    ATTENTE(88, Alerte) \
+    REEL(88, Alerte, "stored/communication/NetAlerte.h", 5, 0) \
     ATTENTE(89, ModeleOrientation) \
     ATTENTE(90, MotifAbsenceRessource) \
     ATTENTE(91, MotifDeSortie) \
-    ATTENTE(92, Mutuelle) \
-    ATTENTE(93, Nature) \
-    ATTENTE(94, NatureFrais) \
+    REEL(92, Mutuelle, "stored/eleves/NetMutuelle.h", 20, 0) \
+    REEL(93, Nature, "stored/suivi/NetNature.h", 25, 0) \
+    REEL(94, NatureFrais, "stored/stages/NetNatureFrais.h", 25, 0) \
     ATTENTE(95, NatureSupport) \
     ATTENTE(96, NatureTravaux) \
     REEL(97, NiveauDAcquisition, "stored/notation/NetNiveauDAcquisition.h", 40, 0) \
-    ATTENTE(98, O365) \
+    REEL(98, O365, "stored/synchro/NetO365.h", 120, 0) \
     ATTENTE(99, Observation) \
     REEL(100, Option, "stored/suivi/NetOption.h", 44, 0) \
     REEL(101, Orientation, "stored/suivi/NetOrientation.h", 20, 0) \
@@ -115,7 +115,7 @@
     REEL(104, ClasseHistorique, "stored/familles/NetClasseHistorique.h", 17, 0) \
     REEL(105, ClassePrev, "stored/previsionnel/NetClassePrev.h", 15, 0) \
     REEL(106, MEF, "stored/classes/NetMEF.h", 70, 0) \
-    ATTENTE(107, MentionParNiveauItalie) \
+    REEL(107, MentionParNiveauItalie, "stored/notation/NetMentionParNiveauItalie.h", 30, 0) \
     REEL(108, Pays, "stored/lieux/NetPays.h", 40, 0) \
     ATTENTE(109, PeriodeCalendrier) \
     ATTENTE(110, PeriodeNotation) \
@@ -124,10 +124,10 @@
     ATTENTE(113, MetaMatiere) \
     ATTENTE(114, ElementPilierDeCompetence) \
     ATTENTE(115, Competence) \
-    ATTENTE(116, EnseignementLivretScolaire) \
+    REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \
     REEL(117, ItemLivretScolaire, "stored/enseignements/NetItemLivretScolaire.h", 87, 1) \
     ATTENTE(118, MetaMatiereItalie) \
-    ATTENTE(119, NomenclatureMetaMatiereItalie) \
+    REEL(119, NomenclatureMetaMatiereItalie, "stored/enseignements/NetNomenclatureMetaMatiereItalie.h", 20, 0) \
     REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
     REEL(121, Ponderation, "stored/cours/NetPonderation.h", 21, 0) \
     REEL(122, PreselectionSemaine, "stored/horaires/NetPreselectionSemaine.h", 22, 0) \
@@ -165,7 +165,7 @@
     ATTENTE(154, Signature) \
     ATTENTE(155, Bulletin) \
     ATTENTE(156, AffectationBulletinCompetence) \
-    ATTENTE(157, MaquetteReleve) \
+    REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
     ATTENTE(158, SimulationRepartitionEleve) \
     ATTENTE(159, RelationSimulationClassePrev) \
     ATTENTE(160, Site) \
@@ -188,8 +188,8 @@
     ATTENTE(177, SymptomeMedical) \
     ATTENTE(178, ThematiqueEPI) \
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
-    ATTENTE(180, AlignementPrevisionnel) \
-    ATTENTE(181, AlignementMatierePrevisionnel) \
+    REEL(180, AlignementPrevisionnel, "stored/cours/NetAlignementPrevisionnel.h", 12, 0) \
+    REEL(181, AlignementMatierePrevisionnel, "stored/cours/NetAlignementMatierePrevisionnel.h", 12, 0) \
     REEL(182, DetachementCDT, "stored/cahierdetextes/NetDetachementCDT.h", 41, 0) \
     REEL(183, RelationMatiereFacultativeSessionConseil, "stored/conseils/NetRelationMatiereFacultativeSessionConseil.h", 12, 0) \
     REEL(184, RelationMatiereMEF, "stored/familles/NetRelationMatiereMEF.h", 86, 0) \
@@ -230,10 +230,10 @@
     REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
     REEL(220, DocumentJoint, "stored/cahierdetextes/NetDocumentJoint.h", 101, 0) \
     ATTENTE(221, ElementProgramme) \
-    ATTENTE(222, EvaluationHistorique) \
+    REEL(222, EvaluationHistorique, "stored/familles/NetEvaluationHistorique.h", 60, 0) \
     REEL(223, ExecutantTravaux, "stored/intendance/NetExecutantTravaux.h", 13, 0) \
     REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \
-    ATTENTE(225, AppreciationGenerique) \
+    REEL(225, AppreciationGenerique, "stored/notation/NetAppreciationGenerique.h", 79, 0) \
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     ATTENTE(227, Incident) \
     ATTENTE(228, InternetActualite) \
@@ -287,7 +287,7 @@
     REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
     ATTENTE(277, EleveGEP) \
     ATTENTE(278, Eleve) \
-    ATTENTE(279, AttributionRessourceKiosque) \
+    REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
     ATTENTE(280, ConvocationDirIzirorar) \
     ATTENTE(281, CoupleCompatibiliteEleve) \
     ATTENTE(282, CreditAnnuel) \
@@ -295,13 +295,13 @@
     ATTENTE(284, Dossier) \
     ATTENTE(285, EchecRepartitionEleve) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
-    ATTENTE(287, EvaluationLivretScolaire) \
+    REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
     ATTENTE(289, InfosLivretScolaireEleve) \
     REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
-    ATTENTE(292, MemoEleve) \
-    ATTENTE(293, NoteExamen) \
+    REEL(292, MemoEleve, "stored/suivi/NetMemoEleve.h", 60, 0) \
+    REEL(293, NoteExamen, "stored/notation/NetNoteExamen.h", 24, 0) \
     REEL(294, OrientationEleve, "stored/suivi/NetOrientationEleve.h", 58, 0) \
     REEL(295, Partition, "stored/classes/NetPartition.h", 25, 0) \
     REEL(296, PartieDeClasse, "stored/classes/NetPartieDeClasse.h", 50, 0) \
@@ -389,7 +389,7 @@
     ATTENTE(378, EltPgmTravailleCDT) \
     ATTENTE(379, IndisponibiliteConseil) \
     ATTENTE(380, InfosDemandeRemplacement) \
-    ATTENTE(381, MemoCours) \
+    REEL(381, MemoCours, "stored/cours/NetMemoCours.h", 40, 0) \
     REEL(382, PrecisionDroit, "stored/professeurs/NetPrecisionDroit.h", 15, 0) \
     REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
     REEL(384, RelationCahierDeTexteElement, "stored/cahierdetextes/NetRelationCahierDeTexteElement.h", 21, 1) \
@@ -405,19 +405,19 @@
     REEL(394, RelationMessageDocJointEtablissement, "stored/communication/NetRelationMessageDocJointEtablissement.h", 12, 0) \
     REEL(395, SaisiePrecision, "stored/enseignements/NetSaisiePrecision.h", 50, 0) \
     ATTENTE(396, Service) \
-    ATTENTE(397, Appreciation) \
-    ATTENTE(398, AppreciationAnnuelle) \
-    ATTENTE(399, AppreciationBulletinCompetence) \
+    REEL(397, Appreciation, "stored/notation/NetAppreciation.h", 117, 1) \
+    REEL(398, AppreciationAnnuelle, "stored/notation/NetAppreciationAnnuelle.h", 72, 0) \
+    REEL(399, AppreciationBulletinCompetence, "stored/notation/NetAppreciationBulletinCompetence.h", 144, 0) \
     ATTENTE(400, CorrespondanceLivretScolaire) \
     ATTENTE(401, EltPgmTravailleBulletin) \
-    ATTENTE(402, Evaluation) \
-    ATTENTE(403, Devoir) \
+    REEL(402, Evaluation, "stored/notation/NetEvaluation.h", 100, 0) \
+    REEL(403, Devoir, "stored/notation/NetDevoir.h", 95, 1) \
     REEL(404, ExecutionQCM, "stored/cahierdetextes/NetExecutionQCM.h", 48, 0) \
     REEL(405, LienDS, "stored/cahierdetextes/NetLienDS.h", 14, 0) \
-    ATTENTE(406, MoyenneEleveSaisie) \
-    ATTENTE(407, NiveauMaitriseEleveService) \
+    REEL(406, MoyenneEleveSaisie, "stored/notation/NetMoyenneEleveSaisie.h", 60, 0) \
+    REEL(407, NiveauMaitriseEleveService, "stored/notation/NetNiveauMaitriseEleveService.h", 40, 0) \
     REEL(408, RelationDevoirService, "stored/notation/NetRelationDevoirService.h", 20, 1) \
-    ATTENTE(409, NoteDEleve) \
+    REEL(409, NoteDEleve, "stored/notation/NetNoteDEleve.h", 14, 1) \
     REEL(410, RelationElevePilierDeCompetence, "stored/notation/NetRelationElevePilierDeCompetence.h", 36, 1) \
     ATTENTE(411, InfosBrevetEleve) \
     REEL(412, RelationEleveCompetence, "stored/familles/NetRelationEleveCompetence.h", 41, 1) \

@@ -181,6 +181,10 @@ void TNetClasseAvant26::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
 void TGestionnaireArticlesInitiauxClasse::CreerArticlesReferences(bool AVerificationSeule) {
     TBaseViVur *b = BaseViVur();
     if (!b || !b->XiClasse || !b->XiContraintesClasse) return;
+    // A new class names the standard grade-report template: in a base whose templates are not
+    // made yet, their manager makes it first.
+    if (b->XiMaquetteReleve && !b->XiMaquetteReleve->NumeroMaquetteStandard())
+        b->TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), AVerificationSeule);
     TXiClasse &classes = *b->XiClasse;
     const uint32_t n = ArticleFixe(
         AVerificationSeule,

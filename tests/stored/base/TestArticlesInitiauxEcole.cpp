@@ -6,9 +6,14 @@
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/etablissement/Entete.h"
+#include "school/etablissement/ExamenScolaire.h"
+#include "school/etablissement/MaquetteReleve.h"
+#include "school/notation/Mention.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/professeurs/Professeur.h"
+#include "school/stages/NatureFrais.h"
+#include "school/suivi/Nature.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +31,8 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
     for (const TClass c : {TXiSalle::ClassType(), TXiEntete::ClassType(), TXiNiveau::ClassType(),
                            TXiMatiere::ClassType(), TXiProfesseur::ClassType(),
                            TXiContraintesProfesseur::ClassType(), TXiModalite::ClassType(),
-                           TXiModaliteAffectation::ClassType(), TXiPonderation::ClassType()}) {
+                           TXiModaliteAffectation::ClassType(), TXiPonderation::ClassType(),
+                           TXiMaquetteReleve::ClassType()}) {
         TXiClientServeur_ *a = main->TableDeClasse(c), *t = g.TableDeClasse(c);
         ASSERT_TRUE(a && t);
         EXPECT_EQ(DifferenceTables(*a, *t), QString());
@@ -42,7 +48,9 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
         {main->XiModalite->NumeroModaliteCG(), g.XiModalite->NumeroModaliteCG()},
         {main->XiPonderation->NumeroPonderationReservee(),
          g.XiPonderation->NumeroPonderationReservee()},
-        {g.PonderationParDefaut, g.XiPonderation->NumeroDePonderation(50, 60)}};
+        {g.PonderationParDefaut, g.XiPonderation->NumeroDePonderation(50, 60)},
+        {main->XiMaquetteReleve->NumeroMaquetteStandard(),
+         g.XiMaquetteReleve->NumeroMaquetteStandard()}};
     for (const auto &r : reserves) {
         EXPECT_NE(r.first, 0u);
         EXPECT_EQ(r.first, r.second);
@@ -56,4 +64,22 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
     EXPECT_TRUE(g.XiPonderation->EstPonderationProtegee(g.PonderationParDefaut));
     // The teachers came from the teacher service, as a new base's do.
     EXPECT_EQ(b.CreationProfesseur->Creations, 2);
+}
+
+// A base whose stored tables are empty (as before a new base's first reading) gets the rows of
+// the grading and follow-up managers from the managers alone, and nothing more on a second run.
+TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
+    const TBasesEcole b(false);
+    TBaseEcoleEssai &g = *b.Base;
+    for (int passe = 0; passe < 2; ++passe) {
+        SCOPED_TRACE(passe);
+        g.TraiterArticlesInitiaux(nullptr, false);
+        const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {
+            {g.XiMention, 4},        {g.XiNature, 5}, {g.XiNatureFrais, 4},
+            {g.XiMaquetteReleve, 1}, {g.XiEntete, 1}, {g.XiExamenScolaire, 4}};
+        for (const auto &[table, nombre] : nombres)
+            EXPECT_EQ(table->NombreArticles(), nombre) << table->NomClasse().toStdString();
+        EXPECT_NE(g.XiMaquetteReleve->NumeroMaquetteStandard(), 0u);
+        EXPECT_NE(g.XiEntete->NumeroEnteteParDefaut(), 0u);
+    }
 }

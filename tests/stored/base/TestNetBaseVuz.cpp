@@ -30,6 +30,8 @@
 
 #include "core/socle/Exceptions.h"
 
+#include "school/etablissement/MaquetteReleve.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -199,7 +201,10 @@ TLignesNonStockees LignesNonStockees(TBaseVuzEssai &AB) {
     b.XiPalier->ValeursParDefautDe(palier);
     palier.Libelle = QStringLiteral("Palier essai");
     palier.Ordre = 91;
-    // A class is written with its level.
+    // A class is written with its level and names the standard grade-report template, which a
+    // base read into has only once its manager ran.
+    if (!b.XiMaquetteReleve->NumeroMaquetteStandard())
+        b.TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
     const uint32_t classe = b.CreerClasse(QStringLiteral("3A"));
     TypeClasse c = *b.XiClasse->GetArticleExistant(classe);
     c.NumeroNiveau = b.XiNiveau->NumeroNiveau3EME();
@@ -243,9 +248,14 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     EXPECT_EQ(a.Base->XiFichierExterne->RepertoireBase(), Dossier.path());
     TBaseVuzEssai b(false);
     LignesNonStockees(b);
-    // The classes, the class and teacher constraints and the stages are stored: those made
-    // here come from the file.
+    // The classes, the class and teacher constraints, the stages, the grants, the grade-report
+    // templates and the headers are stored: those made here come from the file.
     b.Base->XiClasse->Vider();
+    b.Base->XiBourse->Vider();
+    b.Base->XiMaquetteReleve->Vider();
+    b.Base->XiMaquetteReleve->SetNumeroMaquetteStandard(0);
+    b.Base->XiEntete->Vider();
+    b.Base->XiEntete->SetNumeroEnteteParDefaut(0);
     b.Base->XiContraintesClasse->Vider();
     b.Base->XiContraintesProfesseur->Vider();
     b.Base->XiPalier->Vider();

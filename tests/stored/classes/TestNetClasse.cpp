@@ -13,6 +13,8 @@
 
 #include "data/verification/ErreursVerification.h"
 
+#include "school/etablissement/MaquetteReleve.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -267,6 +269,7 @@ TEST(NetClasse, ClasseVide) {
 
     TBasesEcole u(false);
     u.Base->TraiterArticlesInitiaux(TXiContraintesClasse::ClassType(), false);
+    u.Base->TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
     const uint32_t n = u.Base->XiClasse->Creer(Classe(*u.Base, QString()));
     u.Base->TraiterArticlesInitiaux(TXiClasse::ClassType(), false);
     EXPECT_EQ(u.Base->XiClasse->NombreArticles(), 1);

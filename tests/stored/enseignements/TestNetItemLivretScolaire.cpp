@@ -11,7 +11,7 @@
 
 namespace {
 
-// The report-booklet teachings have no stored form yet: made alike in both bases.
+// A report-booklet teaching over the fixture's first stream and group of subjects.
 uint32_t EnseignementLivret(TBaseEcoleEssai &ABase) {
     TypeEnseignementLivretScolaire e{};
     e.NumeroFiliere = ABase.XiFiliere->TousLesNumeros().value(0);
@@ -27,9 +27,7 @@ TEST(NetItemLivretScolaire, AllerRetour) {
     b.Base->XiItemLivretScolaire->Creer(
         TypeItemLivretScolaire{0, e, 2, QStringLiteral("Lire 😀"), QStringLiteral("D1.1")});
     b.Base->XiItemLivretScolaire->Creer(TypeItemLivretScolaire{0, e, -1, QString(), QString()});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { EnseignementLivret(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // The teaching is required.

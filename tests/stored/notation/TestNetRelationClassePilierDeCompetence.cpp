@@ -8,6 +8,8 @@
 #include "school/cours/PilierDeCompetence.h"
 #include "school/notation/Palier.h"
 
+#include "school/etablissement/MaquetteReleve.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,10 @@ TLignes Lignes(TBasesEcole &AB) {
     AB.Base->XiPalier->ValeursParDefautDe(palier);
     palier.Libelle = QStringLiteral("Palier essai");
     palier.Ordre = 91;
-    // A class is written with its level.
+    // A class is written with its level and names the standard grade-report template, which a
+    // base read into has only once its manager ran.
+    if (!AB.Base->XiMaquetteReleve->NumeroMaquetteStandard())
+        AB.Base->TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
     const uint32_t classe = AB.Base->CreerClasse(QStringLiteral("3A"));
     TypeClasse c = *AB.Base->XiClasse->GetArticleExistant(classe);
     c.NumeroNiveau = AB.Base->XiNiveau->NumeroNiveau3EME();
@@ -47,8 +52,13 @@ TEST(NetRelationClassePilierDeCompetence, AllerRetour) {
     EXPECT_EQ(VerifierAllerRetour(a,
                                   [](TBasesEcole &c) {
                                       Lignes(c);
-                                      // The classes and the stages are stored too.
+                                      // The classes, the stages, the templates
+                                      // and the headers are stored too.
                                       c.Base->XiClasse->Vider();
+                                      c.Base->XiMaquetteReleve->Vider();
+                                      c.Base->XiMaquetteReleve->SetNumeroMaquetteStandard(0);
+                                      c.Base->XiEntete->Vider();
+                                      c.Base->XiEntete->SetNumeroEnteteParDefaut(0);
                                       c.Base->XiContraintesClasse->Vider();
                                       c.Base->XiPalier->Vider();
                                   })

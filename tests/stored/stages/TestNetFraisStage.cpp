@@ -12,19 +12,23 @@
 
 namespace {
 
-// The internships and the natures of fees have no stored form yet: made alike in both bases.
+// The internships have no stored form yet: made alike in both bases; the natures of fees are
+// stored, made in the source only (ANatures).
 struct TAppuisFrais {
     uint32_t Stage, Nature, AutreNature;
 };
-TAppuisFrais AppuisFrais(TBaseEcoleEssai &ABase) {
+TAppuisFrais AppuisFrais(TBaseEcoleEssai &ABase, bool ANatures = true) {
     TypeStage stage{};
     stage.NumeroEleve = ABase.CreerEleve(QStringLiteral("Durand"));
+    TAppuisFrais a{ABase.XiStage->Creer(stage), 0, 0};
+    if (!ANatures) return a;
     TypeNatureFrais transport{};
     transport.Libelle = QStringLiteral("Transport 😀");
     TypeNatureFrais repas{};
     repas.Libelle = QStringLiteral("Repas");
-    return {ABase.XiStage->Creer(stage), ABase.XiNatureFrais->Creer(transport),
-            ABase.XiNatureFrais->Creer(repas)};
+    a.Nature = ABase.XiNatureFrais->Creer(transport);
+    a.AutreNature = ABase.XiNatureFrais->Creer(repas);
+    return a;
 }
 
 } // namespace
@@ -35,7 +39,7 @@ TEST(NetFraisStage, AllerRetour) {
     const uint32_t euro = b.Base->XiDevise->TousLesNumeros().value(0);
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, a.Stage, a.Nature, 12.5, euro});
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, a.Stage, a.AutreNature, 0.25, 0});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { AppuisFrais(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { AppuisFrais(*ACible.Base, false); })
                   .toStdString(),
               "");
 }

@@ -1,0 +1,13 @@
+#include "stored/personnels/NetAHE.h"
+
+#include "stored/socle/ChoixForme.h"
+
+#include "data/net/NetBase.h"
+
+TNetXi *TInstanciateurAHE::Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption) {
+    return ABase.CreerNetTable(
+        ClasseNetXi<TNetAHE>(), TXiAHE::ClassType(), QStringLiteral("AHE"),
+        VersionMinSelonProduit(ABase.Produit(),
+                               {{PKV_DIZUDO, {20, 0, 0, 0}}, {PKV_DORVANE, {12, 0, 0, 0}}}),
+        ATaille, AOption, false);
+}
