@@ -13,9 +13,13 @@
 #include "services/socle/SerialisateursArticles.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/ServicePrevisionnel.h"
+#include "school/enseignements/RelationClasseMEF.h"
+#include "school/familles/RelationClassePP.h"
 #include "school/previsionnel/EchecRepartitionEleve.h"
 #include "school/previsionnel/RelationClassePrevMEF.h"
 #include "school/previsionnel/RelationEleveClassePrev.h"
@@ -24,12 +28,19 @@
 #include "school/previsionnel/SimulationRepartitionEleve.h"
 #include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationClassePrevPP.h"
+#include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesPrevisionnels.h"
 
 #include "data/base/ServicesBase.h"
 
+#include "core/dates/DateHeure.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 void TServiceClassePrev::DefinirProxies() {
     TBaseViVur &base = *BaseViVur();
@@ -44,6 +55,7 @@ void TServiceClassePrev::DefinirProxies() {
                         "AjouterProfPrincipaux", "SupprimerProfPrincipaux",
                         "SubstituerProfPrincipaux"},
                        "ANumeroClassePrev", classes);
+    LierNumerosArticle(*info, {"CreerAPartirDesClasses"}, "ANumerosCrees.Elements", classes);
     LierNumerosArticle(*info, {"ModifierNiveauTableau", "SupprimerTableau"},
                        "ATableauClassesPrev.Elements", classes);
     LierNumerosArticle(*info, {"ModifierNiveau", "ModifierNiveauTableau"}, "ANumeroNiveau",
@@ -135,6 +147,74 @@ TServiceClassePrev::ModifierNiveauTableau(std::span<const uint32_t> ATableauClas
     return ParcourirTableau(
         [&](uint32_t N) { ModifierNiveau(N, ANumeroNiveau); }, ATableauClassesPrev, AOption,
         CreerResultatModificationTableauPartielle(false), BaseViVur()->XiClassePrev);
+}
+
+namespace {
+
+// The class's headcount over its MEFs in their order, the first ones taking the remainder;
+// the all-ones headcount counts as none.
+std::map<uint32_t, uint32_t> EffectifReparti(uint32_t AEffectif, const TCardinalDynArray &AMEFs) {
+    std::map<uint32_t, uint32_t> r;
+    if (AMEFs.isEmpty()) return r;
+    const uint32_t effectif = AEffectif == 0xFFFFFFFFu ? 0 : AEffectif;
+    const uint32_t n = uint32_t(AMEFs.size());
+    for (uint32_t i = 0; i < n; ++i) r[AMEFs[i]] += effectif / n + (i < effectif % n ? 1 : 0);
+    return r;
+}
+
+} // namespace
+
+void TServiceClassePrev::CreerAPartirDesClasses(TCardinalDynArray &ANumerosCrees) {
+    ANumerosCrees.clear();
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    const TDateTime aujourdhui = std::floor(Maintenant());
+    const TPtr<IServiceRelationClassePrevMEF> mefs =
+        DonnerService<IServiceRelationClassePrevMEF>(base);
+    std::set<uint32_t> crees;
+    auto professeursDe = [&](uint32_t AClasse) {
+        std::vector<uint32_t> r;
+        for (const uint32_t pp : base.XiRelationClassePP->RelationsDeClasse(AClasse))
+            r.push_back(base.XiRelationClassePP->GetExistant(pp).NumeroProfesseur);
+        return r;
+    };
+    for (const uint32_t classe : base.XiClasse->TousLesNumeros()) {
+        if (classe == base.XiClasse->ClasseReservee()) continue;
+        const TypeClasse c = base.XiClasse->GetExistant(classe);
+        const uint32_t existante = base.XiClassePrev->ClassePrevDeNom(c.Nom);
+        if (existante != 0) {
+            if (base.XiRelationClassePrevPP->RelationsDeClassePrev(existante).isEmpty())
+                AjouterProfPrincipaux(existante, professeursDe(classe), OOT_ContinuerSiErreur);
+            continue;
+        }
+        TypeClassePrev modele{0, c.Nom, c.NumeroNiveau, false};
+        const uint32_t cree = CreerClassePrev(modele, false);
+        crees.insert(cree);
+        std::map<uint32_t, uint32_t> comptes;
+        for (const uint32_t eleve : base.RequetesEleve->ElevesDeClasseALaDate(classe, aujourdhui)) {
+            const uint32_t mef = base.XiEleve->GetExistant(eleve).ScolariteActive.NumeroMEF;
+            if (mef != 0) ++comptes[mef];
+        }
+        if (comptes.empty()) {
+            TCardinalDynArray mefsDeClasse;
+            for (const uint32_t lien : base.XiRelationClasseMEF->RelationsDeLaClasse(classe))
+                mefsDeClasse.append(base.XiRelationClasseMEF->GetExistant(lien).NumeroMEF);
+            comptes = EffectifReparti(c.Effectif, mefsDeClasse);
+        }
+        for (const auto &[mef, nombre] : comptes) {
+            const uint32_t ligne =
+                base.XiRelationClassePrevMEF->NumeroRelationClassePrevMEF(cree, mef);
+            if (ligne != 0)
+                mefs->ModifierEffectif(ligne, nombre);
+            else {
+                uint32_t nouvelle = 0;
+                mefs->Creer(cree, mef, nombre, nouvelle);
+            }
+        }
+        AjouterProfPrincipaux(cree, professeursDe(classe), OOT_ContinuerSiErreur);
+    }
+    for (const uint32_t n : crees) ANumerosCrees.append(n);
+    transaction.Valider();
 }
 
 void TServiceClassePrev::Supprimer(uint32_t ANumeroClassePrev) {

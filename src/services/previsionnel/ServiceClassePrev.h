@@ -29,6 +29,7 @@
             (ENTREE, uint32_t, ANumeroNiveau))                                                     \
     METHODE(TPtr<IResultat>, ModifierNiveauTableau, (OUVERT, uint32_t, ATableauClassesPrev),       \
             (ENTREE, uint32_t, ANumeroNiveau), (ENTREE, TypeOptionOperationTableau, AOption))      \
+    METHODE(void, CreerAPartirDesClasses, (SORTIE, TCardinalDynArray, ANumerosCrees))              \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroClassePrev))                                \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauClassesPrev),            \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
@@ -61,6 +62,11 @@ public:
     TPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> ATableauClassesPrev,
                                           uint32_t ANumeroNiveau,
                                           TypeOptionOperationTableau AOption) override;
+    // One class per current class whose name no class bears yet, with MEF rows counted from
+    // its pupils today (or its headcount spread over its MEFs when none has a MEF) and its
+    // main teachers; a class already named so only receives the main teachers it lacks.
+    // ANumerosCrees ascending.
+    void CreerAPartirDesClasses(TCardinalDynArray &ANumerosCrees) override;
     // All or nothing: its MEF rows, father services, main teachers, and in every simulation
     // its barred pupils, its rows, its placements and the failures naming it, then the class.
     void Supprimer(uint32_t ANumeroClassePrev) override;

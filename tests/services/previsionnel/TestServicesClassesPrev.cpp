@@ -10,6 +10,7 @@
 #include "services/support/FauxServiceClasse.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/MEF.h"
 #include "school/classes/Niveau.h"
@@ -17,6 +18,8 @@
 #include "school/cours/RelationSimulationMatiere.h"
 #include "school/cours/ServicePrevisionnel.h"
 #include "school/eleves/GenreAnnee.h"
+#include "school/enseignements/RelationClasseMEF.h"
+#include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationMatiereMEF.h"
 #include "school/familles/RelationServicePrevisionnelMatiereMEF.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -569,4 +572,55 @@ TEST_F(TEssaiClassesPrev, MatieresCritereOptions) {
         EXPECT_EQ(Base->XiRelationSimulationMatiere->MatieresDeCritere(s, crOptions2),
                   TCardinalDynArray{c});
     }
+}
+
+// Without a pupil of known MEF, the class's headcount is spread over its MEFs in their order;
+// the all-ones headcount gives rows of 0. A forecast class already named like a current class
+// is not made again and only gets main teachers when it has none.
+TEST_F(TEssaiClassesPrev, CreationDepuisLesClasses) {
+    const uint32_t m1 = MEF(u"M1"_s), m2 = MEF(u"M2"_s), m3 = MEF(u"M3"_s);
+    const uint32_t prof = Professeur(u"MARTIN"_s), autreProf = Professeur(u"DURAND"_s);
+    const struct {
+        QString Nom;
+        uint32_t Effectif;
+        std::vector<uint32_t> Attendus; // the rows of m1, m2, m3
+    } cas[] = {{u"3A"_s, 7, {3, 2, 2}}, {u"3B"_s, 0xFFFFFFFFu, {0, 0, 0}}, {u"3C"_s, 2, {1, 1, 0}}};
+    for (const auto &k : cas) {
+        const uint32_t classe = Base->CreerClasse(k.Nom);
+        TypeClasse c = Base->XiClasse->GetExistant(classe);
+        c.Effectif = k.Effectif;
+        Base->XiClasse->Modifier(classe, c);
+        for (const uint32_t m : {m1, m2, m3})
+            Base->XiRelationClasseMEF->Creer(TypeRelationClasseMEF{0, classe, m});
+        Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, classe, prof});
+    }
+    // Named like 3C, with a main teacher of its own: left as it is.
+    const uint32_t dejaLa = ClassePrev(u"3C"_s);
+    Classes->AjouterProfPrincipaux(dejaLa, std::vector<uint32_t>{autreProf}, OOT_AnnulerSiErreur);
+
+    TCardinalDynArray crees;
+    Classes->CreerAPartirDesClasses(crees);
+    ASSERT_EQ(crees.size(), 2);
+    EXPECT_TRUE(std::is_sorted(crees.begin(), crees.end()));
+    for (const auto &k : cas) {
+        const uint32_t prev = Base->XiClassePrev->ClassePrevDeNom(k.Nom);
+        ASSERT_NE(prev, 0u) << k.Nom.toStdString();
+        if (prev == dejaLa) {
+            EXPECT_TRUE(Base->XiRelationClassePrevMEF->RelationsDeClassePrev(prev).isEmpty());
+            EXPECT_EQ(Base->XiRelationClassePrevPP->ProfesseursPrincipaux(prev),
+                      TCardinalDynArray{autreProf});
+            continue;
+        }
+        EXPECT_TRUE(crees.contains(prev));
+        const uint32_t mefs[] = {m1, m2, m3};
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Base->XiRelationClassePrevMEF->EffectifClassePrevMEF(prev, mefs[i]),
+                      k.Attendus[i])
+                << k.Nom.toStdString() << " " << i;
+        EXPECT_EQ(Base->XiRelationClassePrevPP->ProfesseursPrincipaux(prev),
+                  TCardinalDynArray{prof});
+    }
+    // Made a second time, nothing new.
+    Classes->CreerAPartirDesClasses(crees);
+    EXPECT_TRUE(crees.isEmpty());
 }
