@@ -32,6 +32,7 @@
 #include "school/previsionnel/SimulationRepartitionEleve.h"
 #include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationClassePrevPP.h"
+#include "school/requetes/RequetesPrevisionnels.h"
 
 #include "data/tables/coeur/CustomXi.h"
 
@@ -623,4 +624,27 @@ TEST_F(TEssaiClassesPrev, CreationDepuisLesClasses) {
     // Made a second time, nothing new.
     Classes->CreerAPartirDesClasses(crees);
     EXPECT_TRUE(crees.isEmpty());
+}
+
+// A new headcount: the services that had their computed headcount are recomputed, the father
+// services that had the class's old total get the new total, the others are left.
+TEST_F(TEssaiClassesPrev, EffectifDUneLigneMEF) {
+    const uint32_t classe = ClassePrev(u"2A"_s);
+    const uint32_t m1 = MEF(u"M1"_s), m2 = MEF(u"M2"_s);
+    uint32_t l1 = 0, l2 = 0;
+    MEFs->Creer(classe, m1, 20, l1);
+    MEFs->Creer(classe, m2, 10, l2);
+    const uint32_t calcule = ServicePere(classe, 20);
+    Lien(calcule, m1);
+    ASSERT_EQ(Base->RequetesPrevisionnels->EffectifCalculeServicePrevisionnel(calcule), 20u);
+    const uint32_t total = ServicePere(classe, 30);
+    ServicePere(classe, 5); // neither computed nor the total: never named below
+    Previsionnel->Appels.clear();
+
+    MEFs->ModifierEffectif(l1, 25);
+    EXPECT_EQ(Base->XiRelationClassePrevMEF->EffectifClassePrev(classe), 35u);
+    EXPECT_EQ(Previsionnel->Appels,
+              QStringList({u"Effectif %1 %2"_s.arg(calcule).arg(CValeurCalculee),
+                           u"Effectif %1 35"_s.arg(total)}));
+    EXPECT_THROW(MEFs->ModifierEffectif(l1 + 100, 3), EExceptionArticleInexistant);
 }
