@@ -1,5 +1,6 @@
 #include "services/previsionnel/ServiceRelationEleveGroupeCompatibilite.h"
 
+#include "services/previsionnel/TableauTransactionnel.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -9,8 +10,6 @@
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
-
-#include <optional>
 
 void TServiceRelationEleveGroupeCompatibilite::DefinirProxies() {
     TBaseViVur &base = *BaseViVur();
@@ -29,22 +28,6 @@ void TServiceRelationEleveGroupeCompatibilite::DefinirProxies() {
                        base.XiGroupeCompatibiliteEleve);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
-
-namespace {
-
-// The array pattern of the member and pair services: one transaction around the loop under
-// OOT_AnnulerSiErreur only.
-template <class F>
-TPtr<IResultat> SurTableauTransactionnel(TBaseXi &ABase, TypeOptionOperationTableau AOption,
-                                         F AParcourir) {
-    std::optional<TGardeTransaction> transaction;
-    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(ABase);
-    TPtr<IResultat> r = AParcourir();
-    if (transaction) transaction->Valider();
-    return r;
-}
-
-} // namespace
 
 void TServiceRelationEleveGroupeCompatibilite::CreerSurModele(
     TypeRelationEleveGroupeCompatibilite &ARelationEleveGroupeCompatibilite,

@@ -99,10 +99,17 @@
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/placement/ServicePlacementParBatch.h"
+#include "services/previsionnel/ServiceClassePrev.h"
 #include "services/previsionnel/ServiceCoupleCompatibiliteEleve.h"
+#include "services/previsionnel/ServiceEchecRepartitionEleve.h"
 #include "services/previsionnel/ServiceGrade.h"
 #include "services/previsionnel/ServiceGroupeCompatibiliteEleve.h"
+#include "services/previsionnel/ServiceRelationClassePrevMEF.h"
+#include "services/previsionnel/ServiceRelationEleveClassePrev.h"
 #include "services/previsionnel/ServiceRelationEleveGroupeCompatibilite.h"
+#include "services/previsionnel/ServiceRelationIncompatibiliteEleveClassePrev.h"
+#include "services/previsionnel/ServiceRelationSimulationClassePrev.h"
+#include "services/previsionnel/ServiceSimulationRepartitionEleve.h"
 #include "services/professeurs/ServiceRelationPersonnelRessource.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
@@ -238,7 +245,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCivilite"},
         {2, "TServiceClasse", &Fabriquer<TServiceClasse>, {IServiceClasseVerifie::IID}},
         {2, "TServiceClasseHistorique", &Fabriquer<TServiceClasseHistorique>},
-        {2, "TServiceClassePrev"},
+        {2, "TServiceClassePrev", &Fabriquer<TServiceClassePrev>},
         {2, "TServiceCoefficientGeneral", &Fabriquer<TServiceCoefficientGeneral>},
         {2, "TServiceCollecteurTaxeApprentissage"},
         {2, "TServiceCommentaireOrientation"},
@@ -296,7 +303,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceDossier"},
         {2, "TServiceDossierMedical"},
         {2, "TServiceDossierProgression"},
-        {2, "TServiceEchecRepartitionEleve"},
+        {2, "TServiceEchecRepartitionEleve", &Fabriquer<TServiceEchecRepartitionEleve>},
         {2, "TServiceECTSEleve"},
         {2, "TServiceElementDossier"},
         {2, "TServiceElementPilierDeCompetence"},
@@ -505,7 +512,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClasseMEF", &Fabriquer<TServiceRelationClasseMEF>},
         {2, "TServiceRelationClassePilierDeCompetence"},
         {2, "TServiceRelationClassePP", &Fabriquer<TServiceRelationClassePP>},
-        {2, "TServiceRelationClassePrevMEF"},
+        {2, "TServiceRelationClassePrevMEF", &Fabriquer<TServiceRelationClassePrevMEF>},
         {2, "TServiceRelationClasseResponsable", &Fabriquer<TServiceRelationClasseResponsable>},
         {2, "TServiceRelationClasseSessionRencontre",
          &Fabriquer<TServiceRelationClasseSessionRencontre>},
@@ -522,7 +529,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationDossierInfoMedical"},
         {2, "TServiceRelationDossierProgression"},
         {2, "TServiceRelationDossierProgressionElement"},
-        {2, "TServiceRelationEleveClassePrev"},
+        {2, "TServiceRelationEleveClassePrev", &Fabriquer<TServiceRelationEleveClassePrev>},
         {2, "TServiceRelationEleveCompetence"},
         {2, "TServiceRelationEleveElementPilier"},
         {2, "TServiceRelationEleveEngagement"},
@@ -544,7 +551,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationGroupeComposante", &Fabriquer<TServiceRelationGroupeComposante>},
         {2, "TServiceRelationGroupeDivisionGEP", &Fabriquer<TServiceRelationGroupeDivisionGEP>},
         {2, "TServiceRelationGroupeEleveGEP", &Fabriquer<TServiceRelationGroupeEleveGEP>},
-        {2, "TServiceRelationIncompatibiliteEleveClassePrev"},
+        {2, "TServiceRelationIncompatibiliteEleveClassePrev",
+         &Fabriquer<TServiceRelationIncompatibiliteEleveClassePrev>},
         {2, "TServiceRelationInspecteurDiscipline"},
         {2, "TServiceRelationMatiereEleve"},
         {2, "TServiceRelationMatiereEleveGEP"},
@@ -596,7 +604,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationSessionDeStageRessource"},
         {2, "TServiceRelationSessionRencontreProfSalle",
          &Fabriquer<TServiceRelationSessionRencontreProfSalle>},
-        {2, "TServiceRelationSimulationClassePrev"},
+        {2, "TServiceRelationSimulationClassePrev",
+         &Fabriquer<TServiceRelationSimulationClassePrev>},
         {2, "TServiceRelationSpecialiteEtablissement"},
         {2, "TServiceRelationSpecialiteOption"},
         {2, "TServiceRelationStagePeriodeNotation"},
@@ -625,7 +634,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSessionDeStageHistorique"},
         {2, "TServiceSessionRencontre", &Fabriquer<TServiceSessionRencontre>},
         {2, "TServiceSimulation", &Fabriquer<TServiceSimulation>},
-        {2, "TServiceSimulationRepartitionEleve"},
+        {2, "TServiceSimulationRepartitionEleve", &Fabriquer<TServiceSimulationRepartitionEleve>},
         {2, "TServiceSite", &Fabriquer<TServiceSite>},
         {2, "TServiceSituation"},
         {2, "TServiceSousCategorieObjetDossier"},
