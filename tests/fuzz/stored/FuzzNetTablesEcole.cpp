@@ -224,7 +224,7 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     TypeStage stage{};
     stage.NumeroEleve = AEleve;
     TypeNatureFrais nature{};
-    nature.Libelle = QStringLiteral("Transport");
+    nature.Libelle = QStringLiteral("Transport scolaire 😀");
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, b.Base->XiStage->Creer(stage),
                                                b.Base->XiNatureFrais->Creer(nature), 12.5,
                                                b.Base->XiDevise->TousLesNumeros().value(0)});

@@ -29,6 +29,8 @@
 
 #include "core/socle/Exceptions.h"
 
+#include <vector>
+
 namespace {
 
 // A generic resource: a name and a reference to a resource of the other type.
@@ -260,15 +262,22 @@ QList<QByteArray> Graines() {
                                       {"verrouille", "true"}})
         place->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
     racine->appendChild(place);
-    for (const auto &[genre, attributs] :
-         {std::pair{"MemeJournee",
-                    std::initializer_list<std::pair<const char *, const char *>>{
-                        {"cliquematieres", "1,2"}, {"classes", "0,1"}}},
-          {"SuccessionInterdite", {{"classes", "1"}, {"matiere1", "2"}, {"matiere2", "1"}}},
-          {"MaxHJournee", {{"listematieres", "2"}, {"classes", "2"}, {"maxheures", "3"}}}}) {
-        TPtr<IElementXml> c = d->createElement(QString::fromLatin1(genre));
-        for (const auto &[nom, valeur] : attributs)
-            c->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+    // Named arrays: the inner lists of a nested braced list die before the loop runs.
+    struct TAttribut {
+        const char *Nom, *Valeur;
+    };
+    struct TContrainteMatiere {
+        const char *Genre;
+        std::vector<TAttribut> Attributs;
+    };
+    const std::vector<TContrainteMatiere> contraintes{
+        {"MemeJournee", {{"cliquematieres", "1,2"}, {"classes", "0,1"}}},
+        {"SuccessionInterdite", {{"classes", "1"}, {"matiere1", "2"}, {"matiere2", "1"}}},
+        {"MaxHJournee", {{"listematieres", "2"}, {"classes", "2"}, {"maxheures", "3"}}}};
+    for (const TContrainteMatiere &contrainte : contraintes) {
+        TPtr<IElementXml> c = d->createElement(QString::fromLatin1(contrainte.Genre));
+        for (const TAttribut &a : contrainte.Attributs)
+            c->setAttribute(QString::fromLatin1(a.Nom), QString::fromLatin1(a.Valeur));
         racine->appendChild(c);
     }
     return {vide, ressources, d->saveToBytes(QStringLiteral("UTF-8"), false)};
