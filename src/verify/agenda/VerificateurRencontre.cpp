@@ -32,6 +32,15 @@ void TVerificateurRencontre::AjouterVerificateurs() {
         NouvelleVerificationArticle<TVerificateurPlaceDeRencontreSiNonPlace>());
 }
 
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationRencontreMatiere,
+                                  TAV_SUPPR("NumeroRencontre"), TAV_SUPPR("NumeroMatiere"),
+                                  TAV_ZERO("NumeroMatiereUtilisateur"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationRencontreResponsable,
+                                  TAV_SUPPR("NumeroRencontre"), TAV_SUPPR("NumeroResponsable"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationSessionRencontreProfSalle,
+                                  TAV_SUPPR("NumeroProfesseur"), TAV_SUPPR("NumeroSalle"),
+                                  TAV_SUPPR("NumeroSessionRencontre"))
+
 void TVerificateurPlaceDeRencontreSiPlace::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
                                                   TOptionsVerificationArticle &) {
     AErreur = nullptr;

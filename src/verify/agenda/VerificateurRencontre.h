@@ -16,6 +16,12 @@ public:
     void AjouterVerificateurs() override;
 };
 
+// The meetings' subjects and guardians, and the teachers' rooms of a session: they repair
+// their references only.
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationRencontreMatiere)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationRencontreResponsable)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationSessionRencontreProfSalle)
+
 // A placed meeting starts and ends within the day and, inside a live session, within the hour
 // it starts in; else it goes back to be placed, without a place (1440).
 class TVerificateurPlaceDeRencontreSiPlace : public TVerificationArticleVuzCorrectionModification {

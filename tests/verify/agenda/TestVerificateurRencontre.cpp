@@ -4,6 +4,9 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "school/agenda/RelationRencontreMatiere.h"
+#include "school/agenda/RelationRencontreResponsable.h"
+#include "school/agenda/RelationSessionRencontreProfSalle.h"
 #include "school/agenda/Rencontre.h"
 #include "school/agenda/SessionRencontre.h"
 #include "school/professeurs/Professeur.h"
@@ -83,7 +86,13 @@ TEST(VerificateurRencontre, LaPlaceSuitLEtat) {
 
 TEST(VerificateurRencontre, LesCorrecteursTrouventLeursChamps) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
-    EXPECT_EQ(CorrecteursRetenus<TVerificateurRencontre>(*base, base->XiRencontre), 3);
+    const TCasCorrecteurs cas[] = {
+        TAV_CAS_CORRECTEURS(base, Rencontre, 3),
+        TAV_CAS_CORRECTEURS(base, RelationRencontreMatiere, 3),
+        TAV_CAS_CORRECTEURS(base, RelationRencontreResponsable, 2),
+        TAV_CAS_CORRECTEURS(base, RelationSessionRencontreProfSalle, 3),
+    };
+    for (const TCasCorrecteurs &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
 }
 
 } // namespace
