@@ -3,6 +3,9 @@
 #include "school/agenda/Rencontre.h"
 #include "school/agenda/SessionRencontre.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+
+#include "data/verification/CorrecteurArticle.h"
 
 #include "core/socle/ChaineRessource.h"
 
@@ -40,6 +43,13 @@ TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationRencontreResponsable,
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationSessionRencontreProfSalle,
                                   TAV_SUPPR("NumeroProfesseur"), TAV_SUPPR("NumeroSalle"),
                                   TAV_SUPPR("NumeroSessionRencontre"))
+
+void TVerificateurSessionRencontre_Base::AjouterVerificateurs() {
+    DeclarerCorrecteurReference(Creer<TCorrecteurModification>(
+        QStringLiteral("NumeroPeriodeCalendrier"),
+        static_cast<TBaseViVur *>(BaseXi())->XiPeriodeCalendrier->NumeroPeriodePredefinie()));
+}
+TAV_INITIALISER_VERIFICATEUR(TVerificateurSessionRencontre)
 
 void TVerificateurPlaceDeRencontreSiPlace::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
                                                   TOptionsVerificationArticle &) {

@@ -21,6 +21,9 @@ public:
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationRencontreMatiere)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationRencontreResponsable)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationSessionRencontreProfSalle)
+// The meeting sessions: a lost calendar period becomes the predefined one, as it stood when
+// the verifier was declared.
+TAV_VERIFICATEUR_REFERENCES(TVerificateurSessionRencontre)
 
 // A placed meeting starts and ends within the day and, inside a live session, within the hour
 // it starts in; else it goes back to be placed, without a place (1440).

@@ -91,6 +91,7 @@ TEST(VerificateurRencontre, LesCorrecteursTrouventLeursChamps) {
         TAV_CAS_CORRECTEURS(base, RelationRencontreMatiere, 3),
         TAV_CAS_CORRECTEURS(base, RelationRencontreResponsable, 2),
         TAV_CAS_CORRECTEURS(base, RelationSessionRencontreProfSalle, 3),
+        TAV_CAS_CORRECTEURS(base, SessionRencontre, 1),
     };
     for (const TCasCorrecteurs &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
 }
