@@ -61,3 +61,9 @@ TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationMessageDocJointEtablissem
                                   TAV_SUPPR("NumeroDocJointEtablissement"))
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurStatsUtilisateurInternet,
                                   TAV_SUPPR("NumeroUtilisateur"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationActeMedicalPassageInfirmerie,
+                                  TAV_SUPPR("NumeroPassageInfirmerie"),
+                                  TAV_SUPPR("NumeroActeMedical"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationDossierInfoMedical,
+                                  TAV_SUPPR("NumeroDossierMedical"),
+                                  TAV_SUPPR("NumeroInfoMedicale"))

@@ -4,8 +4,8 @@
 
 // The sanctions and observations (a lost author becomes the administration), postponed
 // punishments, disciplinary measures, infirmary symptoms, individual projects, work to do,
-// establishment attachments of messages and internet statistics: they repair their
-// references only.
+// establishment attachments of messages, internet statistics, and the infirmary's medical
+// acts and medical-record details: they repair their references only.
 TAV_VERIFICATEUR_REFERENCES(TVerificateurSanction)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationObservationIndividu)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurReportPunition)
@@ -17,3 +17,5 @@ TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProjetIndividuelEleveInfoMedica
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationTravailAFaireEleve)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationMessageDocJointEtablissement)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurStatsUtilisateurInternet)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationActeMedicalPassageInfirmerie)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationDossierInfoMedical)

@@ -7,9 +7,11 @@
 #include "school/cahierdetextes/RelationTravailAFaireEleve.h"
 #include "school/communication/RelationMessageDocJointEtablissement.h"
 #include "school/communication/StatsUtilisateurInternet.h"
+#include "school/eleves/RelationDossierInfoMedical.h"
 #include "school/professeurs/Professeur.h"
 #include "school/suivi/RelationProjetIndividuelEleveInfoMedicale.h"
 #include "school/viescolaire/NatureSanction.h"
+#include "school/viescolaire/RelationActeMedicalPassageInfirmerie.h"
 #include "school/viescolaire/RelationMesureDisciplinaireObjetDossier.h"
 #include "school/viescolaire/RelationObservationIndividu.h"
 #include "school/viescolaire/RelationProfilAutorisationNaturePunitionSanction.h"
@@ -38,6 +40,8 @@ TEST(VerificateursSanctions, ChaqueCorrecteurTrouveSonChamp) {
         TAV_CAS_CORRECTEURS(b, RelationTravailAFaireEleve, 3),
         TAV_CAS_CORRECTEURS(b, RelationMessageDocJointEtablissement, 2),
         TAV_CAS_CORRECTEURS(b, StatsUtilisateurInternet, 1),
+        TAV_CAS_CORRECTEURS(b, RelationActeMedicalPassageInfirmerie, 2),
+        TAV_CAS_CORRECTEURS(b, RelationDossierInfoMedical, 2),
     };
     for (const TCasCorrecteurs &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
 }
