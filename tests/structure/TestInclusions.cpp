@@ -35,7 +35,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
               (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
                            "viescolaire", "stages", "etablissement", "communication", "familles",
                            "calendrier", "eleves", "notation", "cahierdetextes", "conseils",
-                           "professeurs", "cours", "commandes"}));
+                           "professeurs", "cours", "agenda", "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

@@ -44,3 +44,13 @@ template <class V> QString CorrigerTableEntiere(TBaseXi &ABase, TCustomXi *ATabl
 template <class V> int32_t CorrecteursRetenus(TBaseXi &ABase, TCustomXi *ATable) {
     return Creer<V>(&ABase, ATable, true)->NombreCorrecteurs();
 }
+
+// One verifier's reference correctors as the table keeps them, against those it declares: a
+// misspelt field would be dropped.
+struct TCasCorrecteurs {
+    const char *Nom;
+    int32_t Retenus, Declares;
+};
+// The case of the verifier TVerificateur<NOM> over the table Xi<NOM> of the base B.
+#define TAV_CAS_CORRECTEURS(B, NOM, N)                                                             \
+    TCasCorrecteurs { #NOM, CorrecteursRetenus < TVerificateur##NOM>(*(B), (B)->Xi##NOM), N }

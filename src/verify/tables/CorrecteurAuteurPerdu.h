@@ -1,5 +1,7 @@
 #pragma once
 
+#include "school/types/GenreIndividuAuteur.h"
+
 #include "data/verification/CorrecteurArticle.h"
 
 #include <QString>
@@ -30,3 +32,16 @@ private:
     TChangement FChangement;
     QString FEffectuee, FImpossible;
 };
+
+// The administration, no individual, in place of the lost person of a row of type T, whose
+// kind and number (GenreIndividu, NumeroIndividu) are cleared together.
+template <class T>
+TPtr<ICorrecteurArticle> CorrecteurAuteurAdministratif(const QString &AEffectuee,
+                                                       const QString &AImpossible) {
+    return Creer<TCorrecteurAuteurPerdu>(QStringLiteral("NumeroIndividu"),
+                                         TCorrecteurAuteurPerdu::Sur<T>([](TBaseXi &, T &ARecord) {
+                                             ARecord.GenreIndividu = GIA_Administratif;
+                                             ARecord.NumeroIndividu = 0;
+                                         }),
+                                         AEffectuee, AImpossible);
+}

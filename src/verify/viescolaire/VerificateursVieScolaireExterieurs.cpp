@@ -32,22 +32,6 @@ TAV_RESSOURCE(VerificateursVieScolaireExterieurs, RS_ModificationImpossible,
 TAV_RESSOURCE(VerificateursVieScolaireExterieurs, RS_GenreFamille,
               "GenreFamille incorrect pour la Famille numéro ")
 
-namespace {
-
-// The administration, no individual, in place of a lost author.
-template <class T>
-TPtr<ICorrecteurArticle> AuteurAdministratif(const QString &AEffectuee,
-                                             const QString &AImpossible) {
-    return Creer<TCorrecteurAuteurPerdu>(QStringLiteral("NumeroIndividu"),
-                                         TCorrecteurAuteurPerdu::Sur<T>([](TBaseXi &, T &ARecord) {
-                                             ARecord.GenreIndividu = GIA_Administratif;
-                                             ARecord.NumeroIndividu = 0;
-                                         }),
-                                         AEffectuee, AImpossible);
-}
-
-} // namespace
-
 void TVerificateurIncident_Base::AjouterVerificateurs() {
     DeclarerCorrecteursReferences(*this, {TAV_ZERO("NumeroLieuDossier")});
     // The connected user's staff member, read at the correction.
@@ -67,7 +51,7 @@ TAV_INITIALISER_VERIFICATEUR(TVerificateurIncident)
 
 void TVerificateurObservationIndividuEleve_Base::AjouterVerificateurs() {
     DeclarerCorrecteursReferences(*this, {TAV_SUPPR("NumeroObservation")});
-    DeclarerCorrecteurReference(AuteurAdministratif<TypeObservationIndividuEleve>(
+    DeclarerCorrecteurReference(CorrecteurAuteurAdministratif<TypeObservationIndividuEleve>(
         TexteVerificateur(VerificateursVieScolaireExterieurs_RS_ObservationEffectuee),
         TexteVerificateur(VerificateursVieScolaireExterieurs_RS_ObservationImpossible)));
     DeclarerCorrecteursReferences(*this, {TAV_SUPPR("NumeroEleve"), TAV_ZERO("NumeroPunition")});
@@ -76,7 +60,7 @@ TAV_INITIALISER_VERIFICATEUR(TVerificateurObservationIndividuEleve)
 
 void TVerificateurParcoursEducatif_Base::AjouterVerificateurs() {
     DeclarerCorrecteursReferences(*this, {TAV_SUPPR("NumeroRessource")});
-    DeclarerCorrecteurReference(AuteurAdministratif<TypeParcoursEducatif>(
+    DeclarerCorrecteurReference(CorrecteurAuteurAdministratif<TypeParcoursEducatif>(
         TexteModificationEffectuee(),
         TexteVerificateur(VerificateursVieScolaireExterieurs_RS_ModificationImpossible)));
 }
@@ -86,7 +70,7 @@ void TVerificateurOffreDeStage_Base::AjouterVerificateurs() {
     DeclarerCorrecteursReferences(*this,
                                   {TAV_SUPPR("NumeroEntreprise"), TAV_SUPPR("NumeroTypeDeStage"),
                                    TAV_SUPPR("NumeroSujetDeStage")});
-    DeclarerCorrecteurReference(AuteurAdministratif<TypeOffreDeStage>(
+    DeclarerCorrecteurReference(CorrecteurAuteurAdministratif<TypeOffreDeStage>(
         TexteVerificateur(VerificateursVieScolaireExterieurs_RS_OffreEffectuee),
         TexteVerificateur(VerificateursVieScolaireExterieurs_RS_OffreImpossible)));
 }

@@ -1,7 +1,7 @@
 #include "verify/viescolaire/VerificateursAbsencesRepasInternat.h"
 
 #include "verify/VerificationEssai.h"
-#include "verify/contrats/ServicesAbsencesVerifiees.h"
+#include "verify/viescolaire/FauxServiceSuivi.h"
 
 #include "school/BaseEcoleEssai.h"
 
@@ -19,23 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The follow-up service as the table would take it.
-class TFauxServiceSuivi : public TObjetInterfacable, public IServiceSuiviAbsenceRetard {
-    TAV_INTERFACES(TFauxServiceSuivi, TObjetInterfacable, IServiceSuiviAbsenceRetard)
-public:
-    explicit TFauxServiceSuivi(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
-
-    static TPtr<TFauxServiceSuivi> Installer(TBaseViVur &ABase) {
-        return InstallerServiceEssai<IServiceSuiviAbsenceRetard, TFauxServiceSuivi>(ABase);
-    }
-    void Creer(const TypeSuiviAbsenceRetard &ASuivi, uint32_t &ANumeroCree) override {
-        ANumeroCree = FBase.XiSuiviAbsenceRetard->Creer(ASuivi);
-    }
-
-private:
-    TBaseViVur &FBase;
-};
 
 struct VerificateursAbsencesRepasInternat : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();

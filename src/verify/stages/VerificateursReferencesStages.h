@@ -1,0 +1,34 @@
+#pragma once
+
+#include "verify/tables/PaireVerificateurReferences.h"
+
+#include "data/verification/CorrecteurArticle.h"
+
+// The internships, orientations, national parents, professions and competence sub-items:
+// they repair their references only.
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationStageMaitreDeStage)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationStageProfesseur)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationStagePeriodeNotation)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationSessionDeStageRessource)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurSessionDeStage)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurSessionDeStageHistorique)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationQuestionQuestionnaireStage)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurReponseQuestionnaireStage)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurStructureAccueil)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationOrientationEtablissement)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationOrientationNiveau)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationOptionEtablissement)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationSpecialiteEtablissement)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationSpecialiteOption)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurSpecialite)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfessionSituation)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurResponsableGEP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurSousItem)
+
+// The corrector of an internship's lost teacher: it deletes the relation row as its parent
+// does, under a class of its own.
+class TCorrecteurValeurIndividuProfesseur : public TCorrecteurSuppression {
+    TAV_CLASSE(TCorrecteurValeurIndividuProfesseur, TCorrecteurSuppression)
+public:
+    using TCorrecteurSuppression::TCorrecteurSuppression;
+};

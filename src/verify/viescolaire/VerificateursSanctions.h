@@ -1,0 +1,21 @@
+#pragma once
+
+#include "verify/tables/PaireVerificateurReferences.h"
+
+// The sanctions and observations (a lost author becomes the administration), postponed
+// punishments, disciplinary measures, infirmary symptoms, individual projects, work to do,
+// establishment attachments of messages, internet statistics, and the infirmary's medical
+// acts and medical-record details: they repair their references only.
+TAV_VERIFICATEUR_REFERENCES(TVerificateurSanction)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationObservationIndividu)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurReportPunition)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationMesureDisciplinaireObjetDossier)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfilAutorisationNaturePunitionSanction)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationSanctionSanctionsPrecedentes)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationSymptomeMedicalPassageInfirmerie)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProjetIndividuelEleveInfoMedicale)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationTravailAFaireEleve)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationMessageDocJointEtablissement)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurStatsUtilisateurInternet)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationActeMedicalPassageInfirmerie)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationDossierInfoMedical)
