@@ -209,6 +209,42 @@ TEST_F(ReportsSubstitut, CoursGaev) {
     EXPECT_EQ(Reporter(Professeur, {0, 1}, Lundi(8), Lundi(8) + 3), TypeRefus{CODE_REFUS_OK});
     const auto attendu = QList<std::pair<uint32_t, uint32_t>>{{3 * PlacesParJour() + 1, 1}};
     EXPECT_EQ(Substituts(cours), attendu);
+
+    // Undone, the cancelled course of variable headcount is held again.
+    const uint32_t ressources[] = {Professeur};
+    EXPECT_EQ(
+        Service->AnnulerReportEntreDeuxDates(ressources, G::Professeur, Lundi(6), Lundi(7), false),
+        (TypeRefusMultiple{{CODE_REFUS_OK, {0}}}));
+    EXPECT_TRUE(Assure(cours, 6));
+}
+
+// The manual cancellations of the target day go with the undo unless kept; the course met
+// there was cancelled to make room and comes back with the postponed course's removal anyway.
+TEST_F(ReportsSubstitut, AnnulerReportEtAnnulationsDuJourCible) {
+    const uint32_t j = PlacesParJour();
+    const struct {
+        const char *Cas;
+        bool Conserver;
+        bool AnnuleAssure;
+    } cas[] = {{"rendues", false, true}, {"conservées", true, false}};
+    uint32_t n = 0;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t prof = Prof(QStringLiteral("Prof %1").arg(++n));
+        const uint32_t lundi = CoursDe(prof, 1);
+        const uint32_t rencontre = CoursDe(prof, 3 * j + 1);
+        const uint32_t annule = CoursDe(prof, 3 * j + 4);
+        AnnulerCours(*Base, annule, cacManuelle, Cycles({4}));
+        ASSERT_EQ(Reporter(prof, {0, 1, 2}, Lundi(4), Lundi(4) + 3), TypeRefus{CODE_REFUS_OK});
+        EXPECT_FALSE(Assure(rencontre, 4));
+        const uint32_t ressources[] = {prof};
+        EXPECT_EQ(Service->AnnulerReportEntreDeuxDates(ressources, G::Professeur, Lundi(4),
+                                                       Lundi(4) + 3, c.Conserver),
+                  (TypeRefusMultiple{{CODE_REFUS_OK, {0}}}));
+        EXPECT_TRUE(Assure(lundi, 4));
+        EXPECT_TRUE(Assure(rencontre, 4));
+        EXPECT_EQ(Assure(annule, 4), c.AnnuleAssure);
+    }
 }
 
 // Nothing changes and the answer says so: a postponement whose predefined label is missing,
