@@ -415,6 +415,30 @@ public:
                                TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant,
                                int32_t ADeltaPlace, bool AGarderPotentielsAnnules,
                                TypeForcageSubstitut AForcer, bool ADupliquerCours);
+    // --- postponing a day's courses (ServiceSubstitutDirectReports.cpp) ---
+    // What the resources had at the selected places on ADateAnnulation moves to ADateReport
+    // (shifted by ADeltaReport more), courses partly inside the selection moved whole,
+    // truncated or left by ATypeReport; the courses met there cancelled when asked; the
+    // postponed courses labelled. Courses of variable-headcount groups across weeks need
+    // ATypeReportGAEV: unknown answers {CODE_REFUS_CONDITIONS_SPECIFIQUES} and changes
+    // nothing. An answer without CODE_REFUS_OK means nothing was done (also when a predefined
+    // label is missing); only EErreurDeplacerSolidairementPoseSubstituts is raised.
+    TypeRefus ReporterDesCours(std::span<const uint32_t> ARessources,
+                               TypeGenreRessource AGenreRessource,
+                               std::span<const uint32_t> APlacesSelections,
+                               TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                               TDateTime ADateReport, int32_t ADeltaReport,
+                               bool AAnnulerCoursCibles, TypeForcageSubstitut AForcer,
+                               TypeReportCours ATypeReport, bool ADupliquerCours);
+    // The postponements of the resources' courses from ADateSourceReporte to ADateCibleReport
+    // undone: per code, the positions among the courses of the source date. Nothing to undo:
+    // CODE_REFUS_COURS_INEXISTANT at 0 and no change; never raises, an unexpected failure
+    // answering CODE_REFUS_ANORMAL at 0 with no change.
+    TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
+                                                  TypeGenreRessource AGenreRessource,
+                                                  TDateTime ADateSourceReporte,
+                                                  TDateTime ADateCibleReport,
+                                                  bool AConserverLesAnnulations);
 
 protected:
     void DefinirProxies() override;

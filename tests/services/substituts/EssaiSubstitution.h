@@ -30,6 +30,17 @@ public:
         Appels.append(
             QStringLiteral("propager %1 %2 %3").arg(ACours).arg(AEtiquette).arg(ADomaine.Valeur));
     }
+    // Label, week and courses of each change asked.
+    void ChangerEtiquetteDesCours(std::span<const uint32_t> ACours, uint32_t AEtiquette,
+                                  uint32_t ACycle) override {
+        Changements.append({AEtiquette, ACycle, TCardinalDynArray(ACours.begin(), ACours.end())});
+    }
+    struct TChangement {
+        uint32_t Etiquette;
+        uint32_t Cycle;
+        TCardinalDynArray Cours;
+    };
+    QList<TChangement> Changements;
 };
 
 struct TEssaiSubstitution : TEcoleCalculEssai {

@@ -387,6 +387,17 @@ TEST_F(Substitution, AucuneOperationNonConstruite) {
          [&] { Service->ModifierDureeSeances(seances, 2, r1, r2, OOT_AnnulerSiErreur); }},
         {"PermuterSubstituts",
          [&] { Service->PermuterSubstituts(s, normal, false, false, Cycles({4}), x, y); }},
+        {"ReporterDesCours",
+         [&] {
+             const uint32_t ressources[] = {Professeur}, places[] = {0, 1};
+             Service->ReporterDesCours(ressources, G::Professeur, places, cReporterAussiGAEV, 45194,
+                                       45197, 0, true, cForcerNon, cReporterEntierement, false);
+         }},
+        {"AnnulerReportEntreDeuxDates",
+         [&] {
+             const uint32_t ressources[] = {Professeur};
+             Service->AnnulerReportEntreDeuxDates(ressources, G::Professeur, 45194, 45197, false);
+         }},
     };
     for (const TCas &c : cas) {
         try {
