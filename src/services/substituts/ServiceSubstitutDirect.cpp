@@ -119,8 +119,6 @@ TAV_RESSOURCE(ServiceSubstitutDirect, RS_ArgumentDetruit,
 
 namespace {
 
-using TR = TReponsesSubstitutMinimales;
-
 // The temporary courses' identifiers are those the tables leave out of their counter.
 static_assert(IdentTemporaireMin == 4294867296u);
 

@@ -23,9 +23,7 @@ class TAnalyseurSuperposition;
 // in one transaction when it changes several rows, and holds the making-room lock around
 // what makes room, released on every path. The service keeps no state of its own: the locks
 // and the weeks waiting for an update live in the base's lock counters, which follow its
-// transactions. The operations of the later substitution work keep the stand-in answers
-// (TReponsesSubstitutMinimales): their work when there is nothing to do, a refusal naming
-// them otherwise.
+// transactions.
 class TServiceSubstitutDirect : public TServiceAccesCoursDirect, public IServiceSubstitutDirect {
     TAV_INTERFACES(TServiceSubstitutDirect, TServiceAccesCoursDirect, IServiceSubstitutDirect)
     TAV_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
@@ -207,7 +205,7 @@ public:
     void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                      TypeDomaine ADomaine) override;
 
-    // --- the stand-in answers ---
+    // --- transfers, compaction, cancellation lists and the later operations ---
     void TransfererAmenagementsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
                                      TypeTransfertAmenagements AMode) override;
     void CompacterTousSubstituts(bool ATous) override;
