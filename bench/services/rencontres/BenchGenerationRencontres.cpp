@@ -11,6 +11,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/requetes/RequetesDatesCycles.h"
 
 #include <benchmark/benchmark.h>
 

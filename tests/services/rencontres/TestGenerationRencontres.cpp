@@ -12,6 +12,8 @@
 #include "school/classes/Eleve.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/CoursEssai.h"
 #include "school/requetes/ElevesEssai.h"
 
@@ -336,6 +338,46 @@ TEST_F(TEssaiGenerationRencontres, ActualiserLaSession) {
     EXPECT_FALSE(Base->XiRencontre->Existe(sansCours));
     EXPECT_TRUE(Base->XiRencontre->Existe(avecCours));
     EXPECT_EQ(Base->XiRencontre->RencontresDeSession(vide).size(), 1);
+}
+
+// The preferred subject of a teacher counts only when he teaches it to the pupil; otherwise
+// the subject taught most. A principal teacher's meetings last twice as long when asked.
+TEST_F(TEssaiGenerationRencontres, MatierePreferenceEtProfesseurPrincipal) {
+    Modifier([&](TypeSessionRencontre &S) {
+        S.ChoixMatiereRencontre = GCMR_PreferentielleProf;
+        S.DoublerDureeRencontrePPx = true;
+    });
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, A, Pm});
+    struct Cas {
+        const char *Nom;
+        uint32_t Preferee;
+        uint32_t Attendue;
+    };
+    const Cas cas[] = {
+        {"enseignée", Histoire, Histoire},
+        {"vide", Base->XiMatiere->NumeroMatiereVide(), Francais},
+        {"pas enseignée à l'élève", Maths, Francais},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        for (const uint32_t m : Base->XiRencontre->RencontresDeSession(Session)) {
+            const uint32_t une[] = {m};
+            Direct->Supprimer(une);
+        }
+        TypeProfesseur p = Base->XiProfesseur->GetExistant(Pl);
+        p.NumeroMatierePref = c.Preferee;
+        Base->XiProfesseur->Modifier(Pl, p);
+        Direct->MAJDElevePourSession(Anne, Session, 3);
+        const TCardinalDynArray dePl =
+            Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, Anne, Pl);
+        ASSERT_EQ(dePl.size(), 1);
+        EXPECT_EQ(Vue(dePl[0]).Matieres, std::vector<uint32_t>{c.Attendue});
+        EXPECT_EQ(Base->XiRencontre->DureeDeRencontre(dePl[0]), 5u);
+        const TCardinalDynArray dePm =
+            Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, Anne, Pm);
+        ASSERT_EQ(dePm.size(), 1);
+        EXPECT_EQ(Base->XiRencontre->DureeDeRencontre(dePm[0]), 10u);
+    }
 }
 
 } // namespace
