@@ -2,25 +2,34 @@
 
 #include "services/rencontres/ContratsRelationsRencontre.h"
 #include "services/rencontres/DescriptionRencontres.h"
+#include "services/rencontres/InternesServiceRencontre.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/rencontres/EvaluateurRencontre.h"
 
+#include "school/agenda/DisponibiliteRencontre.h"
+#include "school/agenda/RelationClasseSessionRencontre.h"
 #include "school/agenda/RelationRencontreMatiere.h"
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/agenda/Rencontre.h"
+#include "school/agenda/RequetesRencontres.h"
 #include "school/agenda/SessionRencontre.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/ListesRessources.h"
 #include "school/cours/Matiere.h"
+#include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/Responsable.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesEquipePedagogique.h"
 
 #include "data/base/ServicesBase.h"
 
+#include "core/dates/DateHeure.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
@@ -30,23 +39,10 @@
 #include <set>
 
 TAV_RESSOURCE(ServiceRencontreDirect, RS_DureeNulle, "durée nulle")
-TAV_RESSOURCE(ServiceRencontreDirect, RS_RoutineNonConstruite, "routine non construite : ")
 
 namespace {
 
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
-
-// The generation of a session's meetings and the guardians of meetings build on this service
-// and land apart.
-const char *const NonConstruites[] = {"RemplacerResponsableAVenirDEleve",
-                                      "RemplacerResponsableDeRencontre",
-                                      "MAJDElevePourSession",
-                                      "ActualiserDeClassePourSession",
-                                      "SeparerResponsablesDElevePourSession",
-                                      "ReunirResponsablesDElevePourSession",
-                                      "ActualiserDeSession",
-                                      "SupprimerOuDetacherResponsable",
-                                      "SupprimerOuDetacherResponsableTableau"};
 
 } // namespace
 
@@ -86,17 +82,7 @@ void TServiceRencontreDirect::DefinirProxies() {
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
-QStringList TServiceRencontreDirect::OperationsNonConstruites() {
-    QStringList r;
-    for (const char *o : NonConstruites) r.append(QString::fromLatin1(o));
-    return r;
-}
-
-void TServiceRencontreDirect::NonConstruite(const char *AOperation) {
-    throw EErreurAnormale(
-        ChargerChaineRessourceTraduite(ServiceRencontreDirect_RS_RoutineNonConstruite) +
-        QString::fromLatin1(AOperation));
-}
+QStringList TServiceRencontreDirect::OperationsNonConstruites() { return {}; }
 
 TXiRencontre &TServiceRencontreDirect::Rencontres() const { return *BaseViVur()->XiRencontre; }
 
@@ -591,34 +577,215 @@ TPtr<IResultat> TServiceRencontreDirect::ModifierMatieresUtilisateurTableau(
         ATableauRencontres, AOption);
 }
 
-// ---- Generation and guardians, built apart ----
+// ---- Guardians of meetings ----
 
-void TServiceRencontreDirect::RemplacerResponsableAVenirDEleve(uint32_t, uint32_t, uint32_t) {
-    NonConstruite("RemplacerResponsableAVenirDEleve");
+void TServiceRencontreDirect::RemplacerResponsableDeRencontre(uint32_t ANumeroRencontre,
+                                                              uint32_t ANumeroAncienResponsable,
+                                                              uint32_t ANumeroNouveauResponsable) {
+    TBaseViVur &base = *BaseViVur();
+    const uint32_t ligne = base.XiRelationRencontreResponsable->NumeroRelation(
+        ANumeroRencontre, ANumeroAncienResponsable);
+    if (!ligne) return;
+    // Refused here rather than by the row's write, which comes after the unplacing.
+    base.XiResponsable->VerifierExistence(ANumeroNouveauResponsable);
+    DonnerService<IServiceRelationRencontreResponsable>(base)->ModifierResponsable(
+        ligne, ANumeroNouveauResponsable);
+    if (GetEvaluateurRencontre().PlaceRencontreImpossiblePourResponsable(ANumeroRencontre,
+                                                                         ANumeroNouveauResponsable))
+        DeposerRencontre(ANumeroRencontre);
 }
-void TServiceRencontreDirect::RemplacerResponsableDeRencontre(uint32_t, uint32_t, uint32_t) {
-    NonConstruite("RemplacerResponsableDeRencontre");
+
+void TServiceRencontreDirect::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve,
+                                                               uint32_t ANumeroAncienResponsable,
+                                                               uint32_t ANumeroNouveauResponsable) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiResponsable->VerifierExistence(ANumeroAncienResponsable);
+    base.XiResponsable->VerifierExistence(ANumeroNouveauResponsable);
+    TGardeTransaction transaction(OuvrirTransaction());
+    // A session's day has no time: one held today is no longer to come.
+    const TDateTime maintenant = Maintenant();
+    for (const uint32_t r : Rencontres().RencontresDEleve(ANumeroEleve))
+        if (Rencontres().JourDeRencontre(r) > maintenant)
+            RemplacerResponsableDeRencontre(r, ANumeroAncienResponsable, ANumeroNouveauResponsable);
+    transaction.Valider();
 }
-void TServiceRencontreDirect::MAJDElevePourSession(uint32_t, uint32_t, uint32_t) {
-    NonConstruite("MAJDElevePourSession");
+
+void TServiceRencontreDirect::SupprimerOuDetacherResponsable(uint32_t ANumeroRencontre,
+                                                             uint32_t ANumeroResponsable) {
+    TBaseViVur &base = *BaseViVur();
+    if (ANumeroResponsable) base.XiResponsable->VerifierExistence(ANumeroResponsable);
+    Rencontres().VerifierExistence(ANumeroRencontre);
+    TGardeTransaction transaction(OuvrirTransaction());
+    const TXiRelationRencontreResponsable &liens = *base.XiRelationRencontreResponsable;
+    if (liens.RelationsDeRencontre(ANumeroRencontre).size() == 1) {
+        // His only guardian gone, the meeting has no one to receive: whoever was named.
+        const uint32_t seule[] = {ANumeroRencontre};
+        Supprimer(seule);
+    } else if (const uint32_t ligne = liens.NumeroRelation(ANumeroRencontre, ANumeroResponsable)) {
+        DonnerService<IServiceRelationRencontreResponsable>(base)->Supprimer(ligne);
+    }
+    transaction.Valider();
 }
-void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t, uint32_t) {
-    NonConstruite("ActualiserDeClassePourSession");
+
+TPtr<IResultat> TServiceRencontreDirect::SupprimerOuDetacherResponsableTableau(
+    std::span<const uint32_t> ATableauRencontre, uint32_t ANumeroResponsable,
+    TypeOptionOperationTableau AOption) {
+    return AppliquerSurTableau(
+        [&](std::span<const uint32_t> ATableau) {
+            for (const uint32_t n : ATableau) SupprimerOuDetacherResponsable(n, ANumeroResponsable);
+        },
+        ATableauRencontre, AOption, &Rencontres());
 }
-void TServiceRencontreDirect::SeparerResponsablesDElevePourSession(uint32_t, uint32_t) {
-    NonConstruite("SeparerResponsablesDElevePourSession");
+
+void TServiceRencontreDirect::SeparerResponsablesDElevePourSession(uint32_t ANumeroEleve,
+                                                                   uint32_t ANumeroSession) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiSessionRencontre->VerifierExistence(ANumeroSession);
+    if (!base.RequetesRencontres->EleveARencontreAvecPlusieursResponsables(ANumeroEleve,
+                                                                           ANumeroSession))
+        return;
+    const TCardinalDynArray legaux =
+        base.XiRelationEleveResponsable->ListeResponsablesDEleveParRang(ANumeroEleve, 3);
+    const uint32_t premier = legaux.at(0);
+    const uint32_t second = legaux.at(1);
+    const auto relations = DonnerService<IServiceRelationRencontreResponsable>(base);
+    TGardeTransaction transaction(OuvrirTransaction());
+    // Every meeting of the first gets a copy for the second, also one he did not attend.
+    for (const uint32_t r :
+         base.XiRelationRencontreResponsable->RencontresDeResponsablePourEleveDansSession(
+             premier, ANumeroEleve, ANumeroSession)) {
+        if (const uint32_t ligne = base.XiRelationRencontreResponsable->NumeroRelation(r, second))
+            relations->Supprimer(ligne);
+        uint32_t copie = 0;
+        Dupliquer(r, copie);
+        uint32_t cree = 0;
+        relations->Creer(copie, second, cree);
+    }
+    transaction.Valider();
 }
-void TServiceRencontreDirect::ReunirResponsablesDElevePourSession(uint32_t, uint32_t) {
-    NonConstruite("ReunirResponsablesDElevePourSession");
+
+void TServiceRencontreDirect::ReunirResponsablesDElevePourSession(uint32_t ANumeroEleve,
+                                                                  uint32_t ANumeroSession) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiRelationRencontreResponsable &liens = *base.XiRelationRencontreResponsable;
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiSessionRencontre->VerifierExistence(ANumeroSession);
+    TGardeTransaction transaction(OuvrirTransaction());
+    uint32_t garde = base.XiRelationEleveResponsable->Responsable1DeEleve(ANumeroEleve);
+    uint32_t autre = base.XiRelationEleveResponsable->Responsable2DeEleve(ANumeroEleve);
+    if (garde && autre) {
+        const auto rencontresDe = [&](uint32_t AResponsable) {
+            return liens.RencontresDeResponsablePourEleveDansSession(AResponsable, ANumeroEleve,
+                                                                     ANumeroSession);
+        };
+        if (rencontresDe(garde).isEmpty()) std::swap(garde, autre);
+        for (const uint32_t r : rencontresDe(autre)) SupprimerOuDetacherResponsable(r, autre);
+        const auto relations = DonnerService<IServiceRelationRencontreResponsable>(base);
+        for (const uint32_t r : rencontresDe(garde)) {
+            uint32_t cree = 0;
+            relations->Creer(r, autre, cree);
+            if (GetEvaluateurRencontre().PlaceRencontreImpossiblePourResponsable(r, autre))
+                DeposerRencontre(r);
+        }
+    }
+    transaction.Valider();
 }
-void TServiceRencontreDirect::ActualiserDeSession(uint32_t) {
-    NonConstruite("ActualiserDeSession");
+
+// ---- Refreshing a session's meetings ----
+
+void TServiceRencontreDirect::MAJDElevePourSession(uint32_t ANumeroEleve, uint32_t ANumeroSession,
+                                                   uint32_t AChoixResponsable) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiSessionRencontre->VerifierExistence(ANumeroSession);
+    TGardeTransaction transaction(OuvrirTransaction());
+    TInternesServiceRencontre::CompleterRencontresDeElevePourSession(
+        base, *this, ANumeroSession, ANumeroEleve, AChoixResponsable);
+    transaction.Valider();
 }
-void TServiceRencontreDirect::SupprimerOuDetacherResponsable(uint32_t, uint32_t) {
-    NonConstruite("SupprimerOuDetacherResponsable");
+
+void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t ANumeroClasse,
+                                                            uint32_t ANumeroSession) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiClasse->VerifierExistence(ANumeroClasse);
+    base.XiSessionRencontre->VerifierExistence(ANumeroSession);
+    TGardeTransaction transaction(OuvrirTransaction());
+    if (base.XiRelationClasseSessionRencontre->EstClasseDeSession(ANumeroClasse, ANumeroSession))
+        TInternesServiceRencontre::CompleterRencontresDeClassePourSession(
+            base, *this, ANumeroSession, ANumeroClasse);
+    else
+        SupprimerRencontresDeClasseDeSession(ANumeroClasse, ANumeroSession);
+    transaction.Valider();
 }
-TPtr<IResultat>
-TServiceRencontreDirect::SupprimerOuDetacherResponsableTableau(std::span<const uint32_t>, uint32_t,
-                                                               TypeOptionOperationTableau) {
-    NonConstruite("SupprimerOuDetacherResponsableTableau");
+
+void TServiceRencontreDirect::ActualiserDeSession(uint32_t ANumeroSession) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiSessionRencontre->VerifierExistence(ANumeroSession);
+    TGardeTransaction transaction(OuvrirTransaction());
+    SupprimerRencontresSansCoursDeSession(ANumeroSession);
+    for (const uint32_t l :
+         base.XiRelationClasseSessionRencontre->RelationsDeSession(ANumeroSession))
+        ActualiserDeClassePourSession(
+            base.XiRelationClasseSessionRencontre->GetExistant(l).NumeroClasse, ANumeroSession);
+    transaction.Valider();
+}
+
+void TServiceRencontreDirect::SupprimerRencontresSansCoursDeSession(uint32_t ANumeroSession) {
+    TBaseViVur &base = *BaseViVur();
+    const TypeSessionRencontre &s = base.XiSessionRencontre->GetExistant(ANumeroSession);
+    TypeEnsembleStatut statuts;
+    TypeCausesAnnulationCours causes;
+    TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
+        s.AvecCoursExceptionnels, statuts, causes);
+    const TypeOptionElevesGAEV gaev = s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever;
+    const TypeDomaine domaine = base.RequetesRencontres->DomaineDeSession(ANumeroSession);
+    // Only the pupils with meetings in the session have any to lose: one pass over the
+    // session's meetings, in pupil number order, rather than a query per pupil of the base.
+    std::set<uint32_t> eleves;
+    for (const uint32_t r : Rencontres().RencontresDeSession(ANumeroSession))
+        eleves.insert(Rencontres().GetExistant(r).NumeroEleve);
+    for (const uint32_t e : eleves) {
+        TypeEnsemblesRessources equipe;
+        InitialiserEnsemblesParGenreRessource(equipe);
+        base.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
+            equipe, e, domaine, statuts, causes,
+            {eepConsidererPPx, eepConsidererProfesseursServiceNotation}, nullptr, gaev, 0);
+        const TypeEnsembleCardinal &professeurs = equipe[TypeGenreRessource::Professeur];
+        for (const uint32_t r : Rencontres().RencontresDEleveDansSession(e, ANumeroSession)) {
+            const TypeRencontre *m = Rencontres().Get(r);
+            if (!m || m->CreationManuelle || professeurs.Contains(m->NumeroProfesseur)) continue;
+            const uint32_t une[] = {r};
+            Supprimer(une);
+        }
+    }
+}
+
+void TServiceRencontreDirect::SupprimerRencontresDeClasseDeSession(uint32_t ANumeroClasse,
+                                                                   uint32_t ANumeroSession) {
+    TBaseViVur &base = *BaseViVur();
+    for (const uint32_t e : base.XiRelationRessourceEleve->ElevesDeRessource(
+             ANumeroClasse, TypeGenreRessource::Classe))
+        SupprimerRencontresDEleveDeSession(e, ANumeroSession);
+}
+
+void TServiceRencontreDirect::SupprimerRencontresDEleveDeSession(uint32_t ANumeroEleve,
+                                                                 uint32_t ANumeroSession) {
+    TBaseViVur &base = *BaseViVur();
+    TCardinalDynArray disponibilites;
+    for (const uint32_t g :
+         base.XiRelationEleveResponsable->ListeResponsablesDEleveParRang(ANumeroEleve, 3)) {
+        const uint32_t d =
+            base.XiDisponibiliteRencontre->NumeroDisponibilite(ANumeroSession, GR_Responsable, g);
+        if (d && !base.RequetesRencontres->ResponsableARencontrePourAutreEleve(g, ANumeroEleve,
+                                                                               ANumeroSession))
+            disponibilites.append(d);
+    }
+    if (!disponibilites.isEmpty())
+        DonnerService<IServiceDisponibiliteRencontre>(base)->SupprimerTableau(disponibilites,
+                                                                              OOT_AnnulerSiErreur);
+    const TCardinalDynArray rencontres =
+        Rencontres().RencontresDEleveDansSession(ANumeroEleve, ANumeroSession);
+    if (!rencontres.isEmpty()) SupprimerTableau(rencontres, OOT_AnnulerSiErreur);
 }

@@ -26,8 +26,8 @@ public:
 
     static constexpr uint32_t PlaceNonPlacee = 1440;
 
-    // The operations that raise EErreurAnormale "routine non construite : <name>": the
-    // generation of a session's meetings and the guardians of meetings.
+    // The operations that would raise EErreurAnormale "routine non construite : <name>":
+    // none is left.
     static QStringList OperationsNonConstruites();
 
     // No check, no relation row.
@@ -152,7 +152,13 @@ private:
     TPtr<IResultat> ModifierChaque(const std::function<void(uint32_t)> &AElement,
                                    std::span<const uint32_t> ARencontres,
                                    TypeOptionOperationTableau AOption);
-    [[noreturn]] static void NonConstruite(const char *AOperation);
+    // The pupils with meetings in the session lose those, not made by hand, with a teacher
+    // no longer in their team over the session's period.
+    void SupprimerRencontresSansCoursDeSession(uint32_t ANumeroSession);
+    // Every meeting of the class's pupils in the session, and their legal guardians'
+    // availability rows unless they come for another child.
+    void SupprimerRencontresDeClasseDeSession(uint32_t ANumeroClasse, uint32_t ANumeroSession);
+    void SupprimerRencontresDEleveDeSession(uint32_t ANumeroEleve, uint32_t ANumeroSession);
 
     std::unique_ptr<TEvaluateurRencontre> FEvaluateur;
 };

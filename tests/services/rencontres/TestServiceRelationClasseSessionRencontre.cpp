@@ -9,9 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-// Inviting a class asks the meeting service for its pupils' meetings; what that raises passes
-// and the link made before it stays for the caller to roll back. A missing session raises
-// before any class.
+// Inviting a class asks the meeting service for its pupils' meetings (none for a class
+// without pupils). A missing session raises before any class.
 TEST(ServiceRelationClasseSessionRencontre, LeServiceDesRencontresSuitLInvitation) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     TServicesRencontresEssai services(*base);
@@ -19,7 +18,8 @@ TEST(ServiceRelationClasseSessionRencontre, LeServiceDesRencontresSuitLInvitatio
     const uint32_t session = CreerSessionEssai(*base, {1020, 120, 0, 0});
     const uint32_t classe = base->CreerClasse(u"5B"_s);
     uint32_t lien = 0;
-    EXPECT_THROW(service->CreerEtActualiserRencontres(classe, session, lien), EErreurAnormale);
+    service->CreerEtActualiserRencontres(classe, session, lien);
+    EXPECT_TRUE(base->XiRencontre->RencontresDeSession(session).isEmpty());
     EXPECT_TRUE(base->XiRelationClasseSessionRencontre->EstClasseDeSession(classe, session));
     EXPECT_THROW(service->CreerTableauEtActualiserRencontres(TCardinalDynArray{classe}, 999,
                                                              OOT_ContinuerSiErreur),

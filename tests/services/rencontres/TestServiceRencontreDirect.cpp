@@ -419,37 +419,9 @@ TEST_F(TEssaiRencontreDirect, MatieresMontrees) {
     EXPECT_THROW(Direct.ModifierMatiere(m, 999), EExceptionArticleInexistant);
 }
 
-// The generation and the guardians of meetings are built apart; until then their operations
-// say so.
+// Every operation of the service is built: none answers "routine non construite".
 TEST_F(TEssaiRencontreDirect, OperationsNonConstruites) {
-    EXPECT_EQ(
-        TServiceRencontreDirect::OperationsNonConstruites(),
-        (QStringList{u"RemplacerResponsableAVenirDEleve"_s, u"RemplacerResponsableDeRencontre"_s,
-                     u"MAJDElevePourSession"_s, u"ActualiserDeClassePourSession"_s,
-                     u"SeparerResponsablesDElevePourSession"_s,
-                     u"ReunirResponsablesDElevePourSession"_s, u"ActualiserDeSession"_s,
-                     u"SupprimerOuDetacherResponsable"_s,
-                     u"SupprimerOuDetacherResponsableTableau"_s}));
-    const std::function<void()> appels[] = {
-        [&] { Direct.RemplacerResponsableAVenirDEleve(1, 1, 1); },
-        [&] { Direct.RemplacerResponsableDeRencontre(1, 1, 1); },
-        [&] { Direct.MAJDElevePourSession(1, 1, 1); },
-        [&] { Direct.ActualiserDeClassePourSession(1, 1); },
-        [&] { Direct.SeparerResponsablesDElevePourSession(1, 1); },
-        [&] { Direct.ReunirResponsablesDElevePourSession(1, 1); },
-        [&] { Direct.ActualiserDeSession(1); },
-        [&] { Direct.SupprimerOuDetacherResponsable(1, 1); },
-        [&] { Direct.SupprimerOuDetacherResponsableTableau(TCardinalDynArray{1}, 1, {}); },
-    };
-    const QStringList noms = TServiceRencontreDirect::OperationsNonConstruites();
-    for (qsizetype i = 0; i < noms.size(); ++i) {
-        try {
-            appels[i]();
-            ADD_FAILURE() << noms[i].toStdString();
-        } catch (const EErreurAnormale &e) {
-            EXPECT_EQ(e.Message(), u"routine non construite : "_s + noms[i]);
-        }
-    }
+    EXPECT_TRUE(TServiceRencontreDirect::OperationsNonConstruites().isEmpty());
 }
 
 // A meeting batch replayed on the base through this service: every meeting at its place, or,
