@@ -5,6 +5,7 @@
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/etablissement/Bulletin.h"
+#include "school/lieux/Coordonnees.h"
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/DemiJournee.h"
 
@@ -113,10 +114,20 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
 // declared with the verifiers, their lowest caller:
 // verify/contrats/ServiceRelationPeriodeNotationClasse.h.
 
-// The contact details of the base: the telephone numbers follow a new country code.
+// The contact details of the base: the telephone numbers follow a new country code; a row
+// is created, replaced or deleted whole. FaireSurChangement moves an owner from one row to
+// another: the new row must not be used already (TResultatBaseModificationImpossible), the old
+// one goes with AAvecSuppression.
 #define TAV_METHODES_IServiceCoordonnees(METHODE)                                                  \
     METHODE(TPtr<IResultat>, MettreAJourIndicatifsTelephonique,                                    \
             (CONST, QString, AAncienIndicatif), (CONST, QString, ANouvelIndicatif),                \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, CreerSurModele, (VAR, TypeCoordonnees, ACoordonnees),                            \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroCoordonnees),                       \
+            (VAR, TypeCoordonnees, ACoordonnees))                                                  \
+    METHODE(void, FaireSurChangement, (ENTREE, uint32_t, AAncienNumero),                           \
+            (ENTREE, uint32_t, ANouveauNumero), (ENTREE, bool, AAvecSuppression))                  \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoordonnees))
 TAV_INTERFACE_DECRITE(IServiceCoordonnees, IInterface, "{8C4E1B63-2F7A-4D90-B5E8-A3D60C17F94B}",
                       TAV_METHODES_IServiceCoordonnees)

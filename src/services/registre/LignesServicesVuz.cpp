@@ -120,6 +120,10 @@
 #include "services/rencontres/ServiceRelationSessionRencontreProfSalle.h"
 #include "services/rencontres/ServiceRencontreDirect.h"
 #include "services/rencontres/ServiceSessionRencontre.h"
+#include "services/responsables/ServiceAuthentifiant.h"
+#include "services/responsables/ServiceCoordonnees.h"
+#include "services/responsables/ServiceRelationEleveResponsable.h"
+#include "services/responsables/ServiceResponsable.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceCalculSubstitut.h"
@@ -228,7 +232,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceAppreciationAnnuelle"},
         {2, "TServiceAppreciationBulletinCompetence"},
         {2, "TServiceAppreciationGenerique"},
-        {2, "TServiceAuthentifiant"},
+        {2, "TServiceAuthentifiant", &Fabriquer<TServiceAuthentifiant>},
         {2, "TServiceAutorisationPersonnel"},
         {2, "TServiceAutorisationProfesseur"},
         {2, "TServiceAutorisationSortie"},
@@ -260,7 +264,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceConvocationConseil"},
         {2, "TServiceConvocationDirIzirorar"},
         {2, "TServiceConvocationDirIzirorarEvenement"},
-        {2, "TServiceCoordonnees"},
+        {2, "TServiceCoordonnees", &Fabriquer<TServiceCoordonnees>},
         {2, "TServiceCoordonneesMemoire"},
         {2, "TServiceCopieGroupeUtilisateur"},
         {2, "TServiceCopieUtilisateur"},
@@ -538,7 +542,7 @@ const QList<TLigneServiceVuz> &Lignes() {
          &Fabriquer<TServiceRelationEleveGroupeCompatibilite>},
         {2, "TServiceRelationEleveJeuCoefficient"},
         {2, "TServiceRelationElevePilierDeCompetence"},
-        {2, "TServiceRelationEleveResponsable"},
+        {2, "TServiceRelationEleveResponsable", &Fabriquer<TServiceRelationEleveResponsable>},
         {2, "TServiceRelationEleveService"},
         {2, "TServiceRelationEleveSousItem"},
         {2, "TServiceRelationEntrepriseMetier"},
@@ -615,7 +619,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationTravailAFaireEleve"},
         {2, "TServiceRencontreDirect", &Fabriquer<TServiceRencontreDirect>},
         {2, "TServiceReportPunition"},
-        {2, "TServiceResponsable"},
+        {2, "TServiceResponsable", &Fabriquer<TServiceResponsable>},
         {2, "TServiceResponsableGEP"},
         {2, "TServiceRessourceCoursDirect", &Fabriquer<TServiceRessourceCoursDirect>},
         {2, "TServiceRetard"},

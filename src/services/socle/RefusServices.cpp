@@ -1,5 +1,7 @@
 #include "services/socle/RefusServices.h"
 
+#include "verify/contrats/ServiceResponsable.h"
+
 #include "services/socle/ContexteService.h"
 
 #include "school/base/BaseViVur.h"
@@ -233,4 +235,5 @@ void DeclarerRefusServices() {
     EDateIncoherenteAvecParcours::DeclarerMetaInfoClasse();
     TExceptionCalendrierDifferent::DeclarerMetaInfoClasse();
     EExceptionDroitsInsuffisants::DeclarerMetaInfoClasse();
+    EHomonymeDetecte::DeclarerMetaInfoClasse();
 }

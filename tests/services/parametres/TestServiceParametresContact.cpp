@@ -25,6 +25,12 @@ public:
         Refus();
         return nullptr;
     }
+    // The contact block never touches single rows: a call is a fault.
+    void CreerSurModele(TypeCoordonnees &, uint32_t &) override { Hors(); }
+    void ModifierSurModele(uint32_t, TypeCoordonnees &) override { Hors(); }
+    void FaireSurChangement(uint32_t, uint32_t, bool) override { Hors(); }
+    void Supprimer(uint32_t) override { Hors(); }
+    [[noreturn]] static void Hors() { throw EEtapeRefusee(QStringLiteral("ligne de contact")); }
 
 protected:
     void DefinirProxies() override {

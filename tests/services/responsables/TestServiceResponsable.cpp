@@ -1,0 +1,242 @@
+#include "ServicesResponsablesEssai.h"
+
+#include "school/agenda/RelationRencontreResponsable.h"
+#include "school/conseils/RelationClasseResponsable.h"
+#include "school/familles/RelationEleveResponsable.h"
+#include "school/synchro/InfosConnexion.h"
+
+#include "core/socle/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ServiceResponsable : ::testing::Test {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TServicesResponsablesEssai Services{*Base};
+    IServiceResponsable &S = *Services.Responsables;
+
+    uint32_t Creer(const QString &ANom, const QString &APrenoms, const QString &AAdresse1,
+                   uint32_t ACivilite = 0) {
+        uint32_t n = 0;
+        S.Creer(ANom, APrenoms, AAdresse1, ACivilite, n);
+        return n;
+    }
+    TypeResponsable Ligne(uint32_t A) const { return Base->XiResponsable->GetExistant(A); }
+    TypeAuthentifiant Authentifiant(uint32_t A) const {
+        return Base->XiAuthentifiant->GetExistant(A);
+    }
+    // The rows a failed operation must leave as they were.
+    std::array<qsizetype, 4> Etat() const {
+        return {Base->XiResponsable->TousLesNumeros().size(),
+                Base->XiCoordonnees->TousLesNumeros().size(),
+                Base->XiAuthentifiant->TousLesNumeros().size(),
+                Base->XiRelationClasseResponsable->TousLesNumeros().size()};
+    }
+};
+
+} // namespace
+
+TEST_F(ServiceResponsable, CreerFaitCoordonneesEtAuthentifiantsParDefaut) {
+    const uint32_t r = Creer(u"Li"_s, u"Jean-Marc"_s, QString());
+    const TypeResponsable l = Ligne(r);
+    ASSERT_TRUE(Base->XiCoordonnees->Existe(l.NumeroCoordonnees));
+    EXPECT_EQ(Base->XiCoordonnees->GetExistant(l.NumeroCoordonnees).Adresse1, QString());
+    EXPECT_TRUE(l.EstExtrait);
+
+    const TypeAuthentifiant principal = Authentifiant(l.NumeroAuthentifiant);
+    EXPECT_EQ(principal.GenreAuthentifiant, GAut_Dizudo);
+    EXPECT_EQ(principal.GenreConnexion, GConnex_Resp);
+    EXPECT_EQ(ClairEssai(principal.Login), u"LIJEA"_s);
+    EXPECT_EQ(ClairEssai(principal.MotDePasse).size(), 8);
+
+    const TypeAuthentifiant ent = Authentifiant(l.NumeroAuthentifiantENT);
+    EXPECT_EQ(ent.GenreAuthentifiant, GAut_ENT);
+    EXPECT_EQ(ClairEssai(ent.Login).size(), 16);
+    EXPECT_EQ(ClairEssai(ent.MotDePasse), QString());
+    EXPECT_EQ(l.NumeroAuthentifiantCAS, 0u);
+
+    // A namesake at another address gets the next login.
+    const uint32_t r2 = Creer(u"Li"_s, u"Jean-Marc"_s, u"2 rue Haute"_s);
+    EXPECT_EQ(ClairEssai(Authentifiant(Ligne(r2).NumeroAuthentifiant).Login), u"LIJEA1"_s);
+}
+
+TEST_F(ServiceResponsable, HomonymesRefusesAvantToutEcriture) {
+    Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    struct Cas {
+        const char16_t *Nom, *Prenoms, *Adresse;
+        bool Homonyme;
+    };
+    const Cas cas[] = {
+        {u"Martin", u"Paul", u"1 RUE BASSE", true}, // the address's case does not count
+        {u"Martin", u"Paul", u"1 rue Basse", true},
+        {u"Martin", u"Paul", u"3 rue Basse", false},
+        {u"Martin", u"Pierre", u"1 rue Basse", false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.Adresse).toStdString());
+        const auto avant = Etat();
+        uint32_t n = 0;
+        if (c.Homonyme) {
+            EXPECT_THROW(S.Creer(QString::fromUtf16(c.Nom), QString::fromUtf16(c.Prenoms),
+                                 QString::fromUtf16(c.Adresse), 0, n),
+                         EHomonymeDetecte);
+            EXPECT_EQ(Etat(), avant);
+        } else {
+            FaireEtAnnuler(*Base, [&] {
+                S.Creer(QString::fromUtf16(c.Nom), QString::fromUtf16(c.Prenoms),
+                        QString::fromUtf16(c.Adresse), 0, n);
+            });
+            EXPECT_NE(n, 0u);
+        }
+    }
+}
+
+TEST_F(ServiceResponsable, CreationCompleteHomonymeAnnuleCoordonneesEtAuthentifiants) {
+    Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    const auto avant = Etat();
+    TypeCoordonnees c = Base->XiCoordonnees->Defaut();
+    c.Adresse1 = u"1 Rue basse"_s;
+    TypeAuthentifiant a = Base->XiAuthentifiant->Defaut();
+    a.GenreAuthentifiant = GAut_Dizudo;
+    a.GenreConnexion = GConnex_Resp;
+    a.Login = TypeLoginChiffre::Create(u"pmartin"_s);
+    TypeAuthentifiant e = a;
+    e.GenreAuthentifiant = GAut_ENT;
+    uint32_t n = 0;
+    EXPECT_THROW(S.CreerAvecInfosComplet(u"Martin"_s, u"Paul"_s, 0, QString(), 0, 0, 0,
+                                         TXiResponsable::IdPrvAucun, true, 0, 0, 0, 0, QString(), c,
+                                         a, e, false, n),
+                 EHomonymeDetecte);
+    EXPECT_EQ(Etat(), avant);
+
+    c.Adresse1 = u"5 rue Basse"_s;
+    S.CreerAvecInfosComplet(u"Martin"_s, u"Paul"_s, 0, QString(), 0, 0, 0,
+                            TXiResponsable::IdPrvAucun, true, 0, 0, 0, 0, u"Martin"_s, c, a, e,
+                            false, n);
+    const TypeResponsable l = Ligne(n);
+    EXPECT_EQ(ClairEssai(Authentifiant(l.NumeroAuthentifiant).Login), u"pmartin"_s);
+    EXPECT_EQ(l.NomDeNaissance, u"Martin"_s); // a creation keeps it as given
+    EXPECT_EQ(l.NumeroAuthentifiantCAS, 0u);
+}
+
+TEST_F(ServiceResponsable, ModifierSurModele) {
+    const uint32_t r = Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    const uint32_t autre = Creer(u"Durand"_s, u"Anne"_s, u"2 rue Haute"_s);
+    const TypeResponsable stocke = Ligne(r);
+
+    // Its own name and address do not make it its own homonym; credential numbers naming
+    // nothing keep the stored ones; a birth name equal to the name goes.
+    TypeResponsable m = stocke;
+    m.NumeroAuthentifiant = 0;
+    m.NumeroAuthentifiantENT = 0;
+    m.NomDeNaissance = u"Martin"_s;
+    S.ModifierSurModele(r, m);
+    EXPECT_EQ(Ligne(r).NumeroAuthentifiant, stocke.NumeroAuthentifiant);
+    EXPECT_EQ(Ligne(r).NumeroAuthentifiantENT, stocke.NumeroAuthentifiantENT);
+    EXPECT_EQ(Ligne(r).NomDeNaissance, QString());
+    EXPECT_EQ(m.NumeroAuthentifiant, stocke.NumeroAuthentifiant); // the caller sees it
+
+    m = Ligne(r);
+    m.NomDeNaissance = u"MARTIN"_s;
+    S.ModifierSurModele(r, m);
+    EXPECT_EQ(Ligne(r).NomDeNaissance, u"MARTIN"_s);
+
+    // Another guardian's credential or contact row: refused, nothing changed.
+    const auto avant = Etat();
+    for (const auto slot :
+         {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
+          &TypeResponsable::NumeroCoordonnees}) {
+        m = Ligne(r);
+        m.*slot = Ligne(autre).*slot;
+        EXPECT_THROW(S.ModifierSurModele(r, m), EResultat);
+        EXPECT_EQ(Ligne(r).*slot, stocke.*slot);
+        EXPECT_EQ(Etat(), avant);
+    }
+
+    // A new credential of its own replaces the old one, which goes without a successor.
+    TypeAuthentifiant a = Base->XiAuthentifiant->Defaut();
+    a.GenreAuthentifiant = GAut_Dizudo;
+    a.GenreConnexion = GConnex_Resp;
+    a.Login = TypeLoginChiffre::Create(u"nouveau"_s);
+    uint32_t neuf = 0;
+    Services.Authentifiants->Creer(a, neuf);
+    m = Ligne(r);
+    m.NumeroAuthentifiant = neuf;
+    S.ModifierSurModele(r, m);
+    EXPECT_EQ(Ligne(r).NumeroAuthentifiant, neuf);
+    EXPECT_FALSE(Base->XiAuthentifiant->Existe(stocke.NumeroAuthentifiant));
+    EXPECT_EQ(Etat(), avant);
+}
+
+TEST_F(ServiceResponsable, SupprimerAtteintToutDansLOrdre) {
+    const uint32_t r = Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    const TypeResponsable l = Ligne(r);
+    const uint32_t eleve = Base->CreerEleve(u"Martin"_s);
+    TypeRelationEleveResponsable lien = Base->XiRelationEleveResponsable->Defaut();
+    lien.NumeroEleve = eleve;
+    lien.NumeroResponsable = r;
+    lien.ResponsableLegal = 1;
+    Base->XiRelationEleveResponsable->Creer(lien);
+    TypeRelationClasseResponsable delegue = Base->XiRelationClasseResponsable->Defaut();
+    delegue.NumeroClasse = Base->CreerClasse(u"6A"_s);
+    delegue.NumeroResponsable = r;
+    Base->XiRelationClasseResponsable->Creer(delegue);
+    TypeInfosConnexion infos = Base->XiInfosConnexion->Defaut();
+    infos.GenreIndividu = GIA_Responsable;
+    infos.NumeroIndividu = r;
+    Base->XiInfosConnexion->Creer(infos);
+
+    S.Supprimer(r);
+    EXPECT_EQ(
+        Services.Journal.Etapes,
+        (QStringList{u"élèves"_s, u"classes"_s, u"familles"_s, u"convocations"_s,
+                     u"indisponibilités conseil"_s, u"disponibilités rencontre"_s, u"rencontres"_s,
+                     u"connexion"_s, u"coordonnées"_s, u"authentifiant"_s, u"authentifiant"_s}));
+    EXPECT_FALSE(Base->XiResponsable->Existe(r));
+    EXPECT_TRUE(Base->XiRelationEleveResponsable->RelationsDeResponsable(r).isEmpty());
+    EXPECT_TRUE(Base->XiRelationClasseResponsable->RelationsDuResponsable(r).isEmpty());
+    EXPECT_EQ(Base->XiInfosConnexion->NumeroInfosConnexion(GIA_Responsable, r), 0u);
+    EXPECT_FALSE(Base->XiCoordonnees->Existe(l.NumeroCoordonnees));
+    EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiant));
+    EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiantENT));
+}
+
+TEST_F(ServiceResponsable, SupprimerRefuseEnDerniereEtapeLaisseLaBaseIntacte) {
+    const uint32_t r = Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    TypeRelationClasseResponsable delegue = Base->XiRelationClasseResponsable->Defaut();
+    delegue.NumeroClasse = Base->CreerClasse(u"6A"_s);
+    delegue.NumeroResponsable = r;
+    Base->XiRelationClasseResponsable->Creer(delegue);
+    const TypeResponsable l = Ligne(r);
+    const auto avant = Etat();
+    // The ENT credential, the second one deleted, is the very last step.
+    Services.Journal.Echec = u"authentifiant"_s;
+    Services.Journal.Occurrence = 2;
+    EXPECT_THROW(S.Supprimer(r), Exception);
+    EXPECT_EQ(Etat(), avant);
+    EXPECT_EQ(Ligne(r).NumeroAuthentifiant, l.NumeroAuthentifiant);
+    EXPECT_TRUE(Base->XiCoordonnees->Existe(l.NumeroCoordonnees));
+    EXPECT_EQ(Base->XiRelationClasseResponsable->RelationsDuResponsable(r).size(), 1);
+
+    Services.Journal.Echec.clear();
+    S.SupprimerTableau(std::array{r}, OOT_AnnulerSiErreur);
+    EXPECT_FALSE(Base->XiResponsable->Existe(r));
+}
+
+TEST_F(ServiceResponsable, CredentielSupprimeDuDehorsRemplace) {
+    const uint32_t r = Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    const TypeResponsable l = Ligne(r);
+    Services.Authentifiants->Supprimer(l.NumeroAuthentifiant);
+    const TypeResponsable apres = Ligne(r);
+    ASSERT_TRUE(Base->XiAuthentifiant->Existe(apres.NumeroAuthentifiant));
+    EXPECT_NE(apres.NumeroAuthentifiant, l.NumeroAuthentifiant);
+    // The old row still holds its login while the new one is made.
+    EXPECT_EQ(ClairEssai(Authentifiant(apres.NumeroAuthentifiant).Login), u"MARTIN1"_s);
+    EXPECT_EQ(ClairEssai(Authentifiant(apres.NumeroAuthentifiant).MotDePasse).size(), 8);
+    EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiant));
+}
