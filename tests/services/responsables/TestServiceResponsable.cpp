@@ -1,4 +1,4 @@
-#include "ServicesResponsablesEssai.h"
+#include "services/responsables/ServicesResponsablesEssai.h"
 
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/conseils/RelationClasseResponsable.h"

@@ -1,4 +1,4 @@
-#include "ServicesResponsablesEssai.h"
+#include "services/responsables/ServicesResponsablesEssai.h"
 
 #include "core/socle/Exceptions.h"
 
