@@ -90,7 +90,7 @@
     REEL(79, MEFStat4GEP, "stored/eleves/NetMEFStat4GEP.h", 12, 0) \
     REEL(80, MEFGEP, "stored/eleves/NetMEFGEP.h", 90, 0) \
     REEL(81, Mention, "stored/notation/NetMention.h", 30, 0) \
-    ATTENTE(82, Metier) \
+    REEL(82, Metier, "stored/stages/NetMetier.h", 8, 0) \
     REEL(83, ModaliteAffectation, "stored/personnels/NetModaliteAffectation.h", 16, 0) \
     REEL(84, ModaliteGEP, "stored/cours/NetModaliteGEP.h", 12, 0) \
     REEL(85, Modalite, "stored/cours/NetModalite.h", 20, 0) \
@@ -120,9 +120,9 @@
     ATTENTE(109, PeriodeCalendrier) \
     ATTENTE(110, PeriodeNotation) \
     ATTENTE(111, PersonnelHistorique) \
-    ATTENTE(112, PilierDeCompetence) \
+    REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
     ATTENTE(113, MetaMatiere) \
-    ATTENTE(114, ElementPilierDeCompetence) \
+    REEL(114, ElementPilierDeCompetence, "stored/notation/NetElementPilierDeCompetence.h", 26, 0) \
     ATTENTE(115, Competence) \
     REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \
     REEL(117, ItemLivretScolaire, "stored/enseignements/NetItemLivretScolaire.h", 87, 1) \
@@ -229,7 +229,7 @@
     REEL(218, DocJointEtablissement, "stored/communication/NetDocJointEtablissement.h", 129, 0) \
     REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
     REEL(220, DocumentJoint, "stored/cahierdetextes/NetDocumentJoint.h", 101, 0) \
-    ATTENTE(221, ElementProgramme) \
+    REEL(221, ElementProgramme, "stored/cahierdetextes/NetElementProgramme.h", 22, 0) \
     REEL(222, EvaluationHistorique, "stored/familles/NetEvaluationHistorique.h", 60, 0) \
     REEL(223, ExecutantTravaux, "stored/intendance/NetExecutantTravaux.h", 13, 0) \
     REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \

@@ -60,6 +60,7 @@
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
@@ -94,6 +95,7 @@
 #include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
@@ -108,6 +110,7 @@
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
 #include "school/stages/FraisStage.h"
+#include "school/stages/Metier.h"
 #include "school/stages/NatureFrais.h"
 #include "school/stages/Stage.h"
 #include "school/suivi/Option.h"
@@ -244,7 +247,14 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     voeu.Commentaire = QStringLiteral("Vœu");
     voeu.AvisConseil = AVO_Favorable;
     b.Base->XiOrientationEleve->Creer(voeu);
-    b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    const uint32_t palier =
+        b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    b.Base->XiMetier->Creer(TypeMetier{0, QStringLiteral("Ébéniste 😀")});
+    b.Base->XiPilierDeCompetence->Creer(TypePilierDeCompetence{
+        0, OCPIL_LVE, QStringLiteral("D1.2"), QStringLiteral("Langues 😀"), 2, TGPC_LVE});
+    b.Base->XiElementPilierDeCompetence->Creer(TypeElementPilierDeCompetence{
+        0, GR_Metamatiere, b.Base->XiMetaMatiere->TousLesNumeros().value(0), palier, 3,
+        QStringLiteral("Lire 😀"), QStringLiteral("Lecture"), OCCOM_EDUSCOL});
     b.Base->XiPanierRessourceKiosque->Creer(TypePanierRessourceKiosque{
         0, GIA_Professeur, nonDesigne, QStringLiteral("K"), QString(), QString(), QString(),
         QStringLiteral("Éd."), QString(), QString(), QString(), QString(),
