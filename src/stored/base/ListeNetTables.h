@@ -28,10 +28,10 @@
     REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
     REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
     ATTENTE(19, CategorieCahierDeTexte) \
-    ATTENTE(20, CDI) \
+    REEL(20, CDI, "stored/etablissement/NetCDI.h", 100, 0) \
     ATTENTE(21, Civilite) \
     ATTENTE(22, CollecteurTaxeApprentissage) \
-    ATTENTE(23, CommentaireOrientation) \
+    REEL(23, CommentaireOrientation, "stored/eleves/NetCommentaireOrientation.h", 40, 0) \
     ATTENTE(24, CompagnieAssurance) \
     ATTENTE(25, ContenuDeCours) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
@@ -290,7 +290,7 @@
     REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
     ATTENTE(280, ConvocationDirIzirorar) \
     ATTENTE(281, CoupleCompatibiliteEleve) \
-    ATTENTE(282, CreditAnnuel) \
+    REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     ATTENTE(283, Dispense) \
     ATTENTE(284, Dossier) \
     ATTENTE(285, EchecRepartitionEleve) \

@@ -65,6 +65,7 @@
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
@@ -76,6 +77,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationIManuelRessource.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
+#include "school/etablissement/CDI.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
@@ -249,6 +251,13 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     b.Base->XiOrientationEleve->Creer(voeu);
     const uint32_t palier =
         b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    b.Base->XiCommentaireOrientation->Creer(
+        TypeCommentaireOrientation{0, QStringLiteral("Avis 😀")});
+    TypeCDI cdi{};
+    cdi.Nom = QStringLiteral("Portail 😀");
+    cdi.Identifiant = QStringLiteral("compte");
+    cdi.Options = TypeOptionsCDI{OC_AutoriserRecuperationInfosCompte};
+    b.Base->XiCDI->Creer(cdi);
     b.Base->XiMetier->Creer(TypeMetier{0, QStringLiteral("Ébéniste 😀")});
     b.Base->XiPilierDeCompetence->Creer(TypePilierDeCompetence{
         0, OCPIL_LVE, QStringLiteral("D1.2"), QStringLiteral("Langues 😀"), 2, TGPC_LVE});
