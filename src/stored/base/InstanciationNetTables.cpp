@@ -10,6 +10,7 @@
 #include "stored/agenda/NetRelationRencontreResponsable.h"
 #include "stored/agenda/NetRelationSessionRencontreProfSalle.h"
 #include "stored/agenda/NetRencontre.h"
+#include "stored/cahierdetextes/NetCategorieCahierDeTexte.h"
 #include "stored/cahierdetextes/NetDetachementCDT.h"
 #include "stored/cahierdetextes/NetDocumentJoint.h"
 #include "stored/cahierdetextes/NetElementProgramme.h"

@@ -27,7 +27,7 @@
     ATTENTE(16, AvisOrientation) \
     REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
     REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
-    ATTENTE(19, CategorieCahierDeTexte) \
+    REEL(19, CategorieCahierDeTexte, "stored/cahierdetextes/NetCategorieCahierDeTexte.h", 24, 0) \
     REEL(20, CDI, "stored/etablissement/NetCDI.h", 100, 0) \
     ATTENTE(21, Civilite) \
     ATTENTE(22, CollecteurTaxeApprentissage) \
