@@ -26,6 +26,7 @@
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/agenda/SessionRencontre.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/cahierdetextes/CategorieCahierDeTexte.h"
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/LienDS.h"
 #include "school/calendrier/DateDeJourCycle.h"
@@ -251,6 +252,10 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     b.Base->XiOrientationEleve->Creer(voeu);
     const uint32_t palier =
         b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    TypeCategorieCahierDeTexte categorie;
+    b.Base->XiCategorieCahierDeTexte->ValeursParDefautDe(categorie);
+    categorie.Libelle = QStringLiteral("Sortie 😀");
+    b.Base->XiCategorieCahierDeTexte->Creer(categorie);
     b.Base->XiCommentaireOrientation->Creer(
         TypeCommentaireOrientation{0, QStringLiteral("Avis 😀")});
     TypeCDI cdi{};
