@@ -11,6 +11,7 @@
 #include "stored/agenda/NetRelationSessionRencontreProfSalle.h"
 #include "stored/agenda/NetRencontre.h"
 #include "stored/cahierdetextes/NetCategorieCahierDeTexte.h"
+#include "stored/cahierdetextes/NetContenuDeCours.h"
 #include "stored/cahierdetextes/NetDetachementCDT.h"
 #include "stored/cahierdetextes/NetDocumentJoint.h"
 #include "stored/cahierdetextes/NetElementProgramme.h"

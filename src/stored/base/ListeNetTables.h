@@ -33,7 +33,7 @@
     ATTENTE(22, CollecteurTaxeApprentissage) \
     REEL(23, CommentaireOrientation, "stored/eleves/NetCommentaireOrientation.h", 40, 0) \
     ATTENTE(24, CompagnieAssurance) \
-    ATTENTE(25, ContenuDeCours) \
+    REEL(25, ContenuDeCours, "stored/cahierdetextes/NetContenuDeCours.h", 534, 1) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
     REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
     ATTENTE(28, Contrat) \
