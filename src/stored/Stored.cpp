@@ -1,5 +1,10 @@
 #include "stored/Stored.h"
 
+#include "stored/notation/ElementCompetenceCS.h"
+
 #include "core/socle/CouchesDemarrees.h"
 
-void InitialiserStored() { DeclarerCoucheDemarree(QStringLiteral("stored")); }
+void InitialiserStored() {
+    DeclarerElementCompetenceCS();
+    DeclarerCoucheDemarree(QStringLiteral("stored"));
+}

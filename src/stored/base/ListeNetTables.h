@@ -27,13 +27,13 @@
     ATTENTE(16, AvisOrientation) \
     REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
     REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
-    ATTENTE(19, CategorieCahierDeTexte) \
-    ATTENTE(20, CDI) \
+    REEL(19, CategorieCahierDeTexte, "stored/cahierdetextes/NetCategorieCahierDeTexte.h", 24, 0) \
+    REEL(20, CDI, "stored/etablissement/NetCDI.h", 100, 0) \
     ATTENTE(21, Civilite) \
     ATTENTE(22, CollecteurTaxeApprentissage) \
-    ATTENTE(23, CommentaireOrientation) \
+    REEL(23, CommentaireOrientation, "stored/eleves/NetCommentaireOrientation.h", 40, 0) \
     ATTENTE(24, CompagnieAssurance) \
-    ATTENTE(25, ContenuDeCours) \
+    REEL(25, ContenuDeCours, "stored/cahierdetextes/NetContenuDeCours.h", 534, 1) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
     REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
     ATTENTE(28, Contrat) \
@@ -90,7 +90,7 @@
     REEL(79, MEFStat4GEP, "stored/eleves/NetMEFStat4GEP.h", 12, 0) \
     REEL(80, MEFGEP, "stored/eleves/NetMEFGEP.h", 90, 0) \
     REEL(81, Mention, "stored/notation/NetMention.h", 30, 0) \
-    ATTENTE(82, Metier) \
+    REEL(82, Metier, "stored/stages/NetMetier.h", 8, 0) \
     REEL(83, ModaliteAffectation, "stored/personnels/NetModaliteAffectation.h", 16, 0) \
     REEL(84, ModaliteGEP, "stored/cours/NetModaliteGEP.h", 12, 0) \
     REEL(85, Modalite, "stored/cours/NetModalite.h", 20, 0) \
@@ -120,9 +120,9 @@
     ATTENTE(109, PeriodeCalendrier) \
     ATTENTE(110, PeriodeNotation) \
     ATTENTE(111, PersonnelHistorique) \
-    ATTENTE(112, PilierDeCompetence) \
+    REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
     ATTENTE(113, MetaMatiere) \
-    ATTENTE(114, ElementPilierDeCompetence) \
+    REEL(114, ElementPilierDeCompetence, "stored/notation/NetElementPilierDeCompetence.h", 26, 0) \
     ATTENTE(115, Competence) \
     REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \
     REEL(117, ItemLivretScolaire, "stored/enseignements/NetItemLivretScolaire.h", 87, 1) \
@@ -229,7 +229,7 @@
     REEL(218, DocJointEtablissement, "stored/communication/NetDocJointEtablissement.h", 129, 0) \
     REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
     REEL(220, DocumentJoint, "stored/cahierdetextes/NetDocumentJoint.h", 101, 0) \
-    ATTENTE(221, ElementProgramme) \
+    REEL(221, ElementProgramme, "stored/cahierdetextes/NetElementProgramme.h", 22, 0) \
     REEL(222, EvaluationHistorique, "stored/familles/NetEvaluationHistorique.h", 60, 0) \
     REEL(223, ExecutantTravaux, "stored/intendance/NetExecutantTravaux.h", 13, 0) \
     REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \
@@ -290,7 +290,7 @@
     REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
     ATTENTE(280, ConvocationDirIzirorar) \
     ATTENTE(281, CoupleCompatibiliteEleve) \
-    ATTENTE(282, CreditAnnuel) \
+    REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     ATTENTE(283, Dispense) \
     ATTENTE(284, Dossier) \
     ATTENTE(285, EchecRepartitionEleve) \

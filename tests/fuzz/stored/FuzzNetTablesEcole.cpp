@@ -26,6 +26,7 @@
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/agenda/SessionRencontre.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/cahierdetextes/CategorieCahierDeTexte.h"
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/LienDS.h"
 #include "school/calendrier/DateDeJourCycle.h"
@@ -60,10 +61,12 @@
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
@@ -75,6 +78,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationIManuelRessource.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
+#include "school/etablissement/CDI.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
 #include "school/etablissement/Entete.h"
@@ -94,6 +98,7 @@
 #include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
@@ -108,6 +113,7 @@
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
 #include "school/stages/FraisStage.h"
+#include "school/stages/Metier.h"
 #include "school/stages/NatureFrais.h"
 #include "school/stages/Stage.h"
 #include "school/suivi/Option.h"
@@ -244,7 +250,25 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     voeu.Commentaire = QStringLiteral("Vœu");
     voeu.AvisConseil = AVO_Favorable;
     b.Base->XiOrientationEleve->Creer(voeu);
-    b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    const uint32_t palier =
+        b.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Palier 😀"), 77, OCPA_Utilisateur});
+    TypeCategorieCahierDeTexte categorie;
+    b.Base->XiCategorieCahierDeTexte->ValeursParDefautDe(categorie);
+    categorie.Libelle = QStringLiteral("Sortie 😀");
+    b.Base->XiCategorieCahierDeTexte->Creer(categorie);
+    b.Base->XiCommentaireOrientation->Creer(
+        TypeCommentaireOrientation{0, QStringLiteral("Avis 😀")});
+    TypeCDI cdi{};
+    cdi.Nom = QStringLiteral("Portail 😀");
+    cdi.Identifiant = QStringLiteral("compte");
+    cdi.Options = TypeOptionsCDI{OC_AutoriserRecuperationInfosCompte};
+    b.Base->XiCDI->Creer(cdi);
+    b.Base->XiMetier->Creer(TypeMetier{0, QStringLiteral("Ébéniste 😀")});
+    b.Base->XiPilierDeCompetence->Creer(TypePilierDeCompetence{
+        0, OCPIL_LVE, QStringLiteral("D1.2"), QStringLiteral("Langues 😀"), 2, TGPC_LVE});
+    b.Base->XiElementPilierDeCompetence->Creer(TypeElementPilierDeCompetence{
+        0, GR_Metamatiere, b.Base->XiMetaMatiere->TousLesNumeros().value(0), palier, 3,
+        QStringLiteral("Lire 😀"), QStringLiteral("Lecture"), OCCOM_EDUSCOL});
     b.Base->XiPanierRessourceKiosque->Creer(TypePanierRessourceKiosque{
         0, GIA_Professeur, nonDesigne, QStringLiteral("K"), QString(), QString(), QString(),
         QStringLiteral("Éd."), QString(), QString(), QString(), QString(),

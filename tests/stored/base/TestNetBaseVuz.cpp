@@ -248,8 +248,8 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     EXPECT_EQ(a.Base->XiFichierExterne->RepertoireBase(), Dossier.path());
     TBaseVuzEssai b(false);
     LignesNonStockees(b);
-    // The classes, the class and teacher constraints, the stages, the grants, the grade-report
-    // templates and the headers are stored: those made here come from the file.
+    // The classes, the class and teacher constraints, the pillars and stages, the grants, the
+    // grade-report templates and the headers are stored: those made here come from the file.
     b.Base->XiClasse->Vider();
     b.Base->XiBourse->Vider();
     b.Base->XiMaquetteReleve->Vider();
@@ -259,6 +259,7 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     b.Base->XiContraintesClasse->Vider();
     b.Base->XiContraintesProfesseur->Vider();
     b.Base->XiPalier->Vider();
+    b.Base->XiPilierDeCompetence->Vider();
     EXPECT_EQ(b.Lire(Nom()).toStdString(), "");
     EXPECT_EQ(DifferenceBases(a, b).toStdString(), "");
     for (TXiClientServeur_ *t :

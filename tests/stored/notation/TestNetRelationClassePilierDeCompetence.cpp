@@ -52,8 +52,8 @@ TEST(NetRelationClassePilierDeCompetence, AllerRetour) {
     EXPECT_EQ(VerifierAllerRetour(a,
                                   [](TBasesEcole &c) {
                                       Lignes(c);
-                                      // The classes, the stages, the templates
-                                      // and the headers are stored too.
+                                      // The classes, the pillars, the stages, the
+                                      // templates and the headers are stored too.
                                       c.Base->XiClasse->Vider();
                                       c.Base->XiMaquetteReleve->Vider();
                                       c.Base->XiMaquetteReleve->SetNumeroMaquetteStandard(0);
@@ -61,6 +61,7 @@ TEST(NetRelationClassePilierDeCompetence, AllerRetour) {
                                       c.Base->XiEntete->SetNumeroEnteteParDefaut(0);
                                       c.Base->XiContraintesClasse->Vider();
                                       c.Base->XiPalier->Vider();
+                                      c.Base->XiPilierDeCompetence->Vider();
                                   })
                   .toStdString(),
               "");
