@@ -66,8 +66,9 @@ uint32_t TConteneur::EcrireDansBase(TBaseXi &ABase, uint32_t APere, const QStrin
 bool TConteneur::CompareInfoCont(TConteneur &AAutre) {
     for (auto &c : FConteneur) {
         TConteneur *meme = nullptr;
+        const TConteneur &cherche = *c;
         for (auto &a : AAutre.FConteneur)
-            if (typeid(*a) == typeid(*c)) {
+            if (const TConteneur &candidat = *a; typeid(candidat) == typeid(cherche)) {
                 meme = a.get();
                 break;
             }
@@ -579,8 +580,9 @@ TDynErreurAbs TCorrespondanceBaseXML::ComparerCorrespondance(TCorrespondanceBase
     }
     for (auto &l : FLienRessources)
         for (auto &l2 : AAutre.FLienRessources)
-            if (typeid(*l) == typeid(*l2) && !l->Comparer(*this, *l2))
-                AjouterErreur(QString::fromLatin1(typeid(*l).name()), 0,
+            if (const auto &lien = *l, &autre = *l2;
+                typeid(lien) == typeid(autre) && !l->Comparer(*this, *l2))
+                AjouterErreur(QString::fromLatin1(typeid(lien).name()), 0,
                               TexteCorrespondance(CorrespondanceAbstraite_RS_ErreurInconnue));
     return FErreurs;
 }

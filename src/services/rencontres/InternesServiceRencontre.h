@@ -16,9 +16,9 @@
 #include <vector>
 
 class TBaseViVur;
-class IServiceRencontreDirect;
-class IServiceRelationRencontreMatiere;
-class IServiceRelationRencontreResponsable;
+struct IServiceRencontreDirect;
+struct IServiceRelationRencontreMatiere;
+struct IServiceRelationRencontreResponsable;
 
 // One run of the generation of a session's meetings: for each pupil taken and each teacher
 // of his team over the session's period, the pair's meetings are created, completed or
