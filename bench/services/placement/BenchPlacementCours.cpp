@@ -4,6 +4,8 @@
 // courses in the way moved out, a per-resource 62-week occupation array brought up to date,
 // and everything put back. The parts of the figure: the overlap analysis alone, the row
 // writes with their notices, the cache invalidation and an empty level rolled back.
+#include "services/annulations/ServiceAnnulationCours.h"
+#include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/contrats/FacadeCours.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/ServiceCoursDirect.h"
@@ -16,6 +18,8 @@
 #include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ServiceBase.h"
+#include "services/substituts/ServiceRelationCoursSubstitut.h"
+#include "services/substituts/ServiceSubstitutDirect.h"
 
 #include "services/Services.h"
 
@@ -131,9 +135,10 @@ struct TEcolePlacement {
         ::Creer<TServiceMemoCours>(&Liste, Base.get());
         ::Creer<TServiceRelationCoursEtiquette>(&Liste, Base.get());
         ::Creer<TServiceRessourceCoursDirect>(&Liste, Base.get());
-        ::Creer<TServiceSubstitutDirectMinimal>(&Liste, Base.get());
-        ::Creer<TServiceRelationCoursSubstitutMinimal>(&Liste, Base.get());
-        ::Creer<TServiceAnnulationCoursMinimal>(&Liste, Base.get());
+        ::Creer<TServiceSubstitutDirect>(&Liste, Base.get());
+        ::Creer<TServiceRelationCoursSubstitut>(&Liste, Base.get());
+        ::Creer<TServiceAnnulationCoursDirect>(&Liste, Base.get());
+        ::Creer<TServiceAnnulationCours>(&Liste, Base.get());
         ::Creer<TServiceCahierDeTexteMinimal>(&Liste, Base.get());
         ::Creer<TFacadePlacement>(&Liste, Base.get());
         ::Creer<TServicePlacementCoursDirect>(&Liste, Base.get());

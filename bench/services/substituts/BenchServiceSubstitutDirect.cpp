@@ -10,7 +10,8 @@
 // - on the school without substitutes or cancellations, the removal of a course's
 //   arrangements with every keep-flag off and the cancellation of a course for no week (the
 //   placement engine's calls for a course without absences), with and without the memo
-//   call, beside two lookups in empty multimaps and one call.
+//   call, beside two lookups in empty multimaps and one call; and the same on the school with
+//   the 100 cancellations, for a course that has none.
 // The transaction levels of the triple and of the pair are counted ("niveaux", 0 expected).
 #include "services/annulations/ServiceAnnulationCours.h"
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
@@ -34,6 +35,7 @@
 
 #include "school/BaseGenereeRequetes.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresAnnee.h"
 
 #include "data/base/BaseXi.h"
@@ -195,14 +197,19 @@ void BM_TriplePlacement_Plain(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_TriplePlacement_Plain);
 
+// Argument 2: on the school with 100 substitutes and making-room cancellations, none of them
+// the course's, so that the two tables are searched.
 void BM_AmenagementsPlacement_Service(benchmark::State &AEtat) {
-    TEcoleSubstitution &e = SansAnnulation();
+    TEcoleSubstitution &e = AEtat.range(0) == 2 ? CentAnnulations() : SansAnnulation();
     e.Niveaux = 0;
     const uint32_t cours = e.Generee.Cours.front();
+    if (!e.Base->XiAnnulationCours->AnnulationsDuCours(cours).isEmpty() ||
+        !e.Base->XiRelationCoursSubstitut->RelationsDuCoursNormal(cours).isEmpty())
+        AEtat.SkipWithError("le cours a des aménagements");
     TypeDomaine annule;
     TCardinalDynArray crees;
     for (auto _ : AEtat) {
-        e.Service->SupprimerAmenagementsAuCycle(cours, false, AEtat.range(0) != 0, false, false,
+        e.Service->SupprimerAmenagementsAuCycle(cours, false, AEtat.range(0) == 1, false, false,
                                                 DomainePlein);
         e.Service->AnnulerCours(
             cours, TypeDomaine(), cacAbsence, 0,
@@ -212,7 +219,7 @@ void BM_AmenagementsPlacement_Service(benchmark::State &AEtat) {
     AEtat.counters["niveaux"] = e.Niveaux;
 }
 // Argument 1: the memos kept, so that the memo service's own work is left out.
-BENCHMARK(BM_AmenagementsPlacement_Service)->Arg(0)->Arg(1);
+BENCHMARK(BM_AmenagementsPlacement_Service)->Arg(0)->Arg(1)->Arg(2);
 
 [[gnu::noinline]] void AppelVide(uint32_t ACours) { benchmark::DoNotOptimize(ACours); }
 

@@ -4,7 +4,6 @@
 
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/contrats/ServicesAutourDesCours.h"
-#include "services/cours/ServicesAmenagementsMinimaux.h"
 
 #include "calc/conseils/EssaiParticipantConseil.h"
 #include "calc/contrats/OperationUtilisateur.h"

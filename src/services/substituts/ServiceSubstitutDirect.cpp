@@ -6,7 +6,6 @@
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/BlocageApi.h"
 #include "services/cours/ServiceCoursDirect.h"
-#include "services/cours/ServicesAmenagementsMinimaux.h"
 #include "services/socle/RefusServices.h"
 #include "services/socle/ResultatBase.h"
 #include "services/substituts/DecoupageAutourAbsence.h"
@@ -28,6 +27,7 @@
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/ListeCardinalDomaine.h"
+#include "school/cours/MemoCours.h"
 #include "school/cours/RelationCoursEtiquette.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/AnnulationCours.h"
@@ -539,15 +539,16 @@ void TServiceSubstitutDirect::SupprimerAmenagementsAuCycle(uint32_t ANumeroCours
                                                            bool AConserverSubstituts,
                                                            TypeDomaine ADomaineConcerne) {
     TBaseViVur &b = *BaseViVur();
-    const TypeCours cours = b.XiCours->GetExistant(ANumeroCours);
+    // A missing course is refused here, before anything.
+    const bool pere = b.XiCours->GetExistant(ANumeroCours).Parente == CoursPere;
     // The placement engine's road: most courses have nothing on the weeks, so the level is
-    // opened at the first change only.
+    // opened at the first change only, and a table without rows is not searched.
     std::optional<TGardeTransaction> transaction;
     const auto ouvrir = [&] {
         if (!transaction) transaction.emplace(OuvrirTransaction());
     };
-    if (!AConserverSubstituts) {
-        const TXiRelationCoursSubstitut &liens = *b.XiRelationCoursSubstitut;
+    const TXiRelationCoursSubstitut &liens = *b.XiRelationCoursSubstitut;
+    if (!AConserverSubstituts && liens.NombreArticles() != 0) {
         for (const uint32_t l : liens.RelationsDuCoursNormal(ANumeroCours)) {
             const TypeRelationCoursSubstitut *lien = liens.Get(l);
             if (!lien || (lien->Domaine * ADomaineConcerne).EstVide()) continue;
@@ -562,11 +563,14 @@ void TServiceSubstitutDirect::SupprimerAmenagementsAuCycle(uint32_t ANumeroCours
                 ModifierDomaineSubstitut(s, semaines - ADomaineConcerne);
         }
     }
-    if (!AConserverLesMemos)
+    // The memo service is found only for a course that has memos: finding it costs more than
+    // the rest of this road.
+    if (!AConserverLesMemos && b.XiMemoCours->NombreArticles() != 0 &&
+        !b.XiMemoCours->MemosDeCours(ANumeroCours).isEmpty())
         DonnerService<IServiceMemoCours>(b)->CorrigerDomainesPourCours(ANumeroCours);
-    if (!AConserverLesAnnulations) {
+    if (!AConserverLesAnnulations && b.XiAnnulationCours->NombreArticles() != 0) {
         TCardinalDynArray annulations = b.XiAnnulationCours->AnnulationsDuCours(ANumeroCours);
-        if (cours.Parente == CoursPere)
+        if (pere)
             for (const uint32_t f : b.XiCours->CoursFilsDe(ANumeroCours))
                 annulations.append(b.XiAnnulationCours->AnnulationsDuCours(f));
         bool pourFairePlace = false;
@@ -623,6 +627,7 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ACoursInitial, TypeDomaine A
                                            TCardinalDynArray &ASubstitutsCrees) {
     ADomaineAnnule = TypeDomaine();
     ASubstitutsCrees.clear();
+    if (ADomaine.EstVide()) return;
     TBaseViVur &b = *BaseViVur();
     TypeDomaine d = AOptions.Contient(cForcerCyclesVerrouillees)
                         ? ADomaine
@@ -1511,7 +1516,9 @@ TCardinalDynArray TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t ASourc
     if (!ADirect) service = DonnerService<IServicePrecisionDroit>(b);
     for (const uint32_t p : sources) {
         TypePrecisionDroit r = table.GetExistant(p);
-        r.Ident = 0;
+        // Written straight, a row keeps the identifier it is given: each takes a temporary
+        // one of its own, or the second would meet the first on the identifier and be lost.
+        r.Ident = ADirect ? IdentTemporaireLibre(table) : 0;
         r.Sur.NumeroSur = ACible;
         uint32_t n = 0;
         if (ADirect)

@@ -315,6 +315,13 @@ public:
     // when the link holds other weeks).
     void TransfererSubstitutsCours(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,
                                    TypeTransfertAmenagements AMode);
+    // --- substitutes made exceptional (ServiceSubstitutDirectExceptionnels.cpp) ---
+    // Each substitute of the pairs, over its weeks (only those of the pair when its link holds
+    // more than one week), gives way to an identical course at its place that stands for no
+    // normal course and takes what hung on the substitute over those weeks. No transaction of
+    // its own; a refusal of the pose passes on, the temporary copy released.
+    void TransformerCoursDeSubstitutionEnExceptionnels(
+        const TypeCardinalDomaineDynArray &ACoursEtDomaines);
     // --- subject, weighting, study hall (ServiceSubstitutDirectCaracteristiques.cpp) ---
     // The substitute keeps exactly its weeks of ADomaine, the others moved to a new course.
     void RestreindreSubstitutAuDomaine(uint32_t ASubstitut, TypeDomaine ADomaine);

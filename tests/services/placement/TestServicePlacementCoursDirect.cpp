@@ -1,3 +1,5 @@
+#include "services/annulations/ServiceAnnulationCours.h"
+#include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
@@ -7,6 +9,8 @@
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServicesAmenagementsMinimaux.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
+#include "services/substituts/ServiceRelationCoursSubstitut.h"
+#include "services/substituts/ServiceSubstitutDirect.h"
 #include "services/support/CalendrierHebdomadaireEssai.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
@@ -152,9 +156,10 @@ struct TEssaiPlacement : ::testing::Test {
         ::Creer<TServiceMemoCours>(&Liste, Base.get());
         ::Creer<TServiceRelationCoursEtiquette>(&Liste, Base.get());
         ::Creer<TServiceRessourceCoursDirect>(&Liste, Base.get());
-        ::Creer<TServiceSubstitutDirectMinimal>(&Liste, Base.get());
-        ::Creer<TServiceRelationCoursSubstitutMinimal>(&Liste, Base.get());
-        ::Creer<TServiceAnnulationCoursMinimal>(&Liste, Base.get());
+        ::Creer<TServiceSubstitutDirect>(&Liste, Base.get());
+        ::Creer<TServiceRelationCoursSubstitut>(&Liste, Base.get());
+        ::Creer<TServiceAnnulationCoursDirect>(&Liste, Base.get());
+        ::Creer<TServiceAnnulationCours>(&Liste, Base.get());
         ::Creer<TServiceCahierDeTexteMinimal>(&Liste, Base.get());
         ::Creer<TServicePlacementCoursDirect>(&Liste, Base.get());
         Substituts = ::Creer<TFauxSubstitut>(&Liste, Base.get());

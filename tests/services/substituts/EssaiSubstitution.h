@@ -14,6 +14,8 @@
 
 #include "calc/EcoleCalculEssai.h"
 
+#include "school/base/BaseViVur.h"
+#include "school/cours/RelationCoursEtiquette.h"
 #include "school/parametres/ParametresConfiguration.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -29,6 +31,12 @@ public:
                                             const TypeDomaine &ADomaine) override {
         Appels.append(
             QStringLiteral("propager %1 %2 %3").arg(ACours).arg(AEtiquette).arg(ADomaine.Valeur));
+    }
+    // The course's label for the week, as the label service writes it.
+    void ChangerEtiquetteDuCours(uint32_t ACours, uint32_t AEtiquette, uint32_t ACycle) override {
+        TXiRelationCoursEtiquette &lignes = *BaseViVur()->XiRelationCoursEtiquette;
+        if (const uint32_t l = lignes.NumeroDeCoursEtCycle(ACours, ACycle)) lignes.Supprimer({l});
+        lignes.Creer(TypeRelationCoursEtiquette{0, ACours, AEtiquette, ACycle});
     }
     // Label, week and courses of each change asked.
     void ChangerEtiquetteDesCours(std::span<const uint32_t> ACours, uint32_t AEtiquette,

@@ -7,6 +7,7 @@
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/cours/Cours.h"
+#include "school/cours/MemoCours.h"
 #include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/OrigineCreationMotifAbsenceRessource.h"
 #include "school/enseignements/AbsenceRessource.h"
@@ -283,6 +284,8 @@ TEST_F(AnnulationCours, SupprimerAmenagementsAuCycle) {
         Annuler(fils, Cycles({4}), cacTemporaire);
         Annuler(pere, Cycles({5}), cacHistorique, 0, {cForcerCyclesVerrouillees});
         PourFairePlace(fils, Cycles({4, 6}));
+        // A memo to correct: the memo service is asked only for a course that has one.
+        Base->XiMemoCours->Creer(TypeMemoCours{0, QStringLiteral("m"), pere, Cycles({3})});
         Memos->Appels.clear();
 
         Service->SupprimerAmenagementsAuCycle(pere, c.Annulations, c.Memos, c.PourFairePlace,

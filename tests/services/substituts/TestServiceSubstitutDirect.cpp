@@ -398,6 +398,11 @@ TEST_F(Substitution, AucuneOperationNonConstruite) {
              const uint32_t ressources[] = {Professeur};
              Service->AnnulerReportEntreDeuxDates(ressources, G::Professeur, 45194, 45197, false);
          }},
+        {"TransformerCoursDeSubstitutionEnExceptionnels",
+         [&] {
+             Service->TransformerCoursDeSubstitutionEnExceptionnels(
+                 TypeCardinalDomaineDynArray{TypeCardinalDomaine::Create(s, Cycles({4}))});
+         }},
     };
     for (const TCas &c : cas) {
         try {

@@ -4,13 +4,16 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
+#include "school/cours/RelationCoursEtiquette.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/professeurs/PrecisionDroit.h"
 
 #include <QString>
 
-// The facade's deletion of one course: its relations, links and cancellations go with it.
+// The facade's deletion of one course: its relations, links, cancellations, labels and rights
+// precisions go with it.
 class TFacadeSuppressionEssai : public TFauxFacadeCours {
     TAV_CLASSE(TFacadeSuppressionEssai, TFauxFacadeCours)
 public:
@@ -28,6 +31,9 @@ public:
         liens.append(b.XiRelationCoursSubstitut->RelationsDuCoursNormal(ACours));
         b.XiRelationCoursSubstitut->Supprimer(liens);
         b.XiAnnulationCours->Supprimer(b.XiAnnulationCours->AnnulationsDuCours(ACours));
+        b.XiRelationCoursEtiquette->Supprimer(
+            b.XiRelationCoursEtiquette->DeCoursSurDomaine(ACours, DomainePlein));
+        b.XiPrecisionDroit->SupprimerNumeros(b.XiPrecisionDroit->PrecisionsDuCours(ACours));
         b.XiCours->Supprimer({ACours});
         return {};
     }

@@ -1,0 +1,176 @@
+#include "services/substituts/CorrectionCoursEssai.h"
+#include "services/support/InstantaneBase.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/cours/Cours.h"
+#include "school/cours/EtiquetteCours.h"
+#include "school/cours/ListeCardinalDomaine.h"
+#include "school/cours/RelationCoursEtiquette.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
+#include "school/professeurs/PrecisionDroit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Exceptionnels : TEssaiSubstitutionCorrigee {
+    uint32_t Etiquette = 0;
+    uint32_t Delegue = 0;
+    void SetUp() override {
+        TEssaiSubstitutionCorrigee::SetUp();
+        Delegue = Prof(QStringLiteral("Delegue"));
+        TypeEtiquetteCours e{};
+        e.OrigineCreation = OCEC_Utilisateur;
+        e.Raison = QStringLiteral("Sortie");
+        Etiquette = Base->XiEtiquetteCours->Creer(e);
+    }
+    // A substitute of the teacher's normal course at APlace over its weeks, labelled on each
+    // of them and with rights given to the teacher and another, linked to the normal course
+    // over ALien.
+    uint32_t Substitut(uint32_t ANormal, uint32_t APlace, TypeDomaine ASemaines, TypeDomaine ALien,
+                       uint32_t AProfesseur) {
+        const uint32_t s = Placer(EnseignementRemplacement, APlace, ASemaines, AProfesseur);
+        SubstituerCours(*Base, ANormal, s, ALien);
+        for (uint32_t c = 1; c <= 62; ++c)
+            if (ASemaines.Contient(c))
+                Base->XiRelationCoursEtiquette->Creer(
+                    TypeRelationCoursEtiquette{0, s, Etiquette, c});
+        // Two rights, so that each copy must take an identifier of its own.
+        for (const uint32_t pour : {AProfesseur, Delegue}) {
+            uint32_t cree = 0;
+            Droits->Creer(GPD_SuppressionCours, TypePrecisionDroitPour{GPDP_Professeur, pour},
+                          TypePrecisionDroitSur{GPDS_Cours, s}, cree);
+        }
+        return s;
+    }
+    TypeDomaine Etiquetees(uint32_t ACours) const {
+        TypeDomaine d;
+        for (uint32_t c = 1; c <= 62; ++c)
+            if (Base->XiRelationCoursEtiquette->EtiquetteDeCoursEtCycle(ACours, c) == Etiquette)
+                d.AjouterCycle(c);
+        return d;
+    }
+    TypeDomaine DomaineDe(uint32_t ACours) const {
+        const TypeCours *c = Base->XiCours->Get(ACours);
+        return c ? c->DomaineCours : TypeDomaine();
+    }
+    int TemporairesRestants() const {
+        int n = 0;
+        for (const uint32_t c : Base->XiCours->TousLesNumeros())
+            if (EstCoursTemporaire(*Base, c)) ++n;
+        return n;
+    }
+    void Transformer(uint32_t ACours, TypeDomaine ADomaine) {
+        Service->TransformerCoursDeSubstitutionEnExceptionnels(
+            TypeCardinalDomaineDynArray{TypeCardinalDomaine::Create(ACours, ADomaine)});
+    }
+};
+
+// The copy stands where the substitute stood, so making room for it takes all the
+// substitute's weeks and deletes it. What hung on it must reach the copy first, and the
+// normal course, re-cancelled when its substitute goes, must see the copy in its way: it
+// stays away instead of coming back under the copy.
+TEST_F(Exceptionnels, SubstitutSupprimeParLaPlaceFaite) {
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const TypeDomaine semaines = Cycles({4, 5});
+    const uint32_t s = Substitut(normal, 0, semaines, semaines, Professeur);
+    const auto avant = CoursReels();
+
+    Transformer(s, semaines);
+    EXPECT_FALSE(Base->XiCours->Existe(s));
+    const uint32_t r = Nouveau(avant);
+    ASSERT_NE(r, 0u);
+    EXPECT_EQ(Lire(r).StatutCours, EnseignementRemplacement);
+    EXPECT_EQ(Lire(r).DomaineCours, semaines);
+    EXPECT_EQ(Base->XiCours->GetPlace(r), 0u);
+    EXPECT_EQ(Ressources(r, G::Professeur), TCardinalDynArray{Professeur});
+    EXPECT_FALSE(Base->XiRelationCoursSubstitut->EstSubstitutDUnCours(r));
+    EXPECT_EQ(Etiquetees(r), semaines);
+    EXPECT_EQ(Base->XiPrecisionDroit->PrecisionsDuCours(r).size(), 2);
+    EXPECT_EQ(AnnuleePour(normal), semaines);
+    EXPECT_EQ(TemporairesRestants(), 0);
+    EXPECT_EQ(Compteur().Compteur(), 0);
+}
+
+// The weeks made exceptional: those of the pair when the link holds several weeks, all the
+// substitute's when it holds one. The substitute keeps the rest, its link and labels with it.
+TEST_F(Exceptionnels, SemainesRendues) {
+    const struct {
+        const char *Cas;
+        TypeDomaine Substitut, Lien, Demande, Copie;
+    } cas[] = {
+        {"entier", Cycles({4, 5}), Cycles({4, 5}), Cycles({4, 5}), Cycles({4, 5})},
+        {"une semaine demandée", Cycles({4, 5, 6}), Cycles({4, 5, 6}), Cycles({5}), Cycles({5})},
+        {"lien d'une semaine", Cycles({4}), Cycles({4}), Cycles({9}), Cycles({4})},
+    };
+    uint32_t numero = 0;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t professeur = Prof(QStringLiteral("P%1").arg(++numero));
+        const uint32_t normal = Placer(EnseignementNormal, 0, Toutes, professeur);
+        const uint32_t s = Substitut(normal, 1, c.Substitut, c.Lien, professeur);
+        const auto avant = CoursReels();
+
+        Transformer(s, c.Demande);
+        const uint32_t r = Nouveau(avant);
+        ASSERT_NE(r, 0u);
+        EXPECT_EQ(DomaineDe(r), c.Copie);
+        EXPECT_EQ(Base->XiCours->GetPlace(r), 1u);
+        EXPECT_FALSE(Base->XiRelationCoursSubstitut->EstSubstitutDUnCours(r));
+        EXPECT_EQ(Etiquetees(r), c.Copie);
+        const TypeDomaine reste = c.Substitut - c.Copie;
+        EXPECT_EQ(DomaineDe(s), reste);
+        if (!reste.EstVide()) {
+            EXPECT_EQ(Base->XiRelationCoursSubstitut->DomaineDeSubstitution(normal, s), reste);
+            EXPECT_EQ(Etiquetees(s), reste);
+        }
+        EXPECT_EQ(TemporairesRestants(), 0);
+    }
+}
+
+// Nothing to make exceptional: a course no link names as substitute (a normal course, a
+// substitute of no normal course), or weeks the substitute does not have.
+TEST_F(Exceptionnels, RienATransformer) {
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t seul = Placer(EnseignementRemplacement, 2, Cycles({4}));
+    const uint32_t s = Substitut(normal, 1, Cycles({4, 5}), Cycles({4, 5}), Professeur);
+    const struct {
+        const char *Cas;
+        uint32_t Cours;
+        TypeDomaine Demande;
+    } cas[] = {
+        {"cours normal", normal, Cycles({4})},
+        {"substitut sans lien", seul, Cycles({4})},
+        {"hors de ses semaines", s, Cycles({9})},
+    };
+    for (const auto &c : cas) {
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        Transformer(c.Cours, c.Demande);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString())
+            << c.Cas;
+    }
+}
+
+// A copy that cannot be posed (the substitute is not on the grid): the refusal passes on,
+// the substitute is back as it was, with what hangs on it, and no temporary course is left.
+TEST_F(Exceptionnels, PoseRefusee) {
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t s = Substitut(normal, 1, Cycles({4, 5}), Cycles({4, 5}), Professeur);
+    Modifier(s, [&](TypeCours &c) {
+        c.Place = PlacesParCycle();
+        c.Etat = EnEchec;
+    });
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    try {
+        Transformer(s, Cycles({4, 5}));
+        ADD_FAILURE() << "pose acceptée";
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Placement substitut sur place invalide"));
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    EXPECT_EQ(Compteur().Compteur(), 0);
+}
+
+} // namespace
