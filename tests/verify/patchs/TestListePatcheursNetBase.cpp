@@ -4,6 +4,7 @@
 #include "school/BaseEcoleEssai.h"
 
 #include "data/net/ExceptionsNetBase.h"
+#include "data/net/NetBase.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/options/OptionsCommunProduits.h"
@@ -300,6 +301,27 @@ TEST(ListePatcheursNetBaseDizudo, RefuseUneBaseQuiNEstPasEcole) {
     EXPECT_THROW(Creer<TListePatcheursNetBaseDizudo>(nullptr, TypeVersion{2017}, PKV_DIZUDO, FRANCE,
                                                      TypeVersion{2017}, FRANCE),
                  EInvalidCast);
+}
+
+// The list of a school base read from a file takes the file's version, product and country
+// and the program's format version; a stored base without a school base has none.
+TEST(ListePatcheursNetBaseDizudo, FabriqueDUneBaseLue) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    const TPtr<TNetBase> net = Creer<TNetBase>();
+    EXPECT_FALSE(CreerListePatcheursVuz(net.get()));
+    net->AffecterBaseXi(base.get());
+    net->SetVersionOrigine(TypeVersion{22, 0, 4});
+    net->SetProduit(PKV_DIZUDO);
+    net->SetPaysFichier(ITALIE);
+    TPtr<IListePatcheursNetBase> interface;
+    ASSERT_TRUE(Supports(CreerListePatcheursVuz(net.get()), interface));
+    auto *liste = dynamic_cast<TListePatcheursNetBaseDizudo *>(interface.get());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->Produit(), PKV_TAV);
+    EXPECT_EQ(liste->VersionBase(), (TypeVersion{22, 0, 4}));
+    EXPECT_EQ(liste->PaysDistribution(), ITALIE);
+    EXPECT_EQ(liste->Patcheurs()[0].VersionMax, net->VersionBaseCourante());
+    net->AffecterBaseXi(nullptr);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TBaseXi *BaseXiDe(TBaseEcoleEssai &ABase);
 
 // The verifier TVerificateur<NOM>, initialised, over the base's table TXi<NOM>.
 #define TAV_DECLARATION(NOM)                                                                       \
-    #NOM, [](TBaseEcoleEssai &ABase) {                                                             \
+#NOM, [](TBaseEcoleEssai &ABase) {                                                             \
         return TPtr<TVerificateurTable>(                                                           \
             Creer<TVerificateur##NOM>(BaseXiDe(ABase),                                             \
                                       TableNommee(ABase, QStringLiteral("TXi" #NOM)), true)        \
