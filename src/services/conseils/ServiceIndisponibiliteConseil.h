@@ -1,5 +1,7 @@
 #pragma once
 
+#include "verify/contrats/ServicesIndisponibilitesConseil.h"
+
 #include "services/conseils/IntervallesIndisponibilite.h"
 #include "services/socle/ServiceDizudo.h"
 
@@ -12,35 +14,6 @@
 
 #include <cstdint>
 #include <span>
-
-// The places of its session's grid where a council cannot be placed, as intervals kept
-// merged per council. Creer, CreerSurModele and ModifierPlaces write what they are given;
-// the array forms of adding and removing take each run of consecutive places.
-#define TAV_METHODES_IServiceIndisponibiliteConseil(METHODE)                                       \
-    METHODE(void, CreerSurModele, (VAR, TypeIndisponibiliteConseil, AIndisponibiliteConseil),      \
-            (SORTIE, uint32_t, ANumeroCree))                                                       \
-    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroConseil), (ENTREE, uint32_t, APlaceDebut),      \
-            (ENTREE, uint32_t, APlaceFin), (SORTIE, uint32_t, ANumeroCree))                        \
-    METHODE(void, ModifierPlaces, (ENTREE, uint32_t, ANumeroIndisponibiliteConseil),               \
-            (ENTREE, uint32_t, APlaceDebut), (ENTREE, uint32_t, APlaceFin))                        \
-    METHODE(TPtr<IResultat>, ModifierPlacesTableau,                                                \
-            (OUVERT, uint32_t, ATableauIndisponibilitesConseil), (ENTREE, uint32_t, APlaceDebut),  \
-            (ENTREE, uint32_t, APlaceFin), (ENTREE, TypeOptionOperationTableau, AOption))          \
-    METHODE(void, EnleverAuConseil, (ENTREE, uint32_t, ANumeroConseilDeClasse),                    \
-            (ENTREE, uint32_t, AEffaceDebut), (ENTREE, uint32_t, AEffaceFin))                      \
-    METHODE(TPtr<IResultat>, EnleverAuConseilTableau, (OUVERT, uint32_t, ATableauConseilDeClasse), \
-            (OUVERT, uint32_t, ATableauPlaces), (ENTREE, TypeOptionOperationTableau, AOption))     \
-    METHODE(void, AjouterAuConseil, (ENTREE, uint32_t, ANumeroConseilDeClasse),                    \
-            (ENTREE, uint32_t, AAjoutDebut), (ENTREE, uint32_t, AAjoutFin))                        \
-    METHODE(TPtr<IResultat>, AjouterAuConseilTableau, (OUVERT, uint32_t, ATableauConseilDeClasse), \
-            (OUVERT, uint32_t, ATableauPlaces), (ENTREE, TypeOptionOperationTableau, AOption))     \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroIndisponibiliteConseil))                    \
-    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
-            (OUVERT, uint32_t, ATableauIndisponibilitesConseil),                                   \
-            (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceIndisponibiliteConseil, IInterface,
-                      "{4C783FA4-14B4-4411-B9B8-477ADBB88E74}",
-                      TAV_METHODES_IServiceIndisponibiliteConseil)
 
 class TServiceIndisponibiliteConseil : public TServiceDizudo,
                                        public IServiceIndisponibiliteConseil {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "verify/contrats/ServicesIndisponibilitesConseil.h"
+
 #include "services/conseils/IntervallesIndisponibilite.h"
 #include "services/socle/ResultatOperationTableau.h"
 #include "services/socle/ServiceDizudo.h"
@@ -14,49 +16,6 @@
 
 #include <cstdint>
 #include <span>
-
-// The places of a council session's grid where a participant (teacher, pupil, guardian,
-// staff) cannot be convened, as intervals kept merged per session and participant. The array
-// forms of adding and removing run in one transaction under OOT_AnnulerSiErreur and report a
-// failed participant by one of its rows in the session (0 when it has none).
-#define TAV_METHODES_IServiceIndisponibiliteParticipantConseil(METHODE)                            \
-    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroSession), (ENTREE, uint32_t, APlaceDebut),      \
-            (ENTREE, uint32_t, APlaceFin), (ENTREE, TypeParticipantConseil, AGenreParticipant),    \
-            (ENTREE, uint32_t, ANumeroParticipant), (SORTIE, uint32_t, ANumeroCree))               \
-    METHODE(void, ModifierPlaces, (ENTREE, uint32_t, ANumeroIndisponibiliteParticipantConseil),    \
-            (ENTREE, uint32_t, APlaceDebut), (ENTREE, uint32_t, APlaceFin))                        \
-    METHODE(void, DecalerSurModification,                                                          \
-            (ENTREE, uint32_t, ANumeroIndisponibiliteParticipantConseil),                          \
-            (ENTREE, int32_t, AOffSetDateDebut), (ENTREE, int32_t, ADureeParJourSession))          \
-    METHODE(TPtr<IResultat>, DecalerTableauSurModification,                                        \
-            (OUVERT, uint32_t, ATableauIndisposParticipant), (ENTREE, int32_t, AOffSetDateDebut),  \
-            (ENTREE, int32_t, ADureeParJourSession),                                               \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(void, EnleverAuParticipantConseil, (ENTREE, uint32_t, ANumeroSession),                 \
-            (ENTREE, TypeParticipantConseil, AGenreParticipant),                                   \
-            (ENTREE, uint32_t, ANumeroParticipant), (ENTREE, uint32_t, AEffaceDebut),              \
-            (ENTREE, uint32_t, AEffaceFin))                                                        \
-    METHODE(TPtr<IResultat>, EnleverAuParticipantConseilTableau,                                   \
-            (ENTREE, uint32_t, ANumeroSession),                                                    \
-            (ENTREE, TypeParticipantConseil, AGenreParticipant),                                   \
-            (OUVERT, uint32_t, ATableauParticipant), (OUVERT, uint32_t, ATableauPlaces),           \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(void, AjouterAuParticipantConseil, (ENTREE, uint32_t, ANumeroSession),                 \
-            (ENTREE, TypeParticipantConseil, AGenreParticipant),                                   \
-            (ENTREE, uint32_t, ANumeroParticipant), (ENTREE, uint32_t, AAjoutDebut),               \
-            (ENTREE, uint32_t, AAjoutFin))                                                         \
-    METHODE(TPtr<IResultat>, AjouterAuParticipantConseilTableau,                                   \
-            (ENTREE, uint32_t, ANumeroSession),                                                    \
-            (ENTREE, TypeParticipantConseil, AGenreParticipant),                                   \
-            (OUVERT, uint32_t, ATableauParticipant), (OUVERT, uint32_t, ATableauPlaces),           \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroIndisponibiliteParticipantConseil))         \
-    METHODE(TPtr<IResultat>, SupprimerTableau,                                                     \
-            (OUVERT, uint32_t, ATableauIndisponibilitesParticipantConseil),                        \
-            (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceIndisponibiliteParticipantConseil, IInterface,
-                      "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}",
-                      TAV_METHODES_IServiceIndisponibiliteParticipantConseil)
 
 class TServiceIndisponibiliteParticipantConseil : public TServiceDizudo,
                                                   public IServiceIndisponibiliteParticipantConseil {

@@ -159,6 +159,8 @@ bool TVerificateurDoublonIndisponibiliteConseil::Fusionner(uint32_t ANumero,
             *BaseViVur(), QStringLiteral("IServiceIndisponibiliteConseil"), AErreur);
     if (!service) return false;
     service->ModifierPlaces(ANumero, AEtendue.Debut, AEtendue.Fin);
-    service->SupprimerTableau(AFusionnees, OOT_ContinuerSiErreur);
+    service->SupprimerTableau(
+        std::span<const uint32_t>(AFusionnees.constData(), size_t(AFusionnees.size())),
+        OOT_ContinuerSiErreur);
     return true;
 }

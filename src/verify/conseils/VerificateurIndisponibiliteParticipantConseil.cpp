@@ -122,6 +122,8 @@ bool TVerificateurDoublonIndisponibiliteParticipantConseil::Fusionner(
             *BaseViVur(), QStringLiteral("IServiceIndisponibiliteParticipantConseil"), AErreur);
     if (!service) return false;
     service->ModifierPlaces(ANumero, AEtendue.Debut, AEtendue.Fin);
-    service->SupprimerTableau(AFusionnees, OOT_ContinuerSiErreur);
+    service->SupprimerTableau(
+        std::span<const uint32_t>(AFusionnees.constData(), size_t(AFusionnees.size())),
+        OOT_ContinuerSiErreur);
     return true;
 }

@@ -47,19 +47,75 @@ public:
             FBase.XiIndisponibiliteParticipantConseil->Modifier(ANumero, r);
         }
     }
-    void SupprimerTableau(const TCardinalDynArray &ANumeros,
-                          TypeOptionOperationTableau AOption) override {
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                     TypeOptionOperationTableau AOption) override {
         Appels.append(u"SupprimerTableau %1 %2"_s.arg(ANumeros.size()).arg(int(AOption)));
+        TCardinalDynArray numeros;
+        RemplirTableauCardinal(numeros, ANumeros);
         if (FParticipants)
-            FBase.XiIndisponibiliteParticipantConseil->SupprimerNumeros(ANumeros);
+            FBase.XiIndisponibiliteParticipantConseil->SupprimerNumeros(numeros);
         else
-            FBase.XiIndisponibiliteConseil->SupprimerNumeros(ANumeros);
+            FBase.XiIndisponibiliteConseil->SupprimerNumeros(numeros);
+        return nullptr;
     }
+
+    // The checks call nothing else.
+    void CreerSurModele(TypeIndisponibiliteConseil &, uint32_t &) override { Inattendu(); }
+    void Creer(uint32_t, uint32_t, uint32_t, uint32_t &) override { Inattendu(); }
+    void Creer(uint32_t, uint32_t, uint32_t, TypeParticipantConseil, uint32_t,
+               uint32_t &) override {
+        Inattendu();
+    }
+    TPtr<IResultat> ModifierPlacesTableau(std::span<const uint32_t>, uint32_t, uint32_t,
+                                          TypeOptionOperationTableau) override {
+        return Inattendu();
+    }
+    void EnleverAuConseil(uint32_t, uint32_t, uint32_t) override { Inattendu(); }
+    TPtr<IResultat> EnleverAuConseilTableau(std::span<const uint32_t>, std::span<const uint32_t>,
+                                            TypeOptionOperationTableau) override {
+        return Inattendu();
+    }
+    void AjouterAuConseil(uint32_t, uint32_t, uint32_t) override { Inattendu(); }
+    TPtr<IResultat> AjouterAuConseilTableau(std::span<const uint32_t>, std::span<const uint32_t>,
+                                            TypeOptionOperationTableau) override {
+        return Inattendu();
+    }
+    void Supprimer(uint32_t) override { Inattendu(); }
+    void DecalerSurModification(uint32_t, int32_t, int32_t) override { Inattendu(); }
+    TPtr<IResultat> DecalerTableauSurModification(std::span<const uint32_t>, int32_t, int32_t,
+                                                  TypeOptionOperationTableau) override {
+        return Inattendu();
+    }
+    void EnleverAuParticipantConseil(uint32_t, TypeParticipantConseil, uint32_t, uint32_t,
+                                     uint32_t) override {
+        Inattendu();
+    }
+    TPtr<IResultat> EnleverAuParticipantConseilTableau(uint32_t, TypeParticipantConseil,
+                                                       std::span<const uint32_t>,
+                                                       std::span<const uint32_t>,
+                                                       TypeOptionOperationTableau) override {
+        return Inattendu();
+    }
+    void AjouterAuParticipantConseil(uint32_t, TypeParticipantConseil, uint32_t, uint32_t,
+                                     uint32_t) override {
+        Inattendu();
+    }
+    TPtr<IResultat> AjouterAuParticipantConseilTableau(uint32_t, TypeParticipantConseil,
+                                                       std::span<const uint32_t>,
+                                                       std::span<const uint32_t>,
+                                                       TypeOptionOperationTableau) override {
+        return Inattendu();
+    }
+
     // Which table the calls go to.
     bool FParticipants = false;
 
 private:
     TBaseViVur &FBase;
+    TPtr<IResultat> Inattendu() {
+        ADD_FAILURE() << "appel inattendu";
+        return nullptr;
+    }
 };
 
 using TPlaces = std::vector<std::tuple<uint32_t, uint32_t>>;
