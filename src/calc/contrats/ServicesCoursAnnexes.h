@@ -98,11 +98,16 @@ TAV_INTERFACE_DECRITE(IServiceCoursConseilDeClasse, IInterface,
 // week-A and week-B domains and adapts the courses; ACoursDepositionnes receives the courses
 // the change unplaces (deleting those left without weeks when asked).
 // MajDomainesFrequencesApresModifCyclesFeries brings them in line with a change of the weeks
-// wholly off.
+// wholly off. AffecterDomainesFrequencesEtHebdomadaire also replaces the every-week domain (the
+// base verifier's frequency checks rebuild all three).
 #define TAV_METHODES_IServiceGestionFrequences(METHODE)                                            \
     METHODE(void, AffecterDomainesFrequences, (CONST, TypeDateEffet, ADateEffet),                  \
             (CONST, TypeDomaine, ADomaineQz1), (CONST, TypeDomaine, ADomaineQz2),                  \
             (ENTREE, bool, ASupprimerCoursVides),                                                  \
+            (SORTIE, TCardinalDynArray, ACoursDepositionnes))                                      \
+    METHODE(void, AffecterDomainesFrequencesEtHebdomadaire, (CONST, TypeDateEffet, ADateEffet),    \
+            (CONST, TypeDomaine, ADomaineHebdomadaire), (CONST, TypeDomaine, ADomaineQz1),         \
+            (CONST, TypeDomaine, ADomaineQz2), (ENTREE, bool, ASupprimerCoursVides),               \
             (SORTIE, TCardinalDynArray, ACoursDepositionnes))                                      \
     METHODE(                                                                                       \
         void, MajDomainesFrequencesApresModifCyclesFeries, (CONST, TypeDateEffet, ADateEffet),     \

@@ -390,6 +390,8 @@ private:
 };
 } // namespace
 
+namespace VerificationCours {
+
 TVerificateurSuperposition::TVerificateurSuperposition(bool ACorrigerSuperpositionsTavAnnuel)
     : FCorrigerSuperpositionsTavAnnuel(ACorrigerSuperpositionsTavAnnuel) {}
 
@@ -551,3 +553,5 @@ void TVerificateurSuperposition::Corriger(TPtr<IErreur> &AErreur,
              semaineImpossible, substituts, substitutsImpossible},
             AErreur, TexteVerification(VerificateurSuperposition_RS_TitreCorrection));
 }
+
+} // namespace VerificationCours

@@ -27,6 +27,11 @@ struct TypeSuperpositionsCours {
     TCardinalDynArray PeresASuperpositionInterne;
 };
 
+// The exemption verifier has a table check of the same class name (the reports show both
+// names as they are): this one stands in a namespace of its own, so that a program linking
+// both keeps one definition of each.
+namespace VerificationCours {
+
 // Courses standing in each other's way: children overlapping a brother, normal courses on
 // the annual timetable, then on the weekly timetable courses overlapping a history course,
 // normal or history courses, substitutes overlapping substitutes. The search simulates its
@@ -55,3 +60,6 @@ private:
     bool FCorrigerSuperpositionsTavAnnuel;
     std::unique_ptr<TypeSuperpositionsCours> FTrouves;
 };
+
+} // namespace VerificationCours
+using VerificationCours::TVerificateurSuperposition;

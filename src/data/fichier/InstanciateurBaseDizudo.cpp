@@ -11,4 +11,7 @@ TPtr<IFichierNetBase> TCustomInstanciateurBaseDizudo::CreerFichierNetBase(TNetBa
     return TPtr<IFichierNetBase>(Creer<TNetFichierParametresDizudo>(ABase).get());
 }
 
-TPtr<IInterface> TCustomInstanciateurBaseDizudo::CreerListePatcheurs(TNetBase *) { return {}; }
+TPtr<IInterface> TCustomInstanciateurBaseDizudo::CreerListePatcheurs(TNetBase *ABase) {
+    if (!AvecPatcheurs() || !FFabriqueListePatcheurs) return {};
+    return FFabriqueListePatcheurs(ABase);
+}

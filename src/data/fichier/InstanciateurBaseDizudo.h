@@ -2,6 +2,8 @@
 
 #include "data/fichier/InstanciateurBase.h"
 
+#include <functional>
+
 // The school base's choices: its formatter list and its container with the parameter
 // section.
 class TCustomInstanciateurBaseDizudo : public TCustomInstanciateurBase {
@@ -13,6 +15,15 @@ public:
     // Over the binary formatter.
     TPtr<IFichierNetBase> CreerFichierNetBase(TNetBase *ABase) override;
     virtual bool AvecPatcheurs() { return true; }
-    // None until the school base's patcher list exists.
+    // The school base's patch list (an IListePatcheursNetBase) is made in the verify layer:
+    // whoever makes the instantiator gives its factory. None without one, or without
+    // AvecPatcheurs.
+    using TFabriqueListePatcheurs = std::function<TPtr<IInterface>(TNetBase *)>;
+    void SetFabriqueListePatcheurs(TFabriqueListePatcheurs AFabrique) {
+        FFabriqueListePatcheurs = std::move(AFabrique);
+    }
     TPtr<IInterface> CreerListePatcheurs(TNetBase *ABase) override;
+
+private:
+    TFabriqueListePatcheurs FFabriqueListePatcheurs;
 };

@@ -2,6 +2,7 @@
 
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/ExceptionsNetBase.h"
+#include "data/net/InterfaceListePatcheurs.h"
 #include "data/net/NetException.h"
 #include "data/net/PersistanceBidonPourIdentsAuto.h"
 
@@ -27,6 +28,7 @@
 TAV_RESSOURCE(NetBase, RS_ReglageChiffrementInvalide_S,
               "Le réglage de chiffrement des tables \"%s\" n'est pas un GUID.")
 TAV_RESSOURCE(NetBase, RS_ErreurLectureBase, "Erreur lecture base")
+TAV_RESSOURCE(NetBase, RS_PatchsCorrectifs, "PATCHS CORRECTIFS")
 TAV_RESSOURCE(NetBase, RS_SansFichier, "La base n'a pas de fichier")
 TAV_RESSOURCE(NetBase, RS_LectureEchouee,
               "La base n'a pas pu être lue entièrement : elle ne peut pas être enregistrée.")
@@ -395,10 +397,30 @@ void TNetBase::TerminerLectureDonnees(TPtr<IErreur> &AResultat) {
         AjouterErreurFille(e, AResultat);
     }
     LibererConvertisseurs();
+    AppliquerPatchs(AResultat);
     RetirerEtat(EtatNetBaseChargement);
     PublierEvenement(evt_ChargementBaseChange);
     if (FBaseXi) FBaseXi->DeclarerValeursInterdites();
     PublierEvenement(evt_FinLectureDonnees);
+}
+
+bool TNetBase::LectureSurConversion() const {
+    if (FOptions & OptionNetBaseSurConversion) return true;
+    return TypeVersion::Create(FVersionFichier.Numeros, 3) <
+           TypeVersion::Create(VersionBaseCourante().Numeros, 3);
+}
+
+void TNetBase::AppliquerPatchs(TPtr<IErreur> &AResultat) {
+    if (!FPersonnalisation) return;
+    TPtr<IListePatcheursNetBase> liste;
+    if (!Supports(FPersonnalisation->CreerListePatcheurs(this), liste) || !liste) return;
+    TPtr<IErreur> e;
+    liste->Appliquer(e, LectureSurConversion());
+    if (!e) return;
+    TPtr<IErreur> lecture;
+    AjouterErreurFille(e, lecture, ChargerChaineRessourceTraduite(NetBase_RS_PatchsCorrectifs));
+    AjouterErreurFille(lecture, AResultat,
+                       ChargerChaineRessourceTraduite(NetBase_RS_ErreurLectureBase));
 }
 
 TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisateur,

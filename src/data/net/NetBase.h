@@ -54,6 +54,9 @@ constexpr uint32_t EtatNetBaseEnregistrement = 27;   // it is being saved
 // An option of the options word: the base sets itself up without its instantiator's
 // release and service-creation steps.
 constexpr uint32_t OptionNetBaseSansServices = 0x200;
+// The file is read as a conversion whatever its version: the patches kept for conversions
+// run.
+constexpr uint32_t OptionNetBaseSurConversion = 0x400;
 
 class TNetBase;
 // The events of a stored base: handlers receive the base and the event.
@@ -492,6 +495,11 @@ private:
     void ViderTables();
     // Steps 7 and 8 of a reading: initial rows, post-read converters, forbidden values.
     void TerminerLectureDonnees(TPtr<IErreur> &AResultat);
+    // The instantiator's patch list run over the tables just read, its messages filed under
+    // "PATCHS CORRECTIFS"; a patch that raises abandons the reading.
+    void AppliquerPatchs(TPtr<IErreur> &AResultat);
+    // Forced by the options, else the file's version (three numbers) below the program's.
+    bool LectureSurConversion() const;
     // After a reading that raised: not loaded, no reading state left, writes refused.
     void AbandonnerLecture();
     // The base is written in the program's layouts; refused after a failed reading or over

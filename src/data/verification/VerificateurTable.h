@@ -69,6 +69,8 @@ public:
         return FCorrecteurs.value(AChamp);
     }
     int32_t NombreCorrecteurs() const { return int32_t(FCorrecteurs.size()); }
+    // In no particular order.
+    QList<TPtr<ICorrecteurArticle>> Correcteurs() const { return FCorrecteurs.values(); }
 
     // The references pass over ANumeros (nil: every live article). AErreur is nil when
     // nothing was written. ANumerosEnErreur, when given, receives the articles with bad

@@ -152,6 +152,14 @@ void TServiceGestionFrequences::AffecterDomainesFrequences(const TypeDateEffet &
     AffecterDomainesFrequences(ADateEffet, d, ASupprimerCoursVides, ACoursDepositionnes);
 }
 
+void TServiceGestionFrequences::AffecterDomainesFrequencesEtHebdomadaire(
+    const TypeDateEffet &ADateEffet, const TypeDomaine &ADomaineHebdomadaire,
+    const TypeDomaine &ADomaineQz1, const TypeDomaine &ADomaineQz2, bool ASupprimerCoursVides,
+    TCardinalDynArray &ACoursDepositionnes) {
+    AffecterDomainesFrequences(ADateEffet, {ADomaineHebdomadaire, ADomaineQz1, ADomaineQz2},
+                               ASupprimerCoursVides, ACoursDepositionnes);
+}
+
 void TServiceGestionFrequences::MajDomainesFrequencesApresModifCyclesFeries(
     const TypeDateEffet &ADateEffet, const TypeDomaine &AAnciensCyclesFeries,
     const TypeDomaine &ANouveauxCyclesFeries, bool ARepercuterSurAlternanceFrequences,

@@ -47,6 +47,12 @@ public:
     void AffecterDomainesFrequences(const TypeDateEffet &ADateEffet, const TypeDomaine &ADomaineQz1,
                                     const TypeDomaine &ADomaineQz2, bool ASupprimerCoursVides,
                                     TCardinalDynArray &ACoursDepositionnes) override;
+    void AffecterDomainesFrequencesEtHebdomadaire(const TypeDateEffet &ADateEffet,
+                                                  const TypeDomaine &ADomaineHebdomadaire,
+                                                  const TypeDomaine &ADomaineQz1,
+                                                  const TypeDomaine &ADomaineQz2,
+                                                  bool ASupprimerCoursVides,
+                                                  TCardinalDynArray &ACoursDepositionnes) override;
     void MajDomainesFrequencesApresModifCyclesFeries(const TypeDateEffet &ADateEffet,
                                                      const TypeDomaine &AAnciensCyclesFeries,
                                                      const TypeDomaine &ANouveauxCyclesFeries,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "data/verification/VerificateurTable.h"
 #include "data/verification/VerificationUnitaire.h"
 
 #include "core/socle/ChaineRessource.h"
 
 #include <QString>
+
+#include <utility>
 
 // A verifier's text, through the translation.
 inline QString TexteVerificateur(const TChaineRessource &AChaine) {
@@ -13,6 +16,17 @@ inline QString TexteVerificateur(const TChaineRessource &AChaine) {
 // A new check of class V, as the verifiers' lists hold them.
 template <class V> TPtr<TVerificationArticle> NouvelleVerificationArticle() {
     return TPtr<TVerificationArticle>(Creer<V>().get());
+}
+
+// The public operation of one check: a check C made from AArguments, run alone with its
+// corrections over ATable by a verifier of class V that declares nothing else, its messages
+// under AResultat (TVerificateurTable::CorrigerUnitaire).
+template <class V, class C, class... A>
+void VerifierUnitaire(TBaseXi &ABase, TCustomXi *ATable, TPtr<IErreur> &AResultat,
+                      A &&...AArguments) {
+    TVerificateurTable::CorrigerUnitaire<V>(
+        &ABase, ATable,
+        {TPtr<TVerificationUnitaire>(Creer<C>(std::forward<A>(AArguments)...).get())}, AResultat);
 }
 
 // The overrides every article check of the table verifiers declares: the test, and the

@@ -28,6 +28,9 @@ public:
     std::vector<std::pair<TypeDomaine, TypeDomaine>> Appels;
     void AffecterDomainesFrequences(const TypeDateEffet &, const TypeDomaine &, const TypeDomaine &,
                                     bool, TCardinalDynArray &) override {}
+    void AffecterDomainesFrequencesEtHebdomadaire(const TypeDateEffet &, const TypeDomaine &,
+                                                  const TypeDomaine &, const TypeDomaine &, bool,
+                                                  TCardinalDynArray &) override {}
     void MajDomainesFrequencesApresModifCyclesFeries(const TypeDateEffet &,
                                                      const TypeDomaine &AAnciens,
                                                      const TypeDomaine &ANouveaux, bool, bool,

@@ -114,6 +114,17 @@ public:
         FBase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, ADomaineQz2);
         ACoursDepositionnes = Depositionnes;
     }
+    void AffecterDomainesFrequencesEtHebdomadaire(const TypeDateEffet &,
+                                                  const TypeDomaine &ADomaineHebdomadaire,
+                                                  const TypeDomaine &ADomaineQz1,
+                                                  const TypeDomaine &ADomaineQz2, bool,
+                                                  TCardinalDynArray &ACoursDepositionnes) override {
+        Noter(QStringLiteral("AffecterDomainesFrequencesEtHebdomadaire"), 0);
+        FBase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, ADomaineHebdomadaire);
+        FBase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, ADomaineQz1);
+        FBase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, ADomaineQz2);
+        ACoursDepositionnes = Depositionnes;
+    }
     void MajDomainesFrequencesApresModifCyclesFeries(const TypeDateEffet &, const TypeDomaine &,
                                                      const TypeDomaine &, bool, bool,
                                                      bool &ADesCoursDepositionnes) override {

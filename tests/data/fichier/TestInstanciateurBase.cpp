@@ -2,7 +2,10 @@
 
 #include "data/fichier/FormattersNetBase.h"
 #include "data/fichier/InstanciateurBaseDizudo.h"
+#include "data/fichier/OutilsFichier.h"
 
+#include "data/net/ExceptionsNetBase.h"
+#include "data/net/InterfaceListePatcheurs.h"
 #include "data/net/SessionDeTravail.h"
 #include "data/verification/ErreursVerification.h"
 
@@ -280,4 +283,83 @@ TEST(InstanciateurBase, ServicesALaMiseEnPlace) {
     net.LireBase(nom);
     EXPECT_EQ(inst->Etapes.size(), 8);
     net.SetPersonnalisation({});
+}
+
+namespace {
+// A patch list that reports a line, raises, or does nothing; it notes the conversion mode.
+class TListePatchsEssai : public TObjetInterfacable, public IListePatcheursNetBase {
+    TAV_INTERFACES(TListePatchsEssai, TObjetInterfacable, IListePatcheursNetBase)
+public:
+    enum TComportement { Muet, Rapporte, Leve };
+    explicit TListePatchsEssai(TComportement AComportement)
+        : TObjetInterfacable(true), FComportement(AComportement) {}
+    QList<bool> Conversions;
+    void Appliquer(TPtr<IErreur> &AErreurs, bool ASurConversion) override {
+        Conversions << ASurConversion;
+        AErreurs = nullptr;
+        if (FComportement == Rapporte) AErreurs = NouvelleErreur(QStringLiteral("patch appliqué"));
+        if (FComportement == Leve) {
+            EExceptionAbandonLecture e;
+            e.AffecterMessageEtTitre(QStringLiteral("Patch P : refus"),
+                                     QStringLiteral("Erreur lecture base"));
+            throw e;
+        }
+    }
+
+private:
+    TComportement FComportement;
+};
+} // namespace
+
+// Each reading runs the instantiator's patch list after the tables: its messages filed under
+// "PATCHS CORRECTIFS" in the reading's, nothing when it says nothing, and a patch that raises
+// abandons the reading with the file left as it was.
+TEST(InstanciateurBase, PatchsALaLecture) {
+    QTemporaryDir dossier;
+    const QString nom = BaseEnregistree(dossier);
+    ASSERT_FALSE(nom.isEmpty());
+    const QByteArray avant = LireFichier(nom);
+    struct TCas {
+        TListePatchsEssai::TComportement Comportement;
+        uint32_t Options;
+        bool Conversion;
+    };
+    const TCas cas[] = {
+        {TListePatchsEssai::Muet, 0, false},
+        {TListePatchsEssai::Rapporte, 0, false},
+        {TListePatchsEssai::Rapporte, OptionNetBaseSurConversion, true},
+        {TListePatchsEssai::Leve, 0, false},
+    };
+    for (const TCas &c : cas) {
+        const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+        const TPtr<TListePatchsEssai> liste = Creer<TListePatchsEssai>(c.Comportement);
+        inst->SetFabriqueListePatcheurs([&](TNetBase *) {
+            return TPtr<IInterface>(static_cast<IListePatcheursNetBase *>(liste.get()));
+        });
+        TBaseProxies b;
+        b.Base.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
+        b.Base.Net->SetOptions(c.Options);
+        if (c.Comportement == TListePatchsEssai::Leve) {
+            try {
+                b.Base.Net->LireBase(nom);
+                ADD_FAILURE() << "read";
+            } catch (const EExceptionAbandonLecture &e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Patch P : refus"));
+            }
+            EXPECT_FALSE(b.Base.Net->AEtat(EtatNetBaseChargee));
+            EXPECT_THROW(b.Base.Net->Enregistrer(), EExceptionControlePreEcriture);
+        } else {
+            const QString texte = TexteErreur(b.Base.Net->LireBase(nom));
+            EXPECT_EQ(texte.contains(QStringLiteral("PATCHS CORRECTIFS")),
+                      c.Comportement == TListePatchsEssai::Rapporte)
+                << texte.toStdString();
+            if (c.Comportement == TListePatchsEssai::Rapporte) {
+                EXPECT_TRUE(texte.contains(QStringLiteral("Erreur lecture base")));
+                EXPECT_TRUE(texte.contains(QStringLiteral("patch appliqué")));
+            }
+        }
+        EXPECT_EQ(liste->Conversions, QList<bool>{c.Conversion});
+        b.Base.Net->SetPersonnalisation({});
+        EXPECT_EQ(LireFichier(nom), avant);
+    }
 }

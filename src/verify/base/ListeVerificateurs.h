@@ -1,0 +1,393 @@
+#pragma once
+
+// The table verifiers of a school base, in registration order: first the ten the product
+// family shares, then the school's in case-insensitive alphabetical order of their class
+// names. An entry names the entity: the verifier TVerificateur<entity> over the base's table
+// TXi<entity> (or the one derived from it), or the table a fourth argument names (the
+// homework are XrEverer). A REEL entry names the verifier's header and is
+// registered by TVerificateurBaseVuz; an ATTENTE entry is not, and its class must not be
+// defined yet. Turning an entry real: ATTENTE(n, Entite) becomes
+// REEL(n, Entite, "verify/…/Header.h"). The guard test fails while a pending entry's class
+// is defined under src/.
+// clang-format off
+#define TAV_LISTE_VERIFICATEURS(REEL, ATTENTE) \
+    REEL(1, EnteteCP, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(2, FichierExterne, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(3, FormatImportExport, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(4, LettreEnvoyeeCP, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(5, LettreTypeCP, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(6, RapportDImport, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(7, SignatureCP, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(8, SignatureEMailCP, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(9, SMSEnvoyeCP, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(10, SuiviRoviroz, "verify/tables/VerificateursCommunsCP.h") \
+    REEL(11, AbsenceEleve, "verify/viescolaire/VerificateurAbsenceEleve.h") \
+    REEL(12, AbsenceInternat, "verify/viescolaire/VerificateursAbsencesRepasInternat.h") \
+    REEL(13, AbsenceRepas, "verify/viescolaire/VerificateursAbsencesRepasInternat.h") \
+    ATTENTE(14, AbsenceRessource) \
+    ATTENTE(15, AffectationBulletinCompetence) \
+    ATTENTE(16, Alerte) \
+    ATTENTE(17, AlignementMatierePrevisionnel) \
+    ATTENTE(18, AlignementPrevisionnel) \
+    REEL(19, Alternance, "verify/cours/VerificateurAlternance.h") \
+    REEL(20, AnneePrecedente, "verify/stages/VerificateurAnneePrecedente.h") \
+    REEL(21, AnnulationCours, "verify/enseignements/VerificateurAnnulationCours.h") \
+    ATTENTE(22, Appreciation) \
+    ATTENTE(23, AppreciationAnnuelle) \
+    ATTENTE(24, AppreciationBulletinCompetence) \
+    ATTENTE(25, AppreciationGenerique) \
+    ATTENTE(26, AttributionRessourceKiosque) \
+    ATTENTE(27, Authentifiant) \
+    ATTENTE(28, BasesProfesseurs) \
+    REEL(29, Bulletin, "verify/etablissement/VerificateurBulletin.h") \
+    ATTENTE(30, CahierDeTexte) \
+    REEL(31, Calendrier, "verify/classes/VerificateurCalendrier.h") \
+    ATTENTE(32, ChapitreEltPgm) \
+    REEL(33, Civilite, "verify/eleves/VerificateurCivilite.h") \
+    REEL(34, Classe, "verify/classes/VerificateurClasse.h") \
+    ATTENTE(35, ClasseHistorique) \
+    ATTENTE(36, ClassePrev) \
+    REEL(37, CoefficientGeneral, "verify/familles/VerificateurCoefficientGeneral.h") \
+    ATTENTE(38, Communication) \
+    ATTENTE(39, Competence) \
+    ATTENTE(40, ComposanteEntiteSync) \
+    ATTENTE(41, ConseilDeClasse) \
+    ATTENTE(42, ContenuDeCours) \
+    ATTENTE(43, ContrainteMatiereClasse) \
+    REEL(44, ContraintesClasse, "verify/cours/VerificateursContraintes.h") \
+    REEL(45, ContraintesProfesseur, "verify/cours/VerificateursContraintes.h") \
+    ATTENTE(46, ConvocationConseil) \
+    ATTENTE(47, ConvocationDirIzirorar) \
+    ATTENTE(48, ConvocationDirIzirorarEvenement) \
+    ATTENTE(49, Coordonnees) \
+    ATTENTE(50, CoordonneesMemoire) \
+    ATTENTE(51, CopieGroupeUtilisateur) \
+    ATTENTE(52, CopieUtilisateur) \
+    ATTENTE(53, Correspondance) \
+    ATTENTE(54, CorrespondanceLivretScolaire) \
+    ATTENTE(55, CoupleCompatibiliteEleve) \
+    REEL(56, Cours, "calc/verification/VerificateurCours.h") \
+    REEL(57, CoursGenantSession, "verify/cours/VerificateursContraintes.h") \
+    ATTENTE(58, CoursPrevisionnel) \
+    ATTENTE(59, CreditAnnuel) \
+    REEL(60, DateDeJourCycle, "verify/cours/VerificateursContraintes.h") \
+    REEL(61, DatesSession, "verify/cours/VerificateursContraintes.h") \
+    REEL(62, DatesStage, "verify/cours/VerificateursContraintes.h") \
+    ATTENTE(63, DemandeTravaux) \
+    ATTENTE(64, DemiJourneeFermeeDEP) \
+    ATTENTE(65, DepotDocumentCasier) \
+    REEL(66, DetachementCDT, "verify/cahierdetextes/VerificateurDetachementCDT.h") \
+    REEL(67, Devoir, "verify/notation/VerificateurDevoir.h", XrEverer) \
+    ATTENTE(68, Discipline) \
+    ATTENTE(69, DiscussionMessage) \
+    REEL(70, Dispense, "verify/viescolaire/VerificateurDispense.h") \
+    REEL(71, Disponibilite, "verify/occupation/VerificateurDisponibilite.h") \
+    ATTENTE(72, DisponibiliteRencontre) \
+    ATTENTE(73, DivisionGEP) \
+    REEL(74, DocJointEleve, "verify/communication/VerificateursMessagesDocuments.h") \
+    ATTENTE(75, DocJointEtablissement) \
+    REEL(76, DocumentCasier, "verify/communication/VerificateursMessagesDocuments.h") \
+    ATTENTE(77, DocumentJoint) \
+    REEL(78, Dossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(79, DossierProgression, "verify/cahierdetextes/VerificateurDossierProgression.h") \
+    ATTENTE(80, EchecRepartitionEleve) \
+    REEL(81, ECTSEleve, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(82, ElementDossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(83, ElementPilierDeCompetence, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(84, ElementProgramme, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(85, Eleve, "verify/classes/VerificateurEleve.h") \
+    REEL(86, EleveGEP, "verify/eleves/VerificateurEleveGEP.h") \
+    REEL(87, EleveHistorique, "verify/familles/VerificateurHistorique.h") \
+    REEL(88, EltPgmTravailleBulletin, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(89, EltPgmTravailleCDT, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(90, EnseignementLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(91, Entreprise, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    ATTENTE(92, EquipePedagogiquePersonnalisee) \
+    REEL(93, Etablissement, "verify/etablissement/VerificateursEtablissementsBase.h") \
+    REEL(94, EtablissementBase, "verify/etablissement/VerificateursEtablissementsBase.h") \
+    REEL(95, EtiquetteMessage, "verify/communication/VerificateursMessagesDocuments.h") \
+    REEL(96, Evaluation, "verify/notation/VerificateurEvaluation.h") \
+    REEL(97, EvaluationHistorique, "verify/familles/VerificateurHistorique.h") \
+    REEL(98, EvaluationLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(99, ExamenScolaire, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(100, ExecutantTravaux, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(101, ExecutionQCM, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    ATTENTE(102, ExportationParEtablissement) \
+    REEL(103, Famille, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(104, FamilleGenerique, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(105, Filiere, "verify/etablissement/VerificateursEtablissementsBase.h") \
+    REEL(106, FraisStage, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(107, Groupe, "verify/classes/VerificateurGroupe.h") \
+    REEL(108, GroupeGEP, "verify/etablissement/VerificateurGroupeGEP.h") \
+    REEL(109, Historique, "verify/familles/VerificateurHistorique.h") \
+    REEL(110, HoraireSession, "verify/calendrier/VerificateursHoraires.h") \
+    ATTENTE(111, IdSourceIdentifiant) \
+    REEL(112, IManuel, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(113, Incident, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(114, IndisponibiliteConseil, "verify/conseils/VerificateurIndisponibiliteConseil.h") \
+    ATTENTE(115, IndisponibiliteParticipantConseil) \
+    REEL(116, InfosBrevetEleve, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(117, InfosConnexion, "verify/communication/VerificateursMessagesDocuments.h") \
+    REEL(118, InfosDemandeRemplacement, "verify/viescolaire/VerificateurInfosDemandeRemplacement.h") \
+    REEL(119, InfosLivretScolaireEleve, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(120, InspecteurPedagogique, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(121, InternetActualite, "verify/communication/VerificateursInternet.h") \
+    REEL(122, InternetActualiteChoix, "verify/communication/VerificateursInternet.h") \
+    REEL(123, InternetActualiteContenu, "verify/communication/VerificateursInternet.h") \
+    REEL(124, InternetActualiteReponse, "verify/communication/VerificateursInternet.h") \
+    REEL(125, InternetEvenement, "verify/communication/VerificateursInternet.h") \
+    REEL(126, InternetEvenementDestinataireEntite, "verify/communication/VerificateursInternet.h") \
+    REEL(127, InternetEvenementDestinataireIndividu, "verify/communication/VerificateursInternet.h") \
+    REEL(128, InternetRelationActualiteDocJointEtablissement, "verify/communication/VerificateursInternet.h") \
+    REEL(129, InternetRelationActualitePublicEntite, "verify/communication/VerificateursInternet.h") \
+    REEL(130, InternetRelationActualitePublicIndividu, "verify/communication/VerificateursInternet.h") \
+    REEL(131, InternetRelationEvenementDocJointEtablissement, "verify/communication/VerificateursInternet.h") \
+    ATTENTE(132, InternetRelationRepasAliment) \
+    REEL(133, ItemLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
+    ATTENTE(134, JeuCoefficient) \
+    REEL(135, JourFerie, "verify/calendrier/VerificateurJourFerie.h") \
+    REEL(136, LibelleHoraire, "verify/calendrier/VerificateursHoraires.h") \
+    REEL(137, LienDS, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(138, LienSocle, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(139, ListeDiffusion, "verify/communication/VerificateursMessagesDocuments.h") \
+    REEL(140, MaitreDeStage, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    ATTENTE(141, MaquetteReleve) \
+    REEL(142, Matiere, "verify/cours/VerificateurMatiere.h") \
+    ATTENTE(143, MatiereGEP) \
+    ATTENTE(144, MEF) \
+    ATTENTE(145, MEFGEP) \
+    REEL(146, MemoCours, "verify/cours/VerificateurMemoCours.h") \
+    REEL(147, MemoEleve, "verify/eleves/VerificateurMemoEleve.h") \
+    REEL(148, MentionParNiveauItalie, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(149, Message, "verify/communication/VerificateursMessagesDocuments.h") \
+    REEL(150, MetaMatiere, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(151, MetaMatiereItalie, "verify/notation/VerificateursLivretExamens.h") \
+    ATTENTE(152, Modalite) \
+    REEL(153, ModeleTravailAFaire, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(154, ModificationCours, "verify/communication/VerificateursMessagesDocuments.h") \
+    REEL(155, MotifAbsenceEleve, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(156, MotifAbsenceRessource, "verify/cours/VerificateurMotifAbsenceRessource.h") \
+    REEL(157, MotifRetard, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(158, MoyenneEleveSaisie, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(159, NaturePunition, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(160, NatureSanction, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(161, NiveauDAcquisition, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(162, NiveauMaitriseEleveService, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(163, NomenclatureMetaMatiereItalie, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(164, NoteDEleve, "verify/notation/VerificateurNoteDEleve.h") \
+    REEL(165, NoteExamen, "verify/notation/VerificateursLivretExamens.h") \
+    REEL(166, ObjetDossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(167, ObservationIndividuEleve, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(168, OffreDeStage, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(169, OrientationEleve, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(170, PanierRessourceKiosque, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
+    REEL(171, ParcoursEducatif, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    REEL(172, PartieDeClasse, "verify/classes/VerificateurPartieDeClasse.h") \
+    REEL(173, Partition, "verify/classes/VerificateurPartition.h") \
+    REEL(174, PassageInfirmerie, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
+    ATTENTE(175, PeriodeCalendrier) \
+    ATTENTE(176, Personnel) \
+    ATTENTE(177, PersonnelHistorique) \
+    ATTENTE(178, PossessionMessage) \
+    ATTENTE(179, Postit) \
+    ATTENTE(180, PrecisionDroit) \
+    ATTENTE(181, PreferenceRessourceKiosque) \
+    ATTENTE(182, PrefsOptim) \
+    ATTENTE(183, PresenceEleve) \
+    ATTENTE(184, PresenceEleveRepas) \
+    REEL(185, Professeur, "verify/professeurs/VerificateurProfesseur.h") \
+    ATTENTE(186, ProfesseurGEP) \
+    ATTENTE(187, ProfesseurHistorique) \
+    ATTENTE(188, ProfesseurPrevisionnel) \
+    ATTENTE(189, ProgrammationPunition) \
+    ATTENTE(190, ProgrammationSanction) \
+    ATTENTE(191, Progression) \
+    ATTENTE(192, ProjetIndividuelEleve) \
+    ATTENTE(193, PublicationSurInternet) \
+    ATTENTE(194, Punition) \
+    ATTENTE(195, QCM) \
+    ATTENTE(196, Recreation) \
+    ATTENTE(197, RelationAbsenceRessourceProf) \
+    REEL(198, RelationActeMedicalPassageInfirmerie, "verify/viescolaire/VerificateursSanctions.h") \
+    ATTENTE(199, RelationAlternancePeriodeCalendrierCalendrier) \
+    ATTENTE(200, RelationAssouplissementMatiereRessource) \
+    ATTENTE(201, RelationBourseEleve) \
+    ATTENTE(202, RelationBourseEleveGEP) \
+    ATTENTE(203, RelationCahierDeTexteElement) \
+    ATTENTE(204, RelationClasseMatiere) \
+    ATTENTE(205, RelationClasseMEF) \
+    ATTENTE(206, RelationClassePilierDeCompetence) \
+    ATTENTE(207, RelationClassePP) \
+    ATTENTE(208, RelationClassePrevMEF) \
+    ATTENTE(209, RelationClassePrevPP) \
+    ATTENTE(210, RelationClasseResponsable) \
+    ATTENTE(211, RelationClasseSessionRencontre) \
+    ATTENTE(212, RelationClasseSimulation) \
+    ATTENTE(213, RelationConseilCoursMaintenu) \
+    ATTENTE(214, RelationCoordinateurPoleDisciplinaire) \
+    ATTENTE(215, RelationCoursEtiquette) \
+    ATTENTE(216, RelationCoursRessource) \
+    ATTENTE(217, RelationCoursServiceGEP) \
+    ATTENTE(218, RelationCoursSubstitut) \
+    ATTENTE(219, RelationDemandeTravauxDocJointEtablissement) \
+    ATTENTE(220, RelationDetachementCDTRessource) \
+    REEL(221, RelationDevoirService, "verify/notation/VerificateurRelationDevoirService.h") \
+    ATTENTE(222, RelationDisciplineStructurePRV) \
+    ATTENTE(223, RelationDivisionMEFGEP) \
+    ATTENTE(224, RelationDocJointEleveEvenementVS) \
+    ATTENTE(225, RelationDocumentJointTAF) \
+    REEL(226, RelationDossierInfoMedical, "verify/viescolaire/VerificateursSanctions.h") \
+    ATTENTE(227, RelationDossierProgression) \
+    ATTENTE(228, RelationDossierProgressionElement) \
+    ATTENTE(229, RelationEleveClassePrev) \
+    ATTENTE(230, RelationEleveClasseRattachement) \
+    ATTENTE(231, RelationEleveCompetence) \
+    ATTENTE(232, RelationEleveElementPilier) \
+    ATTENTE(233, RelationEleveEngagement) \
+    ATTENTE(234, RelationEleveGEPResponsableGEP) \
+    ATTENTE(235, RelationEleveGroupeCompatibilite) \
+    ATTENTE(236, RelationEleveJeuCoefficient) \
+    ATTENTE(237, RelationElevePilierDeCompetence) \
+    ATTENTE(238, RelationEleveResponsable) \
+    ATTENTE(239, RelationEleveService) \
+    ATTENTE(240, RelationEleveSousItem) \
+    ATTENTE(241, RelationEntiteSync) \
+    ATTENTE(242, RelationEntrepriseMetier) \
+    ATTENTE(243, RelationEtablissementLV1) \
+    ATTENTE(244, RelationEtiquettePossessionMessage) \
+    ATTENTE(245, RelationEvaluationEleve) \
+    ATTENTE(246, RelationEvaluationSousItem) \
+    ATTENTE(247, RelationExamenScolaireMetaMatiere) \
+    ATTENTE(248, RelationExecutionQCMRepondant) \
+    ATTENTE(249, RelationFamille) \
+    ATTENTE(250, RelationGroupeComposante) \
+    ATTENTE(251, RelationGroupeDivisionGEP) \
+    ATTENTE(252, RelationGroupeEleveGEP) \
+    ATTENTE(253, RelationIManuelProprietaire) \
+    ATTENTE(254, RelationIManuelRessource) \
+    ATTENTE(255, RelationIncidentActionEnvisagee) \
+    ATTENTE(256, RelationIncidentFichierExterne) \
+    ATTENTE(257, RelationIncidentProtagoniste) \
+    ATTENTE(258, RelationIncidentSanction) \
+    ATTENTE(259, RelationIncompatibiliteEleveClassePrev) \
+    ATTENTE(260, RelationInspecteurDiscipline) \
+    ATTENTE(261, RelationJournalisationEchecCASDiscipline) \
+    ATTENTE(262, RelationLieuxDeStageSiegeSocial) \
+    ATTENTE(263, RelationListeDiffusionEntite) \
+    ATTENTE(264, RelationListeDiffusionIndividu) \
+    ATTENTE(265, RelationMatiereEleve) \
+    ATTENTE(266, RelationMatiereEleveGEP) \
+    ATTENTE(267, RelationMatiereFacultativeSessionConseil) \
+    ATTENTE(268, RelationMatiereMatiereGEP) \
+    ATTENTE(269, RelationMatiereMEF) \
+    ATTENTE(270, RelationMatiereMEFGEP) \
+    REEL(271, RelationMessageDocJointEtablissement, "verify/viescolaire/VerificateursSanctions.h") \
+    REEL(272, RelationMesureDisciplinaireObjetDossier, "verify/viescolaire/VerificateursSanctions.h") \
+    ATTENTE(273, RelationNiveauMetaMatiere) \
+    ATTENTE(274, RelationNiveauPalier) \
+    ATTENTE(275, RelationNiveauPeriodeNotation) \
+    REEL(276, RelationObservationIndividu, "verify/viescolaire/VerificateursSanctions.h") \
+    REEL(277, RelationOptionEtablissement, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(278, RelationOrientationEtablissement, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(279, RelationOrientationNiveau, "verify/stages/VerificateursReferencesStages.h") \
+    ATTENTE(280, RelationPalierPilierDeCompetence) \
+    ATTENTE(281, RelationParcoursPeriodeNotation) \
+    REEL(282, RelationPartiesDeClasse, "verify/classes/VerificateurRelationPartiesDeClasse.h") \
+    ATTENTE(283, RelationPeriodeNotationClasse) \
+    ATTENTE(284, RelationPeriodeNotationEleve) \
+    ATTENTE(285, RelationPeriodeNotationService) \
+    REEL(286, RelationPersonnelRessource, "verify/professeurs/VerificateursRelationsRessources.h") \
+    ATTENTE(287, RelationProfAHE) \
+    ATTENTE(288, RelationProfesseurDiscipline) \
+    ATTENTE(289, RelationProfesseurEtablissementVS) \
+    ATTENTE(290, RelationProfesseurGEPDisciplineGEP) \
+    ATTENTE(291, RelationProfesseurIndemnite) \
+    ATTENTE(292, RelationProfesseurPrevisionnel) \
+    ATTENTE(293, RelationProfesseurProfesseurGEP) \
+    REEL(294, RelationProfessionSituation, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(295, RelationProfilAutorisationNaturePunitionSanction, "verify/viescolaire/VerificateursSanctions.h") \
+    ATTENTE(296, RelationProfMatiere) \
+    ATTENTE(297, RelationProfMetaMatiere) \
+    ATTENTE(298, RelationProfNiveau) \
+    ATTENTE(299, RelationProfPoleDisciplinaire) \
+    ATTENTE(300, RelationProfsIncompatibles) \
+    ATTENTE(301, RelationProgressionProfesseur) \
+    REEL(302, RelationProjetIndividuelEleveInfoMedicale, "verify/viescolaire/VerificateursSanctions.h") \
+    REEL(303, RelationQuestionQuestionnaireStage, "verify/stages/VerificateursReferencesStages.h") \
+    ATTENTE(304, RelationRegroupementPeriodePeriodeCalendrier) \
+    ATTENTE(305, RelationRelationsMatiereMEF) \
+    ATTENTE(306, RelationRemplacantMatiere) \
+    REEL(307, RelationRencontreMatiere, "verify/agenda/VerificateurRencontre.h") \
+    REEL(308, RelationRencontreResponsable, "verify/agenda/VerificateurRencontre.h") \
+    ATTENTE(309, RelationRessourceEleve) \
+    REEL(310, RelationRessourceGestionnaire, "verify/professeurs/VerificateursRelationsRessources.h") \
+    REEL(311, RelationRessourceJourDemiPension, "verify/professeurs/VerificateursRelationsRessources.h") \
+    REEL(312, RelationSalles, "verify/classes/VerificateurSalle.h") \
+    REEL(313, RelationSanctionSanctionsPrecedentes, "verify/viescolaire/VerificateursSanctions.h") \
+    ATTENTE(314, RelationServicePrevisionnelMatiereMEF) \
+    ATTENTE(315, RelationServicesPrevisionnels) \
+    REEL(316, RelationSessionDeStageRessource, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(317, RelationSessionRencontreProfSalle, "verify/agenda/VerificateurRencontre.h") \
+    ATTENTE(318, RelationSimulationClassePrev) \
+    ATTENTE(319, RelationSimulationMatiere) \
+    REEL(320, RelationSpecialiteEtablissement, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(321, RelationSpecialiteOption, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(322, RelationStageMaitreDeStage, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(323, RelationStagePeriodeNotation, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(324, RelationStageProfesseur, "verify/stages/VerificateursReferencesStages.h") \
+    ATTENTE(325, RelationStructureMatiereMEF) \
+    ATTENTE(326, RelationStructureServiceClassePrev) \
+    REEL(327, RelationSymptomeMedicalPassageInfirmerie, "verify/viescolaire/VerificateursSanctions.h") \
+    REEL(328, RelationTravailAFaireEleve, "verify/viescolaire/VerificateursSanctions.h") \
+    REEL(329, RelationViolationCours, "verify/professeurs/VerificateursRelationsRessources.h") \
+    REEL(330, Rencontre, "verify/agenda/VerificateurRencontre.h") \
+    REEL(331, ReponseQuestionnaireStage, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(332, ReportPunition, "verify/viescolaire/VerificateursSanctions.h") \
+    ATTENTE(333, Responsable) \
+    REEL(334, ResponsableGEP, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(335, Retard, "verify/viescolaire/VerificateurRetard.h") \
+    ATTENTE(336, SaisiePrecision) \
+    REEL(337, Salle, "verify/classes/VerificateurSalle.h") \
+    REEL(338, Sanction, "verify/viescolaire/VerificateursSanctions.h") \
+    ATTENTE(339, SequenceHoraire) \
+    ATTENTE(340, Service) \
+    ATTENTE(341, ServiceGEP) \
+    ATTENTE(342, ServicePrevisionnel) \
+    ATTENTE(343, SessionConseil) \
+    REEL(344, SessionDeStage, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(345, SessionDeStageHistorique, "verify/stages/VerificateursReferencesStages.h") \
+    REEL(346, SessionRencontre, "verify/agenda/VerificateurRencontre.h") \
+    ATTENTE(347, Simulation) \
+    REEL(348, SousFamille, "verify/professeurs/VerificateursRelationsRessources.h") \
+    REEL(349, SousItem, "verify/stages/VerificateursReferencesStages.h") \
+    ATTENTE(350, SousMatiere) \
+    REEL(351, Specialite, "verify/stages/VerificateursReferencesStages.h") \
+    ATTENTE(352, Stage) \
+    REEL(353, StatsUtilisateurInternet, "verify/viescolaire/VerificateursSanctions.h") \
+    REEL(354, StructureAccueil, "verify/stages/VerificateursReferencesStages.h") \
+    ATTENTE(355, StructureClassePrev) \
+    ATTENTE(356, StructurePRV) \
+    ATTENTE(357, SuiviAbsenceRetard) \
+    ATTENTE(358, SuiviStage) \
+    ATTENTE(359, TaxeApprentissage) \
+    REEL(360, TrajetSite, "verify/cours/VerificateursContraintes.h") \
+    ATTENTE(361, TravailAFaire) \
+    ATTENTE(362, Ville) \
+    ATTENTE(363, Violation) \
+    ATTENTE(364, VisaCahierDeTexte) \
+    ATTENTE(365, VisiteMedicale) \
+
+// The entries of the common layer: the first ten.
+constexpr int KNombreVerificateursCP = 10;
+// clang-format on
+
+// The school's checks added to four common verifiers once they are registered, by the
+// school table the common verifier is filed under.
+// clang-format off
+#define TAV_LISTE_VERIFICATIONS_ECOLE_COMMUNES(REEL, ATTENTE) \
+    REEL(1, LettreEnvoyee) \
+    REEL(2, SMSEnvoye) \
+    REEL(3, Entete) \
+    REEL(4, FichierExterne)
+
+// clang-format on

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "verify/patchs/ListePatcheursNetBase.h"
+#include "verify/patchs/ListePatchs.h"
+
+class TBaseViVur;
+class TNetBase;
+
+// The school line's list: the product a file counts as, and the school base its patches
+// work on.
+class TCustomListePatcheursNetBaseDizudo : public TListePatcheursNetBase {
+    TAV_CLASSE(TCustomListePatcheursNetBaseDizudo, TListePatcheursNetBase)
+public:
+    // A PKV_DIZUDO file of version 22.0 counts as PKV_TAV, of 23.0 as PKV_DORVANE (the
+    // version cut to two numbers, a missing one 0).
+    TCustomListePatcheursNetBaseDizudo(TBaseXi *ABase, const TypeVersion &AVersion,
+                                       TypeProduitOrlek AProduit, TypePaysDistribution APays);
+    // Raises EInvalidCast for a base that is not a school base.
+    void SetBase(TBaseXi *ABase) override;
+    TBaseViVur *BaseVuz() const { return FBaseVuz; }
+
+    static TypeProduitOrlek ProduitDeFichier(TypeProduitOrlek AProduit,
+                                             const TypeVersion &AVersion);
+
+private:
+    TBaseViVur *FBaseVuz = nullptr;
+};
+
+// The school base's patches, as ListePatchs.h lists them. AVersionProgramme bounds the
+// patches that run for every file older than the program; APaysProgramme is the program's
+// own distribution country.
+class TListePatcheursNetBaseDizudo : public TCustomListePatcheursNetBaseDizudo {
+    TAV_CLASSE(TListePatcheursNetBaseDizudo, TCustomListePatcheursNetBaseDizudo)
+public:
+    TListePatcheursNetBaseDizudo(TBaseXi *ABase, const TypeVersion &AVersion,
+                                 TypeProduitOrlek AProduit, TypePaysDistribution APays,
+                                 const TypeVersion &AVersionProgramme,
+                                 TypePaysDistribution APaysProgramme);
+    void AjouterPatcheurs() override;
+
+private:
+#define TAV_DECLARER_PATCH_REEL(N, NOM, ...) void NOM();
+#define TAV_DECLARER_PATCH_ATTENTE(N, NOM, ...)
+    TAV_LISTE_PATCHS(TAV_DECLARER_PATCH_REEL, TAV_DECLARER_PATCH_ATTENTE)
+#undef TAV_DECLARER_PATCH_REEL
+#undef TAV_DECLARER_PATCH_ATTENTE
+
+    TypeVersion FVersionProgramme;
+    TypePaysDistribution FPaysProgramme;
+};
+
+// The list of a school base read from a file: the file's version, product and country, the
+// program's format version and country. Nil when the stored base holds no school base.
+TPtr<IInterface> CreerListePatcheursVuz(TNetBase *ABase);

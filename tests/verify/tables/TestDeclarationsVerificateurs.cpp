@@ -1,0 +1,97 @@
+#include "verify/tables/DeclarationsVerificateurs.h"
+
+#include "verify/cahierdetextes/VerificateursProgrammesCDT.h"
+#include "verify/communication/VerificateursMessagesDocuments.h"
+#include "verify/cours/VerificateurMemoCours.h"
+#include "verify/eleves/VerificateurMemoEleve.h"
+#include "verify/viescolaire/VerificateurInfosDemandeRemplacement.h"
+
+#include "school/BaseEcoleEssai.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto S = TGenreCorrecteur::Suppression;
+constexpr auto M = TGenreCorrecteur::Modification;
+constexpr auto P = TGenreCorrecteur::Propre;
+
+// Programmes, homework-book links, memos, messages and documents.
+const TDeclarationVerificateur GProgrammesMemosMessages[] = {
+    {TAV_DECLARATION(ElementPilierDeCompetence),
+     u"TXiElementPilierDeCompetence",
+     {{u"NumeroReferentiel", S}, {u"NumeroPalier", S}},
+     {}},
+    {TAV_DECLARATION(LienSocle),
+     u"TXiLienSocle",
+     {{u"NumeroElementCompetenceSource", S}, {u"NumeroPilierDeCompetence", S}},
+     {}},
+    {TAV_DECLARATION(ElementProgramme),
+     u"TXiElementProgramme",
+     {{u"NumeroChapitre", S}, {u"NumeroProprietaire", S}},
+     {}},
+    {TAV_DECLARATION(EltPgmTravailleBulletin),
+     u"TXiEltPgmTravailleBulletin",
+     {{u"NumeroService", S}, {u"NumeroPeriodeNotation", S}, {u"NumeroElementProgramme", S}},
+     {}},
+    {TAV_DECLARATION(EltPgmTravailleCDT),
+     u"TXiEltPgmTravailleCDT",
+     {{u"NumeroCDT", S}, {u"NumeroElementProgramme", S}},
+     {}},
+    {TAV_DECLARATION(ExecutionQCM),
+     u"TXiExecutionQCM",
+     {{u"NumeroQCM", S}, {u"NumeroDevoir", S}, {u"NumeroRelationCDTElement", S}},
+     {}},
+    {TAV_DECLARATION(LienDS), u"TXiLienDS", {{u"NumeroCahierDeTexte", S}, {u"NumeroLien", M}}, {}},
+    {TAV_DECLARATION(ModeleTravailAFaire),
+     u"TXiModeleTravailAFaire",
+     {{u"NumeroProfesseur", S}},
+     {}},
+    {TAV_DECLARATION(IManuel), u"TXiIManuel", {{u"NumeroProfesseur", S}}, {}},
+    {TAV_DECLARATION(PanierRessourceKiosque),
+     u"TXiPanierRessourceKiosque",
+     {{u"NumeroIndividu", S}},
+     {}},
+    {TAV_DECLARATION(MemoCours),
+     u"TXiMemoCours",
+     {{u"NumeroCours", S}},
+     {u"TVerificateurDomaineMemoCours"_s, u"TVerificateurTypeCoursMemoCours"_s,
+      u"TVerificateurLibelleMemoCours"_s}},
+    {TAV_DECLARATION(MemoEleve),
+     u"TXiMemoEleve",
+     {{u"NumeroEleve", S}, {u"NumeroIndividu", P}},
+     {}},
+    {TAV_DECLARATION(Message), u"TXiMessage", {{u"NumeroEmetteur", S}, {u"NumeroContexte", M}}, {}},
+    {TAV_DECLARATION(EtiquetteMessage), u"TXiEtiquetteMessage", {{u"NumeroIndividu", S}}, {}},
+    {TAV_DECLARATION(ListeDiffusion), u"TXiListeDiffusion", {{u"NumeroIndividu", S}}, {}},
+    {TAV_DECLARATION(ModificationCours),
+     u"TXiModificationCours",
+     {{u"NumeroCours", S}, {u"NumeroModifiant", M}},
+     {}},
+    {TAV_DECLARATION(InfosDemandeRemplacement),
+     u"TXiInfosDemandeRemplacement",
+     {{u"NumeroAnnulation", S}, {u"NumeroProfesseur", S}, {u"NumeroLettreEnvoyee", M}},
+     {u"TVerificateurSemaineInfosDemandeRemplacement"_s}},
+    {TAV_DECLARATION(InfosConnexion), u"TXiInfosConnexion", {{u"NumeroIndividu", M}}, {}},
+    {TAV_DECLARATION(DocJointEleve),
+     u"TXiDocJointEleve",
+     {{u"LienExterne.NumeroFichierExterne", S}, {u"NumeroEleve", S}, {u"NumeroProprietaire", M}},
+     {}},
+    {TAV_DECLARATION(DocumentCasier),
+     u"TXiDocumentCasier",
+     {{u"NumeroDepositaire", M},
+      {u"LienExterne.NumeroFichierExterne", S},
+      {u"NumeroMatiere", M},
+      {u"NumeroModifiant", M}},
+     {}},
+};
+
+TEST(DeclarationsVerificateurs, ProgrammesMemosMessages) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    for (const TDeclarationVerificateur &ligne : GProgrammesMemosMessages)
+        EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
+}
+
+} // namespace
