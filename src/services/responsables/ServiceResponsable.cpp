@@ -19,9 +19,12 @@
 #include "school/agenda/InternetEvenementDestinataireIndividu.h"
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/base/BaseViVur.h"
+#include "school/communication/EtiquetteMessage.h"
 #include "school/communication/InternetActualiteReponse.h"
 #include "school/communication/InternetRelationActualitePublicIndividu.h"
 #include "school/communication/ListeDiffusion.h"
+#include "school/communication/PossessionMessage.h"
+#include "school/communication/RelationEtiquettePossessionMessage.h"
 #include "school/communication/RelationListeDiffusionEntite.h"
 #include "school/communication/RelationListeDiffusionIndividu.h"
 #include "school/communication/StatsUtilisateurInternet.h"
@@ -363,6 +366,20 @@ void TServiceResponsable::EffacerTracesInternet(uint32_t ANumeroResponsable) {
             D.NumeroProprietaire = 0;
             D.GenreProprietaire = GIA_Administratif;
         });
+
+    // His copies of messages and his labels, with the labels put on them. The messages he
+    // sent are others' copies too: their table keeps refusing his deletion while they stand.
+    TXiRelationEtiquettePossessionMessage &etiquetage = *b.XiRelationEtiquettePossessionMessage;
+    const TCardinalDynArray possessions =
+        b.XiPossessionMessage->PossessionsDeLIndividu(n, GIA_Responsable);
+    const TCardinalDynArray etiquettes =
+        b.XiEtiquetteMessage->EtiquettesDeIndividu(n, GIA_Responsable);
+    TypeEnsembleCardinal relations;
+    for (const uint32_t p : possessions) relations.Add(etiquetage.RelationsDeLaPossession(p));
+    for (const uint32_t e : etiquettes) relations.Add(etiquetage.RelationsDeLEtiquette(e));
+    etiquetage.Supprimer(relations.Items());
+    b.XiPossessionMessage->Supprimer(possessions);
+    b.XiEtiquetteMessage->Supprimer(etiquettes);
 }
 
 TPtr<IResultat> TServiceResponsable::ParcourirEnTransaction(

@@ -3,13 +3,17 @@
 #include "school/agenda/InternetEvenement.h"
 #include "school/agenda/InternetEvenementDestinataireIndividu.h"
 #include "school/agenda/RelationRencontreResponsable.h"
+#include "school/communication/EtiquetteMessage.h"
 #include "school/communication/InternetActualite.h"
 #include "school/communication/InternetActualiteContenu.h"
 #include "school/communication/InternetActualiteReponse.h"
 #include "school/communication/InternetCategorie.h"
 #include "school/communication/InternetRelationActualitePublicIndividu.h"
 #include "school/communication/ListeDiffusion.h"
+#include "school/communication/Message.h"
 #include "school/communication/OrigineCreationInternetCategorie.h"
+#include "school/communication/PossessionMessage.h"
+#include "school/communication/RelationEtiquettePossessionMessage.h"
 #include "school/communication/RelationListeDiffusionIndividu.h"
 #include "school/communication/StatsUtilisateurInternet.h"
 #include "school/conseils/RelationClasseResponsable.h"
@@ -313,8 +317,31 @@ TEST_F(ServiceResponsable, SupprimerEffaceSesTracesInternetEtLegueSesDocuments) 
     jeton.TypeClientRest = crDropBox;
     Base->XiClientsRestOauth2->Creer(jeton);
 
+    // A message of the administration to both guardians, his copy under a label of his.
+    TypeMessage message{};
+    message.GenreEmetteur = GIA_Administratif;
+    const uint32_t m = Base->XiMessage->Creer(message);
+    const auto copie = [&](uint32_t AResponsable) {
+        return Base->XiPossessionMessage->Creer(
+            TypePossessionMessage{0, m, GIA_Responsable, AResponsable, RIM_Destinataire, false});
+    };
+    const uint32_t saCopie = copie(r), autreCopie = copie(autre);
+    TypeEtiquetteMessage etiquette{};
+    etiquette.OrigineCreation = OCEM_Utilisateur;
+    etiquette.Libelle = u"École"_s;
+    etiquette.GenreIndividu = GIA_Responsable;
+    etiquette.NumeroIndividu = r;
+    const uint32_t e = Base->XiEtiquetteMessage->Creer(etiquette);
+    Base->XiRelationEtiquettePossessionMessage->Creer(
+        TypeRelationEtiquettePossessionMessage{0, saCopie, e});
+
     S.Supprimer(r);
     EXPECT_FALSE(Base->XiResponsable->Existe(r));
+    EXPECT_FALSE(Base->XiPossessionMessage->Existe(saCopie));
+    EXPECT_TRUE(Base->XiPossessionMessage->Existe(autreCopie));
+    EXPECT_TRUE(Base->XiMessage->Existe(m));
+    EXPECT_FALSE(Base->XiEtiquetteMessage->Existe(e));
+    EXPECT_TRUE(Base->XiRelationEtiquettePossessionMessage->TousLesNumeros().isEmpty());
     TCardinalDynArray stats;
     Base->XiStatsUtilisateurInternet->StatsDeUtilisateur(stats, Espace_Parent, r);
     EXPECT_TRUE(stats.isEmpty());
