@@ -228,7 +228,7 @@ protected:
 
 private:
     TXiResponsable &Responsables() const;
-    // A field of the row: read, AAvant on the stored record, set, AApres, written.
+    // A field of the row: read, AChanger (which may refuse), written.
     void ChangerLigne(uint32_t ANumeroResponsable,
                       const std::function<void(TypeResponsable &)> &AChanger);
     // A field of the contact details: AExistant on the guardian's row when there is one,
