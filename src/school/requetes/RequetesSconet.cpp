@@ -2,8 +2,7 @@
 
 #include "school/classes/Eleve.h"
 #include "school/familles/Responsable.h"
-
-#include <QRandomGenerator>
+#include "school/tables/Codage.h"
 
 namespace {
 constexpr int32_t NombreTirages = 100000;
@@ -11,7 +10,7 @@ constexpr int32_t NombreTirages = 100000;
 
 TRequetesSconet::TRequetesSconet(TXiResponsable &AResponsables, TXiEleve &AEleves)
     : FResponsables(AResponsables), FEleves(AEleves),
-      FTirage([] { return QRandomGenerator::global()->bounded(DecalageIdPrv); }) {}
+      FTirage([] { return uint32_t(TCustomCodage::TirageUniforme(int32_t(DecalageIdPrv))); }) {}
 
 uint32_t TRequetesSconet::IdPrvDecale(uint32_t AId) {
     if (AId == IdPrvVide || AId > 99999) return AId;

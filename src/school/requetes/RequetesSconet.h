@@ -20,7 +20,7 @@ public:
     // A number in 0..99999.
     using TTirage = std::function<uint32_t()>;
 
-    // Draws with the process's generator.
+    // Draws through TCustomCodage::TirageUniforme, whose source the tests can fix.
     TRequetesSconet(TXiResponsable &AResponsables, TXiEleve &AEleves);
 
     // The tests give a fixed sequence.

@@ -12,6 +12,9 @@ namespace {
 
 constexpr TypePwdChar CategoriesPwd[] = {tcNum, tcLet, tcMin, tcMaj, tcSpe};
 
+// Per thread: a test's source never leaks into another thread's draws.
+thread_local ISourceAleatoire *GSourceImposee = nullptr;
+
 // One random character of AAlphabet, taken out of it when ARetirer.
 QChar TirerCaractere(QString &AAlphabet, bool ARetirer) {
     const int32_t k = TCustomCodage::TirageUniforme(int32_t(AAlphabet.size()));
@@ -58,6 +61,13 @@ QString TCustomCodage::AlphabetGeneration(TypePwdChar ACategorie) {
     return {};
 }
 
+TSourceAleatoireImposee::TSourceAleatoireImposee(ISourceAleatoire &ASource)
+    : FPrecedente(GSourceImposee) {
+    GSourceImposee = &ASource;
+}
+
+TSourceAleatoireImposee::~TSourceAleatoireImposee() { GSourceImposee = FPrecedente; }
+
 int32_t TCustomCodage::TirageUniforme(int32_t ANombre) {
     if (ANombre <= 1) return 0;
     // The largest multiple of ANombre in 2^32: a draw at or above it would favour the
@@ -66,7 +76,10 @@ int32_t TCustomCodage::TirageUniforme(int32_t ANombre) {
     const uint64_t borne = Plage - Plage % uint64_t(ANombre);
     uint32_t v;
     do {
-        OctetsAleatoires(&v, sizeof v);
+        if (GSourceImposee)
+            v = GSourceImposee->Mot32();
+        else
+            OctetsAleatoires(&v, sizeof v);
     } while (v >= borne);
     return int32_t(v % uint32_t(ANombre));
 }

@@ -23,6 +23,27 @@ using TypesPwdChar = TEnsembleDe<TypePwdChar, tcNum, tcSpe>;
 using TypeOccurences = std::array<int32_t, 5>;
 constexpr TypeOccurences OccurencesSansLimite{-1, -1, -1, -1, -1};
 
+// Where TCustomCodage::TirageUniforme takes its words: the system's cryptographic source,
+// unless a TSourceAleatoireImposee of the calling thread stands in for it, which is how the
+// tests fix the logins, passwords and identifiers drawn.
+class ISourceAleatoire {
+public:
+    virtual ~ISourceAleatoire() = default;
+    virtual uint32_t Mot32() = 0;
+};
+
+// ASource serves the calling thread's draws while this lives (the previous one after).
+class TSourceAleatoireImposee {
+public:
+    explicit TSourceAleatoireImposee(ISourceAleatoire &ASource);
+    ~TSourceAleatoireImposee();
+    TSourceAleatoireImposee(const TSourceAleatoireImposee &) = delete;
+    TSourceAleatoireImposee &operator=(const TSourceAleatoireImposee &) = delete;
+
+private:
+    ISourceAleatoire *FPrecedente;
+};
+
 // Random strings for proposed passwords and login suffixes, and the check of a text against
 // password rules. Every character is drawn from the system's cryptographic source, each
 // position uniform over its alphabet: these strings are secrets.
@@ -57,7 +78,7 @@ public:
                                TypesPwdChar &AErrTypesManquants, bool &AErrTropCourt,
                                bool &AErrRepetitions, bool &AErrChaines);
 
-    // A uniform integer in 0 .. ANombre - 1 from the cryptographic source, by rejection so
-    // that no value is favoured; 0 when ANombre is 1 or less.
+    // A uniform integer in 0 .. ANombre - 1 from the thread's source (the cryptographic one
+    // by default), by rejection so that no value is favoured; 0 when ANombre is 1 or less.
     static int32_t TirageUniforme(int32_t ANombre);
 };

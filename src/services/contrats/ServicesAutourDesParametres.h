@@ -115,9 +115,12 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
 // verify/contrats/ServiceRelationPeriodeNotationClasse.h.
 
 // The contact details of the base: the telephone numbers follow a new country code; a row
-// is created, replaced or deleted whole. FaireSurChangement moves an owner from one row to
-// another: the new row must not be used already (TResultatBaseModificationImpossible), the old
-// one goes with AAvecSuppression.
+// is created, replaced or deleted whole, or one field at a time (the telephones normalised:
+// an empty number loses its code, a mobile without a code takes the base's). FaireSurChangement
+// moves an owner from one row to another: the new row must not be used already
+// (TResultatBaseModificationImpossible), the old one goes with AAvecSuppression. ModifierEmail
+// with ACorrDefautEmailAutorise grants e-mail for a first address and withdraws it for a
+// cleared one.
 #define TAV_METHODES_IServiceCoordonnees(METHODE)                                                  \
     METHODE(TPtr<IResultat>, MettreAJourIndicatifsTelephonique,                                    \
             (CONST, QString, AAncienIndicatif), (CONST, QString, ANouvelIndicatif),                \
@@ -126,8 +129,28 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
             (SORTIE, uint32_t, ANumeroCree))                                                       \
     METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroCoordonnees),                       \
             (VAR, TypeCoordonnees, ACoordonnees))                                                  \
+    TAV_CHAMP_COORDONNEES(METHODE, Adresse1, CONST, QString)                                       \
+    TAV_CHAMP_COORDONNEES(METHODE, Adresse2, CONST, QString)                                       \
+    TAV_CHAMP_COORDONNEES(METHODE, Adresse3, CONST, QString)                                       \
+    TAV_CHAMP_COORDONNEES(METHODE, Adresse4, CONST, QString)                                       \
+    TAV_CHAMP_COORDONNEES(METHODE, CodePostal, CONST, QString)                                     \
+    TAV_CHAMP_COORDONNEES(METHODE, NumeroVille, ENTREE, uint32_t)                                  \
+    TAV_CHAMP_COORDONNEES(METHODE, NumeroPays, ENTREE, uint32_t)                                   \
+    TAV_CHAMP_COORDONNEES(METHODE, NumeroProvince, ENTREE, uint32_t)                               \
+    TAV_CHAMP_COORDONNEES(METHODE, AdressePrivee, ENTREE, bool)                                    \
+    TAV_CHAMP_COORDONNEES(METHODE, TelephoneFixe, CONST, TypeTelephone)                            \
+    TAV_CHAMP_COORDONNEES(METHODE, TelephonePortable, CONST, TypeTelephone)                        \
+    TAV_CHAMP_COORDONNEES(METHODE, AutreTelephone, CONST, TypeTelephone)                           \
+    TAV_CHAMP_COORDONNEES(METHODE, SMSAutorise, ENTREE, bool)                                      \
+    TAV_CHAMP_COORDONNEES(METHODE, EmailAutorise, ENTREE, bool)                                    \
+    TAV_CHAMP_COORDONNEES(METHODE, CourrierPapierAutorise, ENTREE, bool)                           \
+    METHODE(void, ModifierEmail, (ENTREE, uint32_t, ANumeroCoordonnees), (CONST, QString, AEmail), \
+            (ENTREE, bool, ACorrDefautEmailAutorise))                                              \
     METHODE(void, FaireSurChangement, (ENTREE, uint32_t, AAncienNumero),                           \
             (ENTREE, uint32_t, ANouveauNumero), (ENTREE, bool, AAvecSuppression))                  \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoordonnees))
+// One field's setter of a contact-details row.
+#define TAV_CHAMP_COORDONNEES(METHODE, CHAMP, MODE, TYPE)                                          \
+    METHODE(void, Modifier##CHAMP, (ENTREE, uint32_t, ANumeroCoordonnees), (MODE, TYPE, A##CHAMP))
 TAV_INTERFACE_DECRITE(IServiceCoordonnees, IInterface, "{8C4E1B63-2F7A-4D90-B5E8-A3D60C17F94B}",
                       TAV_METHODES_IServiceCoordonnees)

@@ -14,8 +14,11 @@
 
 // The pupil-guardian links. A link's creation takes its rank's default flags; the legal ranks
 // of a pupil are exchanged by deleting and re-creating both links, so that the rank key never
-// holds two links at one rank. Deleting a guardian's last link with
-// ASupprimerCASResponsableIsole takes his CAS credential away. The array forms open no
+// holds two links at one rank. The recipients follow the legal ranks: rank 1, and rank 2 living
+// apart from rank 1, receive the report cards and the meeting information; a rank 2 at the
+// same address receives the meeting information only when the pupil's guardians are received
+// apart; an empty selection of pupils or guardians changes nothing. Deleting a guardian's last link
+// with ASupprimerCASResponsableIsole takes his CAS credential away. The array forms open no
 // transaction of their own.
 #define TAV_METHODES_IServiceRelationEleveResponsable(METHODE)                                     \
     METHODE(void, CreerSurModele, (VAR, TypeRelationEleveResponsable, ARelationEleveResponsable),  \
@@ -35,6 +38,11 @@
             (ENTREE, uint32_t, ANumeroLienParente), (ENTREE, TypeOptionOperationTableau, AOption)) \
     TAV_SETTER_RELATION_ELEVE_RESPONSABLE(METHODE, ResponsableLegal, uint32_t)                     \
     TAV_SETTER_RELATION_ELEVE_RESPONSABLE(METHODE, AccesEspaceParents, bool)                       \
+    METHODE(void, ReinitialiserDestinatairesBulletinRencontresEtInfosEleve)                        \
+    METHODE(void, ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves, \
+            (OUVERT, uint32_t, ATableauEleves))                                                    \
+    METHODE(void, ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables,        \
+            (OUVERT, uint32_t, ATableauResponsables))                                              \
     METHODE(void, ReinitialiserAccesEspaceParents, (ENTREE, bool, AAvecCompteCommunSiMemeAdresse)) \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationEleveResponsable),                  \
             (ENTREE, bool, ASupprimerCASResponsableIsole))                                         \

@@ -4,6 +4,7 @@
 #include "services/socle/ResultatBase.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/parametres/ParametresContact.h"
 
 #include "data/tables/coeur/ResultatsBase.h"
 #include "data/tables/references/Referencement.h"
@@ -17,7 +18,10 @@ void TServiceCoordonnees::DefinirProxies() {
     LierNumerosParNom(*info, {{"ANumeroCree", b.XiCoordonnees},
                               {"ANumeroCoordonnees", b.XiCoordonnees},
                               {"AAncienNumero", b.XiCoordonnees},
-                              {"ANouveauNumero", b.XiCoordonnees}});
+                              {"ANouveauNumero", b.XiCoordonnees},
+                              {"ANumeroVille", b.XiVille},
+                              {"ANumeroPays", b.XiPays},
+                              {"ANumeroProvince", b.XiProvince}});
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
@@ -64,4 +68,71 @@ void TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
     TXiCoordonnees &table = *BaseViVur()->XiCoordonnees;
     VerifierArticleSupprimable(&table, ANumeroCoordonnees);
     table.Supprimer(TCardinalDynArray{ANumeroCoordonnees});
+}
+
+// --- one field at a time ---
+
+template <class F> void TServiceCoordonnees::Changer(uint32_t ANumeroCoordonnees, F AChanger) {
+    TXiCoordonnees &table = *BaseViVur()->XiCoordonnees;
+    VerifierArticleModifiable(&table, ANumeroCoordonnees);
+    ModifierArticle(table, ANumeroCoordonnees, AChanger);
+}
+
+TypeTelephone TServiceCoordonnees::NormaliserTelephone(TypeGenreTelephone AGenre,
+                                                       const TypeTelephone &ATelephone) const {
+    TypeTelephone t(ATelephone.Indicatif().trimmed(), ATelephone.Numero().trimmed());
+    if (t.Numero().isEmpty()) return TypeTelephone();
+    if (AGenre != gtPortable) return t;
+    const QString defaut = BaseViVur()->ParametresContact->GetIndicatifTelephonique();
+    if (t.Indicatif().isEmpty()) t.SetIndicatif(defaut);
+    return ForcerIndicatif(t, defaut);
+}
+
+#define TAV_DEFINIR_CHAMP(CHAMP, TYPE)                                                             \
+    void TServiceCoordonnees::Modifier##CHAMP(uint32_t ANumeroCoordonnees, TYPE AValeur) {         \
+        Changer(ANumeroCoordonnees, [&](TypeCoordonnees &C) { C.CHAMP = AValeur; });               \
+    }
+TAV_DEFINIR_CHAMP(Adresse1, const QString &)
+TAV_DEFINIR_CHAMP(Adresse2, const QString &)
+TAV_DEFINIR_CHAMP(Adresse3, const QString &)
+TAV_DEFINIR_CHAMP(Adresse4, const QString &)
+TAV_DEFINIR_CHAMP(CodePostal, const QString &)
+TAV_DEFINIR_CHAMP(NumeroVille, uint32_t)
+TAV_DEFINIR_CHAMP(NumeroPays, uint32_t)
+TAV_DEFINIR_CHAMP(NumeroProvince, uint32_t)
+TAV_DEFINIR_CHAMP(AdressePrivee, bool)
+TAV_DEFINIR_CHAMP(SMSAutorise, bool)
+TAV_DEFINIR_CHAMP(EmailAutorise, bool)
+TAV_DEFINIR_CHAMP(CourrierPapierAutorise, bool)
+#undef TAV_DEFINIR_CHAMP
+
+void TServiceCoordonnees::ModifierTelephoneFixe(uint32_t ANumeroCoordonnees,
+                                                const TypeTelephone &ATelephoneFixe) {
+    const TypeTelephone t = NormaliserTelephone(gtFixe, ATelephoneFixe);
+    Changer(ANumeroCoordonnees, [&](TypeCoordonnees &C) { C.TelephoneFixe = t; });
+}
+
+void TServiceCoordonnees::ModifierTelephonePortable(uint32_t ANumeroCoordonnees,
+                                                    const TypeTelephone &ATelephonePortable) {
+    const TypeTelephone t = NormaliserTelephone(gtPortable, ATelephonePortable);
+    Changer(ANumeroCoordonnees, [&](TypeCoordonnees &C) { C.TelephonePortable = t; });
+}
+
+void TServiceCoordonnees::ModifierAutreTelephone(uint32_t ANumeroCoordonnees,
+                                                 const TypeTelephone &AAutreTelephone) {
+    const TypeTelephone t = NormaliserTelephone(gtAutre, AAutreTelephone);
+    Changer(ANumeroCoordonnees, [&](TypeCoordonnees &C) { C.AutreTelephone = t; });
+}
+
+void TServiceCoordonnees::ModifierEmail(uint32_t ANumeroCoordonnees, const QString &AEmail,
+                                        bool ACorrDefautEmailAutorise) {
+    Changer(ANumeroCoordonnees, [&](TypeCoordonnees &C) {
+        if (ACorrDefautEmailAutorise) {
+            if (C.Email.isEmpty())
+                C.EmailAutorise = !AEmail.isEmpty();
+            else if (AEmail.isEmpty())
+                C.EmailAutorise = false;
+        }
+        C.Email = AEmail;
+    });
 }

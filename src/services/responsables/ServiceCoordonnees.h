@@ -23,6 +23,37 @@ public:
                             bool AAvecSuppression) override;
     void Supprimer(uint32_t ANumeroCoordonnees) override;
 
+    // One field each; the row must be modifiable. Texts are stored as given.
+    void ModifierAdresse1(uint32_t ANumeroCoordonnees, const QString &AAdresse1) override;
+    void ModifierAdresse2(uint32_t ANumeroCoordonnees, const QString &AAdresse2) override;
+    void ModifierAdresse3(uint32_t ANumeroCoordonnees, const QString &AAdresse3) override;
+    void ModifierAdresse4(uint32_t ANumeroCoordonnees, const QString &AAdresse4) override;
+    void ModifierCodePostal(uint32_t ANumeroCoordonnees, const QString &ACodePostal) override;
+    void ModifierNumeroVille(uint32_t ANumeroCoordonnees, uint32_t ANumeroVille) override;
+    void ModifierNumeroPays(uint32_t ANumeroCoordonnees, uint32_t ANumeroPays) override;
+    void ModifierNumeroProvince(uint32_t ANumeroCoordonnees, uint32_t ANumeroProvince) override;
+    void ModifierAdressePrivee(uint32_t ANumeroCoordonnees, bool AAdressePrivee) override;
+    void ModifierTelephoneFixe(uint32_t ANumeroCoordonnees,
+                               const TypeTelephone &ATelephoneFixe) override;
+    void ModifierTelephonePortable(uint32_t ANumeroCoordonnees,
+                                   const TypeTelephone &ATelephonePortable) override;
+    void ModifierAutreTelephone(uint32_t ANumeroCoordonnees,
+                                const TypeTelephone &AAutreTelephone) override;
+    void ModifierSMSAutorise(uint32_t ANumeroCoordonnees, bool ASMSAutorise) override;
+    void ModifierEmailAutorise(uint32_t ANumeroCoordonnees, bool AEmailAutorise) override;
+    void ModifierCourrierPapierAutorise(uint32_t ANumeroCoordonnees,
+                                        bool ACourrierPapierAutorise) override;
+    void ModifierEmail(uint32_t ANumeroCoordonnees, const QString &AEmail,
+                       bool ACorrDefautEmailAutorise) override;
+
 protected:
     void DefinirProxies() override;
+
+private:
+    enum TypeGenreTelephone { gtFixe, gtPortable, gtAutre };
+    // Digits only; an empty number keeps no code; a mobile without a code takes the base's,
+    // then the code its prefix calls for.
+    TypeTelephone NormaliserTelephone(TypeGenreTelephone AGenre,
+                                      const TypeTelephone &ATelephone) const;
+    template <class F> void Changer(uint32_t ANumeroCoordonnees, F AChanger);
 };

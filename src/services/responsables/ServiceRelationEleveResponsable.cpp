@@ -26,6 +26,8 @@ void TServiceRelationEleveResponsable::DefinirProxies() {
                        {"ATableauRelationsEleveResponsable.Elements", b.XiRelationEleveResponsable},
                        {"ANumeroEleve", b.XiEleve},
                        {"ANumerosEleves.Elements", b.XiEleve},
+                       {"ATableauEleves.Elements", b.XiEleve},
+                       {"ATableauResponsables.Elements", b.XiResponsable},
                        {"ANumeroResponsable", b.XiResponsable},
                        {"ANumeroLienParente", b.XiLienParente}});
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
@@ -138,6 +140,88 @@ void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents(
     }
     if (!avec.isEmpty()) ModifierAccesEspaceParentsTableau(avec, true, OOT_ContinuerSiErreur);
     if (!sans.isEmpty()) ModifierAccesEspaceParentsTableau(sans, false, OOT_ContinuerSiErreur);
+}
+
+void TServiceRelationEleveResponsable::ReinitialiserDestinatairesRelations(
+    const TypeEnsembleCardinal *ASelection) {
+    // Pupils or guardians without links would otherwise recompute the whole base.
+    if (ASelection && ASelection->IsEmpty()) return;
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationEleveResponsable &liens = *b.XiRelationEleveResponsable;
+    const TXiResponsable &responsables = *b.XiResponsable;
+    TypeEnsembleCardinal bulletinOui, bulletinNon, rencontreOui, rencontreNon;
+    TypeEnsembleCardinal infosOui, courrier;
+    for (const uint32_t n : liens.TousLesNumeros()) {
+        const TypeRelationEleveResponsable l = liens.GetExistant(n);
+        bool bulletin, rencontre;
+        if (l.ResponsableLegal == 1) {
+            bulletin = rencontre = true;
+        } else if (l.ResponsableLegal == 2) {
+            const uint32_t premier = liens.Responsable1DeEleve(l.NumeroEleve);
+            bulletin = premier == 0 || responsables.AdresseDifferente(premier, l.NumeroResponsable);
+            rencontre = bulletin || b.XiEleve->GetRencontresSepareesDesResponsables(l.NumeroEleve);
+        } else {
+            continue;
+        }
+        (bulletin ? bulletinOui : bulletinNon).Add(n);
+        (rencontre ? rencontreOui : rencontreNon).Add(n);
+        if (bulletin) infosOui.Add(l.NumeroResponsable);
+        if ((bulletin || rencontre) && !responsables.GetCourrierPapierAutorise(l.NumeroResponsable))
+            courrier.Add(l.NumeroResponsable);
+    }
+    TypeEnsembleCardinal infosNon;
+    for (const uint32_t r : responsables.TousLesNumeros())
+        if (!infosOui.Contains(r)) infosNon.Add(r);
+    if (ASelection) {
+        // A guardian's vote comes from all his links; only the selection's guardians change.
+        TypeEnsembleCardinal guardiens;
+        for (const uint32_t n : *ASelection) guardiens.Add(liens.GetExistant(n).NumeroResponsable);
+        for (TypeEnsembleCardinal *liste :
+             {&bulletinOui, &bulletinNon, &rencontreOui, &rencontreNon})
+            liste->Intersect(*ASelection);
+        for (TypeEnsembleCardinal *liste : {&infosOui, &infosNon, &courrier})
+            liste->Intersect(guardiens);
+    }
+    const auto service = DonnerService<IServiceResponsable>(b);
+    constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreur;
+    if (!bulletinOui.IsEmpty()) {
+        ModifierDestinataireBulletinTableau(bulletinOui.Items(), true, option);
+        ModifierDestinataireInfosEleveTableau(bulletinOui.Items(), true, option);
+        service->ModifierDestinataireInfosGeneralesTableau(infosOui.Items(), true, option);
+    }
+    if (!rencontreOui.IsEmpty())
+        ModifierDestinataireInfosRencontreTableau(rencontreOui.Items(), true, option);
+    if (!courrier.IsEmpty())
+        service->ModifierAutorisationCourrierPapierTableau(courrier.Items(), true, option);
+    if (!bulletinNon.IsEmpty()) {
+        ModifierDestinataireBulletinTableau(bulletinNon.Items(), false, option);
+        ModifierDestinataireInfosEleveTableau(bulletinNon.Items(), false, option);
+        service->ModifierDestinataireInfosGeneralesTableau(infosNon.Items(), false, option);
+    }
+    if (!rencontreNon.IsEmpty())
+        ModifierDestinataireInfosRencontreTableau(rencontreNon.Items(), false, option);
+}
+
+void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosEleve() {
+    ReinitialiserDestinatairesRelations(nullptr);
+}
+
+void TServiceRelationEleveResponsable::
+    ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
+        std::span<const uint32_t> ATableauEleves) {
+    const TXiRelationEleveResponsable &liens = *BaseViVur()->XiRelationEleveResponsable;
+    TypeEnsembleCardinal selection;
+    for (const uint32_t e : ATableauEleves) selection.Add(liens.RelationsDEleve(e));
+    ReinitialiserDestinatairesRelations(&selection);
+}
+
+void TServiceRelationEleveResponsable::
+    ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables(
+        std::span<const uint32_t> ATableauResponsables) {
+    const TXiRelationEleveResponsable &liens = *BaseViVur()->XiRelationEleveResponsable;
+    TypeEnsembleCardinal selection;
+    for (const uint32_t r : ATableauResponsables) selection.Add(liens.RelationsDeResponsable(r));
+    ReinitialiserDestinatairesRelations(&selection);
 }
 
 void TServiceRelationEleveResponsable::Supprimer(uint32_t ANumero,

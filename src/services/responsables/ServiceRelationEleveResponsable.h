@@ -3,6 +3,8 @@
 #include "services/contrats/ServicesResponsables.h"
 #include "services/socle/ServiceDizudo.h"
 
+#include "core/conteneurs/EnsembleCardinal.h"
+
 // The pupil-guardian links: plain setters, the rank defaults of a creation, the exchange of
 // two legal ranks and the parents'-space reinitialisation.
 class TServiceRelationEleveResponsable : public TServiceDizudo,
@@ -30,6 +32,14 @@ public:
     TAV_DECLARER_SETTER(ResponsableLegal, uint32_t)
     TAV_DECLARER_SETTER(AccesEspaceParents, bool)
 #undef TAV_DECLARER_SETTER
+    // Every link of the base; the report-card and meeting flags by rank and address, the
+    // guardians' general information and paper mail with them.
+    void ReinitialiserDestinatairesBulletinRencontresEtInfosEleve() override;
+    // The links of these pupils or guardians only; none found, nothing changes.
+    void ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
+        std::span<const uint32_t> ATableauEleves) override;
+    void ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables(
+        std::span<const uint32_t> ATableauResponsables) override;
     // Rank 1 has access; rank 2 too, unless AAvecCompteCommunSiMemeAdresse and he lives at
     // the rank-1 guardian's address (they share one account); the other ranks lose it.
     void ReinitialiserAccesEspaceParents(bool AAvecCompteCommunSiMemeAdresse) override;
@@ -57,6 +67,8 @@ protected:
     void DefinirProxies() override;
 
 private:
+    // Nil: every link; an empty set: none.
+    void ReinitialiserDestinatairesRelations(const TypeEnsembleCardinal *ASelection);
     template <class F> void Changer(uint32_t ANumero, F AChanger);
     template <class F>
     TPtr<IResultat> Parcourir(std::span<const uint32_t> ATableau,

@@ -16,8 +16,18 @@
 #include "calc/contrats/ServiceRencontre.h"
 
 #include "school/agenda/DisponibiliteRencontre.h"
+#include "school/agenda/InternetEvenementDestinataireIndividu.h"
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/base/BaseViVur.h"
+#include "school/communication/EtiquetteMessage.h"
+#include "school/communication/InternetActualiteReponse.h"
+#include "school/communication/InternetRelationActualitePublicIndividu.h"
+#include "school/communication/ListeDiffusion.h"
+#include "school/communication/PossessionMessage.h"
+#include "school/communication/RelationEtiquettePossessionMessage.h"
+#include "school/communication/RelationListeDiffusionEntite.h"
+#include "school/communication/RelationListeDiffusionIndividu.h"
+#include "school/communication/StatsUtilisateurInternet.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/IndisponibiliteParticipantConseil.h"
 #include "school/conseils/RelationClasseResponsable.h"
@@ -25,6 +35,9 @@
 #include "school/familles/RelationFamille.h"
 #include "school/requetes/RequetesAuthentifiant.h"
 #include "school/requetes/RequetesConseils.h"
+#include "school/requetes/RequetesSconet.h"
+#include "school/suivi/DocJointEleve.h"
+#include "school/synchro/ClientsRestOAuth2.h"
 #include "school/synchro/IdSourceIdentifiant.h"
 #include "school/synchro/InfosConnexion.h"
 
@@ -42,7 +55,14 @@ void TServiceResponsable::DefinirProxies() {
                               {"ATableauResponsables.Elements", b.XiResponsable},
                               {"ANumeroCivilite", b.XiCivilite},
                               {"ANumeroSituation", b.XiSituation},
-                              {"ANumeroProfession", b.XiProfession}});
+                              {"ANumeroProfession", b.XiProfession},
+                              {"ANumerosResponsables.Elements", b.XiResponsable},
+                              {"ANumeroPays", b.XiPays},
+                              {"ANumeroVille", b.XiVille},
+                              {"ANumeroProvince", b.XiProvince},
+                              {"ANumeroO365", b.XiO365},
+                              {"ANumeroCoordonnees", b.XiCoordonnees},
+                              {"ATableauEleves.Elements", b.XiEleve}});
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
@@ -281,6 +301,7 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
         b.XiRelationClasseResponsable->RelationsDuResponsable(n), OOT_AnnulerSiErreur);
     DonnerService<IServiceRelationFamille>(b)->SupprimerTableau(
         b.XiRelationFamille->RelationsDeElement(n, FAM_Responsable), OOT_AnnulerSiErreur);
+    EffacerTracesInternet(n);
     EnleverContraintesDelegue(n, false);
     DonnerService<IServiceDisponibiliteRencontre>(b)->SupprimerTableau(
         b.XiDisponibiliteRencontre->DisponibilitesDeResponsable(n), OOT_AnnulerSiErreur);
@@ -291,6 +312,10 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
         DonnerService<IServiceInfosConnexion>(b)->Supprimer(infos);
     for (const uint32_t id : b.XiIdSourceIdentifiant->IdentifiantsDeRessource(n, RP_Responsable))
         DonnerService<IServiceIdSourceIdentifiant>(b)->Supprimer(id);
+    for (int32_t k = crBox; k <= crOneNote; ++k)
+        if (const uint32_t c =
+                b.XiClientsRestOauth2->NumeroClientRest(GIA_Responsable, n, TypeClientRest(k)))
+            b.XiClientsRestOauth2->Supprimer(TCardinalDynArray{c});
 
     Responsables().Supprimer(TCardinalDynArray{n});
     if (b.XiCoordonnees->Existe(r.NumeroCoordonnees))
@@ -301,6 +326,60 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
                              r.NumeroAuthentifiantCAS, r.NumeroAuthentifiantImportENT})
         if (b.XiAuthentifiant->Existe(a)) authentifiants->Supprimer(a);
     garde.Valider();
+}
+
+void TServiceResponsable::EffacerTracesInternet(uint32_t ANumeroResponsable) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t n = ANumeroResponsable;
+    // These rows have no service of their own: they go straight from their tables, inside
+    // the deletion's transaction, each table's dependants first.
+    TCardinalDynArray stats, mobiles;
+    b.XiStatsUtilisateurInternet->StatsDeUtilisateur(stats, Espace_Parent, n);
+    b.XiStatsUtilisateurInternet->StatsDeUtilisateur(mobiles, Mobile_Parent, n);
+    b.XiStatsUtilisateurInternet->Supprimer(stats + mobiles);
+
+    // His answers to the news go with his places among their readers.
+    const TCardinalDynArray publics =
+        b.XiInternetRelationActualitePublicIndividu->PublicsDIndividu(n, InternetIndividu_Parent);
+    TCardinalDynArray reponses;
+    for (const uint32_t p : publics) reponses += b.XiInternetActualiteReponse->ReponsesDePublic(p);
+    b.XiInternetActualiteReponse->Supprimer(reponses);
+    b.XiInternetRelationActualitePublicIndividu->Supprimer(publics);
+    b.XiInternetEvenementDestinataireIndividu->Supprimer(
+        b.XiInternetEvenementDestinataireIndividu->DestinationsDIndividu(n,
+                                                                         InternetIndividu_Parent));
+
+    // His own lists go whole, members first; he leaves the lists of others.
+    for (const uint32_t l : b.XiListeDiffusion->ListesDeProprietaire(n, GIA_Responsable)) {
+        b.XiRelationListeDiffusionIndividu->Supprimer(
+            b.XiRelationListeDiffusionIndividu->MembresIndividuDeListe(l));
+        b.XiRelationListeDiffusionEntite->Supprimer(
+            b.XiRelationListeDiffusionEntite->MembresEntiteDeListe(l));
+        b.XiListeDiffusion->Supprimer(TCardinalDynArray{l});
+    }
+    b.XiRelationListeDiffusionIndividu->Supprimer(
+        b.XiRelationListeDiffusionIndividu->MembresDeIndividu(n, InternetIndividu_Parent));
+
+    // The documents he deposited stay, the administration's now.
+    for (const uint32_t d : b.XiDocJointEleve->DocumentsDeProprietaire(n, GIA_Responsable))
+        ModifierArticle(*b.XiDocJointEleve, d, [](TypeDocJointEleve &D) {
+            D.NumeroProprietaire = 0;
+            D.GenreProprietaire = GIA_Administratif;
+        });
+
+    // His copies of messages and his labels, with the labels put on them. The messages he
+    // sent are others' copies too: their table keeps refusing his deletion while they stand.
+    TXiRelationEtiquettePossessionMessage &etiquetage = *b.XiRelationEtiquettePossessionMessage;
+    const TCardinalDynArray possessions =
+        b.XiPossessionMessage->PossessionsDeLIndividu(n, GIA_Responsable);
+    const TCardinalDynArray etiquettes =
+        b.XiEtiquetteMessage->EtiquettesDeIndividu(n, GIA_Responsable);
+    TypeEnsembleCardinal relations;
+    for (const uint32_t p : possessions) relations.Add(etiquetage.RelationsDeLaPossession(p));
+    for (const uint32_t e : etiquettes) relations.Add(etiquetage.RelationsDeLEtiquette(e));
+    etiquetage.Supprimer(relations.Items());
+    b.XiPossessionMessage->Supprimer(possessions);
+    b.XiEtiquetteMessage->Supprimer(etiquettes);
 }
 
 TPtr<IResultat> TServiceResponsable::ParcourirEnTransaction(
@@ -322,6 +401,17 @@ TServiceResponsable::SupprimerTableau(std::span<const uint32_t> ATableauResponsa
     return ParcourirEnTransaction([this](uint32_t ANumero) { Supprimer(ANumero); },
                                   ATableauResponsables, AOption,
                                   CreerResultatSuppressionTableauPartielle(false));
+}
+
+TPtr<IResultat>
+TServiceResponsable::SupprimerSansConvocationEtSansEleve(TypeOptionOperationTableau AOption) {
+    TBaseViVur &b = *BaseViVur();
+    TypeEnsembleCardinal isoles;
+    for (const uint32_t n : Responsables().TousLesNumeros())
+        if (b.XiRelationEleveResponsable->RelationsDeResponsable(n).isEmpty() &&
+            b.XiConvocationConseil->ConvocationsDe(GCC_Responsable, n).isEmpty())
+            isoles.Add(n);
+    return SupprimerTableau(isoles.Items(), AOption);
 }
 
 void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable,
@@ -579,4 +669,325 @@ TServiceResponsable::ModifierMotDePasseAleatoireTableau(std::span<const uint32_t
         },
         ATableau, AOption, CreerResultatModificationTableauPartielle(false),
         BaseViVur()->XiResponsable);
+}
+
+// --- one field of the row ---
+
+void TServiceResponsable::ChangerLigne(uint32_t ANumeroResponsable,
+                                       const std::function<void(TypeResponsable &)> &AChanger) {
+    ModifierArticle(Responsables(), ANumeroResponsable, AChanger);
+}
+
+void TServiceResponsable::ModifierNom(uint32_t ANumeroResponsable, const QString &ANom) {
+    ChangerLigne(ANumeroResponsable, [&](TypeResponsable &R) {
+        R.Nom = ANom;
+        VerifierHomonymeSelonCoordonnees(R, 0);
+        if (!R.Nom.isEmpty() && R.NomDeNaissance == R.Nom) R.NomDeNaissance.clear();
+    });
+}
+
+void TServiceResponsable::ModifierNomDeNaissance(uint32_t ANumeroResponsable,
+                                                 const QString &ANomDeNaissance) {
+    const QString nom = ANomDeNaissance.trimmed();
+    ChangerLigne(ANumeroResponsable, [&](TypeResponsable &R) {
+        if (!nom.isEmpty() && nom == R.Nom)
+            throw EResultat(CreerResultat<TResultatBaseModificationImpossible>());
+        R.NomDeNaissance = nom;
+    });
+}
+
+void TServiceResponsable::ModifierPrenoms(uint32_t ANumeroResponsable, const QString &APrenoms) {
+    ChangerLigne(ANumeroResponsable, [&](TypeResponsable &R) {
+        R.Prenoms = APrenoms;
+        VerifierHomonymeSelonCoordonnees(R, 0);
+    });
+}
+
+void TServiceResponsable::ModifierCivilite(uint32_t ANumeroResponsable, uint32_t ANumeroCivilite) {
+    BaseViVur()->XiCivilite->VerifierExistence(ANumeroCivilite, true);
+    ChangerLigne(ANumeroResponsable, [&](TypeResponsable &R) {
+        R.NumeroCivilite = ANumeroCivilite;
+        VerifierHomonymeSelonCoordonnees(R, 0);
+    });
+}
+
+void TServiceResponsable::ModifierSituation(uint32_t ANumeroResponsable,
+                                            uint32_t ANumeroSituation) {
+    BaseViVur()->XiSituation->VerifierExistence(ANumeroSituation, true);
+    ChangerLigne(ANumeroResponsable,
+                 [&](TypeResponsable &R) { R.NumeroSituation = ANumeroSituation; });
+}
+
+void TServiceResponsable::ModifierProfession(uint32_t ANumeroResponsable,
+                                             uint32_t ANumeroProfession) {
+    BaseViVur()->XiProfession->VerifierExistence(ANumeroProfession, true);
+    ChangerLigne(ANumeroResponsable,
+                 [&](TypeResponsable &R) { R.NumeroProfession = ANumeroProfession; });
+}
+
+// The setters with no rule of their own; those marked VERIFIE check first that the row may
+// change.
+#define TAV_CHAMP_LIBRE(OPERATION, CHAMP, TYPE)                                                    \
+    void TServiceResponsable::OPERATION(uint32_t ANumeroResponsable, TYPE AValeur) {               \
+        ChangerLigne(ANumeroResponsable, [&](TypeResponsable &R) { R.CHAMP = AValeur; });          \
+    }
+#define TAV_CHAMP_VERIFIE(OPERATION, CHAMP, TYPE)                                                  \
+    void TServiceResponsable::OPERATION(uint32_t ANumeroResponsable, TYPE AValeur) {               \
+        VerifierArticleModifiable(&Responsables(), ANumeroResponsable);                            \
+        ChangerLigne(ANumeroResponsable, [&](TypeResponsable &R) { R.CHAMP = AValeur; });          \
+    }
+TAV_CHAMP_VERIFIE(ModifierDateNaissance, DateNaissance, const TDateTime &)
+TAV_CHAMP_VERIFIE(ModifierNumeroInsee, NumeroInsee, const QString &)
+TAV_CHAMP_LIBRE(ModifierIdPrv, IdPrv, uint32_t)
+TAV_CHAMP_LIBRE(ModifierIdentSconet, IdentSconet, uint32_t)
+TAV_CHAMP_VERIFIE(ModifierO365, NumeroO365, uint32_t)
+TAV_CHAMP_LIBRE(ModifierNbEnfantsACharge, NbEnfantsACharge, uint32_t)
+TAV_CHAMP_LIBRE(ModifierNbEnfantsSecondDegre, NbEnfantsSecondDegre, uint32_t)
+TAV_CHAMP_LIBRE(ModifierNbEnfantsEtablissement, NbEnfantsEtablissement, uint32_t)
+TAV_CHAMP_VERIFIE(ModifierDestinataireInfosGenerales, DestinataireInfosGenerales, bool)
+TAV_CHAMP_VERIFIE(ModifierInterdictionReponseMessage, InterdictionReponseMessage, bool)
+TAV_CHAMP_VERIFIE(ModifierEstMembreDuCA, EstMembreDuCA, bool)
+#undef TAV_CHAMP_VERIFIE
+#undef TAV_CHAMP_LIBRE
+
+void TServiceResponsable::ModifierInfosImportSiecle(
+    uint32_t ANumeroResponsable, const TDateTime &ADateImportSiecle,
+    const TypeModificationsSiecleResponsable &AModificationsSiecle) {
+    VerifierArticleModifiable(&Responsables(), ANumeroResponsable);
+    ChangerLigne(ANumeroResponsable, [&](TypeResponsable &R) {
+        R.ModificationsSiecle = R.DateImportSiecle == ADateImportSiecle
+                                    ? R.ModificationsSiecle + AModificationsSiecle
+                                    : AModificationsSiecle;
+        R.DateImportSiecle = ADateImportSiecle;
+    });
+}
+
+// --- one field of the contact details ---
+
+void TServiceResponsable::ChangerCoordonnees(
+    uint32_t ANumeroResponsable, const std::function<void(uint32_t)> &AExistant,
+    const std::function<void(TypeCoordonnees &)> &ANouveau) {
+    TBaseViVur &b = *BaseViVur();
+    TypeResponsable r = Responsables().GetExistant(ANumeroResponsable);
+    TGardeTransaction garde(OuvrirTransaction());
+    if (b.XiCoordonnees->Existe(r.NumeroCoordonnees)) {
+        AExistant(r.NumeroCoordonnees);
+    } else {
+        TypeCoordonnees c = b.XiCoordonnees->Defaut();
+        ANouveau(c);
+        DonnerService<IServiceCoordonnees>(b)->CreerSurModele(c, r.NumeroCoordonnees);
+        Responsables().Modifier(ANumeroResponsable, r);
+    }
+    garde.Valider();
+}
+
+// The contact-details service's setter of the same field, or the field of a blank row.
+#define TAV_COORDONNEE(OPERATION, CHAMP, SETTER, TYPE)                                             \
+    void TServiceResponsable::OPERATION(uint32_t ANumeroResponsable, TYPE AValeur) {               \
+        ChangerCoordonnees(                                                                        \
+            ANumeroResponsable,                                                                    \
+            [&](uint32_t C) {                                                                      \
+                DonnerService<IServiceCoordonnees>(*BaseViVur())->SETTER(C, AValeur);              \
+            },                                                                                     \
+            [&](TypeCoordonnees &C) { C.CHAMP = AValeur; });                                       \
+    }
+TAV_COORDONNEE(ModifierAdresse2, Adresse2, ModifierAdresse2, const QString &)
+TAV_COORDONNEE(ModifierAdresse3, Adresse3, ModifierAdresse3, const QString &)
+TAV_COORDONNEE(ModifierAdresse4, Adresse4, ModifierAdresse4, const QString &)
+TAV_COORDONNEE(ModifierCodePostal, CodePostal, ModifierCodePostal, const QString &)
+TAV_COORDONNEE(ModifierVille, NumeroVille, ModifierNumeroVille, uint32_t)
+TAV_COORDONNEE(ModifierProvince, NumeroProvince, ModifierNumeroProvince, uint32_t)
+TAV_COORDONNEE(ModifierPays, NumeroPays, ModifierNumeroPays, uint32_t)
+TAV_COORDONNEE(ModifierAdressePrivee, AdressePrivee, ModifierAdressePrivee, bool)
+TAV_COORDONNEE(ModifierTelephoneFixe, TelephoneFixe, ModifierTelephoneFixe, const TypeTelephone &)
+TAV_COORDONNEE(ModifierTelephoneBureau, AutreTelephone, ModifierAutreTelephone,
+               const TypeTelephone &)
+TAV_COORDONNEE(ModifierAutorisationEmail, EmailAutorise, ModifierEmailAutorise, bool)
+TAV_COORDONNEE(ModifierAutorisationSMS, SMSAutorise, ModifierSMSAutorise, bool)
+TAV_COORDONNEE(ModifierAutorisationCourrierPapier, CourrierPapierAutorise,
+               ModifierCourrierPapierAutorise, bool)
+#undef TAV_COORDONNEE
+
+void TServiceResponsable::ModifierAdresse1(uint32_t ANumeroResponsable, const QString &AAdresse1) {
+    VerifierHomonyme(Responsables().GetExistant(ANumeroResponsable), AAdresse1, ANumeroResponsable);
+    ChangerCoordonnees(
+        ANumeroResponsable,
+        [&](uint32_t C) {
+            DonnerService<IServiceCoordonnees>(*BaseViVur())->ModifierAdresse1(C, AAdresse1);
+        },
+        [&](TypeCoordonnees &C) { C.Adresse1 = AAdresse1; });
+}
+
+void TServiceResponsable::ModifierEmail(uint32_t ANumeroResponsable, const QString &AEmail,
+                                        bool ACorrDefautEmailAutorise) {
+    TBaseViVur &b = *BaseViVur();
+    const auto service = DonnerService<IServiceCoordonnees>(b);
+    TypeResponsable r = Responsables().GetExistant(ANumeroResponsable);
+    TGardeTransaction garde(OuvrirTransaction());
+    if (b.XiCoordonnees->Existe(r.NumeroCoordonnees)) {
+        service->ModifierEmail(r.NumeroCoordonnees, AEmail, true);
+    } else {
+        TypeCoordonnees c = b.XiCoordonnees->Defaut();
+        service->CreerSurModele(c, r.NumeroCoordonnees);
+        service->ModifierEmail(r.NumeroCoordonnees, AEmail, ACorrDefautEmailAutorise);
+        Responsables().Modifier(ANumeroResponsable, r);
+    }
+    garde.Valider();
+}
+
+void TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable,
+                                                    const QString &ATelephonePortable) {
+    TXiCoordonnees &coordonnees = *BaseViVur()->XiCoordonnees;
+    ChangerCoordonnees(
+        ANumeroResponsable,
+        [&](uint32_t C) {
+            TypeTelephone t = coordonnees.GetExistant(C).TelephonePortable;
+            t.SetNumero(ATelephonePortable);
+            DonnerService<IServiceCoordonnees>(*BaseViVur())->ModifierTelephonePortable(C, t);
+        },
+        [&](TypeCoordonnees &C) { C.TelephonePortable.SetNumero(ATelephonePortable); });
+}
+
+void TServiceResponsable::ModifierIndicatif(uint32_t ANumeroResponsable,
+                                            const QString &AAIndicatif) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t c = Responsables().GetExistant(ANumeroResponsable).NumeroCoordonnees;
+    if (!b.XiCoordonnees->Existe(c)) return;
+    TGardeTransaction garde(OuvrirTransaction());
+    TypeTelephone t = b.XiCoordonnees->GetExistant(c).TelephonePortable;
+    t.SetIndicatif(AAIndicatif);
+    DonnerService<IServiceCoordonnees>(b)->ModifierTelephonePortable(c, t);
+    garde.Valider();
+}
+
+void TServiceResponsable::ModifierCoordonnees(uint32_t ANumeroResponsable,
+                                              uint32_t ANumeroCoordonnees, bool AAvecSuppression) {
+    VerifierArticleModifiable(&Responsables(), ANumeroResponsable);
+    TypeResponsable r = Responsables().GetExistant(ANumeroResponsable);
+    TGardeTransaction garde(OuvrirTransaction());
+    const uint32_t ancien = r.NumeroCoordonnees;
+    const auto service = DonnerService<IServiceCoordonnees>(*BaseViVur());
+    // The refusal first; the former row goes once the guardian no longer names it, which the
+    // table's reference check would otherwise refuse.
+    service->FaireSurChangement(0, ANumeroCoordonnees, false);
+    r.NumeroCoordonnees = ANumeroCoordonnees;
+    Responsables().Modifier(ANumeroResponsable, r);
+    if (AAvecSuppression && ancien != ANumeroCoordonnees &&
+        BaseViVur()->XiCoordonnees->Existe(ancien))
+        service->Supprimer(ancien);
+    garde.Valider();
+}
+
+// --- the array forms ---
+
+TPtr<IResultat>
+TServiceResponsable::ParcourirModification(const std::function<void(uint32_t)> &AElement,
+                                           std::span<const uint32_t> ATableau,
+                                           TypeOptionOperationTableau AOption) {
+    return ParcourirTableau(AElement, ATableau, AOption,
+                            CreerResultatModificationTableauPartielle(false),
+                            BaseViVur()->XiResponsable);
+}
+
+#define TAV_TABLEAU(OPERATION, TYPE)                                                               \
+    TPtr<IResultat> TServiceResponsable::OPERATION##Tableau(                                       \
+        std::span<const uint32_t> ATableau, TYPE AValeur, TypeOptionOperationTableau AOption) {    \
+        return ParcourirModification([&](uint32_t N) { OPERATION(N, AValeur); }, ATableau,         \
+                                     AOption);                                                     \
+    }
+#define TAV_TABLEAU_TRANSACTIONNEL(OPERATION, TYPE)                                                \
+    TPtr<IResultat> TServiceResponsable::OPERATION##Tableau(                                       \
+        std::span<const uint32_t> ATableau, TYPE AValeur, TypeOptionOperationTableau AOption) {    \
+        return ParcourirEnTransaction([&](uint32_t N) { OPERATION(N, AValeur); }, ATableau,        \
+                                      AOption, CreerResultatModificationTableauPartielle(false));  \
+    }
+TAV_TABLEAU(ModifierCivilite, uint32_t)
+TAV_TABLEAU(ModifierSituation, uint32_t)
+TAV_TABLEAU(ModifierProfession, uint32_t)
+TAV_TABLEAU(ModifierVille, uint32_t)
+TAV_TABLEAU(ModifierPays, uint32_t)
+TAV_TABLEAU(ModifierIndicatif, const QString &)
+TAV_TABLEAU(ModifierAutorisationEmail, bool)
+TAV_TABLEAU(ModifierAutorisationSMS, bool)
+TAV_TABLEAU(ModifierAutorisationCourrierPapier, bool)
+TAV_TABLEAU(ModifierDestinataireInfosGenerales, bool)
+TAV_TABLEAU_TRANSACTIONNEL(ModifierInterdictionReponseMessage, bool)
+TAV_TABLEAU_TRANSACTIONNEL(ModifierEstMembreDuCA, bool)
+#undef TAV_TABLEAU_TRANSACTIONNEL
+#undef TAV_TABLEAU
+
+TPtr<IResultat> TServiceResponsable::ModifierInfosImportSiecleTableau(
+    std::span<const uint32_t> ATableau, const TDateTime &ADateImportSiecle,
+    const TypeModificationsSiecleResponsable &AModificationsSiecle,
+    TypeOptionOperationTableau AOption) {
+    return ParcourirEnTransaction(
+        [&](uint32_t N) { ModifierInfosImportSiecle(N, ADateImportSiecle, AModificationsSiecle); },
+        ATableau, AOption, CreerResultatModificationTableauPartielle(false));
+}
+
+// --- SMS recipients ---
+
+void TServiceResponsable::ReinitialiserDestinatairesSMSParmi(
+    const TypeEnsembleCardinal *ASelection) {
+    // An empty selection would otherwise cut nothing and recompute the whole base.
+    if (ASelection && ASelection->IsEmpty()) return;
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationEleveResponsable &liens = *b.XiRelationEleveResponsable;
+    const TXiResponsable &responsables = Responsables();
+    TypeEnsembleCardinal retenus;
+    for (const uint32_t n : liens.TousLesNumeros()) {
+        const TypeRelationEleveResponsable l = liens.GetExistant(n);
+        if (retenus.Contains(l.NumeroResponsable)) continue;
+        bool retenu = false;
+        if (l.ResponsableLegal == 1) {
+            retenu = responsables.AUnTelephonePortable(l.NumeroResponsable);
+        } else if (l.ResponsableLegal == 2) {
+            const uint32_t premier = liens.Responsable1DeEleve(l.NumeroEleve);
+            retenu = responsables.AUnTelephonePortable(l.NumeroResponsable) &&
+                     (premier == 0 || responsables.AdresseDifferente(premier, l.NumeroResponsable));
+        }
+        if (retenu) retenus.Add(l.NumeroResponsable);
+    }
+    TCardinalDynArray avec, sans;
+    for (const uint32_t r : responsables.TousLesNumeros()) {
+        if (ASelection && !ASelection->Contains(r)) continue;
+        (retenus.Contains(r) ? avec : sans).append(r);
+    }
+    if (!avec.isEmpty()) ModifierAutorisationSMSTableau(avec, true, OOT_ContinuerSiErreur);
+    if (!sans.isEmpty()) ModifierAutorisationSMSTableau(sans, false, OOT_ContinuerSiErreur);
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMS() {
+    ReinitialiserDestinatairesSMSParmi(nullptr);
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsables(
+    std::span<const uint32_t> ATableauResponsables) {
+    const TypeEnsembleCardinal selection(ATableauResponsables);
+    ReinitialiserDestinatairesSMSParmi(&selection);
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsablesDEleves(
+    std::span<const uint32_t> ATableauEleves) {
+    const TXiRelationEleveResponsable &liens = *BaseViVur()->XiRelationEleveResponsable;
+    TypeEnsembleCardinal selection;
+    for (const uint32_t e : ATableauEleves) selection.Add(liens.ResponsablesDEleve(e));
+    ReinitialiserDestinatairesSMSParmi(&selection);
+}
+
+// --- private identifier ---
+
+void TServiceResponsable::ReserverIdPrvSiNonAttribue(uint32_t ANumeroResponsable,
+                                                     uint32_t &AIdPrvTrouve) {
+    TGardeTransaction garde(OuvrirTransaction());
+    VerifierArticleModifiable(&Responsables(), ANumeroResponsable);
+    const TypeResponsable r = Responsables().GetExistant(ANumeroResponsable);
+    bool dejaAttribue = false;
+    AIdPrvTrouve =
+        BaseViVur()->RequetesSconet->IdPrvDeResponsable(ANumeroResponsable, dejaAttribue);
+    if (!dejaAttribue && TRequetesSconet::EstIdPrvValide(AIdPrvTrouve)) {
+        const uint32_t reserve = TRequetesSconet::IdPrvDecale(AIdPrvTrouve);
+        if (reserve != r.IdPrv) ModifierIdPrv(ANumeroResponsable, reserve);
+    }
+    garde.Valider();
 }

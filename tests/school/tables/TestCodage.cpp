@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +123,51 @@ TEST(Codage, LeTirageNeVientPasDuGenerateurDuProcessus) {
     std::srand(1);
     const QString second = TCustomCodage::GetRandomString(16, true, {tcNum, tcMaj}, {});
     EXPECT_NE(premier, second);
+}
+
+namespace {
+// The same word every time.
+class TSourceConstante : public ISourceAleatoire {
+public:
+    explicit TSourceConstante(uint32_t AMot) : FMot(AMot) {}
+    uint32_t Mot32() override { return FMot; }
+
+private:
+    uint32_t FMot;
+};
+} // namespace
+
+TEST(Codage, UneSourceImposeeNeSertQueSonFilEtSaPortee) {
+    TSourceConstante trois(3), cinq(5);
+    {
+        TSourceAleatoireImposee a(trois);
+        EXPECT_EQ(TCustomCodage::TirageUniforme(10), 3);
+        {
+            TSourceAleatoireImposee b(cinq);
+            EXPECT_EQ(TCustomCodage::TirageUniforme(10), 5);
+        }
+        EXPECT_EQ(TCustomCodage::TirageUniforme(10), 3);
+        // A word at or above the last multiple of the range is drawn again, never folded.
+        std::array<uint32_t, 2> mots{0xFFFFFFFFu, 7};
+        class TSuite : public ISourceAleatoire {
+        public:
+            explicit TSuite(std::array<uint32_t, 2> &AMots) : FMots(AMots) {}
+            uint32_t Mot32() override { return FMots[FTire++ % 2]; }
+            std::array<uint32_t, 2> &FMots;
+            size_t FTire = 0;
+        } suite(mots);
+        TSourceAleatoireImposee c(suite);
+        EXPECT_EQ(TCustomCodage::TirageUniforme(10), 7);
+        // Another thread keeps the system's source.
+        std::thread([] {
+            std::map<int32_t, int32_t> vus;
+            for (int i = 0; i < 200; ++i) ++vus[TCustomCodage::TirageUniforme(10)];
+            EXPECT_GT(vus.size(), 1u);
+        }).join();
+    }
+    std::map<int32_t, int32_t> vus;
+    for (int i = 0; i < 200; ++i) ++vus[TCustomCodage::TirageUniforme(10)];
+    EXPECT_GT(vus.size(), 1u);
 }
 
 TEST(Codage, VerifierStringCompteChaqueCaractereDansSesAlphabets) {

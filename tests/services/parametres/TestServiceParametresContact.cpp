@@ -30,6 +30,22 @@ public:
     void ModifierSurModele(uint32_t, TypeCoordonnees &) override { Hors(); }
     void FaireSurChangement(uint32_t, uint32_t, bool) override { Hors(); }
     void Supprimer(uint32_t) override { Hors(); }
+    void ModifierAdresse1(uint32_t, const QString &) override { Hors(); }
+    void ModifierAdresse2(uint32_t, const QString &) override { Hors(); }
+    void ModifierAdresse3(uint32_t, const QString &) override { Hors(); }
+    void ModifierAdresse4(uint32_t, const QString &) override { Hors(); }
+    void ModifierCodePostal(uint32_t, const QString &) override { Hors(); }
+    void ModifierNumeroVille(uint32_t, uint32_t) override { Hors(); }
+    void ModifierNumeroPays(uint32_t, uint32_t) override { Hors(); }
+    void ModifierNumeroProvince(uint32_t, uint32_t) override { Hors(); }
+    void ModifierAdressePrivee(uint32_t, bool) override { Hors(); }
+    void ModifierTelephoneFixe(uint32_t, const TypeTelephone &) override { Hors(); }
+    void ModifierTelephonePortable(uint32_t, const TypeTelephone &) override { Hors(); }
+    void ModifierAutreTelephone(uint32_t, const TypeTelephone &) override { Hors(); }
+    void ModifierSMSAutorise(uint32_t, bool) override { Hors(); }
+    void ModifierEmailAutorise(uint32_t, bool) override { Hors(); }
+    void ModifierCourrierPapierAutorise(uint32_t, bool) override { Hors(); }
+    void ModifierEmail(uint32_t, const QString &, bool) override { Hors(); }
     [[noreturn]] static void Hors() { throw EEtapeRefusee(QStringLiteral("ligne de contact")); }
 
 protected:

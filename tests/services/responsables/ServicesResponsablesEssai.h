@@ -26,6 +26,7 @@
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/RelationFamille.h"
 #include "school/synchro/IdSourceIdentifiant.h"
+#include "school/tables/Codage.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
 
@@ -210,6 +211,19 @@ protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIdSourceIdentifiant::IID));
     }
+};
+
+// Gives its words in turn, from the start again once they are spent: the draws of logins,
+// passwords and identifiers become known values.
+class TSourceAleatoireSuite : public ISourceAleatoire {
+public:
+    explicit TSourceAleatoireSuite(QList<uint32_t> AMots) : FMots(std::move(AMots)) {}
+    uint32_t Mot32() override { return FMots[FTires++ % FMots.size()]; }
+    qsizetype Tires() const { return FTires; }
+
+private:
+    QList<uint32_t> FMots;
+    qsizetype FTires = 0;
 };
 
 // A login or password in clear, empty for an empty one.

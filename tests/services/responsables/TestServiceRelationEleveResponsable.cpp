@@ -121,3 +121,70 @@ TEST_F(ServiceRelationEleveResponsable, AccesEspaceParentsSelonLAdresse) {
     S.ReinitialiserAccesEspaceParents(false);
     EXPECT_TRUE(Ligne(l2).AccesEspaceParents);
 }
+
+TEST_F(ServiceRelationEleveResponsable, DestinatairesSelonLeRangEtLAdresse) {
+    // One pupil per case: a legal guardian 1 at "1 rue de l'Église" (paper mail refused), and
+    // the case's link. Every flag starts opposite to what the case expects.
+    struct Cas {
+        uint32_t Rang;
+        const char16_t *Adresse; // of the case's guardian
+        bool Separes;            // the pupil's guardians received apart
+        bool Bulletin, Rencontre;
+    };
+    const Cas cas[] = {
+        {2, u"9 rue Haute", false, true, true},
+        {2, u" 1 RUE DE L'EGLISE", true, false, true}, // case, accents and blanks ignored
+        {2, u"1 rue de l'Eglise", false, false, false},
+        {1, u"9 rue Haute", false, true, true},
+    };
+    int i = 0;
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(i);
+        const uint32_t eleve = Base->CreerEleve(u"Eleve%1"_s.arg(++i));
+        TypeEleve e = Base->XiEleve->GetExistant(eleve);
+        e.RencontresSepareesDesResponsables = c.Separes;
+        Base->XiEleve->Modifier(eleve, e);
+        const uint32_t r = Responsable(u"Cas%1"_s.arg(i), QString::fromUtf16(c.Adresse));
+        if (c.Rang == 2) Lien(Responsable(u"Premier%1"_s.arg(i), u"1 rue de l'Église"_s), 1, eleve);
+        Services.Responsables->ModifierAutorisationCourrierPapier(r, false);
+        const uint32_t l = Lien(r, c.Rang, eleve);
+        S.ModifierDestinataireBulletin(l, !c.Bulletin);
+        S.ModifierDestinataireInfosEleve(l, !c.Bulletin);
+        S.ModifierDestinataireInfosRencontre(l, !c.Rencontre);
+        S.ModifierDestinataireInfosProfesseur(l, true);
+        Services.Responsables->ModifierDestinataireInfosGenerales(r, !c.Bulletin);
+
+        S.ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
+            std::array{eleve});
+        const TypeRelationEleveResponsable apres = Ligne(l);
+        EXPECT_EQ(apres.DestinataireBulletin, c.Bulletin);
+        EXPECT_EQ(apres.DestinataireInfosEleve, c.Bulletin);
+        EXPECT_EQ(apres.DestinataireInfosRencontre, c.Rencontre);
+        EXPECT_TRUE(apres.DestinataireInfosProfesseur); // never touched
+        EXPECT_EQ(Base->XiResponsable->GetExistant(r).DestinataireInfosGenerales, c.Bulletin);
+        EXPECT_EQ(Base->XiResponsable->GetCourrierPapierAutorise(r), c.Bulletin || c.Rencontre);
+    }
+}
+
+TEST_F(ServiceRelationEleveResponsable, DestinatairesSelectionVideNeChangeRien) {
+    const uint32_t r1 = Responsable(u"Un"_s, u"1 rue Basse"_s);
+    const uint32_t r2 = Responsable(u"Deux"_s, u"1 rue Basse"_s);
+    const uint32_t r0 = Responsable(u"Zero"_s);
+    const uint32_t sansLien = Responsable(u"Seul"_s);
+    Lien(r1, 1);
+    const uint32_t l2 = Lien(r2, 2);
+    Lien(r0, 0);
+    S.ModifierDestinataireBulletin(l2, true);
+    S.ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables(
+        std::array{sansLien});
+    S.ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves({});
+    EXPECT_TRUE(Ligne(l2).DestinataireBulletin);
+    EXPECT_TRUE(Base->XiResponsable->GetExistant(r0).DestinataireInfosGenerales);
+
+    // The whole base: the rank-2 link at the same address loses the report cards, and a
+    // guardian with only a rank-0 link the general information.
+    S.ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+    EXPECT_FALSE(Ligne(l2).DestinataireBulletin);
+    EXPECT_FALSE(Base->XiResponsable->GetExistant(r0).DestinataireInfosGenerales);
+    EXPECT_TRUE(Base->XiResponsable->GetExistant(r1).DestinataireInfosGenerales);
+}

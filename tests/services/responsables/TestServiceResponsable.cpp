@@ -1,8 +1,25 @@
 #include "services/responsables/ServicesResponsablesEssai.h"
 
+#include "school/agenda/InternetEvenement.h"
+#include "school/agenda/InternetEvenementDestinataireIndividu.h"
 #include "school/agenda/RelationRencontreResponsable.h"
+#include "school/communication/EtiquetteMessage.h"
+#include "school/communication/InternetActualite.h"
+#include "school/communication/InternetActualiteContenu.h"
+#include "school/communication/InternetActualiteReponse.h"
+#include "school/communication/InternetCategorie.h"
+#include "school/communication/InternetRelationActualitePublicIndividu.h"
+#include "school/communication/ListeDiffusion.h"
+#include "school/communication/Message.h"
+#include "school/communication/OrigineCreationInternetCategorie.h"
+#include "school/communication/PossessionMessage.h"
+#include "school/communication/RelationEtiquettePossessionMessage.h"
+#include "school/communication/RelationListeDiffusionIndividu.h"
+#include "school/communication/StatsUtilisateurInternet.h"
 #include "school/conseils/RelationClasseResponsable.h"
 #include "school/familles/RelationEleveResponsable.h"
+#include "school/suivi/DocJointEleve.h"
+#include "school/synchro/ClientsRestOAuth2.h"
 #include "school/synchro/InfosConnexion.h"
 
 #include "core/socle/Exceptions.h"
@@ -239,4 +256,106 @@ TEST_F(ServiceResponsable, CredentielSupprimeDuDehorsRemplace) {
     EXPECT_EQ(ClairEssai(Authentifiant(apres.NumeroAuthentifiant).Login), u"MARTIN1"_s);
     EXPECT_EQ(ClairEssai(Authentifiant(apres.NumeroAuthentifiant).MotDePasse).size(), 8);
     EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiant));
+}
+
+TEST_F(ServiceResponsable, SupprimerEffaceSesTracesInternetEtLegueSesDocuments) {
+    const uint32_t r = Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    const uint32_t autre = Creer(u"Durand"_s, u"Anne"_s, u"2 rue Haute"_s);
+    const uint32_t eleve = Base->CreerEleve(u"Martin"_s);
+
+    for (const TypeGenreEspace espace : {Espace_Parent, Mobile_Parent}) {
+        TypeStatsUtilisateurInternet st{};
+        st.Espace = espace;
+        st.NumeroUtilisateur = r;
+        Base->XiStatsUtilisateurInternet->Creer(st);
+    }
+    TypeInternetActualite actualite{};
+    actualite.NumeroCategorie =
+        Base->XiInternetCategorie->Creer(TypeInternetCategorie{0, OCIC_Utilisateur, u"Club"_s});
+    const uint32_t a = Base->XiInternetActualite->Creer(actualite);
+    const uint32_t contenu = Base->XiInternetActualiteContenu->Creer(
+        TypeInternetActualiteContenu{0, a, 0, ChoixUnique, u"Q"_s, 0});
+    const auto lecteur = [&](uint32_t AResponsable) {
+        return Base->XiInternetRelationActualitePublicIndividu->Creer(
+            TypeInternetRelationActualitePublicIndividu{0, a, InternetIndividu_Parent, AResponsable,
+                                                        false, false, false});
+    };
+    const uint32_t sonPublic = lecteur(r), autrePublic = lecteur(autre);
+    for (const uint32_t p : {sonPublic, autrePublic}) {
+        TypeInternetActualiteReponse rep{};
+        rep.NumeroInternetActualiteContenu = contenu;
+        rep.NumeroInternetRelationActualitePublicIndividu = p;
+        Base->XiInternetActualiteReponse->Creer(rep);
+    }
+    TypeInternetEvenement evenement;
+    Base->XiInternetEvenement->ValeursParDefautDe(evenement);
+    evenement.Titre = u"Sortie"_s;
+    TypeInternetEvenementDestinataireIndividu destinataire{};
+    destinataire.NumeroEvenement = Base->XiInternetEvenement->Creer(evenement);
+    destinataire.GenreIndividu = InternetIndividu_Parent;
+    destinataire.NumeroIndividu = r;
+    Base->XiInternetEvenementDestinataireIndividu->Creer(destinataire);
+
+    // His own list, holding the other guardian; the other's list, holding him.
+    const auto liste = [&](uint32_t AProprietaire, uint32_t AMembre) {
+        const uint32_t l = Base->XiListeDiffusion->Creer(
+            TypeListeDiffusion{0, u"Liste"_s, GIA_Responsable, AProprietaire, false});
+        Base->XiRelationListeDiffusionIndividu->Creer(
+            TypeRelationListeDiffusionIndividu{0, l, InternetIndividu_Parent, AMembre});
+        return l;
+    };
+    const uint32_t saListe = liste(r, autre), autreListe = liste(autre, r);
+
+    TypeDocJointEleve document{};
+    document.NumeroEleve = eleve;
+    document.GenreProprietaire = GIA_Responsable;
+    document.NumeroProprietaire = r;
+    const uint32_t d = Base->XiDocJointEleve->Creer(document);
+    TypeClientsRestOAuth2CP jeton{};
+    jeton.GenreUtilisateur_ = int32_t(GIA_Responsable);
+    jeton.NumeroUtilisateur = r;
+    jeton.TypeClientRest = crDropBox;
+    Base->XiClientsRestOauth2->Creer(jeton);
+
+    // A message of the administration to both guardians, his copy under a label of his.
+    TypeMessage message{};
+    message.GenreEmetteur = GIA_Administratif;
+    const uint32_t m = Base->XiMessage->Creer(message);
+    const auto copie = [&](uint32_t AResponsable) {
+        return Base->XiPossessionMessage->Creer(
+            TypePossessionMessage{0, m, GIA_Responsable, AResponsable, RIM_Destinataire, false});
+    };
+    const uint32_t saCopie = copie(r), autreCopie = copie(autre);
+    TypeEtiquetteMessage etiquette{};
+    etiquette.OrigineCreation = OCEM_Utilisateur;
+    etiquette.Libelle = u"École"_s;
+    etiquette.GenreIndividu = GIA_Responsable;
+    etiquette.NumeroIndividu = r;
+    const uint32_t e = Base->XiEtiquetteMessage->Creer(etiquette);
+    Base->XiRelationEtiquettePossessionMessage->Creer(
+        TypeRelationEtiquettePossessionMessage{0, saCopie, e});
+
+    S.Supprimer(r);
+    EXPECT_FALSE(Base->XiResponsable->Existe(r));
+    EXPECT_FALSE(Base->XiPossessionMessage->Existe(saCopie));
+    EXPECT_TRUE(Base->XiPossessionMessage->Existe(autreCopie));
+    EXPECT_TRUE(Base->XiMessage->Existe(m));
+    EXPECT_FALSE(Base->XiEtiquetteMessage->Existe(e));
+    EXPECT_TRUE(Base->XiRelationEtiquettePossessionMessage->TousLesNumeros().isEmpty());
+    TCardinalDynArray stats;
+    Base->XiStatsUtilisateurInternet->StatsDeUtilisateur(stats, Espace_Parent, r);
+    EXPECT_TRUE(stats.isEmpty());
+    EXPECT_TRUE(Base->XiStatsUtilisateurInternet->TousLesNumeros().isEmpty());
+    EXPECT_FALSE(Base->XiInternetRelationActualitePublicIndividu->Existe(sonPublic));
+    EXPECT_EQ(Base->XiInternetActualiteReponse->ReponsesDePublic(autrePublic).size(), 1);
+    EXPECT_EQ(Base->XiInternetActualiteReponse->TousLesNumeros().size(), 1);
+    EXPECT_TRUE(Base->XiInternetEvenementDestinataireIndividu->TousLesNumeros().isEmpty());
+    EXPECT_FALSE(Base->XiListeDiffusion->Existe(saListe));
+    EXPECT_TRUE(Base->XiListeDiffusion->Existe(autreListe));
+    EXPECT_TRUE(Base->XiRelationListeDiffusionIndividu->TousLesNumeros().isEmpty());
+    const TypeDocJointEleve legue = Base->XiDocJointEleve->GetExistant(d);
+    EXPECT_EQ(legue.GenreProprietaire, GIA_Administratif);
+    EXPECT_EQ(legue.NumeroProprietaire, 0u);
+    EXPECT_EQ(Base->XiClientsRestOauth2->NumeroClientRest(GIA_Responsable, r, crDropBox), 0u);
+    EXPECT_TRUE(Base->XiClientsRestOauth2->TousLesNumeros().isEmpty());
 }

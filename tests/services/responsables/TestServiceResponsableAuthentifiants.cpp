@@ -143,3 +143,18 @@ TEST_F(ServiceResponsableAuthentifiants, MotsDePasse) {
     EXPECT_EQ(Ligne(r).NumeroAuthentifiant, a);
     EXPECT_EQ(Login(a), u"MARTIN"_s); // a name of five letters or more is taken whole
 }
+
+TEST_F(ServiceResponsableAuthentifiants, TiragesDUneSourceFixee) {
+    // The words 4, 30, 0 in turn: the login's digit is 4 % 9; the password takes its eight
+    // characters without repetition from "23456789" then the lower-case letters without i, l,
+    // o; the ENT login its sixteen from "23456789" then the capitals without I, L, O.
+    TSourceAleatoireSuite source({4, 30, 0});
+    TSourceAleatoireImposee imposee(source);
+    const uint32_t r = Creer(u"Li"_s, u"Al"_s);
+    EXPECT_EQ(LoginPrincipal(r), u"LIAL4"_s);
+    EXPECT_EQ(
+        ClairEssai(Base->XiAuthentifiant->GetExistant(Ligne(r).NumeroAuthentifiant).MotDePasse),
+        u"z2753ac4"_s);
+    EXPECT_EQ(Login(Ligne(r).NumeroAuthentifiantENT), u"623984CF5EN7HUAK"_s);
+    EXPECT_EQ(source.Tires(), 1 + 8 + 16);
+}
