@@ -31,11 +31,12 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
                      "pilotage",  "grilles",     "conseils",     "rencontres",   "copielocale",
                      "outils"}));
     // The verifiers' folders: their services and shared helpers first, then by area.
-    EXPECT_EQ(Controle().Dossiers("verify"),
-              (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
-                           "viescolaire", "stages", "etablissement", "communication", "familles",
-                           "calendrier", "eleves", "notation", "cahierdetextes", "conseils",
-                           "professeurs", "cours", "agenda", "commandes"}));
+    EXPECT_EQ(
+        Controle().Dossiers("verify"),
+        (QStringList{"contrats",    "tables", "classes",       "enseignements",  "occupation",
+                     "viescolaire", "stages", "etablissement", "communication",  "familles",
+                     "calendrier",  "eleves", "notation",      "cahierdetextes", "conseils",
+                     "professeurs", "cours",  "agenda",        "previsionnel",   "commandes"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {

@@ -52,9 +52,14 @@ TAV_INTERFACE_DECRITE(IServiceRelationStructureMatiereMEFVerifiee, IInterface,
                       "{996BC3B5-D5C0-4191-9EDC-AD9BE296C557}",
                       TAV_METHODES_IServiceRelationStructureMatiereMEFVerifiee)
 
+// The forecast services: several deleted, one made for a forecast class from a subject-MEF
+// relation (also what the forecast-class checks ask).
 #define TAV_METHODES_IServiceServicePrevisionnelVerifie(METHODE)                                   \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauServices),               \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, CreerSelonRelationMatiereMEFPourClassePrev,                                      \
+            (ENTREE, uint32_t, ANumeroRelationMatiereMEF), (ENTREE, uint32_t, ANumeroClassePrev),  \
+            (ENTREE, bool, ADesactive), (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceServicePrevisionnelVerifie, IInterface,
                       "{1C607DC7-FE10-4A56-A920-688C317EF83A}",
                       TAV_METHODES_IServiceServicePrevisionnelVerifie)

@@ -76,6 +76,10 @@ public:
             for (const uint32_t l : liens.RelationsDeServicePrev(s)) liens.SupprimerNumeros({l});
         return nullptr;
     }
+    void CreerSelonRelationMatiereMEFPourClassePrev(uint32_t, uint32_t, bool,
+                                                    uint32_t &ACree) override {
+        ACree = 0;
+    }
 
 private:
     TBaseViVur &FBase;
