@@ -57,6 +57,12 @@ public:
     void Supprimer(uint32_t ALigne) override {
         FBase.XiProfesseurPrevisionnel->SupprimerNumeros({ALigne});
     }
+    void Creer(uint32_t AAlignement, uint32_t, uint32_t ASouhaite, uint32_t &ACree) override {
+        TypeProfesseurPrevisionnel r{};
+        r.NumeroAlignementMatiere = AAlignement;
+        r.NumeroProfSouhaite = ASouhaite;
+        ACree = Inerte ? 0 : FBase.XiProfesseurPrevisionnel->Creer(r);
+    }
     void InitialiserDuree(uint32_t ALigne, TypeDuree ADuree) override {
         if (Inerte) return;
         TypeProfesseurPrevisionnel r = FBase.XiProfesseurPrevisionnel->GetExistant(ALigne);

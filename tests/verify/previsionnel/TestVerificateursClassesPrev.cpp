@@ -1,11 +1,16 @@
 #include "verify/previsionnel/VerificateursClassesPrev.h"
 
+#include "verify/previsionnel/VerificateurProfesseurPrevisionnel.h"
+#include "verify/previsionnel/VerificateursAlignementsPrevisionnels.h"
+
 #include "verify/VerificationEssai.h"
 #include "verify/contrats/ServicesRelationMatiereMEFVerifiee.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/MEF.h"
 #include "school/classes/Niveau.h"
+#include "school/cours/AlignementMatierePrevisionnel.h"
+#include "school/cours/AlignementPrevisionnel.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationDisciplineStructurePRV.h"
 #include "school/cours/ServicePrevisionnel.h"
@@ -17,6 +22,7 @@
 #include "school/previsionnel/RelationClassePrevMEF.h"
 #include "school/previsionnel/RelationEleveClassePrev.h"
 #include "school/previsionnel/RelationIncompatibiliteEleveClassePrev.h"
+#include "school/professeurs/ProfesseurPrevisionnel.h"
 #include "school/professeurs/RelationClassePrevPP.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +140,10 @@ TEST_F(VerificateursClassesPrev, ChaqueCorrecteurTrouveSonChamp) {
         TAV_CAS_CORRECTEURS(b, RelationIncompatibiliteEleveClassePrev, 3),
         TAV_CAS_CORRECTEURS(b, RelationClasseSimulation, 2),
         TAV_CAS_CORRECTEURS(b, RelationDisciplineStructurePRV, 2),
+        TAV_CAS_CORRECTEURS(b, ProfesseurPrevisionnel, 4),
+        TAV_CAS_CORRECTEURS(b, AlignementMatierePrevisionnel, 2),
+        TAV_CAS_CORRECTEURS(b, AlignementPrevisionnel, 1),
+        TAV_CAS_CORRECTEURS(b, ClassePrev, 1),
     };
     for (const TCasCorrecteurs &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
 }
