@@ -54,3 +54,12 @@ struct TCasCorrecteurs {
 // The case of the verifier TVerificateur<NOM> over the table Xi<NOM> of the base B.
 #define TAV_CAS_CORRECTEURS(B, NOM, N)                                                             \
     TCasCorrecteurs { #NOM, CorrecteursRetenus < TVerificateur##NOM>(*(B), (B)->Xi##NOM), N }
+
+// The report's entries on the article ANumero of the table ANomTable, every check's, joined
+// by "|": a case looks for its text whatever else its row meets; empty when the row passes.
+inline QString EntreesDeLArticle(const QString &ARapport, const QString &ANomTable,
+                                 uint32_t ANumero) {
+    return ARapport.split(QStringLiteral("¤"))
+        .filter(QStringLiteral(">%1>%2>").arg(ANomTable).arg(ANumero))
+        .join(QStringLiteral("|"));
+}
