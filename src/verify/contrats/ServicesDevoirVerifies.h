@@ -27,7 +27,10 @@ TAV_INTERFACE_DECRITE(IServiceDevoir, IInterface, "{5C0B7E2A-93D4-4F61-B8A7-2E6D
 #define TAV_METHODES_IServiceRelationDevoirService(METHODE)                                        \
     METHODE(void, AffecterDevoirAuService, (ENTREE, uint32_t, ANumeroDevoir),                      \
             (ENTREE, uint32_t, ANumeroService), (ENTREE, uint32_t, ANumeroPeriodePrincipale),      \
-            (ENTREE, uint32_t, ANumeroPeriodeSecondaire), (SORTIE, uint32_t, ANumeroCree))
+            (ENTREE, uint32_t, ANumeroPeriodeSecondaire), (SORTIE, uint32_t, ANumeroCree))         \
+    METHODE(void, ModifierPeriodePrincipale, (ENTREE, uint32_t, ANumeroRelation),                  \
+            (ENTREE, uint32_t, ANumeroPeriode))                                                    \
+    METHODE(void, Detruire, (ENTREE, uint32_t, ANumeroRelation))
 TAV_INTERFACE_DECRITE(IServiceRelationDevoirService, IInterface,
                       "{A7D35E19-6C2B-4E80-9F14-B3C86D2E5A71}",
                       TAV_METHODES_IServiceRelationDevoirService)

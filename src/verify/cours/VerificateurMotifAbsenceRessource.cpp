@@ -25,7 +25,15 @@ TypeStatutMotif &Statut(TypeMotifAbsenceRessource &AMotif, G AGenre) {
     return AMotif.StatutMotif[int(AGenre)];
 }
 
-QString NomGenre(G AGenre) {
+constexpr TypeOriginesCreationEtiquetteCours KEtiquettesPermises = [] {
+    TypeOriginesCreationEtiquetteCours r = OriginesCoursNonAssures;
+    r.Inclure(OCEC_Utilisateur);
+    return r;
+}();
+
+} // namespace
+
+QString NomGenreRessourceVerifie(TypeGenreRessource AGenre) {
     switch (AGenre) {
     case G::Professeur: return QStringLiteral("Professeur");
     case G::Groupe: return QStringLiteral("Groupe");
@@ -36,14 +44,6 @@ QString NomGenre(G AGenre) {
     default: return QStringLiteral("???");
     }
 }
-
-constexpr TypeOriginesCreationEtiquetteCours KEtiquettesPermises = [] {
-    TypeOriginesCreationEtiquetteCours r = OriginesCoursNonAssures;
-    r.Inclure(OCEC_Utilisateur);
-    return r;
-}();
-
-} // namespace
 
 void TVerificateurMotifAbsenceRessource_Base::AjouterVerificateurs() {
     DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroEtiquette")));
@@ -121,7 +121,7 @@ void TVerificateurValiditeStatutMotifDeMotifAbsence::Tester(TPtr<IErreur> &AErre
             GenerationErreurStandard(
                 AErreur,
                 Format(TexteVerificateur(VerificateurMotifAbsenceRessource_RS_StatutInvalide),
-                       NomGenre(G(g)), int64_t(ANumero)),
+                       NomGenreRessourceVerifie(G(g)), int64_t(ANumero)),
                 ANumero);
             return;
         }

@@ -4,7 +4,11 @@
 
 #include "calc/analyse/VerificationArticleVuz.h"
 
+#include "school/types/GenreRessource.h"
+
 #include "data/verification/VerificateurTable.h"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -63,3 +67,7 @@ class TVerificateurValiditeStatutMotifDeMotifAbsence
 public:
     TAV_VERIFICATION_ARTICLE_TESTER
 };
+
+// The name of a resource kind in the verifiers' messages: "Professeur", "Groupe", "Classe",
+// "Partie", "Salle", "Matériel", "???" for the others.
+QString NomGenreRessourceVerifie(TypeGenreRessource AGenre);

@@ -9,10 +9,12 @@
 #include "queries/ressources/RequetesVisuRessource.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/Service.h"
 #include "school/notation/Devoir.h"
 #include "school/notation/NoteDEleve.h"
-#include "school/requetes/RequetesEleve.h"
-#include "school/requetes/RequetesServiceNotation.h"
+#include "school/notation/RelationDevoirService.h"
 
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
@@ -20,6 +22,7 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
+#include <algorithm>
 #include <cmath>
 
 TAV_RESSOURCE(
@@ -50,6 +53,54 @@ void TVerificateurNoteDEleve::AjouterVerificateurs() {
         NouvelleVerificationArticle<TVerificateurCoherenceDateDeNoteDEleve>());
 }
 
+const std::vector<TVerificateurCoherenceDateDeNoteDEleve::TAppartenance> &
+TVerificateurCoherenceDateDeNoteDEleve::Appartenances(uint32_t AEleve) {
+    const TXiRelationRessourceEleve &relations = *BaseViVur()->XiRelationRessourceEleve;
+    if (const uint64_t version = relations.VersionRelationsParEleveGenreFin();
+        version != FVersion) {
+        FAppartenances.clear();
+        FVersion = version;
+    }
+    const auto [it, nouveau] = FAppartenances.try_emplace(AEleve);
+    if (nouveau)
+        for (const TypeGenreRessource genre :
+             {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision})
+            for (const uint32_t n : relations.RelationsDEleveDeGenre(genre, AEleve)) {
+                const TypeRelationRessourceEleve &r = relations.GetExistant(n);
+                it->second.push_back({genre, r.NumeroRessource, r.DateDebut, r.DateFin});
+            }
+    return it->second;
+}
+
+TCardinalDynArray TVerificateurCoherenceDateDeNoteDEleve::ClassesALaDate(uint32_t AEleve,
+                                                                         TDateTime ADate) {
+    TCardinalDynArray r;
+    for (const TAppartenance &a : Appartenances(AEleve))
+        if (a.Genre == TypeGenreRessource::Classe && !(a.Debut > ADate) && !(a.Fin < ADate) &&
+            !r.contains(a.Ressource))
+            r.append(a.Ressource);
+    std::ranges::sort(r);
+    return r;
+}
+
+bool TVerificateurCoherenceDateDeNoteDEleve::EstDansRessource(uint32_t AEleve,
+                                                              TypeGenreRessource AGenre,
+                                                              uint32_t ARessource,
+                                                              TDateTime ADate) {
+    const auto dans = [&](TypeGenreRessource AGenreMembre, uint32_t AMembre) {
+        return std::ranges::any_of(Appartenances(AEleve), [&](const TAppartenance &a) {
+            return a.Genre == AGenreMembre && a.Ressource == AMembre && !(a.Debut > ADate) &&
+                   !(a.Fin < ADate);
+        });
+    };
+    if (AGenre != TypeGenreRessource::Groupe) return dans(AGenre, ARessource);
+    // A group among the components is not followed, as the membership queries do.
+    for (const TypeGenreRessourceEtNumero &c :
+         BaseViVur()->XiRelationGroupeComposante->ListeComposantesDuGroupe(ARessource))
+        if (c.Genre != TypeGenreRessource::Groupe && dans(c.Genre, c.Numero)) return true;
+    return false;
+}
+
 void TVerificateurCoherenceDateDeNoteDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
                                                     TOptionsVerificationArticle &) {
     AErreur = nullptr;
@@ -60,8 +111,9 @@ void TVerificateurCoherenceDateDeNoteDEleve::Tester(TPtr<IErreur> &AErreur, uint
     const TypeDevoir *devoir = base.XrEverer->Get(note->NumeroDevoir);
     if (!devoir) return;
     const TDateTime date = devoir->DateDevoir;
+    const uint32_t eleve = note->NumeroEleve;
     QString texte;
-    if (base.RequetesEleve->PremiereClasseDeEleveADate(note->NumeroEleve, std::floor(date)) == 0) {
+    if (ClassesALaDate(eleve, std::floor(date)).isEmpty()) {
         const QString strNote =
             base.RequetesVisuCalculMoyenne
                 ? base.RequetesVisuCalculMoyenne->StrNote(note->Note, false, false)
@@ -70,21 +122,29 @@ void TVerificateurCoherenceDateDeNoteDEleve::Tester(TPtr<IErreur> &AErreur, uint
                                       ? base.RequetesVisuDevoir->StrDateDevoir(note->NumeroDevoir)
                                       : QString();
         texte = Format(TexteVerificateur(VerificateurNoteDEleve_RS_SansClasse),
-                       NomEleve(base, note->NumeroEleve), strNote, strDevoir);
+                       NomEleve(base, eleve), strNote, strDevoir);
     } else {
-        const TypeGenreRessourceEtNumero r =
-            base.RequetesServiceNotation->RessourceDuDevoirPourEleve(note->NumeroDevoir,
-                                                                     note->NumeroEleve);
-        if (r.Numero != 0 &&
-            !base.RequetesEleve->EstEleveDansRessourceEntreDates(
-                note->NumeroEleve, r.Genre, r.Numero, date, date, GAEV_SansImportance)) {
-            const QString ressource =
-                base.RequetesVisuRessource
-                    ? base.RequetesVisuRessource->StrNomRessourceFormatStandard(
-                          r.Genre, r.Numero, false, MNP_Nom_Prenom, Partie_ClasseNom)
-                    : QString();
+        // The resource the pupil is marked through: the homework's link to a service of his
+        // only class at the date, that service's group, else its class.
+        TypeGenreRessource genre = TypeGenreRessource::Classe;
+        uint32_t ressource = 0;
+        if (const TCardinalDynArray classes = ClassesALaDate(eleve, date); classes.size() == 1)
+            for (const uint32_t lien :
+                 base.XiRelationDevoirService->RelationsDuDevoir(note->NumeroDevoir)) {
+                const uint32_t s = base.XiRelationDevoirService->GetExistant(lien).NumeroService;
+                if (base.XiService->NumeroClasse(s) == classes.first()) {
+                    if (!base.XiService->RessourceDuService(s, genre, ressource))
+                        genre = TypeGenreRessource::Classe;
+                    break;
+                }
+            }
+        if (ressource != 0 && !EstDansRessource(eleve, genre, ressource, date)) {
+            const QString nom = base.RequetesVisuRessource
+                                    ? base.RequetesVisuRessource->StrNomRessourceFormatStandard(
+                                          genre, ressource, false, MNP_Nom_Prenom, Partie_ClasseNom)
+                                    : QString();
             texte = Format(TexteVerificateur(VerificateurNoteDEleve_RS_HorsRessource),
-                           NomEleve(base, note->NumeroEleve), ressource);
+                           NomEleve(base, eleve), nom);
         }
     }
     if (texte.isEmpty()) return;

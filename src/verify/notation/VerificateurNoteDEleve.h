@@ -5,6 +5,15 @@
 
 #include "calc/analyse/VerificationArticleVuz.h"
 
+#include "school/types/GenreRessource.h"
+
+#include "core/conteneurs/TableauxDynamiques.h"
+#include "core/dates/Times.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 // The pupils' marks: a lost pupil or assignment takes the mark; then the pupil was in the
 // assignment's class or group at its date.
 TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurNoteDEleve)
@@ -27,4 +36,21 @@ public:
 private:
     // The last test failed on a special mark.
     bool FNoteSpecialeEnErreur = false;
+
+    // A pupil's memberships of classes and parts, read once while the membership table's
+    // index holds its version: each mark asks three questions of them.
+    struct TAppartenance {
+        TypeGenreRessource Genre;
+        uint32_t Ressource;
+        TDateTime Debut, Fin;
+    };
+    std::unordered_map<uint32_t, std::vector<TAppartenance>> FAppartenances;
+    uint64_t FVersion = 0;
+    const std::vector<TAppartenance> &Appartenances(uint32_t AEleve);
+    // The classes whose membership meets ADate, ascending, without repeats.
+    TCardinalDynArray ClassesALaDate(uint32_t AEleve, TDateTime ADate);
+    // The pupil belongs to the resource at ADate: a class or part by his own membership, a
+    // group by one of its class or part components.
+    bool EstDansRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                          TDateTime ADate);
 };

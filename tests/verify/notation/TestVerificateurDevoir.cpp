@@ -6,6 +6,7 @@
 #include "verify/VerificationEssai.h"
 
 #include "verify/contrats/ServicesDevoirVerifies.h"
+#include "verify/contrats/ServicesServiceVerifies.h"
 
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
@@ -16,6 +17,7 @@
 #include "school/notation/NoteDEleve.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationDevoirService.h"
+#include "school/notation/RelationPeriodeNotationService.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 
@@ -41,6 +43,7 @@ public:
     QStringList Appels;
     TCardinalDynArray Refuses;
     bool RefuserSuppression = false;
+    bool RefuserDestruction = false;
 
     void ModifierService(uint32_t ADevoir, uint32_t AService, bool) override {
         Appels.append(u"ModifierService %1"_s.arg(AService));
@@ -61,6 +64,17 @@ public:
         Appels.append(u"Affecter %1"_s.arg(AService));
         ACree = FBase.XiRelationDevoirService->Creer(
             TypeRelationDevoirService{0, ADevoir, AService, APrincipale, ASecondaire});
+    }
+    void ModifierPeriodePrincipale(uint32_t ARelation, uint32_t APeriode) override {
+        Appels.append(u"Principale %1"_s.arg(APeriode));
+        TypeRelationDevoirService r = FBase.XiRelationDevoirService->GetExistant(ARelation);
+        r.NumeroPeriodeNotationPrincipale = APeriode;
+        FBase.XiRelationDevoirService->Modifier(ARelation, r);
+    }
+    void Detruire(uint32_t ARelation) override {
+        if (RefuserDestruction) throw Exception(u"refus"_s);
+        Appels.append(u"Detruire %1"_s.arg(ARelation));
+        FBase.XiRelationDevoirService->SupprimerNumeros(TCardinalDynArray{ARelation});
     }
 
 private:
@@ -129,6 +143,16 @@ struct Devoirs : TAnneeScolaireEssai {
         return Base->XiRelationDevoirService->Creer(TypeRelationDevoirService{
             0, ADevoir, AService, Base->XiPeriodeNotation->PremierePeriodeOfficielle({}), 0});
     }
+    // The service's setting row in a grading period.
+    uint32_t Reglage(uint32_t AService, uint32_t APeriode, bool AActive = true) {
+        TypeRelationPeriodeNotationService r;
+        Base->XiRelationPeriodeNotationService->ValeursParDefautDe(r);
+        r.NumeroService = AService;
+        r.NumeroPeriodeNotation = APeriode;
+        r.PeriodeActive = AActive;
+        return Base->XiRelationPeriodeNotationService->Creer(r);
+    }
+    uint32_t Principale() { return Base->XiPeriodeNotation->PremierePeriodeOfficielle({}); }
     // A pupil of AClasse all year, marked for ADevoir.
     void Note(uint32_t ADevoir, uint32_t AClasse, const QString &ANom) {
         const uint32_t eleve = Base->CreerEleve(ANom);
@@ -277,6 +301,7 @@ TEST_F(Devoirs, LeServiceDUneRelationNeChangeQuEnCorrection) {
     Note(suit, B, u"DUPONT"_s);
     Note(perd, B, u"MARTIN"_s);
     Note(perd, A, u"PETIT"_s);
+    for (const uint32_t s : {serviceA, serviceB}) Reglage(s, Principale());
     const auto verifier = [&](bool ACorriger) {
         return VerifierTable<TVerificateurRelationDevoirService>(
             *Base, Base->XiRelationDevoirService, ACorriger);
@@ -297,6 +322,180 @@ TEST_F(Devoirs, LeServiceDUneRelationNeChangeQuEnCorrection) {
     EXPECT_FALSE(Base->XiRelationDevoirService->Existe(lienPerd));
     EXPECT_EQ(Base->XrEverer->GetNumeroService(perd), serviceA);
     EXPECT_TRUE(verifier(true).isEmpty());
+}
+
+// The period rows, sub-subjects and sub-services the link corrections ask for.
+class TFauxServicesPeriodes : public TObjetInterfacable,
+                              public IServiceRelationPeriodeNotationService,
+                              public IServiceSousMatiere,
+                              public IServiceServiceVerifie {
+    TAV_INTERFACES(TFauxServicesPeriodes, TObjetInterfacable,
+                   IServiceRelationPeriodeNotationService, IServiceSousMatiere,
+                   IServiceServiceVerifie)
+public:
+    explicit TFauxServicesPeriodes(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+
+    void CreerSurModele(TypeRelationPeriodeNotationService &, uint32_t &) override { Refus(); }
+    void Creer(uint32_t APeriode, uint32_t AService, uint32_t &ACree) override {
+        Appels.append(u"Reglage %1 %2"_s.arg(APeriode).arg(AService));
+        TypeRelationPeriodeNotationService r;
+        FBase.XiRelationPeriodeNotationService->ValeursParDefautDe(r);
+        r.NumeroPeriodeNotation = APeriode;
+        r.NumeroService = AService;
+        ACree = FBase.XiRelationPeriodeNotationService->Creer(r);
+    }
+    void ModifierPeriodeActive(uint32_t ARelation, bool AActive) override {
+        Appels.append(u"Active %1"_s.arg(ARelation));
+        auto r = FBase.XiRelationPeriodeNotationService->GetExistant(ARelation);
+        r.PeriodeActive = AActive;
+        FBase.XiRelationPeriodeNotationService->Modifier(ARelation, r);
+    }
+    void ModifierUniquementNotesSupA10(uint32_t, bool) override { Refus(); }
+    void CreerDeMatiere(uint32_t AMatiere, uint32_t &ACree) override {
+        ACree = FBase.XiSousMatiere->Creer(TypeSousMatiere{0, AMatiere, u"Nouvelle"_s});
+    }
+    void Creer(uint32_t, const QString &, uint32_t &) override { Refus(); }
+    void CreerSousService(uint32_t AService, uint32_t ASousMatiere, double, bool, bool,
+                          uint32_t AProfesseur, uint32_t &ACree) override {
+        Appels.append(u"SousService"_s);
+        TypeService r = FBase.XiService->GetExistant(AService);
+        r.GenreService = GS_SousMatiere;
+        r.NumeroMatiere = ASousMatiere;
+        r.NumeroProfesseur = AProfesseur;
+        ACree = FBase.XiService->Creer(r);
+    }
+    void Creer(TypeService &, const TCardinalDynArray &, uint32_t &) override { Refus(); }
+    void Modifier(uint32_t, TypeService &) override { Refus(); }
+    void Supprimer(uint32_t, bool) override { Refus(); }
+    void CreerServicePartieGroupePourClasse(uint32_t, uint32_t, uint32_t &) override { Refus(); }
+    void ModifierProfesseurResponsable(uint32_t, uint32_t) override { Refus(); }
+    void ModifierStatutCoEnseignement(uint32_t, bool) override { Refus(); }
+    void ModifierMatiere(uint32_t, uint32_t, uint32_t) override { Refus(); }
+
+private:
+    TBaseViVur &FBase;
+    [[noreturn]] static void Refus() { throw Exception(u"inattendu"_s); }
+};
+
+struct LiensDevoirs : Devoirs {
+    TPtr<TFauxServicesPeriodes> Periodes;
+    void SetUp() override {
+        Devoirs::SetUp();
+        AvecServices();
+        Periodes = Creer<TFauxServicesPeriodes>(*Base);
+        auto &extensions = Base->DictionnaireExtensions();
+        extensions.AjouterExtension(
+            IServiceRelationPeriodeNotationService::IID,
+            TPtr<IInterface>(
+                static_cast<IServiceRelationPeriodeNotationService *>(Periodes.get())));
+        extensions.AjouterExtension(
+            IServiceSousMatiere::IID,
+            TPtr<IInterface>(static_cast<IServiceSousMatiere *>(Periodes.get())));
+        extensions.AjouterExtension(
+            IServiceServiceVerifie::IID,
+            TPtr<IInterface>(static_cast<IServiceServiceVerifie *>(Periodes.get())));
+    }
+    QString Verifier(bool ACorriger) {
+        return VerifierTable<TVerificateurRelationDevoirService>(
+            *Base, Base->XiRelationDevoirService, ACorriger);
+    }
+    const TypeRelationDevoirService &Lien(uint32_t ALien) {
+        return Base->XiRelationDevoirService->GetExistant(ALien);
+    }
+};
+
+TEST_F(LiensDevoirs, UnePeriodePrincipalePerdueEstRemplacee) {
+    const uint32_t service = Service(A, 0);
+    const TCardinalDynArray periodes = Base->XiPeriodeNotation->TousLesNumeros();
+    ASSERT_GE(periodes.size(), 3);
+    TypePeriodeNotation perdue = Base->XiPeriodeNotation->GetExistant(periodes[0]);
+    perdue.Libelle = perdue.Abreviation = u"Perdue"_s;
+    perdue.OrigineCreation = OCPN_Utilisateur;
+    const uint32_t p = Base->XiPeriodeNotation->Creer(perdue);
+    const uint32_t p2 = periodes[1], p3 = periodes[2];
+    for (const uint32_t q : {p2, p3}) Reglage(service, q);
+    const uint32_t d1 = Devoir(service), d2 = Devoir(service);
+    const uint32_t avecSecondaire =
+        Base->XiRelationDevoirService->Creer(TypeRelationDevoirService{0, d1, service, p, p3});
+    const uint32_t sansSecondaire =
+        Base->XiRelationDevoirService->Creer(TypeRelationDevoirService{0, d2, service, p, 0});
+    Base->XiPeriodeNotation->SupprimerNumeros(TCardinalDynArray{p});
+
+    const QString texte = CorrigerTableEntiere<TVerificateurRelationDevoirService>(
+        *Base, Base->XiRelationDevoirService);
+    EXPECT_TRUE(texte.contains(u"Modification article effectuée"_s)) << texte.toStdString();
+    // The second period first; without one, the service's first period row.
+    EXPECT_EQ(Lien(avecSecondaire).NumeroPeriodeNotationPrincipale, p3);
+    EXPECT_EQ(Lien(sansSecondaire).NumeroPeriodeNotationPrincipale, p2);
+    EXPECT_EQ(Verifier(true), QString());
+}
+
+TEST_F(LiensDevoirs, LesPeriodesInactivesSontRapporteesPuisActivees) {
+    const uint32_t service = Service(A, 0);
+    const TCardinalDynArray periodes = Base->XiPeriodeNotation->TousLesNumeros();
+    const uint32_t p1 = periodes[0], p2 = periodes[1];
+    const uint32_t r1 = Reglage(service, p1, false), r2 = Reglage(service, p2, false);
+    const uint32_t seule = Devoir(service), deux = Devoir(service);
+    Base->XiRelationDevoirService->Creer(TypeRelationDevoirService{0, seule, service, p1, 0});
+    Base->XiRelationDevoirService->Creer(TypeRelationDevoirService{0, deux, service, p1, p2});
+
+    const QString test = Verifier(false);
+    EXPECT_EQ(test.count(u"La période notation principale n'est pas active"_s), 2)
+        << test.toStdString();
+    EXPECT_EQ(test.count(u"La période notation secondaire n'est pas active"_s), 1);
+    // Both texts of one link, the second period's first.
+    EXPECT_LT(test.indexOf(u"secondaire n'est pas active"_s),
+              test.lastIndexOf(u"principale n'est pas active"_s));
+    Verifier(true);
+    const auto &lignes = *Base->XiRelationPeriodeNotationService;
+    EXPECT_TRUE(lignes.GetExistant(r1).PeriodeActive);
+    EXPECT_TRUE(lignes.GetExistant(r2).PeriodeActive);
+    EXPECT_EQ(Verifier(true), QString());
+}
+
+TEST_F(LiensDevoirs, UnLienSurUnServiceAvecSousServicesPasseAUnSousService) {
+    const uint32_t service = Service(A, 0);
+    const uint32_t oral = Service(A, 0, service, GS_SousMatiere);
+    Reglage(service, Principale());
+    Reglage(oral, Principale());
+    const uint32_t nouveau = Devoir(service), dejaLie = Devoir(service);
+    const uint32_t lienNouveau = Relation(nouveau, service);
+    const uint32_t lienDejaLie = Relation(dejaLie, service);
+    Relation(dejaLie, oral);
+    EXPECT_EQ(Verifier(false).count(u"La relation porte sur un service avec des sous-services."_s),
+              2);
+
+    TPtr<IErreur> resultat;
+    TVerificateurRelationDevoirService::VerifierCoeherenceServiceDeRelation(*Base, resultat);
+    const QString texte = TexteErreur(resultat);
+    EXPECT_EQ(texte.count(u"Déplacement du devoir vers un sous-service et suppression de la "
+                          u"relation effectué"_s),
+              2)
+        << texte.toStdString();
+    EXPECT_FALSE(Base->XiRelationDevoirService->Existe(lienNouveau));
+    EXPECT_FALSE(Base->XiRelationDevoirService->Existe(lienDejaLie));
+    // Only the homework without a sub-service link gets a new sub-service.
+    EXPECT_EQ(Periodes->Appels, QStringList{u"SousService"_s});
+    const TCardinalDynArray liens = Base->XiRelationDevoirService->RelationsDeDevoir(nouveau);
+    ASSERT_EQ(liens.size(), 1);
+    EXPECT_EQ(Base->XiService->GetExistant(Lien(liens[0]).NumeroService).GenreService,
+              GS_SousMatiere);
+}
+
+TEST_F(LiensDevoirs, UneDestructionRefuseeApresLeDeplacementEstRapportee) {
+    const uint32_t service = Service(A, 0);
+    const uint32_t oral = Service(A, 0, service, GS_SousMatiere);
+    Reglage(service, Principale());
+    const uint32_t devoir = Devoir(service);
+    const uint32_t lien = Relation(devoir, service);
+    Relation(devoir, oral);
+    Services->RefuserDestruction = true;
+    TPtr<IErreur> resultat;
+    TVerificateurRelationDevoirService::VerifierCoeherenceServiceDeRelation(*Base, resultat);
+    EXPECT_TRUE(TexteErreur(resultat).contains(
+        u"Déplacement réussi mais destruction de la relation impossible"_s));
+    EXPECT_TRUE(Base->XiRelationDevoirService->Existe(lien));
 }
 
 } // namespace
