@@ -12,7 +12,7 @@
     ATTENTE(1, RegimeSortieAvant26) \
     REEL(2, LibelleHoraire, "stored/calendrier/NetLibelleHoraire.h", 18, 0) \
     ATTENTE(3, SequenceHoraire) \
-    ATTENTE(4, ActeMedical) \
+    REEL(4, ActeMedical, "stored/viescolaire/NetActeMedical.h", 23, 0) \
     ATTENTE(5, ActeurDossier) \
     ATTENTE(6, ActionEnvisagee) \
     REEL(7, AHE, "stored/personnels/NetAHE.h", 57, 0) \
@@ -22,7 +22,7 @@
     ATTENTE(11, Authentifiant) \
     ATTENTE(12, AutorisationPersonnel) \
     ATTENTE(13, AutorisationProfesseur) \
-    ATTENTE(14, AutorisationSortie) \
+    REEL(14, AutorisationSortie, "stored/eleves/NetAutorisationSortie.h", 64, 0) \
     ATTENTE(15, AvisChefDEtablissement) \
     ATTENTE(16, AvisOrientation) \
     REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
@@ -95,16 +95,16 @@
     REEL(84, ModaliteGEP, "stored/cours/NetModaliteGEP.h", 12, 0) \
     REEL(85, Modalite, "stored/cours/NetModalite.h", 20, 0) \
     REEL(86, ModaliteService, "stored/personnels/NetModaliteService.h", 16, 0) \
-    ATTENTE(87, ModeleAlerte) \
+    REEL(87, ModeleAlerte, "stored/communication/NetModeleAlerte.h", 300, 0) \
     REEL(88, Alerte, "stored/communication/NetAlerte.h", 5, 0) \
-    ATTENTE(89, ModeleOrientation) \
-    ATTENTE(90, MotifAbsenceRessource) \
-    ATTENTE(91, MotifDeSortie) \
+    REEL(89, ModeleOrientation, "stored/eleves/NetModeleOrientation.h", 829, 0) \
+    REEL(90, MotifAbsenceRessource, "stored/cours/NetMotifAbsenceRessource.h", 50, 0) \
+    REEL(91, MotifDeSortie, "stored/eleves/NetMotifDeSortie.h", 60, 0) \
     REEL(92, Mutuelle, "stored/eleves/NetMutuelle.h", 20, 0) \
     REEL(93, Nature, "stored/suivi/NetNature.h", 25, 0) \
     REEL(94, NatureFrais, "stored/stages/NetNatureFrais.h", 25, 0) \
-    ATTENTE(95, NatureSupport) \
-    ATTENTE(96, NatureTravaux) \
+    REEL(95, NatureSupport, "stored/personnels/NetNatureSupport.h", 20, 0) \
+    REEL(96, NatureTravaux, "stored/intendance/NetNatureTravaux.h", 25, 0) \
     REEL(97, NiveauDAcquisition, "stored/notation/NetNiveauDAcquisition.h", 40, 0) \
     REEL(98, O365, "stored/synchro/NetO365.h", 120, 0) \
     ATTENTE(99, Observation) \
@@ -174,7 +174,7 @@
     REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
     REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
     ATTENTE(165, SousCategorieObjetDossier) \
-    ATTENTE(166, ObjetDossier) \
+    REEL(166, ObjetDossier, "stored/viescolaire/NetObjetDossier.h", 45, 0) \
     ATTENTE(167, SousFamille) \
     ATTENTE(168, SousItem) \
     ATTENTE(169, LienSocle) \
@@ -349,7 +349,7 @@
     REEL(338, RelationPartiesDeClasse, "stored/classes/NetRelationPartiesDeClasse.h", 13, 0) \
     REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \
     REEL(340, RelationCours, "stored/cours/NetRelationCours.h", 12, 0) \
-    ATTENTE(341, ModificationCours) \
+    REEL(341, ModificationCours, "stored/cours/NetModificationCours.h", 22, 0) \
     REEL(342, PreferenceRessourceKiosque, "stored/enseignements/NetPreferenceRessourceKiosque.h", 20, 0) \
     REEL(343, RelationPeriodeNotationClasse, "stored/conseils/NetRelationPeriodeNotationClasse.h", 64, 1) \
     REEL(344, RelationPeriodeNotationEleve, "stored/notation/NetRelationPeriodeNotationEleve.h", 20, 0) \
@@ -444,13 +444,13 @@
     REEL(433, RelationRencontreResponsable, "stored/agenda/NetRelationRencontreResponsable.h", 12, 0) \
     ATTENTE(434, SMSType) \
     REEL(435, Communication, "stored/viescolaire/NetCommunication.h", 56, 0) \
-    ATTENTE(436, MotifAbsenceEleve) \
-    ATTENTE(437, AbsenceEleve) \
-    ATTENTE(438, AbsenceInternat) \
-    ATTENTE(439, AbsenceRepas) \
-    ATTENTE(440, MotifRetard) \
-    ATTENTE(441, NaturePunition) \
-    ATTENTE(442, NatureSanction) \
+    REEL(436, MotifAbsenceEleve, "stored/viescolaire/NetMotifAbsenceEleve.h", 60, 0) \
+    REEL(437, AbsenceEleve, "stored/viescolaire/NetAbsenceEleve.h", 85, 1) \
+    REEL(438, AbsenceInternat, "stored/viescolaire/NetAbsenceInternat.h", 47, 0) \
+    REEL(439, AbsenceRepas, "stored/viescolaire/NetAbsenceRepas.h", 40, 0) \
+    REEL(440, MotifRetard, "stored/viescolaire/NetMotifRetard.h", 50, 0) \
+    REEL(441, NaturePunition, "stored/viescolaire/NetNaturePunition.h", 40, 0) \
+    REEL(442, NatureSanction, "stored/viescolaire/NetNatureSanction.h", 35, 0) \
     ATTENTE(443, Punition) \
     ATTENTE(444, ObservationIndividuEleve) \
     ATTENTE(445, ProgrammationPunition) \

@@ -19,3 +19,12 @@ protected:
         D::Copier(AArticle, ANet);
     }
 };
+
+// The copier of a table of predefined labels: its identifier, origin and label.
+struct TCopieOrigineLibelleVuz {
+    template <class A, class B> static void Copier(const A &ADe, B &AVers) {
+        AVers.Ident = ADe.Ident;
+        AVers.OrigineCreation = ADe.OrigineCreation;
+        AVers.Libelle = ADe.Libelle;
+    }
+};
