@@ -67,9 +67,9 @@
     ATTENTE(56, Filiere) \
     REEL(57, Grade, "stored/etablissement/NetGrade.h", 21, 0) \
     REEL(58, GroupeCompatibiliteEleve, "stored/previsionnel/NetGroupeCompatibiliteEleve.h", 20, 0) \
-    ATTENTE(59, Indemnite) \
-    ATTENTE(60, InfoMedicale) \
-    ATTENTE(61, InformationBase) \
+    REEL(59, Indemnite, "stored/personnels/NetIndemnite.h", 50, 0) \
+    REEL(60, InfoMedicale, "stored/eleves/NetInfoMedicale.h", 30, 0) \
+    REEL(61, InformationBase, "stored/base/NetInformationBase.h", 80, 0) \
     ATTENTE(62, InternetAliment) \
     ATTENTE(63, InternetCategorie) \
     ATTENTE(64, InternetRepas) \
@@ -107,7 +107,7 @@
     REEL(96, NatureTravaux, "stored/intendance/NetNatureTravaux.h", 25, 0) \
     REEL(97, NiveauDAcquisition, "stored/notation/NetNiveauDAcquisition.h", 40, 0) \
     REEL(98, O365, "stored/synchro/NetO365.h", 120, 0) \
-    ATTENTE(99, Observation) \
+    REEL(99, Observation, "stored/viescolaire/NetObservation.h", 30, 0) \
     REEL(100, Option, "stored/suivi/NetOption.h", 44, 0) \
     REEL(101, Orientation, "stored/suivi/NetOrientation.h", 20, 0) \
     REEL(102, Palier, "stored/notation/NetPalier.h", 25, 0) \
@@ -235,13 +235,13 @@
     REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \
     REEL(225, AppreciationGenerique, "stored/notation/NetAppreciationGenerique.h", 79, 0) \
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
-    ATTENTE(227, Incident) \
+    REEL(227, Incident, "stored/viescolaire/NetIncident.h", 80, 0) \
     ATTENTE(228, InternetActualite) \
     ATTENTE(229, InternetActualiteContenu) \
     ATTENTE(230, InternetActualiteChoix) \
     ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \
     ATTENTE(232, ModeleTravailAFaire) \
-    ATTENTE(233, OffreDeStage) \
+    REEL(233, OffreDeStage, "stored/stages/NetOffreDeStage.h", 60, 0) \
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     REEL(235, Postit, "stored/communication/NetPostit.h", 40, 0) \
     ATTENTE(236, ProfesseurPrevisionnel) \
@@ -368,7 +368,7 @@
     REEL(357, DocJointEleve, "stored/suivi/NetDocJointEleve.h", 132, 0) \
     ATTENTE(358, EtiquetteMessage) \
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
-    ATTENTE(360, IndisponibiliteParticipantConseil) \
+    REEL(360, IndisponibiliteParticipantConseil, "stored/conseils/NetIndisponibiliteParticipantConseil.h", 21, 0) \
     ATTENTE(361, InfosConnexion) \
     ATTENTE(362, InternetRelationActualitePublicIndividu) \
     ATTENTE(363, InternetActualiteReponse) \
@@ -387,7 +387,7 @@
     REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
     REEL(377, Disponibilite, "stored/occupation/NetDisponibilite.h", 26, 0) \
     ATTENTE(378, EltPgmTravailleCDT) \
-    ATTENTE(379, IndisponibiliteConseil) \
+    REEL(379, IndisponibiliteConseil, "stored/conseils/NetIndisponibiliteConseil.h", 16, 0) \
     ATTENTE(380, InfosDemandeRemplacement) \
     REEL(381, MemoCours, "stored/cours/NetMemoCours.h", 40, 0) \
     REEL(382, PrecisionDroit, "stored/professeurs/NetPrecisionDroit.h", 15, 0) \
@@ -452,7 +452,7 @@
     REEL(441, NaturePunition, "stored/viescolaire/NetNaturePunition.h", 40, 0) \
     REEL(442, NatureSanction, "stored/viescolaire/NetNatureSanction.h", 35, 0) \
     ATTENTE(443, Punition) \
-    ATTENTE(444, ObservationIndividuEleve) \
+    REEL(444, ObservationIndividuEleve, "stored/viescolaire/NetObservationIndividuEleve.h", 45, 0) \
     ATTENTE(445, ProgrammationPunition) \
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
     REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
