@@ -30,17 +30,17 @@
     REEL(19, CategorieCahierDeTexte, "stored/cahierdetextes/NetCategorieCahierDeTexte.h", 24, 0) \
     REEL(20, CDI, "stored/etablissement/NetCDI.h", 100, 0) \
     ATTENTE(21, Civilite) \
-    ATTENTE(22, CollecteurTaxeApprentissage) \
+    REEL(22, CollecteurTaxeApprentissage, "stored/etablissement/NetCollecteurTaxeApprentissage.h", 18, 0) \
     REEL(23, CommentaireOrientation, "stored/eleves/NetCommentaireOrientation.h", 40, 0) \
-    ATTENTE(24, CompagnieAssurance) \
+    REEL(24, CompagnieAssurance, "stored/eleves/NetCompagnieAssurance.h", 17, 0) \
     REEL(25, ContenuDeCours, "stored/cahierdetextes/NetContenuDeCours.h", 534, 1) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
     REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
     ATTENTE(28, Contrat) \
-    ATTENTE(29, ControleDemiPension) \
+    REEL(29, ControleDemiPension, "stored/viescolaire/NetControleDemiPension.h", 70, 0) \
     ATTENTE(30, CopieGroupeUtilisateur) \
     ATTENTE(31, CopieUtilisateur) \
-    ATTENTE(32, DemiJourneeFermeeDEP) \
+    REEL(32, DemiJourneeFermeeDEP, "stored/viescolaire/NetDemiJourneeFermeeDEP.h", 13, 0) \
     REEL(33, Departement, "stored/lieux/NetDepartement.h", 21, 0) \
     REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
     ATTENTE(35, Diplome) \
@@ -209,7 +209,7 @@
     ATTENTE(198, TravailAFaire) \
     ATTENTE(199, TypeDeStage) \
     ATTENTE(200, SessionDeStage) \
-    ATTENTE(201, DatesSession) \
+    REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
     ATTENTE(203, TypeInterventionInfirmerie) \
     ATTENTE(204, Ville) \
@@ -289,7 +289,7 @@
     ATTENTE(278, Eleve) \
     REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
     ATTENTE(280, ConvocationDirIzirorar) \
-    ATTENTE(281, CoupleCompatibiliteEleve) \
+    REEL(281, CoupleCompatibiliteEleve, "stored/previsionnel/NetCoupleCompatibiliteEleve.h", 16, 0) \
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     ATTENTE(283, Dispense) \
     ATTENTE(284, Dossier) \

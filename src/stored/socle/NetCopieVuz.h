@@ -28,3 +28,11 @@ struct TCopieOrigineLibelleVuz {
         AVers.Libelle = ADe.Libelle;
     }
 };
+
+// The copier of a table of names alone: its identifier and name.
+struct TCopieNomVuz {
+    template <class A, class B> static void Copier(const A &ADe, B &AVers) {
+        AVers.Ident = ADe.Ident;
+        AVers.Nom = ADe.Nom;
+    }
+};

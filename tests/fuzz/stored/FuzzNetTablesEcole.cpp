@@ -130,14 +130,19 @@
 #include "school/base/InformationBase.h"
 #include "school/communication/ModeleAlerte.h"
 #include "school/eleves/AutorisationSortie.h"
+#include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
+#include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/intendance/NatureTravaux.h"
 #include "school/personnels/Indemnite.h"
+#include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
 #include "school/viescolaire/AbsenceRepas.h"
 #include "school/viescolaire/ActeMedical.h"
+#include "school/viescolaire/ControleDemiPension.h"
+#include "school/viescolaire/DemiJourneeFermeeDEP.h"
 #include "school/viescolaire/Incident.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
@@ -326,6 +331,17 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     journal.Operation = IBO_GenerationCours;
     journal.ComplementInfo = QStringLiteral("Import 😀");
     b.Base->XiInformationBase->Creer(journal);
+    b.Base->XiCompagnieAssurance->Creer(TypeCompagnieAssurance{0, QStringLiteral("Assur 😀")});
+    b.Base->XiCollecteurTaxeApprentissage->Creer(
+        TypeCollecteurTaxeApprentissage{0, QStringLiteral("Chambre 😀")});
+    TypeControleDemiPension controle{};
+    controle.Date = 45000;
+    controle.NombreInscrits = {300, 40};
+    b.Base->XiControleDemiPension->Creer(controle);
+    b.Base->XiDemiJourneeFermeeDEP->Creer(
+        TypeDemiJourneeFermeeDEP{0, 45001, TypeDemiJournee::ApresMidi});
+    b.Base->XiCoupleCompatibiliteEleve->Creer(
+        TypeCoupleCompatibiliteEleve{0, AEleve, b.Base->CreerEleve(QStringLiteral("Petit")), true});
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
