@@ -426,6 +426,12 @@ uint32_t TBaseEcoleEssai::CreerEleve(const QString &ANom, const QString &APrenom
     eleve.InfoNaissance.Date = ANaissance;
     eleve.NumeroAuthentifiant = FLoginEleves;
     eleve.NumeroAuthentifiantENT = FLoginEleves;
+    // A base whose stored tables were emptied to read a file into has no authorisation to
+    // give yet: the pupil is made straight into the table, naming none until the file is read.
+    if (!eleve.ScolariteActive.NumeroAutorisationSortie) {
+        eleve.Ident = XiEleve->DernierIdent() + 1;
+        return XiEleve->Ajouter(eleve);
+    }
     return XiEleve->Creer(eleve);
 }
 

@@ -12,7 +12,7 @@
     ATTENTE(1, RegimeSortieAvant26) \
     REEL(2, LibelleHoraire, "stored/calendrier/NetLibelleHoraire.h", 18, 0) \
     ATTENTE(3, SequenceHoraire) \
-    ATTENTE(4, ActeMedical) \
+    REEL(4, ActeMedical, "stored/viescolaire/NetActeMedical.h", 23, 0) \
     ATTENTE(5, ActeurDossier) \
     ATTENTE(6, ActionEnvisagee) \
     REEL(7, AHE, "stored/personnels/NetAHE.h", 57, 0) \
@@ -22,7 +22,7 @@
     ATTENTE(11, Authentifiant) \
     ATTENTE(12, AutorisationPersonnel) \
     ATTENTE(13, AutorisationProfesseur) \
-    ATTENTE(14, AutorisationSortie) \
+    REEL(14, AutorisationSortie, "stored/eleves/NetAutorisationSortie.h", 64, 0) \
     ATTENTE(15, AvisChefDEtablissement) \
     ATTENTE(16, AvisOrientation) \
     REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
@@ -30,17 +30,17 @@
     REEL(19, CategorieCahierDeTexte, "stored/cahierdetextes/NetCategorieCahierDeTexte.h", 24, 0) \
     REEL(20, CDI, "stored/etablissement/NetCDI.h", 100, 0) \
     ATTENTE(21, Civilite) \
-    ATTENTE(22, CollecteurTaxeApprentissage) \
+    REEL(22, CollecteurTaxeApprentissage, "stored/etablissement/NetCollecteurTaxeApprentissage.h", 18, 0) \
     REEL(23, CommentaireOrientation, "stored/eleves/NetCommentaireOrientation.h", 40, 0) \
-    ATTENTE(24, CompagnieAssurance) \
+    REEL(24, CompagnieAssurance, "stored/eleves/NetCompagnieAssurance.h", 17, 0) \
     REEL(25, ContenuDeCours, "stored/cahierdetextes/NetContenuDeCours.h", 534, 1) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
     REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
     ATTENTE(28, Contrat) \
-    ATTENTE(29, ControleDemiPension) \
+    REEL(29, ControleDemiPension, "stored/viescolaire/NetControleDemiPension.h", 70, 0) \
     ATTENTE(30, CopieGroupeUtilisateur) \
     ATTENTE(31, CopieUtilisateur) \
-    ATTENTE(32, DemiJourneeFermeeDEP) \
+    REEL(32, DemiJourneeFermeeDEP, "stored/viescolaire/NetDemiJourneeFermeeDEP.h", 13, 0) \
     REEL(33, Departement, "stored/lieux/NetDepartement.h", 21, 0) \
     REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
     ATTENTE(35, Diplome) \
@@ -67,9 +67,9 @@
     ATTENTE(56, Filiere) \
     REEL(57, Grade, "stored/etablissement/NetGrade.h", 21, 0) \
     REEL(58, GroupeCompatibiliteEleve, "stored/previsionnel/NetGroupeCompatibiliteEleve.h", 20, 0) \
-    ATTENTE(59, Indemnite) \
-    ATTENTE(60, InfoMedicale) \
-    ATTENTE(61, InformationBase) \
+    REEL(59, Indemnite, "stored/personnels/NetIndemnite.h", 50, 0) \
+    REEL(60, InfoMedicale, "stored/eleves/NetInfoMedicale.h", 30, 0) \
+    REEL(61, InformationBase, "stored/base/NetInformationBase.h", 80, 0) \
     ATTENTE(62, InternetAliment) \
     ATTENTE(63, InternetCategorie) \
     ATTENTE(64, InternetRepas) \
@@ -95,19 +95,19 @@
     REEL(84, ModaliteGEP, "stored/cours/NetModaliteGEP.h", 12, 0) \
     REEL(85, Modalite, "stored/cours/NetModalite.h", 20, 0) \
     REEL(86, ModaliteService, "stored/personnels/NetModaliteService.h", 16, 0) \
-    ATTENTE(87, ModeleAlerte) \
+    REEL(87, ModeleAlerte, "stored/communication/NetModeleAlerte.h", 300, 0) \
     REEL(88, Alerte, "stored/communication/NetAlerte.h", 5, 0) \
-    ATTENTE(89, ModeleOrientation) \
-    ATTENTE(90, MotifAbsenceRessource) \
-    ATTENTE(91, MotifDeSortie) \
+    REEL(89, ModeleOrientation, "stored/eleves/NetModeleOrientation.h", 829, 0) \
+    REEL(90, MotifAbsenceRessource, "stored/cours/NetMotifAbsenceRessource.h", 50, 0) \
+    REEL(91, MotifDeSortie, "stored/eleves/NetMotifDeSortie.h", 60, 0) \
     REEL(92, Mutuelle, "stored/eleves/NetMutuelle.h", 20, 0) \
     REEL(93, Nature, "stored/suivi/NetNature.h", 25, 0) \
     REEL(94, NatureFrais, "stored/stages/NetNatureFrais.h", 25, 0) \
-    ATTENTE(95, NatureSupport) \
-    ATTENTE(96, NatureTravaux) \
+    REEL(95, NatureSupport, "stored/personnels/NetNatureSupport.h", 20, 0) \
+    REEL(96, NatureTravaux, "stored/intendance/NetNatureTravaux.h", 25, 0) \
     REEL(97, NiveauDAcquisition, "stored/notation/NetNiveauDAcquisition.h", 40, 0) \
     REEL(98, O365, "stored/synchro/NetO365.h", 120, 0) \
-    ATTENTE(99, Observation) \
+    REEL(99, Observation, "stored/viescolaire/NetObservation.h", 30, 0) \
     REEL(100, Option, "stored/suivi/NetOption.h", 44, 0) \
     REEL(101, Orientation, "stored/suivi/NetOrientation.h", 20, 0) \
     REEL(102, Palier, "stored/notation/NetPalier.h", 25, 0) \
@@ -174,7 +174,7 @@
     REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
     REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
     ATTENTE(165, SousCategorieObjetDossier) \
-    ATTENTE(166, ObjetDossier) \
+    REEL(166, ObjetDossier, "stored/viescolaire/NetObjetDossier.h", 45, 0) \
     ATTENTE(167, SousFamille) \
     ATTENTE(168, SousItem) \
     ATTENTE(169, LienSocle) \
@@ -209,7 +209,7 @@
     ATTENTE(198, TravailAFaire) \
     ATTENTE(199, TypeDeStage) \
     ATTENTE(200, SessionDeStage) \
-    ATTENTE(201, DatesSession) \
+    REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
     ATTENTE(203, TypeInterventionInfirmerie) \
     ATTENTE(204, Ville) \
@@ -235,13 +235,13 @@
     REEL(224, FamilleGenerique, "stored/notation/NetFamilleGenerique.h", 25, 0) \
     REEL(225, AppreciationGenerique, "stored/notation/NetAppreciationGenerique.h", 79, 0) \
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
-    ATTENTE(227, Incident) \
+    REEL(227, Incident, "stored/viescolaire/NetIncident.h", 80, 0) \
     ATTENTE(228, InternetActualite) \
     ATTENTE(229, InternetActualiteContenu) \
     ATTENTE(230, InternetActualiteChoix) \
     ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \
     ATTENTE(232, ModeleTravailAFaire) \
-    ATTENTE(233, OffreDeStage) \
+    REEL(233, OffreDeStage, "stored/stages/NetOffreDeStage.h", 60, 0) \
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     REEL(235, Postit, "stored/communication/NetPostit.h", 40, 0) \
     ATTENTE(236, ProfesseurPrevisionnel) \
@@ -289,7 +289,7 @@
     ATTENTE(278, Eleve) \
     REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
     ATTENTE(280, ConvocationDirIzirorar) \
-    ATTENTE(281, CoupleCompatibiliteEleve) \
+    REEL(281, CoupleCompatibiliteEleve, "stored/previsionnel/NetCoupleCompatibiliteEleve.h", 16, 0) \
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     ATTENTE(283, Dispense) \
     ATTENTE(284, Dossier) \
@@ -349,7 +349,7 @@
     REEL(338, RelationPartiesDeClasse, "stored/classes/NetRelationPartiesDeClasse.h", 13, 0) \
     REEL(339, Cours, "stored/cours/NetCours.h", 105, 1) \
     REEL(340, RelationCours, "stored/cours/NetRelationCours.h", 12, 0) \
-    ATTENTE(341, ModificationCours) \
+    REEL(341, ModificationCours, "stored/cours/NetModificationCours.h", 22, 0) \
     REEL(342, PreferenceRessourceKiosque, "stored/enseignements/NetPreferenceRessourceKiosque.h", 20, 0) \
     REEL(343, RelationPeriodeNotationClasse, "stored/conseils/NetRelationPeriodeNotationClasse.h", 64, 1) \
     REEL(344, RelationPeriodeNotationEleve, "stored/notation/NetRelationPeriodeNotationEleve.h", 20, 0) \
@@ -368,7 +368,7 @@
     REEL(357, DocJointEleve, "stored/suivi/NetDocJointEleve.h", 132, 0) \
     ATTENTE(358, EtiquetteMessage) \
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
-    ATTENTE(360, IndisponibiliteParticipantConseil) \
+    REEL(360, IndisponibiliteParticipantConseil, "stored/conseils/NetIndisponibiliteParticipantConseil.h", 21, 0) \
     ATTENTE(361, InfosConnexion) \
     ATTENTE(362, InternetRelationActualitePublicIndividu) \
     ATTENTE(363, InternetActualiteReponse) \
@@ -387,7 +387,7 @@
     REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
     REEL(377, Disponibilite, "stored/occupation/NetDisponibilite.h", 26, 0) \
     ATTENTE(378, EltPgmTravailleCDT) \
-    ATTENTE(379, IndisponibiliteConseil) \
+    REEL(379, IndisponibiliteConseil, "stored/conseils/NetIndisponibiliteConseil.h", 16, 0) \
     ATTENTE(380, InfosDemandeRemplacement) \
     REEL(381, MemoCours, "stored/cours/NetMemoCours.h", 40, 0) \
     REEL(382, PrecisionDroit, "stored/professeurs/NetPrecisionDroit.h", 15, 0) \
@@ -444,15 +444,15 @@
     REEL(433, RelationRencontreResponsable, "stored/agenda/NetRelationRencontreResponsable.h", 12, 0) \
     ATTENTE(434, SMSType) \
     REEL(435, Communication, "stored/viescolaire/NetCommunication.h", 56, 0) \
-    ATTENTE(436, MotifAbsenceEleve) \
-    ATTENTE(437, AbsenceEleve) \
-    ATTENTE(438, AbsenceInternat) \
-    ATTENTE(439, AbsenceRepas) \
-    ATTENTE(440, MotifRetard) \
-    ATTENTE(441, NaturePunition) \
-    ATTENTE(442, NatureSanction) \
+    REEL(436, MotifAbsenceEleve, "stored/viescolaire/NetMotifAbsenceEleve.h", 60, 0) \
+    REEL(437, AbsenceEleve, "stored/viescolaire/NetAbsenceEleve.h", 85, 1) \
+    REEL(438, AbsenceInternat, "stored/viescolaire/NetAbsenceInternat.h", 47, 0) \
+    REEL(439, AbsenceRepas, "stored/viescolaire/NetAbsenceRepas.h", 40, 0) \
+    REEL(440, MotifRetard, "stored/viescolaire/NetMotifRetard.h", 50, 0) \
+    REEL(441, NaturePunition, "stored/viescolaire/NetNaturePunition.h", 40, 0) \
+    REEL(442, NatureSanction, "stored/viescolaire/NetNatureSanction.h", 35, 0) \
     ATTENTE(443, Punition) \
-    ATTENTE(444, ObservationIndividuEleve) \
+    REEL(444, ObservationIndividuEleve, "stored/viescolaire/NetObservationIndividuEleve.h", 45, 0) \
     ATTENTE(445, ProgrammationPunition) \
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
     REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \

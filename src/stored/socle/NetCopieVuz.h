@@ -19,3 +19,20 @@ protected:
         D::Copier(AArticle, ANet);
     }
 };
+
+// The copier of a table of predefined labels: its identifier, origin and label.
+struct TCopieOrigineLibelleVuz {
+    template <class A, class B> static void Copier(const A &ADe, B &AVers) {
+        AVers.Ident = ADe.Ident;
+        AVers.OrigineCreation = ADe.OrigineCreation;
+        AVers.Libelle = ADe.Libelle;
+    }
+};
+
+// The copier of a table of names alone: its identifier and name.
+struct TCopieNomVuz {
+    template <class A, class B> static void Copier(const A &ADe, B &AVers) {
+        AVers.Ident = ADe.Ident;
+        AVers.Nom = ADe.Nom;
+    }
+};

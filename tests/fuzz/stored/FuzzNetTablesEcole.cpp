@@ -126,6 +126,31 @@
 #include "school/viescolaire/PresenceEleveRepas.h"
 #include "school/viescolaire/Retard.h"
 
+// The school-life tables' seeds.
+#include "school/base/InformationBase.h"
+#include "school/communication/ModeleAlerte.h"
+#include "school/eleves/AutorisationSortie.h"
+#include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/InfoMedicale.h"
+#include "school/eleves/MotifDeSortie.h"
+#include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/intendance/NatureTravaux.h"
+#include "school/personnels/Indemnite.h"
+#include "school/previsionnel/CoupleCompatibiliteEleve.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/AbsenceInternat.h"
+#include "school/viescolaire/AbsenceRepas.h"
+#include "school/viescolaire/ActeMedical.h"
+#include "school/viescolaire/ControleDemiPension.h"
+#include "school/viescolaire/DemiJourneeFermeeDEP.h"
+#include "school/viescolaire/Incident.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/NaturePunition.h"
+#include "school/viescolaire/NatureSanction.h"
+#include "school/viescolaire/ObjetDossier.h"
+#include "school/viescolaire/Observation.h"
+#include "school/viescolaire/ObservationIndividuEleve.h"
+
 #include <cstring>
 
 namespace {
@@ -234,6 +259,89 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, b.Base->XiStage->Creer(stage),
                                                b.Base->XiNatureFrais->Creer(nature), 12.5,
                                                b.Base->XiDevise->TousLesNumeros().value(0)});
+}
+
+// The absences, reasons, natures, templates and journals of school life.
+void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
+    TypeMotifAbsenceEleve motif = b.Base->XiMotifAbsenceEleve->Defaut();
+    motif.Libelle = QStringLiteral("Grève 😀");
+    const uint32_t greve = b.Base->XiMotifAbsenceEleve->Creer(motif);
+    TypeAbsenceEleve absence = b.Base->XiAbsenceEleve->Defaut();
+    absence.PlaceDebut = 10;
+    absence.PlaceFin = 12;
+    absence.NumeroEleve = AEleve;
+    absence.NumeroMotif = absence.NumeroMotifParent = greve;
+    absence.GenreIndividu = GIA_Professeur;
+    absence.NumeroIndividu = AProfesseur;
+    absence.Justification = QStringLiteral("Mot 😀");
+    b.Base->XiAbsenceEleve->Creer(absence);
+    TypeAbsenceInternat internat = b.Base->XiAbsenceInternat->Defaut();
+    internat.NumeroEleve = AEleve;
+    internat.NumeroMotif = greve;
+    internat.DateDebut = 45000.75;
+    internat.DateFin = 45001.25;
+    b.Base->XiAbsenceInternat->Creer(internat);
+    TypeAbsenceRepas repas = b.Base->XiAbsenceRepas->Defaut();
+    repas.NumeroEleve = AEleve;
+    repas.NumeroMotif = greve;
+    repas.DateRepas = 45000;
+    repas.SaisieManuellePrev = {true, false};
+    b.Base->XiAbsenceRepas->Creer(repas);
+    b.Base->XiActeMedical->Creer(TypeActeMedical{0, QStringLiteral("Pansement 😀")});
+    b.Base->XiAutorisationSortie->Creer(
+        TypeAutorisationSortie{0, OCASo_Utilisateur, QStringLiteral("Midi 😀"), QStringLiteral("M"),
+                               BAS_Fixe, BAS_Fixe, QString(), 3, 4});
+    b.Base->XiMotifDeSortie->Creer(
+        TypeMotifDeSortie{0, QStringLiteral("Départ 😀"), QStringLiteral("D"), QStringLiteral("9")});
+    b.Base->XiModeleAlerte->Creer(
+        TypeModeleAlerte{0, TypeOrigineCreationModeleAlerte::OCMA_Utilisateur,
+                         QStringLiteral("Orage 😀"), QStringLiteral("<p/>")});
+    TypeNaturePunition punition = b.Base->XiNaturePunition->Defaut();
+    punition.Libelle = QStringLiteral("Copie 😀");
+    b.Base->XiNaturePunition->Creer(punition);
+    TypeNatureSanction sanction = b.Base->XiNatureSanction->Defaut();
+    sanction.Libelle = QStringLiteral("Rappel 😀");
+    b.Base->XiNatureSanction->Creer(sanction);
+    b.Base->XiNatureTravaux->Creer(
+        TypeNatureTravaux{0, OCNT_Utilisateur, QStringLiteral("Vitres 😀")});
+    TypeObjetDossier objet = b.Base->XiObjetDossier->Defaut();
+    objet.Libelle = QStringLiteral("Racket 😀");
+    objet.Historique = true;
+    b.Base->XiObjetDossier->Creer(objet);
+    TypeObservation observation = b.Base->XiObservation->Defaut();
+    observation.Libelle = QStringLiteral("Bavardage 😀");
+    TypeObservationIndividuEleve notee = b.Base->XiObservationIndividuEleve->Defaut();
+    notee.NumeroObservation = b.Base->XiObservation->Creer(observation);
+    notee.NumeroEleve = AEleve;
+    notee.GenreIndividu = GIA_Professeur;
+    notee.NumeroIndividu = AProfesseur;
+    b.Base->XiObservationIndividuEleve->Creer(notee);
+    TypeIncident incident = b.Base->XiIncident->Defaut();
+    incident.Description = QStringLiteral("Bagarre 😀");
+    incident.GenreRapporteur = GIA_Professeur;
+    incident.NumeroRapporteur = AProfesseur;
+    b.Base->XiIncident->Creer(incident);
+    b.Base->XiIndemnite->Creer(TypeIndemnite{0, QStringLiteral("Prime 😀"), QStringLiteral("P"),
+                                             QString(), QStringLiteral("01")});
+    TypeInfoMedicale info = b.Base->XiInfoMedicale->Defaut();
+    info.Libelle = QStringLiteral("Asthme 😀");
+    info.Confidentiel = true;
+    b.Base->XiInfoMedicale->Creer(info);
+    TypeInformationBase journal = b.Base->XiInformationBase->Defaut();
+    journal.Operation = IBO_GenerationCours;
+    journal.ComplementInfo = QStringLiteral("Import 😀");
+    b.Base->XiInformationBase->Creer(journal);
+    b.Base->XiCompagnieAssurance->Creer(TypeCompagnieAssurance{0, QStringLiteral("Assur 😀")});
+    b.Base->XiCollecteurTaxeApprentissage->Creer(
+        TypeCollecteurTaxeApprentissage{0, QStringLiteral("Chambre 😀")});
+    TypeControleDemiPension controle{};
+    controle.Date = 45000;
+    controle.NombreInscrits = {300, 40};
+    b.Base->XiControleDemiPension->Creer(controle);
+    b.Base->XiDemiJourneeFermeeDEP->Creer(
+        TypeDemiJourneeFermeeDEP{0, 45001, TypeDemiJournee::ApresMidi});
+    b.Base->XiCoupleCompatibiliteEleve->Creer(
+        TypeCoupleCompatibiliteEleve{0, AEleve, b.Base->CreerEleve(QStringLiteral("Petit")), true});
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
@@ -483,6 +591,7 @@ void Remplir(TBasesEcole &b) {
         0, martin, QStringLiteral("Manuel 😀"), QStringLiteral("978"), QString(), true, 45007, 1});
     RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
     RemplirFonctionsEtGrades(b, retard.NumeroEleve);
+    RemplirVieScolaire(b, retard.NumeroEleve, retard.NumeroIndividu);
     b.Base->XiLibelleCours->Creer(TypeLibelleCours{0, OCLC_Utilisateur, QStringLiteral("Soutien")});
     b.Base->XiLibelleHoraire->Creer(
         TypeLibelleHoraire{0, 40, H_Fin, 0.75, QStringLiteral("18h00"), false, true});

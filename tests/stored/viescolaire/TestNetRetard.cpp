@@ -11,7 +11,7 @@
 
 namespace {
 
-// The pupils and reasons have no stored form yet: made alike in both bases.
+// The pupils have no stored form yet: made alike in both bases; the reasons are stored.
 struct TAppuis {
     uint32_t Eleve, Motif, MotifParent;
 };
@@ -93,7 +93,11 @@ TEST(NetRetard, AllerRetour) {
     parProf.GenreIndividu = GIA_Professeur;
     parProf.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     b.Base->XiRetard->Creer(parProf);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Appuis(*ACible.Base); }), QString());
+    // The reasons are stored: the base read into gets them from the file, only the pupil is made.
+    EXPECT_EQ(VerifierAllerRetour(
+                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Durand")); })
+                  .toStdString(),
+              "");
 }
 
 // Below 26: a teacher's identifier gives the teacher's genre, 0 the administration.
