@@ -102,6 +102,7 @@
 #include "stored/eleves/NetRelationGroupeEleveGEP.h"
 #include "stored/eleves/NetRelationJournalisationEchecCASDiscipline.h"
 #include "stored/enseignements/NetAttributionRessourceKiosque.h"
+#include "stored/enseignements/NetCorrespondanceLivretScolaire.h"
 #include "stored/enseignements/NetEnseignementLivretScolaire.h"
 #include "stored/enseignements/NetEvaluationLivretScolaire.h"
 #include "stored/enseignements/NetIManuel.h"

@@ -408,7 +408,7 @@
     REEL(397, Appreciation, "stored/notation/NetAppreciation.h", 117, 1) \
     REEL(398, AppreciationAnnuelle, "stored/notation/NetAppreciationAnnuelle.h", 72, 0) \
     REEL(399, AppreciationBulletinCompetence, "stored/notation/NetAppreciationBulletinCompetence.h", 144, 0) \
-    ATTENTE(400, CorrespondanceLivretScolaire) \
+    REEL(400, CorrespondanceLivretScolaire, "stored/enseignements/NetCorrespondanceLivretScolaire.h", 24, 0) \
     ATTENTE(401, EltPgmTravailleBulletin) \
     REEL(402, Evaluation, "stored/notation/NetEvaluation.h", 100, 0) \
     REEL(403, Devoir, "stored/notation/NetDevoir.h", 95, 1) \

@@ -27,7 +27,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeNetCompetence, TAV_CHAMP(Ident),
 // Below 2017: a reference code, the mark of an import and the old booklet's identifier, all
 // dropped; no equivalence level nor origin (a long label was the national texts'). Below 27
 // not even the long label.
-template <bool AAvecLibelleLong> struct TypeNetCompetenceAncienne {
+struct TypeNetCompetenceAvant2017 {
     uint32_t Ident;
     uint32_t IdentElementPilierDeCompetence;
     int32_t Ordre;
@@ -38,8 +38,16 @@ template <bool AAvecLibelleLong> struct TypeNetCompetenceAncienne {
     QString IdLPC;
     QString LibelleLong;
 };
-using TypeNetCompetenceAvant2017 = TypeNetCompetenceAncienne<true>;
-using TypeNetCompetenceAvant27 = TypeNetCompetenceAncienne<false>;
+struct TypeNetCompetenceAvant27 {
+    uint32_t Ident;
+    uint32_t IdentElementPilierDeCompetence;
+    int32_t Ordre;
+    QString CodeReference;
+    QString Libelle;
+    QString IdCompetence;
+    bool DepuisXML;
+    QString IdLPC;
+};
 TAV_INFO_TYPE_ENREGISTREMENT(TypeNetCompetenceAvant2017, TAV_CHAMP(Ident),
                              TAV_CHAMP(IdentElementPilierDeCompetence), TAV_CHAMP(Ordre),
                              TAV_CHAMP(CodeReference), TAV_CHAMP(Libelle), TAV_CHAMP(IdCompetence),
