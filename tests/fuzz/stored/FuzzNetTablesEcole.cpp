@@ -71,6 +71,7 @@
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
+#include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
 #include "school/enseignements/ItemLivretScolaire.h"
@@ -81,6 +82,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationIManuelRessource.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
+#include "school/enseignements/Service.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/etablissement/CDI.h"
 #include "school/etablissement/Contrat.h"
@@ -616,6 +618,14 @@ void Remplir(TBasesEcole &b) {
         TypeCompetence{0, b.Base->XiElementPilierDeCompetence->TousLesNumeros().value(0), 1,
                        QStringLiteral("Lire 😀"), QStringLiteral("C-1"),
                        QStringLiteral("Lire un texte"), TNECE_Niveau2, OCCOM_BO});
+    // A report-book correspondence of a pupil's service.
+    TypeService serviceLivret;
+    b.Base->XiService->ValeursParDefautDe(serviceLivret);
+    serviceLivret.Ident = serviceLivret.IdentServicePere = 4500;
+    b.Base->XiCorrespondanceLivretScolaire->Creer(TypeCorrespondanceLivretScolaire{
+        0, b.Base->XiMetaMatiere->TousLesNumeros().value(0), EnsSectionLinguistique,
+        b.Base->XiService->CreerArticle(&serviceLivret), b.Base->XiEleve->TousLesNumeros().value(0),
+        45011});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else
