@@ -208,14 +208,16 @@ void TBaseEcoleEssai::Initialiser() {
         XiEntete->SetNumeroEnteteParDefaut(XiEntete->Creer(entete));
     });
 
-    TypeBulletin bulletin;
-    XiBulletin->ValeursParDefautDe(bulletin);
-    bulletin.OrigineCreation = OCB_Pre_Standard;
-    bulletin.Nom = u"Standard"_s;
-    XiBulletin->Creer(bulletin);
-    XiBulletin->InitialiserBulletinCompetence(bulletin);
-    bulletin.OrigineCreation = OCB_Pre_StandardCompetence;
-    XiBulletin->Creer(bulletin);
+    reservees(TXiBulletin::ClassType(), [&] {
+        TypeBulletin bulletin;
+        XiBulletin->ValeursParDefautDe(bulletin);
+        bulletin.OrigineCreation = OCB_Pre_Standard;
+        bulletin.Nom = u"Standard"_s;
+        XiBulletin->Creer(bulletin);
+        XiBulletin->InitialiserBulletinCompetence(bulletin);
+        bulletin.OrigineCreation = OCB_Pre_StandardCompetence;
+        XiBulletin->Creer(bulletin);
+    });
 
     reservees(TXiMaquetteReleve::ClassType(), [&] {
         TypeMaquetteReleve releve;

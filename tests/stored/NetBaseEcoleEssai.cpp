@@ -1,5 +1,6 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/etablissement/Bulletin.h"
 #include "school/etablissement/MaquetteReleve.h"
 
 #include "school/classes/Classe.h"
@@ -280,6 +281,9 @@ uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {
     // A base read into has no standard grade-report template until its manager runs.
     if (!ABase.XiMaquetteReleve->NumeroMaquetteStandard())
         ABase.TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
+    // Nor the standard competence report-card layout.
+    if (!ABase.XiBulletin->BulletinStandardCompetences())
+        ABase.TraiterArticlesInitiaux(TXiBulletin::ClassType(), false);
     TypeClasse classe;
     ABase.XiClasse->ValeursParDefautDe(classe);
     classe.Nom = ANom;

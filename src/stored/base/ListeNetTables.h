@@ -123,10 +123,10 @@
     REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
     ATTENTE(113, MetaMatiere) \
     REEL(114, ElementPilierDeCompetence, "stored/notation/NetElementPilierDeCompetence.h", 26, 0) \
-    ATTENTE(115, Competence) \
+    REEL(115, Competence, "stored/notation/NetCompetence.h", 116, 0) \
     REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \
     REEL(117, ItemLivretScolaire, "stored/enseignements/NetItemLivretScolaire.h", 87, 1) \
-    ATTENTE(118, MetaMatiereItalie) \
+    REEL(118, MetaMatiereItalie, "stored/enseignements/NetMetaMatiereItalie.h", 24, 0) \
     REEL(119, NomenclatureMetaMatiereItalie, "stored/enseignements/NetNomenclatureMetaMatiereItalie.h", 20, 0) \
     REEL(120, PoleDisciplinaire, "stored/personnels/NetPoleDisciplinaire.h", 16, 0) \
     REEL(121, Ponderation, "stored/cours/NetPonderation.h", 21, 0) \
@@ -163,8 +163,8 @@
     REEL(152, SessionConseil, "stored/conseils/NetSessionConseil.h", 69, 0) \
     REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
     ATTENTE(154, Signature) \
-    ATTENTE(155, Bulletin) \
-    ATTENTE(156, AffectationBulletinCompetence) \
+    REEL(155, Bulletin, "stored/etablissement/NetBulletin.h", 750, 0) \
+    REEL(156, AffectationBulletinCompetence, "stored/notation/NetAffectationBulletinCompetence.h", 12, 0) \
     REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
     ATTENTE(158, SimulationRepartitionEleve) \
     ATTENTE(159, RelationSimulationClassePrev) \
@@ -177,7 +177,7 @@
     REEL(166, ObjetDossier, "stored/viescolaire/NetObjetDossier.h", 45, 0) \
     ATTENTE(167, SousFamille) \
     ATTENTE(168, SousItem) \
-    ATTENTE(169, LienSocle) \
+    REEL(169, LienSocle, "stored/notation/NetLienSocle.h", 13, 0) \
     ATTENTE(170, Specialite) \
     ATTENTE(171, RelationSpecialiteOption) \
     ATTENTE(172, StatsPageInternet) \
@@ -224,7 +224,7 @@
     REEL(213, Salle, "stored/classes/NetSalle.h", 40, 0) \
     REEL(214, Professeur, "stored/professeurs/NetProfesseur.h", 400, 0) \
     ATTENTE(215, BasesProfesseurs) \
-    ATTENTE(216, ChapitreEltPgm) \
+    REEL(216, ChapitreEltPgm, "stored/cahierdetextes/NetChapitreEltPgm.h", 80, 0) \
     ATTENTE(217, DemandeTravaux) \
     REEL(218, DocJointEtablissement, "stored/communication/NetDocJointEtablissement.h", 129, 0) \
     REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
@@ -375,13 +375,13 @@
     ATTENTE(364, LettreType) \
     REEL(365, LettreEnvoyee, "stored/viescolaire/NetLettreEnvoyee.h", 111, 1) \
     REEL(366, ListeDiffusion, "stored/communication/NetListeDiffusion.h", 30, 0) \
-    ATTENTE(367, Message) \
+    REEL(367, Message, "stored/communication/NetMessage.h", 663, 0) \
     ATTENTE(368, DiscussionMessage) \
     REEL(369, PossessionMessage, "stored/communication/NetPossessionMessage.h", 15, 0) \
     REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
     REEL(371, RelationCoursRessource, "stored/enseignements/NetRelationCoursRessource.h", 38, 1) \
     ATTENTE(372, AnnulationCours) \
-    ATTENTE(373, CahierDeTexte) \
+    REEL(373, CahierDeTexte, "stored/cahierdetextes/NetCahierDeTexte.h", 24, 1) \
     REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
     REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
     REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
@@ -408,7 +408,7 @@
     REEL(397, Appreciation, "stored/notation/NetAppreciation.h", 117, 1) \
     REEL(398, AppreciationAnnuelle, "stored/notation/NetAppreciationAnnuelle.h", 72, 0) \
     REEL(399, AppreciationBulletinCompetence, "stored/notation/NetAppreciationBulletinCompetence.h", 144, 0) \
-    ATTENTE(400, CorrespondanceLivretScolaire) \
+    REEL(400, CorrespondanceLivretScolaire, "stored/enseignements/NetCorrespondanceLivretScolaire.h", 24, 0) \
     ATTENTE(401, EltPgmTravailleBulletin) \
     REEL(402, Evaluation, "stored/notation/NetEvaluation.h", 100, 0) \
     REEL(403, Devoir, "stored/notation/NetDevoir.h", 95, 1) \

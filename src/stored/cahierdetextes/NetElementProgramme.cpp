@@ -1,22 +1,13 @@
 #include "stored/cahierdetextes/NetElementProgramme.h"
 
+#include "stored/cahierdetextes/ProprietaireChapitreEltPgm.h"
 #include "stored/socle/ChoixForme.h"
 
 #include "school/cahierdetextes/ChapitreEltPgm.h"
-#include "school/professeurs/Professeur.h"
 
 #include "data/net/NetBase.h"
 
 namespace {
-
-const QString KGenreProprietaire = QStringLiteral("ProprietaireChapitreEltPgm");
-
-// Owners of no row give 0 without error; a genre beyond the enumeration gives 0 and the
-// genre's error.
-bool ProprietaireSansArticle(uint32_t AGenre) {
-    return AGenre == GPC_Ministere || AGenre == GPC_SuggestionsLSUNov2016 ||
-           AGenre == GPC_CompetenceImporteeDeGrilles;
-}
 
 // The chapter, required, and the fields both layouts hold under the same names.
 template <class TNet>
@@ -37,12 +28,8 @@ void TNetElementProgramme::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                               const TypeNetElementProgramme &ANet,
                                               TypeElementProgramme &AArticle, uint8_t) {
     LireCommun(*this, AErreurs, ANet, AArticle);
-    const uint32_t genre = uint32_t(ANet.GenreProprietaire);
-    AArticle.NumeroProprietaire =
-        ProprietaireSansArticle(genre)
-            ? 0
-            : TraduireIdentGenreEnNumero<TypeGenreProprietaireChapitreEltPgm>(
-                  genre, ANet.IdentProprietaire, true, KGenreProprietaire, AErreurs);
+    AArticle.NumeroProprietaire = ProprietaireChapitreEltPgm::Lire(
+        *this, ANet.GenreProprietaire, ANet.IdentProprietaire, AErreurs);
     AArticle.Partage = ANet.Partage;
 }
 
@@ -56,12 +43,8 @@ void TNetElementProgramme::ConvertirVersNet(TPtr<IErreur> &AErreurs,
         TraduireNumeroEnIdent(BaseViVur() ? BaseViVur()->XiChapitreEltPgm : nullptr,
                               AArticle.NumeroChapitre, true, this, AErreurs);
     ANet.GenreProprietaire = AArticle.GenreProprietaire;
-    const uint32_t genre = uint32_t(AArticle.GenreProprietaire);
-    ANet.IdentProprietaire =
-        ProprietaireSansArticle(genre)
-            ? 0
-            : TraduireNumeroGenreEnIdent<TypeGenreProprietaireChapitreEltPgm>(
-                  genre, AArticle.NumeroProprietaire, true, KGenreProprietaire, AErreurs);
+    ANet.IdentProprietaire = ProprietaireChapitreEltPgm::Ecrire(
+        *this, AArticle.GenreProprietaire, AArticle.NumeroProprietaire, AErreurs);
     ANet.Partage = AArticle.Partage;
 }
 
@@ -69,11 +52,8 @@ void TNetElementProgrammeAvant27_0_2::ConvertirDepuisNet(
     TPtr<IErreur> &AErreurs, const TypeNetElementProgrammeAvant27_0_2 &ANet,
     TypeElementProgramme &AArticle, uint8_t) {
     LireCommun(*this, AErreurs, ANet, AArticle);
-    AArticle.NumeroProprietaire =
-        ANet.GenreProprietaire == GPC_Professeur
-            ? TraduireIdentEnNumero(BaseViVur() ? BaseViVur()->XiProfesseur : nullptr,
-                                    ANet.IdentProprietaire, true, this, AErreurs)
-            : 0;
+    AArticle.NumeroProprietaire = ProprietaireChapitreEltPgm::LireAvant27_0_2(
+        *this, ANet.GenreProprietaire, ANet.IdentProprietaire, AErreurs);
     AArticle.Partage = false;
 }
 

@@ -185,6 +185,9 @@ void TGestionnaireArticlesInitiauxClasse::CreerArticlesReferences(bool AVerifica
     // made yet, their manager makes it first.
     if (b->XiMaquetteReleve && !b->XiMaquetteReleve->NumeroMaquetteStandard())
         b->TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), AVerificationSeule);
+    // And the standard competence report-card layout, made by the layouts' manager.
+    if (b->XiBulletin && !b->XiBulletin->BulletinStandardCompetences())
+        b->TraiterArticlesInitiaux(TXiBulletin::ClassType(), AVerificationSeule);
     TXiClasse &classes = *b->XiClasse;
     const uint32_t n = ArticleFixe(
         AVerificationSeule,

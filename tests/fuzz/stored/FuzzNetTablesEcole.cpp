@@ -27,6 +27,7 @@
 #include "school/agenda/SessionRencontre.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/cahierdetextes/CategorieCahierDeTexte.h"
+#include "school/cahierdetextes/ChapitreEltPgm.h"
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/LienDS.h"
 #include "school/calendrier/DateDeJourCycle.h"
@@ -45,6 +46,7 @@
 #include "school/classes/Salle.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
+#include "school/communication/Message.h"
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/CoursGenantSession.h"
@@ -69,15 +71,19 @@
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
+#include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
 #include "school/enseignements/ItemLivretScolaire.h"
 #include "school/enseignements/MatiereGEP.h"
+#include "school/enseignements/MetaMatiereItalie.h"
 #include "school/enseignements/PanierRessourceKiosque.h"
 #include "school/enseignements/PresenceEleve.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationIManuelRessource.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
+#include "school/enseignements/Service.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/etablissement/CDI.h"
 #include "school/etablissement/Contrat.h"
 #include "school/etablissement/DivisionGEP.h"
@@ -98,7 +104,10 @@
 #include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/lieux/Pays.h"
+#include "school/notation/AffectationBulletinCompetence.h"
+#include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
+#include "school/notation/LienSocle.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
@@ -672,6 +681,60 @@ void Remplir(TBasesEcole &b) {
         session.NumeroPeriodeNotation});
     b.Base->XiRelationIManuelRessource->Creer(
         TypeRelationIManuelRessource{0, manuel, TypeGenreRessource::Groupe, g1});
+    // A user's competence report-card layout and one assignment of it.
+    TypeBulletin bulletin;
+    b.Base->XiBulletin->ValeursParDefautDe(bulletin);
+    b.Base->XiBulletin->InitialiserBulletinCompetence(bulletin);
+    bulletin.Nom = QStringLiteral("Bilan 😀");
+    bulletin.Legende = QStringLiteral("A : acquis");
+    bulletin.EsthetiqueBulletin[11] = {true, 0x123456};
+    bulletin.GenresParcoursEducatif = {GPE_ParcoursSante};
+    bulletin.OptionsDiverses = {tODB_AvecPosLSU};
+    TypeRelationPalierPilierDeCompetence relationBulletin;
+    b.Base->XiRelationPalierPilierDeCompetence->ValeursParDefautDe(relationBulletin);
+    relationBulletin.NumeroPalier = b.Base->XiPalier->Creer(
+        TypePalier{0, QStringLiteral("Palier bilan"), 78, OCPA_Utilisateur});
+    relationBulletin.GenreReferentiel = GR_PilierDeCompetence;
+    relationBulletin.NumeroReferentiel = b.Base->XiPilierDeCompetence->Creer(
+        TypePilierDeCompetence{0, OCPIL_Utilisateur, QStringLiteral("PB"),
+                               QStringLiteral("Pilier bilan"), 9, TGPC_Standard});
+    relationBulletin.OrdreDansPalier = 1;
+    b.Base->XiAffectationBulletinCompetence->Creer(TypeAffectationBulletinCompetence{
+        0, b.Base->XiBulletin->Creer(bulletin),
+        b.Base->XiRelationPalierPilierDeCompetence->Creer(relationBulletin)});
+    // A message of a teacher, a link of the tree to a pillar, an Italian code.
+    TypeMessage message{};
+    message.DateEnvoi = 45010.5;
+    message.Objet = QStringLiteral("Objet 😀");
+    message.GenreEmetteur = GIA_Professeur;
+    message.NumeroEmetteur = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    message.Genre = GM_ContactEtab;
+    b.Base->XiMessage->Creer(message);
+    b.Base->XiLienSocle->Creer(TypeLienSocle{
+        0, tGEC_ElementPilier, b.Base->XiElementPilierDeCompetence->TousLesNumeros().value(0),
+        relationBulletin.NumeroReferentiel});
+    b.Base->XiMetaMatiereItalie->Creer(
+        TypeMetaMatiereItalie{0, b.Base->XiMetaMatiere->TousLesNumeros().value(0),
+                              b.Base->XiFiliere->TousLesNumeros().value(0),
+                              b.Base->XiNiveau->NumeroNiveau3EME(), QStringLiteral("IT")});
+    // A homework entry, a teacher's programme chapter and a competence.
+    b.Base->XiCahierDeTexte->Creer(TypeCahierDeTexte{0, 0, 9, true, QStringLiteral("Privé 😀"), 0});
+    b.Base->XiChapitreEltPgm->Creer(TypeChapitreEltPgm{
+        0, QStringLiteral("Chapitre 😀"), b.Base->XiMetaMatiere->TousLesNumeros().value(0),
+        relationBulletin.NumeroPalier, GPC_Professeur,
+        b.Base->XiProfesseur->NumeroProfesseurNonDesigne(), true});
+    b.Base->XiCompetence->Creer(
+        TypeCompetence{0, b.Base->XiElementPilierDeCompetence->TousLesNumeros().value(0), 1,
+                       QStringLiteral("Lire 😀"), QStringLiteral("C-1"),
+                       QStringLiteral("Lire un texte"), TNECE_Niveau2, OCCOM_BO});
+    // A report-book correspondence of a pupil's service.
+    TypeService serviceLivret;
+    b.Base->XiService->ValeursParDefautDe(serviceLivret);
+    serviceLivret.Ident = serviceLivret.IdentServicePere = 4500;
+    b.Base->XiCorrespondanceLivretScolaire->Creer(TypeCorrespondanceLivretScolaire{
+        0, b.Base->XiMetaMatiere->TousLesNumeros().value(0), EnsSectionLinguistique,
+        b.Base->XiService->CreerArticle(&serviceLivret), b.Base->XiEleve->TousLesNumeros().value(0),
+        45011});
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else

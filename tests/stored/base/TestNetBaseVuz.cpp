@@ -9,6 +9,7 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/PilierDeCompetence.h"
 #include "school/cours/RelationClasseMatiere.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/etablissement/FichierExterne.h"
 #include "school/familles/Bourse.h"
 #include "school/familles/RelationBourseEleve.h"
@@ -205,6 +206,8 @@ TLignesNonStockees LignesNonStockees(TBaseVuzEssai &AB) {
     // base read into has only once its manager ran.
     if (!b.XiMaquetteReleve->NumeroMaquetteStandard())
         b.TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
+    if (!b.XiBulletin->BulletinStandardCompetences())
+        b.TraiterArticlesInitiaux(TXiBulletin::ClassType(), false);
     const uint32_t classe = b.CreerClasse(QStringLiteral("3A"));
     TypeClasse c = *b.XiClasse->GetArticleExistant(classe);
     c.NumeroNiveau = b.XiNiveau->NumeroNiveau3EME();
@@ -249,8 +252,10 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     TBaseVuzEssai b(false);
     LignesNonStockees(b);
     // The classes, the class and teacher constraints, the pillars and stages, the grants, the
-    // grade-report templates and the headers are stored: those made here come from the file.
+    // grade-report templates, the report-card layouts and the headers are stored: those made
+    // here come from the file.
     b.Base->XiClasse->Vider();
+    b.Base->XiBulletin->Vider();
     b.Base->XiBourse->Vider();
     b.Base->XiMaquetteReleve->Vider();
     b.Base->XiMaquetteReleve->SetNumeroMaquetteStandard(0);

@@ -47,14 +47,8 @@ TEST(NetElementProgramme, AllerRetour) {
                                  false});
     t.Creer(TypeElementProgramme{0, QStringLiteral("S"), QStringLiteral("Suggestion"), chapitre,
                                  GPC_SuggestionsLSUNov2016, 0, false});
-    // The chapters are not stored yet; their stage is, and comes from the file.
-    EXPECT_EQ(VerifierAllerRetour(b,
-                                  [](TBasesEcole &c) {
-                                      CreerChapitreDesElements(c);
-                                      c.Base->XiPalier->Vider();
-                                  })
-                  .toStdString(),
-              "");
+    // The chapters and their stage come from the file.
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 TEST(NetElementProgramme, OctetsDeLEnregistrement) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The homework-book entries have no stored form yet: made alike in both bases.
+// A homework-book entry; a base read into gets the source's from the file.
 uint32_t CahierLienDS(TBaseEcoleEssai &ABase) {
     return ABase.XiCahierDeTexte->Creer(
         TypeCahierDeTexte{0, 0, -1, true, QStringLiteral("Privé"), 0});
@@ -22,9 +22,7 @@ TEST(NetLienDS, AllerRetour) {
     const uint32_t cahier = CahierLienDS(*b.Base);
     b.Base->XiLienDS->Creer(TypeLienDS{0, cahier, tGL_Devoir, 0, eDS_ACorriger});
     b.Base->XiLienDS->Creer(TypeLienDS{0, cahier, tGL_Evaluation, 0, eDS_Corriger});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CahierLienDS(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // A genre byte of 2 reads with no link and one error; the entry is still translated.

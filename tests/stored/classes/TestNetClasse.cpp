@@ -9,6 +9,7 @@
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/enseignements/Service.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/etablissement/EtablissementBase.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -270,6 +271,7 @@ TEST(NetClasse, ClasseVide) {
     TBasesEcole u(false);
     u.Base->TraiterArticlesInitiaux(TXiContraintesClasse::ClassType(), false);
     u.Base->TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
+    u.Base->TraiterArticlesInitiaux(TXiBulletin::ClassType(), false);
     const uint32_t n = u.Base->XiClasse->Creer(Classe(*u.Base, QString()));
     u.Base->TraiterArticlesInitiaux(TXiClasse::ClassType(), false);
     EXPECT_EQ(u.Base->XiClasse->NombreArticles(), 1);

@@ -15,7 +15,7 @@ namespace {
 const QString KRefusGenrePossession =
     QStringLiteral("Article IndividuAuteur inexistant pour le genre");
 
-// A message made in the same order in every base (its table is not stored here).
+// A message of the source base; the base read into gets it from the file.
 uint32_t CreerMessage(TBaseEcoleEssai &ABase) {
     TypeMessage m{};
     m.Objet = QStringLiteral("Objet");
@@ -39,7 +39,6 @@ TLecturePossession LirePossession(TypeGenreIndividuAuteur AGenre, uint32_t AIden
         RemplacerTable(source.Ecrire(), tag,
                        TableDeSection(FichierAncien<TypeNetPossessionMessage>(tag, {p}), tag));
     TBasesEcole cible(false);
-    CreerMessage(*cible.Base);
     TLecturePossession l;
     l.Erreurs = cible.Lire(section);
     const TCardinalDynArray n = cible.Base->XiPossessionMessage->TousLesNumeros();
@@ -59,9 +58,7 @@ TEST(NetPossessionMessage, AllerRetour) {
         TypePossessionMessage{0, message, GIA_Professeur, prof, RIM_DestinataireCopie, true});
     b.Base->XiPossessionMessage->Creer(
         TypePossessionMessage{0, message, GIA_Administratif, 0, RIM_Emetteur, false});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerMessage(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // The administration is nobody; an inspector holds no message; a pupil is required.

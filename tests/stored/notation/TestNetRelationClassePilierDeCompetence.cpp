@@ -6,6 +6,7 @@
 #include "school/classes/ContraintesClasse.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/PilierDeCompetence.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/notation/Palier.h"
 
 #include "school/etablissement/MaquetteReleve.h"
@@ -32,6 +33,8 @@ TLignes Lignes(TBasesEcole &AB) {
     // base read into has only once its manager ran.
     if (!AB.Base->XiMaquetteReleve->NumeroMaquetteStandard())
         AB.Base->TraiterArticlesInitiaux(TXiMaquetteReleve::ClassType(), false);
+    if (!AB.Base->XiBulletin->BulletinStandardCompetences())
+        AB.Base->TraiterArticlesInitiaux(TXiBulletin::ClassType(), false);
     const uint32_t classe = AB.Base->CreerClasse(QStringLiteral("3A"));
     TypeClasse c = *AB.Base->XiClasse->GetArticleExistant(classe);
     c.NumeroNiveau = AB.Base->XiNiveau->NumeroNiveau3EME();
@@ -53,8 +56,10 @@ TEST(NetRelationClassePilierDeCompetence, AllerRetour) {
                                   [](TBasesEcole &c) {
                                       Lignes(c);
                                       // The classes, the pillars, the stages, the
-                                      // templates and the headers are stored too.
+                                      // templates, the report-card layouts and the
+                                      // headers are stored too.
                                       c.Base->XiClasse->Vider();
+                                      c.Base->XiBulletin->Vider();
                                       c.Base->XiMaquetteReleve->Vider();
                                       c.Base->XiMaquetteReleve->SetNumeroMaquetteStandard(0);
                                       c.Base->XiEntete->Vider();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "stored/socle/ReferenceGenreVuz.h"
+
+#include "school/notation/LienSocle.h"
+
+#include <cstdint>
+
+// "LIENSOCLE": an element of a competence tree (an element of a pillar, a competence or a
+// sub-item, in the table of its genre) attached to a common-base pillar.
+struct TypeNetLienSocle {
+    uint32_t Ident;
+    TypeGenreElementCompetence GenreElementCompetenceSource;
+    uint32_t IdentElementCompetenceSource;
+    uint32_t IdentPilierDeCompetence;
+};
+TAV_INFO_TYPE_ENREGISTREMENT(TypeNetLienSocle, TAV_CHAMP(Ident),
+                             TAV_CHAMP(GenreElementCompetenceSource),
+                             TAV_CHAMP(IdentElementCompetenceSource),
+                             TAV_CHAMP(IdentPilierDeCompetence))
+
+// Both required; a source of another genre (a stage, a pillar) reads and writes as 0 with
+// "Article ElementCompetence inexistant pour le genre".
+struct TDescriptionNetLienSocle {
+    static const TReferenceVuz<TypeLienSocle, TypeNetLienSocle> References[1];
+    static const TReferenceGenreVuz<TypeLienSocle, TypeNetLienSocle> Genres[1];
+    template <class A, class B> static void CopierValeurs(const A &ADe, B &AVers) {
+        AVers.GenreElementCompetenceSource = ADe.GenreElementCompetenceSource;
+    }
+};
+
+class TNetLienSocle
+    : public TNetRelationGenreVuz<TypeLienSocle, TypeNetLienSocle, TDescriptionNetLienSocle> {
+    TAV_CLASSE(TNetLienSocle, TNetViVur)
+public:
+    using TNetRelationGenreVuz::TNetRelationGenreVuz;
+};
+
+// Stored from 2017 whatever the product.
+struct TInstanciateurLienSocle {
+    static TNetXi *Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption);
+};
