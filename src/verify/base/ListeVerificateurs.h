@@ -28,7 +28,7 @@
     ATTENTE(15, AffectationBulletinCompetence) \
     ATTENTE(16, Alerte) \
     ATTENTE(17, AlignementMatierePrevisionnel) \
-    ATTENTE(18, AlignementPrevisionnel) \
+    REEL(18, AlignementPrevisionnel, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(19, Alternance, "verify/cours/VerificateurAlternance.h") \
     REEL(20, AnneePrecedente, "verify/stages/VerificateurAnneePrecedente.h") \
     REEL(21, AnnulationCours, "verify/enseignements/VerificateurAnnulationCours.h") \
@@ -46,7 +46,7 @@
     REEL(33, Civilite, "verify/eleves/VerificateurCivilite.h") \
     REEL(34, Classe, "verify/classes/VerificateurClasse.h") \
     ATTENTE(35, ClasseHistorique) \
-    ATTENTE(36, ClassePrev) \
+    REEL(36, ClassePrev, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(37, CoefficientGeneral, "verify/familles/VerificateurCoefficientGeneral.h") \
     ATTENTE(38, Communication) \
     ATTENTE(39, Competence) \
@@ -83,11 +83,11 @@
     REEL(70, Dispense, "verify/viescolaire/VerificateurDispense.h") \
     REEL(71, Disponibilite, "verify/occupation/VerificateurDisponibilite.h") \
     ATTENTE(72, DisponibiliteRencontre) \
-    ATTENTE(73, DivisionGEP) \
+    REEL(73, DivisionGEP, "verify/etablissement/VerificateurDivisionGEP.h") \
     REEL(74, DocJointEleve, "verify/communication/VerificateursMessagesDocuments.h") \
-    ATTENTE(75, DocJointEtablissement) \
+    REEL(75, DocJointEtablissement, "verify/cahierdetextes/VerificateursDocumentsJoints.h") \
     REEL(76, DocumentCasier, "verify/communication/VerificateursMessagesDocuments.h") \
-    ATTENTE(77, DocumentJoint) \
+    REEL(77, DocumentJoint, "verify/cahierdetextes/VerificateursDocumentsJoints.h") \
     REEL(78, Dossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(79, DossierProgression, "verify/cahierdetextes/VerificateurDossierProgression.h") \
     ATTENTE(80, EchecRepartitionEleve) \
@@ -188,138 +188,138 @@
     ATTENTE(175, PeriodeCalendrier) \
     ATTENTE(176, Personnel) \
     ATTENTE(177, PersonnelHistorique) \
-    ATTENTE(178, PossessionMessage) \
-    ATTENTE(179, Postit) \
+    REEL(178, PossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(179, Postit, "verify/cahierdetextes/VerificateurProgression.h") \
     ATTENTE(180, PrecisionDroit) \
-    ATTENTE(181, PreferenceRessourceKiosque) \
-    ATTENTE(182, PrefsOptim) \
-    ATTENTE(183, PresenceEleve) \
-    ATTENTE(184, PresenceEleveRepas) \
+    REEL(181, PreferenceRessourceKiosque, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(182, PrefsOptim, "verify/cours/VerificateursRelationsCours.h") \
+    REEL(183, PresenceEleve, "verify/viescolaire/VerificateursPresencesEleve.h") \
+    REEL(184, PresenceEleveRepas, "verify/viescolaire/VerificateursPresencesEleve.h") \
     REEL(185, Professeur, "verify/professeurs/VerificateurProfesseur.h") \
     ATTENTE(186, ProfesseurGEP) \
     ATTENTE(187, ProfesseurHistorique) \
-    ATTENTE(188, ProfesseurPrevisionnel) \
-    ATTENTE(189, ProgrammationPunition) \
-    ATTENTE(190, ProgrammationSanction) \
-    ATTENTE(191, Progression) \
-    ATTENTE(192, ProjetIndividuelEleve) \
-    ATTENTE(193, PublicationSurInternet) \
-    ATTENTE(194, Punition) \
-    ATTENTE(195, QCM) \
-    ATTENTE(196, Recreation) \
-    ATTENTE(197, RelationAbsenceRessourceProf) \
+    REEL(188, ProfesseurPrevisionnel, "verify/previsionnel/VerificateurProfesseurPrevisionnel.h") \
+    REEL(189, ProgrammationPunition, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(190, ProgrammationSanction, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(191, Progression, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(192, ProjetIndividuelEleve, "verify/eleves/VerificateursRattachementsEleve.h") \
+    REEL(193, PublicationSurInternet, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(194, Punition, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(195, QCM, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(196, Recreation, "verify/cours/VerificateursRelationsCours.h") \
+    REEL(197, RelationAbsenceRessourceProf, "verify/cours/VerificateursRelationsCours.h") \
     REEL(198, RelationActeMedicalPassageInfirmerie, "verify/viescolaire/VerificateursSanctions.h") \
     ATTENTE(199, RelationAlternancePeriodeCalendrierCalendrier) \
     ATTENTE(200, RelationAssouplissementMatiereRessource) \
-    ATTENTE(201, RelationBourseEleve) \
+    REEL(201, RelationBourseEleve, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(202, RelationBourseEleveGEP) \
-    ATTENTE(203, RelationCahierDeTexteElement) \
+    REEL(203, RelationCahierDeTexteElement, "verify/cahierdetextes/VerificateurProgression.h") \
     ATTENTE(204, RelationClasseMatiere) \
     ATTENTE(205, RelationClasseMEF) \
-    ATTENTE(206, RelationClassePilierDeCompetence) \
+    REEL(206, RelationClassePilierDeCompetence, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(207, RelationClassePP) \
-    ATTENTE(208, RelationClassePrevMEF) \
-    ATTENTE(209, RelationClassePrevPP) \
+    REEL(208, RelationClassePrevMEF, "verify/previsionnel/VerificateursClassesPrev.h") \
+    REEL(209, RelationClassePrevPP, "verify/previsionnel/VerificateursClassesPrev.h") \
     ATTENTE(210, RelationClasseResponsable) \
     ATTENTE(211, RelationClasseSessionRencontre) \
-    ATTENTE(212, RelationClasseSimulation) \
-    ATTENTE(213, RelationConseilCoursMaintenu) \
+    REEL(212, RelationClasseSimulation, "verify/previsionnel/VerificateursClassesPrev.h") \
+    REEL(213, RelationConseilCoursMaintenu, "verify/cours/VerificateursRelationsCours.h") \
     ATTENTE(214, RelationCoordinateurPoleDisciplinaire) \
-    ATTENTE(215, RelationCoursEtiquette) \
-    ATTENTE(216, RelationCoursRessource) \
-    ATTENTE(217, RelationCoursServiceGEP) \
-    ATTENTE(218, RelationCoursSubstitut) \
-    ATTENTE(219, RelationDemandeTravauxDocJointEtablissement) \
-    ATTENTE(220, RelationDetachementCDTRessource) \
+    REEL(215, RelationCoursEtiquette, "verify/cours/VerificateursRelationsCours.h") \
+    REEL(216, RelationCoursRessource, "verify/cours/VerificateurRelationCoursRessource.h") \
+    REEL(217, RelationCoursServiceGEP, "verify/cours/VerificateursRelationsCours.h") \
+    REEL(218, RelationCoursSubstitut, "verify/cours/VerificateursRelationsCours.h") \
+    REEL(219, RelationDemandeTravauxDocJointEtablissement, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(220, RelationDetachementCDTRessource, "verify/cours/VerificateursRelationsCours.h") \
     REEL(221, RelationDevoirService, "verify/notation/VerificateurRelationDevoirService.h") \
-    ATTENTE(222, RelationDisciplineStructurePRV) \
+    REEL(222, RelationDisciplineStructurePRV, "verify/previsionnel/VerificateursClassesPrev.h") \
     ATTENTE(223, RelationDivisionMEFGEP) \
-    ATTENTE(224, RelationDocJointEleveEvenementVS) \
-    ATTENTE(225, RelationDocumentJointTAF) \
+    REEL(224, RelationDocJointEleveEvenementVS, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(225, RelationDocumentJointTAF, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(226, RelationDossierInfoMedical, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(227, RelationDossierProgression) \
-    ATTENTE(228, RelationDossierProgressionElement) \
-    ATTENTE(229, RelationEleveClassePrev) \
+    REEL(227, RelationDossierProgression, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(228, RelationDossierProgressionElement, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(229, RelationEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
     ATTENTE(230, RelationEleveClasseRattachement) \
     ATTENTE(231, RelationEleveCompetence) \
     ATTENTE(232, RelationEleveElementPilier) \
-    ATTENTE(233, RelationEleveEngagement) \
+    REEL(233, RelationEleveEngagement, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(234, RelationEleveGEPResponsableGEP) \
-    ATTENTE(235, RelationEleveGroupeCompatibilite) \
-    ATTENTE(236, RelationEleveJeuCoefficient) \
+    REEL(235, RelationEleveGroupeCompatibilite, "verify/eleves/VerificateursRattachementsEleve.h") \
+    REEL(236, RelationEleveJeuCoefficient, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(237, RelationElevePilierDeCompetence) \
     ATTENTE(238, RelationEleveResponsable) \
-    ATTENTE(239, RelationEleveService) \
+    REEL(239, RelationEleveService, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(240, RelationEleveSousItem) \
     ATTENTE(241, RelationEntiteSync) \
     ATTENTE(242, RelationEntrepriseMetier) \
     ATTENTE(243, RelationEtablissementLV1) \
-    ATTENTE(244, RelationEtiquettePossessionMessage) \
+    REEL(244, RelationEtiquettePossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
     ATTENTE(245, RelationEvaluationEleve) \
-    ATTENTE(246, RelationEvaluationSousItem) \
-    ATTENTE(247, RelationExamenScolaireMetaMatiere) \
-    ATTENTE(248, RelationExecutionQCMRepondant) \
+    REEL(246, RelationEvaluationSousItem, "verify/eleves/VerificateursRattachementsEleve.h") \
+    REEL(247, RelationExamenScolaireMetaMatiere, "verify/eleves/VerificateursRattachementsEleve.h") \
+    REEL(248, RelationExecutionQCMRepondant, "verify/cahierdetextes/VerificateurProgression.h") \
     ATTENTE(249, RelationFamille) \
     ATTENTE(250, RelationGroupeComposante) \
     ATTENTE(251, RelationGroupeDivisionGEP) \
     ATTENTE(252, RelationGroupeEleveGEP) \
-    ATTENTE(253, RelationIManuelProprietaire) \
-    ATTENTE(254, RelationIManuelRessource) \
-    ATTENTE(255, RelationIncidentActionEnvisagee) \
-    ATTENTE(256, RelationIncidentFichierExterne) \
-    ATTENTE(257, RelationIncidentProtagoniste) \
-    ATTENTE(258, RelationIncidentSanction) \
-    ATTENTE(259, RelationIncompatibiliteEleveClassePrev) \
+    REEL(253, RelationIManuelProprietaire, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(254, RelationIManuelRessource, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(255, RelationIncidentActionEnvisagee, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(256, RelationIncidentFichierExterne, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(257, RelationIncidentProtagoniste, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(258, RelationIncidentSanction, "verify/viescolaire/VerificateursPunitions.h") \
+    REEL(259, RelationIncompatibiliteEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
     ATTENTE(260, RelationInspecteurDiscipline) \
     ATTENTE(261, RelationJournalisationEchecCASDiscipline) \
     ATTENTE(262, RelationLieuxDeStageSiegeSocial) \
-    ATTENTE(263, RelationListeDiffusionEntite) \
-    ATTENTE(264, RelationListeDiffusionIndividu) \
-    ATTENTE(265, RelationMatiereEleve) \
+    REEL(263, RelationListeDiffusionEntite, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(264, RelationListeDiffusionIndividu, "verify/cahierdetextes/VerificateurProgression.h") \
+    REEL(265, RelationMatiereEleve, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(266, RelationMatiereEleveGEP) \
     ATTENTE(267, RelationMatiereFacultativeSessionConseil) \
     ATTENTE(268, RelationMatiereMatiereGEP) \
-    ATTENTE(269, RelationMatiereMEF) \
+    REEL(269, RelationMatiereMEF, "verify/familles/VerificateurRelationMatiereMEF.h") \
     ATTENTE(270, RelationMatiereMEFGEP) \
     REEL(271, RelationMessageDocJointEtablissement, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(272, RelationMesureDisciplinaireObjetDossier, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(273, RelationNiveauMetaMatiere) \
-    ATTENTE(274, RelationNiveauPalier) \
-    ATTENTE(275, RelationNiveauPeriodeNotation) \
+    REEL(273, RelationNiveauMetaMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(274, RelationNiveauPalier, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(275, RelationNiveauPeriodeNotation, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(276, RelationObservationIndividu, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(277, RelationOptionEtablissement, "verify/stages/VerificateursReferencesStages.h") \
     REEL(278, RelationOrientationEtablissement, "verify/stages/VerificateursReferencesStages.h") \
     REEL(279, RelationOrientationNiveau, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(280, RelationPalierPilierDeCompetence) \
-    ATTENTE(281, RelationParcoursPeriodeNotation) \
+    REEL(280, RelationPalierPilierDeCompetence, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(281, RelationParcoursPeriodeNotation, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(282, RelationPartiesDeClasse, "verify/classes/VerificateurRelationPartiesDeClasse.h") \
-    ATTENTE(283, RelationPeriodeNotationClasse) \
-    ATTENTE(284, RelationPeriodeNotationEleve) \
-    ATTENTE(285, RelationPeriodeNotationService) \
+    REEL(283, RelationPeriodeNotationClasse, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(284, RelationPeriodeNotationEleve, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(285, RelationPeriodeNotationService, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(286, RelationPersonnelRessource, "verify/professeurs/VerificateursRelationsRessources.h") \
-    ATTENTE(287, RelationProfAHE) \
-    ATTENTE(288, RelationProfesseurDiscipline) \
-    ATTENTE(289, RelationProfesseurEtablissementVS) \
-    ATTENTE(290, RelationProfesseurGEPDisciplineGEP) \
-    ATTENTE(291, RelationProfesseurIndemnite) \
+    REEL(287, RelationProfAHE, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(288, RelationProfesseurDiscipline, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(289, RelationProfesseurEtablissementVS, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(290, RelationProfesseurGEPDisciplineGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(291, RelationProfesseurIndemnite, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     ATTENTE(292, RelationProfesseurPrevisionnel) \
     ATTENTE(293, RelationProfesseurProfesseurGEP) \
     REEL(294, RelationProfessionSituation, "verify/stages/VerificateursReferencesStages.h") \
     REEL(295, RelationProfilAutorisationNaturePunitionSanction, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(296, RelationProfMatiere) \
-    ATTENTE(297, RelationProfMetaMatiere) \
-    ATTENTE(298, RelationProfNiveau) \
-    ATTENTE(299, RelationProfPoleDisciplinaire) \
-    ATTENTE(300, RelationProfsIncompatibles) \
-    ATTENTE(301, RelationProgressionProfesseur) \
+    REEL(296, RelationProfMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(297, RelationProfMetaMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(298, RelationProfNiveau, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(299, RelationProfPoleDisciplinaire, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(300, RelationProfsIncompatibles, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(301, RelationProgressionProfesseur, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(302, RelationProjetIndividuelEleveInfoMedicale, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(303, RelationQuestionQuestionnaireStage, "verify/stages/VerificateursReferencesStages.h") \
     ATTENTE(304, RelationRegroupementPeriodePeriodeCalendrier) \
     ATTENTE(305, RelationRelationsMatiereMEF) \
-    ATTENTE(306, RelationRemplacantMatiere) \
+    REEL(306, RelationRemplacantMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(307, RelationRencontreMatiere, "verify/agenda/VerificateurRencontre.h") \
     REEL(308, RelationRencontreResponsable, "verify/agenda/VerificateurRencontre.h") \
-    ATTENTE(309, RelationRessourceEleve) \
+    REEL(309, RelationRessourceEleve, "verify/eleves/VerificateurRelationRessourceEleve.h") \
     REEL(310, RelationRessourceGestionnaire, "verify/professeurs/VerificateursRelationsRessources.h") \
     REEL(311, RelationRessourceJourDemiPension, "verify/professeurs/VerificateursRelationsRessources.h") \
     REEL(312, RelationSalles, "verify/classes/VerificateurSalle.h") \
@@ -343,24 +343,24 @@
     REEL(330, Rencontre, "verify/agenda/VerificateurRencontre.h") \
     REEL(331, ReponseQuestionnaireStage, "verify/stages/VerificateursReferencesStages.h") \
     REEL(332, ReportPunition, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(333, Responsable) \
+    REEL(333, Responsable, "verify/familles/VerificateurResponsable.h") \
     REEL(334, ResponsableGEP, "verify/stages/VerificateursReferencesStages.h") \
     REEL(335, Retard, "verify/viescolaire/VerificateurRetard.h") \
-    ATTENTE(336, SaisiePrecision) \
+    REEL(336, SaisiePrecision, "verify/cours/VerificateurSaisiePrecision.h") \
     REEL(337, Salle, "verify/classes/VerificateurSalle.h") \
     REEL(338, Sanction, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(339, SequenceHoraire) \
-    ATTENTE(340, Service) \
-    ATTENTE(341, ServiceGEP) \
+    REEL(339, SequenceHoraire, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(340, Service, "verify/notation/VerificateurService.h") \
+    REEL(341, ServiceGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     ATTENTE(342, ServicePrevisionnel) \
-    ATTENTE(343, SessionConseil) \
+    REEL(343, SessionConseil, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(344, SessionDeStage, "verify/stages/VerificateursReferencesStages.h") \
     REEL(345, SessionDeStageHistorique, "verify/stages/VerificateursReferencesStages.h") \
     REEL(346, SessionRencontre, "verify/agenda/VerificateurRencontre.h") \
     ATTENTE(347, Simulation) \
     REEL(348, SousFamille, "verify/professeurs/VerificateursRelationsRessources.h") \
     REEL(349, SousItem, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(350, SousMatiere) \
+    REEL(350, SousMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(351, Specialite, "verify/stages/VerificateursReferencesStages.h") \
     ATTENTE(352, Stage) \
     REEL(353, StatsUtilisateurInternet, "verify/viescolaire/VerificateursSanctions.h") \
