@@ -43,14 +43,56 @@ void TracerResponsableAbsent(uint32_t AEleve, uint32_t AResponsable) {
 
 } // namespace
 
+// ---- The session's teams ----
+
+TEquipesElevesDeSession::TEquipesElevesDeSession(TBaseViVur &ABase, uint32_t ANumeroSession)
+    : FBase(ABase), FDomaine(ABase.RequetesRencontres->DomaineDeSession(ANumeroSession)) {
+    const TypeSessionRencontre &s = ABase.XiSessionRencontre->GetExistant(ANumeroSession);
+    TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
+        s.AvecCoursExceptionnels, FStatuts, FCauses);
+    FOptionGaev = s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever;
+}
+
+const TEquipesElevesDeSession::TypeEquipe &TEquipesElevesDeSession::Equipe(uint32_t ANumeroEleve) {
+    const auto [entree, nouvelle] = FEquipes.try_emplace(ANumeroEleve);
+    if (nouvelle) {
+        TypeEnsemblesRessources equipe;
+        InitialiserEnsemblesParGenreRessource(equipe);
+        FBase.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
+            equipe, ANumeroEleve, FDomaine, FStatuts, FCauses, {}, &entree->second.Infos,
+            FOptionGaev, 0);
+        entree->second.Professeurs = std::move(equipe[TypeGenreRessource::Professeur]);
+    }
+    return entree->second;
+}
+
+bool TEquipesElevesDeSession::EstDansEquipeElargie(uint32_t ANumeroEleve,
+                                                   uint32_t ANumeroProfesseur) {
+    if (Equipe(ANumeroEleve).Professeurs.Contains(ANumeroProfesseur)) return true;
+    const auto [entree, nouvelle] = FEquipesElargies.try_emplace(ANumeroEleve);
+    if (nouvelle) {
+        TypeEnsemblesRessources equipe;
+        InitialiserEnsemblesParGenreRessource(equipe);
+        FBase.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
+            equipe, ANumeroEleve, FDomaine, FStatuts, FCauses,
+            {eepConsidererPPx, eepConsidererProfesseursServiceNotation}, nullptr, FOptionGaev, 0);
+        entree->second = std::move(equipe[TypeGenreRessource::Professeur]);
+    }
+    return entree->second.Contains(ANumeroProfesseur);
+}
+
+// ---- The run ----
+
 TInternesServiceRencontre::TInternesServiceRencontre(TBaseViVur &ABase,
                                                      IServiceRencontreDirect &AService,
                                                      uint32_t ANumeroSession,
-                                                     uint32_t AChoixResponsable)
+                                                     uint32_t AChoixResponsable,
+                                                     TEquipesElevesDeSession *AEquipes)
     : FBaseViVur(ABase), FServiceRencontre(AService),
       FServiceRelRencontreMatiere(DonnerService<IServiceRelationRencontreMatiere>(ABase)),
       FServiceRelRencontreResponsable(DonnerService<IServiceRelationRencontreResponsable>(ABase)),
-      FNoMatiereVide(ABase.XiMatiere->NumeroMatiereVide()), FNoSession(ANumeroSession) {
+      FNoMatiereVide(ABase.XiMatiere->NumeroMatiereVide()), FNoSession(ANumeroSession),
+      FEquipesDeSession(AEquipes) {
     FDomaineDeLaSession = ABase.RequetesRencontres->DomaineDeSession(ANumeroSession);
     const TypeDateEffet dates = ABase.RequetesDateEffet->DateEffetDeDomaine(FDomaineDeLaSession);
     FDateDebut = dates.DebutDateEffet;
@@ -76,8 +118,8 @@ void TInternesServiceRencontre::CompleterRencontresDeElevePourSession(
 
 void TInternesServiceRencontre::CompleterRencontresDeClassePourSession(
     TBaseViVur &ABase, IServiceRencontreDirect &AService, uint32_t ANumeroSession,
-    uint32_t ANumeroClasse) {
-    TInternesServiceRencontre(ABase, AService, ANumeroSession, 3)
+    uint32_t ANumeroClasse, TEquipesElevesDeSession *AEquipes) {
+    TInternesServiceRencontre(ABase, AService, ANumeroSession, 3, AEquipes)
         .CompleterRencontresDeClasse(ANumeroClasse);
 }
 
@@ -140,18 +182,28 @@ void TInternesServiceRencontre::TraiterEleve(uint32_t ANumeroEleve, uint32_t ANu
     ActualiserResponsablesDesRencontres();
     AppliquerSeparationResponsables();
 
-    FInfosEquipePedagogique.MatieresEtDurees().Vider();
-    const TypeSessionRencontre &s = base.XiSessionRencontre->GetExistant(FNoSession);
-    TypeEnsembleStatut statuts;
-    TypeCausesAnnulationCours causes;
-    DeterminerStatutsCoursEtAnnulationsPrisEnCompte(s.AvecCoursExceptionnels, statuts, causes);
-    TypeEnsemblesRessources equipe;
-    InitialiserEnsemblesParGenreRessource(equipe);
-    base.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
-        equipe, ANumeroEleve, FDomainePresence, statuts, causes, {}, &FInfosEquipePedagogique,
-        s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever, toutLeTemps ? 0 : ANumeroClasse);
     FProfesseursEquipe.clear();
-    for (const uint32_t p : equipe[TypeGenreRessource::Professeur]) FProfesseursEquipe.push_back(p);
+    if (toutLeTemps && FEquipesDeSession) {
+        // Present all the period: the session's team of the pupil, computed once for the
+        // whole refresh.
+        const TEquipesElevesDeSession::TypeEquipe &e = FEquipesDeSession->Equipe(ANumeroEleve);
+        FInfosEquipe = &e.Infos;
+        for (const uint32_t p : e.Professeurs) FProfesseursEquipe.push_back(p);
+    } else {
+        FInfosEquipePedagogique.MatieresEtDurees().Vider();
+        FInfosEquipe = &FInfosEquipePedagogique;
+        const TypeSessionRencontre &s = base.XiSessionRencontre->GetExistant(FNoSession);
+        TypeEnsembleStatut statuts;
+        TypeCausesAnnulationCours causes;
+        DeterminerStatutsCoursEtAnnulationsPrisEnCompte(s.AvecCoursExceptionnels, statuts, causes);
+        TypeEnsemblesRessources equipe;
+        InitialiserEnsemblesParGenreRessource(equipe);
+        base.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
+            equipe, ANumeroEleve, FDomainePresence, statuts, causes, {}, &FInfosEquipePedagogique,
+            s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever, toutLeTemps ? 0 : ANumeroClasse);
+        for (const uint32_t p : equipe[TypeGenreRessource::Professeur])
+            FProfesseursEquipe.push_back(p);
+    }
     if (FProfesseursEquipe.empty()) return;
 
     CalculerResponsables();
@@ -236,7 +288,7 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
     FMatieresATraiter.clear();
     FChoixMatiereRencontreATraiter = FChoixMatiereRencontre;
 
-    const TListeMatiereDureeParRessource &durees = FInfosEquipePedagogique.MatieresEtDurees();
+    const TListeMatiereDureeParRessource &durees = FInfosEquipe->MatieresEtDurees();
     const TypeGenreRessourceEtNumero equipier(TypeGenreRessource::Professeur, ANumeroProfesseur);
     const QList<uint32_t> matieres = durees.NumerosMatieresDeRessource(equipier);
     if (FChoixMatiereRencontreATraiter == GCMR_PreferentielleProf) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleCardinal.h"
 #include "core/dates/DateHeure.h"
 #include "core/objets/Interface.h"
 #include "school/agenda/Rencontres.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/StatutCours.h"
 #include "school/requetes/InfosEquipePedagogique.h"
+#include "school/types/GAEV.h"
 #include "school/types/VoeuRencontre.h"
 
 #include <cstdint>
@@ -20,6 +22,35 @@ struct IServiceRencontreDirect;
 struct IServiceRelationRencontreMatiere;
 struct IServiceRelationRencontreResponsable;
 
+// The pupils' teams over a session's whole period, by courses only (no principal teacher or
+// grading service, no class restriction), with each teacher's subjects and hours, computed at
+// the first request and kept for one refresh of the session: the courses do not change during
+// it, and the removal of meetings without courses and the generation for a pupil in his class
+// all the period ask the same team.
+class TEquipesElevesDeSession {
+public:
+    struct TypeEquipe {
+        TypeEnsembleCardinal Professeurs;
+        TInfosEquipePedagogique Infos;
+    };
+
+    TEquipesElevesDeSession(TBaseViVur &ABase, uint32_t ANumeroSession);
+    const TypeEquipe &Equipe(uint32_t ANumeroEleve);
+    // Whether the teacher stays in the pupil's team once the principal teachers of his classes
+    // and the teachers of the grading services he follows count too: the courses' team is
+    // asked first, the wider one only for a teacher outside it.
+    bool EstDansEquipeElargie(uint32_t ANumeroEleve, uint32_t ANumeroProfesseur);
+
+private:
+    TBaseViVur &FBase;
+    TypeDomaine FDomaine;
+    TypeEnsembleStatut FStatuts;
+    TypeCausesAnnulationCours FCauses;
+    TypeOptionElevesGAEV FOptionGaev;
+    std::map<uint32_t, TypeEquipe> FEquipes;
+    std::map<uint32_t, TypeEnsembleCardinal> FEquipesElargies;
+};
+
 // One run of the generation of a session's meetings: for each pupil taken and each teacher
 // of his team over the session's period, the pair's meetings are created, completed or
 // trimmed to what the session's options ask. Made for one session and dropped at the end of
@@ -29,9 +60,11 @@ struct IServiceRelationRencontreResponsable;
 class TInternesServiceRencontre {
 public:
     // EExceptionArticleInexistant for a missing session. AChoixResponsable: 1 the first
-    // guardian comes, 2 the second, 3 both, anything else none.
+    // guardian comes, 2 the second, 3 both, anything else none. AEquipes, when given, holds
+    // the session's teams and outlives the run.
     TInternesServiceRencontre(TBaseViVur &ABase, IServiceRencontreDirect &AService,
-                              uint32_t ANumeroSession, uint32_t AChoixResponsable);
+                              uint32_t ANumeroSession, uint32_t AChoixResponsable,
+                              TEquipesElevesDeSession *AEquipes = nullptr);
     ~TInternesServiceRencontre();
     TInternesServiceRencontre(const TInternesServiceRencontre &) = delete;
     TInternesServiceRencontre &operator=(const TInternesServiceRencontre &) = delete;
@@ -45,7 +78,8 @@ public:
     static void CompleterRencontresDeClassePourSession(TBaseViVur &ABase,
                                                        IServiceRencontreDirect &AService,
                                                        uint32_t ANumeroSession,
-                                                       uint32_t ANumeroClasse);
+                                                       uint32_t ANumeroClasse,
+                                                       TEquipesElevesDeSession *AEquipes = nullptr);
     // The courses that count for a pupil's team: with the exceptional ones, substitutes and
     // history courses too, and every cancellation but a public holiday leaves a course out.
     static void
@@ -106,6 +140,9 @@ private:
     bool FForcerPasRencontre = false;
     TypeDomaine FDomainePresence;
     TInfosEquipePedagogique FInfosEquipePedagogique;
+    // FInfosEquipePedagogique, or the session's shared team of the pupil.
+    const TInfosEquipePedagogique *FInfosEquipe = &FInfosEquipePedagogique;
+    TEquipesElevesDeSession *FEquipesDeSession = nullptr;
     std::vector<uint32_t> FProfesseursEquipe;
 
     uint32_t FNoProfesseur = 0;
