@@ -18,6 +18,7 @@
 #include "school/familles/Responsable.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDateEffet.h"
+#include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesEquipePedagogique.h"
 
@@ -51,10 +52,27 @@ TEquipesElevesDeSession::TEquipesElevesDeSession(TBaseViVur &ABase, uint32_t ANu
     TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
         s.AvecCoursExceptionnels, FStatuts, FCauses);
     FOptionGaev = s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever;
+    ABase.RequetesDatesCycles->BornesDuDomaine(FDomaine, FDebut, FFin);
+}
+
+const TEquipesElevesDeSession::TypeCle &TEquipesElevesDeSession::Cle(uint32_t ANumeroEleve) {
+    const auto [entree, nouvelle] = FCles.try_emplace(ANumeroEleve);
+    if (nouvelle) {
+        // The bounds the team query takes of the period, for the same memberships.
+        const TRequetesEleve &eleves = *FBase.RequetesEleve;
+        for (const uint32_t c : eleves.RessourcesDEleveEntreDates(
+                 TypeGenreRessource::Classe, ANumeroEleve, FDebut, FFin, FOptionGaev))
+            entree->second.push_back(c);
+        entree->second.push_back(0);
+        for (const uint32_t p : eleves.RessourcesDEleveEntreDates(
+                 TypeGenreRessource::PartieDivision, ANumeroEleve, FDebut, FFin, FOptionGaev))
+            entree->second.push_back(p);
+    }
+    return entree->second;
 }
 
 const TEquipesElevesDeSession::TypeEquipe &TEquipesElevesDeSession::Equipe(uint32_t ANumeroEleve) {
-    const auto [entree, nouvelle] = FEquipes.try_emplace(ANumeroEleve);
+    const auto [entree, nouvelle] = FEquipes.try_emplace(Cle(ANumeroEleve));
     if (nouvelle) {
         TypeEnsemblesRessources equipe;
         InitialiserEnsemblesParGenreRessource(equipe);
@@ -69,7 +87,7 @@ const TEquipesElevesDeSession::TypeEquipe &TEquipesElevesDeSession::Equipe(uint3
 bool TEquipesElevesDeSession::EstDansEquipeElargie(uint32_t ANumeroEleve,
                                                    uint32_t ANumeroProfesseur) {
     if (Equipe(ANumeroEleve).Professeurs.Contains(ANumeroProfesseur)) return true;
-    const auto [entree, nouvelle] = FEquipesElargies.try_emplace(ANumeroEleve);
+    const auto [entree, nouvelle] = FEquipesElargies.try_emplace(Cle(ANumeroEleve));
     if (nouvelle) {
         TypeEnsemblesRessources equipe;
         InitialiserEnsemblesParGenreRessource(equipe);

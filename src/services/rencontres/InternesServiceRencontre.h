@@ -23,10 +23,11 @@ struct IServiceRelationRencontreMatiere;
 struct IServiceRelationRencontreResponsable;
 
 // The pupils' teams over a session's whole period, by courses only (no principal teacher or
-// grading service, no class restriction), with each teacher's subjects and hours, computed at
-// the first request and kept for one refresh of the session: the courses do not change during
-// it, and the removal of meetings without courses and the generation for a pupil in his class
-// all the period ask the same team.
+// grading service, no class restriction), with each teacher's subjects and hours, kept for one
+// refresh of the session: the courses do not change during it. A pupil's team is the union of
+// his classes' and parts' teams, each over the whole period, so pupils of the same classes
+// and parts share one computation; the removal of meetings without courses and the
+// generation for a pupil in his class all the period ask the same team.
 class TEquipesElevesDeSession {
 public:
     struct TypeEquipe {
@@ -42,13 +43,20 @@ public:
     bool EstDansEquipeElargie(uint32_t ANumeroEleve, uint32_t ANumeroProfesseur);
 
 private:
+    // The pupil's classes, then a separator, then his parts, over the period.
+    using TypeCle = std::vector<uint32_t>;
+    const TypeCle &Cle(uint32_t ANumeroEleve);
+
     TBaseViVur &FBase;
     TypeDomaine FDomaine;
+    TDateTime FDebut = 0;
+    TDateTime FFin = 0;
     TypeEnsembleStatut FStatuts;
     TypeCausesAnnulationCours FCauses;
     TypeOptionElevesGAEV FOptionGaev;
-    std::map<uint32_t, TypeEquipe> FEquipes;
-    std::map<uint32_t, TypeEnsembleCardinal> FEquipesElargies;
+    std::map<uint32_t, TypeCle> FCles;
+    std::map<TypeCle, TypeEquipe> FEquipes;
+    std::map<TypeCle, TypeEnsembleCardinal> FEquipesElargies;
 };
 
 // One run of the generation of a session's meetings: for each pupil taken and each teacher
