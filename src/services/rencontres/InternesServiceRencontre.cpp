@@ -243,13 +243,24 @@ void TInternesServiceRencontre::ActualiserResponsablesDesRencontres() {
     const TXiRelationRencontreResponsable &liens = *base.XiRelationRencontreResponsable;
     std::vector<uint32_t> legaux = ResponsablesLegaux(FNoEleve);
     std::sort(legaux.begin(), legaux.end());
+    FNombresResponsablesSurs = true;
+    FRencontreAUnResponsable = FRencontreAPlusieursResponsables = false;
+    FResponsablesParRencontre.clear();
+    FRencontresParProfesseur.clear();
     for (const uint32_t m : base.XiRencontre->RencontresDEleveDansSession(FNoEleve, FNoSession)) {
-        if (!base.XiRencontre->Existe(m)) continue;
         TCardinalDynArray presents = liens.ResponsablesDeRencontre(m);
+        FRencontreAUnResponsable |= presents.size() == 1;
+        FRencontreAPlusieursResponsables |= presents.size() > 1;
+        if (!base.XiRencontre->Existe(m)) continue;
+        // By teacher, then ascending, as the pair's own query gives them.
+        FRencontresParProfesseur[base.XiRencontre->ProfesseurDeRencontre(m)].append(m);
         std::sort(presents.begin(), presents.end());
+        FResponsablesParRencontre[m] = presents;
         std::vector<uint32_t> anciens, nouveaux;
         std::set_difference(presents.begin(), presents.end(), legaux.begin(), legaux.end(),
                             std::back_inserter(anciens));
+        if (anciens.empty()) continue;
+        FNombresResponsablesSurs = false;
         std::set_difference(legaux.begin(), legaux.end(), presents.begin(), presents.end(),
                             std::back_inserter(nouveaux));
         const uint32_t professeur = base.XiRencontre->ProfesseurDeRencontre(m);
@@ -269,11 +280,20 @@ void TInternesServiceRencontre::ActualiserResponsablesDesRencontres() {
 
 void TInternesServiceRencontre::AppliquerSeparationResponsables() {
     const TRequetesRencontres &requetes = *FBaseViVur.RequetesRencontres;
+    // The counts the adjustments saw stand while they changed no meeting.
+    const bool deux = FBaseViVur.XiRelationEleveResponsable->ADeuxResponsablesLegaux(FNoEleve);
     if (FRencontresSeparees) {
-        if (requetes.EleveARencontreAvecPlusieursResponsables(FNoEleve, FNoSession))
+        if (FNombresResponsablesSurs
+                ? deux && FRencontreAPlusieursResponsables
+                : requetes.EleveARencontreAvecPlusieursResponsables(FNoEleve, FNoSession)) {
             FServiceRencontre.SeparerResponsablesDElevePourSession(FNoEleve, FNoSession);
-    } else if (requetes.EleveARencontreAvecUnSeulResponsable(FNoEleve, FNoSession)) {
+            FNombresResponsablesSurs = false;
+        }
+    } else if (FNombresResponsablesSurs
+                   ? deux && FRencontreAUnResponsable
+                   : requetes.EleveARencontreAvecUnSeulResponsable(FNoEleve, FNoSession)) {
         FServiceRencontre.ReunirResponsablesDElevePourSession(FNoEleve, FNoSession);
+        FNombresResponsablesSurs = false;
     }
 }
 
@@ -308,7 +328,6 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
 
     const TListeMatiereDureeParRessource &durees = FInfosEquipe->MatieresEtDurees();
     const TypeGenreRessourceEtNumero equipier(TypeGenreRessource::Professeur, ANumeroProfesseur);
-    const QList<uint32_t> matieres = durees.NumerosMatieresDeRessource(equipier);
     if (FChoixMatiereRencontreATraiter == GCMR_PreferentielleProf) {
         const uint32_t p = base.XiProfesseur->GetExistant(ANumeroProfesseur).NumeroMatierePref;
         if (p && p != FNoMatiereVide &&
@@ -322,15 +341,28 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
         if (p && p != FNoMatiereVide) FMatieresATraiter = {p};
     } else if (FChoixMatiereRencontreATraiter == GCMR_Toutes ||
                FChoixMatiereRencontreATraiter == GCMR_NMatieresNRencontres) {
-        for (const uint32_t m : matieres)
+        for (const uint32_t m : durees.NumerosMatieresDeRessource(equipier))
             if (m) FMatieresATraiter.insert(m);
     }
     const bool parMatiere = FChoixMatiereRencontreATraiter == GCMR_NMatieresNRencontres;
 
     const TXiRelationRencontreResponsable &liens = *base.XiRelationRencontreResponsable;
-    for (const uint32_t r : base.XiRencontre->RencontresDeSessionEleveProfesseur(
-             FNoSession, FNoEleve, ANumeroProfesseur)) {
-        const TCardinalDynArray presents = liens.ResponsablesDeRencontre(r);
+    // While the adjustments changed nothing, the pair's meetings are those they read: only
+    // the teacher being treated makes or deletes his own meetings.
+    TCardinalDynArray dePaire;
+    if (!FNombresResponsablesSurs)
+        dePaire = base.XiRencontre->RencontresDeSessionEleveProfesseur(FNoSession, FNoEleve,
+                                                                       ANumeroProfesseur);
+    else if (const auto p = FRencontresParProfesseur.find(ANumeroProfesseur);
+             p != FRencontresParProfesseur.end())
+        dePaire = p->second;
+    for (const uint32_t r : dePaire) {
+        // The guardians the adjustments read, while nothing has changed them since.
+        const auto connus = FNombresResponsablesSurs ? FResponsablesParRencontre.find(r)
+                                                     : FResponsablesParRencontre.end();
+        const TCardinalDynArray presents = connus != FResponsablesParRencontre.end()
+                                               ? connus->second
+                                               : liens.ResponsablesDeRencontre(r);
         if (std::none_of(presents.begin(), presents.end(),
                          [&](uint32_t G) { return FResponsables.contains(G); }))
             continue;
@@ -352,9 +384,13 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
             for (const uint32_t r : candidats) AssocierAutreRencontre(r, candidats);
         }
     }
-    FDoublerDureeParDefautATraiter = FDoublerDureeParDefaut && !parMatiere && matieres.size() > 1;
-    FForcerPasRencontre =
-        base.RequetesRencontres->ProfesseurAbsentPourSession(ANumeroProfesseur, FNoSession);
+    FDoublerDureeParDefautATraiter = FDoublerDureeParDefaut && !parMatiere &&
+                                     durees.NumerosMatieresDeRessource(equipier).size() > 1;
+    const auto [absence, nouvelle] = FProfesseursAbsents.try_emplace(ANumeroProfesseur);
+    if (nouvelle)
+        absence->second =
+            base.RequetesRencontres->ProfesseurAbsentPourSession(ANumeroProfesseur, FNoSession);
+    FForcerPasRencontre = absence->second;
 }
 
 uint32_t TInternesServiceRencontre::PremierResponsable(uint32_t ARencontre) const {
@@ -455,6 +491,9 @@ std::set<uint32_t> TInternesServiceRencontre::CreerRencontre(std::span<const uin
     r.VoeuEleve = FVoeuDefautResponsables;
     uint32_t courante = 0;
     FServiceRencontre.CreerSurModele(r, courante);
+    // A number freed by a deletion of this run may come back: the new meeting has none of
+    // the guardians read under it.
+    FResponsablesParRencontre.erase(courante);
     FServiceRencontre.ModifierEstIndispensable(courante,
                                                EstARetenir(r.VoeuEleve, r.VoeuProfesseur));
     FRencontresExistantes.push_back(courante);
@@ -473,6 +512,7 @@ std::set<uint32_t> TInternesServiceRencontre::CreerRencontre(std::span<const uin
         if (FRencontresSeparees && unFait) {
             uint32_t copie = 0;
             FServiceRencontre.Dupliquer(courante, copie);
+            FResponsablesParRencontre.erase(copie);
             courante = copie;
             FRencontresExistantes.push_back(courante);
             creees.insert(courante);
@@ -510,14 +550,20 @@ void TInternesServiceRencontre::GarderSeulementMatiere(uint32_t ARencontre, uint
 
 void TInternesServiceRencontre::MettreAJourMatieresRencontresExistantes(uint32_t AMax) {
     const TXiRelationRencontreMatiere &lignes = *FBaseViVur.XiRelationRencontreMatiere;
+    // The subjects of the rows each meeting keeps, in the order of FRencontresExistantes.
+    std::vector<std::set<uint32_t>> gardees;
+    gardees.reserve(FRencontresExistantes.size());
     for (const uint32_t m : FRencontresExistantes) {
         std::set<uint32_t> montrees;
+        std::set<uint32_t> &matieres = gardees.emplace_back();
         for (const uint32_t l : lignes.RelationsDeRencontre(m)) {
             const TypeRelationRencontreMatiere x = lignes.GetExistant(l);
             if (x.NumeroMatiereUtilisateur && x.NumeroMatiereUtilisateur != FNoMatiereVide)
                 montrees.insert(x.NumeroMatiereUtilisateur);
             if (!FMatieresATraiter.contains(x.NumeroMatiere))
                 FServiceRelRencontreMatiere->Supprimer(l);
+            else
+                matieres.insert(x.NumeroMatiere);
         }
         if (!montrees.empty()) FMatieresModifieesParRencontreExistante[m] = std::move(montrees);
     }
@@ -562,12 +608,14 @@ void TInternesServiceRencontre::MettreAJourMatieresRencontresExistantes(uint32_t
             traiter(m, *s);
         }
     } else {
-        for (const uint32_t m : FRencontresExistantes) {
+        // Only deletions since the rows were read: what each meeting kept is what it has.
+        for (size_t i = 0; i < FRencontresExistantes.size(); ++i) {
+            const uint32_t m = FRencontresExistantes[i];
             if (AMax == 0) return;
             --AMax;
             FRencontresTraitees.insert(m);
             for (const uint32_t s : FMatieresATraiter)
-                if (lignes.RelationsDeRencontreEtMatiere(m, s).isEmpty()) CreerLigneMatiere(m, s);
+                if (!gardees[i].contains(s)) CreerLigneMatiere(m, s);
         }
     }
     for (const auto &[m, montrees] : FMatieresModifieesParRencontreExistante) {

@@ -2,6 +2,7 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/dates/DateHeure.h"
 #include "core/objets/Interface.h"
 #include "school/agenda/Rencontres.h"
@@ -146,6 +147,18 @@ private:
     uint32_t FNoEleve = 0;
     bool FRencontresSeparees = false;
     bool FForcerPasRencontre = false;
+    // Whether each teacher met so far is absent the session's day: absences do not change
+    // during a run.
+    std::map<uint32_t, bool> FProfesseursAbsents;
+    // Whether one of the pupil's meetings has one guardian, or several, as the guardian
+    // adjustments found them; sure while the adjustments changed none.
+    bool FNombresResponsablesSurs = false;
+    bool FRencontreAUnResponsable = false;
+    bool FRencontreAPlusieursResponsables = false;
+    // Each meeting's guardians as the adjustments read them, ascending.
+    std::map<uint32_t, TCardinalDynArray> FResponsablesParRencontre;
+    // The pupil's meetings of the session by teacher, as the adjustments read them.
+    std::map<uint32_t, TCardinalDynArray> FRencontresParProfesseur;
     TypeDomaine FDomainePresence;
     TInfosEquipePedagogique FInfosEquipePedagogique;
     // FInfosEquipePedagogique, or the session's shared team of the pupil.

@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <vector>
 
 TAV_RESSOURCE(ServiceRencontreDirect, RS_DureeNulle, "durée nulle")
 
@@ -746,18 +748,26 @@ void TServiceRencontreDirect::ActualiserDeSession(uint32_t ANumeroSession) {
 void TServiceRencontreDirect::SupprimerRencontresSansCoursDeSession(
     uint32_t ANumeroSession, TEquipesElevesDeSession &AEquipes) {
     // Only the pupils with meetings in the session have any to lose: one pass over the
-    // session's meetings, in pupil number order, rather than a query per pupil of the base.
-    std::set<uint32_t> eleves;
-    for (const uint32_t r : Rencontres().RencontresDeSession(ANumeroSession))
-        eleves.insert(Rencontres().GetExistant(r).NumeroEleve);
-    for (const uint32_t e : eleves)
-        for (const uint32_t r : Rencontres().RencontresDEleveDansSession(e, ANumeroSession)) {
-            const TypeRencontre *m = Rencontres().Get(r);
-            if (!m || m->CreationManuelle || AEquipes.EstDansEquipeElargie(e, m->NumeroProfesseur))
-                continue;
-            const uint32_t une[] = {r};
-            Supprimer(une);
-        }
+    // session's meetings, rather than a query per pupil of the base, put in the order of the
+    // pupil table, then of each pupil's meetings (by teacher, then ascending).
+    struct TypeLue {
+        uint32_t Eleve, Professeur, Rencontre;
+        bool Manuelle;
+    };
+    std::vector<TypeLue> lues;
+    for (const uint32_t r : Rencontres().RencontresDeSession(ANumeroSession)) {
+        const TypeRencontre &m = Rencontres().GetExistant(r);
+        lues.push_back({m.NumeroEleve, m.NumeroProfesseur, r, m.CreationManuelle});
+    }
+    std::sort(lues.begin(), lues.end(), [](const TypeLue &A, const TypeLue &B) {
+        return std::tie(A.Eleve, A.Professeur, A.Rencontre) <
+               std::tie(B.Eleve, B.Professeur, B.Rencontre);
+    });
+    for (const TypeLue &l : lues) {
+        if (l.Manuelle || AEquipes.EstDansEquipeElargie(l.Eleve, l.Professeur)) continue;
+        const uint32_t une[] = {l.Rencontre};
+        Supprimer(une);
+    }
 }
 
 void TServiceRencontreDirect::SupprimerRencontresDeClasseDeSession(uint32_t ANumeroClasse,
