@@ -526,4 +526,35 @@ TEST_F(TEssaiGenerationRencontres, LaMatiereMontreeRevient) {
     }
 }
 
+// A session's refresh shares the team of pupils in the same classes and parts only: a
+// teacher of half of 6A meets the pupils of that half.
+TEST_F(TEssaiGenerationRencontres, LesElevesDUneMemePartiePartagentLeurEquipe) {
+    const uint32_t fanny = Base->CreerEleve(u"Fanny"_s), gaelle = Base->CreerEleve(u"Gaëlle"_s);
+    Dans(fanny, A, A2, Debut, Fin);
+    Dans(gaelle, A, A1, Debut, Fin);
+    for (const uint32_t e : {fanny, gaelle}) Outils->Parente(e, Outils->Responsable(), 1);
+    const uint32_t pa = Outils->Professeur();
+    const uint32_t demiGroupe =
+        CreerCours(*Base, DomainePlein, [&](TypeCours &C) { C.NumeroMatiere = Histoire; });
+    LierAuCours(*Base, demiGroupe, GR::PartieDivision, A1);
+    LierAuCours(*Base, demiGroupe, GR::Professeur, pa);
+    Direct->ActualiserDeSession(Session);
+    const struct {
+        uint32_t Eleve;
+        size_t AvecPa;
+    } cas[] = {{Anne, 1}, {gaelle, 1}, {fanny, 0}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Eleve);
+        EXPECT_EQ(
+            size_t(
+                Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, c.Eleve, pa).size()),
+            c.AvecPa);
+        EXPECT_EQ(
+            Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, c.Eleve, Pm).size(), 1);
+    }
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    Direct->ActualiserDeSession(Session);
+    EXPECT_EQ(Ecart(avant), QString());
+}
+
 } // namespace
