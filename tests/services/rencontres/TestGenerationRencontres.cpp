@@ -557,4 +557,25 @@ TEST_F(TEssaiGenerationRencontres, LesElevesDUneMemePartiePartagentLeurEquipe) {
     EXPECT_EQ(Ecart(avant), QString());
 }
 
+// Received apart from now on, a pupil's meetings held with both guardians are split: one
+// meeting per guardian and teacher, the copies counted as the pair's own.
+TEST_F(TEssaiGenerationRencontres, UneRencontreAvecLesDeuxEstSepareeEnDeux) {
+    Rencontre(Anne, Pm, {R1, R2});
+    Rencontre(Anne, Pl, {R1, R2});
+    Separer(Anne, true);
+    Direct->MAJDElevePourSession(Anne, Session, 3);
+    for (const uint32_t p : {Pm, Pl}) {
+        SCOPED_TRACE(p);
+        std::vector<uint32_t> responsables;
+        for (const uint32_t m :
+             Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, Anne, p)) {
+            const TypeVue v = Vue(m);
+            ASSERT_EQ(v.Responsables.size(), 1u);
+            responsables.push_back(v.Responsables[0]);
+        }
+        std::sort(responsables.begin(), responsables.end());
+        EXPECT_EQ(responsables, Deux());
+    }
+}
+
 } // namespace
