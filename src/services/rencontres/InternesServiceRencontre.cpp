@@ -18,6 +18,7 @@
 #include "school/familles/Responsable.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDateEffet.h"
+#include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesEquipePedagogique.h"
 
@@ -43,14 +44,73 @@ void TracerResponsableAbsent(uint32_t AEleve, uint32_t AResponsable) {
 
 } // namespace
 
+// ---- The session's teams ----
+
+TEquipesElevesDeSession::TEquipesElevesDeSession(TBaseViVur &ABase, uint32_t ANumeroSession)
+    : FBase(ABase), FDomaine(ABase.RequetesRencontres->DomaineDeSession(ANumeroSession)) {
+    const TypeSessionRencontre &s = ABase.XiSessionRencontre->GetExistant(ANumeroSession);
+    TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
+        s.AvecCoursExceptionnels, FStatuts, FCauses);
+    FOptionGaev = s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever;
+    ABase.RequetesDatesCycles->BornesDuDomaine(FDomaine, FDebut, FFin);
+}
+
+const TEquipesElevesDeSession::TypeCle &TEquipesElevesDeSession::Cle(uint32_t ANumeroEleve) {
+    const auto [entree, nouvelle] = FCles.try_emplace(ANumeroEleve);
+    if (nouvelle) {
+        // The bounds the team query takes of the period, for the same memberships.
+        const TRequetesEleve &eleves = *FBase.RequetesEleve;
+        for (const uint32_t c : eleves.RessourcesDEleveEntreDates(
+                 TypeGenreRessource::Classe, ANumeroEleve, FDebut, FFin, FOptionGaev))
+            entree->second.push_back(c);
+        entree->second.push_back(0);
+        for (const uint32_t p : eleves.RessourcesDEleveEntreDates(
+                 TypeGenreRessource::PartieDivision, ANumeroEleve, FDebut, FFin, FOptionGaev))
+            entree->second.push_back(p);
+    }
+    return entree->second;
+}
+
+const TEquipesElevesDeSession::TypeEquipe &TEquipesElevesDeSession::Equipe(uint32_t ANumeroEleve) {
+    const auto [entree, nouvelle] = FEquipes.try_emplace(Cle(ANumeroEleve));
+    if (nouvelle) {
+        TypeEnsemblesRessources equipe;
+        InitialiserEnsemblesParGenreRessource(equipe);
+        FBase.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
+            equipe, ANumeroEleve, FDomaine, FStatuts, FCauses, {}, &entree->second.Infos,
+            FOptionGaev, 0);
+        entree->second.Professeurs = std::move(equipe[TypeGenreRessource::Professeur]);
+    }
+    return entree->second;
+}
+
+bool TEquipesElevesDeSession::EstDansEquipeElargie(uint32_t ANumeroEleve,
+                                                   uint32_t ANumeroProfesseur) {
+    if (Equipe(ANumeroEleve).Professeurs.Contains(ANumeroProfesseur)) return true;
+    const auto [entree, nouvelle] = FEquipesElargies.try_emplace(Cle(ANumeroEleve));
+    if (nouvelle) {
+        TypeEnsemblesRessources equipe;
+        InitialiserEnsemblesParGenreRessource(equipe);
+        FBase.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
+            equipe, ANumeroEleve, FDomaine, FStatuts, FCauses,
+            {eepConsidererPPx, eepConsidererProfesseursServiceNotation}, nullptr, FOptionGaev, 0);
+        entree->second = std::move(equipe[TypeGenreRessource::Professeur]);
+    }
+    return entree->second.Contains(ANumeroProfesseur);
+}
+
+// ---- The run ----
+
 TInternesServiceRencontre::TInternesServiceRencontre(TBaseViVur &ABase,
                                                      IServiceRencontreDirect &AService,
                                                      uint32_t ANumeroSession,
-                                                     uint32_t AChoixResponsable)
+                                                     uint32_t AChoixResponsable,
+                                                     TEquipesElevesDeSession *AEquipes)
     : FBaseViVur(ABase), FServiceRencontre(AService),
       FServiceRelRencontreMatiere(DonnerService<IServiceRelationRencontreMatiere>(ABase)),
       FServiceRelRencontreResponsable(DonnerService<IServiceRelationRencontreResponsable>(ABase)),
-      FNoMatiereVide(ABase.XiMatiere->NumeroMatiereVide()), FNoSession(ANumeroSession) {
+      FNoMatiereVide(ABase.XiMatiere->NumeroMatiereVide()), FNoSession(ANumeroSession),
+      FEquipesDeSession(AEquipes) {
     FDomaineDeLaSession = ABase.RequetesRencontres->DomaineDeSession(ANumeroSession);
     const TypeDateEffet dates = ABase.RequetesDateEffet->DateEffetDeDomaine(FDomaineDeLaSession);
     FDateDebut = dates.DebutDateEffet;
@@ -76,8 +136,8 @@ void TInternesServiceRencontre::CompleterRencontresDeElevePourSession(
 
 void TInternesServiceRencontre::CompleterRencontresDeClassePourSession(
     TBaseViVur &ABase, IServiceRencontreDirect &AService, uint32_t ANumeroSession,
-    uint32_t ANumeroClasse) {
-    TInternesServiceRencontre(ABase, AService, ANumeroSession, 3)
+    uint32_t ANumeroClasse, TEquipesElevesDeSession *AEquipes) {
+    TInternesServiceRencontre(ABase, AService, ANumeroSession, 3, AEquipes)
         .CompleterRencontresDeClasse(ANumeroClasse);
 }
 
@@ -140,18 +200,28 @@ void TInternesServiceRencontre::TraiterEleve(uint32_t ANumeroEleve, uint32_t ANu
     ActualiserResponsablesDesRencontres();
     AppliquerSeparationResponsables();
 
-    FInfosEquipePedagogique.MatieresEtDurees().Vider();
-    const TypeSessionRencontre &s = base.XiSessionRencontre->GetExistant(FNoSession);
-    TypeEnsembleStatut statuts;
-    TypeCausesAnnulationCours causes;
-    DeterminerStatutsCoursEtAnnulationsPrisEnCompte(s.AvecCoursExceptionnels, statuts, causes);
-    TypeEnsemblesRessources equipe;
-    InitialiserEnsemblesParGenreRessource(equipe);
-    base.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
-        equipe, ANumeroEleve, FDomainePresence, statuts, causes, {}, &FInfosEquipePedagogique,
-        s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever, toutLeTemps ? 0 : ANumeroClasse);
     FProfesseursEquipe.clear();
-    for (const uint32_t p : equipe[TypeGenreRessource::Professeur]) FProfesseursEquipe.push_back(p);
+    if (toutLeTemps && FEquipesDeSession) {
+        // Present all the period: the session's team of the pupil, computed once for the
+        // whole refresh.
+        const TEquipesElevesDeSession::TypeEquipe &e = FEquipesDeSession->Equipe(ANumeroEleve);
+        FInfosEquipe = &e.Infos;
+        for (const uint32_t p : e.Professeurs) FProfesseursEquipe.push_back(p);
+    } else {
+        FInfosEquipePedagogique.MatieresEtDurees().Vider();
+        FInfosEquipe = &FInfosEquipePedagogique;
+        const TypeSessionRencontre &s = base.XiSessionRencontre->GetExistant(FNoSession);
+        TypeEnsembleStatut statuts;
+        TypeCausesAnnulationCours causes;
+        DeterminerStatutsCoursEtAnnulationsPrisEnCompte(s.AvecCoursExceptionnels, statuts, causes);
+        TypeEnsemblesRessources equipe;
+        InitialiserEnsemblesParGenreRessource(equipe);
+        base.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
+            equipe, ANumeroEleve, FDomainePresence, statuts, causes, {}, &FInfosEquipePedagogique,
+            s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever, toutLeTemps ? 0 : ANumeroClasse);
+        for (const uint32_t p : equipe[TypeGenreRessource::Professeur])
+            FProfesseursEquipe.push_back(p);
+    }
     if (FProfesseursEquipe.empty()) return;
 
     CalculerResponsables();
@@ -173,13 +243,24 @@ void TInternesServiceRencontre::ActualiserResponsablesDesRencontres() {
     const TXiRelationRencontreResponsable &liens = *base.XiRelationRencontreResponsable;
     std::vector<uint32_t> legaux = ResponsablesLegaux(FNoEleve);
     std::sort(legaux.begin(), legaux.end());
+    FNombresResponsablesSurs = true;
+    FRencontreAUnResponsable = FRencontreAPlusieursResponsables = false;
+    FResponsablesParRencontre.clear();
+    FRencontresParProfesseur.clear();
     for (const uint32_t m : base.XiRencontre->RencontresDEleveDansSession(FNoEleve, FNoSession)) {
-        if (!base.XiRencontre->Existe(m)) continue;
         TCardinalDynArray presents = liens.ResponsablesDeRencontre(m);
+        FRencontreAUnResponsable |= presents.size() == 1;
+        FRencontreAPlusieursResponsables |= presents.size() > 1;
+        if (!base.XiRencontre->Existe(m)) continue;
+        // By teacher, then ascending, as the pair's own query gives them.
+        FRencontresParProfesseur[base.XiRencontre->ProfesseurDeRencontre(m)].append(m);
         std::sort(presents.begin(), presents.end());
+        FResponsablesParRencontre[m] = presents;
         std::vector<uint32_t> anciens, nouveaux;
         std::set_difference(presents.begin(), presents.end(), legaux.begin(), legaux.end(),
                             std::back_inserter(anciens));
+        if (anciens.empty()) continue;
+        FNombresResponsablesSurs = false;
         std::set_difference(legaux.begin(), legaux.end(), presents.begin(), presents.end(),
                             std::back_inserter(nouveaux));
         const uint32_t professeur = base.XiRencontre->ProfesseurDeRencontre(m);
@@ -199,11 +280,20 @@ void TInternesServiceRencontre::ActualiserResponsablesDesRencontres() {
 
 void TInternesServiceRencontre::AppliquerSeparationResponsables() {
     const TRequetesRencontres &requetes = *FBaseViVur.RequetesRencontres;
+    // The counts the adjustments saw stand while they changed no meeting.
+    const bool deux = FBaseViVur.XiRelationEleveResponsable->ADeuxResponsablesLegaux(FNoEleve);
     if (FRencontresSeparees) {
-        if (requetes.EleveARencontreAvecPlusieursResponsables(FNoEleve, FNoSession))
+        if (FNombresResponsablesSurs
+                ? deux && FRencontreAPlusieursResponsables
+                : requetes.EleveARencontreAvecPlusieursResponsables(FNoEleve, FNoSession)) {
             FServiceRencontre.SeparerResponsablesDElevePourSession(FNoEleve, FNoSession);
-    } else if (requetes.EleveARencontreAvecUnSeulResponsable(FNoEleve, FNoSession)) {
+            FNombresResponsablesSurs = false;
+        }
+    } else if (FNombresResponsablesSurs
+                   ? deux && FRencontreAUnResponsable
+                   : requetes.EleveARencontreAvecUnSeulResponsable(FNoEleve, FNoSession)) {
         FServiceRencontre.ReunirResponsablesDElevePourSession(FNoEleve, FNoSession);
+        FNombresResponsablesSurs = false;
     }
 }
 
@@ -236,9 +326,8 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
     FMatieresATraiter.clear();
     FChoixMatiereRencontreATraiter = FChoixMatiereRencontre;
 
-    const TListeMatiereDureeParRessource &durees = FInfosEquipePedagogique.MatieresEtDurees();
+    const TListeMatiereDureeParRessource &durees = FInfosEquipe->MatieresEtDurees();
     const TypeGenreRessourceEtNumero equipier(TypeGenreRessource::Professeur, ANumeroProfesseur);
-    const QList<uint32_t> matieres = durees.NumerosMatieresDeRessource(equipier);
     if (FChoixMatiereRencontreATraiter == GCMR_PreferentielleProf) {
         const uint32_t p = base.XiProfesseur->GetExistant(ANumeroProfesseur).NumeroMatierePref;
         if (p && p != FNoMatiereVide &&
@@ -252,15 +341,28 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
         if (p && p != FNoMatiereVide) FMatieresATraiter = {p};
     } else if (FChoixMatiereRencontreATraiter == GCMR_Toutes ||
                FChoixMatiereRencontreATraiter == GCMR_NMatieresNRencontres) {
-        for (const uint32_t m : matieres)
+        for (const uint32_t m : durees.NumerosMatieresDeRessource(equipier))
             if (m) FMatieresATraiter.insert(m);
     }
     const bool parMatiere = FChoixMatiereRencontreATraiter == GCMR_NMatieresNRencontres;
 
     const TXiRelationRencontreResponsable &liens = *base.XiRelationRencontreResponsable;
-    for (const uint32_t r : base.XiRencontre->RencontresDeSessionEleveProfesseur(
-             FNoSession, FNoEleve, ANumeroProfesseur)) {
-        const TCardinalDynArray presents = liens.ResponsablesDeRencontre(r);
+    // While the adjustments changed nothing, the pair's meetings are those they read: only
+    // the teacher being treated makes or deletes his own meetings.
+    TCardinalDynArray dePaire;
+    if (!FNombresResponsablesSurs)
+        dePaire = base.XiRencontre->RencontresDeSessionEleveProfesseur(FNoSession, FNoEleve,
+                                                                       ANumeroProfesseur);
+    else if (const auto p = FRencontresParProfesseur.find(ANumeroProfesseur);
+             p != FRencontresParProfesseur.end())
+        dePaire = p->second;
+    for (const uint32_t r : dePaire) {
+        // The guardians the adjustments read, while nothing has changed them since.
+        const auto connus = FNombresResponsablesSurs ? FResponsablesParRencontre.find(r)
+                                                     : FResponsablesParRencontre.end();
+        const TCardinalDynArray presents = connus != FResponsablesParRencontre.end()
+                                               ? connus->second
+                                               : liens.ResponsablesDeRencontre(r);
         if (std::none_of(presents.begin(), presents.end(),
                          [&](uint32_t G) { return FResponsables.contains(G); }))
             continue;
@@ -282,9 +384,13 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
             for (const uint32_t r : candidats) AssocierAutreRencontre(r, candidats);
         }
     }
-    FDoublerDureeParDefautATraiter = FDoublerDureeParDefaut && !parMatiere && matieres.size() > 1;
-    FForcerPasRencontre =
-        base.RequetesRencontres->ProfesseurAbsentPourSession(ANumeroProfesseur, FNoSession);
+    FDoublerDureeParDefautATraiter = FDoublerDureeParDefaut && !parMatiere &&
+                                     durees.NumerosMatieresDeRessource(equipier).size() > 1;
+    const auto [absence, nouvelle] = FProfesseursAbsents.try_emplace(ANumeroProfesseur);
+    if (nouvelle)
+        absence->second =
+            base.RequetesRencontres->ProfesseurAbsentPourSession(ANumeroProfesseur, FNoSession);
+    FForcerPasRencontre = absence->second;
 }
 
 uint32_t TInternesServiceRencontre::PremierResponsable(uint32_t ARencontre) const {
@@ -385,6 +491,9 @@ std::set<uint32_t> TInternesServiceRencontre::CreerRencontre(std::span<const uin
     r.VoeuEleve = FVoeuDefautResponsables;
     uint32_t courante = 0;
     FServiceRencontre.CreerSurModele(r, courante);
+    // A number freed by a deletion of this run may come back: the new meeting has none of
+    // the guardians read under it.
+    FResponsablesParRencontre.erase(courante);
     FServiceRencontre.ModifierEstIndispensable(courante,
                                                EstARetenir(r.VoeuEleve, r.VoeuProfesseur));
     FRencontresExistantes.push_back(courante);
@@ -403,6 +512,7 @@ std::set<uint32_t> TInternesServiceRencontre::CreerRencontre(std::span<const uin
         if (FRencontresSeparees && unFait) {
             uint32_t copie = 0;
             FServiceRencontre.Dupliquer(courante, copie);
+            FResponsablesParRencontre.erase(copie);
             courante = copie;
             FRencontresExistantes.push_back(courante);
             creees.insert(courante);
@@ -440,14 +550,20 @@ void TInternesServiceRencontre::GarderSeulementMatiere(uint32_t ARencontre, uint
 
 void TInternesServiceRencontre::MettreAJourMatieresRencontresExistantes(uint32_t AMax) {
     const TXiRelationRencontreMatiere &lignes = *FBaseViVur.XiRelationRencontreMatiere;
+    // The subjects of the rows each meeting keeps, in the order of FRencontresExistantes.
+    std::vector<std::set<uint32_t>> gardees;
+    gardees.reserve(FRencontresExistantes.size());
     for (const uint32_t m : FRencontresExistantes) {
         std::set<uint32_t> montrees;
+        std::set<uint32_t> &matieres = gardees.emplace_back();
         for (const uint32_t l : lignes.RelationsDeRencontre(m)) {
             const TypeRelationRencontreMatiere x = lignes.GetExistant(l);
             if (x.NumeroMatiereUtilisateur && x.NumeroMatiereUtilisateur != FNoMatiereVide)
                 montrees.insert(x.NumeroMatiereUtilisateur);
             if (!FMatieresATraiter.contains(x.NumeroMatiere))
                 FServiceRelRencontreMatiere->Supprimer(l);
+            else
+                matieres.insert(x.NumeroMatiere);
         }
         if (!montrees.empty()) FMatieresModifieesParRencontreExistante[m] = std::move(montrees);
     }
@@ -492,12 +608,14 @@ void TInternesServiceRencontre::MettreAJourMatieresRencontresExistantes(uint32_t
             traiter(m, *s);
         }
     } else {
-        for (const uint32_t m : FRencontresExistantes) {
+        // Only deletions since the rows were read: what each meeting kept is what it has.
+        for (size_t i = 0; i < FRencontresExistantes.size(); ++i) {
+            const uint32_t m = FRencontresExistantes[i];
             if (AMax == 0) return;
             --AMax;
             FRencontresTraitees.insert(m);
             for (const uint32_t s : FMatieresATraiter)
-                if (lignes.RelationsDeRencontreEtMatiere(m, s).isEmpty()) CreerLigneMatiere(m, s);
+                if (!gardees[i].contains(s)) CreerLigneMatiere(m, s);
         }
     }
     for (const auto &[m, montrees] : FMatieresModifieesParRencontreExistante) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/conteneurs/Domaine.h"
+#include "core/conteneurs/EnsembleCardinal.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/dates/DateHeure.h"
 #include "core/objets/Interface.h"
 #include "school/agenda/Rencontres.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/StatutCours.h"
 #include "school/requetes/InfosEquipePedagogique.h"
+#include "school/types/GAEV.h"
 #include "school/types/VoeuRencontre.h"
 
 #include <cstdint>
@@ -20,6 +23,43 @@ struct IServiceRencontreDirect;
 struct IServiceRelationRencontreMatiere;
 struct IServiceRelationRencontreResponsable;
 
+// The pupils' teams over a session's whole period, by courses only (no principal teacher or
+// grading service, no class restriction), with each teacher's subjects and hours, kept for one
+// refresh of the session: the courses do not change during it. A pupil's team is the union of
+// his classes' and parts' teams, each over the whole period, so pupils of the same classes
+// and parts share one computation; the removal of meetings without courses and the
+// generation for a pupil in his class all the period ask the same team.
+class TEquipesElevesDeSession {
+public:
+    struct TypeEquipe {
+        TypeEnsembleCardinal Professeurs;
+        TInfosEquipePedagogique Infos;
+    };
+
+    TEquipesElevesDeSession(TBaseViVur &ABase, uint32_t ANumeroSession);
+    const TypeEquipe &Equipe(uint32_t ANumeroEleve);
+    // Whether the teacher stays in the pupil's team once the principal teachers of his classes
+    // and the teachers of the grading services he follows count too: the courses' team is
+    // asked first, the wider one only for a teacher outside it.
+    bool EstDansEquipeElargie(uint32_t ANumeroEleve, uint32_t ANumeroProfesseur);
+
+private:
+    // The pupil's classes, then a separator, then his parts, over the period.
+    using TypeCle = std::vector<uint32_t>;
+    const TypeCle &Cle(uint32_t ANumeroEleve);
+
+    TBaseViVur &FBase;
+    TypeDomaine FDomaine;
+    TDateTime FDebut = 0;
+    TDateTime FFin = 0;
+    TypeEnsembleStatut FStatuts;
+    TypeCausesAnnulationCours FCauses;
+    TypeOptionElevesGAEV FOptionGaev;
+    std::map<uint32_t, TypeCle> FCles;
+    std::map<TypeCle, TypeEquipe> FEquipes;
+    std::map<TypeCle, TypeEnsembleCardinal> FEquipesElargies;
+};
+
 // One run of the generation of a session's meetings: for each pupil taken and each teacher
 // of his team over the session's period, the pair's meetings are created, completed or
 // trimmed to what the session's options ask. Made for one session and dropped at the end of
@@ -29,9 +69,11 @@ struct IServiceRelationRencontreResponsable;
 class TInternesServiceRencontre {
 public:
     // EExceptionArticleInexistant for a missing session. AChoixResponsable: 1 the first
-    // guardian comes, 2 the second, 3 both, anything else none.
+    // guardian comes, 2 the second, 3 both, anything else none. AEquipes, when given, holds
+    // the session's teams and outlives the run.
     TInternesServiceRencontre(TBaseViVur &ABase, IServiceRencontreDirect &AService,
-                              uint32_t ANumeroSession, uint32_t AChoixResponsable);
+                              uint32_t ANumeroSession, uint32_t AChoixResponsable,
+                              TEquipesElevesDeSession *AEquipes = nullptr);
     ~TInternesServiceRencontre();
     TInternesServiceRencontre(const TInternesServiceRencontre &) = delete;
     TInternesServiceRencontre &operator=(const TInternesServiceRencontre &) = delete;
@@ -45,7 +87,8 @@ public:
     static void CompleterRencontresDeClassePourSession(TBaseViVur &ABase,
                                                        IServiceRencontreDirect &AService,
                                                        uint32_t ANumeroSession,
-                                                       uint32_t ANumeroClasse);
+                                                       uint32_t ANumeroClasse,
+                                                       TEquipesElevesDeSession *AEquipes = nullptr);
     // The courses that count for a pupil's team: with the exceptional ones, substitutes and
     // history courses too, and every cancellation but a public holiday leaves a course out.
     static void
@@ -104,8 +147,23 @@ private:
     uint32_t FNoEleve = 0;
     bool FRencontresSeparees = false;
     bool FForcerPasRencontre = false;
+    // Whether each teacher met so far is absent the session's day: absences do not change
+    // during a run.
+    std::map<uint32_t, bool> FProfesseursAbsents;
+    // Whether one of the pupil's meetings has one guardian, or several, as the guardian
+    // adjustments found them; sure while the adjustments changed none.
+    bool FNombresResponsablesSurs = false;
+    bool FRencontreAUnResponsable = false;
+    bool FRencontreAPlusieursResponsables = false;
+    // Each meeting's guardians as the adjustments read them, ascending.
+    std::map<uint32_t, TCardinalDynArray> FResponsablesParRencontre;
+    // The pupil's meetings of the session by teacher, as the adjustments read them.
+    std::map<uint32_t, TCardinalDynArray> FRencontresParProfesseur;
     TypeDomaine FDomainePresence;
     TInfosEquipePedagogique FInfosEquipePedagogique;
+    // FInfosEquipePedagogique, or the session's shared team of the pupil.
+    const TInfosEquipePedagogique *FInfosEquipe = &FInfosEquipePedagogique;
+    TEquipesElevesDeSession *FEquipesDeSession = nullptr;
     std::vector<uint32_t> FProfesseursEquipe;
 
     uint32_t FNoProfesseur = 0;

@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <vector>
 
 TAV_RESSOURCE(ServiceRencontreDirect, RS_DureeNulle, "durée nulle")
 
@@ -712,53 +714,59 @@ void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t ANumeroClas
     base.XiClasse->VerifierExistence(ANumeroClasse);
     base.XiSessionRencontre->VerifierExistence(ANumeroSession);
     TGardeTransaction transaction(OuvrirTransaction());
+    ActualiserClasseDeSession(ANumeroClasse, ANumeroSession, nullptr);
+    transaction.Valider();
+}
+
+void TServiceRencontreDirect::ActualiserClasseDeSession(uint32_t ANumeroClasse,
+                                                        uint32_t ANumeroSession,
+                                                        TEquipesElevesDeSession *AEquipes) {
+    TBaseViVur &base = *BaseViVur();
     if (base.XiRelationClasseSessionRencontre->EstClasseDeSession(ANumeroClasse, ANumeroSession))
         TInternesServiceRencontre::CompleterRencontresDeClassePourSession(
-            base, *this, ANumeroSession, ANumeroClasse);
+            base, *this, ANumeroSession, ANumeroClasse, AEquipes);
     else
         SupprimerRencontresDeClasseDeSession(ANumeroClasse, ANumeroSession);
-    transaction.Valider();
 }
 
 void TServiceRencontreDirect::ActualiserDeSession(uint32_t ANumeroSession) {
     TBaseViVur &base = *BaseViVur();
     base.XiSessionRencontre->VerifierExistence(ANumeroSession);
     TGardeTransaction transaction(OuvrirTransaction());
-    SupprimerRencontresSansCoursDeSession(ANumeroSession);
+    // Each pupil's team is computed once for both steps.
+    TEquipesElevesDeSession equipes(base, ANumeroSession);
+    SupprimerRencontresSansCoursDeSession(ANumeroSession, equipes);
     for (const uint32_t l :
-         base.XiRelationClasseSessionRencontre->RelationsDeSession(ANumeroSession))
-        ActualiserDeClassePourSession(
-            base.XiRelationClasseSessionRencontre->GetExistant(l).NumeroClasse, ANumeroSession);
+         base.XiRelationClasseSessionRencontre->RelationsDeSession(ANumeroSession)) {
+        const uint32_t classe = base.XiRelationClasseSessionRencontre->GetExistant(l).NumeroClasse;
+        base.XiClasse->VerifierExistence(classe);
+        ActualiserClasseDeSession(classe, ANumeroSession, &equipes);
+    }
     transaction.Valider();
 }
 
-void TServiceRencontreDirect::SupprimerRencontresSansCoursDeSession(uint32_t ANumeroSession) {
-    TBaseViVur &base = *BaseViVur();
-    const TypeSessionRencontre &s = base.XiSessionRencontre->GetExistant(ANumeroSession);
-    TypeEnsembleStatut statuts;
-    TypeCausesAnnulationCours causes;
-    TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
-        s.AvecCoursExceptionnels, statuts, causes);
-    const TypeOptionElevesGAEV gaev = s.AvecCoursGAEV ? GAEV_SansImportance : GAEV_Enlever;
-    const TypeDomaine domaine = base.RequetesRencontres->DomaineDeSession(ANumeroSession);
+void TServiceRencontreDirect::SupprimerRencontresSansCoursDeSession(
+    uint32_t ANumeroSession, TEquipesElevesDeSession &AEquipes) {
     // Only the pupils with meetings in the session have any to lose: one pass over the
-    // session's meetings, in pupil number order, rather than a query per pupil of the base.
-    std::set<uint32_t> eleves;
-    for (const uint32_t r : Rencontres().RencontresDeSession(ANumeroSession))
-        eleves.insert(Rencontres().GetExistant(r).NumeroEleve);
-    for (const uint32_t e : eleves) {
-        TypeEnsemblesRessources equipe;
-        InitialiserEnsemblesParGenreRessource(equipe);
-        base.RequetesEquipePedagogique->EquipePedagogiqueDEleve(
-            equipe, e, domaine, statuts, causes,
-            {eepConsidererPPx, eepConsidererProfesseursServiceNotation}, nullptr, gaev, 0);
-        const TypeEnsembleCardinal &professeurs = equipe[TypeGenreRessource::Professeur];
-        for (const uint32_t r : Rencontres().RencontresDEleveDansSession(e, ANumeroSession)) {
-            const TypeRencontre *m = Rencontres().Get(r);
-            if (!m || m->CreationManuelle || professeurs.Contains(m->NumeroProfesseur)) continue;
-            const uint32_t une[] = {r};
-            Supprimer(une);
-        }
+    // session's meetings, rather than a query per pupil of the base, put in the order of the
+    // pupil table, then of each pupil's meetings (by teacher, then ascending).
+    struct TypeLue {
+        uint32_t Eleve, Professeur, Rencontre;
+        bool Manuelle;
+    };
+    std::vector<TypeLue> lues;
+    for (const uint32_t r : Rencontres().RencontresDeSession(ANumeroSession)) {
+        const TypeRencontre &m = Rencontres().GetExistant(r);
+        lues.push_back({m.NumeroEleve, m.NumeroProfesseur, r, m.CreationManuelle});
+    }
+    std::sort(lues.begin(), lues.end(), [](const TypeLue &A, const TypeLue &B) {
+        return std::tie(A.Eleve, A.Professeur, A.Rencontre) <
+               std::tie(B.Eleve, B.Professeur, B.Rencontre);
+    });
+    for (const TypeLue &l : lues) {
+        if (l.Manuelle || AEquipes.EstDansEquipeElargie(l.Eleve, l.Professeur)) continue;
+        const uint32_t une[] = {l.Rencontre};
+        Supprimer(une);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 
+class TEquipesElevesDeSession;
 class TEvaluateurRencontre;
 class TXiRencontre;
 
@@ -152,9 +153,14 @@ private:
     TPtr<IResultat> ModifierChaque(const std::function<void(uint32_t)> &AElement,
                                    std::span<const uint32_t> ARencontres,
                                    TypeOptionOperationTableau AOption);
+    // The class's meetings generated when it is in the session, else its pupils' deleted;
+    // AEquipes, the session's teams when the whole session is refreshed, or nil.
+    void ActualiserClasseDeSession(uint32_t ANumeroClasse, uint32_t ANumeroSession,
+                                   TEquipesElevesDeSession *AEquipes);
     // The pupils with meetings in the session lose those, not made by hand, with a teacher
     // no longer in their team over the session's period.
-    void SupprimerRencontresSansCoursDeSession(uint32_t ANumeroSession);
+    void SupprimerRencontresSansCoursDeSession(uint32_t ANumeroSession,
+                                               TEquipesElevesDeSession &AEquipes);
     // Every meeting of the class's pupils in the session, and their legal guardians'
     // availability rows unless they come for another child.
     void SupprimerRencontresDeClasseDeSession(uint32_t ANumeroClasse, uint32_t ANumeroSession);

@@ -1,4 +1,5 @@
 #include "services/rencontres/InternesServiceRencontre.h"
+#include "services/rencontres/ServiceRelationRencontreResponsable.h"
 #include "services/rencontres/ServiceRencontreDirect.h"
 
 #include "services/rencontres/ServicesRencontresEssai.h"
@@ -12,6 +13,9 @@
 #include "school/classes/Eleve.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/StatutMotif.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/CoursEssai.h"
@@ -29,6 +33,24 @@ using namespace Qt::StringLiterals;
 using GR = TypeGenreRessource;
 
 namespace {
+
+// The guardian rows of meetings, refusing the call numbered PanneAuAppel (from 1; 0 never);
+// the pupil of every call's meeting is noted.
+class TResponsablesRencontreEnPanne : public TServiceRelationRencontreResponsable {
+    TAV_CLASSE(TResponsablesRencontreEnPanne, TServiceRelationRencontreResponsable)
+public:
+    using TServiceRelationRencontreResponsable::TServiceRelationRencontreResponsable;
+    size_t PanneAuAppel = 0;
+    std::vector<uint32_t> Eleves;
+
+    void Creer(uint32_t ANumeroRencontre, uint32_t ANumeroResponsable,
+               uint32_t &ANumeroCree) override {
+        Eleves.push_back(BaseViVur()->XiRencontre->GetExistant(ANumeroRencontre).NumeroEleve);
+        if (Eleves.size() == PanneAuAppel) throw EOperationNonApplicable(u"panne"_s);
+        TServiceRelationRencontreResponsable::Creer(ANumeroRencontre, ANumeroResponsable,
+                                                    ANumeroCree);
+    }
+};
 
 // The small school of the pupil queries with a session over the year inviting 6A; Anne (6A
 // all year) has her first and second legal guardians R1 and R2; teacher Pm teaches maths to
@@ -124,6 +146,21 @@ struct TEssaiGenerationRencontres : TElevesEssai {
     std::vector<uint32_t> Deux() const { return {std::min(R1, R2), std::max(R1, R2)}; }
     QString Ecart(const TInstantaneBase &AAvant) const {
         return TInstantaneBase::Difference(AAvant, TInstantaneBase::Prendre(*Base));
+    }
+    void SupprimerRencontresDeSession() {
+        const TCardinalDynArray toutes = Base->XiRencontre->RencontresDeSession(Session);
+        if (!toutes.isEmpty()) Direct->Supprimer(toutes);
+    }
+    // The meeting's subject rows, each as its subject and the subject shown, ascending.
+    std::vector<std::pair<uint32_t, uint32_t>> LignesMatieres(uint32_t ARencontre) const {
+        std::vector<std::pair<uint32_t, uint32_t>> r;
+        for (const uint32_t l :
+             Base->XiRelationRencontreMatiere->RelationsDeRencontre(ARencontre)) {
+            const TypeRelationRencontreMatiere x = Base->XiRelationRencontreMatiere->GetExistant(l);
+            r.emplace_back(x.NumeroMatiere, x.NumeroMatiereUtilisateur);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
     }
 };
 
@@ -377,6 +414,167 @@ TEST_F(TEssaiGenerationRencontres, MatierePreferenceEtProfesseurPrincipal) {
             Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, Anne, Pm);
         ASSERT_EQ(dePm.size(), 1);
         EXPECT_EQ(Base->XiRencontre->DureeDeRencontre(dePm[0]), 10u);
+    }
+}
+
+// A refresh refused at its very last change, on its last pupil, leaves the base as it was:
+// the meetings made for the pupils before, and the meeting without courses deleted first.
+TEST_F(TEssaiGenerationRencontres, UnRefusSurLeDernierEleveAnnuleToutLeRafraichissement) {
+    const uint32_t fanny = Base->CreerEleve(u"Fanny"_s);
+    Dans(fanny, A, A1, Debut, Fin);
+    Outils->Parente(fanny, Outils->Responsable(), 1);
+    const uint32_t parti = Outils->Professeur();
+    const TPtr<TResponsablesRencontreEnPanne> panne =
+        ::Creer<TResponsablesRencontreEnPanne>(&Services->Liste, Base.get());
+    // A run without refusal tells how many guardian rows the refresh writes.
+    Rencontre(Anne, parti, {R1, R2});
+    Direct->ActualiserDeSession(Session);
+    const std::vector<uint32_t> eleves = panne->Eleves;
+    ASSERT_FALSE(eleves.empty());
+    ASSERT_EQ(eleves.front(), Anne);
+    ASSERT_EQ(eleves.back(), fanny);
+    EXPECT_TRUE(
+        Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, Anne, parti).isEmpty());
+
+    SupprimerRencontresDeSession();
+    Rencontre(Anne, parti, {R1, R2});
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    panne->Eleves.clear();
+    panne->PanneAuAppel = eleves.size();
+    EXPECT_THROW(Direct->ActualiserDeSession(Session), EOperationNonApplicable);
+    EXPECT_EQ(panne->Eleves, eleves);
+    EXPECT_EQ(Ecart(avant), QString());
+    // The same for the refresh of the class alone.
+    panne->Eleves.clear();
+    EXPECT_THROW(Direct->ActualiserDeClassePourSession(A, Session), EOperationNonApplicable);
+    EXPECT_EQ(Ecart(avant), QString());
+}
+
+// A teacher absent the whole session's day, in a session leaving absent teachers out, is
+// wished no meeting: on the meeting made and on the one already there. Pm and Pl are absent
+// on Wednesday 12 September (the year's places 90 to 99).
+TEST_F(TEssaiGenerationRencontres, ProfesseurAbsentPasDeRencontre) {
+    TypeMotifAbsenceRessource maladie{};
+    maladie.Libelle = u"Maladie"_s;
+    maladie.OrigineCreation = OCMAR_Pre_Maladie;
+    maladie.StatutMotif[int(GR::Professeur)] = smPersonnel;
+    TypeAbsenceRessource absence{};
+    absence.GenreRessource = GR::Professeur;
+    absence.NumeroMotif = Base->XiMotifAbsenceRessource->Creer(maladie);
+    absence.PlaceDebut = 90;
+    absence.PlaceFin = 99;
+    for (const uint32_t p : {Pm, Pl}) {
+        absence.NumeroRessource = p;
+        Base->XiAbsenceRessource->Creer(absence);
+    }
+    // Wished by both sides, a meeting is held unless the teacher's wish is taken away.
+    const TypeVoeuRencontre parDefaut = Souhaite;
+    Modifier([&](TypeSessionRencontre &S) {
+        S.VoeuDefautProfesseurs = parDefaut;
+        S.VoeuDefautResponsables = parDefaut;
+    });
+    const struct {
+        bool SansAbsents;
+        TypeVoeuRencontre Attendu;
+    } cas[] = {{false, parDefaut}, {true, PasRencontre}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.SansAbsents);
+        SupprimerRencontresDeSession();
+        Modifier([&](TypeSessionRencontre &S) { S.SansProfesseurAbsent = c.SansAbsents; });
+        TypeRencontre r = Outils->Nouvelle(Session, Anne, Pm);
+        r.VoeuProfesseur = parDefaut;
+        const uint32_t existante = Base->XiRencontre->Creer(r);
+        Outils->Assister(existante, R1);
+        Outils->Assister(existante, R2);
+        Direct->MAJDElevePourSession(Anne, Session, 3);
+        EXPECT_EQ(Base->XiRencontre->GetExistant(existante).VoeuProfesseur, c.Attendu);
+        const TCardinalDynArray dePl =
+            Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, Anne, Pl);
+        ASSERT_EQ(dePl.size(), 1);
+        EXPECT_EQ(Base->XiRencontre->GetExistant(dePl[0]).VoeuProfesseur, c.Attendu);
+        EXPECT_EQ(Base->XiRencontre->GetExistant(dePl[0]).EstIndispensable,
+                  c.Attendu != PasRencontre);
+    }
+}
+
+// The subject the user chose to show on a meeting comes back on the row of the subject the
+// generation keeps, whichever row showed it.
+TEST_F(TEssaiGenerationRencontres, LaMatiereMontreeRevient) {
+    using Lignes = std::vector<std::pair<uint32_t, uint32_t>>;
+    const struct {
+        const char *Nom;
+        uint32_t Matiere, Montree;
+        Lignes Attendu;
+    } cas[] = {
+        {"sur une ligne sans matière", 0, Histoire, {{Maths, Histoire}}},
+        {"sur une matière que Pm n'enseigne pas", Francais, Histoire, {{Maths, Histoire}}},
+        {"sur la matière gardée", Maths, Histoire, {{Maths, Histoire}}},
+        {"rien de montré", 0, 0, {{Maths, 0}}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        SupprimerRencontresDeSession();
+        const uint32_t m = Rencontre(Anne, Pm, {R1, R2});
+        Base->XiRelationRencontreMatiere->Creer(
+            TypeRelationRencontreMatiere{0, m, c.Matiere, c.Montree});
+        Direct->MAJDElevePourSession(Anne, Session, 3);
+        ASSERT_TRUE(Base->XiRencontre->Existe(m));
+        EXPECT_EQ(LignesMatieres(m), c.Attendu);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        Direct->MAJDElevePourSession(Anne, Session, 3);
+        EXPECT_EQ(Ecart(avant), QString());
+    }
+}
+
+// A session's refresh shares the team of pupils in the same classes and parts only: a
+// teacher of half of 6A meets the pupils of that half.
+TEST_F(TEssaiGenerationRencontres, LesElevesDUneMemePartiePartagentLeurEquipe) {
+    const uint32_t fanny = Base->CreerEleve(u"Fanny"_s), gaelle = Base->CreerEleve(u"Gaëlle"_s);
+    Dans(fanny, A, A2, Debut, Fin);
+    Dans(gaelle, A, A1, Debut, Fin);
+    for (const uint32_t e : {fanny, gaelle}) Outils->Parente(e, Outils->Responsable(), 1);
+    const uint32_t pa = Outils->Professeur();
+    const uint32_t demiGroupe =
+        CreerCours(*Base, DomainePlein, [&](TypeCours &C) { C.NumeroMatiere = Histoire; });
+    LierAuCours(*Base, demiGroupe, GR::PartieDivision, A1);
+    LierAuCours(*Base, demiGroupe, GR::Professeur, pa);
+    Direct->ActualiserDeSession(Session);
+    const struct {
+        uint32_t Eleve;
+        size_t AvecPa;
+    } cas[] = {{Anne, 1}, {gaelle, 1}, {fanny, 0}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Eleve);
+        EXPECT_EQ(
+            size_t(
+                Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, c.Eleve, pa).size()),
+            c.AvecPa);
+        EXPECT_EQ(
+            Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, c.Eleve, Pm).size(), 1);
+    }
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    Direct->ActualiserDeSession(Session);
+    EXPECT_EQ(Ecart(avant), QString());
+}
+
+// Received apart from now on, a pupil's meetings held with both guardians are split: one
+// meeting per guardian and teacher, the copies counted as the pair's own.
+TEST_F(TEssaiGenerationRencontres, UneRencontreAvecLesDeuxEstSepareeEnDeux) {
+    Rencontre(Anne, Pm, {R1, R2});
+    Rencontre(Anne, Pl, {R1, R2});
+    Separer(Anne, true);
+    Direct->MAJDElevePourSession(Anne, Session, 3);
+    for (const uint32_t p : {Pm, Pl}) {
+        SCOPED_TRACE(p);
+        std::vector<uint32_t> responsables;
+        for (const uint32_t m :
+             Base->XiRencontre->RencontresDeSessionEleveProfesseur(Session, Anne, p)) {
+            const TypeVue v = Vue(m);
+            ASSERT_EQ(v.Responsables.size(), 1u);
+            responsables.push_back(v.Responsables[0]);
+        }
+        std::sort(responsables.begin(), responsables.end());
+        EXPECT_EQ(responsables, Deux());
     }
 }
 

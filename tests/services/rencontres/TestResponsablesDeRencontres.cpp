@@ -10,10 +10,13 @@
 #include "school/agenda/RelationRencontreMatiere.h"
 #include "school/agenda/RelationRencontreResponsable.h"
 
+#include "data/transactions/TransactionBase.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,7 +230,20 @@ TEST_F(TEssaiResponsablesDeRencontres, SeparerCopieChaqueRencontreDuPremierPourL
     EXPECT_EQ(professeurs, (std::vector<uint32_t>{P, Q}));
 }
 
+// Nothing to separate: not a row written, not even a transaction level opened.
 TEST_F(TEssaiResponsablesDeRencontres, SeparerSansRencontreADeuxNeFaitRien) {
+    int32_t niveaux = 0;
+    const int32_t fournisseur = Base->AjouterFournisseurInfosTransaction([&](ITransactionBase &) {
+        ++niveaux;
+        return std::unique_ptr<TInfosTransactionSupplementaire>();
+    });
+    const auto separer = [&](uint32_t AEleve) {
+        niveaux = 0;
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        Direct.SeparerResponsablesDElevePourSession(AEleve, Session);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+        EXPECT_EQ(niveaux, 0);
+    };
     const std::function<void()> preparations[] = {
         [&] {},
         [&] {
@@ -237,17 +253,19 @@ TEST_F(TEssaiResponsablesDeRencontres, SeparerSansRencontreADeuxNeFaitRien) {
     };
     for (const auto &preparer : preparations) {
         preparer();
-        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
-        Direct.SeparerResponsablesDElevePourSession(E, Session);
-        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+        separer(E);
     }
     // With one legal guardian only there are none to separate.
     const uint32_t seul = Outils.Eleve();
     Outils.Parente(seul, R1, 1);
     Rencontre(P, {R1, R2}, TServiceRencontreDirect::PlaceNonPlacee, 0, seul);
-    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
-    Direct.SeparerResponsablesDElevePourSession(seul, Session);
-    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    separer(seul);
+    // The count sees the level of a separation that has work.
+    niveaux = 0;
+    Rencontre(P, {R1, R2});
+    Direct.SeparerResponsablesDElevePourSession(E, Session);
+    EXPECT_GE(niveaux, 1);
+    Base->RemplacerFournisseurInfosTransaction(fournisseur, {});
     EXPECT_THROW(Direct.SeparerResponsablesDElevePourSession(999, Session),
                  EExceptionArticleInexistant);
     EXPECT_THROW(Direct.SeparerResponsablesDElevePourSession(E, 999), EExceptionArticleInexistant);
