@@ -32,11 +32,11 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
                      "outils"}));
     // The verifiers' folders: their services and shared helpers first, then by area.
     EXPECT_EQ(Controle().Dossiers("verify"),
-              (QStringList{"contrats", "tables", "classes", "enseignements", "occupation",
-                           "viescolaire", "stages", "etablissement", "communication", "familles",
-                           "calendrier", "eleves", "notation", "cahierdetextes", "conseils",
-                           "professeurs", "cours", "agenda", "previsionnel", "commandes", "base",
-                           "patchs"}));
+              (QStringList{"contrats",    "tables", "classes",       "enseignements",  "occupation",
+                           "viescolaire", "stages", "etablissement", "communication",  "familles",
+                           "calendrier",  "eleves", "notation",      "cahierdetextes", "conseils",
+                           "professeurs", "cours",  "agenda",        "previsionnel",   "commandes",
+                           "base",        "patchs"}));
 }
 
 TEST(Inclusions, ChaqueDossierEstSurLaCarte) {
