@@ -19,6 +19,8 @@ inline constexpr uint32_t CValeurCalculee = 4294967195u;
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroServicePrevisionnel))                       \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauServicesPrevisionnels),  \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierPonderation, (ENTREE, uint32_t, ANumeroServicePrevisionnel),             \
+            (ENTREE, uint32_t, ANumeroPonderation))                                                \
     METHODE(void, DetacherDAlignement, (ENTREE, uint32_t, ANumeroServicePrevisionnel),             \
             (ENTREE, bool, AConserverProfesseurs))                                                 \
     METHODE(void, CreerDeMEFPourClassePrev, (ENTREE, uint32_t, ANumeroMEF),                        \

@@ -9,6 +9,7 @@
 #include "services/previsionnel/ServiceRelationSimulationClassePrev.h"
 #include "services/previsionnel/SuppressionRelationsClassePrevPP.h"
 #include "services/previsionnel/TableauTransactionnel.h"
+#include "services/socle/RefusServices.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -17,6 +18,7 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/CoursPrevisionnel.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/ServicePrevisionnel.h"
 #include "school/enseignements/RelationClasseMEF.h"
 #include "school/familles/RelationClassePP.h"
@@ -51,13 +53,15 @@ void TServiceClassePrev::DefinirProxies() {
                                          ::Creer<TSerialisateurParametreArticle>(classes));
     LierNumerosArticle(*info, {"CreerSurModele", "Creer"}, "ANumeroCree", classes);
     LierNumerosArticle(*info,
-                       {"ModifierNom", "InitialiserNiveau", "ModifierNiveau", "Supprimer",
-                        "AjouterProfPrincipaux", "SupprimerProfPrincipaux",
-                        "SubstituerProfPrincipaux"},
+                       {"ModifierNom", "InitialiserNiveau", "ModifierNiveau",
+                        "AffecterPonderation1ereChaire", "Supprimer", "AjouterProfPrincipaux",
+                        "SupprimerProfPrincipaux", "SubstituerProfPrincipaux"},
                        "ANumeroClassePrev", classes);
     LierNumerosArticle(*info, {"CreerAPartirDesClasses"}, "ANumerosCrees.Elements", classes);
-    LierNumerosArticle(*info, {"ModifierNiveauTableau", "SupprimerTableau"},
-                       "ATableauClassesPrev.Elements", classes);
+    LierNumerosArticle(
+        *info,
+        {"ModifierNiveauTableau", "AffecterPonderation1ereChaireTableau", "SupprimerTableau"},
+        "ATableauClassesPrev.Elements", classes);
     LierNumerosArticle(*info, {"ModifierNiveau", "ModifierNiveauTableau"}, "ANumeroNiveau",
                        base.XiNiveau);
     LierNumerosArticle(*info, {"AjouterProfPrincipaux", "SubstituerProfPrincipaux"},
@@ -147,6 +151,35 @@ TServiceClassePrev::ModifierNiveauTableau(std::span<const uint32_t> ATableauClas
     return ParcourirTableau(
         [&](uint32_t N) { ModifierNiveau(N, ANumeroNiveau); }, ATableauClassesPrev, AOption,
         CreerResultatModificationTableauPartielle(false), BaseViVur()->XiClassePrev);
+}
+
+void TServiceClassePrev::AffecterPonderation1ereChaire(uint32_t ANumeroClassePrev) {
+    TBaseViVur &base = *BaseViVur();
+    VerifierArticleModifiable(base.XiClassePrev, ANumeroClassePrev);
+    TGardeTransaction transaction(base);
+    const uint32_t ponderation = base.XiPonderation->NumeroPonderationUnVirgule1();
+    if (ponderation == 0) throw EErreurPonderation1ereChaireInexistante();
+    const TRequetesPrevisionnels &requetes = *base.RequetesPrevisionnels;
+    if (!requetes.EstClassePrevDeMEFRetenu(ANumeroClassePrev))
+        throw EResultatAnnulation(CreerResultat<TResultatBaseClassePrevNonConcerne1ereChaire>());
+    const TPtr<IServiceServicePrevisionnel> services =
+        DonnerService<IServiceServicePrevisionnel>(base);
+    for (const uint32_t service :
+         base.XiServicePrevisionnel->ServicesDeClassePrev(ANumeroClassePrev))
+        if (base.XiServicePrevisionnel->GetExistant(service).EstPere &&
+            requetes.EstServicePrevisionnelDeMEFRetenu(service))
+            services->ModifierPonderation(service, ponderation);
+    transaction.Valider();
+}
+
+TPtr<IResultat> TServiceClassePrev::AffecterPonderation1ereChaireTableau(
+    std::span<const uint32_t> ATableauClassesPrev, TypeOptionOperationTableau AOption) {
+    TBaseViVur &base = *BaseViVur();
+    return SurTableauTransactionnel(base, AOption, [&] {
+        return ParcourirTableau(
+            [&](uint32_t N) { AffecterPonderation1ereChaire(N); }, ATableauClassesPrev, AOption,
+            CreerResultatModificationTableauPartielle(false), base.XiClassePrev);
+    });
 }
 
 namespace {

@@ -29,6 +29,10 @@
             (ENTREE, uint32_t, ANumeroNiveau))                                                     \
     METHODE(TPtr<IResultat>, ModifierNiveauTableau, (OUVERT, uint32_t, ATableauClassesPrev),       \
             (ENTREE, uint32_t, ANumeroNiveau), (ENTREE, TypeOptionOperationTableau, AOption))      \
+    METHODE(void, AffecterPonderation1ereChaire, (ENTREE, uint32_t, ANumeroClassePrev))            \
+    METHODE(TPtr<IResultat>, AffecterPonderation1ereChaireTableau,                                 \
+            (OUVERT, uint32_t, ATableauClassesPrev),                                               \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, CreerAPartirDesClasses, (SORTIE, TCardinalDynArray, ANumerosCrees))              \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroClassePrev))                                \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauClassesPrev),            \
@@ -62,6 +66,15 @@ public:
     TPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> ATableauClassesPrev,
                                           uint32_t ANumeroNiveau,
                                           TypeOptionOperationTableau AOption) override;
+    // The first-chair weighting (1.1, the national file's own first) on the class's father
+    // services that it concerns. Without that weighting, EErreurPonderation1ereChaireInexistante;
+    // a class it does not concern is a cancellation without error and nothing changes.
+    void AffecterPonderation1ereChaire(uint32_t ANumeroClassePrev) override;
+    // One transaction under OOT_AnnulerSiErreur; a class not concerned does not stop the loop:
+    // the result lists it among the cancelled elements.
+    TPtr<IResultat>
+    AffecterPonderation1ereChaireTableau(std::span<const uint32_t> ATableauClassesPrev,
+                                         TypeOptionOperationTableau AOption) override;
     // One class per current class whose name no class bears yet, with MEF rows counted from
     // its pupils today (or its headcount spread over its MEFs when none has a MEF) and its
     // main teachers; a class already named so only receives the main teachers it lacks.

@@ -33,6 +33,8 @@ TAV_RESSOURCE(ServiceVuz_CahierDeTexte, RS_ServiceCoursIncompatible,
 TAV_RESSOURCE(ServiceVuz_CoefficientGeneral, RS_CoefficientInvalide,
               "Le Coefficient général a une valeur incorrecte.")
 TAV_RESSOURCE(ServiceVuz_DateDeJourCycle, RS_ParametreDate, "Paramètre ADate invalide")
+TAV_RESSOURCE(ServiceVuz_Ponderation, RS_AbsenceDePonderation1ereChaire,
+              "La pondération 1.1 n'existe pas")
 TAV_RESSOURCE(ServiceVuz_DocumentCasier, RS_GenreDepositaireInvalide,
               "Le genre du dépositaire du document de casier numérique n'est pas valide")
 TAV_RESSOURCE(ServiceVuz_Historique, RS_HistoriqueVerole,
@@ -79,6 +81,8 @@ TAV_MESSAGE_REFUS(EErreurInvalidCoefficientGeneral, EExceptionSerialisable,
                   ServiceVuz_CoefficientGeneral_RS_CoefficientInvalide)
 TAV_MESSAGE_REFUS(EExceptionMauvaisParametreDateDeJourCycle, EExceptionSerialisable,
                   ServiceVuz_DateDeJourCycle_RS_ParametreDate)
+TAV_MESSAGE_REFUS(EErreurPonderation1ereChaireInexistante, EExceptionSerialisable,
+                  ServiceVuz_Ponderation_RS_AbsenceDePonderation1ereChaire)
 TAV_MESSAGE_REFUS(EGenreDepositaireInvalide, EExceptionSerialisable,
                   ServiceVuz_DocumentCasier_RS_GenreDepositaireInvalide)
 TAV_MESSAGE_REFUS(ETentativeCreationHistoriqueVerole, EExceptionSerialisable,
@@ -225,6 +229,7 @@ void DeclarerRefusServices() {
     EErreurServiceCoursIncompatibleCahierDeTexte::DeclarerMetaInfoClasse();
     EErreurInvalidCoefficientGeneral::DeclarerMetaInfoClasse();
     EExceptionMauvaisParametreDateDeJourCycle::DeclarerMetaInfoClasse();
+    EErreurPonderation1ereChaireInexistante::DeclarerMetaInfoClasse();
     EGenreDepositaireInvalide::DeclarerMetaInfoClasse();
     ETentativeCreationHistoriqueVerole::DeclarerMetaInfoClasse();
     EErreurCumuleHistorique::DeclarerMetaInfoClasse();

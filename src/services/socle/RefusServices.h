@@ -125,6 +125,8 @@ TAV_EXCEPTION_SERIALISABLE(EErreurCoursNonUtilisableCahierDeTexte, EExceptionSer
 TAV_REFUS_SERVICE(EErreurVerrouCahierDeTexte, EExceptionSerialisable)
 TAV_REFUS_SERVICE(EErreurServiceCoursIncompatibleCahierDeTexte, EExceptionSerialisable)
 TAV_REFUS_SERVICE(EErreurInvalidCoefficientGeneral, EExceptionSerialisable)
+// The weighting service's refusal, raised by those that give the first-chair weighting.
+TAV_REFUS_SERVICE(EErreurPonderation1ereChaireInexistante, EExceptionSerialisable)
 TAV_REFUS_SERVICE(EExceptionMauvaisParametreDateDeJourCycle, EExceptionSerialisable)
 TAV_REFUS_SERVICE(EGenreDepositaireInvalide, EExceptionSerialisable)
 TAV_REFUS_SERVICE(ETentativeCreationHistoriqueVerole, EExceptionSerialisable)

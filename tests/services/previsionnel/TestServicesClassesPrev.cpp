@@ -7,6 +7,9 @@
 #include "services/previsionnel/ServiceRelationIncompatibiliteEleveClassePrev.h"
 #include "services/previsionnel/ServiceRelationSimulationClassePrev.h"
 #include "services/previsionnel/ServiceSimulationRepartitionEleve.h"
+#include "services/socle/RefusServices.h"
+#include "services/socle/ResultatBase.h"
+#include "services/socle/ResultatOperationTableau.h"
 #include "services/support/FauxServiceClasse.h"
 
 #include "school/BaseEcoleEssai.h"
@@ -15,6 +18,7 @@
 #include "school/classes/MEF.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/RelationSimulationMatiere.h"
 #include "school/cours/ServicePrevisionnel.h"
 #include "school/eleves/GenreAnnee.h"
@@ -23,6 +27,7 @@
 #include "school/familles/RelationMatiereMEF.h"
 #include "school/familles/RelationServicePrevisionnelMatiereMEF.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/personnels/Discipline.h"
 #include "school/previsionnel/EchecRepartitionEleve.h"
 #include "school/previsionnel/ParametresRepartiteurEleves.h"
 #include "school/previsionnel/RelationClassePrevMEF.h"
@@ -45,6 +50,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +79,14 @@ public:
         Appels << u"SupprimerTableau %1"_s.arg(Liste(AServices));
         for (const uint32_t s : AServices) Effacer(s);
         return nullptr;
+    }
+    // Written through, so that a rollback shows.
+    void ModifierPonderation(uint32_t AService, uint32_t APonderation) override {
+        Appels << u"Ponderation %1 %2"_s.arg(AService).arg(APonderation);
+        TXiServicePrevisionnel &services = *BaseViVur()->XiServicePrevisionnel;
+        TypeServicePrevisionnel s = services.GetExistant(AService);
+        s.NumeroPonderation = APonderation;
+        services.Modifier(AService, s);
     }
     void DetacherDAlignement(uint32_t AService, bool AConserverProfesseurs) override {
         Appels << u"Detacher %1 %2"_s.arg(AService).arg(int(AConserverProfesseurs));
@@ -647,4 +661,170 @@ TEST_F(TEssaiClassesPrev, EffectifDUneLigneMEF) {
               QStringList({u"Effectif %1 %2"_s.arg(calcule).arg(CValeurCalculee),
                            u"Effectif %1 35"_s.arg(total)}));
     EXPECT_THROW(MEFs->ModifierEffectif(l1 + 100, 3), EExceptionArticleInexistant);
+}
+
+namespace {
+
+// A class of a first-year level with a father service of each kind that the first-chair
+// weighting must tell apart, beside a class of an ordinary level.
+struct TEssaiPremiereChaire : TEssaiClassesPrev {
+    uint32_t Concernee = 0, NonConcernee = 0;
+    uint32_t Pris = 0, SansDiscipline = 0, DeL1900 = 0, Fils = 0, AutreMEF = 0, Ordinaire = 0;
+
+    TEssaiPremiereChaire() {
+        TypeNiveau n;
+        Base->XiNiveau->ValeursParDefautDe(n);
+        n.Libelle = u"1re"_s;
+        n.OrigineCreation = OCN_Pre_1ERE;
+        const uint32_t premiere = Base->XiNiveau->NumeroNiveauDOrigine(OCN_Pre_1ERE)
+                                      ? Base->XiNiveau->NumeroNiveauDOrigine(OCN_Pre_1ERE)
+                                      : Base->XiNiveau->Creer(n);
+        const uint32_t mefPremiere = MEF(u"1GEN"_s), mefSeconde = MEF(u"2GT"_s);
+        TypeMEF m = Base->XiMEF->GetExistant(mefPremiere);
+        m.NumeroNiveau = premiere;
+        Base->XiMEF->Modifier(mefPremiere, m);
+        const uint32_t d = Discipline(u"L0400"_s), l1900 = Discipline(u"L1900"_s);
+
+        Concernee = ClassePrev(u"1A"_s);
+        Classes->ModifierNiveau(Concernee, premiere);
+        NonConcernee = ClassePrev(u"2A"_s);
+        uint32_t ligne = 0;
+        MEFs->Creer(Concernee, mefPremiere, 20, ligne);
+        MEFs->Creer(NonConcernee, mefSeconde, 20, ligne);
+
+        Pris = Service(Concernee, d, mefPremiere);
+        SansDiscipline = Service(Concernee, 0, mefPremiere);
+        DeL1900 = Service(Concernee, l1900, mefPremiere);
+        AutreMEF = Service(Concernee, d, mefSeconde);
+        // A son of the service taken, concerned through it but not a father.
+        Fils = Service(Concernee, d, 0);
+        TypeServicePrevisionnel s = Base->XiServicePrevisionnel->GetExistant(Fils);
+        s.EstPere = false;
+        s.NumeroServicePere = Pris;
+        Base->XiServicePrevisionnel->Modifier(Fils, s);
+        Ordinaire = Service(NonConcernee, d, mefSeconde);
+        Previsionnel->Appels.clear();
+    }
+
+    uint32_t Discipline(const QString &ANom) {
+        TypeDiscipline r;
+        Base->XiDiscipline->ValeursParDefautDe(r);
+        r.Nom = r.Libelle = ANom;
+        return Base->XiDiscipline->Creer(r);
+    }
+    uint32_t Service(uint32_t AClasse, uint32_t ADiscipline, uint32_t AMEF) {
+        const uint32_t n = ServicePere(AClasse);
+        TypeServicePrevisionnel s = Base->XiServicePrevisionnel->GetExistant(n);
+        s.NumeroDiscipline = ADiscipline;
+        Base->XiServicePrevisionnel->Modifier(n, s);
+        if (AMEF != 0) Lien(n, AMEF);
+        return n;
+    }
+    uint32_t Ponderation(double ANumerateur, double ADenominateur, bool ADepuisSTSWEB) {
+        return Base->XiPonderation->Creer(
+            TypePonderation{0, ANumerateur, ADenominateur, ADepuisSTSWEB});
+    }
+    uint32_t PonderationDe(uint32_t AService) {
+        return Base->XiServicePrevisionnel->GetExistant(AService).NumeroPonderation;
+    }
+};
+
+} // namespace
+
+// Among the weightings of 1.1 the first from the national file wins, otherwise the last; only
+// the father services of a valid discipline on a first-year MEF receive it.
+TEST_F(TEssaiPremiereChaire, PonderationChoisieEtServicesConcernes) {
+    ASSERT_EQ(Base->XiPonderation->NumeroPonderationUnVirgule1(), 0u);
+    const struct {
+        const char *Nom;
+        std::vector<std::tuple<double, double, bool>> Ponderations;
+        int Attendue; // position among them
+    } cas[] = {
+        // A fraction is unique in its table: 1.1 is written several ways.
+        {"second from STS-WEB", {{11, 10, false}, {22, 20, true}}, 1},
+        {"first from STS-WEB", {{11, 10, true}, {1.1, 1, true}, {22, 20, false}}, 0},
+        {"none from STS-WEB", {{11, 10, false}, {3, 2, true}, {33, 30, false}}, 2},
+    };
+    for (const auto &k : cas) {
+        FaireEtAnnuler(*Base, [&] {
+            Previsionnel->Appels.clear();
+            std::vector<uint32_t> crees;
+            for (const auto &[num, den, sts] : k.Ponderations)
+                crees.push_back(Ponderation(num, den, sts));
+            const uint32_t attendue = crees[size_t(k.Attendue)];
+            Classes->AffecterPonderation1ereChaire(Concernee);
+            EXPECT_EQ(Previsionnel->Appels,
+                      QStringList{u"Ponderation %1 %2"_s.arg(Pris).arg(attendue)})
+                << k.Nom;
+            EXPECT_EQ(PonderationDe(Pris), attendue) << k.Nom;
+        });
+    }
+}
+
+// Without a weighting of 1.1 the refusal names it, whether the class is concerned or not; a
+// class not concerned is a cancellation without error that changes nothing.
+TEST_F(TEssaiPremiereChaire, RefusEtClasseNonConcernee) {
+    Ponderation(3, 2, true);
+    for (const uint32_t classe : {Concernee, NonConcernee}) {
+        EXPECT_EQ(MessageDe([&] { Classes->AffecterPonderation1ereChaire(classe); }),
+                  u"La pondération 1.1 n'existe pas"_s);
+        EXPECT_THROW(Classes->AffecterPonderation1ereChaire(classe),
+                     EErreurPonderation1ereChaireInexistante);
+    }
+    Ponderation(11, 10, false);
+    const uint32_t avant = PonderationDe(Ordinaire);
+    try {
+        Classes->AffecterPonderation1ereChaire(NonConcernee);
+        ADD_FAILURE() << "no cancellation";
+    } catch (const EResultatAnnulation &e) {
+        ASSERT_TRUE(e.Resultat());
+        EXPECT_FALSE(e.Resultat()->EstErreur());
+        EXPECT_EQ(e.Resultat()->GetMessage(),
+                  u"La classe n'est pas soumise à la pondération de 1ère chaire"_s);
+    }
+    EXPECT_TRUE(Previsionnel->Appels.isEmpty()) << Previsionnel->Appels.join(u';').toStdString();
+    EXPECT_EQ(PonderationDe(Ordinaire), avant);
+    EXPECT_THROW(Classes->AffecterPonderation1ereChaire(NonConcernee + 100),
+                 EExceptionArticleInexistant);
+}
+
+// The array form: a class not concerned is listed as cancelled and does not stop the loop;
+// under OOT_AnnulerSiErreur a failure undoes the classes done before it, under
+// OOT_ContinuerSiErreur they stay done.
+TEST_F(TEssaiPremiereChaire, Tableau) {
+    const uint32_t p = Ponderation(11, 10, true);
+    const TPtr<IResultat> r = Classes->AffecterPonderation1ereChaireTableau(
+        std::vector<uint32_t>{NonConcernee, Concernee}, OOT_AnnulerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->EstErreur());
+    const TPtr<IResultatOperationTableau> partiel = Interroger<IResultatOperationTableau>(r);
+    ASSERT_TRUE(partiel);
+    EXPECT_EQ(partiel->NumerosAnnules(), QList<uint32_t>{NonConcernee});
+    EXPECT_EQ(PonderationDe(Pris), p);
+
+    const uint32_t absente = NonConcernee + 100;
+    const struct {
+        TypeOptionOperationTableau Option;
+        bool Leve;
+        uint32_t Reste; // the weighting of the service taken afterwards
+    } cas[] = {{OOT_AnnulerSiErreur, true, 0}, {OOT_ContinuerSiErreur, false, p}};
+    for (const auto &k : cas) {
+        FaireEtAnnuler(*Base, [&] {
+            TypeServicePrevisionnel s = Base->XiServicePrevisionnel->GetExistant(Pris);
+            s.NumeroPonderation = 0;
+            Base->XiServicePrevisionnel->Modifier(Pris, s);
+            bool leve = false;
+            try {
+                const TPtr<IResultat> e = Classes->AffecterPonderation1ereChaireTableau(
+                    std::vector<uint32_t>{Concernee, absente}, k.Option);
+                ASSERT_TRUE(e);
+                EXPECT_EQ(Interroger<IResultatOperationTableau>(e)->NumerosEchecs(),
+                          QList<uint32_t>{absente});
+            } catch (const EResultat &) {
+                leve = true;
+            }
+            EXPECT_EQ(leve, k.Leve) << int(k.Option);
+            EXPECT_EQ(PonderationDe(Pris), k.Reste) << int(k.Option);
+        });
+    }
 }

@@ -112,6 +112,7 @@ const QList<TLeveur> &Leveurs() {
         [](TBaseViVur &) { throw EErreurInvalideMaquetteBulletinCompetence(); },
         [](TBaseViVur &) { throw EErreurServiceCoursIncompatibleCahierDeTexte(); },
         [](TBaseViVur &) { throw EErreurInvalidCoefficientGeneral(); },
+        [](TBaseViVur &) { throw EErreurPonderation1ereChaireInexistante(); },
         [](TBaseViVur &) { throw ETentativeCreationHistoriqueVerole(); },
         [](TBaseViVur &) { throw EPublicationParcoursSurPeriodeCloturee(); },
         [](TBaseViVur &) { throw ERessourceIncoherenteAvecParcours(); },
