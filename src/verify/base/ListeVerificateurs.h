@@ -186,18 +186,18 @@
     REEL(173, Partition, "verify/classes/VerificateurPartition.h") \
     REEL(174, PassageInfirmerie, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     ATTENTE(175, PeriodeCalendrier) \
-    ATTENTE(176, Personnel) \
-    ATTENTE(177, PersonnelHistorique) \
+    REEL(176, Personnel, "verify/professeurs/VerificateursPersonnels.h") \
+    REEL(177, PersonnelHistorique, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(178, PossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(179, Postit, "verify/cahierdetextes/VerificateurProgression.h") \
-    ATTENTE(180, PrecisionDroit) \
+    REEL(180, PrecisionDroit, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(181, PreferenceRessourceKiosque, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(182, PrefsOptim, "verify/cours/VerificateursRelationsCours.h") \
     REEL(183, PresenceEleve, "verify/viescolaire/VerificateursPresencesEleve.h") \
     REEL(184, PresenceEleveRepas, "verify/viescolaire/VerificateursPresencesEleve.h") \
     REEL(185, Professeur, "verify/professeurs/VerificateurProfesseur.h") \
-    ATTENTE(186, ProfesseurGEP) \
-    ATTENTE(187, ProfesseurHistorique) \
+    REEL(186, ProfesseurGEP, "verify/professeurs/VerificateursPersonnels.h") \
+    REEL(187, ProfesseurHistorique, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(188, ProfesseurPrevisionnel, "verify/previsionnel/VerificateurProfesseurPrevisionnel.h") \
     REEL(189, ProgrammationPunition, "verify/viescolaire/VerificateursPunitions.h") \
     REEL(190, ProgrammationSanction, "verify/viescolaire/VerificateursPunitions.h") \
@@ -224,7 +224,7 @@
     ATTENTE(211, RelationClasseSessionRencontre) \
     REEL(212, RelationClasseSimulation, "verify/previsionnel/VerificateursClassesPrev.h") \
     REEL(213, RelationConseilCoursMaintenu, "verify/cours/VerificateursRelationsCours.h") \
-    ATTENTE(214, RelationCoordinateurPoleDisciplinaire) \
+    REEL(214, RelationCoordinateurPoleDisciplinaire, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(215, RelationCoursEtiquette, "verify/cours/VerificateursRelationsCours.h") \
     REEL(216, RelationCoursRessource, "verify/cours/VerificateurRelationCoursRessource.h") \
     REEL(217, RelationCoursServiceGEP, "verify/cours/VerificateursRelationsCours.h") \
@@ -248,7 +248,7 @@
     REEL(235, RelationEleveGroupeCompatibilite, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(236, RelationEleveJeuCoefficient, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(237, RelationElevePilierDeCompetence) \
-    ATTENTE(238, RelationEleveResponsable) \
+    REEL(238, RelationEleveResponsable, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(239, RelationEleveService, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(240, RelationEleveSousItem) \
     ATTENTE(241, RelationEntiteSync) \
@@ -270,8 +270,8 @@
     REEL(257, RelationIncidentProtagoniste, "verify/viescolaire/VerificateursPunitions.h") \
     REEL(258, RelationIncidentSanction, "verify/viescolaire/VerificateursPunitions.h") \
     REEL(259, RelationIncompatibiliteEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
-    ATTENTE(260, RelationInspecteurDiscipline) \
-    ATTENTE(261, RelationJournalisationEchecCASDiscipline) \
+    REEL(260, RelationInspecteurDiscipline, "verify/professeurs/VerificateursPersonnels.h") \
+    REEL(261, RelationJournalisationEchecCASDiscipline, "verify/professeurs/VerificateursPersonnels.h") \
     ATTENTE(262, RelationLieuxDeStageSiegeSocial) \
     REEL(263, RelationListeDiffusionEntite, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(264, RelationListeDiffusionIndividu, "verify/cahierdetextes/VerificateurProgression.h") \

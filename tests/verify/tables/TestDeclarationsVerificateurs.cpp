@@ -4,6 +4,7 @@
 #include "verify/communication/VerificateursMessagesDocuments.h"
 #include "verify/cours/VerificateurMemoCours.h"
 #include "verify/eleves/VerificateurMemoEleve.h"
+#include "verify/professeurs/VerificateursPersonnels.h"
 #include "verify/viescolaire/VerificateurInfosDemandeRemplacement.h"
 
 #include "school/BaseEcoleEssai.h"
@@ -91,6 +92,40 @@ const TDeclarationVerificateur GProgrammesMemosMessages[] = {
 TEST(DeclarationsVerificateurs, ProgrammesMemosMessages) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     for (const TDeclarationVerificateur &ligne : GProgrammesMemosMessages)
+        EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
+}
+
+// Staff and teacher histories, rights details, the disciplines' relations.
+const TDeclarationVerificateur GPersonnels[] = {
+    {TAV_DECLARATION(PersonnelHistorique),
+     u"TXiPersonnelHistorique",
+     {{u"NumeroCivilite", M}, {u"NumeroFonction", M}},
+     {}},
+    {TAV_DECLARATION(ProfesseurHistorique),
+     u"TXiProfesseurHistorique",
+     {{u"NumeroCivilite", M}},
+     {}},
+    {TAV_DECLARATION(PrecisionDroit),
+     u"TXiPrecisionDroit",
+     {{u"Pour.NumeroPour", S}, {u"Sur.NumeroSur", S}},
+     {}},
+    {TAV_DECLARATION(RelationInspecteurDiscipline),
+     u"TXiRelationInspecteurDiscipline",
+     {{u"NumeroInspecteur", S}, {u"NumeroDiscipline", S}},
+     {}},
+    {TAV_DECLARATION(RelationCoordinateurPoleDisciplinaire),
+     u"TXiRelationCoordinateurPoleDisciplinaire",
+     {{u"NumeroPoleDisciplinaire", S}, {u"NumeroCoordinateur", S}},
+     {}},
+    {TAV_DECLARATION(RelationJournalisationEchecCASDiscipline),
+     u"TXiRelationJournalisationEchecCASDiscipline",
+     {{u"NumeroJournalisationEchecCAS", S}, {u"NumeroDiscipline", S}},
+     {}},
+};
+
+TEST(DeclarationsVerificateurs, Personnels) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    for (const TDeclarationVerificateur &ligne : GPersonnels)
         EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
 }
 
