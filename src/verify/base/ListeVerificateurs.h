@@ -241,21 +241,21 @@
     REEL(228, RelationDossierProgressionElement, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(229, RelationEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
     ATTENTE(230, RelationEleveClasseRattachement) \
-    ATTENTE(231, RelationEleveCompetence) \
-    ATTENTE(232, RelationEleveElementPilier) \
+    REEL(231, RelationEleveCompetence, "verify/eleves/VerificateursNiveauxAcquisition.h") \
+    REEL(232, RelationEleveElementPilier, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(233, RelationEleveEngagement, "verify/eleves/VerificateursRattachementsEleve.h") \
     ATTENTE(234, RelationEleveGEPResponsableGEP) \
     REEL(235, RelationEleveGroupeCompatibilite, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(236, RelationEleveJeuCoefficient, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(237, RelationElevePilierDeCompetence) \
+    REEL(237, RelationElevePilierDeCompetence, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(238, RelationEleveResponsable, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(239, RelationEleveService, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(240, RelationEleveSousItem) \
+    REEL(240, RelationEleveSousItem, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     ATTENTE(241, RelationEntiteSync) \
     ATTENTE(242, RelationEntrepriseMetier) \
     ATTENTE(243, RelationEtablissementLV1) \
     REEL(244, RelationEtiquettePossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
-    ATTENTE(245, RelationEvaluationEleve) \
+    REEL(245, RelationEvaluationEleve, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(246, RelationEvaluationSousItem, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(247, RelationExamenScolaireMetaMatiere, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(248, RelationExecutionQCMRepondant, "verify/cahierdetextes/VerificateurProgression.h") \
