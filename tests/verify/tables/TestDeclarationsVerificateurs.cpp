@@ -1,6 +1,7 @@
 #include "verify/tables/DeclarationsVerificateurs.h"
 
 #include "verify/cahierdetextes/VerificateursProgrammesCDT.h"
+#include "verify/classes/VerificateursRelationsStructures.h"
 #include "verify/communication/VerificateursMessagesDocuments.h"
 #include "verify/cours/VerificateurMemoCours.h"
 #include "verify/eleves/VerificateurMemoEleve.h"
@@ -126,6 +127,81 @@ const TDeclarationVerificateur GPersonnels[] = {
 TEST(DeclarationsVerificateurs, Personnels) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     for (const TDeclarationVerificateur &ligne : GPersonnels)
+        EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
+}
+
+// The national structures' and the classes' links, and the other reference-only relations
+// around groups and structures.
+const TDeclarationVerificateur GRelationsStructures[] = {
+    {TAV_DECLARATION(RelationGroupeEleveGEP),
+     u"TXiRelationGroupeEleveGEP",
+     {{u"NumeroEleveGEP", S}, {u"NumeroGroupeGEP", S}},
+     {}},
+    {TAV_DECLARATION(RelationEleveGEPResponsableGEP),
+     u"TXiRelationEleveGEPResponsableGEP",
+     {{u"NumeroEleveGEP", M}, {u"NumeroResponsableGEP", M}, {u"NumeroLienParente", M}},
+     {}},
+    {TAV_DECLARATION(RelationBourseEleveGEP),
+     u"TXiRelationBourseEleveGEP",
+     {{u"NumeroBourse", S}, {u"NumeroEleveGEP", S}},
+     {}},
+    {TAV_DECLARATION(RelationMatiereEleveGEP),
+     u"TXiRelationMatiereEleveGEP",
+     {{u"NumeroEleveGEP", S}, {u"NumeroMatiereGEP", S}},
+     {}},
+    {TAV_DECLARATION(RelationMatiereMatiereGEP),
+     u"TXiRelationMatiereMatiereGEP",
+     {{u"NumeroMatiere", S}, {u"NumeroMatiereGEP", S}},
+     {}},
+    {TAV_DECLARATION(RelationDivisionMEFGEP),
+     u"TXiRelationDivisionMEFGEP",
+     {{u"NumeroDivision", S}, {u"NumeroMEF", S}},
+     {}},
+    {TAV_DECLARATION(RelationClasseMEF),
+     u"TXiRelationClasseMEF",
+     {{u"NumeroClasse", S}, {u"NumeroMEF", S}},
+     {}},
+    {TAV_DECLARATION(RelationClasseMatiere),
+     u"TXiRelationClasseMatiere",
+     {{u"NumeroClasse", S}, {u"NumeroMatiere", S}},
+     {}},
+    {TAV_DECLARATION(RelationClassePP),
+     u"TXiRelationClassePP",
+     {{u"NumeroClasse", S}, {u"NumeroProfesseur", S}},
+     {}},
+    {TAV_DECLARATION(RelationClasseResponsable),
+     u"TXiRelationClasseResponsable",
+     {{u"NumeroClasse", S}, {u"NumeroResponsable", S}},
+     {}},
+    {TAV_DECLARATION(RelationClasseSessionRencontre),
+     u"TXiRelationClasseSessionRencontre",
+     {{u"NumeroClasse", S}, {u"NumeroSession", S}},
+     {}},
+    {TAV_DECLARATION(RelationMatiereFacultativeSessionConseil),
+     u"TXiRelationMatiereFacultativeSessionConseil",
+     {{u"NumeroSession", S}, {u"NumeroMatiere", S}},
+     {}},
+    {TAV_DECLARATION(RelationEtablissementLV1),
+     u"TXiRelationEtablissementLV1",
+     {{u"NumeroEtablissement", S}, {u"NumeroLV1", S}},
+     {}},
+    {TAV_DECLARATION(RelationEntrepriseMetier),
+     u"TXiRelationEntrepriseMetier",
+     {{u"NumeroEntreprise", S}, {u"NumeroMetier", S}},
+     {}},
+    {TAV_DECLARATION(RelationLieuxDeStageSiegeSocial),
+     u"TXiRelationLieuxDeStageSiegeSocial",
+     {{u"NumeroSiegeSocial", S}, {u"NumeroEntreprise", S}},
+     {}},
+    {TAV_DECLARATION(RelationEntiteSync),
+     u"TXiRelationEntiteSync",
+     {{u"NumeroEntiteSyncMere", S}, {u"NumeroEntiteSyncFille", S}},
+     {}},
+};
+
+TEST(DeclarationsVerificateurs, RelationsStructures) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    for (const TDeclarationVerificateur &ligne : GRelationsStructures)
         EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
 }
 
