@@ -259,9 +259,9 @@
     REEL(246, RelationEvaluationSousItem, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(247, RelationExamenScolaireMetaMatiere, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(248, RelationExecutionQCMRepondant, "verify/cahierdetextes/VerificateurProgression.h") \
-    ATTENTE(249, RelationFamille) \
-    ATTENTE(250, RelationGroupeComposante) \
-    ATTENTE(251, RelationGroupeDivisionGEP) \
+    REEL(249, RelationFamille, "verify/classes/VerificateursRelationsGroupes.h") \
+    REEL(250, RelationGroupeComposante, "verify/classes/VerificateursRelationsGroupes.h") \
+    REEL(251, RelationGroupeDivisionGEP, "verify/classes/VerificateursRelationsGroupes.h") \
     REEL(252, RelationGroupeEleveGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(253, RelationIManuelProprietaire, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(254, RelationIManuelRessource, "verify/cahierdetextes/VerificateurProgression.h") \

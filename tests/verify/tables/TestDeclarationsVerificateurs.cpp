@@ -1,6 +1,7 @@
 #include "verify/tables/DeclarationsVerificateurs.h"
 
 #include "verify/cahierdetextes/VerificateursProgrammesCDT.h"
+#include "verify/classes/VerificateursRelationsGroupes.h"
 #include "verify/classes/VerificateursRelationsStructures.h"
 #include "verify/communication/VerificateursMessagesDocuments.h"
 #include "verify/cours/VerificateurMemoCours.h"
@@ -133,6 +134,19 @@ TEST(DeclarationsVerificateurs, Personnels) {
 // The national structures' and the classes' links, and the other reference-only relations
 // around groups and structures.
 const TDeclarationVerificateur GRelationsStructures[] = {
+    {TAV_DECLARATION(RelationFamille),
+     u"TXiRelationFamille",
+     {{u"NumeroElement", S}, {u"NumeroFamille", S}, {u"NumeroSousFamille", S}},
+     {u"TVerificateurCoherenceFamille"_s}},
+    {TAV_DECLARATION(RelationGroupeComposante),
+     u"TXiRelationGroupeComposante",
+     {{u"NumeroGroupe", S}, {u"NumeroComposante", S}},
+     {u"TVerificateurGenreComposanteDeRelationGroupeComposante"_s,
+      u"TVerificateurNonMixitudeGAEVGroupe"_s}},
+    {TAV_DECLARATION(RelationGroupeDivisionGEP),
+     u"TXiRelationGroupeDivisionGEP",
+     {{u"NumeroDivision", S}},
+     {u"TVerificateurGroupeGEPDeRelationGroupeDivisionGEP"_s}},
     {TAV_DECLARATION(RelationGroupeEleveGEP),
      u"TXiRelationGroupeEleveGEP",
      {{u"NumeroEleveGEP", S}, {u"NumeroGroupeGEP", S}},
