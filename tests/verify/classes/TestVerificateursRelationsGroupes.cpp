@@ -4,6 +4,8 @@
 #include "verify/VerificationEssai.h"
 
 #include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/familles/Famille.h"
@@ -27,6 +29,28 @@ struct RelationsGroupes : ::testing::Test {
     }
     uint32_t SousFamille(uint32_t AFamille, const QString &ANom) {
         return Base->XiSousFamille->Creer(TypeSousFamille{0, ANom, AFamille});
+    }
+    uint32_t Groupe(const QString &ANom) {
+        TypeGroupe g = Base->XiGroupe->Defaut();
+        g.NomTav = g.NomDorvane = ANom;
+        return Base->XiGroupe->Creer(g);
+    }
+    uint32_t Partie(uint32_t AClasse, bool AGaev) {
+        TypePartition p;
+        Base->XiPartition->ValeursParDefautDe(p);
+        p.NumeroClasse = AClasse;
+        p.Gaev = AGaev;
+        p.Nom = u"P%1"_s.arg(Base->XiPartition->NombreArticles());
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = AClasse;
+        r.NumeroPartition = Base->XiPartition->Creer(p);
+        r.Nom = u"Partie %1"_s.arg(Base->XiPartieDeClasse->NombreArticles());
+        return Base->XiPartieDeClasse->Creer(r);
+    }
+    uint32_t Composante(uint32_t AGroupe, uint32_t ANumero, TypeGenreRessource AGenre) {
+        return Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, AGroupe, ANumero, AGenre});
     }
     uint32_t Classer(uint32_t AClasse, uint32_t AFamille, uint32_t ASousFamille) {
         return Base->XiRelationFamille->Creer(
@@ -75,6 +99,31 @@ TEST_F(RelationsGroupes, UnGroupeNeSeComposeQueDeClassesEtDeParties) {
     VerifierTable<TVerificateurRelationGroupeComposante>(*Base, &table, true);
     EXPECT_TRUE(table.Existe(classe));
     EXPECT_FALSE(table.Existe(mauvaise));
+}
+
+TEST_F(RelationsGroupes, UnGroupeGaevNeMelePasDeComposantesNonGaev) {
+    const uint32_t classe = Base->CreerClasse(u"4A"_s);
+    const uint32_t gaev = Groupe(u"GAEV1"_s), simple = Groupe(u"G2"_s);
+    const uint32_t partieGaev =
+        Composante(gaev, Partie(classe, true), TypeGenreRessource::PartieDivision);
+    const uint32_t classeDansGaev = Composante(gaev, classe, TypeGenreRessource::Classe);
+    const uint32_t partieSimple =
+        Composante(simple, Partie(classe, false), TypeGenreRessource::PartieDivision);
+    auto &table = *Base->XiRelationGroupeComposante;
+
+    for (const bool corriger : {false, true}) {
+        SCOPED_TRACE(corriger);
+        const QString texte =
+            VerifierTable<TVerificateurRelationGroupeComposante>(*Base, &table, corriger);
+        for (const uint32_t n : {partieGaev, partieSimple})
+            EXPECT_EQ(EntreesDeLArticle(texte, u"TXiRelationGroupeComposante"_s, n), QString())
+                << texte.toStdString();
+        EXPECT_TRUE(EntreesDeLArticle(texte, u"TXiRelationGroupeComposante"_s, classeDansGaev)
+                        .contains(u"Groupe GAEV : GAEV1, avec une composante non GAEV :4A"_s))
+            << texte.toStdString();
+        // Reported only: never changed nor deleted.
+        EXPECT_TRUE(table.Existe(classeDansGaev));
+    }
 }
 
 } // namespace
