@@ -186,18 +186,18 @@
     REEL(173, Partition, "verify/classes/VerificateurPartition.h") \
     REEL(174, PassageInfirmerie, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     ATTENTE(175, PeriodeCalendrier) \
-    ATTENTE(176, Personnel) \
-    ATTENTE(177, PersonnelHistorique) \
+    REEL(176, Personnel, "verify/professeurs/VerificateursPersonnels.h") \
+    REEL(177, PersonnelHistorique, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(178, PossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(179, Postit, "verify/cahierdetextes/VerificateurProgression.h") \
-    ATTENTE(180, PrecisionDroit) \
+    REEL(180, PrecisionDroit, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(181, PreferenceRessourceKiosque, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(182, PrefsOptim, "verify/cours/VerificateursRelationsCours.h") \
     REEL(183, PresenceEleve, "verify/viescolaire/VerificateursPresencesEleve.h") \
     REEL(184, PresenceEleveRepas, "verify/viescolaire/VerificateursPresencesEleve.h") \
     REEL(185, Professeur, "verify/professeurs/VerificateurProfesseur.h") \
-    ATTENTE(186, ProfesseurGEP) \
-    ATTENTE(187, ProfesseurHistorique) \
+    REEL(186, ProfesseurGEP, "verify/professeurs/VerificateursPersonnels.h") \
+    REEL(187, ProfesseurHistorique, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(188, ProfesseurPrevisionnel, "verify/previsionnel/VerificateurProfesseurPrevisionnel.h") \
     REEL(189, ProgrammationPunition, "verify/viescolaire/VerificateursPunitions.h") \
     REEL(190, ProgrammationSanction, "verify/viescolaire/VerificateursPunitions.h") \
@@ -212,19 +212,19 @@
     ATTENTE(199, RelationAlternancePeriodeCalendrierCalendrier) \
     ATTENTE(200, RelationAssouplissementMatiereRessource) \
     REEL(201, RelationBourseEleve, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(202, RelationBourseEleveGEP) \
+    REEL(202, RelationBourseEleveGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(203, RelationCahierDeTexteElement, "verify/cahierdetextes/VerificateurProgression.h") \
-    ATTENTE(204, RelationClasseMatiere) \
-    ATTENTE(205, RelationClasseMEF) \
+    REEL(204, RelationClasseMatiere, "verify/classes/VerificateursRelationsStructures.h") \
+    REEL(205, RelationClasseMEF, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(206, RelationClassePilierDeCompetence, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(207, RelationClassePP) \
+    REEL(207, RelationClassePP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(208, RelationClassePrevMEF, "verify/previsionnel/VerificateursClassesPrev.h") \
     REEL(209, RelationClassePrevPP, "verify/previsionnel/VerificateursClassesPrev.h") \
-    ATTENTE(210, RelationClasseResponsable) \
-    ATTENTE(211, RelationClasseSessionRencontre) \
+    REEL(210, RelationClasseResponsable, "verify/classes/VerificateursRelationsStructures.h") \
+    REEL(211, RelationClasseSessionRencontre, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(212, RelationClasseSimulation, "verify/previsionnel/VerificateursClassesPrev.h") \
     REEL(213, RelationConseilCoursMaintenu, "verify/cours/VerificateursRelationsCours.h") \
-    ATTENTE(214, RelationCoordinateurPoleDisciplinaire) \
+    REEL(214, RelationCoordinateurPoleDisciplinaire, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(215, RelationCoursEtiquette, "verify/cours/VerificateursRelationsCours.h") \
     REEL(216, RelationCoursRessource, "verify/cours/VerificateurRelationCoursRessource.h") \
     REEL(217, RelationCoursServiceGEP, "verify/cours/VerificateursRelationsCours.h") \
@@ -233,7 +233,7 @@
     REEL(220, RelationDetachementCDTRessource, "verify/cours/VerificateursRelationsCours.h") \
     REEL(221, RelationDevoirService, "verify/notation/VerificateurRelationDevoirService.h") \
     REEL(222, RelationDisciplineStructurePRV, "verify/previsionnel/VerificateursClassesPrev.h") \
-    ATTENTE(223, RelationDivisionMEFGEP) \
+    REEL(223, RelationDivisionMEFGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(224, RelationDocJointEleveEvenementVS, "verify/viescolaire/VerificateursPunitions.h") \
     REEL(225, RelationDocumentJointTAF, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(226, RelationDossierInfoMedical, "verify/viescolaire/VerificateursSanctions.h") \
@@ -241,28 +241,28 @@
     REEL(228, RelationDossierProgressionElement, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(229, RelationEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
     ATTENTE(230, RelationEleveClasseRattachement) \
-    ATTENTE(231, RelationEleveCompetence) \
-    ATTENTE(232, RelationEleveElementPilier) \
+    REEL(231, RelationEleveCompetence, "verify/eleves/VerificateursNiveauxAcquisition.h") \
+    REEL(232, RelationEleveElementPilier, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(233, RelationEleveEngagement, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(234, RelationEleveGEPResponsableGEP) \
+    REEL(234, RelationEleveGEPResponsableGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(235, RelationEleveGroupeCompatibilite, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(236, RelationEleveJeuCoefficient, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(237, RelationElevePilierDeCompetence) \
-    ATTENTE(238, RelationEleveResponsable) \
+    REEL(237, RelationElevePilierDeCompetence, "verify/eleves/VerificateursNiveauxAcquisition.h") \
+    REEL(238, RelationEleveResponsable, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(239, RelationEleveService, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(240, RelationEleveSousItem) \
-    ATTENTE(241, RelationEntiteSync) \
-    ATTENTE(242, RelationEntrepriseMetier) \
-    ATTENTE(243, RelationEtablissementLV1) \
+    REEL(240, RelationEleveSousItem, "verify/eleves/VerificateursNiveauxAcquisition.h") \
+    REEL(241, RelationEntiteSync, "verify/classes/VerificateursRelationsStructures.h") \
+    REEL(242, RelationEntrepriseMetier, "verify/classes/VerificateursRelationsStructures.h") \
+    REEL(243, RelationEtablissementLV1, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(244, RelationEtiquettePossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
-    ATTENTE(245, RelationEvaluationEleve) \
+    REEL(245, RelationEvaluationEleve, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(246, RelationEvaluationSousItem, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(247, RelationExamenScolaireMetaMatiere, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(248, RelationExecutionQCMRepondant, "verify/cahierdetextes/VerificateurProgression.h") \
-    ATTENTE(249, RelationFamille) \
-    ATTENTE(250, RelationGroupeComposante) \
-    ATTENTE(251, RelationGroupeDivisionGEP) \
-    ATTENTE(252, RelationGroupeEleveGEP) \
+    REEL(249, RelationFamille, "verify/classes/VerificateursRelationsGroupes.h") \
+    REEL(250, RelationGroupeComposante, "verify/classes/VerificateursRelationsGroupes.h") \
+    REEL(251, RelationGroupeDivisionGEP, "verify/classes/VerificateursRelationsGroupes.h") \
+    REEL(252, RelationGroupeEleveGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(253, RelationIManuelProprietaire, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(254, RelationIManuelRessource, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(255, RelationIncidentActionEnvisagee, "verify/viescolaire/VerificateursPunitions.h") \
@@ -270,15 +270,15 @@
     REEL(257, RelationIncidentProtagoniste, "verify/viescolaire/VerificateursPunitions.h") \
     REEL(258, RelationIncidentSanction, "verify/viescolaire/VerificateursPunitions.h") \
     REEL(259, RelationIncompatibiliteEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
-    ATTENTE(260, RelationInspecteurDiscipline) \
-    ATTENTE(261, RelationJournalisationEchecCASDiscipline) \
-    ATTENTE(262, RelationLieuxDeStageSiegeSocial) \
+    REEL(260, RelationInspecteurDiscipline, "verify/professeurs/VerificateursPersonnels.h") \
+    REEL(261, RelationJournalisationEchecCASDiscipline, "verify/professeurs/VerificateursPersonnels.h") \
+    REEL(262, RelationLieuxDeStageSiegeSocial, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(263, RelationListeDiffusionEntite, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(264, RelationListeDiffusionIndividu, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(265, RelationMatiereEleve, "verify/eleves/VerificateursRattachementsEleve.h") \
-    ATTENTE(266, RelationMatiereEleveGEP) \
-    ATTENTE(267, RelationMatiereFacultativeSessionConseil) \
-    ATTENTE(268, RelationMatiereMatiereGEP) \
+    REEL(266, RelationMatiereEleveGEP, "verify/classes/VerificateursRelationsStructures.h") \
+    REEL(267, RelationMatiereFacultativeSessionConseil, "verify/classes/VerificateursRelationsStructures.h") \
+    REEL(268, RelationMatiereMatiereGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(269, RelationMatiereMEF, "verify/familles/VerificateurRelationMatiereMEF.h") \
     ATTENTE(270, RelationMatiereMEFGEP) \
     REEL(271, RelationMessageDocJointEtablissement, "verify/viescolaire/VerificateursSanctions.h") \

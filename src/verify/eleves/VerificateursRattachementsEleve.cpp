@@ -5,6 +5,7 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationEleveResponsable.h"
 #include "school/parametres/ParametresAnnee.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -20,6 +21,7 @@ TAV_RESSOURCE(VerificateursRattachementsEleve, RS_DateSortie,
               "No %d (%s - %s)")
 TAV_RESSOURCE(VerificateursRattachementsEleve, RS_Incoherence,
               "Incohérence dates sur relation eleve-classe de rattachement No %d (%s - %s)")
+TAV_RESSOURCE(VerificateursRattachementsEleve, RS_ResponsableLegal, "ResponsableLegal inavlide")
 
 namespace {
 
@@ -103,6 +105,31 @@ void TVerificateurCoherenceDatesEntreeRelationEleveClasseRattachement::Tester(
             AErreur,
             TexteRattachement(base, VerificateursRattachementsEleve_RS_Incoherence, ANumero, *r),
             ANumero);
+}
+
+TAV_CORPS_VERIFICATEUR_REFERENCES_BASE(TVerificateurRelationEleveResponsable,
+                                       TAV_SUPPR("NumeroEleve"), TAV_SUPPR("NumeroResponsable"),
+                                       TAV_ZERO("NumeroLienParente"))
+TAV_INITIALISER_VERIFICATEUR(TVerificateurRelationEleveResponsable)
+
+void TVerificateurRelationEleveResponsable::AjouterVerificateurs() {
+    TVerificateurRelationEleveResponsable_Base::AjouterVerificateurs();
+    AjouterVerificationArticle(
+        NouvelleVerificationArticle<TVerificateurResponsableLegalDeRelation>());
+}
+
+void TVerificateurResponsableLegalDeRelation::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                     TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    const TypeRelationEleveResponsable *r = BaseViVur()->XiRelationEleveResponsable->Get(ANumero);
+    if (r && r->ResponsableLegal > 2)
+        GenerationErreurStandard(
+            AErreur, TexteVerificateur(VerificateursRattachementsEleve_RS_ResponsableLegal),
+            ANumero);
+}
+
+void TVerificateurResponsableLegalDeRelation::CorrigerArticle(void *ARecord) {
+    static_cast<TypeRelationEleveResponsable *>(ARecord)->ResponsableLegal = 0;
 }
 
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationEvaluationSousItem,

@@ -54,6 +54,28 @@ public:
     TAV_VERIFICATION_ARTICLE_TESTER
 };
 
+// A guardian link's legal rank is 0, 1 or 2.
+TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurRelationEleveResponsable)
+class TVerificateurRelationEleveResponsable : public TVerificateurRelationEleveResponsable_Base {
+    TAV_CLASSE(TVerificateurRelationEleveResponsable, TVerificateurRelationEleveResponsable_Base)
+public:
+    using TVerificateurRelationEleveResponsable_Base::TVerificateurRelationEleveResponsable_Base;
+    void Initialiser() override;
+    void AjouterVerificateurs() override;
+};
+
+// Any other rank becomes 0, not a legal guardian.
+class TVerificateurResponsableLegalDeRelation
+    : public TVerificationArticleVuzCorrectionModification {
+    TAV_CLASSE(TVerificateurResponsableLegalDeRelation,
+               TVerificationArticleVuzCorrectionModification)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+
+protected:
+    void CorrigerArticle(void *ARecord) override;
+};
+
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationEvaluationSousItem)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationClassePilierDeCompetence)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationEleveEngagement)

@@ -2,6 +2,7 @@
 
 #include "verify/VerificationEssai.h"
 
+#include "school/familles/FamillesEssai.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 
 #include "school/cours/RelationMatiereEleve.h"
@@ -9,6 +10,7 @@
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/RelationEleveEngagement.h"
 #include "school/familles/RelationEleveJeuCoefficient.h"
+#include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/RelationEvaluationSousItem.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/notation/RelationEleveService.h"
@@ -64,10 +66,37 @@ TEST_F(VerificateursRattachementsEleve, DatesDansLAnneeEtDansLOrdre) {
         QString());
 }
 
+TEST_F(VerificateursRattachementsEleve, UnRangDeResponsableLegalInconnuDevientZero) {
+    auto &liens = *Base->XiRelationEleveResponsable;
+    const uint32_t responsable = CreerResponsableEssai(*Base, u"DURAND"_s);
+    QHash<uint32_t, uint32_t> rangs;
+    int32_t k = 0;
+    for (const uint32_t rang : {0u, 1u, 2u, 3u, 255u}) {
+        TypeRelationEleveResponsable r{};
+        r.NumeroEleve = Base->CreerEleve(u"E%1"_s.arg(++k));
+        r.NumeroResponsable = responsable;
+        r.ResponsableLegal = rang;
+        rangs.insert(liens.Creer(r), rang);
+    }
+    const QString test = VerifierTable<TVerificateurRelationEleveResponsable>(*Base, &liens, false);
+    for (auto it = rangs.cbegin(); it != rangs.cend(); ++it)
+        EXPECT_EQ(EntreesDeLArticle(test, u"TXiRelationEleveResponsable"_s, it.key())
+                      .contains(u"ResponsableLegal inavlide"),
+                  it.value() > 2)
+            << it.value() << "\n"
+            << test.toStdString();
+    VerifierTable<TVerificateurRelationEleveResponsable>(*Base, &liens, true);
+    for (auto it = rangs.cbegin(); it != rangs.cend(); ++it)
+        EXPECT_EQ(liens.GetExistant(it.key()).ResponsableLegal, it.value() > 2 ? 0u : it.value());
+    EXPECT_EQ(VerifierTable<TVerificateurRelationEleveResponsable>(*Base, &liens, false),
+              QString());
+}
+
 TEST(VerificateursRattachementsEleveReferences, ChaqueCorrecteurTrouveSonChamp) {
     const TPtr<TBaseEcoleEssai> b = CreerBaseEcoleEssai();
     const TCasCorrecteurs cas[] = {
         TAV_CAS_CORRECTEURS(b, RelationEleveClasseRattachement, 2),
+        TAV_CAS_CORRECTEURS(b, RelationEleveResponsable, 3),
         TAV_CAS_CORRECTEURS(b, RelationEvaluationSousItem, 2),
         TAV_CAS_CORRECTEURS(b, RelationClassePilierDeCompetence, 3),
         TAV_CAS_CORRECTEURS(b, RelationEleveEngagement, 2),

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "verify/tables/PaireVerificateurReferences.h"
+
+// The national structures' links (groups, pupils, guardians, grants, subjects, MEF), the
+// classes' links with MEF, subjects, main teachers, guardians and meeting sessions, the
+// councils' optional subjects, the establishments' first languages, the companies' trades,
+// the internship places' head offices and the synchronised entities only repair their
+// references; a national pupil's lost guardian link fields are cleared, the row kept.
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationGroupeEleveGEP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationEleveGEPResponsableGEP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationBourseEleveGEP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationMatiereEleveGEP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationMatiereMatiereGEP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationDivisionMEFGEP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationClasseMEF)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationClasseMatiere)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationClassePP)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationClasseResponsable)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationClasseSessionRencontre)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationMatiereFacultativeSessionConseil)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationEtablissementLV1)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationEntrepriseMetier)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationLieuxDeStageSiegeSocial)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationEntiteSync)
