@@ -39,6 +39,11 @@ public:
     void AjouterPatcheurs() override;
 
 private:
+    using TypeVerificationBase = void (*)(TBaseViVur &, TPtr<IErreur> &);
+    // Reruns one check of a table verifier on the school base, its report and corrections
+    // under the list's node; a check that finds nothing leaves no node.
+    void Reverifier(TypeVerificationBase AVerification);
+
 #define TAV_DECLARER_PATCH_REEL(N, NOM, ...) void NOM();
 #define TAV_DECLARER_PATCH_ATTENTE(N, NOM, ...)
     TAV_LISTE_PATCHS(TAV_DECLARER_PATCH_REEL, TAV_DECLARER_PATCH_ATTENTE)
