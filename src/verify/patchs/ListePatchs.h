@@ -9,11 +9,11 @@
 // clang-format off
 #define TAV_LISTE_PATCHS(REEL, ATTENTE) \
     ATTENTE(1, SupprimerDoublonsServicesPrevisionnels, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
-    ATTENTE(2, ViderDomaineAlternanceVide, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
+    REEL(2, ViderDomaineAlternanceVide, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
     ATTENTE(3, SupprimerCoursFantomes, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(4, CorrigerSallesPreciseesPourGroupe, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(5, RenumeroterCoursEtRelations, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
-    ATTENTE(6, CorrigerModeRepartitionCoursSimples, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(6, CorrigerModeRepartitionCoursSimples, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(7, SupprimerCoursSubstitutsSansRessource, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(8, VerifierPresenceObligatoireDelegues, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 0, 3), O(), TOUJOURS) \
     REEL(9, CorrigerVerrouJauneSurCoursPlace, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 3), O(), TOUJOURS) \

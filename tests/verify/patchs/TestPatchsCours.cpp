@@ -1,0 +1,91 @@
+#include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+
+#include "school/BaseEcoleEssai.h"
+
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+
+#include "data/verification/ErreursVerification.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The messages the reading of ABase at AVersion wrote under the list's node.
+QStringList MessagesDesPatchs(TBaseEcoleEssai &ABase, const TypeVersion &AVersion) {
+    const auto liste = Creer<TListePatcheursNetBaseDizudo>(&ABase, AVersion, PKV_DIZUDO, FRANCE,
+                                                           TypeVersion{2017, 0, 2, 10}, FRANCE);
+    TPtr<IErreur> e;
+    liste->Appliquer(e, false);
+    QStringList r;
+    if (!e) return r;
+    for (const auto &noeud : e->GetResultatsFils())
+        for (const auto &m : noeud->GetResultatsFils()) r << m->GetMessage();
+    return r;
+}
+
+uint32_t Cours(TBaseEcoleEssai &ABase, TypeParenteCours AParente, TypeModeRepartition AMode,
+               TypeModeRepartition AModeReel) {
+    TypeCours c;
+    ABase.XiCours->ValeursParDefautDe(c);
+    c.Duree = 1;
+    c.Parente = AParente;
+    c.ModeRepartition = AMode;
+    c.ModeRepartitionReel = AModeReel;
+    return ABase.XiCours->Creer(c);
+}
+
+// CorrigerModeRepartitionCoursSimples [6] runs whatever the version: a simple course with
+// either mode set loses both; parent and child courses keep theirs.
+TEST(PatchsCours, ModesDeRepartitionDesCoursSimples6) {
+    using M = TypeModeRepartition;
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    const uint32_t mode = Cours(*base, CoursSimple, M::Simple, M::Aucun);
+    const uint32_t reel = Cours(*base, CoursSimple, M::Aucun, M::Alterne);
+    const uint32_t sain = Cours(*base, CoursSimple, M::Aucun, M::Aucun);
+    const uint32_t pere = Cours(*base, CoursPere, M::Simple, M::Simple);
+    const uint32_t fils = Cours(*base, CoursFils, M::Alterne, M::Alterne);
+
+    const QStringList messages = MessagesDesPatchs(*base, TypeVersion{2018});
+    EXPECT_EQ(messages,
+              (QStringList{u"Mode répartition incorrect sur cours simple %1"_s.arg(mode),
+                           u"Mode répartition incorrect sur cours simple %1"_s.arg(reel)}));
+    for (const uint32_t c : {mode, reel, sain}) {
+        EXPECT_EQ(base->XiCours->GetExistant(c).ModeRepartition, M::Aucun) << c;
+        EXPECT_EQ(base->XiCours->GetExistant(c).ModeRepartitionReel, M::Aucun) << c;
+    }
+    EXPECT_EQ(base->XiCours->GetExistant(pere).ModeRepartitionReel, M::Simple);
+    EXPECT_EQ(base->XiCours->GetExistant(fils).ModeRepartition, M::Alterne);
+    // Repaired: a second reading finds nothing.
+    EXPECT_TRUE(MessagesDesPatchs(*base, TypeVersion{2018}).isEmpty());
+}
+
+// ViderDomaineAlternanceVide [2] runs for files older than the program: the empty
+// alternation's domain is emptied, a missing one is reported, a sound one gives nothing.
+TEST(PatchsCours, DomaineDeLAlternanceVide2) {
+    const TypeVersion ancienne{2017, 0, 1};
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TXiAlternance &alternances = *base->XiAlternance;
+    const uint32_t vide = alternances.NumeroAlternancePredefinie(OCA_Vide);
+    ASSERT_NE(vide, 0u);
+    EXPECT_TRUE(MessagesDesPatchs(*base, ancienne).isEmpty());
+
+    TypeAlternance a = alternances.GetExistant(vide);
+    a.DomaineAlternance = TypeDomaine::FromArray({3});
+    alternances.Modifier(vide, a);
+    // At the program's version the patch is not chosen.
+    EXPECT_TRUE(MessagesDesPatchs(*base, TypeVersion{2017, 0, 2, 10}).isEmpty());
+    EXPECT_FALSE(alternances.GetExistant(vide).DomaineAlternance.EstVide());
+    EXPECT_EQ(MessagesDesPatchs(*base, ancienne),
+              QStringList{u"Domaine non vide dans AlternanceVide"_s});
+    EXPECT_TRUE(alternances.GetExistant(vide).DomaineAlternance.EstVide());
+
+    alternances.SetNumeroAlternancePredefinie(OCA_Vide, 0);
+    EXPECT_EQ(MessagesDesPatchs(*base, ancienne), QStringList{u"AlternanceVide inexistante"_s});
+}
+
+} // namespace
