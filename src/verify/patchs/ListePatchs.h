@@ -14,7 +14,7 @@
     ATTENTE(4, CorrigerSallesPreciseesPourGroupe, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(5, RenumeroterCoursEtRelations, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     REEL(6, CorrigerModeRepartitionCoursSimples, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
-    ATTENTE(7, SupprimerCoursSubstitutsSansRessource, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(7, SupprimerCoursSubstitutsSansRessource, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(8, VerifierPresenceObligatoireDelegues, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 0, 3), O(), TOUJOURS) \
     REEL(9, CorrigerVerrouJauneSurCoursPlace, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
     REEL(10, VerifierDomaineDisponibiliteCours, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 5), O(), TOUJOURS) \

@@ -1,9 +1,11 @@
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
+#include "calc/FauxServicesCours.h"
 #include "school/BaseEcoleEssai.h"
 
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 
 #include "data/verification/ErreursVerification.h"
 
@@ -86,6 +88,67 @@ TEST(PatchsCours, DomaineDeLAlternanceVide2) {
 
     alternances.SetNumeroAlternancePredefinie(OCA_Vide, 0);
     EXPECT_EQ(MessagesDesPatchs(*base, ancienne), QStringList{u"AlternanceVide inexistante"_s});
+}
+
+// Deletes the course from the table, refuses the ones of Refuses, raises for Levees.
+class TFauxServiceCours : public TFauxServicesCours {
+public:
+    explicit TFauxServiceCours(TBaseEcoleEssai &ABase) : TFauxServicesCours(ABase), FBase(ABase) {}
+    TCardinalDynArray Refuses, Levees, Supprimes;
+    TypeRefus SupprimerUnique(const TypeDateEffet &, uint32_t ACours,
+                              const TypeOptionsSuppressionCours &) override {
+        if (Levees.contains(ACours)) throw EErreurAnormale(u"panne"_s);
+        if (Refuses.contains(ACours)) return TypeRefus{CODE_REFUS_COURS_CLOTURE};
+        Supprimes.append(ACours);
+        FBase.XiCours->SupprimerNumeros(TCardinalDynArray{ACours});
+        return {};
+    }
+
+private:
+    TBaseEcoleEssai &FBase;
+};
+
+uint32_t CoursDeStatut(TBaseEcoleEssai &ABase, TypeStatutCours AStatut) {
+    TypeCours c;
+    ABase.XiCours->ValeursParDefautDe(c);
+    c.Duree = 1;
+    c.StatutCours = AStatut;
+    return ABase.XiCours->Creer(c);
+}
+
+// SupprimerCoursSubstitutsSansRessource [7]: a substitute course without any resource is
+// deleted through the course service, a refused or failed deletion reported and the next
+// tried; a normal course without resource and a substitute with one stay.
+TEST(PatchsCours, SubstitutsSansRessource7) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    const uint32_t seul = CoursDeStatut(*base, EnseignementRemplacement);
+    const uint32_t refuse = CoursDeStatut(*base, EnseignementRemplacement);
+    const uint32_t leve = CoursDeStatut(*base, EnseignementRemplacement);
+    const uint32_t normal = CoursDeStatut(*base, EnseignementNormal);
+    const uint32_t avecRessource = CoursDeStatut(*base, EnseignementRemplacement);
+    TypeRelationCoursRessource r;
+    base->XiRelationCoursRessource->ValeursParDefautDe(r);
+    r.NumeroCours = avecRessource;
+    r.GenreRessource = TypeGenreRessource::Salle;
+    r.NumeroRessource = 1;
+    ASSERT_NE(base->XiRelationCoursRessource->Creer(r), 0u);
+
+    // Without the service, one message and the reading goes on.
+    EXPECT_EQ(MessagesDesPatchs(*base, TypeVersion{2018}),
+              QStringList{u"Service IServiceCours absent"_s});
+
+    const auto service = Creer<TFauxServiceCours>(*base);
+    service->Refuses = {refuse};
+    service->Levees = {leve};
+    base->DictionnaireExtensions().AjouterExtension(
+        IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(service.get())));
+    const QString echec = u"Cours substitut sans ressource %1 détecté, echec suppression"_s;
+    EXPECT_EQ(MessagesDesPatchs(*base, TypeVersion{2018}),
+              (QStringList{u"Cours substitut sans ressource %1 détecté, supprimé"_s.arg(seul),
+                           echec.arg(refuse), echec.arg(leve)}));
+    EXPECT_EQ(service->Supprimes, TCardinalDynArray{seul});
+    for (const uint32_t c : {refuse, leve, normal, avecRessource})
+        EXPECT_NE(base->XiCours->Get(c), nullptr) << c;
 }
 
 } // namespace
