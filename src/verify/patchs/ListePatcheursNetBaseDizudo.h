@@ -5,6 +5,8 @@
 
 #include "data/base/BaseXi.h"
 
+#include "core/socle/ChaineRessource.h"
+
 class TBaseViVur;
 class TNetBase;
 
@@ -56,6 +58,9 @@ private:
         return service;
     }
     void SignalerServiceAbsent(const QString &ANom);
+    // Each course of ACours deleted through the course service, one message per course.
+    void SupprimerCoursSignales(const TCardinalDynArray &ACours, const TChaineRessource &ASupprime,
+                                const TChaineRessource &AEchec);
 
 #define TAV_DECLARER_PATCH_REEL(N, NOM, ...) void NOM();
 #define TAV_DECLARER_PATCH_ATTENTE(N, NOM, ...)

@@ -7,6 +7,7 @@
 #include "school/base/BaseViVur.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/RelationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/types/DateEffet.h"
 
@@ -21,6 +22,8 @@ TAV_RESSOURCE(PatchsCours, RS_DomaineNonVideAlternanceVide, "Domaine non vide da
 TAV_RESSOURCE(PatchsCours, RS_AlternanceVideInexistante, "AlternanceVide inexistante")
 TAV_RESSOURCE(PatchsCours, RS_ModeRepartitionCoursSimple_D,
               "Mode répartition incorrect sur cours simple %d")
+TAV_RESSOURCE(PatchsCours, RS_FantomeSupprime_U, "Cours fantôme %u détecté, supprimé")
+TAV_RESSOURCE(PatchsCours, RS_FantomeEchec_U, "Cours fantôme %u détecté, échec suppression")
 TAV_RESSOURCE(PatchsCours, RS_SubstitutSupprime_U,
               "Cours substitut sans ressource %u détecté, supprimé")
 TAV_RESSOURCE(PatchsCours, RS_SubstitutEchec_U,
@@ -38,6 +41,16 @@ bool SupprimerCours(IServiceCours &AService, uint32_t ACours) {
     } catch (const std::exception &) {
         return false;
     }
+}
+
+// The course's family fields disagree with the course-relation table, or a child course has
+// children of its own. The father field is 0 outside a child, as the course rows store it.
+bool EstCoursFantome(const TBaseViVur &ABase, uint32_t ACours, const TypeCours &ALu) {
+    const TXiRelationCours &relations = *ABase.XiRelationCours;
+    const TypeParenteCours parente = relations.ParenteDuCours(ACours);
+    const uint32_t pere = parente == CoursFils ? relations.CoursPereOuLuiMeme(ACours) : 0;
+    const bool filsAvecFils = parente == CoursFils && relations.NombreFilsDuPere(ACours) > 0;
+    return ALu.Parente != parente || ALu.NumeroCoursPere != pere || filsAvecFils;
 }
 
 } // namespace
@@ -75,18 +88,32 @@ void TListePatcheursNetBaseDizudo::CorrigerModeRepartitionCoursSimples() {
     }
 }
 
+// Each course of ACours deleted through the course service, with one message per course.
+void TListePatcheursNetBaseDizudo::SupprimerCoursSignales(const TCardinalDynArray &ACours,
+                                                          const TChaineRessource &ASupprime,
+                                                          const TChaineRessource &AEchec) {
+    if (ACours.isEmpty()) return;
+    const TPtr<IServiceCours> service = ServiceOuAbsent<IServiceCours>(u"IServiceCours"_s);
+    if (!service) return;
+    for (const uint32_t c : ACours)
+        AjouterErreur(NouvelleErreur(Format(
+            ChargerChaineRessourceTraduite(SupprimerCours(*service, c) ? ASupprime : AEchec), c)));
+}
+
+void TListePatcheursNetBaseDizudo::SupprimerCoursFantomes() {
+    const TBaseViVur &base = *BaseVuz();
+    TCardinalDynArray fantomes;
+    for (const uint32_t c : base.XiCours->TousLesNumeros())
+        if (EstCoursFantome(base, c, base.XiCours->GetExistant(c))) fantomes.append(c);
+    SupprimerCoursSignales(fantomes, PatchsCours_RS_FantomeSupprime_U,
+                           PatchsCours_RS_FantomeEchec_U);
+}
+
 void TListePatcheursNetBaseDizudo::SupprimerCoursSubstitutsSansRessource() {
-    TBaseViVur &base = *BaseVuz();
+    const TBaseViVur &base = *BaseVuz();
     TCardinalDynArray sansRessource;
     for (const uint32_t c : base.XiCours->CoursDesStatuts({EnseignementRemplacement}))
         if (base.XiRelationCoursRessource->RelationsDuCours(c).isEmpty()) sansRessource.append(c);
-    if (sansRessource.isEmpty()) return;
-    const TPtr<IServiceCours> service = ServiceOuAbsent<IServiceCours>(u"IServiceCours"_s);
-    if (!service) return;
-    for (const uint32_t c : sansRessource)
-        AjouterErreur(NouvelleErreur(
-            Format(ChargerChaineRessourceTraduite(SupprimerCours(*service, c)
-                                                      ? PatchsCours_RS_SubstitutSupprime_U
-                                                      : PatchsCours_RS_SubstitutEchec_U),
-                   c)));
+    SupprimerCoursSignales(sansRessource, PatchsCours_RS_SubstitutSupprime_U,
+                           PatchsCours_RS_SubstitutEchec_U);
 }

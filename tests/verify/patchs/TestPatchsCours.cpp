@@ -5,6 +5,7 @@
 
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/RelationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -31,14 +32,19 @@ QStringList MessagesDesPatchs(TBaseEcoleEssai &ABase, const TypeVersion &AVersio
 }
 
 uint32_t Cours(TBaseEcoleEssai &ABase, TypeParenteCours AParente, TypeModeRepartition AMode,
-               TypeModeRepartition AModeReel) {
+               TypeModeRepartition AModeReel, uint32_t APere = 0) {
     TypeCours c;
     ABase.XiCours->ValeursParDefautDe(c);
     c.Duree = 1;
     c.Parente = AParente;
+    c.NumeroCoursPere = APere;
     c.ModeRepartition = AMode;
     c.ModeRepartitionReel = AModeReel;
     return ABase.XiCours->Creer(c);
+}
+
+void Lier(TBaseEcoleEssai &ABase, uint32_t APere, uint32_t AFils) {
+    ASSERT_NE(ABase.XiRelationCours->Creer(TypeRelationCours{0, APere, AFils}), 0u);
 }
 
 // CorrigerModeRepartitionCoursSimples [6] runs whatever the version: a simple course with
@@ -50,7 +56,8 @@ TEST(PatchsCours, ModesDeRepartitionDesCoursSimples6) {
     const uint32_t reel = Cours(*base, CoursSimple, M::Aucun, M::Alterne);
     const uint32_t sain = Cours(*base, CoursSimple, M::Aucun, M::Aucun);
     const uint32_t pere = Cours(*base, CoursPere, M::Simple, M::Simple);
-    const uint32_t fils = Cours(*base, CoursFils, M::Alterne, M::Alterne);
+    const uint32_t fils = Cours(*base, CoursFils, M::Alterne, M::Alterne, pere);
+    Lier(*base, pere, fils);
 
     const QStringList messages = MessagesDesPatchs(*base, TypeVersion{2018});
     EXPECT_EQ(messages,
@@ -108,6 +115,11 @@ private:
     TBaseEcoleEssai &FBase;
 };
 
+void Installer(TBaseEcoleEssai &ABase, const TPtr<TFauxServiceCours> &AService) {
+    ABase.DictionnaireExtensions().AjouterExtension(
+        IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(AService.get())));
+}
+
 uint32_t CoursDeStatut(TBaseEcoleEssai &ABase, TypeStatutCours AStatut) {
     TypeCours c;
     ABase.XiCours->ValeursParDefautDe(c);
@@ -140,14 +152,43 @@ TEST(PatchsCours, SubstitutsSansRessource7) {
     const auto service = Creer<TFauxServiceCours>(*base);
     service->Refuses = {refuse};
     service->Levees = {leve};
-    base->DictionnaireExtensions().AjouterExtension(
-        IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(service.get())));
+    Installer(*base, service);
     const QString echec = u"Cours substitut sans ressource %1 détecté, echec suppression"_s;
     EXPECT_EQ(MessagesDesPatchs(*base, TypeVersion{2018}),
               (QStringList{u"Cours substitut sans ressource %1 détecté, supprimé"_s.arg(seul),
                            echec.arg(refuse), echec.arg(leve)}));
     EXPECT_EQ(service->Supprimes, TCardinalDynArray{seul});
     for (const uint32_t c : {refuse, leve, normal, avecRessource})
+        EXPECT_NE(base->XiCours->Get(c), nullptr) << c;
+}
+
+// SupprimerCoursFantomes [3]: a course whose family fields disagree with the course-relation
+// table, and a child course with children of its own, are deleted; a refused deletion is
+// reported; sound fathers, children and simple courses stay.
+TEST(PatchsCours, CoursFantomes3) {
+    using M = TypeModeRepartition;
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    const uint32_t simple = Cours(*base, CoursSimple, M::Aucun, M::Aucun);
+    const uint32_t pere = Cours(*base, CoursPere, M::Aucun, M::Aucun);
+    // Says it is a child; the relation table knows it as a simple course.
+    const uint32_t faux = Cours(*base, CoursFils, M::Aucun, M::Aucun, pere);
+    // A child of pere that is itself the father of petit.
+    const uint32_t milieu = Cours(*base, CoursFils, M::Aucun, M::Aucun, pere);
+    const uint32_t petit = Cours(*base, CoursFils, M::Aucun, M::Aucun, milieu);
+    Lier(*base, pere, milieu);
+    Lier(*base, milieu, petit);
+    // A father without child: refused by the service.
+    const uint32_t orphelin = Cours(*base, CoursPere, M::Aucun, M::Aucun);
+
+    const auto service = Creer<TFauxServiceCours>(*base);
+    service->Refuses = {orphelin};
+    Installer(*base, service);
+    EXPECT_EQ(MessagesDesPatchs(*base, TypeVersion{2018}),
+              (QStringList{u"Cours fantôme %1 détecté, supprimé"_s.arg(faux),
+                           u"Cours fantôme %1 détecté, supprimé"_s.arg(milieu),
+                           u"Cours fantôme %1 détecté, échec suppression"_s.arg(orphelin)}));
+    EXPECT_EQ(service->Supprimes, (TCardinalDynArray{faux, milieu}));
+    for (const uint32_t c : {simple, pere, petit, orphelin})
         EXPECT_NE(base->XiCours->Get(c), nullptr) << c;
 }
 
