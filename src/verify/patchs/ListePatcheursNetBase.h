@@ -101,23 +101,6 @@ protected:
     // The list's message node, which the verifier checks a patch reruns report into.
     TPtr<IErreur> &Erreurs() { return FErreurs; }
 
-    // One row's correction: +1 corrected when it returns, +1 not corrected when it raises;
-    // the exception is dropped so that the next row is tried.
-    template <class F> void CorrigerCompte(F &&ACorrection) {
-        try {
-            ACorrection();
-            ++FNbCorrigees;
-        } catch (const std::exception &) {
-            ++FNbNonCorrigees;
-        }
-    }
-    // A correction that counts nothing and whose failure is dropped silently.
-    template <class F> static void CorrigerSansCompter(F &&ACorrection) {
-        try {
-            ACorrection();
-        } catch (const std::exception &) {}
-    }
-
 private:
     TBaseXi *FBase = nullptr;
     QList<TypePatcheur> FPatcheurs;
