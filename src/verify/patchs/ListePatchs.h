@@ -11,7 +11,7 @@
     ATTENTE(1, SupprimerDoublonsServicesPrevisionnels, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
     REEL(2, ViderDomaineAlternanceVide, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
     REEL(3, SupprimerCoursFantomes, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
-    ATTENTE(4, CorrigerSallesPreciseesPourGroupe, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(4, CorrigerSallesPreciseesPourGroupe, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(5, RenumeroterCoursEtRelations, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     REEL(6, CorrigerModeRepartitionCoursSimples, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     REEL(7, SupprimerCoursSubstitutsSansRessource, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \

@@ -5,10 +5,12 @@
 #include "calc/contrats/ServiceCours.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/types/DateEffet.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -28,6 +30,9 @@ TAV_RESSOURCE(PatchsCours, RS_SubstitutSupprime_U,
               "Cours substitut sans ressource %u détecté, supprimé")
 TAV_RESSOURCE(PatchsCours, RS_SubstitutEchec_U,
               "Cours substitut sans ressource %u détecté, echec suppression")
+TAV_RESSOURCE(PatchsCours, RS_SallePrecisee_USUD,
+              "!!! SALLE %u (%s) PRECISEE POUR GROUPE dans cours %u répartition %d")
+TAV_RESSOURCE(PatchsCours, RS_NonRepare, "NON REPARE : ")
 
 namespace {
 
@@ -116,4 +121,25 @@ void TListePatcheursNetBaseDizudo::SupprimerCoursSubstitutsSansRessource() {
         if (base.XiRelationCoursRessource->RelationsDuCours(c).isEmpty()) sansRessource.append(c);
     SupprimerCoursSignales(sansRessource, PatchsCours_RS_SubstitutSupprime_U,
                            PatchsCours_RS_SubstitutEchec_U);
+}
+
+// Reported only: which group the room was meant for is not known.
+void TListePatcheursNetBaseDizudo::CorrigerSallesPreciseesPourGroupe() {
+    const TBaseViVur &base = *BaseVuz();
+    for (const uint32_t n : base.XiSaisiePrecision->TousLesNumeros()) {
+        const TypeSaisiePrecision &saisie = base.XiSaisiePrecision->GetExistant(n);
+        if (saisie.FormePrecision != fpRessourceExclusive) continue;
+        const TypeRelationCoursRessource *relation =
+            base.XiRelationCoursRessource->Get(saisie.NumeroRelationCoursRessource);
+        if (!relation || relation->GenreRessource != TypeGenreRessource::Salle) continue;
+        const TypeSalle *salle = base.XiSalle->Get(relation->NumeroRessource);
+        const TypeCours *cours = base.XiCours->Get(relation->NumeroCours);
+        const int32_t repartition =
+            int32_t(cours ? cours->ModeRepartitionReel : TypeModeRepartition::Aucun);
+        AjouterErreur(
+            NouvelleErreur(ChargerChaineRessourceTraduite(PatchsCours_RS_NonRepare) +
+                           Format(ChargerChaineRessourceTraduite(PatchsCours_RS_SallePrecisee_USUD),
+                                  relation->NumeroRessource, salle ? salle->Nom : QString(),
+                                  relation->NumeroCours, repartition)));
+    }
 }

@@ -3,10 +3,12 @@
 #include "calc/FauxServicesCours.h"
 #include "school/BaseEcoleEssai.h"
 
+#include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SaisiePrecision.h"
 
 #include "data/verification/ErreursVerification.h"
 
@@ -190,6 +192,43 @@ TEST(PatchsCours, CoursFantomes3) {
     EXPECT_EQ(service->Supprimes, (TCardinalDynArray{faux, milieu}));
     for (const uint32_t c : {simple, pere, petit, orphelin})
         EXPECT_NE(base->XiCours->Get(c), nullptr) << c;
+}
+
+// CorrigerSallesPreciseesPourGroupe [4] reports a room given exclusively to one group of a
+// course, and changes nothing; another form gives nothing.
+TEST(PatchsCours, SallesPreciseesPourGroupe4) {
+    using M = TypeModeRepartition;
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TypeSalle salle = base->XiSalle->Defaut();
+    salle.Nom = u"S101"_s;
+    salle.NombreDOccurences = 1;
+    const uint32_t s101 = base->XiSalle->Creer(salle);
+    const uint32_t cours = Cours(*base, CoursSimple, M::Aucun, M::Aucun);
+    const auto relation = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+        TypeRelationCoursRessource r = base->XiRelationCoursRessource->Defaut();
+        r.NumeroCours = cours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        return base->XiRelationCoursRessource->Creer(r);
+    };
+    const uint32_t deSalle = relation(TypeGenreRessource::Salle, s101);
+    ASSERT_NE(deSalle, 0u);
+    const auto saisie = [&](uint32_t ARelation, TypeFormePrecision AForme, int32_t AGroupe) {
+        TypeSaisiePrecision p = base->XiSaisiePrecision->Defaut();
+        p.NumeroRelationCoursRessource = ARelation;
+        p.IndiceGroupePrecision = AGroupe;
+        p.FormePrecision = AForme;
+        return base->XiSaisiePrecision->Creer(p);
+    };
+    const uint32_t exclusive = saisie(deSalle, fpRessourceExclusive, 0);
+    saisie(deSalle, fpRessourcePrimaire, 1);
+    ASSERT_NE(exclusive, 0u);
+
+    EXPECT_EQ(MessagesDesPatchs(*base, TypeVersion{2018}),
+              QStringList{u"NON REPARE : !!! SALLE %1 (S101) PRECISEE POUR GROUPE dans cours %2 "
+                          u"répartition 0"_s.arg(s101)
+                              .arg(cours)});
+    EXPECT_NE(base->XiSaisiePrecision->Get(exclusive), nullptr);
 }
 
 } // namespace
