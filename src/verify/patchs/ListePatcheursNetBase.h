@@ -98,6 +98,8 @@ public:
 
 protected:
     void SetProduit(TypeProduitOrlek AProduit) { FProduit = AProduit; }
+    // The list's message node, which the verifier checks a patch reruns report into.
+    TPtr<IErreur> &Erreurs() { return FErreurs; }
 
 private:
     TBaseXi *FBase = nullptr;

@@ -4,7 +4,13 @@
 
 #include "data/net/NetBase.h"
 
+#include "data/verification/ErreursVerification.h"
+
+#include "core/socle/ChaineRessource.h"
 #include "core/socle/Exceptions.h"
+#include "core/socle/Format.h"
+
+TAV_RESSOURCE(ListePatcheursNetBaseDizudo, RS_ServiceAbsent_S, "Service %s absent")
 
 TCustomListePatcheursNetBaseDizudo::TCustomListePatcheursNetBaseDizudo(TBaseXi *ABase,
                                                                        const TypeVersion &AVersion,
@@ -69,6 +75,11 @@ void TListePatcheursNetBaseDizudo::AjouterPatcheurs() {
 #undef O
 #undef VPROGRAMME
 #undef V
+}
+
+void TListePatcheursNetBaseDizudo::SignalerServiceAbsent(const QString &ANom) {
+    AjouterErreur(NouvelleErreur(Format(
+        ChargerChaineRessourceTraduite(ListePatcheursNetBaseDizudo_RS_ServiceAbsent_S), ANom)));
 }
 
 TPtr<IInterface> CreerListePatcheursVuz(TNetBase *ABase) {

@@ -3,6 +3,10 @@
 #include "verify/patchs/ListePatcheursNetBase.h"
 #include "verify/patchs/ListePatchs.h"
 
+#include "data/base/BaseXi.h"
+
+#include "core/socle/ChaineRessource.h"
+
 class TBaseViVur;
 class TNetBase;
 
@@ -39,6 +43,25 @@ public:
     void AjouterPatcheurs() override;
 
 private:
+    using TypeVerificationBase = void (*)(TBaseViVur &, TPtr<IErreur> &);
+    // Reruns one check of a table verifier on the school base, its report and corrections
+    // under the list's node; a check that finds nothing leaves no node.
+    void Reverifier(TypeVerificationBase AVerification);
+    // The base's service I, or nil after the message "Service <ANom> absent": a missing
+    // service never ends the reading.
+    template <class I> TPtr<I> ServiceOuAbsent(const QString &ANom) {
+        TPtr<I> service;
+        if (!Base()->TryGetExtension(service) || !service) {
+            SignalerServiceAbsent(ANom);
+            service = nullptr;
+        }
+        return service;
+    }
+    void SignalerServiceAbsent(const QString &ANom);
+    // Each course of ACours deleted through the course service, one message per course.
+    void SupprimerCoursSignales(const TCardinalDynArray &ACours, const TChaineRessource &ASupprime,
+                                const TChaineRessource &AEchec);
+
 #define TAV_DECLARER_PATCH_REEL(N, NOM, ...) void NOM();
 #define TAV_DECLARER_PATCH_ATTENTE(N, NOM, ...)
     TAV_LISTE_PATCHS(TAV_DECLARER_PATCH_REEL, TAV_DECLARER_PATCH_ATTENTE)

@@ -9,17 +9,17 @@
 // clang-format off
 #define TAV_LISTE_PATCHS(REEL, ATTENTE) \
     ATTENTE(1, SupprimerDoublonsServicesPrevisionnels, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
-    ATTENTE(2, ViderDomaineAlternanceVide, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
-    ATTENTE(3, SupprimerCoursFantomes, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
-    ATTENTE(4, CorrigerSallesPreciseesPourGroupe, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(2, ViderDomaineAlternanceVide, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
+    REEL(3, SupprimerCoursFantomes, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(4, CorrigerSallesPreciseesPourGroupe, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(5, RenumeroterCoursEtRelations, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
-    ATTENTE(6, CorrigerModeRepartitionCoursSimples, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
-    ATTENTE(7, SupprimerCoursSubstitutsSansRessource, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(6, CorrigerModeRepartitionCoursSimples, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(7, SupprimerCoursSubstitutsSansRessource, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     ATTENTE(8, VerifierPresenceObligatoireDelegues, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 0, 3), O(), TOUJOURS) \
-    ATTENTE(9, CorrigerVerrouJauneSurCoursPlace, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
-    ATTENTE(10, VerifierDomaineDisponibiliteCours, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 5), O(), TOUJOURS) \
+    REEL(9, CorrigerVerrouJauneSurCoursPlace, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
+    REEL(10, VerifierDomaineDisponibiliteCours, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 5), O(), TOUJOURS) \
     ATTENTE(11, MettreAJourAnnulationsPourFairePlace, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 5), O(), TOUJOURS) \
-    ATTENTE(12, VerifierCorrespondanceUniqueDivisionGEP, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
+    REEL(12, VerifierCorrespondanceUniqueDivisionGEP, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
     ATTENTE(13, SupprimerAnnulationsCoursPeres, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
     ATTENTE(14, TronquerNomsPartitionsPredefinies, (PKV_DIZUDO, PKV_TAV), V(), V(26, 0, 0, 2), O(), TOUJOURS) \
     ATTENTE(15, AffecterCouleurGroupesSelonComposantes, (PKV_DIZUDO, PKV_TAV), V(), V(26), O(), TOUJOURS) \
@@ -28,14 +28,14 @@
     ATTENTE(18, ActiverMAJElevesImportSiecle, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
     ATTENTE(19, InitialiserMatierePrincipale, (PKV_DIZUDO, PKV_TAV), V(), V(27), O(), TOUJOURS) \
     ATTENTE(20, SupprimerMatiereCoEnseignement, (PKV_DIZUDO), V(), V(26, 0, 1, 6), O(), TOUJOURS) \
-    ATTENTE(21, PatchSansEffet, (PKV_DIZUDO), V(), V(26, 0, 1, 6), O(), TOUJOURS) \
+    REEL(21, PatchSansEffet, (PKV_DIZUDO), V(), V(26, 0, 1, 6), O(), TOUJOURS) \
     ATTENTE(22, NettoyerRelationsPrevisionnellesEleves, (PKV_DIZUDO), V(), V(26, 0, 1, 8), O(), TOUJOURS) \
-    ATTENTE(23, VerifierContinuiter, (PKV_DIZUDO), V(), V(27), O(), TOUJOURS) \
-    ATTENTE(24, VerifierPlacesIndisponibilitesConseil, (PKV_DIZUDO), V(), V(27, 0, 1, 1), O(), TOUJOURS) \
-    ATTENTE(25, VerifierCodeEtLibelleMatiereSansTrim, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
+    REEL(23, VerifierContinuiter, (PKV_DIZUDO), V(), V(27), O(), TOUJOURS) \
+    REEL(24, VerifierPlacesIndisponibilitesConseil, (PKV_DIZUDO), V(), V(27, 0, 1, 1), O(), TOUJOURS) \
+    REEL(25, VerifierCodeEtLibelleMatiereSansTrim, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(26, VerifierDomaineDAnnulation, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(27, CorrigerRessourcesSeancesHorsPere, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 1, 2), O(), TOUJOURS) \
-    ATTENTE(28, VerifierDoublonsCorrespondanceProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
+    REEL(28, VerifierDoublonsCorrespondanceProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
     ATTENTE(29, CorrigerMetaMatieresAffecteesAuxMatieres, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(30, SupprimerEtablissementsInutilises, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(31, NettoyageRelationsElevePilierObsoletes, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -44,9 +44,9 @@
     ATTENTE(34, NettoyerLesRelationsOrientationEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(35, NettoyerLesRelationsMatiereEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(36, NettoyerLesRelationsEtablissementLV1, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(37, VerifierPeriodeNotationActive, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(37, VerifierPeriodeNotationActive, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(38, VerifierLesReferencementsDesAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
-    ATTENTE(39, VerifierRelationDevoirServiceDeDevoir, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(39, VerifierRelationDevoirServiceDeDevoir, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(40, RenumeroterOrdreMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(41, CorrigerProfesseursPrincipaux, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(42, CorrigerMaquettesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -55,31 +55,31 @@
     ATTENTE(45, CorrigerRelationsRessourceEleveClasse, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(46, CorrigerRelationsRessourceElevePartie, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(47, CorrigerRelationsRessourceEleveGroupe, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(48, VerifierPartiesGenereesPourDv, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(49, VerifierGenreNotationCalculee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(48, VerifierPartiesGenereesPourDv, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(49, VerifierGenreNotationCalculee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(50, NettoyerReponsesActualites, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
-    ATTENTE(51, VerifierPresenceJournaliereEleveDansPlusieursClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(52, VerifierRelationPeriodeNotationService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(53, VerifierServicesPartiesDeServiceEnGroupe, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(54, VerifierServicePereDeService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(55, VerifierSousMatiereDeSousService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(56, VerifierClasseDeServicePartie, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(57, VerifierProfesseurDeService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_DebugSeulement), TOUJOURS) \
-    ATTENTE(58, VerifierRelationProfMetaMatiere, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(59, VerifierServiceDeDevoir, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(51, VerifierPresenceJournaliereEleveDansPlusieursClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(52, VerifierRelationPeriodeNotationService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(53, VerifierServicesPartiesDeServiceEnGroupe, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(54, VerifierServicePereDeService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(55, VerifierSousMatiereDeSousService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(56, VerifierClasseDeServicePartie, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(57, VerifierProfesseurDeService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_DebugSeulement), TOUJOURS) \
+    REEL(58, VerifierRelationProfMetaMatiere, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(59, VerifierServiceDeDevoir, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(60, CorrigerPonderationsSansValeur, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(61, CorrigerMaillageRelationsPeriodeNotationClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(62, VerifierCoeherenceServiceDeRelation, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(62, VerifierCoeherenceServiceDeRelation, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(63, DeclorePeriodeAnnuelleOuIncompatiblesAvecClasseSiCloturee, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(64, RectifierLesDatesDeClotureDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(65, RectifierLesDatesDePublicationDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(66, CorrigerRelationsPeriodeNotationClasse, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 0, 2), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(67, VerifierRelationRessourceEleveDansAnneeScolaire, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(68, VerifierBornesDeRelationRessourceEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(69, VerifierAucuneRelationRessourceAvecRessourceBidon, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(70, VerifierAuthentifiantsDesResponsables, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
+    REEL(67, VerifierRelationRessourceEleveDansAnneeScolaire, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(68, VerifierBornesDeRelationRessourceEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(69, VerifierAucuneRelationRessourceAvecRessourceBidon, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(70, VerifierAuthentifiantsDesResponsables, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     ATTENTE(71, VerifierTravauxAFaireHorsAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(72, VerifierChevauchementAbsence, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
+    REEL(72, VerifierChevauchementAbsence, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
     ATTENTE(73, ReinitialiserDJBulletinsAbsencesMotifDispense, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(74, CorrigerRelationsSpecialiteOption, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(75, CorrigerSuivisAbsencesRetard, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -92,14 +92,14 @@
     ATTENTE(82, CorrigerLibelleSousItemBO2011_82, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     ATTENTE(83, CorrigerCorrespondancesLivretScolaireServices, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     ATTENTE(84, CorrigerDureeSequenceNulle, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(85, VerifierGenreFichierExterneAssocieAuDocumentJoint, (PKV_DIZUDO), V(), V(26, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(85, VerifierGenreFichierExterneAssocieAuDocumentJoint, (PKV_DIZUDO), V(), V(26, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(86, CorrigerFichiersExternes, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(87, InitialiserAutorisationsProfesseurs, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(88, CorrigerCoordinateursPolesDisciplinaires, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(89, CorrigerFichiersDesLettresEnvoyees, (PKV_DIZUDO), V(), V(25, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(90, SupprimerInfosLivretScolaireElevesSansClasse, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
     ATTENTE(91, CorrigerHistoriques, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
-    ATTENTE(92, VerifierConseilDeCours, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
+    REEL(92, VerifierConseilDeCours, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
     ATTENTE(93, VerifierReferenceIndividu, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
     ATTENTE(94, CorrigerCodeBCNHistoireGeographie, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
     ATTENTE(95, CorrigerEnseignementsLivretScolaire, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
@@ -107,10 +107,10 @@
     ATTENTE(97, VerifierDateValidationDesCompetences, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(98, RecalculerMoyennesDevoirsEtProfMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(99, CorrigerProtagonistesIncidents, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(100, VerifierConcordanceLibelleAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(), TOUJOURS) \
+    REEL(100, VerifierConcordanceLibelleAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(), TOUJOURS) \
     ATTENTE(101, ConvertirDepartementsEnProvinces, (PKV_DIZUDO), V(), V(26), O(), BASE_ITALIE) \
     ATTENTE(102, RenommerMentionsAvertissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), BASE_HORS_ITALIE) \
-    ATTENTE(103, VerifierGenreFichierExterneAssocieAuDocJointEtablissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(103, VerifierGenreFichierExterneAssocieAuDocJointEtablissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(104, DesactiverAutorisationsPunitionsProfesseurs, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
     ATTENTE(105, AffecterNaturesPunitionSanctionAuxProfils, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(106, CorrigerNomsFichiersDocJointEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
@@ -133,16 +133,16 @@
     ATTENTE(123, CorrigerLibellesDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 5), O(), TOUJOURS) \
     ATTENTE(124, CopierAcademieDansCodeSIDISede, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(27), V(27, 99, 99, 99), O(), BASE_ITALIE) \
     ATTENTE(125, ViderNotesNullesEpreuvesBrevet, (PKV_DIZUDO), V(), V(27, 0, 2, 6), O(), TOUJOURS) \
-    ATTENTE(126, VerifierCalendrierPreferentielDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
+    REEL(126, VerifierCalendrierPreferentielDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(127, AlignerPeriodeQuinzaineDesCoursFils, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(128, VerifierSaisiesSansProfPrimaire, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
+    REEL(128, VerifierSaisiesSansProfPrimaire, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(129, CorrigerPiliersDesMetaMatieres, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), PROGRAMME_FRANCE) \
     ATTENTE(130, CorrigerPaliersDesNiveaux, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(131, CorrigerDatesAgenda, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(132, CorrigerBaremesNulsDesDevoirs, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(133, CorrigerAvisChefDEtablissement, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(134, CorrigerCorrespondancesLivretScolaireParService, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(135, VerifierDossierProgressionRacineOrdreNonAssigne, (PKV_DIZUDO), V(), V(2017, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(135, VerifierDossierProgressionRacineOrdreNonAssigne, (PKV_DIZUDO), V(), V(2017, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(136, InitialiserHeuresLimitesAbsencesRepas, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(137, CorrigerProfilProfesseurDocumentaliste, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(138, CompleterAutorisationsProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
@@ -152,8 +152,8 @@
     ATTENTE(142, CorrigerReperesHistoireGeographie, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
     ATTENTE(143, VerifierDatesEtPlacesAbsencesEtAnnulations, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 2, 2), O(), TOUJOURS) \
     ATTENTE(144, CorrecteurHorairesStageEnDateTime, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(145, VerifierValiditeStatutMotifDeMotifAbsence, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
-    ATTENTE(146, VerifierPresenceDetachementsCDTsOrphelins, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
+    REEL(145, VerifierValiditeStatutMotifDeMotifAbsence, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
+    REEL(146, VerifierPresenceDetachementsCDTsOrphelins, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
     ATTENTE(147, ConvertirAvisReligionEnAnnotations, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(148, CorrigerBulletins, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(), TOUJOURS) \
     ATTENTE(149, CorrigerInfosBrevetEleves, (PKV_DIZUDO), V(), V(2017, 0, 2, 7), O(), TOUJOURS) \

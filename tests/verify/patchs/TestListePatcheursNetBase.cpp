@@ -291,7 +291,7 @@ TEST(ListePatcheursNetBaseDizudo, Enregistrements) {
             EXPECT_TRUE(ProduitDans(p.Produits, PKV_TAV)) << p.Nom.toStdString();
         }
     EXPECT_GT(choisis, 0);
-    // Every patch pending: nothing is written.
+    // Nothing to repair: nothing is written.
     TPtr<IErreur> e;
     tav->Appliquer(e, true);
     EXPECT_FALSE(e);
