@@ -40,7 +40,7 @@
     ATTENTE(27, Authentifiant) \
     ATTENTE(28, BasesProfesseurs) \
     REEL(29, Bulletin, "verify/etablissement/VerificateurBulletin.h") \
-    ATTENTE(30, CahierDeTexte) \
+    REEL(30, CahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
     REEL(31, Calendrier, "verify/classes/VerificateurCalendrier.h") \
     ATTENTE(32, ChapitreEltPgm) \
     REEL(33, Civilite, "verify/eleves/VerificateurCivilite.h") \
@@ -52,7 +52,7 @@
     ATTENTE(39, Competence) \
     ATTENTE(40, ComposanteEntiteSync) \
     ATTENTE(41, ConseilDeClasse) \
-    ATTENTE(42, ContenuDeCours) \
+    REEL(42, ContenuDeCours, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
     ATTENTE(43, ContrainteMatiereClasse) \
     REEL(44, ContraintesClasse, "verify/cours/VerificateursContraintes.h") \
     REEL(45, ContraintesProfesseur, "verify/cours/VerificateursContraintes.h") \
@@ -374,7 +374,7 @@
     ATTENTE(361, TravailAFaire) \
     ATTENTE(362, Ville) \
     ATTENTE(363, Violation) \
-    ATTENTE(364, VisaCahierDeTexte) \
+    REEL(364, VisaCahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
     ATTENTE(365, VisiteMedicale) \
 
 // The entries of the common layer: the first ten.
