@@ -59,7 +59,7 @@
     ATTENTE(46, ConvocationConseil) \
     ATTENTE(47, ConvocationDirIzirorar) \
     ATTENTE(48, ConvocationDirIzirorarEvenement) \
-    ATTENTE(49, Coordonnees) \
+    REEL(49, Coordonnees, "verify/etablissement/VerificateurCoordonnees.h") \
     REEL(50, CoordonneesMemoire, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(51, CopieGroupeUtilisateur) \
     ATTENTE(52, CopieUtilisateur) \
