@@ -121,7 +121,7 @@
     REEL(108, GroupeGEP, "verify/etablissement/VerificateurGroupeGEP.h") \
     REEL(109, Historique, "verify/familles/VerificateurHistorique.h") \
     REEL(110, HoraireSession, "verify/calendrier/VerificateursHoraires.h") \
-    ATTENTE(111, IdSourceIdentifiant) \
+    REEL(111, IdSourceIdentifiant, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(112, IManuel, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(113, Incident, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(114, IndisponibiliteConseil, "verify/conseils/VerificateurIndisponibiliteConseil.h") \
@@ -154,15 +154,15 @@
     ATTENTE(141, MaquetteReleve) \
     REEL(142, Matiere, "verify/cours/VerificateurMatiere.h") \
     ATTENTE(143, MatiereGEP) \
-    ATTENTE(144, MEF) \
-    ATTENTE(145, MEFGEP) \
+    REEL(144, MEF, "verify/etablissement/VerificateursTablesAnnexes.h") \
+    REEL(145, MEFGEP, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(146, MemoCours, "verify/cours/VerificateurMemoCours.h") \
     REEL(147, MemoEleve, "verify/eleves/VerificateurMemoEleve.h") \
     REEL(148, MentionParNiveauItalie, "verify/notation/VerificateursLivretExamens.h") \
     REEL(149, Message, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(150, MetaMatiere, "verify/notation/VerificateursLivretExamens.h") \
     REEL(151, MetaMatiereItalie, "verify/notation/VerificateursLivretExamens.h") \
-    ATTENTE(152, Modalite) \
+    REEL(152, Modalite, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(153, ModeleTravailAFaire, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(154, ModificationCours, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(155, MotifAbsenceEleve, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \

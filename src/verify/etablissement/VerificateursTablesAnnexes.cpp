@@ -21,3 +21,9 @@ TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurVille, TAV_ZERO("NumeroDepartemen
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurCoordonneesMemoire, TAV_ZERO("NumeroVille"),
                                   TAV_ZERO("NumeroDepartement"), TAV_ZERO("NumeroPays"))
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurClasseHistorique, TAV_ZERO("NumeroNiveau"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurMEF, TAV_ZERO("NumeroNiveau"),
+                                  TAV_ZERO("NumeroMEFGEP"), TAV_ZERO("NumeroDiplome"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurMEFGEP, TAV_ZERO("NumeroMEFStat4"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurModalite, TAV_ZERO("NumeroModaliteGEP"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurIdSourceIdentifiant, TAV_SUPPR("NumeroRessource"),
+                                  TAV_SUPPR("NumeroSourceIdentifiant"))

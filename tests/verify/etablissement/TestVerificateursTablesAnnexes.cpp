@@ -3,12 +3,15 @@
 #include "school/BaseEcoleEssai.h"
 #include "verify/VerificationEssai.h"
 
+#include "school/classes/MEF.h"
 #include "school/classes/Niveau.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DiscussionMessage.h"
+#include "school/cours/Modalite.h"
 #include "school/echanges/BasesProfesseurs.h"
 #include "school/echanges/Correspondance.h"
 #include "school/eleves/CoordonneesMemoire.h"
+#include "school/eleves/MEFGEP.h"
 #include "school/enseignements/AttributionRessourceKiosque.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/TaxeApprentissage.h"
@@ -16,6 +19,7 @@
 #include "school/lieux/Ville.h"
 #include "school/personnels/Discipline.h"
 #include "school/synchro/ComposanteEntiteSync.h"
+#include "school/synchro/IdSourceIdentifiant.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,10 @@ TEST(VerificateursTablesAnnexes, ChaqueCorrecteurTrouveSonChamp) {
         TAV_CAS_CORRECTEURS(b, Ville, 1),
         TAV_CAS_CORRECTEURS(b, CoordonneesMemoire, 3),
         TAV_CAS_CORRECTEURS(b, ClasseHistorique, 1),
+        TAV_CAS_CORRECTEURS(b, MEF, 3),
+        TAV_CAS_CORRECTEURS(b, MEFGEP, 1),
+        TAV_CAS_CORRECTEURS(b, Modalite, 1),
+        TAV_CAS_CORRECTEURS(b, IdSourceIdentifiant, 2),
     };
     for (const TCasCorrecteurs &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
 }
