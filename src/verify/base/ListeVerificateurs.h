@@ -153,7 +153,7 @@
     REEL(140, MaitreDeStage, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     ATTENTE(141, MaquetteReleve) \
     REEL(142, Matiere, "verify/cours/VerificateurMatiere.h") \
-    ATTENTE(143, MatiereGEP) \
+    REEL(143, MatiereGEP, "verify/etablissement/VerificateurMatiereGEP.h") \
     REEL(144, MEF, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(145, MEFGEP, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(146, MemoCours, "verify/cours/VerificateurMemoCours.h") \
