@@ -36,34 +36,34 @@
     ATTENTE(23, AppreciationAnnuelle) \
     ATTENTE(24, AppreciationBulletinCompetence) \
     ATTENTE(25, AppreciationGenerique) \
-    ATTENTE(26, AttributionRessourceKiosque) \
+    REEL(26, AttributionRessourceKiosque, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(27, Authentifiant) \
-    ATTENTE(28, BasesProfesseurs) \
+    REEL(28, BasesProfesseurs, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(29, Bulletin, "verify/etablissement/VerificateurBulletin.h") \
-    ATTENTE(30, CahierDeTexte) \
+    REEL(30, CahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
     REEL(31, Calendrier, "verify/classes/VerificateurCalendrier.h") \
     ATTENTE(32, ChapitreEltPgm) \
     REEL(33, Civilite, "verify/eleves/VerificateurCivilite.h") \
     REEL(34, Classe, "verify/classes/VerificateurClasse.h") \
-    ATTENTE(35, ClasseHistorique) \
+    REEL(35, ClasseHistorique, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(36, ClassePrev, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(37, CoefficientGeneral, "verify/familles/VerificateurCoefficientGeneral.h") \
     ATTENTE(38, Communication) \
     ATTENTE(39, Competence) \
-    ATTENTE(40, ComposanteEntiteSync) \
+    REEL(40, ComposanteEntiteSync, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(41, ConseilDeClasse) \
-    ATTENTE(42, ContenuDeCours) \
+    REEL(42, ContenuDeCours, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
     ATTENTE(43, ContrainteMatiereClasse) \
     REEL(44, ContraintesClasse, "verify/cours/VerificateursContraintes.h") \
     REEL(45, ContraintesProfesseur, "verify/cours/VerificateursContraintes.h") \
     ATTENTE(46, ConvocationConseil) \
     ATTENTE(47, ConvocationDirIzirorar) \
     ATTENTE(48, ConvocationDirIzirorarEvenement) \
-    ATTENTE(49, Coordonnees) \
-    ATTENTE(50, CoordonneesMemoire) \
+    REEL(49, Coordonnees, "verify/etablissement/VerificateurCoordonnees.h") \
+    REEL(50, CoordonneesMemoire, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(51, CopieGroupeUtilisateur) \
     ATTENTE(52, CopieUtilisateur) \
-    ATTENTE(53, Correspondance) \
+    REEL(53, Correspondance, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(54, CorrespondanceLivretScolaire) \
     ATTENTE(55, CoupleCompatibiliteEleve) \
     REEL(56, Cours, "calc/verification/VerificateurCours.h") \
@@ -73,13 +73,13 @@
     REEL(60, DateDeJourCycle, "verify/cours/VerificateursContraintes.h") \
     REEL(61, DatesSession, "verify/cours/VerificateursContraintes.h") \
     REEL(62, DatesStage, "verify/cours/VerificateursContraintes.h") \
-    ATTENTE(63, DemandeTravaux) \
+    REEL(63, DemandeTravaux, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(64, DemiJourneeFermeeDEP) \
-    ATTENTE(65, DepotDocumentCasier) \
+    REEL(65, DepotDocumentCasier, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(66, DetachementCDT, "verify/cahierdetextes/VerificateurDetachementCDT.h") \
     REEL(67, Devoir, "verify/notation/VerificateurDevoir.h", XrEverer) \
-    ATTENTE(68, Discipline) \
-    ATTENTE(69, DiscussionMessage) \
+    REEL(68, Discipline, "verify/etablissement/VerificateursTablesAnnexes.h") \
+    REEL(69, DiscussionMessage, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(70, Dispense, "verify/viescolaire/VerificateurDispense.h") \
     REEL(71, Disponibilite, "verify/occupation/VerificateurDisponibilite.h") \
     ATTENTE(72, DisponibiliteRencontre) \
@@ -121,7 +121,7 @@
     REEL(108, GroupeGEP, "verify/etablissement/VerificateurGroupeGEP.h") \
     REEL(109, Historique, "verify/familles/VerificateurHistorique.h") \
     REEL(110, HoraireSession, "verify/calendrier/VerificateursHoraires.h") \
-    ATTENTE(111, IdSourceIdentifiant) \
+    REEL(111, IdSourceIdentifiant, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(112, IManuel, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(113, Incident, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(114, IndisponibiliteConseil, "verify/conseils/VerificateurIndisponibiliteConseil.h") \
@@ -153,16 +153,16 @@
     REEL(140, MaitreDeStage, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     ATTENTE(141, MaquetteReleve) \
     REEL(142, Matiere, "verify/cours/VerificateurMatiere.h") \
-    ATTENTE(143, MatiereGEP) \
-    ATTENTE(144, MEF) \
-    ATTENTE(145, MEFGEP) \
+    REEL(143, MatiereGEP, "verify/etablissement/VerificateurMatiereGEP.h") \
+    REEL(144, MEF, "verify/etablissement/VerificateursTablesAnnexes.h") \
+    REEL(145, MEFGEP, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(146, MemoCours, "verify/cours/VerificateurMemoCours.h") \
     REEL(147, MemoEleve, "verify/eleves/VerificateurMemoEleve.h") \
     REEL(148, MentionParNiveauItalie, "verify/notation/VerificateursLivretExamens.h") \
     REEL(149, Message, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(150, MetaMatiere, "verify/notation/VerificateursLivretExamens.h") \
     REEL(151, MetaMatiereItalie, "verify/notation/VerificateursLivretExamens.h") \
-    ATTENTE(152, Modalite) \
+    REEL(152, Modalite, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(153, ModeleTravailAFaire, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(154, ModificationCours, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(155, MotifAbsenceEleve, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
@@ -369,12 +369,12 @@
     ATTENTE(356, StructurePRV) \
     ATTENTE(357, SuiviAbsenceRetard) \
     ATTENTE(358, SuiviStage) \
-    ATTENTE(359, TaxeApprentissage) \
+    REEL(359, TaxeApprentissage, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(360, TrajetSite, "verify/cours/VerificateursContraintes.h") \
     ATTENTE(361, TravailAFaire) \
-    ATTENTE(362, Ville) \
+    REEL(362, Ville, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(363, Violation) \
-    ATTENTE(364, VisaCahierDeTexte) \
+    REEL(364, VisaCahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
     ATTENTE(365, VisiteMedicale) \
 
 // The entries of the common layer: the first ten.
