@@ -71,6 +71,7 @@
 #include "services/national/ServiceRelationCoursServiceGEP.h"
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
+#include "services/nomenclatures/ServiceRelationProfessionSituation.h"
 #include "services/notation/ServiceCoefficientGeneral.h"
 #include "services/notation/ServiceRelationClasseSimulation.h"
 #include "services/notation/ServiceSimulation.h"
@@ -583,7 +584,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationProfesseurGEPDisciplineGEP"},
         {2, "TServiceRelationProfesseurPrevisionnel"},
         {2, "TServiceRelationProfesseurProfesseurGEP"},
-        {2, "TServiceRelationProfessionSituation"},
+        {2, "TServiceRelationProfessionSituation", &Fabriquer<TServiceRelationProfessionSituation>},
         {2, "TServiceRelationProfilAutorisationNaturePunitionSanction"},
         {2, "TServiceRelationProfMatiere"},
         {2, "TServiceRelationProfMetaMatiere"},
