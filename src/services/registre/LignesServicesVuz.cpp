@@ -123,6 +123,7 @@
 #include "services/rencontres/ServiceSessionRencontre.h"
 #include "services/responsables/ServiceAuthentifiant.h"
 #include "services/responsables/ServiceCoordonnees.h"
+#include "services/responsables/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
 #include "services/salles/ServiceSite.h"
@@ -538,7 +539,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationEleveCompetence"},
         {2, "TServiceRelationEleveElementPilier"},
         {2, "TServiceRelationEleveEngagement"},
-        {2, "TServiceRelationEleveGEPResponsableGEP"},
+        {2, "TServiceRelationEleveGEPResponsableGEP",
+         &Fabriquer<TServiceRelationEleveGEPResponsableGEP>},
         {2, "TServiceRelationEleveGroupeCompatibilite",
          &Fabriquer<TServiceRelationEleveGroupeCompatibilite>},
         {2, "TServiceRelationEleveJeuCoefficient"},
