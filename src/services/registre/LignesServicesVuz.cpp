@@ -71,6 +71,7 @@
 #include "services/national/ServiceRelationCoursServiceGEP.h"
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
+#include "services/nomenclatures/ServiceLienParente.h"
 #include "services/nomenclatures/ServiceRelationProfessionSituation.h"
 #include "services/notation/ServiceCoefficientGeneral.h"
 #include "services/notation/ServiceRelationClasseSimulation.h"
@@ -402,7 +403,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceKiosqueRessourcePreference"},
         {2, "TServiceLibelleCours", &Fabriquer<TServiceLibelleCours>},
         {2, "TServiceLibelleHoraire", &Fabriquer<TServiceLibelleHoraire>},
-        {2, "TServiceLienParente"},
+        {2, "TServiceLienParente", &Fabriquer<TServiceLienParente>},
         {2, "TServiceLienSocle"},
         {2, "TServiceLienUtile"},
         {2, "TServiceLieuDossier"},
