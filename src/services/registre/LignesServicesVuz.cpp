@@ -124,6 +124,7 @@
 #include "services/rencontres/ServiceSessionRencontre.h"
 #include "services/responsables/ServiceAuthentifiant.h"
 #include "services/responsables/ServiceCoordonnees.h"
+#include "services/responsables/ServiceRelationBourseEleveGEP.h"
 #include "services/responsables/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
@@ -513,7 +514,7 @@ const QList<TLigneServiceVuz> &Lignes() {
          &Fabriquer<TServiceRelationAlternancePeriodeCalendrierCalendrier>,
          {IServiceRelationsAnnuellesCalendrier::IID}},
         {2, "TServiceRelationAssouplissementMatiereRessource"},
-        {2, "TServiceRelationBourseEleveGEP"},
+        {2, "TServiceRelationBourseEleveGEP", &Fabriquer<TServiceRelationBourseEleveGEP>},
         {2, "TServiceRelationCahierDeTexteElement"},
         {2, "TServiceRelationClasseMatiere", &Fabriquer<TServiceRelationClasseMatiere>},
         {2, "TServiceRelationClasseMEF", &Fabriquer<TServiceRelationClasseMEF>},
