@@ -71,6 +71,8 @@
 #include "services/national/ServiceRelationCoursServiceGEP.h"
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
+#include "services/nomenclatures/ServiceLienParente.h"
+#include "services/nomenclatures/ServiceRelationProfessionSituation.h"
 #include "services/notation/ServiceCoefficientGeneral.h"
 #include "services/notation/ServiceRelationClasseSimulation.h"
 #include "services/notation/ServiceSimulation.h"
@@ -122,6 +124,8 @@
 #include "services/rencontres/ServiceSessionRencontre.h"
 #include "services/responsables/ServiceAuthentifiant.h"
 #include "services/responsables/ServiceCoordonnees.h"
+#include "services/responsables/ServiceRelationBourseEleveGEP.h"
+#include "services/responsables/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
 #include "services/salles/ServiceSite.h"
@@ -400,7 +404,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceKiosqueRessourcePreference"},
         {2, "TServiceLibelleCours", &Fabriquer<TServiceLibelleCours>},
         {2, "TServiceLibelleHoraire", &Fabriquer<TServiceLibelleHoraire>},
-        {2, "TServiceLienParente"},
+        {2, "TServiceLienParente", &Fabriquer<TServiceLienParente>},
         {2, "TServiceLienSocle"},
         {2, "TServiceLienUtile"},
         {2, "TServiceLieuDossier"},
@@ -510,7 +514,7 @@ const QList<TLigneServiceVuz> &Lignes() {
          &Fabriquer<TServiceRelationAlternancePeriodeCalendrierCalendrier>,
          {IServiceRelationsAnnuellesCalendrier::IID}},
         {2, "TServiceRelationAssouplissementMatiereRessource"},
-        {2, "TServiceRelationBourseEleveGEP"},
+        {2, "TServiceRelationBourseEleveGEP", &Fabriquer<TServiceRelationBourseEleveGEP>},
         {2, "TServiceRelationCahierDeTexteElement"},
         {2, "TServiceRelationClasseMatiere", &Fabriquer<TServiceRelationClasseMatiere>},
         {2, "TServiceRelationClasseMEF", &Fabriquer<TServiceRelationClasseMEF>},
@@ -537,7 +541,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationEleveCompetence"},
         {2, "TServiceRelationEleveElementPilier"},
         {2, "TServiceRelationEleveEngagement"},
-        {2, "TServiceRelationEleveGEPResponsableGEP"},
+        {2, "TServiceRelationEleveGEPResponsableGEP",
+         &Fabriquer<TServiceRelationEleveGEPResponsableGEP>},
         {2, "TServiceRelationEleveGroupeCompatibilite",
          &Fabriquer<TServiceRelationEleveGroupeCompatibilite>},
         {2, "TServiceRelationEleveJeuCoefficient"},
@@ -583,7 +588,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationProfesseurGEPDisciplineGEP"},
         {2, "TServiceRelationProfesseurPrevisionnel"},
         {2, "TServiceRelationProfesseurProfesseurGEP"},
-        {2, "TServiceRelationProfessionSituation"},
+        {2, "TServiceRelationProfessionSituation", &Fabriquer<TServiceRelationProfessionSituation>},
         {2, "TServiceRelationProfilAutorisationNaturePunitionSanction"},
         {2, "TServiceRelationProfMatiere"},
         {2, "TServiceRelationProfMetaMatiere"},

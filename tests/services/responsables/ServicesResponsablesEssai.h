@@ -74,6 +74,11 @@ public:
         Noter(QStringLiteral("élèves"));
         return TServiceRelationEleveResponsable::SupprimerTableau(A, ACAS, AOption);
     }
+    TPtr<IResultat> ModifierLienParenteTableau(std::span<const uint32_t> A, uint32_t ALien,
+                                               TypeOptionOperationTableau AOption) override {
+        Noter(QStringLiteral("liens de parenté"));
+        return TServiceRelationEleveResponsable::ModifierLienParenteTableau(A, ALien, AOption);
+    }
 };
 
 class TIndisponibiliteConseilJournalisee
