@@ -298,6 +298,8 @@
 #include "stored/viescolaire/NetActeMedical.h"
 #include "stored/viescolaire/NetCommunication.h"
 #include "stored/viescolaire/NetControleDemiPension.h"
+#include "stored/viescolaire/NetConvocationDirIzirorar.h"
+#include "stored/viescolaire/NetConvocationDirIzirorarEvenement.h"
 #include "stored/viescolaire/NetDemiJourneeFermeeDEP.h"
 #include "stored/viescolaire/NetIncident.h"
 #include "stored/viescolaire/NetIssueInterventionInfirmerie.h"

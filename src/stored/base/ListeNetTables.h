@@ -288,7 +288,7 @@
     ATTENTE(277, EleveGEP) \
     ATTENTE(278, Eleve) \
     REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
-    ATTENTE(280, ConvocationDirIzirorar) \
+    REEL(280, ConvocationDirIzirorar, "stored/viescolaire/NetConvocationDirIzirorar.h", 49, 0) \
     REEL(281, CoupleCompatibiliteEleve, "stored/previsionnel/NetCoupleCompatibiliteEleve.h", 16, 0) \
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     ATTENTE(283, Dispense) \
@@ -457,7 +457,7 @@
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
     REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
-    ATTENTE(449, ConvocationDirIzirorarEvenement) \
+    REEL(449, ConvocationDirIzirorarEvenement, "stored/viescolaire/NetConvocationDirIzirorarEvenement.h", 13, 0) \
     ATTENTE(450, Sanction) \
     ATTENTE(451, ElementDossier) \
     ATTENTE(452, ProgrammationSanction) \

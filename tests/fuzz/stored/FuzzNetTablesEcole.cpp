@@ -151,6 +151,8 @@
 #include "school/viescolaire/AbsenceRepas.h"
 #include "school/viescolaire/ActeMedical.h"
 #include "school/viescolaire/ControleDemiPension.h"
+#include "school/viescolaire/ConvocationDirIzirorar.h"
+#include "school/viescolaire/ConvocationDirIzirorarEvenement.h"
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
 #include "school/viescolaire/Incident.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
@@ -324,7 +326,7 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     notee.NumeroEleve = AEleve;
     notee.GenreIndividu = GIA_Professeur;
     notee.NumeroIndividu = AProfesseur;
-    b.Base->XiObservationIndividuEleve->Creer(notee);
+    const uint32_t observationNotee = b.Base->XiObservationIndividuEleve->Creer(notee);
     TypeIncident incident = b.Base->XiIncident->Defaut();
     incident.Description = QStringLiteral("Bagarre 😀");
     incident.GenreRapporteur = GIA_Professeur;
@@ -351,6 +353,14 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeDemiJourneeFermeeDEP{0, 45001, TypeDemiJournee::ApresMidi});
     b.Base->XiCoupleCompatibiliteEleve->Creer(
         TypeCoupleCompatibiliteEleve{0, AEleve, b.Base->CreerEleve(QStringLiteral("Petit")), true});
+    TypeConvocationDirIzirorar convocation = b.Base->XiConvocationDirIzirorar->Defaut();
+    convocation.NumeroEleve = AEleve;
+    convocation.GenreIndividu = GIA_Professeur;
+    convocation.NumeroIndividu = AProfesseur;
+    convocation.Commentaire = QStringLiteral("Bureau 😀");
+    b.Base->XiConvocationDirIzirorarEvenement->Creer(
+        TypeConvocationDirIzirorarEvenement{0, b.Base->XiConvocationDirIzirorar->Creer(convocation),
+                                            CVS_Observation, observationNotee});
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
