@@ -186,6 +186,7 @@
 #include "stored/horaires/NetPreselectionSemaine.h"
 #include "stored/horaires/NetRelationRegroupementPeriodePeriodeCalendrier.h"
 #include "stored/horaires/NetSequence.h"
+#include "stored/intendance/NetDemandeTravaux.h"
 #include "stored/intendance/NetExecutantTravaux.h"
 #include "stored/intendance/NetNatureTravaux.h"
 #include "stored/intendance/NetRelationDemandeTravauxDocJointEtablissement.h"

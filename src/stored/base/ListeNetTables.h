@@ -225,7 +225,7 @@
     REEL(214, Professeur, "stored/professeurs/NetProfesseur.h", 400, 0) \
     ATTENTE(215, BasesProfesseurs) \
     REEL(216, ChapitreEltPgm, "stored/cahierdetextes/NetChapitreEltPgm.h", 80, 0) \
-    ATTENTE(217, DemandeTravaux) \
+    REEL(217, DemandeTravaux, "stored/intendance/NetDemandeTravaux.h", 50, 0) \
     REEL(218, DocJointEtablissement, "stored/communication/NetDocJointEtablissement.h", 129, 0) \
     REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
     REEL(220, DocumentJoint, "stored/cahierdetextes/NetDocumentJoint.h", 101, 0) \

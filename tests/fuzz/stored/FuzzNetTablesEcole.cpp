@@ -143,6 +143,7 @@
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/intendance/DemandeTravaux.h"
 #include "school/intendance/NatureTravaux.h"
 #include "school/personnels/Indemnite.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
@@ -313,8 +314,14 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     TypeNatureSanction sanction = b.Base->XiNatureSanction->Defaut();
     sanction.Libelle = QStringLiteral("Rappel 😀");
     b.Base->XiNatureSanction->Creer(sanction);
-    b.Base->XiNatureTravaux->Creer(
+    TypeDemandeTravaux demande;
+    b.Base->XiDemandeTravaux->ValeursParDefautDe(demande);
+    demande.NumeroNature = b.Base->XiNatureTravaux->Creer(
         TypeNatureTravaux{0, OCNT_Utilisateur, QStringLiteral("Vitres 😀")});
+    demande.GenreDemandeur = GIA_Professeur;
+    demande.NumeroDemandeur = AProfesseur;
+    demande.Remarque = QStringLiteral("Carreau 😀");
+    b.Base->XiDemandeTravaux->Creer(demande);
     TypeObjetDossier objet = b.Base->XiObjetDossier->Defaut();
     objet.Libelle = QStringLiteral("Racket 😀");
     objet.Historique = true;
