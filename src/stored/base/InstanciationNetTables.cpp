@@ -264,6 +264,7 @@
 #include "stored/professeurs/NetRelationRessourceGestionnaire.h"
 #include "stored/stages/NetAnneePrecedente.h"
 #include "stored/stages/NetDatesSession.h"
+#include "stored/stages/NetDatesStage.h"
 #include "stored/stages/NetDevise.h"
 #include "stored/stages/NetFraisStage.h"
 #include "stored/stages/NetMetier.h"

@@ -466,7 +466,7 @@
     REEL(455, RelationSanctionSanctionsPrecedentes, "stored/viescolaire/NetRelationSanctionSanctionsPrecedentes.h", 12, 0) \
     ATTENTE(456, SMSEnvoye) \
     ATTENTE(457, Stage) \
-    ATTENTE(458, DatesStage) \
+    REEL(458, DatesStage, "stored/stages/NetDatesStage.h", 24, 0) \
     REEL(459, FraisStage, "stored/stages/NetFraisStage.h", 24, 0) \
     ATTENTE(460, RelationStageMaitreDeStage) \
     ATTENTE(461, RelationStagePeriodeNotation) \

@@ -120,6 +120,7 @@
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
+#include "school/stages/DatesStage.h"
 #include "school/stages/Devise.h"
 #include "school/stages/FraisStage.h"
 #include "school/stages/Metier.h"
@@ -268,9 +269,10 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     stage.NumeroEleve = AEleve;
     TypeNatureFrais nature{};
     nature.Libelle = QStringLiteral("Transport scolaire 😀");
-    b.Base->XiFraisStage->Creer(TypeFraisStage{0, b.Base->XiStage->Creer(stage),
-                                               b.Base->XiNatureFrais->Creer(nature), 12.5,
-                                               b.Base->XiDevise->TousLesNumeros().value(0)});
+    const uint32_t numeroStage = b.Base->XiStage->Creer(stage);
+    b.Base->XiFraisStage->Creer(TypeFraisStage{0, numeroStage, b.Base->XiNatureFrais->Creer(nature),
+                                               12.5, b.Base->XiDevise->TousLesNumeros().value(0)});
+    b.Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, numeroStage, 45000, 45004});
 }
 
 // The absences, reasons, natures, templates and journals of school life.
