@@ -43,7 +43,7 @@
     REEL(32, DemiJourneeFermeeDEP, "stored/viescolaire/NetDemiJourneeFermeeDEP.h", 13, 0) \
     REEL(33, Departement, "stored/lieux/NetDepartement.h", 21, 0) \
     REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
-    ATTENTE(35, Diplome) \
+    REEL(35, Diplome, "stored/eleves/NetDiplome.h", 178, 0) \
     ATTENTE(36, DisciplineGEP) \
     ATTENTE(37, Discipline) \
     ATTENTE(38, DomaineProfessionnel) \
@@ -291,7 +291,7 @@
     REEL(280, ConvocationDirIzirorar, "stored/viescolaire/NetConvocationDirIzirorar.h", 49, 0) \
     REEL(281, CoupleCompatibiliteEleve, "stored/previsionnel/NetCoupleCompatibiliteEleve.h", 16, 0) \
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
-    ATTENTE(283, Dispense) \
+    REEL(283, Dispense, "stored/viescolaire/NetDispense.h", 35, 0) \
     ATTENTE(284, Dossier) \
     ATTENTE(285, EchecRepartitionEleve) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
@@ -376,7 +376,7 @@
     REEL(365, LettreEnvoyee, "stored/viescolaire/NetLettreEnvoyee.h", 111, 1) \
     REEL(366, ListeDiffusion, "stored/communication/NetListeDiffusion.h", 30, 0) \
     REEL(367, Message, "stored/communication/NetMessage.h", 663, 0) \
-    ATTENTE(368, DiscussionMessage) \
+    REEL(368, DiscussionMessage, "stored/communication/NetDiscussionMessage.h", 13, 0) \
     REEL(369, PossessionMessage, "stored/communication/NetPossessionMessage.h", 15, 0) \
     REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
     REEL(371, RelationCoursRessource, "stored/enseignements/NetRelationCoursRessource.h", 38, 1) \

@@ -138,9 +138,11 @@
 
 // The school-life tables' seeds.
 #include "school/base/InformationBase.h"
+#include "school/communication/DiscussionMessage.h"
 #include "school/communication/ModeleAlerte.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/Diplome.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
@@ -156,6 +158,7 @@
 #include "school/viescolaire/ConvocationDirIzirorar.h"
 #include "school/viescolaire/ConvocationDirIzirorarEvenement.h"
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
+#include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/Incident.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
@@ -375,6 +378,9 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
 // The tables of pupils' follow-up, class parts, presences and availabilities.
 void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, uint32_t AEleve) {
     const uint32_t nonDesigne = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    TypeDispense dispense{
+        0, AEleve, AMatiere, 10, 20, nonDesigne, GIA_Professeur, QStringLiteral("Entorse 😀"), true};
+    b.Base->XiDispense->Creer(dispense);
     TypeOrientationEleve voeu{};
     voeu.NumeroEleve = AEleve;
     voeu.GenreOrientation = CO_AvisConseil;
@@ -671,6 +677,9 @@ void Remplir(TBasesEcole &b) {
     mef.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau3EME();
     mef.EffectifParClasse = 28;
     mef.EstExtrait = true;
+    mef.NumeroDiplome =
+        b.Base->XiDiplome->Creer(TypeDiplome{0, QStringLiteral("DNB"), QStringLiteral("Brevet 😀"),
+                                             QStringLiteral("C"), QStringLiteral("E"), 1, 2017});
     b.Base->XiMEF->Creer(mef);
     TypeMedia media{};
     media.Code = QStringLiteral("Pig");
@@ -728,7 +737,10 @@ void Remplir(TBasesEcole &b) {
     message.GenreEmetteur = GIA_Professeur;
     message.NumeroEmetteur = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     message.Genre = GM_ContactEtab;
-    b.Base->XiMessage->Creer(message);
+    const uint32_t premierMessage = b.Base->XiMessage->Creer(message);
+    message.Objet = QStringLiteral("Re: Objet 😀");
+    b.Base->XiDiscussionMessage->Creer(
+        TypeDiscussionMessage{0, premierMessage, b.Base->XiMessage->Creer(message), LM_Reponse});
     b.Base->XiLienSocle->Creer(TypeLienSocle{
         0, tGEC_ElementPilier, b.Base->XiElementPilierDeCompetence->TousLesNumeros().value(0),
         relationBulletin.NumeroReferentiel});
