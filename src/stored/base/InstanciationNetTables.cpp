@@ -234,6 +234,8 @@
 #include "stored/occupation/NetRelationRessourceJourDemiPension.h"
 #include "stored/personnels/NetAHE.h"
 #include "stored/personnels/NetContraintesProfesseur.h"
+#include "stored/personnels/NetDiscipline.h"
+#include "stored/personnels/NetDisciplineGEP.h"
 #include "stored/personnels/NetFonctionPersonnel.h"
 #include "stored/personnels/NetIndemnite.h"
 #include "stored/personnels/NetModaliteAffectation.h"

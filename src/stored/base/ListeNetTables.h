@@ -44,8 +44,8 @@
     REEL(33, Departement, "stored/lieux/NetDepartement.h", 21, 0) \
     REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
     REEL(35, Diplome, "stored/eleves/NetDiplome.h", 178, 0) \
-    ATTENTE(36, DisciplineGEP) \
-    ATTENTE(37, Discipline) \
+    REEL(36, DisciplineGEP, "stored/personnels/NetDisciplineGEP.h", 26, 0) \
+    REEL(37, Discipline, "stored/personnels/NetDiscipline.h", 29, 0) \
     ATTENTE(38, DomaineProfessionnel) \
     ATTENTE(39, DossierMedical) \
     ATTENTE(40, EleveHistorique) \

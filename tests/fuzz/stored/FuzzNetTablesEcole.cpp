@@ -148,6 +148,8 @@
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/intendance/DemandeTravaux.h"
 #include "school/intendance/NatureTravaux.h"
+#include "school/personnels/Discipline.h"
+#include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
@@ -268,6 +270,14 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiGenreEtablissement->Creer(
         TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
     b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
+    TypeDiscipline discipline{};
+    discipline.Nom = QStringLiteral("L1300");
+    discipline.Libelle = QStringLiteral("Maths 😀");
+    discipline.NumeroDisciplineGEP = b.Base->XiDisciplineGEP->Creer(
+        TypeDisciplineGEP{0, QStringLiteral("1300"), QStringLiteral("Mathématiques")});
+    discipline.PonderationsEffectives[1] =
+        TypeDureePondereePrev::Create(TypeDuree{1.5}, mapRepartitionService, 45001);
+    b.Base->XiDiscipline->Creer(discipline);
     TypeStage stage{};
     stage.NumeroEleve = AEleve;
     TypeNatureFrais nature{};
