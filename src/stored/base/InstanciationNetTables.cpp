@@ -158,6 +158,7 @@
 #include "stored/familles/NetBourse.h"
 #include "stored/familles/NetClasseHistorique.h"
 #include "stored/familles/NetCoefficientGeneral.h"
+#include "stored/familles/NetDomaineProfessionnel.h"
 #include "stored/familles/NetEvaluationHistorique.h"
 #include "stored/familles/NetFamille.h"
 #include "stored/familles/NetFonctionEntreprise.h"

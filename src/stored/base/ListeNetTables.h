@@ -46,7 +46,7 @@
     REEL(35, Diplome, "stored/eleves/NetDiplome.h", 178, 0) \
     REEL(36, DisciplineGEP, "stored/personnels/NetDisciplineGEP.h", 26, 0) \
     REEL(37, Discipline, "stored/personnels/NetDiscipline.h", 29, 0) \
-    ATTENTE(38, DomaineProfessionnel) \
+    REEL(38, DomaineProfessionnel, "stored/familles/NetDomaineProfessionnel.h", 25, 0) \
     ATTENTE(39, DossierMedical) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \

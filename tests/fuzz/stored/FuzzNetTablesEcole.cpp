@@ -96,6 +96,7 @@
 #include "school/etablissement/Grade.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
+#include "school/familles/DomaineProfessionnel.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/Historique.h"
 #include "school/familles/JeuCoefficient.h"
@@ -270,6 +271,7 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiGenreEtablissement->Creer(
         TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
     b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
+    b.Base->XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("BTP 😀")});
     TypeDiscipline discipline{};
     discipline.Nom = QStringLiteral("L1300");
     discipline.Libelle = QStringLiteral("Maths 😀");
