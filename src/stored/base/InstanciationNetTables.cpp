@@ -246,6 +246,7 @@
 #include "stored/personnels/NetRelationInspecteurDiscipline.h"
 #include "stored/previsionnel/NetClassePrev.h"
 #include "stored/previsionnel/NetCoupleCompatibiliteEleve.h"
+#include "stored/previsionnel/NetEchecRepartitionEleve.h"
 #include "stored/previsionnel/NetGroupeCompatibiliteEleve.h"
 #include "stored/previsionnel/NetRelationClassePrevMef.h"
 #include "stored/previsionnel/NetRelationEleveClassePrev.h"

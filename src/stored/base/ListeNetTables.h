@@ -293,7 +293,7 @@
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     REEL(283, Dispense, "stored/viescolaire/NetDispense.h", 35, 0) \
     ATTENTE(284, Dossier) \
-    ATTENTE(285, EchecRepartitionEleve) \
+    REEL(285, EchecRepartitionEleve, "stored/previsionnel/NetEchecRepartitionEleve.h", 9, 0) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
     REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
