@@ -43,10 +43,10 @@
     REEL(32, DemiJourneeFermeeDEP, "stored/viescolaire/NetDemiJourneeFermeeDEP.h", 13, 0) \
     REEL(33, Departement, "stored/lieux/NetDepartement.h", 21, 0) \
     REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \
-    ATTENTE(35, Diplome) \
-    ATTENTE(36, DisciplineGEP) \
-    ATTENTE(37, Discipline) \
-    ATTENTE(38, DomaineProfessionnel) \
+    REEL(35, Diplome, "stored/eleves/NetDiplome.h", 178, 0) \
+    REEL(36, DisciplineGEP, "stored/personnels/NetDisciplineGEP.h", 26, 0) \
+    REEL(37, Discipline, "stored/personnels/NetDiscipline.h", 29, 0) \
+    REEL(38, DomaineProfessionnel, "stored/familles/NetDomaineProfessionnel.h", 25, 0) \
     ATTENTE(39, DossierMedical) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
@@ -225,7 +225,7 @@
     REEL(214, Professeur, "stored/professeurs/NetProfesseur.h", 400, 0) \
     ATTENTE(215, BasesProfesseurs) \
     REEL(216, ChapitreEltPgm, "stored/cahierdetextes/NetChapitreEltPgm.h", 80, 0) \
-    ATTENTE(217, DemandeTravaux) \
+    REEL(217, DemandeTravaux, "stored/intendance/NetDemandeTravaux.h", 50, 0) \
     REEL(218, DocJointEtablissement, "stored/communication/NetDocJointEtablissement.h", 129, 0) \
     REEL(219, DocumentCasier, "stored/communication/NetDocumentCasier.h", 70, 0) \
     REEL(220, DocumentJoint, "stored/cahierdetextes/NetDocumentJoint.h", 101, 0) \
@@ -288,12 +288,12 @@
     ATTENTE(277, EleveGEP) \
     ATTENTE(278, Eleve) \
     REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
-    ATTENTE(280, ConvocationDirIzirorar) \
+    REEL(280, ConvocationDirIzirorar, "stored/viescolaire/NetConvocationDirIzirorar.h", 49, 0) \
     REEL(281, CoupleCompatibiliteEleve, "stored/previsionnel/NetCoupleCompatibiliteEleve.h", 16, 0) \
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
-    ATTENTE(283, Dispense) \
+    REEL(283, Dispense, "stored/viescolaire/NetDispense.h", 35, 0) \
     ATTENTE(284, Dossier) \
-    ATTENTE(285, EchecRepartitionEleve) \
+    REEL(285, EchecRepartitionEleve, "stored/previsionnel/NetEchecRepartitionEleve.h", 9, 0) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
     REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
@@ -376,7 +376,7 @@
     REEL(365, LettreEnvoyee, "stored/viescolaire/NetLettreEnvoyee.h", 111, 1) \
     REEL(366, ListeDiffusion, "stored/communication/NetListeDiffusion.h", 30, 0) \
     REEL(367, Message, "stored/communication/NetMessage.h", 663, 0) \
-    ATTENTE(368, DiscussionMessage) \
+    REEL(368, DiscussionMessage, "stored/communication/NetDiscussionMessage.h", 13, 0) \
     REEL(369, PossessionMessage, "stored/communication/NetPossessionMessage.h", 15, 0) \
     REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
     REEL(371, RelationCoursRessource, "stored/enseignements/NetRelationCoursRessource.h", 38, 1) \
@@ -457,7 +457,7 @@
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
     REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
-    ATTENTE(449, ConvocationDirIzirorarEvenement) \
+    REEL(449, ConvocationDirIzirorarEvenement, "stored/viescolaire/NetConvocationDirIzirorarEvenement.h", 13, 0) \
     ATTENTE(450, Sanction) \
     ATTENTE(451, ElementDossier) \
     ATTENTE(452, ProgrammationSanction) \
@@ -466,7 +466,7 @@
     REEL(455, RelationSanctionSanctionsPrecedentes, "stored/viescolaire/NetRelationSanctionSanctionsPrecedentes.h", 12, 0) \
     ATTENTE(456, SMSEnvoye) \
     ATTENTE(457, Stage) \
-    ATTENTE(458, DatesStage) \
+    REEL(458, DatesStage, "stored/stages/NetDatesStage.h", 24, 0) \
     REEL(459, FraisStage, "stored/stages/NetFraisStage.h", 24, 0) \
     ATTENTE(460, RelationStageMaitreDeStage) \
     ATTENTE(461, RelationStagePeriodeNotation) \

@@ -96,6 +96,7 @@
 #include "school/etablissement/Grade.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
+#include "school/familles/DomaineProfessionnel.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/Historique.h"
 #include "school/familles/JeuCoefficient.h"
@@ -120,6 +121,7 @@
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
+#include "school/stages/DatesStage.h"
 #include "school/stages/Devise.h"
 #include "school/stages/FraisStage.h"
 #include "school/stages/Metier.h"
@@ -137,13 +139,18 @@
 
 // The school-life tables' seeds.
 #include "school/base/InformationBase.h"
+#include "school/communication/DiscussionMessage.h"
 #include "school/communication/ModeleAlerte.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/Diplome.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/intendance/DemandeTravaux.h"
 #include "school/intendance/NatureTravaux.h"
+#include "school/personnels/Discipline.h"
+#include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
@@ -151,7 +158,10 @@
 #include "school/viescolaire/AbsenceRepas.h"
 #include "school/viescolaire/ActeMedical.h"
 #include "school/viescolaire/ControleDemiPension.h"
+#include "school/viescolaire/ConvocationDirIzirorar.h"
+#include "school/viescolaire/ConvocationDirIzirorarEvenement.h"
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
+#include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/Incident.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
@@ -261,13 +271,23 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiGenreEtablissement->Creer(
         TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
     b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
+    b.Base->XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("BTP 😀")});
+    TypeDiscipline discipline{};
+    discipline.Nom = QStringLiteral("L1300");
+    discipline.Libelle = QStringLiteral("Maths 😀");
+    discipline.NumeroDisciplineGEP = b.Base->XiDisciplineGEP->Creer(
+        TypeDisciplineGEP{0, QStringLiteral("1300"), QStringLiteral("Mathématiques")});
+    discipline.PonderationsEffectives[1] =
+        TypeDureePondereePrev::Create(TypeDuree{1.5}, mapRepartitionService, 45001);
+    b.Base->XiDiscipline->Creer(discipline);
     TypeStage stage{};
     stage.NumeroEleve = AEleve;
     TypeNatureFrais nature{};
     nature.Libelle = QStringLiteral("Transport scolaire 😀");
-    b.Base->XiFraisStage->Creer(TypeFraisStage{0, b.Base->XiStage->Creer(stage),
-                                               b.Base->XiNatureFrais->Creer(nature), 12.5,
-                                               b.Base->XiDevise->TousLesNumeros().value(0)});
+    const uint32_t numeroStage = b.Base->XiStage->Creer(stage);
+    b.Base->XiFraisStage->Creer(TypeFraisStage{0, numeroStage, b.Base->XiNatureFrais->Creer(nature),
+                                               12.5, b.Base->XiDevise->TousLesNumeros().value(0)});
+    b.Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, numeroStage, 45000, 45004});
 }
 
 // The absences, reasons, natures, templates and journals of school life.
@@ -311,8 +331,14 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     TypeNatureSanction sanction = b.Base->XiNatureSanction->Defaut();
     sanction.Libelle = QStringLiteral("Rappel 😀");
     b.Base->XiNatureSanction->Creer(sanction);
-    b.Base->XiNatureTravaux->Creer(
+    TypeDemandeTravaux demande;
+    b.Base->XiDemandeTravaux->ValeursParDefautDe(demande);
+    demande.NumeroNature = b.Base->XiNatureTravaux->Creer(
         TypeNatureTravaux{0, OCNT_Utilisateur, QStringLiteral("Vitres 😀")});
+    demande.GenreDemandeur = GIA_Professeur;
+    demande.NumeroDemandeur = AProfesseur;
+    demande.Remarque = QStringLiteral("Carreau 😀");
+    b.Base->XiDemandeTravaux->Creer(demande);
     TypeObjetDossier objet = b.Base->XiObjetDossier->Defaut();
     objet.Libelle = QStringLiteral("Racket 😀");
     objet.Historique = true;
@@ -324,7 +350,7 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     notee.NumeroEleve = AEleve;
     notee.GenreIndividu = GIA_Professeur;
     notee.NumeroIndividu = AProfesseur;
-    b.Base->XiObservationIndividuEleve->Creer(notee);
+    const uint32_t observationNotee = b.Base->XiObservationIndividuEleve->Creer(notee);
     TypeIncident incident = b.Base->XiIncident->Defaut();
     incident.Description = QStringLiteral("Bagarre 😀");
     incident.GenreRapporteur = GIA_Professeur;
@@ -351,11 +377,22 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeDemiJourneeFermeeDEP{0, 45001, TypeDemiJournee::ApresMidi});
     b.Base->XiCoupleCompatibiliteEleve->Creer(
         TypeCoupleCompatibiliteEleve{0, AEleve, b.Base->CreerEleve(QStringLiteral("Petit")), true});
+    TypeConvocationDirIzirorar convocation = b.Base->XiConvocationDirIzirorar->Defaut();
+    convocation.NumeroEleve = AEleve;
+    convocation.GenreIndividu = GIA_Professeur;
+    convocation.NumeroIndividu = AProfesseur;
+    convocation.Commentaire = QStringLiteral("Bureau 😀");
+    b.Base->XiConvocationDirIzirorarEvenement->Creer(
+        TypeConvocationDirIzirorarEvenement{0, b.Base->XiConvocationDirIzirorar->Creer(convocation),
+                                            CVS_Observation, observationNotee});
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
 void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, uint32_t AEleve) {
     const uint32_t nonDesigne = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    TypeDispense dispense{
+        0, AEleve, AMatiere, 10, 20, nonDesigne, GIA_Professeur, QStringLiteral("Entorse 😀"), true};
+    b.Base->XiDispense->Creer(dispense);
     TypeOrientationEleve voeu{};
     voeu.NumeroEleve = AEleve;
     voeu.GenreOrientation = CO_AvisConseil;
@@ -652,6 +689,9 @@ void Remplir(TBasesEcole &b) {
     mef.NumeroNiveau = b.Base->XiNiveau->NumeroNiveau3EME();
     mef.EffectifParClasse = 28;
     mef.EstExtrait = true;
+    mef.NumeroDiplome =
+        b.Base->XiDiplome->Creer(TypeDiplome{0, QStringLiteral("DNB"), QStringLiteral("Brevet 😀"),
+                                             QStringLiteral("C"), QStringLiteral("E"), 1, 2017});
     b.Base->XiMEF->Creer(mef);
     TypeMedia media{};
     media.Code = QStringLiteral("Pig");
@@ -709,7 +749,10 @@ void Remplir(TBasesEcole &b) {
     message.GenreEmetteur = GIA_Professeur;
     message.NumeroEmetteur = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     message.Genre = GM_ContactEtab;
-    b.Base->XiMessage->Creer(message);
+    const uint32_t premierMessage = b.Base->XiMessage->Creer(message);
+    message.Objet = QStringLiteral("Re: Objet 😀");
+    b.Base->XiDiscussionMessage->Creer(
+        TypeDiscussionMessage{0, premierMessage, b.Base->XiMessage->Creer(message), LM_Reponse});
     b.Base->XiLienSocle->Creer(TypeLienSocle{
         0, tGEC_ElementPilier, b.Base->XiElementPilierDeCompetence->TousLesNumeros().value(0),
         relationBulletin.NumeroReferentiel});

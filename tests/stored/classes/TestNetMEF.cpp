@@ -11,8 +11,7 @@
 
 namespace {
 
-// The diplomas have no stored form yet: made alike in both bases. The national level is
-// stored, read with the levels.
+// The diploma and the national level are stored, read with the levels.
 uint32_t Diplome(TBaseEcoleEssai &ABase) {
     TypeDiplome diplome{};
     diplome.IndMinist = QStringLiteral("DNB");
@@ -54,9 +53,7 @@ TEST(NetMEF, AllerRetour) {
     TypeMEF sansLiens = MEF(b, a, QStringLiteral("4EME"));
     sansLiens.NumeroNiveau = sansLiens.NumeroMEFGEP = sansLiens.NumeroDiplome = 0;
     b.Base->XiMEF->Creer(sansLiens);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { Diplome(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // A base of 27.0.1 reads its levels without a diploma; 27.0.2 has the current layout.

@@ -10,7 +10,7 @@
 
 namespace {
 
-// A request made in the same order in every base (its table is not stored here).
+// A request of the administration, which names nobody.
 uint32_t CreerDemande(TBaseEcoleEssai &ABase) {
     TypeDemandeTravaux d;
     ABase.XiDemandeTravaux->ValeursParDefautDe(d);
@@ -26,9 +26,7 @@ TEST(NetExecutantTravaux, AllerRetour) {
     const uint32_t demande = CreerDemande(*b.Base);
     b.Base->XiExecutantTravaux->Creer(TypeExecutantTravaux{
         0, demande, GIA_Professeur, b.Base->XiProfesseur->NumeroProfesseurNonDesigne()});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerDemande(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // The executant is required: a genre byte beyond the enumeration is nobody, with the genre
@@ -43,7 +41,6 @@ TEST(NetExecutantTravaux, GenreHorsEnumeration) {
     e.IdentExecutant = 3;
     const QString tag = QStringLiteral("EXECUTANTTRAVAUX");
     TBasesEcole cible(false);
-    CreerDemande(*cible.Base);
     const QString erreurs = cible.Lire(
         RemplacerTable(source.Ecrire(), tag,
                        TableDeSection(FichierAncien<TypeNetExecutantTravaux>(tag, {e}), tag)));
