@@ -1,0 +1,126 @@
+// The patches of marking periods, weightings and marks. Every correction is guarded; the
+// counted ones count each call on its own.
+#include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+
+#include "verify/contrats/ServiceRelationPeriodeNotationClasse.h"
+#include "verify/contrats/ServicesDevoirVerifies.h"
+#include "verify/contrats/ServicesPatchs.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
+#include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/notation/Devoir.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationPeriodeNotationService.h"
+
+#include "core/socle/ChaineRessource.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+TAV_RESSOURCE(PatchsNotation, RS_PonderationsSansValeur,
+              "Pondérations sans valeur ont été corrigées à 1")
+TAV_RESSOURCE(PatchsNotation, RS_MaillagePeriodesClasses,
+              "Erreurs de maillage RelationsPeriodeNotationClasses")
+TAV_RESSOURCE(PatchsNotation, RS_CoefficientsNAN, "Maj des Coefficients NAN")
+
+namespace {
+
+// A coefficient or a mark has a value when it is a finite number.
+bool AValeur(double AValeur) { return std::isfinite(AValeur); }
+
+// The scale a homework of scale 0 is given.
+constexpr TypeNote KBaremeParDefaut = 20;
+
+} // namespace
+
+void TListePatcheursNetBaseDizudo::CorrigerPonderationsSansValeur() {
+    using I = IServiceRelationPeriodeNotationServicePatch;
+    const TXiRelationPeriodeNotationService &relations =
+        *BaseVuz()->XiRelationPeriodeNotationService;
+    TPtr<I> service;
+    bool cherche = false;
+    for (const uint32_t n : relations.TousLesNumeros()) {
+        if (!AValeur(relations.GetExistant(n).CoefficientNoteHaute))
+            AppelerEnComptant(service, cherche,
+                              [&](I &S) { S.ModifierCoefficientNoteHaute(n, 1); });
+        if (!AValeur(relations.GetExistant(n).CoefficientNoteBasse))
+            AppelerEnComptant(service, cherche,
+                              [&](I &S) { S.ModifierCoefficientNoteBasse(n, 1); });
+    }
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_PonderationsSansValeur));
+}
+
+// Every class, the placeholder too, has one relation per period and one for the year (0).
+void TListePatcheursNetBaseDizudo::CorrigerMaillageRelationsPeriodeNotationClasses() {
+    const TBaseViVur &base = *BaseVuz();
+    TCardinalDynArray periodes = base.XiPeriodeNotation->TousLesNumeros();
+    periodes.append(0);
+    QList<std::pair<uint32_t, uint32_t>> manquantes;
+    for (const uint32_t p : periodes)
+        for (const uint32_t c : base.XiClasse->TousLesNumeros())
+            if (base.XiRelationPeriodeNotationClasse->RelationDe(c, p) == 0)
+                manquantes.append({p, c});
+    if (manquantes.isEmpty()) return;
+    if (const TPtr<IServiceRelationPeriodeNotationClasse> service =
+            ServiceOuNonCorrigees<IServiceRelationPeriodeNotationClasse>(
+                uint32_t(manquantes.size())))
+        for (const auto &[p, c] : manquantes)
+            CorrigerEnComptant([&] {
+                uint32_t cree = 0;
+                service->Creer(p, c, cree);
+            });
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_MaillagePeriodesClasses));
+}
+
+// Homework without a coefficient get 0; a service's coefficients in a period and a class's
+// get 1.
+void TListePatcheursNetBaseDizudo::MettreAJourCoefficientsNAN() {
+    const TBaseViVur &base = *BaseVuz();
+    TPtr<IServiceDevoirPatch> devoirs;
+    bool chercheDevoirs = false;
+    for (const uint32_t n : base.XrEverer->TousLesNumeros())
+        if (!AValeur(base.XrEverer->GetExistant(n).Coefficient))
+            AppelerEnComptant(devoirs, chercheDevoirs,
+                              [&](IServiceDevoirPatch &S) { S.ModifierCoefficient(n, 0); });
+
+    TPtr<IServiceRelationPeriodeNotationServicePatch> services;
+    bool chercheServices = false;
+    const TXiRelationPeriodeNotationService &rs = *base.XiRelationPeriodeNotationService;
+    for (const uint32_t n : rs.TousLesNumeros()) {
+        using I = IServiceRelationPeriodeNotationServicePatch;
+        if (!AValeur(rs.GetExistant(n).CoefficientService))
+            AppelerEnComptant(services, chercheServices,
+                              [&](I &S) { S.ModifierCoefficientService(n, 1); });
+        if (!AValeur(rs.GetExistant(n).CoefficientNoteHaute))
+            AppelerEnComptant(services, chercheServices,
+                              [&](I &S) { S.ModifierCoefficientNoteHaute(n, 1); });
+        if (!AValeur(rs.GetExistant(n).CoefficientNoteBasse))
+            AppelerEnComptant(services, chercheServices,
+                              [&](I &S) { S.ModifierCoefficientNoteBasse(n, 1); });
+    }
+
+    TPtr<IServiceRelationPeriodeNotationClassePatch> classes;
+    bool chercheClasses = false;
+    const TXiRelationPeriodeNotationClasse &rc = *base.XiRelationPeriodeNotationClasse;
+    for (const uint32_t n : rc.TousLesNumeros())
+        if (!AValeur(rc.GetExistant(n).Coefficient))
+            AppelerEnComptant(classes, chercheClasses,
+                              [&](IServiceRelationPeriodeNotationClassePatch &S) {
+                                  S.ModifierCoefficient(n, 1);
+                              });
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_CoefficientsNAN));
+}
+
+// Guarded one by one, no summary line. The empty mark is not 0.
+void TListePatcheursNetBaseDizudo::CorrigerBaremesNulsDesDevoirs() {
+    const TBaseViVur &base = *BaseVuz();
+    TCardinalDynArray nuls;
+    for (const uint32_t n : base.XrEverer->TousLesNumeros())
+        if (base.XrEverer->GetExistant(n).Bareme == 0) nuls.append(n);
+    if (nuls.isEmpty()) return;
+    const TPtr<IServiceDevoir> service = ServiceOuAbsent<IServiceDevoir>(u"IServiceDevoir"_s);
+    if (!service) return;
+    for (const uint32_t n : nuls) SansEchec([&] { service->ModifierBareme(n, KBaremeParDefaut); });
+}

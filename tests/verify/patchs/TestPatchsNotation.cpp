@@ -1,0 +1,186 @@
+#include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+
+#include "school/BaseEcoleEssai.h"
+#include "verify/patchs/FauxServicesPatchs.h"
+
+#include "verify/contrats/ServiceRelationPeriodeNotationClasse.h"
+#include "verify/contrats/ServicesDevoirVerifies.h"
+#include "verify/contrats/ServicesPatchs.h"
+
+#include "school/classes/Classe.h"
+#include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/notation/Devoir.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationPeriodeNotationService.h"
+#include "school/types/Note.h"
+
+#include "data/verification/ErreursVerification.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double Infini = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The marking services on the tables; the rows of Leves raise.
+class TFauxServicesNotation : public TObjetInterfacable,
+                              public IServiceDevoirPatch,
+                              public IServiceRelationPeriodeNotationServicePatch,
+                              public IServiceDevoir {
+    TAV_INTERFACES(TFauxServicesNotation, TObjetInterfacable, IServiceDevoirPatch,
+                   IServiceRelationPeriodeNotationServicePatch, IServiceDevoir)
+public:
+    explicit TFauxServicesNotation(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    TCardinalDynArray Leves;
+
+    void ModifierCoefficient(uint32_t ANumero, double ACoefficient) override {
+        Noter(u"ModifierCoefficient"_s, ANumero, ACoefficient);
+        TypeDevoir r = FBase.XrEverer->GetExistant(ANumero);
+        r.Coefficient = ACoefficient;
+        FBase.XrEverer->ModifierArticleXi(ANumero, r);
+    }
+    void ModifierCoefficientService(uint32_t ANumero, double A) override {
+        Noter(u"ModifierCoefficientService"_s, ANumero, A);
+        Service(ANumero, &TypeRelationPeriodeNotationService::CoefficientService, A);
+    }
+    void ModifierCoefficientNoteHaute(uint32_t ANumero, double A) override {
+        Noter(u"ModifierCoefficientNoteHaute"_s, ANumero, A);
+        Service(ANumero, &TypeRelationPeriodeNotationService::CoefficientNoteHaute, A);
+    }
+    void ModifierCoefficientNoteBasse(uint32_t ANumero, double A) override {
+        Noter(u"ModifierCoefficientNoteBasse"_s, ANumero, A);
+        Service(ANumero, &TypeRelationPeriodeNotationService::CoefficientNoteBasse, A);
+    }
+    void ModifierService(uint32_t, uint32_t, bool) override {}
+    void ModifierBareme(uint32_t ANumero, TypeNote ABareme) override {
+        Noter(u"ModifierBareme"_s, ANumero, ABareme);
+        TypeDevoir r = FBase.XrEverer->GetExistant(ANumero);
+        r.Bareme = ABareme;
+        FBase.XrEverer->ModifierArticleXi(ANumero, r);
+    }
+    void Supprimer(const TCardinalDynArray &, bool) override {}
+
+    void Installer() {
+        InstallerExtension(FBase, IServiceDevoirPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceDevoirPatch *>(this)));
+        InstallerExtension(
+            FBase, IServiceRelationPeriodeNotationServicePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationPeriodeNotationServicePatch *>(this)));
+        InstallerExtension(FBase, IServiceDevoir::IID,
+                           TPtr<IInterface>(static_cast<IServiceDevoir *>(this)));
+    }
+
+private:
+    void Noter(const QString &AOperation, uint32_t ANumero, double AValeur) {
+        Appels << u"%1 %2 %3"_s.arg(AOperation).arg(ANumero).arg(AValeur);
+        if (Leves.contains(ANumero)) throw EListError(u"panne"_s);
+    }
+    void Service(uint32_t ANumero, TypeCoefficient TypeRelationPeriodeNotationService::*AChamp,
+                 double AValeur) {
+        TypeRelationPeriodeNotationService r =
+            FBase.XiRelationPeriodeNotationService->GetExistant(ANumero);
+        r.*AChamp = AValeur;
+        FBase.XiRelationPeriodeNotationService->ModifierArticleXi(ANumero, r);
+    }
+    TBaseViVur &FBase;
+};
+
+uint32_t Devoir(TBaseEcoleEssai &ABase, double ACoefficient, TypeNote ABareme) {
+    TypeDevoir d;
+    ABase.XrEverer->ValeursParDefautDe(d);
+    d.Coefficient = ACoefficient;
+    d.Bareme = ABareme;
+    return CreerSansControle(*ABase.XrEverer, d);
+}
+
+uint32_t RelationService(TBaseEcoleEssai &ABase, double AService, double AHaute, double ABasse) {
+    TypeRelationPeriodeNotationService r;
+    ABase.XiRelationPeriodeNotationService->ValeursParDefautDe(r);
+    r.CoefficientService = AService;
+    r.CoefficientNoteHaute = AHaute;
+    r.CoefficientNoteBasse = ABasse;
+    return CreerSansControle(*ABase.XiRelationPeriodeNotationService, r);
+}
+
+// MettreAJourCoefficientsNAN [119], from 27 to 27.0.2.6: an infinite or not-a-number
+// coefficient becomes 0 for a homework, 1 for a service's and a class's in a period, each
+// call counted on its own; 1.5 is left alone; a call that raises counts as not corrected.
+TEST(PatchsNotation, CoefficientsSansValeur119) {
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
+    const auto services = Creer<TFauxServicesNotation>(*base);
+    const uint32_t infini = Devoir(*base, Infini, 20), nan = Devoir(*base, NaN, 20);
+    const uint32_t sain = Devoir(*base, 1.5, 20);
+    const uint32_t rs = RelationService(*base, NaN, -Infini, 1.5);
+    const QString bilan = u"Maj des Coefficients NAN - (%1 corrigées, %2 non corrigées)"_s;
+    // Not chosen below 27 nor from 27.0.2.6.
+    for (const TypeVersion &v : {TypeVersion{26, 9}, TypeVersion{27, 0, 2, 6}})
+        EXPECT_TRUE(MessagesLecture(*base, v, false).isEmpty()) << v.EnChaine().toStdString();
+    // Without services, every call counts as not corrected.
+    EXPECT_EQ(MessagesLecture(*base, TypeVersion{27, 0, 1}, false),
+              QStringList{bilan.arg(0).arg(4)});
+
+    services->Installer();
+    services->Leves = {nan};
+    EXPECT_EQ(MessagesLecture(*base, TypeVersion{27, 0, 1}, false),
+              QStringList{bilan.arg(3).arg(1)});
+    EXPECT_EQ(base->XrEverer->GetExistant(infini).Coefficient, 0.0);
+    EXPECT_EQ(base->XrEverer->GetExistant(sain).Coefficient, 1.5);
+    const TypeRelationPeriodeNotationService &r =
+        base->XiRelationPeriodeNotationService->GetExistant(rs);
+    EXPECT_EQ(r.CoefficientService, 1.0);
+    EXPECT_EQ(r.CoefficientNoteHaute, 1.0);
+    EXPECT_EQ(r.CoefficientNoteBasse, 1.5);
+    services->Leves.clear();
+    EXPECT_EQ(MessagesLecture(*base, TypeVersion{27, 0, 1}, false),
+              QStringList{bilan.arg(1).arg(0)});
+    EXPECT_TRUE(MessagesLecture(*base, TypeVersion{27, 0, 1}, false).isEmpty());
+}
+
+// CorrigerPonderationsSansValeur [60], on conversion: the high and low marks' coefficients
+// without value become 1, each counted; the service's own coefficient is not this patch's.
+TEST(PatchsNotation, PonderationsSansValeur60) {
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
+    const auto services = Creer<TFauxServicesNotation>(*base);
+    services->Installer();
+    const uint32_t rs = RelationService(*base, NaN, Infini, NaN);
+    EXPECT_TRUE(MessagesLecture(*base, TypeVersion{2018}, false).isEmpty());
+    EXPECT_EQ(
+        MessagesLecture(*base, TypeVersion{2018}, true),
+        QStringList{
+            u"Pondérations sans valeur ont été corrigées à 1 - (2 corrigées, 0 non corrigées)"_s});
+    const TypeRelationPeriodeNotationService &r =
+        base->XiRelationPeriodeNotationService->GetExistant(rs);
+    EXPECT_EQ(r.CoefficientNoteHaute, 1.0);
+    EXPECT_EQ(r.CoefficientNoteBasse, 1.0);
+    EXPECT_TRUE(std::isnan(r.CoefficientService));
+}
+
+// CorrigerBaremesNulsDesDevoirs [132], below 2017: a homework of scale 0 gets 20; the empty
+// mark and other scales stay; no summary line.
+TEST(PatchsNotation, BaremesNuls132) {
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
+    const auto services = Creer<TFauxServicesNotation>(*base);
+    services->Installer();
+    const uint32_t nul = Devoir(*base, 1, 0), vide = Devoir(*base, 1, NoteVide);
+    const uint32_t dix = Devoir(*base, 1, 10);
+    EXPECT_TRUE(MessagesLecture(*base, TypeVersion{2016}, false).isEmpty());
+    EXPECT_EQ(base->XrEverer->GetExistant(nul).Bareme, 20.0);
+    EXPECT_EQ(std::bit_cast<uint64_t>(base->XrEverer->GetExistant(vide).Bareme),
+              std::bit_cast<uint64_t>(NoteVide));
+    EXPECT_EQ(base->XrEverer->GetExistant(dix).Bareme, 10.0);
+    EXPECT_EQ(services->Appels, QStringList{u"ModifierBareme %1 20"_s.arg(nul)});
+}
+
+} // namespace
