@@ -146,3 +146,28 @@ TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationServicePatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationClassePatch, IInterface,
                       "{4A9F62D8-E05B-4C13-8F7A-B6D3091C5E27}",
                       TAV_METHODES_IServiceRelationPeriodeNotationClassePatch)
+
+// The homework-book entries: ASuppressionFichierExterne deletes their outside files too.
+#define TAV_METHODES_IServiceCahierDeTextePatch(METHODE)                                           \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ANumeros),                       \
+            (ENTREE, bool, ASuppressionFichierExterne),                                            \
+            (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceCahierDeTextePatch, IInterface,
+                      "{9B4D17E3-A82C-4F56-B03E-5C61D8F2A947}",
+                      TAV_METHODES_IServiceCahierDeTextePatch)
+
+// The appreciations: AForcerSiCloture deletes them in closed periods too.
+#define TAV_METHODES_IServiceAppreciationPatch(METHODE)                                            \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ANumeros),                       \
+            (ENTREE, bool, AForcerSiCloture), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceAppreciationPatch, IInterface,
+                      "{E27C0A58-1F3B-4D94-86E5-A0B9C4D3715F}",
+                      TAV_METHODES_IServiceAppreciationPatch)
+
+// The pupils' brevet information of a stage.
+#define TAV_METHODES_IServiceInfosBrevetElevePatch(METHODE)                                        \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroEleve), (ENTREE, uint32_t, ANumeroPalier),      \
+            (SORTIE, uint32_t, ANumeroCree))
+TAV_INTERFACE_DECRITE(IServiceInfosBrevetElevePatch, IInterface,
+                      "{3C8F5D21-96E0-4B7A-A1D4-F72E0B8C6593}",
+                      TAV_METHODES_IServiceInfosBrevetElevePatch)

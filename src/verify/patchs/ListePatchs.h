@@ -39,8 +39,8 @@
     REEL(29, CorrigerMetaMatieresAffecteesAuxMatieres, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(30, SupprimerEtablissementsInutilises, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(31, NettoyageRelationsElevePilierObsoletes, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(32, ActiverNiveauDAcquisitionNonEvalue, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(33, SupprimerCahiersDeTexteSansCours, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(32, ActiverNiveauDAcquisitionNonEvalue, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(33, SupprimerCahiersDeTexteSansCours, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(34, NettoyerLesRelationsOrientationEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(35, NettoyerLesRelationsMatiereEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(36, NettoyerLesRelationsEtablissementLV1, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -51,7 +51,7 @@
     REEL(41, CorrigerProfesseursPrincipaux, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(42, CorrigerMaquettesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(43, CorrigerBlancsDesEleves, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
-    ATTENTE(44, AffecterInfosBrevet, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(44, AffecterInfosBrevet, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(45, CorrigerRelationsRessourceEleveClasse, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(46, CorrigerRelationsRessourceElevePartie, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(47, CorrigerRelationsRessourceEleveGroupe, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -118,7 +118,7 @@
     ATTENTE(108, CorrigerLibellesLongsEnseignementMoralEtCivique, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     ATTENTE(109, CorrigerCorrespondancesLivretScolaireMetaMatieres, (PKV_DIZUDO), V(), V(26, 0, 1, 10), O(), TOUJOURS) \
     ATTENTE(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(111, SupprimerAppreciationsVides, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(111, SupprimerAppreciationsVides, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(112, SupprimerParcoursEducatifsDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(114, CorrigerExamensClassesEtEleves, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \

@@ -2,6 +2,7 @@
 // establishments. The grouped deletions and the single writes that the rules leave unguarded
 // end the reading on a failure (see PatchsCours.cpp); the counted ones go on.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+#include "verify/patchs/TextesPatchs.h"
 
 #include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
@@ -40,25 +41,6 @@ TAV_RESSOURCE(PatchsEleves, RS_MaquettesClasses, "Maquettes incorrectes affecté
 TAV_RESSOURCE(PatchsEleves, RS_BlancsEleves, "Elèves avec des blancs")
 TAV_RESSOURCE(PatchsEleves, RS_RelationsClasseIncoherentes_D,
               "%d RelationsRessourceEleve (classe) incohérentes")
-
-namespace {
-
-// Blanks are the characters below 33.
-bool EstBlanc(QChar AChar) { return AChar.unicode() < 33; }
-
-QString SansBlancsDevant(const QString &ATexte) {
-    qsizetype i = 0;
-    while (i < ATexte.size() && EstBlanc(ATexte[i])) ++i;
-    return ATexte.mid(i);
-}
-
-QString SansBlancsDerriere(const QString &ATexte) {
-    qsizetype n = ATexte.size();
-    while (n > 0 && EstBlanc(ATexte[n - 1])) --n;
-    return ATexte.left(n);
-}
-
-} // namespace
 
 void TListePatcheursNetBaseDizudo::VerifierPresenceObligatoireDelegues() {
     const TXiConvocationConseil &convocations = *BaseVuz()->XiConvocationConseil;
