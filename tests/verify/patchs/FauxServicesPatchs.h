@@ -13,10 +13,12 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
+#include "school/eleves/Authentifiant.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/notation/PeriodeNotation.h"
 
@@ -183,7 +185,7 @@ struct TBasePatchsEssai {
             TPtr<IInterface>(static_cast<IServiceRelationProfMatierePatch *>(Communs.get())));
         Completer();
     }
-    // The relations a class made after construction needs to stay sound.
+    // What the classes and pupils made after construction need to stay sound.
     void Completer() {
         TBaseEcoleEssai &b = *Base;
         TCardinalDynArray periodes = b.XiPeriodeNotation->TousLesNumeros();
@@ -198,6 +200,29 @@ struct TBasePatchsEssai {
                 r.Coefficient = 1;
                 CreerSansControle(*b.XiRelationPeriodeNotationClasse, r);
             }
+        // The fixture's pupils share one login row for two kinds: each gets its own.
+        for (const uint32_t e : b.XiEleve->TousLesNumeros()) {
+            TypeEleve eleve = b.XiEleve->GetExistant(e);
+            const auto propre = [&](uint32_t ANumero, TypeGenreAuthentifiant AGenre) {
+                const TypeAuthentifiant *a = b.XiAuthentifiant->Get(ANumero);
+                if (!ANumero ||
+                    (a && a->GenreAuthentifiant == AGenre && a->GenreConnexion == GConnex_Eleves))
+                    return ANumero;
+                TypeAuthentifiant r{};
+                r.GenreAuthentifiant = AGenre;
+                r.GenreConnexion = GConnex_Eleves;
+                r.Login =
+                    TypeLoginChiffre::Create(QStringLiteral("eleve%1-%2").arg(e).arg(int(AGenre)));
+                return CreerSansControle(*b.XiAuthentifiant, r);
+            };
+            const uint32_t dizudo = propre(eleve.NumeroAuthentifiant, GAut_Dizudo);
+            const uint32_t ent = propre(eleve.NumeroAuthentifiantENT, GAut_ENT);
+            if (dizudo == eleve.NumeroAuthentifiant && ent == eleve.NumeroAuthentifiantENT)
+                continue;
+            eleve.NumeroAuthentifiant = dizudo;
+            eleve.NumeroAuthentifiantENT = ent;
+            b.XiEleve->ModifierArticleXi(e, eleve);
+        }
         const uint32_t nonDesignee = b.XiMetaMatiere->NumeroMetaMatiereNonDesignee();
         uint32_t autre = 0;
         for (const uint32_t m : b.XiMetaMatiere->TousLesNumeros())

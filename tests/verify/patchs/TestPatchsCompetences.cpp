@@ -183,6 +183,7 @@ TEST(PatchsCompetences, InfosBrevet44) {
     TBaseEcoleEssai &base = *essai.Base;
     const uint32_t a = base.CreerEleve(u"Abel"_s), b = base.CreerEleve(u"Brun"_s);
     const uint32_t c = base.CreerEleve(u"Caron"_s);
+    essai.Completer();
     const auto services = Creer<TFauxServicesCompetences>(base);
     services->Installer();
     if (base.XiPalier->NumeroPalierDOrigine(OCPA_Cycle4) == 0) {

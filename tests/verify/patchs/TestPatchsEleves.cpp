@@ -141,6 +141,7 @@ TEST(PatchsEleves, MatieresDesEleves35) {
     const TPtr<TBaseEcoleEssai> &base = essai.Base;
     TXiRelationMatiereEleve &relations = *base->XiRelationMatiereEleve;
     const uint32_t eleve = base->CreerEleve(u"Martin"_s);
+    essai.Completer();
     const uint32_t maths = MatiereSaine(*base, u"MATHS"_s);
     int32_t ordre = 0;
     const auto relation = [&](uint32_t AMatiere, uint32_t AEleve) {
@@ -236,6 +237,7 @@ TEST(PatchsEleves, BlancsDesEleves43) {
     TypeEleve sansNom = base->XiEleve->GetExistant(vide);
     sansNom.Nom.clear();
     base->XiEleve->ModifierArticleXi(vide, sansNom);
+    essai.Completer();
     const auto services = Creer<TFauxServicesEleves>(*base);
     services->Installer();
     {
