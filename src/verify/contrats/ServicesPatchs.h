@@ -116,10 +116,12 @@ TAV_INTERFACE_DECRITE(IServiceConvocationConseilPatch, IInterface,
                       "{D0947B3E-6A18-4C5F-9E27-B1F3C80A5D69}",
                       TAV_METHODES_IServiceConvocationConseilPatch)
 
-// The classes' report templates.
+// The classes' report templates and brevet publication dates.
 #define TAV_METHODES_IServiceClassePatch(METHODE)                                                  \
     METHODE(void, ModifierMaquetteReleve, (ENTREE, uint32_t, ANumeroClasse),                       \
-            (ENTREE, uint32_t, ANumeroMaquetteReleve))
+            (ENTREE, uint32_t, ANumeroMaquetteReleve))                                             \
+    METHODE(void, ModifierDatePublierBrevet, (ENTREE, uint32_t, ANumeroClasse),                    \
+            (ENTREE, double, ADate))
 TAV_INTERFACE_DECRITE(IServiceClassePatch, IInterface, "{1F5A83C6-B72D-4E09-A64B-E39D20F7C815}",
                       TAV_METHODES_IServiceClassePatch)
 

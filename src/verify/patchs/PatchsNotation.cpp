@@ -12,6 +12,7 @@
 #include "school/notation/Devoir.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationService.h"
+#include "school/parametres/ParametresAnnee.h"
 
 #include "core/socle/ChaineRessource.h"
 
@@ -24,6 +25,8 @@ TAV_RESSOURCE(PatchsNotation, RS_PonderationsSansValeur,
 TAV_RESSOURCE(PatchsNotation, RS_MaillagePeriodesClasses,
               "Erreurs de maillage RelationsPeriodeNotationClasses")
 TAV_RESSOURCE(PatchsNotation, RS_CoefficientsNAN, "Maj des Coefficients NAN")
+TAV_RESSOURCE(PatchsNotation, RS_DatesCloture, "RectifierLesDatesDeClotureDesClasses")
+TAV_RESSOURCE(PatchsNotation, RS_DatesPublication, "RectifierLesDatesDePublicationDesClasses")
 
 namespace {
 
@@ -32,6 +35,12 @@ bool AValeur(double AValeur) { return std::isfinite(AValeur); }
 
 // The scale a homework of scale 0 is given.
 constexpr TypeNote KBaremeParDefaut = 20;
+
+// The end of period APeriode; the year's last date for the year as a whole (0).
+TDateTime FinDePeriode(TBaseViVur &ABase, uint32_t APeriode) {
+    return APeriode ? ABase.XiPeriodeNotation->GetDateFin(APeriode)
+                    : ABase.ParametresAnnee->GetDerniereDate();
+}
 
 } // namespace
 
@@ -123,4 +132,58 @@ void TListePatcheursNetBaseDizudo::CorrigerBaremesNulsDesDevoirs() {
     const TPtr<IServiceDevoir> service = ServiceOuAbsent<IServiceDevoir>(u"IServiceDevoir"_s);
     if (!service) return;
     for (const uint32_t n : nuls) SansEchec([&] { service->ModifierBareme(n, KBaremeParDefaut); });
+}
+
+// A closing date of the annual period outside the year, then any closing date outside the
+// year or missing for an official period, get the period's end.
+void TListePatcheursNetBaseDizudo::RectifierLesDatesDeClotureDesClasses() {
+    using I = IServiceRelationPeriodeNotationClasse;
+    TBaseViVur &base = *BaseVuz();
+    const TXiRelationPeriodeNotationClasse &relations = *base.XiRelationPeriodeNotationClasse;
+    TPtr<I> service;
+    bool cherche = false;
+    for (const uint32_t r : relations.TousLesNumeros()) {
+        const uint32_t p = relations.GetExistant(r).NumeroPeriodeNotation;
+        const TDateTime fin = FinDePeriode(base, p);
+        if (p != 0 && base.XiPeriodeNotation->PeriodeOfficielleDe(p) == PeriodeContinue &&
+            !base.ParametresAnnee->DateDansAnnee(relations.GetExistant(r).DateClotureVS))
+            AppelerEnComptant(service, cherche, [&](I &S) { S.ModifierDateClotureVS(r, fin); });
+        const TDateTime cloture = relations.GetExistant(r).DateClotureVS;
+        if ((cloture == 0 && base.XiPeriodeNotation->EstPeriodeOfficielle(p)) ||
+            (cloture > 0 && !base.ParametresAnnee->DateDansAnnee(cloture)))
+            AppelerEnComptant(service, cherche, [&](I &S) { S.ModifierDateClotureVS(r, fin); });
+    }
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_DatesCloture));
+}
+
+// Publication dates outside the year: a period's get its end, a class's brevet date its
+// default one.
+void TListePatcheursNetBaseDizudo::RectifierLesDatesDePublicationDesClasses() {
+    using I = IServiceRelationPeriodeNotationClasse;
+    TBaseViVur &base = *BaseVuz();
+    const TXiRelationPeriodeNotationClasse &relations = *base.XiRelationPeriodeNotationClasse;
+    const auto horsAnnee = [&](TDateTime ADate) {
+        return ADate > 0 && !base.ParametresAnnee->DateDansAnnee(ADate);
+    };
+    TPtr<I> service;
+    bool cherche = false;
+    for (const uint32_t r : relations.TousLesNumeros()) {
+        const TypeRelationPeriodeNotationClasse &lue = relations.GetExistant(r);
+        const TDateTime fin = FinDePeriode(base, lue.NumeroPeriodeNotation);
+        if (horsAnnee(lue.DatePublicationReleve))
+            AppelerEnComptant(service, cherche, [&](I &S) { S.ModifierDateReleve(r, fin); });
+        if (horsAnnee(relations.GetExistant(r).DatePublicationBulletin))
+            AppelerEnComptant(service, cherche, [&](I &S) { S.ModifierDateBulletin(r, fin); });
+    }
+    TPtr<IServiceClassePatch> classes;
+    bool chercheClasses = false;
+    for (const uint32_t c : base.XiClasse->TousLesNumeros()) {
+        if (c == base.XiClasse->NumeroClasseVide()) continue;
+        const TypeClasse &classe = base.XiClasse->GetExistant(c);
+        if (!horsAnnee(classe.DatePublierBrevet)) continue;
+        const TDateTime date = base.XiClasse->DatePublicationBrevetParDefaut(classe);
+        AppelerEnComptant(classes, chercheClasses,
+                          [&](IServiceClassePatch &S) { S.ModifierDatePublierBrevet(c, date); });
+    }
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_DatesPublication));
 }

@@ -21,6 +21,7 @@
 #include "school/eleves/Authentifiant.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
 
 #include "data/verification/ErreursVerification.h"
 
@@ -164,6 +165,7 @@ public:
 // the base holds are there (Patchs for the history purge and the grouped deletions, Cours
 // for the substitutes and the configuration, Communs for the rest).
 struct TBasePatchsEssai {
+    static constexpr double KPremiereDate = 44440, KDerniereDate = 44800;
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TPtr<TFauxServicesPatchs> Patchs = Creer<TFauxServicesPatchs>(*Base);
     TPtr<TFauxServicesCours> Cours = Creer<TFauxServicesCours>(*Base);
@@ -183,6 +185,14 @@ struct TBasePatchsEssai {
         InstallerExtension(
             b, IServiceRelationProfMatierePatch::IID,
             TPtr<IInterface>(static_cast<IServiceRelationProfMatierePatch *>(Communs.get())));
+        // A school year of its own length, which the closing dates below fall in.
+        b.ParametresAnnee->SetPremiereDate(KPremiereDate);
+        b.ParametresAnnee->SetDerniereDate(KDerniereDate);
+        const std::pair<TypePeriodeNotationOfficielle, double> fins[] = {
+            {PremierTrimestre, 44530}, {SecondTrimestre, 44620}, {TroisiemeTrimestre, 44800},
+            {PremierSemestre, 44620},  {SecondSemestre, 44800},  {PeriodeContinue, 44800}};
+        for (const auto &[periode, fin] : fins)
+            b.ParametresAnnee->SetDateFinPeriodeNotation(periode, fin);
         Completer();
     }
     // What the classes and pupils made after construction need to stay sound.
@@ -198,6 +208,7 @@ struct TBasePatchsEssai {
                 r.NumeroClasse = c;
                 r.NumeroPeriodeNotation = p;
                 r.Coefficient = 1;
+                r.DateClotureVS = KDerniereDate;
                 CreerSansControle(*b.XiRelationPeriodeNotationClasse, r);
             }
         // The fixture's pupils share one login row for two kinds: each gets its own.

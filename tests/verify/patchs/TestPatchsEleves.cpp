@@ -117,6 +117,9 @@ public:
         c.NumeroMaquetteReleve = AMaquette;
         FBase.XiClasse->ModifierArticleXi(ANumero, c);
     }
+    void ModifierDatePublierBrevet(uint32_t ANumero, double ADate) override {
+        Appels << u"ModifierDatePublierBrevet %1 %2"_s.arg(ANumero).arg(ADate);
+    }
     void Installer() {
         InstallerExtension(FBase, IServiceEleve::IID,
                            TPtr<IInterface>(static_cast<IServiceEleve *>(this)));

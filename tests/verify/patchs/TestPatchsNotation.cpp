@@ -12,6 +12,7 @@
 #include "school/notation/Devoir.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationService.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/types/Note.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -181,6 +182,96 @@ TEST(PatchsNotation, BaremesNuls132) {
               std::bit_cast<uint64_t>(NoteVide));
     EXPECT_EQ(base->XrEverer->GetExistant(dix).Bareme, 10.0);
     EXPECT_EQ(services->Appels, QStringList{u"ModifierBareme %1 20"_s.arg(nul)});
+}
+
+// The class-period relations' dates, written into the base.
+class TFauxServiceRelationPeriodeClasse : public TObjetInterfacable,
+                                          public IServiceRelationPeriodeNotationClasse {
+    TAV_INTERFACES(TFauxServiceRelationPeriodeClasse, TObjetInterfacable,
+                   IServiceRelationPeriodeNotationClasse)
+public:
+    explicit TFauxServiceRelationPeriodeClasse(TBaseViVur &ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    void ModifierDateClotureVS(uint32_t ARelation, double ADate) override {
+        Appels << u"ModifierDateClotureVS %1 %2"_s.arg(ARelation).arg(ADate);
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::DateClotureVS, ADate);
+    }
+    void ModifierDateNoteCloture(uint32_t, double) override {}
+    void ModifierDateAppCloture(uint32_t, double) override {}
+    void ModifierDateBulletin(uint32_t ARelation, double ADate) override {
+        Appels << u"ModifierDateBulletin %1 %2"_s.arg(ARelation).arg(ADate);
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::DatePublicationBulletin, ADate);
+    }
+    void ModifierDatePublicationBulletinCompetence(uint32_t, double) override {}
+    void ModifierDateReleve(uint32_t ARelation, double ADate) override {
+        Appels << u"ModifierDateReleve %1 %2"_s.arg(ARelation).arg(ADate);
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::DatePublicationReleve, ADate);
+    }
+    void ControleValiditeDatesCloturesEtPublications(uint32_t) override {}
+    void Creer(uint32_t, uint32_t, uint32_t &) override {}
+    void Installer() {
+        InstallerExtension(
+            FBase, IServiceRelationPeriodeNotationClasse::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationPeriodeNotationClasse *>(this)));
+    }
+
+private:
+    void Ecrire(uint32_t ARelation, TDateTime TypeRelationPeriodeNotationClasse::*AChamp,
+                double ADate) {
+        TypeRelationPeriodeNotationClasse r =
+            FBase.XiRelationPeriodeNotationClasse->GetExistant(ARelation);
+        r.*AChamp = ADate;
+        FBase.XiRelationPeriodeNotationClasse->ModifierArticleXi(ARelation, r);
+    }
+    TBaseViVur &FBase;
+};
+
+// The relation of a class of the base to APeriode, its closing and publication dates set.
+uint32_t RelationDatee(TBaseEcoleEssai &ABase, uint32_t APeriode, double ACloture,
+                       double AReleve = 0) {
+    const uint32_t classe = ABase.XiClasse->TousLesNumeros().value(0);
+    const uint32_t r = ABase.XiRelationPeriodeNotationClasse->RelationDe(classe, APeriode);
+    TypeRelationPeriodeNotationClasse lue = ABase.XiRelationPeriodeNotationClasse->GetExistant(r);
+    lue.DateClotureVS = ACloture;
+    lue.DatePublicationReleve = AReleve;
+    ABase.XiRelationPeriodeNotationClasse->ModifierArticleXi(r, lue);
+    return r;
+}
+
+// RectifierLesDatesDeClotureDesClasses [64] and RectifierLesDatesDePublicationDesClasses [65],
+// on conversion: the annual period's closing date after the year is corrected once, to the
+// period's end; an official period's missing closing date gets its end; a user period's
+// missing one is left; a report publication date outside the year gets the period's end.
+TEST(PatchsNotation, DatesDeClotureEtDePublication64Et65) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t annuelle = base.XiPeriodeNotation->GetPeriodeOfficielle(PeriodeContinue);
+    const uint32_t trimestre = base.XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre);
+    ASSERT_NE(annuelle, 0u);
+    ASSERT_NE(trimestre, 0u);
+    const auto service = Creer<TFauxServiceRelationPeriodeClasse>(base);
+    service->Installer();
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{2018}, true).isEmpty());
+
+    const uint32_t rAnnuelle = RelationDatee(base, annuelle, 44900);
+    const uint32_t rTrimestre = RelationDatee(base, trimestre, 0, 45000);
+    const double finAnnuelle = base.XiPeriodeNotation->GetDateFin(annuelle);
+    const double finTrimestre = base.XiPeriodeNotation->GetDateFin(trimestre);
+    const QStringList messages = MessagesLecture(base, TypeVersion{2018}, true);
+    EXPECT_EQ(messages,
+              (QStringList{
+                  u"RectifierLesDatesDeClotureDesClasses - (2 corrigées, 0 non corrigées)"_s,
+                  u"RectifierLesDatesDePublicationDesClasses - (1 corrigées, 0 non corrigées)"_s}));
+    // The relations are walked in their numbers' order.
+    QStringList appels = service->Appels;
+    appels.sort();
+    QStringList attendus{u"ModifierDateClotureVS %1 %2"_s.arg(rAnnuelle).arg(finAnnuelle),
+                         u"ModifierDateClotureVS %1 %2"_s.arg(rTrimestre).arg(finTrimestre),
+                         u"ModifierDateReleve %1 %2"_s.arg(rTrimestre).arg(finTrimestre)};
+    attendus.sort();
+    EXPECT_EQ(appels, attendus) << appels.join(u',').toStdString() << " / "
+                                << attendus.join(u',').toStdString();
 }
 
 } // namespace
