@@ -173,3 +173,22 @@ TAV_INTERFACE_DECRITE(IServiceAppreciationPatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceInfosBrevetElevePatch, IInterface,
                       "{3C8F5D21-96E0-4B7A-A1D4-F72E0B8C6593}",
                       TAV_METHODES_IServiceInfosBrevetElevePatch)
+
+// The speciality-option relations.
+#define TAV_METHODES_IServiceRelationSpecialiteOptionPatch(METHODE)                                \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation))
+TAV_INTERFACE_DECRITE(IServiceRelationSpecialiteOptionPatch, IInterface,
+                      "{6D2A9F04-B15E-4C87-93A0-E8F51C2D7B36}",
+                      TAV_METHODES_IServiceRelationSpecialiteOptionPatch)
+
+// The educational pathway events: the grouped deletion, its result counting.
+TAV_INTERFACE_DECRITE(IServiceParcoursEducatifPatch, IInterface,
+                      "{B05E38C1-7D42-4A9F-8C16-3F9A2E04D8B5}",
+                      TAV_METHODES_SUPPRESSION_TABLEAU_PATCH)
+
+// The subject departments: a teacher taken off the coordinators of every department.
+#define TAV_METHODES_IServicePoleDisciplinairePatch(METHODE)                                       \
+    METHODE(void, SupprimerCoordinateurDeTousPoles, (ENTREE, uint32_t, ANumeroCoordinateur))
+TAV_INTERFACE_DECRITE(IServicePoleDisciplinairePatch, IInterface,
+                      "{2F81C7A6-E93D-4B50-A4E2-7C06D9B1F358}",
+                      TAV_METHODES_IServicePoleDisciplinairePatch)

@@ -81,7 +81,7 @@
     ATTENTE(71, VerifierTravauxAFaireHorsAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(72, VerifierChevauchementAbsence, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
     ATTENTE(73, ReinitialiserDJBulletinsAbsencesMotifDispense, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(74, CorrigerRelationsSpecialiteOption, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(74, CorrigerRelationsSpecialiteOption, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(75, CorrigerSuivisAbsencesRetard, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(76, CorrigerExistenceProgrammationDePunition, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(77, VerifierExistenceRelationElevePilierDesElevesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -95,10 +95,10 @@
     REEL(85, VerifierGenreFichierExterneAssocieAuDocumentJoint, (PKV_DIZUDO), V(), V(26, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(86, CorrigerFichiersExternes, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(87, InitialiserAutorisationsProfesseurs, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
-    ATTENTE(88, CorrigerCoordinateursPolesDisciplinaires, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
+    REEL(88, CorrigerCoordinateursPolesDisciplinaires, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(89, CorrigerFichiersDesLettresEnvoyees, (PKV_DIZUDO), V(), V(25, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(90, SupprimerInfosLivretScolaireElevesSansClasse, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
-    ATTENTE(91, CorrigerHistoriques, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
+    REEL(91, CorrigerHistoriques, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
     REEL(92, VerifierConseilDeCours, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
     ATTENTE(93, VerifierReferenceIndividu, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
     REEL(94, CorrigerCodeBCNHistoireGeographie, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
@@ -119,7 +119,7 @@
     ATTENTE(109, CorrigerCorrespondancesLivretScolaireMetaMatieres, (PKV_DIZUDO), V(), V(26, 0, 1, 10), O(), TOUJOURS) \
     ATTENTE(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     REEL(111, SupprimerAppreciationsVides, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(112, SupprimerParcoursEducatifsDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(112, SupprimerParcoursEducatifsDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(114, CorrigerExamensClassesEtEleves, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(115, SynchroniserValiderPalierAutorisationsProfesseurs, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 1), O(), TOUJOURS) \
