@@ -192,3 +192,14 @@ TAV_INTERFACE_DECRITE(IServiceParcoursEducatifPatch, IInterface,
 TAV_INTERFACE_DECRITE(IServicePoleDisciplinairePatch, IInterface,
                       "{2F81C7A6-E93D-4B50-A4E2-7C06D9B1F358}",
                       TAV_METHODES_IServicePoleDisciplinairePatch)
+
+// The events published in the agenda: their grouped deletion and their start and end.
+#define TAV_METHODES_IServiceInternetEvenementPatch(METHODE)                                       \
+    TAV_METHODES_SUPPRESSION_TABLEAU_PATCH(METHODE)                                                \
+    METHODE(void, ModifierDateHeureDebut, (ENTREE, uint32_t, ANumeroEvenement),                    \
+            (ENTREE, double, ADateHeure))                                                          \
+    METHODE(void, ModifierDateHeureFin, (ENTREE, uint32_t, ANumeroEvenement),                      \
+            (ENTREE, double, ADateHeure))
+TAV_INTERFACE_DECRITE(IServiceInternetEvenementPatch, IInterface,
+                      "{C71E4B09-5A23-4D8F-9B60-E2D48F1A03C7}",
+                      TAV_METHODES_IServiceInternetEvenementPatch)

@@ -117,7 +117,7 @@
     ATTENTE(107, CorrigerCyclesOrientations, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     ATTENTE(108, CorrigerLibellesLongsEnseignementMoralEtCivique, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     ATTENTE(109, CorrigerCorrespondancesLivretScolaireMetaMatieres, (PKV_DIZUDO), V(), V(26, 0, 1, 10), O(), TOUJOURS) \
-    ATTENTE(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
+    REEL(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     REEL(111, SupprimerAppreciationsVides, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(112, SupprimerParcoursEducatifsDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
@@ -138,7 +138,7 @@
     REEL(128, VerifierSaisiesSansProfPrimaire, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(129, CorrigerPiliersDesMetaMatieres, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), PROGRAMME_FRANCE) \
     ATTENTE(130, CorrigerPaliersDesNiveaux, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(131, CorrigerDatesAgenda, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
+    REEL(131, CorrigerDatesAgenda, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(132, CorrigerBaremesNulsDesDevoirs, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(133, CorrigerAvisChefDEtablissement, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(134, CorrigerCorrespondancesLivretScolaireParService, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \

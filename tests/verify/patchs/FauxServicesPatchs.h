@@ -23,6 +23,7 @@
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 
+#include "data/net/ExceptionsNetBase.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/options/OptionsCommunProduits.h"
