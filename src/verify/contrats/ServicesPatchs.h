@@ -2,6 +2,7 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/suivi/Orientation.h"
 #include "school/types/NommagePartieVuz.h"
 #include "school/types/ParametresImportSiecle.h"
 
@@ -203,3 +204,20 @@ TAV_INTERFACE_DECRITE(IServicePoleDisciplinairePatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceInternetEvenementPatch, IInterface,
                       "{C71E4B09-5A23-4D8F-9B60-E2D48F1A03C7}",
                       TAV_METHODES_IServiceInternetEvenementPatch)
+
+// The grid settings: a sequence's length (a fraction of a day), the establishment's closing
+// place.
+#define TAV_METHODES_IServiceParametresGrillePatch(METHODE)                                        \
+    METHODE(void, ModifierDureeSequence, (ENTREE, double, ADuree))                                 \
+    METHODE(void, ModifierPlaceFermetureEtablissement, (ENTREE, uint32_t, APlace))
+TAV_INTERFACE_DECRITE(IServiceParametresGrillePatch, IInterface,
+                      "{85A3F6D0-2C19-4E7B-B4D8-0F6C92E15A3B}",
+                      TAV_METHODES_IServiceParametresGrillePatch)
+
+// The orientations, rewritten whole.
+#define TAV_METHODES_IServiceOrientationPatch(METHODE)                                             \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroOrientation),                                \
+            (VAR, TypeOrientation, AOrientation))
+TAV_INTERFACE_DECRITE(IServiceOrientationPatch, IInterface,
+                      "{3A6E9C12-D47F-4B85-A0C3-5B18F27E9D64}",
+                      TAV_METHODES_IServiceOrientationPatch)

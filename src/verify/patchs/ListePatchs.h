@@ -91,7 +91,7 @@
     ATTENTE(81, CorrigerDureesPunitions, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(82, CorrigerLibelleSousItemBO2011_82, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     ATTENTE(83, CorrigerCorrespondancesLivretScolaireServices, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
-    ATTENTE(84, CorrigerDureeSequenceNulle, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(84, CorrigerDureeSequenceNulle, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(85, VerifierGenreFichierExterneAssocieAuDocumentJoint, (PKV_DIZUDO), V(), V(26, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(86, CorrigerFichiersExternes, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(87, InitialiserAutorisationsProfesseurs, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
@@ -114,7 +114,7 @@
     ATTENTE(104, DesactiverAutorisationsPunitionsProfesseurs, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
     ATTENTE(105, AffecterNaturesPunitionSanctionAuxProfils, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(106, CorrigerNomsFichiersDocJointEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(107, CorrigerCyclesOrientations, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
+    REEL(107, CorrigerCyclesOrientations, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     ATTENTE(108, CorrigerLibellesLongsEnseignementMoralEtCivique, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     ATTENTE(109, CorrigerCorrespondancesLivretScolaireMetaMatieres, (PKV_DIZUDO), V(), V(26, 0, 1, 10), O(), TOUJOURS) \
     REEL(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
@@ -147,7 +147,7 @@
     ATTENTE(137, CorrigerProfilProfesseurDocumentaliste, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(138, CompleterAutorisationsProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
     REEL(139, SupprimerRessourcesHistoriquesNonReferencees, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(), TOUJOURS) \
-    ATTENTE(140, CorrigerHoraireFermetureEtablissement, (PKV_DIZUDO), V(), V(2017, 0, 2, 0), O(), TOUJOURS) \
+    REEL(140, CorrigerHoraireFermetureEtablissement, (PKV_DIZUDO), V(), V(2017, 0, 2, 0), O(), TOUJOURS) \
     ATTENTE(141, CorrigerLiensSoclesGrillesParMatiere, (PKV_DIZUDO), V(), V(2017, 0, 2, 1), O(), TOUJOURS) \
     ATTENTE(142, CorrigerReperesHistoireGeographie, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
     ATTENTE(143, VerifierDatesEtPlacesAbsencesEtAnnulations, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 2, 2), O(), TOUJOURS) \
