@@ -127,7 +127,7 @@ TAV_INTERFACE_DECRITE(IServiceClassePatch, IInterface, "{1F5A83C6-B72D-4E09-A64B
                       TAV_METHODES_IServiceClassePatch)
 
 // The coefficients of marking: a homework's, a service's and its high and low marks' in a
-// period, a class's in a period.
+// period, a class's in a period; a class's closings and competence report in a period.
 #define TAV_METHODES_IServiceDevoirPatch(METHODE)                                                  \
     METHODE(void, ModifierCoefficient, (ENTREE, uint32_t, ANumeroDevoir),                          \
             (ENTREE, double, ACoefficient))
@@ -145,7 +145,13 @@ TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationServicePatch, IInterface,
                       TAV_METHODES_IServiceRelationPeriodeNotationServicePatch)
 #define TAV_METHODES_IServiceRelationPeriodeNotationClassePatch(METHODE)                           \
     METHODE(void, ModifierCoefficient, (ENTREE, uint32_t, ANumeroRelation),                        \
-            (ENTREE, double, ACoefficient))
+            (ENTREE, double, ACoefficient))                                                        \
+    METHODE(void, ModifierNoteCloture, (ENTREE, uint32_t, ANumeroRelation),                        \
+            (ENTREE, bool, ACloturee))                                                             \
+    METHODE(void, ModifierApprCloture, (ENTREE, uint32_t, ANumeroRelation),                        \
+            (ENTREE, bool, ACloturee))                                                             \
+    METHODE(void, ModifierPublierBulletinCompetence, (ENTREE, uint32_t, ANumeroRelation),          \
+            (ENTREE, bool, APublie))
 TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationClassePatch, IInterface,
                       "{4A9F62D8-E05B-4C13-8F7A-B6D3091C5E27}",
                       TAV_METHODES_IServiceRelationPeriodeNotationClassePatch)

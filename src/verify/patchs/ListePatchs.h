@@ -70,10 +70,10 @@
     REEL(60, CorrigerPonderationsSansValeur, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(61, CorrigerMaillageRelationsPeriodeNotationClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(62, VerifierCoeherenceServiceDeRelation, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(63, DeclorePeriodeAnnuelleOuIncompatiblesAvecClasseSiCloturee, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(63, DeclorePeriodeAnnuelleOuIncompatiblesAvecClasseSiCloturee, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(64, RectifierLesDatesDeClotureDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(65, RectifierLesDatesDePublicationDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(66, CorrigerRelationsPeriodeNotationClasse, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 0, 2), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(66, CorrigerRelationsPeriodeNotationClasse, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 0, 2), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(67, VerifierRelationRessourceEleveDansAnneeScolaire, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(68, VerifierBornesDeRelationRessourceEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(69, VerifierAucuneRelationRessourceAvecRessourceBidon, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \

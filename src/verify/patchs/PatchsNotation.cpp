@@ -26,6 +26,8 @@ TAV_RESSOURCE(PatchsNotation, RS_MaillagePeriodesClasses,
               "Erreurs de maillage RelationsPeriodeNotationClasses")
 TAV_RESSOURCE(PatchsNotation, RS_CoefficientsNAN, "Maj des Coefficients NAN")
 TAV_RESSOURCE(PatchsNotation, RS_DatesCloture, "RectifierLesDatesDeClotureDesClasses")
+TAV_RESSOURCE(PatchsNotation, RS_Declore,
+              "DeclorePeriodeAnnuelleOuIncompatiblesAvecClasseSiCloturee")
 TAV_RESSOURCE(PatchsNotation, RS_DatesPublication, "RectifierLesDatesDePublicationDesClasses")
 
 namespace {
@@ -186,4 +188,44 @@ void TListePatcheursNetBaseDizudo::RectifierLesDatesDePublicationDesClasses() {
                           [&](IServiceClassePatch &S) { S.ModifierDatePublierBrevet(c, date); });
     }
     AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_DatesPublication));
+}
+
+// The year as a whole (0), or an official period of another notation kind than its class's,
+// is never closed for marks; the latter not for appreciations either.
+void TListePatcheursNetBaseDizudo::DeclorePeriodeAnnuelleOuIncompatiblesAvecClasseSiCloturee() {
+    using I = IServiceRelationPeriodeNotationClassePatch;
+    const TBaseViVur &base = *BaseVuz();
+    const TXiRelationPeriodeNotationClasse &relations = *base.XiRelationPeriodeNotationClasse;
+    TPtr<I> service;
+    bool cherche = false;
+    for (const uint32_t r : relations.TousLesNumeros()) {
+        const TypeRelationPeriodeNotationClasse &lue = relations.GetExistant(r);
+        const uint32_t p = lue.NumeroPeriodeNotation;
+        const TypeClasse *classe = base.XiClasse->Get(lue.NumeroClasse);
+        const bool incompatible =
+            classe && base.XiPeriodeNotation->EstPeriodeOfficielle(p) &&
+            classe->GenreNotation != base.XiPeriodeNotation->GetGenreNotation(p);
+        if ((p == 0 || incompatible) && lue.NoteCloturee)
+            AppelerEnComptant(service, cherche, [&](I &S) { S.ModifierNoteCloture(r, false); });
+        if (incompatible && relations.GetExistant(r).AppCloturee)
+            AppelerEnComptant(service, cherche, [&](I &S) { S.ModifierApprCloture(r, false); });
+    }
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_Declore));
+}
+
+// Unguarded and uncounted: the competence report of every official period is published.
+void TListePatcheursNetBaseDizudo::CorrigerRelationsPeriodeNotationClasse() {
+    const TBaseViVur &base = *BaseVuz();
+    const TXiRelationPeriodeNotationClasse &relations = *base.XiRelationPeriodeNotationClasse;
+    TCardinalDynArray officielles;
+    for (const uint32_t r : relations.TousLesNumeros())
+        if (base.XiPeriodeNotation->EstPeriodeOfficielle(
+                relations.GetExistant(r).NumeroPeriodeNotation))
+            officielles.append(r);
+    if (officielles.isEmpty()) return;
+    const TPtr<IServiceRelationPeriodeNotationClassePatch> service =
+        ServiceOuAbsent<IServiceRelationPeriodeNotationClassePatch>(
+            u"IServiceRelationPeriodeNotationClasse"_s);
+    if (!service) return;
+    for (const uint32_t r : officielles) service->ModifierPublierBulletinCompetence(r, true);
 }

@@ -146,11 +146,12 @@ private:
 // holds, stood in for the services a real base carries.
 class TFauxServicesCommuns : public TObjetInterfacable,
                              public IServiceEtablissementBasePatch,
-                             public IServiceRelationProfMatierePatch {
+                             public IServiceRelationProfMatierePatch,
+                             public IServiceRelationPeriodeNotationClassePatch {
     TAV_INTERFACES(TFauxServicesCommuns, TObjetInterfacable, IServiceEtablissementBasePatch,
-                   IServiceRelationProfMatierePatch)
+                   IServiceRelationProfMatierePatch, IServiceRelationPeriodeNotationClassePatch)
 public:
-    TFauxServicesCommuns() : TObjetInterfacable(true) {}
+    explicit TFauxServicesCommuns(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
     QStringList Appels;
     void ModifierParametresImportSiecle(uint32_t ANumero,
                                         const TypeParametresImportSiecle &) override {
@@ -159,18 +160,43 @@ public:
     void InitialiserMatierePrincipale() override {
         Appels << QStringLiteral("InitialiserMatierePrincipale");
     }
+    void ModifierCoefficient(uint32_t ARelation, double ACoefficient) override {
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::Coefficient, ACoefficient);
+    }
+    void ModifierNoteCloture(uint32_t ARelation, bool ACloturee) override {
+        Appels << QStringLiteral("ModifierNoteCloture %1 %2").arg(ARelation).arg(int(ACloturee));
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::NoteCloturee, ACloturee);
+    }
+    void ModifierApprCloture(uint32_t ARelation, bool ACloturee) override {
+        Appels << QStringLiteral("ModifierApprCloture %1 %2").arg(ARelation).arg(int(ACloturee));
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::AppCloturee, ACloturee);
+    }
+    void ModifierPublierBulletinCompetence(uint32_t ARelation, bool APublie) override {
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::BulletinCompetencePublie, APublie);
+    }
+
+private:
+    template <class T>
+    void Ecrire(uint32_t ARelation, T TypeRelationPeriodeNotationClasse::*AChamp, T AValeur) {
+        TypeRelationPeriodeNotationClasse r =
+            FBase.XiRelationPeriodeNotationClasse->GetExistant(ARelation);
+        r.*AChamp = AValeur;
+        FBase.XiRelationPeriodeNotationClasse->ModifierArticleXi(ARelation, r);
+    }
+    TBaseViVur &FBase;
 };
 
 // A school test base as a real one reads: every class has its relation to each marking
 // period and to the year, every subject its family; the services the patches call whatever
 // the base holds are there (Patchs for the history purge and the grouped deletions, Cours
-// for the substitutes and the configuration, Communs for the rest).
+// for the substitutes and the configuration, Communs for the rest, the class-period relations
+// among them).
 struct TBasePatchsEssai {
     static constexpr double KPremiereDate = 44440, KDerniereDate = 44800;
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TPtr<TFauxServicesPatchs> Patchs = Creer<TFauxServicesPatchs>(*Base);
     TPtr<TFauxServicesCours> Cours = Creer<TFauxServicesCours>(*Base);
-    TPtr<TFauxServicesCommuns> Communs = Creer<TFauxServicesCommuns>();
+    TPtr<TFauxServicesCommuns> Communs = Creer<TFauxServicesCommuns>(*Base);
 
     TBasePatchsEssai() {
         Patchs->Installer();
@@ -186,6 +212,10 @@ struct TBasePatchsEssai {
         InstallerExtension(
             b, IServiceRelationProfMatierePatch::IID,
             TPtr<IInterface>(static_cast<IServiceRelationProfMatierePatch *>(Communs.get())));
+        InstallerExtension(
+            b, IServiceRelationPeriodeNotationClassePatch::IID,
+            TPtr<IInterface>(
+                static_cast<IServiceRelationPeriodeNotationClassePatch *>(Communs.get())));
         // A school year of its own length, which the closing dates below fall in.
         b.ParametresAnnee->SetPremiereDate(KPremiereDate);
         b.ParametresAnnee->SetDerniereDate(KDerniereDate);

@@ -274,4 +274,60 @@ TEST(PatchsNotation, DatesDeClotureEtDePublication64Et65) {
                                 << attendus.join(u',').toStdString();
 }
 
+// DeclorePeriodeAnnuelleOuIncompatiblesAvecClasseSiCloturee [63], on conversion: a class
+// relation to an official period of another notation kind, closed for marks and for
+// appreciations, is reopened for both, each counted; its relation to the year loses only its
+// mark closing.
+TEST(PatchsNotation, PeriodesIncompatiblesDeclorees63) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t semestre = base.XiPeriodeNotation->GetPeriodeOfficielle(PremierSemestre);
+    ASSERT_NE(semestre, 0u);
+    const uint32_t classe = base.XiClasse->TousLesNumeros().value(0);
+    TypeClasse c = base.XiClasse->GetExistant(classe);
+    c.GenreNotation = base.XiPeriodeNotation->GetGenreNotation(
+        base.XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre));
+    base.XiClasse->ModifierArticleXi(classe, c);
+    ASSERT_NE(c.GenreNotation, base.XiPeriodeNotation->GetGenreNotation(semestre));
+    const auto fermer = [&](uint32_t APeriode) {
+        const uint32_t r = base.XiRelationPeriodeNotationClasse->RelationDe(classe, APeriode);
+        TypeRelationPeriodeNotationClasse lue =
+            base.XiRelationPeriodeNotationClasse->GetExistant(r);
+        lue.NoteCloturee = lue.AppCloturee = true;
+        base.XiRelationPeriodeNotationClasse->ModifierArticleXi(r, lue);
+        return r;
+    };
+    const uint32_t rSemestre = fermer(semestre), rAnnee = fermer(0);
+    const QStringList messages = MessagesLecture(base, TypeVersion{2018}, true);
+    EXPECT_TRUE(messages.contains(
+        u"DeclorePeriodeAnnuelleOuIncompatiblesAvecClasseSiCloturee - (3 corrigées, 0 non corrigées)"_s))
+        << messages.join(u'|').toStdString();
+    QStringList appels = essai.Communs->Appels.filter(u"Cloture"_s);
+    appels.sort();
+    QStringList attendus{u"ModifierNoteCloture %1 0"_s.arg(rSemestre),
+                         u"ModifierApprCloture %1 0"_s.arg(rSemestre),
+                         u"ModifierNoteCloture %1 0"_s.arg(rAnnee)};
+    attendus.sort();
+    EXPECT_EQ(appels, attendus) << appels.join(u',').toStdString();
+    EXPECT_TRUE(base.XiRelationPeriodeNotationClasse->GetExistant(rAnnee).AppCloturee);
+}
+
+// CorrigerRelationsPeriodeNotationClasse [66], below 25.0.0.2: the competence report of each
+// class's official periods is published; the year's relation is not concerned.
+TEST(PatchsNotation, BulletinsDeCompetencesPublies66) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t classe = base.XiClasse->TousLesNumeros().value(0);
+    const uint32_t trimestre = base.XiPeriodeNotation->GetPeriodeOfficielle(PremierTrimestre);
+    const TXiRelationPeriodeNotationClasse &relations = *base.XiRelationPeriodeNotationClasse;
+    const uint32_t rTrimestre = relations.RelationDe(classe, trimestre);
+    const uint32_t rAnnee = relations.RelationDe(classe, 0);
+    ASSERT_FALSE(relations.GetExistant(rTrimestre).BulletinCompetencePublie);
+    MessagesLecture(base, TypeVersion{25, 0, 0, 2}, false);
+    EXPECT_FALSE(relations.GetExistant(rTrimestre).BulletinCompetencePublie);
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{25, 0, 0, 1}, false).isEmpty());
+    EXPECT_TRUE(relations.GetExistant(rTrimestre).BulletinCompetencePublie);
+    EXPECT_FALSE(relations.GetExistant(rAnnee).BulletinCompetencePublie);
+}
+
 } // namespace
