@@ -2,6 +2,7 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/suivi/EpreuveBrevet.h"
 #include "school/suivi/Orientation.h"
 #include "school/types/NommagePartieVuz.h"
 #include "school/types/ParametresImportSiecle.h"
@@ -176,7 +177,13 @@ TAV_INTERFACE_DECRITE(IServiceAppreciationPatch, IInterface,
 // The pupils' brevet information of a stage.
 #define TAV_METHODES_IServiceInfosBrevetElevePatch(METHODE)                                        \
     METHODE(void, Creer, (ENTREE, uint32_t, ANumeroEleve), (ENTREE, uint32_t, ANumeroPalier),      \
-            (SORTIE, uint32_t, ANumeroCree))
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierNoteEpreuveBrevet, (ENTREE, uint32_t, ANumeroInfos),                     \
+            (ENTREE, TypeEpreuveBrevet, AEpreuve), (ENTREE, double, ANote))                        \
+    /* APasserAuxCompetences passes the date on to the pupils' competences. */                     \
+    METHODE(TPtr<IResultat>, ModifierDateAttestationSocleTableau, (OUVERT, uint32_t, ANumeros),    \
+            (ENTREE, double, ADate), (ENTREE, bool, APasserAuxCompetences),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceInfosBrevetElevePatch, IInterface,
                       "{3C8F5D21-96E0-4B7A-A1D4-F72E0B8C6593}",
                       TAV_METHODES_IServiceInfosBrevetElevePatch)

@@ -132,7 +132,7 @@
     ATTENTE(122, TronquerDatesReportsPunition, (PKV_DIZUDO), V(), V(27, 0, 2, 4), O(), TOUJOURS) \
     ATTENTE(123, CorrigerLibellesDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 5), O(), TOUJOURS) \
     REEL(124, CopierAcademieDansCodeSIDISede, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(27), V(27, 99, 99, 99), O(), BASE_ITALIE) \
-    ATTENTE(125, ViderNotesNullesEpreuvesBrevet, (PKV_DIZUDO), V(), V(27, 0, 2, 6), O(), TOUJOURS) \
+    REEL(125, ViderNotesNullesEpreuvesBrevet, (PKV_DIZUDO), V(), V(27, 0, 2, 6), O(), TOUJOURS) \
     REEL(126, VerifierCalendrierPreferentielDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(127, AlignerPeriodeQuinzaineDesCoursFils, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(128, VerifierSaisiesSansProfPrimaire, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
@@ -156,7 +156,7 @@
     REEL(146, VerifierPresenceDetachementsCDTsOrphelins, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
     ATTENTE(147, ConvertirAvisReligionEnAnnotations, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(148, CorrigerBulletins, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(), TOUJOURS) \
-    ATTENTE(149, CorrigerInfosBrevetEleves, (PKV_DIZUDO), V(), V(2017, 0, 2, 7), O(), TOUJOURS) \
+    REEL(149, CorrigerInfosBrevetEleves, (PKV_DIZUDO), V(), V(2017, 0, 2, 7), O(), TOUJOURS) \
     ATTENTE(150, RetirerLVEMetaMatiereDNLSections, (PKV_DIZUDO), V(), V(2017, 0, 2, 8), O(), TOUJOURS) \
     ATTENTE(151, MarquerLV3LV4CommeLVE, (PKV_DIZUDO), V(), V(2017, 0, 2, 9), O(), TOUJOURS)
 

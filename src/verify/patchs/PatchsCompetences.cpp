@@ -16,6 +16,7 @@
 #include "school/notation/Palier.h"
 #include "school/notation/RelationEleveElementPilier.h"
 #include "school/suivi/InfosBrevetEleve.h"
+#include "school/types/Note.h"
 
 #include "data/tables/references/Referencement.h"
 #include "data/verification/ErreursVerification.h"
@@ -115,4 +116,39 @@ void TListePatcheursNetBaseDizudo::SupprimerAppreciationsVides() {
                 ChargerChaineRessourceTraduite(PatchsCompetences_RS_ErreurAppreciationsVides)));
     }
     AjouterBilan(ChargerChaineRessourceTraduite(PatchsCompetences_RS_AppreciationsVides));
+}
+
+// A mark of 0 in a final test is an empty one read from an older release. One guard per call.
+void TListePatcheursNetBaseDizudo::ViderNotesNullesEpreuvesBrevet() {
+    const TXiInfosBrevetEleve &infos = *BaseVuz()->XiInfosBrevetEleve;
+    TPtr<IServiceInfosBrevetElevePatch> service;
+    bool cherche = false;
+    for (const uint32_t n : infos.TousLesNumeros())
+        for (const TypeEpreuveBrevet epreuve :
+             {tebMathSciencesTechno, tebFrancaisHistGeoMoralCivique, tebExpOraleMaitriseLangue}) {
+            if (infos.GetExistant(n).TableauDeNotes[epreuve] != 0) continue;
+            if (!cherche) {
+                cherche = true;
+                service =
+                    ServiceOuAbsent<IServiceInfosBrevetElevePatch>(u"IServiceInfosBrevetEleve"_s);
+            }
+            if (!service) return;
+            SansEchec([&] { service->ModifierNoteEpreuveBrevet(n, epreuve, NoteVide); });
+        }
+}
+
+// The fourth cycle's attestation dates go back to a new row's; unguarded, the result unread.
+void TListePatcheursNetBaseDizudo::CorrigerInfosBrevetEleves() {
+    const TBaseViVur &base = *BaseVuz();
+    const uint32_t palier = base.XiPalier->NumeroPalierDOrigine(OCPA_Cycle4);
+    const TCardinalDynArray lignes =
+        palier ? base.XiInfosBrevetEleve->InfosBrevetDePalier(palier) : TCardinalDynArray{};
+    if (lignes.isEmpty()) return;
+    TypeInfosBrevetEleve nouvelle;
+    base.XiInfosBrevetEleve->ValeursParDefautDe(nouvelle);
+    const TPtr<IServiceInfosBrevetElevePatch> service =
+        ServiceOuAbsent<IServiceInfosBrevetElevePatch>(u"IServiceInfosBrevetEleve"_s);
+    if (service)
+        service->ModifierDateAttestationSocleTableau(lignes, nouvelle.DateAttestationSocle, false,
+                                                     OOT_ContinuerSiErreur);
 }

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <bit>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +88,24 @@ public:
         r.NumeroEleve = AEleve;
         r.NumeroPalier = APalier;
         ACree = CreerSansControle(*FBase.XiInfosBrevetEleve, r);
+    }
+    void ModifierNoteEpreuveBrevet(uint32_t ANumero, TypeEpreuveBrevet AEpreuve,
+                                   double ANote) override {
+        Appels << u"ModifierNoteEpreuveBrevet %1 %2 %3"_s.arg(ANumero)
+                      .arg(int(AEpreuve))
+                      .arg(std::bit_cast<uint64_t>(ANote) == std::bit_cast<uint64_t>(NoteVide)
+                               ? u"vide"_s
+                               : QString::number(ANote));
+        if (Leves.contains(ANumero)) throw EListError(u"panne"_s);
+    }
+    TPtr<IResultat>
+    ModifierDateAttestationSocleTableau(std::span<const uint32_t> ANumeros, double ADate,
+                                        bool APasser, TypeOptionOperationTableau AOption) override {
+        Appels << u"ModifierDateAttestationSocleTableau %1 %2 %3 %4"_s.arg(ANumeros.size())
+                      .arg(ADate)
+                      .arg(int(APasser))
+                      .arg(int(AOption));
+        return {};
     }
     void Installer() {
         InstallerExtension(FBase, IServiceNiveauDAcquisition::IID,
@@ -236,6 +256,39 @@ TEST(PatchsCompetences, NiveauNonEvalue32) {
     EXPECT_EQ(services->Appels, QStringList{u"ModifierActifPour %1 11"_s.arg(niveau)});
     // Active now: nothing more.
     EXPECT_TRUE(MessagesLecture(base, KVersionConversion, true).isEmpty());
+}
+
+// ViderNotesNullesEpreuvesBrevet [125], below 27.0.2.6: each final test's mark of 0 becomes
+// the empty mark, one guarded call each; other marks stay. CorrigerInfosBrevetEleves [149],
+// below 2017.0.2.7, sends the fourth cycle's rows back to a new row's attestation date.
+TEST(PatchsCompetences, NotesEtDatesDuBrevet125Et149) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t eleve = base.CreerEleve(u"Abel"_s);
+    essai.Completer();
+    uint32_t cycle4 = base.XiPalier->NumeroPalierDOrigine(OCPA_Cycle4);
+    if (cycle4 == 0) {
+        TypePalier p{0, u"Cycle 4"_s, 4, OCPA_Cycle4};
+        cycle4 = CreerSansControle(*base.XiPalier, p);
+    }
+    TypeInfosBrevetEleve r;
+    base.XiInfosBrevetEleve->ValeursParDefautDe(r);
+    r.NumeroEleve = eleve;
+    r.NumeroPalier = cycle4;
+    r.DateAttestationSocle = 44500;
+    r.TableauDeNotes = {0, 12, 0};
+    const uint32_t infos = CreerSansControle(*base.XiInfosBrevetEleve, r);
+    ASSERT_NE(infos, 0u);
+    const auto services = Creer<TFauxServicesCompetences>(base);
+    services->Leves = {infos};
+    services->Installer();
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{27, 0, 2, 5}, false).isEmpty());
+    EXPECT_EQ(services->Appels.filter(u"Epreuve"_s),
+              (QStringList{u"ModifierNoteEpreuveBrevet %1 0 vide"_s.arg(infos),
+                           u"ModifierNoteEpreuveBrevet %1 2 vide"_s.arg(infos)}));
+    services->Appels.clear();
+    MessagesLecture(base, TypeVersion{2017, 0, 2, 6}, false);
+    EXPECT_EQ(services->Appels, QStringList{u"ModifierDateAttestationSocleTableau 1 0 0 1"_s});
 }
 
 } // namespace
