@@ -234,3 +234,10 @@ TAV_INTERFACE_DECRITE(IServiceParametresGrillePatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceOrientationPatch, IInterface,
                       "{3A6E9C12-D47F-4B85-A0C3-5B18F27E9D64}",
                       TAV_METHODES_IServiceOrientationPatch)
+
+// The pupils' links with competence pillars: ADeverrouiller also deletes a locked link.
+#define TAV_METHODES_IServiceRelationElevePilierDeCompetencePatch(METHODE)                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation), (ENTREE, bool, ADeverrouiller))
+TAV_INTERFACE_DECRITE(IServiceRelationElevePilierDeCompetencePatch, IInterface,
+                      "{E8B26D73-0A45-4F19-9C8E-B37D51F6A20C}",
+                      TAV_METHODES_IServiceRelationElevePilierDeCompetencePatch)

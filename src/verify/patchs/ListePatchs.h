@@ -38,7 +38,7 @@
     REEL(28, VerifierDoublonsCorrespondanceProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
     REEL(29, CorrigerMetaMatieresAffecteesAuxMatieres, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(30, SupprimerEtablissementsInutilises, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(31, NettoyageRelationsElevePilierObsoletes, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(31, NettoyageRelationsElevePilierObsoletes, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(32, ActiverNiveauDAcquisitionNonEvalue, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(33, SupprimerCahiersDeTexteSansCours, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(34, NettoyerLesRelationsOrientationEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \

@@ -8,6 +8,9 @@
 #include "school/base/BaseViVur.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/classes/Eleve.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/PilierDeCompetence.h"
+#include "school/enseignements/Service.h"
 #include "school/familles/RelationEleveCompetence.h"
 #include "school/familles/RelationEleveSousItem.h"
 #include "school/familles/RelationEvaluationEleve.h"
@@ -15,6 +18,9 @@
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationEleveElementPilier.h"
+#include "school/notation/RelationElevePilierDeCompetence.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesServiceNotation.h"
 #include "school/suivi/InfosBrevetEleve.h"
 #include "school/types/Note.h"
 
@@ -25,6 +31,7 @@
 
 using namespace Qt::StringLiterals;
 
+TAV_RESSOURCE(PatchsCompetences, RS_PiliersObsoletes, "NettoyageRelationsElevePilierObsoletes")
 TAV_RESSOURCE(PatchsCompetences, RS_NonEvalueActive,
               "Activation du NiveauDAcquisition \"NonEvalue\" pour les évaluations et items")
 TAV_RESSOURCE(PatchsCompetences, RS_CahiersSansCours,
@@ -151,4 +158,37 @@ void TListePatcheursNetBaseDizudo::CorrigerInfosBrevetEleves() {
     if (service)
         service->ModifierDateAttestationSocleTableau(lignes, nouvelle.DateAttestationSocle, false,
                                                      OOT_ContinuerSiErreur);
+}
+
+// A pupil's link with a pillar through a service stays only when the pillar is a language one
+// and the service one of the pupil's language services over the year. A link without service
+// is never touched.
+void TListePatcheursNetBaseDizudo::NettoyageRelationsElevePilierObsoletes() {
+    TBaseViVur &base = *BaseVuz();
+    const TXiRelationElevePilierDeCompetence &relations = *base.XiRelationElevePilierDeCompetence;
+    const double debut = base.ParametresAnnee->GetPremiereDate();
+    const double fin = base.ParametresAnnee->GetDerniereDate();
+    const auto serviceDeLangue = [&](uint32_t AService) {
+        const TypeService *s = base.XiService->Get(AService);
+        return s && s->GenreService == GS_Matiere && base.XiMatiere->EstLVE(s->NumeroMatiere);
+    };
+    TCardinalDynArray obsoletes;
+    for (const uint32_t n : relations.TousLesNumeros()) {
+        const TypeRelationElevePilierDeCompetence &r = relations.GetExistant(n);
+        if (r.NumeroService == 0) continue;
+        const TypePilierDeCompetence *pilier =
+            r.NumeroPilierDeCompetence ? base.XiPilierDeCompetence->Get(r.NumeroPilierDeCompetence)
+                                       : nullptr;
+        const bool garde =
+            pilier && pilier->Genre == TGPC_LVE && serviceDeLangue(r.NumeroService) &&
+            base.RequetesServiceNotation->ServicesDEleve(r.NumeroEleve, debut, fin, false)
+                .Contains(r.NumeroService);
+        if (!garde) obsoletes.append(n);
+    }
+    if (obsoletes.isEmpty()) return;
+    if (const TPtr<IServiceRelationElevePilierDeCompetencePatch> service =
+            ServiceOuNonCorrigees<IServiceRelationElevePilierDeCompetencePatch>(
+                uint32_t(obsoletes.size())))
+        for (const uint32_t n : obsoletes) CorrigerEnComptant([&] { service->Supprimer(n, true); });
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsCompetences_RS_PiliersObsoletes));
 }

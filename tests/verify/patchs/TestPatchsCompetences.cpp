@@ -3,10 +3,12 @@
 #include "verify/contrats/ServiceNiveauDAcquisitionVerifie.h"
 
 #include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/familles/RelationEvaluationEleve.h"
 #include "school/notation/Appreciation.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
+#include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/suivi/InfosBrevetEleve.h"
 
 #include <QStringList>
@@ -289,6 +291,69 @@ TEST(PatchsCompetences, NotesEtDatesDuBrevet125Et149) {
     services->Appels.clear();
     MessagesLecture(base, TypeVersion{2017, 0, 2, 6}, false);
     EXPECT_EQ(services->Appels, QStringList{u"ModifierDateAttestationSocleTableau 1 0 0 1"_s});
+}
+
+// The pillar links' deletion, each call noted.
+class TFauxServicePiliers : public TObjetInterfacable,
+                            public IServiceRelationElevePilierDeCompetencePatch {
+    TAV_INTERFACES(TFauxServicePiliers, TObjetInterfacable,
+                   IServiceRelationElevePilierDeCompetencePatch)
+public:
+    explicit TFauxServicePiliers(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    void Supprimer(uint32_t ANumero, bool ADeverrouiller) override {
+        Appels << u"Supprimer %1 %2"_s.arg(ANumero).arg(int(ADeverrouiller));
+        FBase.XiRelationElevePilierDeCompetence->SupprimerNumeros(TCardinalDynArray{ANumero});
+    }
+    void Installer() {
+        InstallerExtension(
+            FBase, IServiceRelationElevePilierDeCompetencePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationElevePilierDeCompetencePatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// NettoyageRelationsElevePilierObsoletes [31], on conversion: a pupil's link through a service
+// to a pillar that is not a language one, or to a missing pillar, or to a language pillar
+// through a service that is none of the pupil's, is deleted, unlocked; a link without service
+// stays whatever its pillar.
+TEST(PatchsCompetences, PiliersObsoletes31) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t eleve = base.CreerEleve(u"Abel"_s);
+    essai.Completer();
+    const auto pilier = [&](TypeGenrePilierDeCompetence AGenre) {
+        TypePilierDeCompetence p{};
+        p.Libelle = u"Pilier %1"_s.arg(base.XiPilierDeCompetence->NombreArticles() + 1);
+        p.Code = p.Libelle;
+        p.Genre = AGenre;
+        p.Ordre = 100 + base.XiPilierDeCompetence->NombreArticles();
+        return CreerSansControle(*base.XiPilierDeCompetence, p);
+    };
+    const uint32_t standard = pilier(TGPC_Standard), langue = pilier(TGPC_LVE);
+    ASSERT_NE(langue, 0u);
+    const auto relation = [&](uint32_t APilier, uint32_t AService) {
+        TypeRelationElevePilierDeCompetence r{};
+        r.NumeroEleve = eleve;
+        r.NumeroPilierDeCompetence = APilier;
+        r.NumeroService = AService;
+        r.NumeroPalier = base.XiRelationElevePilierDeCompetence->NombreArticles() + 1;
+        return CreerSansControle(*base.XiRelationElevePilierDeCompetence, r);
+    };
+    const uint32_t sansService = relation(standard, 0), duStandard = relation(standard, 7);
+    const uint32_t sansPilier = relation(0, 7), horsServices = relation(langue, 7);
+    ASSERT_NE(horsServices, 0u);
+    const auto service = Creer<TFauxServicePiliers>(base);
+    service->Installer();
+    EXPECT_EQ(
+        MessagesLecture(base, TypeVersion{2018}, true),
+        QStringList{u"NettoyageRelationsElevePilierObsoletes - (3 corrigées, 0 non corrigées)"_s});
+    EXPECT_EQ(service->Appels,
+              (QStringList{u"Supprimer %1 1"_s.arg(duStandard), u"Supprimer %1 1"_s.arg(sansPilier),
+                           u"Supprimer %1 1"_s.arg(horsServices)}));
+    EXPECT_NE(base.XiRelationElevePilierDeCompetence->Get(sansService), nullptr);
 }
 
 } // namespace
