@@ -4,6 +4,7 @@
 
 #include "school/suivi/EpreuveBrevet.h"
 #include "school/suivi/Orientation.h"
+#include "school/types/GenreRepasEleve.h"
 #include "school/types/NommagePartieVuz.h"
 #include "school/types/ParametresImportSiecle.h"
 
@@ -241,3 +242,11 @@ TAV_INTERFACE_DECRITE(IServiceOrientationPatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceRelationElevePilierDeCompetencePatch, IInterface,
                       "{E8B26D73-0A45-4F19-9C8E-B37D51F6A20C}",
                       TAV_METHODES_IServiceRelationElevePilierDeCompetencePatch)
+
+// The configuration's limit hour of taking charge of a meal absence, by meal.
+#define TAV_METHODES_IServiceParametresConfigurationPatch(METHODE)                                 \
+    METHODE(void, ModifierHeureLimiteDePriseEnChargeAbsenceRepasDeGenre, (ENTREE, double, AHeure), \
+            (ENTREE, TypeGenreRepasEleve, AGenreRepas))
+TAV_INTERFACE_DECRITE(IServiceParametresConfigurationPatch, IInterface,
+                      "{1B7F40E5-C86A-4D23-9F51-A0E93D6C2B78}",
+                      TAV_METHODES_IServiceParametresConfigurationPatch)

@@ -143,7 +143,7 @@
     ATTENTE(133, CorrigerAvisChefDEtablissement, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(134, CorrigerCorrespondancesLivretScolaireParService, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(135, VerifierDossierProgressionRacineOrdreNonAssigne, (PKV_DIZUDO), V(), V(2017, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(136, InitialiserHeuresLimitesAbsencesRepas, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(136, InitialiserHeuresLimitesAbsencesRepas, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(137, CorrigerProfilProfesseurDocumentaliste, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
     ATTENTE(138, CompleterAutorisationsProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
     REEL(139, SupprimerRessourcesHistoriquesNonReferencees, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(), TOUJOURS) \

@@ -5,6 +5,8 @@
 #include "verify/contrats/ServicesPatchs.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/suivi/Orientation.h"
 
@@ -53,5 +55,29 @@ void TListePatcheursNetBaseDizudo::CorrigerCyclesOrientations() {
         TypeOrientation o = orientations.GetExistant(n);
         o.Cycle = CycleIndetermine;
         SansEchec([&] { service->Modifier(n, o); });
+    }
+}
+
+// The noon meal's limit hour is the start of the half-day of absence, the evening's the end
+// of the day's last place. One guard per meal.
+void TListePatcheursNetBaseDizudo::InitialiserHeuresLimitesAbsencesRepas() {
+    TBaseViVur &base = *BaseVuz();
+    TParametresConfiguration &configuration = *base.ParametresConfiguration;
+    TParametresGrille &grille = *base.ParametresGrille;
+    const std::pair<TypeGenreRepasEleve, uint32_t> repas[] = {
+        {RepasMidi, grille.GetPlaceDemiJourneeAbsence()}, {RepasSoir, grille.GetPlacesParJour()}};
+    TPtr<IServiceParametresConfigurationPatch> service;
+    bool cherche = false;
+    for (const auto &[genre, place] : repas) {
+        if (configuration.GetHeureLimitePriseEnCompteAbsenceDemiPension(genre) != 0) continue;
+        if (!cherche) {
+            cherche = true;
+            service = ServiceOuAbsent<IServiceParametresConfigurationPatch>(
+                u"IServiceParametresConfiguration"_s);
+        }
+        if (!service) return;
+        const TDateTime heure = base.XiLibelleHoraire->GetHoraireDebutPlace(place);
+        SansEchec(
+            [&] { service->ModifierHeureLimiteDePriseEnChargeAbsenceRepasDeGenre(heure, genre); });
     }
 }

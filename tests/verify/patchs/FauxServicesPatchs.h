@@ -22,6 +22,7 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
 
 #include "data/net/ExceptionsNetBase.h"
 #include "data/verification/ErreursVerification.h"
@@ -224,6 +225,11 @@ struct TBasePatchsEssai {
             {PremierSemestre, 44620},  {SecondSemestre, 44800},  {PeriodeContinue, 44800}};
         for (const auto &[periode, fin] : fins)
             b.ParametresAnnee->SetDateFinPeriodeNotation(periode, fin);
+        // The limit hours of the meals' absences, 13:00 and 19:00.
+        b.ParametresConfiguration->SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasMidi,
+                                                                                 13.0 / 24);
+        b.ParametresConfiguration->SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir,
+                                                                                 19.0 / 24);
         Completer();
     }
     // What the classes and pupils made after construction need to stay sound.

@@ -1,5 +1,7 @@
 #include "verify/patchs/FauxServicesPatchs.h"
 
+#include "school/calendrier/LibelleHoraire.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/suivi/Orientation.h"
 
@@ -14,9 +16,10 @@ namespace {
 // The grid settings and the orientations, each call noted and made on the base.
 class TFauxServicesParametres : public TObjetInterfacable,
                                 public IServiceParametresGrillePatch,
-                                public IServiceOrientationPatch {
+                                public IServiceOrientationPatch,
+                                public IServiceParametresConfigurationPatch {
     TAV_INTERFACES(TFauxServicesParametres, TObjetInterfacable, IServiceParametresGrillePatch,
-                   IServiceOrientationPatch)
+                   IServiceOrientationPatch, IServiceParametresConfigurationPatch)
 public:
     explicit TFauxServicesParametres(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
     QStringList Appels;
@@ -31,7 +34,17 @@ public:
         Appels << u"Modifier %1 %2"_s.arg(ANumero).arg(int(AOrientation.Cycle));
         FBase.XiOrientation->ModifierArticleXi(ANumero, AOrientation);
     }
+    void
+    ModifierHeureLimiteDePriseEnChargeAbsenceRepasDeGenre(double AHeure,
+                                                          TypeGenreRepasEleve AGenre) override {
+        Appels << u"HeureLimite %1 %2"_s.arg(int(AGenre)).arg(AHeure);
+        FBase.ParametresConfiguration->SetHeureLimitePriseEnCompteAbsenceDemiPension(AGenre,
+                                                                                     AHeure);
+    }
     void Installer() {
+        InstallerExtension(
+            FBase, IServiceParametresConfigurationPatch::IID,
+            TPtr<IInterface>(static_cast<IServiceParametresConfigurationPatch *>(this)));
         InstallerExtension(FBase, IServiceParametresGrillePatch::IID,
                            TPtr<IInterface>(static_cast<IServiceParametresGrillePatch *>(this)));
         InstallerExtension(FBase, IServiceOrientationPatch::IID,
@@ -94,6 +107,25 @@ TEST(PatchsParametres, DureeDeSequenceNulle84) {
     EXPECT_FALSE(services->Appels.contains(u"ModifierDureeSequence 1"_s));
     MessagesLecture(base, TypeVersion{2018}, true);
     EXPECT_TRUE(services->Appels.contains(u"ModifierDureeSequence 1"_s));
+}
+
+// InitialiserHeuresLimitesAbsencesRepas [136], below 2017.0.1.1: an unset limit hour of the
+// noon meal takes the start of the half-day of absence, the evening's the end of the day's
+// last place; a set one stays.
+TEST(PatchsParametres, HeuresLimitesDesRepas136) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    TParametresConfiguration &configuration = *base.ParametresConfiguration;
+    configuration.SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasMidi, 0);
+    configuration.SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir, 0.75);
+    const auto services = Creer<TFauxServicesParametres>(base);
+    services->Installer();
+    const double midi = base.XiLibelleHoraire->GetHoraireDebutPlace(
+        base.ParametresGrille->GetPlaceDemiJourneeAbsence());
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{2017, 0, 1, 0}, false).isEmpty());
+    EXPECT_EQ(services->Appels.filter(u"HeureLimite"_s),
+              QStringList{u"HeureLimite 0 %1"_s.arg(midi)});
+    EXPECT_EQ(configuration.GetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir), 0.75);
 }
 
 } // namespace
