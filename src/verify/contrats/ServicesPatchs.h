@@ -132,7 +132,9 @@ TAV_INTERFACE_DECRITE(IServiceClassePatch, IInterface, "{1F5A83C6-B72D-4E09-A64B
 // period, a class's in a period; a class's closings and competence report in a period.
 #define TAV_METHODES_IServiceDevoirPatch(METHODE)                                                  \
     METHODE(void, ModifierCoefficient, (ENTREE, uint32_t, ANumeroDevoir),                          \
-            (ENTREE, double, ACoefficient))
+            (ENTREE, double, ACoefficient))                                                        \
+    METHODE(void, CalculerMoyenneEtEcartType, (ENTREE, uint32_t, ANumeroDevoir),                   \
+            (ENTREE, bool, ANotifier))
 TAV_INTERFACE_DECRITE(IServiceDevoirPatch, IInterface, "{87B3D2F0-4C61-4A9E-B05D-F2A6C931E74B}",
                       TAV_METHODES_IServiceDevoirPatch)
 #define TAV_METHODES_IServiceRelationPeriodeNotationServicePatch(METHODE)                          \
@@ -250,3 +252,12 @@ TAV_INTERFACE_DECRITE(IServiceRelationElevePilierDeCompetencePatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceParametresConfigurationPatch, IInterface,
                       "{1B7F40E5-C86A-4D23-9F51-A0E93D6C2B78}",
                       TAV_METHODES_IServiceParametresConfigurationPatch)
+
+// The teachers' meta-subjects, derived from their services: deleted at once, recomputed by
+// teacher.
+#define TAV_METHODES_IServiceRelationProfMetaMatierePatch(METHODE)                                 \
+    TAV_METHODES_SUPPRESSION_TABLEAU_PATCH(METHODE)                                                \
+    METHODE(void, Recalculer, (ENTREE, uint32_t, ANumeroProfesseur))
+TAV_INTERFACE_DECRITE(IServiceRelationProfMetaMatierePatch, IInterface,
+                      "{7E05B9A2-31C4-4F68-8D1B-C6A2F0E593D4}",
+                      TAV_METHODES_IServiceRelationProfMetaMatierePatch)

@@ -12,7 +12,9 @@
 #include "school/notation/Devoir.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationService.h"
+#include "school/notation/RelationProfMetaMatiere.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
 
 #include "core/socle/ChaineRessource.h"
 
@@ -228,4 +230,26 @@ void TListePatcheursNetBaseDizudo::CorrigerRelationsPeriodeNotationClasse() {
             u"IServiceRelationPeriodeNotationClasse"_s);
     if (!service) return;
     for (const uint32_t r : officielles) service->ModifierPublierBulletinCompetence(r, true);
+}
+
+// The teachers' meta-subjects rebuilt and the homework's averages recomputed; every call is
+// guarded on its own and a failure dropped. No message.
+void TListePatcheursNetBaseDizudo::RecalculerMoyennesDevoirsEtProfMetaMatieres() {
+    const TBaseViVur &base = *BaseVuz();
+    const TPtr<IServiceRelationProfMetaMatierePatch> relations =
+        ServiceOuAbsent<IServiceRelationProfMetaMatierePatch>(u"IServiceRelationProfMetaMatiere"_s);
+    if (relations)
+        SansEchec([&] {
+            relations->SupprimerTableau(base.XiRelationProfMetaMatiere->TousLesNumeros(),
+                                        OOT_ContinuerSiErreur);
+        });
+    const TCardinalDynArray devoirs = base.XrEverer->TousLesNumeros();
+    if (!devoirs.isEmpty())
+        if (const TPtr<IServiceDevoirPatch> service =
+                ServiceOuAbsent<IServiceDevoirPatch>(u"IServiceDevoir"_s))
+            for (const uint32_t d : devoirs)
+                SansEchec([&] { service->CalculerMoyenneEtEcartType(d, false); });
+    if (relations)
+        for (const uint32_t p : base.XiProfesseur->TousLesNumeros())
+            SansEchec([&] { relations->Recalculer(p); });
 }

@@ -148,9 +148,11 @@ private:
 class TFauxServicesCommuns : public TObjetInterfacable,
                              public IServiceEtablissementBasePatch,
                              public IServiceRelationProfMatierePatch,
-                             public IServiceRelationPeriodeNotationClassePatch {
+                             public IServiceRelationPeriodeNotationClassePatch,
+                             public IServiceRelationProfMetaMatierePatch {
     TAV_INTERFACES(TFauxServicesCommuns, TObjetInterfacable, IServiceEtablissementBasePatch,
-                   IServiceRelationProfMatierePatch, IServiceRelationPeriodeNotationClassePatch)
+                   IServiceRelationProfMatierePatch, IServiceRelationPeriodeNotationClassePatch,
+                   IServiceRelationProfMetaMatierePatch)
 public:
     explicit TFauxServicesCommuns(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
     QStringList Appels;
@@ -171,6 +173,16 @@ public:
     void ModifierApprCloture(uint32_t ARelation, bool ACloturee) override {
         Appels << QStringLiteral("ModifierApprCloture %1 %2").arg(ARelation).arg(int(ACloturee));
         Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::AppCloturee, ACloturee);
+    }
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                     TypeOptionOperationTableau AOption) override {
+        Appels << QStringLiteral("SupprimerTableau %1 option %2")
+                      .arg(ANumeros.size())
+                      .arg(int(AOption));
+        return {};
+    }
+    void Recalculer(uint32_t AProfesseur) override {
+        Appels << QStringLiteral("Recalculer %1").arg(AProfesseur);
     }
     void ModifierPublierBulletinCompetence(uint32_t ARelation, bool APublie) override {
         Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::BulletinCompetencePublie, APublie);
@@ -213,6 +225,9 @@ struct TBasePatchsEssai {
         InstallerExtension(
             b, IServiceRelationProfMatierePatch::IID,
             TPtr<IInterface>(static_cast<IServiceRelationProfMatierePatch *>(Communs.get())));
+        InstallerExtension(
+            b, IServiceRelationProfMetaMatierePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationProfMetaMatierePatch *>(Communs.get())));
         InstallerExtension(
             b, IServiceRelationPeriodeNotationClassePatch::IID,
             TPtr<IInterface>(

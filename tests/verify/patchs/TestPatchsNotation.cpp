@@ -61,6 +61,9 @@ public:
         Noter(u"ModifierCoefficientNoteBasse"_s, ANumero, A);
         Service(ANumero, &TypeRelationPeriodeNotationService::CoefficientNoteBasse, A);
     }
+    void CalculerMoyenneEtEcartType(uint32_t ANumero, bool ANotifier) override {
+        Noter(u"CalculerMoyenneEtEcartType"_s, ANumero, ANotifier);
+    }
     void ModifierService(uint32_t, uint32_t, bool) override {}
     void ModifierBareme(uint32_t ANumero, TypeNote ABareme) override {
         Noter(u"ModifierBareme"_s, ANumero, ABareme);
@@ -328,6 +331,28 @@ TEST(PatchsNotation, BulletinsDeCompetencesPublies66) {
     EXPECT_TRUE(MessagesLecture(base, TypeVersion{25, 0, 0, 1}, false).isEmpty());
     EXPECT_TRUE(relations.GetExistant(rTrimestre).BulletinCompetencePublie);
     EXPECT_FALSE(relations.GetExistant(rAnnee).BulletinCompetencePublie);
+}
+
+// RecalculerMoyennesDevoirsEtProfMetaMatieres [98], on conversion of a file older than 26:
+// every teacher-meta-subject relation deleted at once, every homework's average recomputed
+// (a failure dropped, the next made), then every teacher's relations recomputed.
+TEST(PatchsNotation, MoyennesEtMetaMatieres98) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const auto services = Creer<TFauxServicesNotation>(base);
+    services->Installer();
+    const uint32_t d1 = Devoir(base, 1, 20), d2 = Devoir(base, 1, 20);
+    services->Leves = {d1};
+    // The patch writes nothing of its own; the other patches of such an old file may.
+    const QStringList messages = MessagesLecture(base, TypeVersion{25, 9}, true);
+    EXPECT_TRUE(messages.filter(u"Service IService"_s).isEmpty())
+        << messages.join(u'|').toStdString();
+    EXPECT_EQ(services->Appels.filter(u"CalculerMoyenneEtEcartType"_s),
+              (QStringList{u"CalculerMoyenneEtEcartType %1 0"_s.arg(d1),
+                           u"CalculerMoyenneEtEcartType %1 0"_s.arg(d2)}));
+    EXPECT_EQ(essai.Communs->Appels.filter(u"SupprimerTableau"_s).size(), 1);
+    EXPECT_EQ(essai.Communs->Appels.filter(u"Recalculer"_s).size(),
+              base.XiProfesseur->NombreArticles());
 }
 
 } // namespace
