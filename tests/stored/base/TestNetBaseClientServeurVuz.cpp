@@ -3,6 +3,10 @@
 #include "stored/base/NetBaseClientServeurVuz.h"
 #include "stored/base/NetBaseVuzEssai.h"
 
+#include "stored/contrats/ServiceCopieGroupeUtilisateur.h"
+
+#include "school/etablissement/FichierExterne.h"
+#include "school/parametres/ParametresPropriete.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/stages/Devise.h"
@@ -11,6 +15,9 @@
 #include "data/fichier/NetFormatter.h"
 #include "data/verification/ErreursVerification.h"
 
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -179,5 +186,73 @@ TEST(NetBaseClientServeurVuz, ChampsCalculesInvalidesAuRollback) {
         commit ? t->Commit() : t->Rollback();
         EXPECT_EQ(dates.Invalider(), commit);
         EXPECT_EQ(domaines.InvaliderDomaineSemainesNonOuvreesAnnee(), commit);
+    }
+}
+
+namespace {
+
+// The group copies' service of a base's services: each synchronisation noted.
+class TFauxCopieGroupes : public TObjetInterfacable, public IServiceCopieGroupeUtilisateur {
+    TAV_INTERFACES(TFauxCopieGroupes, TObjetInterfacable, IServiceCopieGroupeUtilisateur)
+public:
+    TFauxCopieGroupes() : TObjetInterfacable(true) {}
+    QList<bool> Appels;
+    void ModifierNom(uint32_t, const QString &) override {}
+    void Supprimer(uint32_t) override {}
+    void Synchroniser(bool AEtCopieUtilisateur) override { Appels.append(AEtCopieUtilisateur); }
+};
+
+} // namespace
+
+// Once a base is read, with a users base, its group copies and their users are synchronised
+// when its services are published (mode 0) or it is marked for it (state 20).
+TEST_F(NetBaseClientServeurVuzFichier, CopieDesGroupesApresLecture) {
+    Ecrire("b.tav", {2017, 0, 2, 10});
+    struct Cas {
+        const char *Nom;
+        uint8_t Mode;
+        bool Etat20;
+        bool AvecUtilisateurs;
+        bool Copie;
+    };
+    for (const Cas &c :
+         {Cas{"publiée", 0, false, true, true}, Cas{"non publiée", 1, false, true, false},
+          Cas{"état 20", 1, true, true, true},
+          Cas{"sans base d'utilisateurs", 0, false, false, false}}) {
+        SCOPED_TRACE(c.Nom);
+        TBaseVuzEssai b(false, true, TNetBase::VersionProgramme(), NetClientServeur);
+        TListeProxiesServicesInvocables liste;
+        const TPtr<TFauxCopieGroupes> copies = Creer<TFauxCopieGroupes>();
+        const TPtr<IProxyServiceInvocable> p(
+            Creer<TProxyGeneriqueServiceInvocable>(
+                InfoServiceInvocableAuto<IServiceCopieGroupeUtilisateur>(), TousTypesClients, false)
+                .get());
+        p->SetService(
+            TPtr<IInterface>(static_cast<IServiceCopieGroupeUtilisateur *>(copies.get())));
+        liste.SetProxy(IServiceCopieGroupeUtilisateur::IID, p);
+        b.Base->SetListeProxies(&liste);
+        b.Net->SetModePublication(c.Mode);
+        if (c.Etat20) b.Net->AjouterEtat(20);
+        if (!c.AvecUtilisateurs) b.Base->GestionBaseUtilisateurs = TPtr<IGestionBaseUtilisateurs>();
+        EXPECT_EQ(b.Lire(Nom("b.tav")), QString());
+        EXPECT_EQ(copies->Appels, c.Copie ? QList<bool>({true}) : QList<bool>());
+        b.Base->SetListeProxies(nullptr);
+        liste.Vider();
+    }
+}
+
+// A new base identifier has the external files take their configuration and the base's
+// folder again, unless the options keep the external files' folder apart.
+TEST_F(NetBaseClientServeurVuzFichier, IdentificateurChangeReconfigureFichiersExternes) {
+    for (const bool sansRepertoire : {false, true}) {
+        SCOPED_TRACE(sansRepertoire);
+        TBaseVuzEssai b(true, true, TNetBase::VersionProgramme(), NetClientServeur);
+        ASSERT_EQ(TexteErreur(b.Net->EnregistrerSous(Nom("i.tav"))), QString());
+        b.Base->XiFichierExterne->SetNomFichierBase(QString());
+        if (sansRepertoire) b.Net->SetOptions(OptionNetBaseVuzSansRepertoireFichiersExternes);
+        b.Base->ParametresPropriete->SetIdentificateurBase(
+            b.Base->ParametresPropriete->GetIdentificateurBase() + 1);
+        EXPECT_EQ(b.Base->XiFichierExterne->NomFichierBase(),
+                  sansRepertoire ? QString() : Nom("i.tav"));
     }
 }
