@@ -1,13 +1,18 @@
 #include "users/ouverture/GestionSynchronisationAdministreUtilisateur.h"
 
 #include "users/BaseUTIEssai.h"
+#include "users/contrats/UtilisateurConnecte.h"
 #include "users/notification/NotifieursBaseUTI.h"
+#include "users/services/ServiceGroupeUtilisateurs.h"
+#include "users/services/ServiceUtilisateur.h"
+#include "users/services/ServicesAffectationUtilisateur.h"
 
 #include "stored/contrats/ServiceCopieGroupeUtilisateur.h"
 #include "stored/contrats/ServiceCopieUtilisateur.h"
 
 #include "school/BaseEcoleEssai.h"
 
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/services/GestionnaireInvocateursMultiplesCS.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -157,4 +162,63 @@ TEST_F(SynchronisationAdministre, SansBaseUtilisateurs) {
     EXPECT_FALSE(s->AbonneBaseUtilisateurs());
     Signaux()->SurChangementUtilisateur();
     EXPECT_TRUE(Copies->Appels.isEmpty());
+}
+
+namespace {
+
+class TConnecteEssai : public TObjetInterfacable, public IGestionUtilisateurConnecte {
+    TAV_INTERFACES(TConnecteEssai, TObjetInterfacable, IGestionUtilisateurConnecte)
+public:
+    TConnecteEssai() : TObjetInterfacable(true) {}
+    TEtat SauverEtat() override { return {}; }
+    void RestaurerEtat(const TEtat &) override {}
+    void PrendreJetonLogin(uint32_t) override {}
+    uint8_t GetGenreUtilisateurConnecte() override { return 0; }
+    uint32_t GetIdentIndividuConnecte() override { return 0; }
+    uint32_t GetNumeroUtilisateurConnecte() override { return 0; }
+    bool EstAdministrateurSurServeurDonnees(uint32_t) override { return false; }
+};
+
+} // namespace
+
+// The users base's own services: renaming a user and moving him from one group to another
+// reach the school base's copies within the same call, as does renaming a group.
+TEST_F(SynchronisationAdministre, ServicesDeLaBaseUtilisateurs) {
+    TListeProxiesServicesInvocables liste;
+    Utilisateurs.Base->SetListeProxies(&liste);
+    const TPtr<TConnecteEssai> connecte = Creer<TConnecteEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionUtilisateurConnecte::IID, TPtr<IInterface>(connecte->CommeInterface()));
+    {
+        const TPtr<TServiceUtilisateur> utilisateurs =
+            Creer<TServiceUtilisateur>(&liste, Utilisateurs.Base.get());
+        const TPtr<TServiceAffectationUtilisateur> affectations =
+            Creer<TServiceAffectationUtilisateur>(&liste, Utilisateurs.Base.get());
+        const TPtr<TServiceGroupeUtilisateurs> groupes =
+            Creer<TServiceGroupeUtilisateurs>(&liste, Utilisateurs.Base.get());
+        const uint32_t serveur = Utilisateurs.CreerServeur(QStringLiteral("S1"));
+        const uint32_t jean = Utilisateurs.CreerUtilisateur(QStringLiteral("jean"));
+        const uint32_t profs = Utilisateurs.CreerGroupe(QStringLiteral("Profs"));
+        const uint32_t vs = Utilisateurs.CreerGroupe(QStringLiteral("VS"));
+        CreerSynchronisation(Utilisateurs.Base.get());
+        const QStringList copies{QStringLiteral("utilisateurs"), QStringLiteral("personnel")};
+
+        static_cast<IServiceUtilisateur &>(*utilisateurs)
+            .ModifierNom(jean, QStringLiteral("Martin"));
+        EXPECT_EQ(Copies->Appels, copies);
+        uint32_t a = 0;
+        for (const uint32_t groupe : {profs, vs}) {
+            SCOPED_TRACE(groupe);
+            Copies->Appels.clear();
+            static_cast<IServiceAffectationUtilisateur &>(*affectations)
+                .AffecterUtilisateurAuGroupe(serveur, jean, groupe, a);
+            EXPECT_EQ(Copies->Appels, copies);
+        }
+        Copies->Appels.clear();
+        static_cast<IServiceGroupeUtilisateurs &>(*groupes).ModifierNom(vs, QStringLiteral("Vie"));
+        EXPECT_EQ(Copies->Appels, QStringList({"groupes"}));
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    liste.Vider();
+    Utilisateurs.Base->SetListeProxies(nullptr);
 }
