@@ -31,6 +31,12 @@ bool TGestionCompteurVerrouillage::IncCompteur(int32_t ADelta, const void *ACont
     return EstVerrouille();
 }
 
+void TGestionCompteurVerrouillage::RelacherDepuisDestructeur() noexcept {
+    try {
+        IncCompteur(-1);
+    } catch (const EInvalidOp &) {}
+}
+
 void TInfosRollbackCompteurVerrouillageSimple::Rollback(TypeCasSimuRollback) {
     FCompteurPere->FCompteur = FValeur;
 }

@@ -68,6 +68,23 @@ TEST(GestionCompteurVerrouillage, RelacheSurcroitPendantUneException) {
     EXPECT_EQ(c.FCompteur, 0);
 }
 
+// A guard whose count a rollback gave back inside its scope releases at a normal exit:
+// the destructor's release keeps the count at 0 and neither raises nor ends the program.
+TEST(GestionCompteurVerrouillage, RelacheDeGardeApresRollback) {
+    TGestionCompteurVerrouillage c(QStringLiteral("essai"));
+    struct TGarde {
+        TGestionCompteurVerrouillage &V;
+        ~TGarde() { V.RelacherDepuisDestructeur(); }
+    };
+    {
+        c.IncCompteur(1);
+        TGarde g{c};
+        c.Reinitialiser(); // what a rollback to before the take does
+    }
+    EXPECT_EQ(c.FCompteur, 0);
+    EXPECT_FALSE(c.EstVerrouille());
+}
+
 // The counters' informations attached to a transaction give back the counters and the
 // domain, without the hook; the council session numbers are left as they are.
 TEST(CompteursVerrouillagesDizudo, RollbackParLesInformations) {
