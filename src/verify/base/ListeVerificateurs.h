@@ -90,7 +90,7 @@
     REEL(77, DocumentJoint, "verify/cahierdetextes/VerificateursDocumentsJoints.h") \
     REEL(78, Dossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(79, DossierProgression, "verify/cahierdetextes/VerificateurDossierProgression.h") \
-    ATTENTE(80, EchecRepartitionEleve) \
+    REEL(80, EchecRepartitionEleve, "verify/classes/VerificateurPartition.h") \
     REEL(81, ECTSEleve, "verify/notation/VerificateursLivretExamens.h") \
     REEL(82, ElementDossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(83, ElementPilierDeCompetence, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
@@ -102,7 +102,7 @@
     REEL(89, EltPgmTravailleCDT, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(90, EnseignementLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
     REEL(91, Entreprise, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
-    ATTENTE(92, EquipePedagogiquePersonnalisee) \
+    REEL(92, EquipePedagogiquePersonnalisee, "verify/classes/VerificateurPartition.h") \
     REEL(93, Etablissement, "verify/etablissement/VerificateursEtablissementsBase.h") \
     REEL(94, EtablissementBase, "verify/etablissement/VerificateursEtablissementsBase.h") \
     REEL(95, EtiquetteMessage, "verify/communication/VerificateursMessagesDocuments.h") \
@@ -144,7 +144,7 @@
     REEL(131, InternetRelationEvenementDocJointEtablissement, "verify/communication/VerificateursInternet.h") \
     ATTENTE(132, InternetRelationRepasAliment) \
     REEL(133, ItemLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
-    ATTENTE(134, JeuCoefficient) \
+    REEL(134, JeuCoefficient, "verify/classes/VerificateurPartition.h") \
     REEL(135, JourFerie, "verify/calendrier/VerificateurJourFerie.h") \
     REEL(136, LibelleHoraire, "verify/calendrier/VerificateursHoraires.h") \
     REEL(137, LienDS, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
