@@ -64,8 +64,7 @@ QString ClassesRepetees(const TBaseViVur &ABase, TypeGenreGenerationAutomatiqueP
 void TesterUnicite(TVerificationTable &ACheck, TPtr<IErreur> &AErreur,
                    TypeGenreGenerationAutomatiquePartie AGenre, const TChaineRessource &ATexte) {
     AErreur = nullptr;
-    const QString classes =
-        ClassesRepetees(*static_cast<TBaseViVur *>(ACheck.BaseXi()), AGenre);
+    const QString classes = ClassesRepetees(*static_cast<TBaseViVur *>(ACheck.BaseXi()), AGenre);
     if (!classes.isEmpty())
         AErreur = ACheck.GenerationErreurStandard(TexteVerificateur(ATexte) + classes);
 }
@@ -73,12 +72,12 @@ void TesterUnicite(TVerificationTable &ACheck, TPtr<IErreur> &AErreur,
 } // namespace
 
 void TVerificateurUniciteDorvaneNonGAEVParClasse::Tester(TPtr<IErreur> &AErreur,
-                                                        TOptionsVerificationArticle &) {
+                                                         TOptionsVerificationArticle &) {
     TesterUnicite(*this, AErreur, GAPDorvaneNonGAEV, VerificateurPartition_RS_PlusieursDorvane);
 }
 
 void TVerificateurUniciteSconetParClasse::Tester(TPtr<IErreur> &AErreur,
-                                                TOptionsVerificationArticle &) {
+                                                 TOptionsVerificationArticle &) {
     TesterUnicite(*this, AErreur, GAPSconet, VerificateurPartition_RS_PlusieursSconet);
 }
 
