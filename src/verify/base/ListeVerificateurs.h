@@ -185,7 +185,7 @@
     REEL(172, PartieDeClasse, "verify/classes/VerificateurPartieDeClasse.h") \
     REEL(173, Partition, "verify/classes/VerificateurPartition.h") \
     REEL(174, PassageInfirmerie, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
-    ATTENTE(175, PeriodeCalendrier) \
+    REEL(175, PeriodeCalendrier, "verify/calendrier/VerificateurPeriodeCalendrier.h") \
     REEL(176, Personnel, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(177, PersonnelHistorique, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(178, PossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
