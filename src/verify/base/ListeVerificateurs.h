@@ -61,8 +61,8 @@
     ATTENTE(48, ConvocationDirIzirorarEvenement) \
     REEL(49, Coordonnees, "verify/etablissement/VerificateurCoordonnees.h") \
     REEL(50, CoordonneesMemoire, "verify/etablissement/VerificateursTablesAnnexes.h") \
-    ATTENTE(51, CopieGroupeUtilisateur) \
-    ATTENTE(52, CopieUtilisateur) \
+    REEL(51, CopieGroupeUtilisateur, "verify/professeurs/VerificateursCopiesUtilisateurs.h") \
+    REEL(52, CopieUtilisateur, "verify/professeurs/VerificateursCopiesUtilisateurs.h") \
     REEL(53, Correspondance, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(54, CorrespondanceLivretScolaire, "verify/conseils/VerificateurCorrespondanceLivretScolaire.h") \
     REEL(55, CoupleCompatibiliteEleve, "verify/conseils/VerificateursBulletinsConseils.h") \
