@@ -7,6 +7,7 @@
 #include "verify/communication/VerificateursMessagesDocuments.h"
 #include "verify/conseils/VerificateurCorrespondanceLivretScolaire.h"
 #include "verify/conseils/VerificateursBulletinsConseils.h"
+#include "verify/cours/VerificateurAlternance.h"
 #include "verify/cours/VerificateurContrainteMatiereClasse.h"
 #include "verify/cours/VerificateurMemoCours.h"
 #include "verify/cours/VerificateurViolation.h"
@@ -226,8 +227,13 @@ TEST(DeclarationsVerificateurs, RelationsStructures) {
         EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
 }
 
-// The timetable's constraints, violations and small date and route tables.
+// The timetable's alternations, constraints, violations and small date and route tables.
 const TDeclarationVerificateur GContraintesEmploiDuTemps[] = {
+    {TAV_DECLARATION(Alternance),
+     u"TXiAlternance",
+     {},
+     {u"TVerificateurNumerateurAlternance"_s, u"TVerificateurDomaineAlternance"_s,
+      u"TVerificateurChoixFrequenceAlternance"_s}},
     {TAV_DECLARATION(ContrainteMatiereClasse),
      u"TXiContrainteMatiereClasse",
      {{u"NumeroClasse", S}, {u"NumeroMatiere1", S}, {u"NumeroMatiere2", S}},
