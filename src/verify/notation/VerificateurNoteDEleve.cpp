@@ -37,13 +37,12 @@ namespace {
 
 const QString KServiceNote = QStringLiteral("IServiceNoteDEleveVerifiee");
 
-// Changes with every change of the table's indexes: a cache of what was read through them
-// is good while it holds.
-uint64_t VersionDesIndex(const TCustomXi &ATable) {
-    uint64_t v = 0;
+// The indexes of a table: a cache of what was read through them is good while their versions
+// hold.
+void AjouterIndex(const TCustomXi &ATable, std::vector<const TIndexComparaison_ *> &AIndex) {
     for (const TAccrocheXi *a : ATable.Accroches())
-        if (const auto *index = dynamic_cast<const TIndexComparaison_ *>(a)) v += index->Version();
-    return v;
+        if (const auto *index = dynamic_cast<const TIndexComparaison_ *>(a))
+            AIndex.push_back(index);
 }
 
 QString NomEleve(const TBaseViVur &ABase, uint32_t AEleve) {
@@ -93,11 +92,15 @@ uint32_t TVerificateurCoherenceDateDeNoteDEleve::ClasseALaDate(uint32_t AEleve, 
 }
 
 void TVerificateurCoherenceDateDeNoteDEleve::ValiderCachesDevoirs() {
-    const TBaseViVur &base = *BaseViVur();
+    if (FIndexDevoirs.empty()) {
+        const TBaseViVur &base = *BaseViVur();
+        AjouterIndex(*base.XiRelationDevoirService, FIndexDevoirs);
+        AjouterIndex(*base.XiService, FIndexDevoirs);
+        AjouterIndex(*base.XiRelationGroupeComposante, FIndexDevoirs);
+    }
     // Each version only grows: the sum changes with any of them.
-    const uint64_t version = VersionDesIndex(*base.XiRelationDevoirService) +
-                             VersionDesIndex(*base.XiService) +
-                             VersionDesIndex(*base.XiRelationGroupeComposante);
+    uint64_t version = 0;
+    for (const TIndexComparaison_ *index : FIndexDevoirs) version += index->Version();
     if (version == FVersionDevoirs) return;
     FServicesDesDevoirs.clear();
     FComposantes.clear();

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+class TIndexComparaison_;
+
 // The pupils' marks: a lost pupil or assignment takes the mark; then the pupil was in the
 // assignment's class or group at its date.
 TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurNoteDEleve)
@@ -62,6 +64,8 @@ private:
     std::unordered_map<uint32_t, std::vector<TServiceDuDevoir>> FServicesDesDevoirs;
     std::unordered_map<uint32_t, std::vector<TypeGenreRessourceEtNumero>> FComposantes;
     uint64_t FVersionDevoirs = 0;
+    // The indexes of those three tables, found once: the tables live as long as the base.
+    std::vector<const TIndexComparaison_ *> FIndexDevoirs;
     void ValiderCachesDevoirs();
     const std::vector<TServiceDuDevoir> &ServicesDuDevoir(uint32_t ADevoir);
     const std::vector<TypeGenreRessourceEtNumero> &Composantes(uint32_t AGroupe);
