@@ -2,6 +2,9 @@
 
 #include "verify/cahierdetextes/VerificateursProgrammesCDT.h"
 #include "verify/calendrier/VerificateurDemiJourneeFermeeDEP.h"
+#include "verify/calendrier/VerificateurJourFerie.h"
+#include "verify/calendrier/VerificateurPeriodeCalendrier.h"
+#include "verify/classes/VerificateurPartition.h"
 #include "verify/classes/VerificateursRelationsGroupes.h"
 #include "verify/classes/VerificateursRelationsStructures.h"
 #include "verify/communication/VerificateursMessagesDocuments.h"
@@ -13,9 +16,12 @@
 #include "verify/cours/VerificateurViolation.h"
 #include "verify/cours/VerificateursContraintes.h"
 #include "verify/eleves/VerificateurMemoEleve.h"
+#include "verify/etablissement/VerificateursEtablissementsBase.h"
 #include "verify/familles/VerificateurCoefficientGeneral.h"
+#include "verify/professeurs/VerificateursCopiesUtilisateurs.h"
 #include "verify/professeurs/VerificateursPersonnels.h"
 #include "verify/viescolaire/VerificateurInfosDemandeRemplacement.h"
+#include "verify/viescolaire/VerificateursVieScolaireExterieurs.h"
 
 #include "school/BaseEcoleEssai.h"
 
@@ -354,6 +360,81 @@ const TDeclarationVerificateur GBulletinsConseils[] = {
 TEST(DeclarationsVerificateurs, BulletinsConseils) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     for (const TDeclarationVerificateur &ligne : GBulletinsConseils)
+        EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
+}
+
+// Holidays, calendar periods, partitions, establishments' exports, user copies and the
+// outside people's logins.
+const TDeclarationVerificateur GCalendrierClassesPersonnes[] = {
+    {TAV_DECLARATION(JourFerie),
+     u"TXiJourFerie",
+     {},
+     {u"TVerificateurDateDebutDeJourFerie"_s, u"TVerificateurDateFinDeJourFerie"_s,
+      u"TVerificateurDateDebutEtFinDeJourFerie"_s,
+      u"TVerificateurPasDAmenagementsALaSemaineSousJourFerie"_s}},
+    {TAV_DECLARATION(PeriodeCalendrier),
+     u"TXiPeriodeCalendrier",
+     {},
+     {u"TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier"_s,
+      u"TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire"_s,
+      u"TVerificateurDomainePeriodeDePeriodeCalendrier"_s}},
+    {TAV_DECLARATION(Partition),
+     u"TXiPartition",
+     {{u"NumeroClasse", S}},
+     {u"TVerificateurUniciteValeurGenerationParPartition"_s,
+      u"TVerificateurCoherenceGenrePartieFixe"_s, u"TVerificateurUniciteDorvaneNonGAEVParClasse"_s,
+      u"TVerificateurUniciteSconetParClasse"_s}},
+    {TAV_DECLARATION(EquipePedagogiquePersonnalisee),
+     u"TXiEquipePedagogiquePersonnalisee",
+     {{u"NumeroRessource", S}, {u"NumeroClasse", S}},
+     {}},
+    {TAV_DECLARATION(JeuCoefficient),
+     u"TXiJeuCoefficient",
+     {{u"NumeroClasse", S}, {u"NumeroPeriodeNotation", S}},
+     {}},
+    {TAV_DECLARATION(EchecRepartitionEleve),
+     u"TXiEchecRepartitionEleve",
+     {{u"NumeroSimulation", S}, {u"NumeroEleve", S}, {u"NumeroClassePrev", S}},
+     {}},
+    {TAV_DECLARATION(ExportationParEtablissement),
+     u"TXiExportationParEtablissement",
+     {{u"NumeroEtablissement", S}},
+     {u"TVerificateurDoublonParEtablissement"_s}},
+    {TAV_DECLARATION(CopieGroupeUtilisateur),
+     u"TXiCopieGroupeUtilisateur",
+     {},
+     {u"TVerificateurCopieGroupeUtilisateurNumeroOriginal"_s,
+      u"TVerificateurCopieGroupeUtilisateurNom"_s}},
+    {TAV_DECLARATION(CopieUtilisateur),
+     u"TXiCopieUtilisateur",
+     {{u"NumeroCopieGroupe", M}},
+     {u"TVerificateurCopieUtilisateurNumeroOriginal"_s, u"TVerificateurCopieUtilisateurNom"_s,
+      u"TVerificateurCopieUtilisateurPrenom"_s,
+      u"TVerificateurCopieUtilisateurNumeroCopieGroupe"_s}},
+    {TAV_DECLARATION(MaitreDeStage),
+     u"TXiMaitreDeStage",
+     {{u"NumeroAuthentifiant", P},
+      {u"NumeroAuthentifiantENT", P},
+      {u"NumeroAuthentifiantCAS", M},
+      {u"NumeroCivilite", M},
+      {u"NumeroCoordonnees", M},
+      {u"NumeroFonctionEntreprise", M},
+      {u"NumeroEntreprise", S}},
+     {}},
+    {TAV_DECLARATION(InspecteurPedagogique),
+     u"TXiInspecteurPedagogique",
+     {{u"NumeroCivilite", M},
+      {u"NumeroAuthentifiant", P},
+      {u"NumeroAuthentifiantENT", P},
+      {u"NumeroAuthentifiantCAS", M},
+      {u"NumeroAuthentifiantImportENT", M},
+      {u"NumeroCoordonnees", M}},
+     {}},
+};
+
+TEST(DeclarationsVerificateurs, CalendrierClassesPersonnes) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    for (const TDeclarationVerificateur &ligne : GCalendrierClassesPersonnes)
         EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
 }
 
