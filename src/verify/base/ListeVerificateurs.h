@@ -26,8 +26,8 @@
     REEL(13, AbsenceRepas, "verify/viescolaire/VerificateursAbsencesRepasInternat.h") \
     ATTENTE(14, AbsenceRessource) \
     REEL(15, AffectationBulletinCompetence, "verify/conseils/VerificateursBulletinsConseils.h") \
-    ATTENTE(16, Alerte) \
-    ATTENTE(17, AlignementMatierePrevisionnel) \
+    REEL(16, Alerte, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
+    REEL(17, AlignementMatierePrevisionnel, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(18, AlignementPrevisionnel, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(19, Alternance, "verify/cours/VerificateurAlternance.h") \
     REEL(20, AnneePrecedente, "verify/stages/VerificateurAnneePrecedente.h") \
@@ -48,7 +48,7 @@
     REEL(35, ClasseHistorique, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(36, ClassePrev, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(37, CoefficientGeneral, "verify/familles/VerificateurCoefficientGeneral.h") \
-    ATTENTE(38, Communication) \
+    REEL(38, Communication, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
     REEL(39, Competence, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(40, ComposanteEntiteSync, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(41, ConseilDeClasse, "verify/conseils/VerificateursBulletinsConseils.h") \
@@ -57,8 +57,8 @@
     REEL(44, ContraintesClasse, "verify/cours/VerificateursContraintes.h") \
     REEL(45, ContraintesProfesseur, "verify/cours/VerificateursContraintes.h") \
     REEL(46, ConvocationConseil, "verify/conseils/VerificateursBulletinsConseils.h") \
-    ATTENTE(47, ConvocationDirIzirorar) \
-    ATTENTE(48, ConvocationDirIzirorarEvenement) \
+    REEL(47, ConvocationDirIzirorar, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
+    REEL(48, ConvocationDirIzirorarEvenement, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
     REEL(49, Coordonnees, "verify/etablissement/VerificateurCoordonnees.h") \
     REEL(50, CoordonneesMemoire, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(51, CopieGroupeUtilisateur, "verify/professeurs/VerificateursCopiesUtilisateurs.h") \
@@ -142,7 +142,7 @@
     REEL(129, InternetRelationActualitePublicEntite, "verify/communication/VerificateursInternet.h") \
     REEL(130, InternetRelationActualitePublicIndividu, "verify/communication/VerificateursInternet.h") \
     REEL(131, InternetRelationEvenementDocJointEtablissement, "verify/communication/VerificateursInternet.h") \
-    ATTENTE(132, InternetRelationRepasAliment) \
+    REEL(132, InternetRelationRepasAliment, "verify/communication/VerificateursInternet.h") \
     REEL(133, ItemLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
     REEL(134, JeuCoefficient, "verify/classes/VerificateurPartition.h") \
     REEL(135, JourFerie, "verify/calendrier/VerificateurJourFerie.h") \
@@ -367,7 +367,7 @@
     REEL(354, StructureAccueil, "verify/stages/VerificateursReferencesStages.h") \
     ATTENTE(355, StructureClassePrev) \
     ATTENTE(356, StructurePRV) \
-    ATTENTE(357, SuiviAbsenceRetard) \
+    REEL(357, SuiviAbsenceRetard, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
     ATTENTE(358, SuiviStage) \
     REEL(359, TaxeApprentissage, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(360, TrajetSite, "verify/cours/VerificateursContraintes.h") \
@@ -375,7 +375,7 @@
     REEL(362, Ville, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(363, Violation, "verify/cours/VerificateurViolation.h") \
     REEL(364, VisaCahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
-    ATTENTE(365, VisiteMedicale) \
+    REEL(365, VisiteMedicale, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
 
 // The entries of the common layer: the first ten.
 constexpr int KNombreVerificateursCP = 10;
