@@ -40,7 +40,9 @@ TAV_INTERFACE_DECRITE(IServiceRelationMatiereMEFVerifiee, IInterface,
                       TAV_METHODES_IServiceRelationMatiereMEFVerifiee)
 
 #define TAV_METHODES_IServiceRelationRelationsMatiereMEFVerifiee(METHODE)                          \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationRelationsMatiereMEF))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationRelationsMatiereMEF))               \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroRelationMere),                                  \
+            (ENTREE, uint32_t, ANumeroRelationFille))
 TAV_INTERFACE_DECRITE(IServiceRelationRelationsMatiereMEFVerifiee, IInterface,
                       "{0208C462-8D68-4DC6-8E57-1806D65EB713}",
                       TAV_METHODES_IServiceRelationRelationsMatiereMEFVerifiee)

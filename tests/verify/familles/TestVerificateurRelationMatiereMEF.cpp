@@ -101,6 +101,9 @@ public:
     void Supprimer(uint32_t ALien) override {
         FBase.XiRelationRelationsMatiereMEF->SupprimerNumeros({ALien});
     }
+    void Creer(uint32_t AMere, uint32_t AFille) override {
+        FBase.XiRelationRelationsMatiereMEF->Creer({0, AMere, AFille});
+    }
 
 private:
     TBaseViVur &FBase;
