@@ -366,7 +366,7 @@
     REEL(353, StatsUtilisateurInternet, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(354, StructureAccueil, "verify/stages/VerificateursReferencesStages.h") \
     REEL(355, StructureClassePrev, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
-    ATTENTE(356, StructurePRV) \
+    REEL(356, StructurePRV, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     ATTENTE(357, SuiviAbsenceRetard) \
     ATTENTE(358, SuiviStage) \
     REEL(359, TaxeApprentissage, "verify/etablissement/VerificateursTablesAnnexes.h") \

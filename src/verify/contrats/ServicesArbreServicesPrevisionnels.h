@@ -1,5 +1,6 @@
 #pragma once
 
+#include "school/cours/GenreStructure.h"
 #include "school/cours/ServicePrevisionnel.h"
 #include "school/previsionnel/GenreDureePrev.h"
 
@@ -61,3 +62,21 @@ TAV_INTERFACE_DECRITE(IServiceRelationServicesPrevisionnelsVerifiee, IInterface,
 TAV_INTERFACE_DECRITE(IServiceStructureClassePrevVerifiee, IInterface,
                       "{17C86E0F-6329-45A3-86BD-02C5DC74BC96}",
                       TAV_METHODES_IServiceStructureClassePrevVerifiee)
+
+// A forecast structure deleted.
+#define TAV_METHODES_IServiceStructurePRVVerifiee(METHODE)                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroStructurePRV))
+TAV_INTERFACE_DECRITE(IServiceStructurePRVVerifiee, IInterface,
+                      "{9AC55905-E549-437F-91C6-9DC3184B7332}",
+                      TAV_METHODES_IServiceStructurePRVVerifiee)
+
+// A discipline line of a forecast structure made (its index among the lines of its kind) or
+// deleted.
+#define TAV_METHODES_IServiceRelationDisciplineStructurePRVVerifiee(METHODE)                       \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroStructurePRV),                                  \
+            (ENTREE, uint32_t, AIndiceStructure), (ENTREE, uint32_t, ANumeroDiscipline),           \
+            (ENTREE, TypeGenreStructure, AGenreStructure))                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationDisciplineStructurePRV))
+TAV_INTERFACE_DECRITE(IServiceRelationDisciplineStructurePRVVerifiee, IInterface,
+                      "{68B62426-FF4B-4617-9DD9-68958C4A36F3}",
+                      TAV_METHODES_IServiceRelationDisciplineStructurePRVVerifiee)

@@ -49,7 +49,9 @@ TAV_INTERFACE_DECRITE(IServiceRelationRelationsMatiereMEFVerifiee, IInterface,
 
 #define TAV_METHODES_IServiceRelationStructureMatiereMEFVerifiee(METHODE)                          \
     METHODE(TPtr<IResultat>, DetacherStructuresTableau, (OUVERT, uint32_t, ATableauRelations),     \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroStructurePRV),                                  \
+            (ENTREE, uint32_t, ANumeroRelationMatiereMEF))
 TAV_INTERFACE_DECRITE(IServiceRelationStructureMatiereMEFVerifiee, IInterface,
                       "{996BC3B5-D5C0-4191-9EDC-AD9BE296C557}",
                       TAV_METHODES_IServiceRelationStructureMatiereMEFVerifiee)

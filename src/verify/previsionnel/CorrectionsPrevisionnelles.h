@@ -28,3 +28,18 @@ TPtr<I> ServiceCorrectionPrevisionnelle(TVerificationArticleVuz &AVerification, 
     if (!service) AOptions.SetReverifier(false);
     return service;
 }
+
+// Checks that repair a row once, at its first correction, and delete it (through its service)
+// at a later one.
+class TVerificationReparationUnique : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificationReparationUnique, TVerificationArticleVuz)
+public:
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override;
+
+protected:
+    virtual void Reparer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                         TOptionsVerificationArticle &AOptions) = 0;
+    virtual void Supprimer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                           TOptionsVerificationArticle &AOptions) = 0;
+};

@@ -169,13 +169,9 @@ void SupprimerService(TVerificationArticleVuz &AVerification, TPtr<IErreur> &AEr
 
 } // namespace
 
-void TVerificationServicePrevisionnel::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                                                TOptionsVerificationArticle &AOptions) {
-    AErreur = nullptr;
-    if (AOptions.NombreCorrections != 1)
-        SupprimerService(*this, AErreur, ANumero, AOptions);
-    else
-        Reparer(AErreur, ANumero, AOptions);
+void TVerificationServicePrevisionnel::Supprimer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                 TOptionsVerificationArticle &AOptions) {
+    SupprimerService(*this, AErreur, ANumero, AOptions);
 }
 
 void TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel::Tester(

@@ -3,6 +3,8 @@
 #include "verify/tables/DeclarationsVerifications.h"
 #include "verify/tables/PaireVerificateurReferences.h"
 
+#include "verify/previsionnel/CorrectionsPrevisionnelles.h"
+
 #include "calc/analyse/VerificationArticleVuz.h"
 
 #include "core/conteneurs/EnsembleCardinal.h"
@@ -38,15 +40,11 @@ private:
 
 // Checks that repair a service once, at its first correction, and delete it through the
 // forecast service at a later one.
-class TVerificationServicePrevisionnel : public TVerificationArticleVuz {
-    TAV_CLASSE(TVerificationServicePrevisionnel, TVerificationArticleVuz)
-public:
-    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                  TOptionsVerificationArticle &AOptions) override;
-
+class TVerificationServicePrevisionnel : public TVerificationReparationUnique {
+    TAV_CLASSE(TVerificationServicePrevisionnel, TVerificationReparationUnique)
 protected:
-    virtual void Reparer(TPtr<IErreur> &AErreur, uint32_t ANumero,
-                         TOptionsVerificationArticle &AOptions) = 0;
+    void Supprimer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                   TOptionsVerificationArticle &AOptions) override;
 };
 
 #define TAV_VERIFICATION_SERVICE_PREVISIONNEL                                                      \

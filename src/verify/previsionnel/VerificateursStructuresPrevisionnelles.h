@@ -3,7 +3,96 @@
 #include "verify/tables/DeclarationsVerifications.h"
 #include "verify/tables/PaireVerificateurReferences.h"
 
+#include "verify/previsionnel/CorrectionsPrevisionnelles.h"
+
 #include "calc/analyse/VerificationArticleVuz.h"
+
+#include "core/conteneurs/TableauxDynamiques.h"
+
+#include <array>
+
+// The forecast structures: of a level one of their subject's MEFs has, with one discipline line
+// per planned class and group, attached to subject-MEF relations of their hours, subject and
+// sub-subject.
+TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurStructurePRV)
+class TVerificateurStructurePRV : public TVerificateurStructurePRV_Base {
+    TAV_CLASSE(TVerificateurStructurePRV, TVerificateurStructurePRV_Base)
+public:
+    using TVerificateurStructurePRV_Base::TVerificateurStructurePRV_Base;
+    void Initialiser() override;
+    void AjouterVerificateurs() override;
+};
+
+// Checks that repair a structure once, at its first correction, and delete it through the
+// structure service at a later one.
+class TVerificationStructurePRV : public TVerificationReparationUnique {
+    TAV_CLASSE(TVerificationStructurePRV, TVerificationReparationUnique)
+protected:
+    void Supprimer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                   TOptionsVerificationArticle &AOptions) override;
+};
+
+// A structure of a level none of its subject's MEFs has is deleted.
+class TVerificateurCoherenceNiveauDeStructurePRV : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurCoherenceNiveauDeStructurePRV, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+};
+
+class TVerificateurCoherenceRelationsDisciplineDeStructurePRV : public TVerificationStructurePRV {
+    TAV_CLASSE(TVerificateurCoherenceRelationsDisciplineDeStructurePRV, TVerificationStructurePRV)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+
+protected:
+    void Reparer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                 TOptionsVerificationArticle &AOptions) override;
+
+private:
+    // By kind (whole classes, then groups), the structure's lines found by the test.
+    std::array<TCardinalDynArray, 2> FListeRelationsParGenre;
+};
+
+class TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle
+    : public TVerificationStructurePRV {
+    TAV_CLASSE(TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle,
+               TVerificationStructurePRV)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+
+protected:
+    void Reparer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                 TOptionsVerificationArticle &AOptions) override;
+};
+
+// The attachments whose subject-MEF relation disagrees with the structure are detached.
+class TVerificationAttachementsStructurePRV : public TVerificationStructurePRV {
+    TAV_CLASSE(TVerificationAttachementsStructurePRV, TVerificationStructurePRV)
+protected:
+    void Reparer(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                 TOptionsVerificationArticle &AOptions) override;
+    TCardinalDynArray FRelationsStructuresMatiereMef; // found by the test
+};
+
+class TVerificateurCoherenceDureeDeStructurePRV : public TVerificationAttachementsStructurePRV {
+    TAV_CLASSE(TVerificateurCoherenceDureeDeStructurePRV, TVerificationAttachementsStructurePRV)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+};
+
+class TVerificateurMatiereDeStrcuturePrevisionnelle : public TVerificationAttachementsStructurePRV {
+    TAV_CLASSE(TVerificateurMatiereDeStrcuturePrevisionnelle, TVerificationAttachementsStructurePRV)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+};
+
+class TVerificateurSousMatiereDeStrcuturePrevisionnelle
+    : public TVerificationAttachementsStructurePRV {
+    TAV_CLASSE(TVerificateurSousMatiereDeStrcuturePrevisionnelle,
+               TVerificationAttachementsStructurePRV)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+};
 
 // The class-forecast structures and the forecast relation tables: a structure serves
 // forecast services, a split one holds two structures, the services sharing one are

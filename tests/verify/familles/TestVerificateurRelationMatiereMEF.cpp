@@ -69,6 +69,9 @@ public:
             FBase.XiRelationStructureMatiereMEF->SupprimerNumeros({n});
         return nullptr;
     }
+    void Creer(uint32_t AStructure, uint32_t ARelation) override {
+        FBase.XiRelationStructureMatiereMEF->Creer({0, AStructure, ARelation});
+    }
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AServices,
                                      TypeOptionOperationTableau) override {
         auto &liens = *FBase.XiRelationServicePrevisionnelMatiereMEF;

@@ -1,6 +1,7 @@
 #include "verify/previsionnel/VerificateursStructuresPrevisionnelles.h"
 
 #include "verify/VerificationEssai.h"
+#include "verify/contrats/ServicesArbreServicesPrevisionnels.h"
 #include "verify/contrats/ServicesRelationMatiereMEFVerifiee.h"
 #include "verify/previsionnel/EssaiPrevisionnel.h"
 
@@ -9,6 +10,7 @@
 #include "school/classes/Niveau.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/Ponderation.h"
+#include "school/cours/RelationDisciplineStructurePRV.h"
 #include "school/cours/RelationSimulationMatiere.h"
 #include "school/cours/RelationStructureServiceClassePrev.h"
 #include "school/cours/ServicePrevisionnel.h"
@@ -46,6 +48,64 @@ public:
     void Creer(uint32_t AMere, uint32_t AFille) override {
         Appels << u"Creer %1 %2"_s.arg(AMere).arg(AFille);
         FBase.XiRelationRelationsMatiereMEF->Creer({0, AMere, AFille});
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// The forecast structure service and its attachments over the tables: a deleted structure
+// takes its lines and attachments with it.
+class TFauxServiceStructurePRV : public TObjetInterfacable,
+                                 public IServiceStructurePRVVerifiee,
+                                 public IServiceRelationStructureMatiereMEFVerifiee {
+    TAV_INTERFACES(TFauxServiceStructurePRV, TObjetInterfacable, IServiceStructurePRVVerifiee,
+                   IServiceRelationStructureMatiereMEFVerifiee)
+public:
+    explicit TFauxServiceStructurePRV(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    void Supprimer(uint32_t AStructure) override {
+        Appels << u"Supprimer %1"_s.arg(AStructure);
+        FBase.XiRelationDisciplineStructurePRV->SupprimerNumeros(
+            FBase.XiRelationDisciplineStructurePRV->RelationsDeStructure(AStructure));
+        FBase.XiRelationStructureMatiereMEF->SupprimerNumeros(
+            FBase.XiRelationStructureMatiereMEF->RelationsDeStructureMEF(AStructure));
+        FBase.XiStructurePRV->SupprimerNumeros({AStructure});
+    }
+    TPtr<IResultat> DetacherStructuresTableau(std::span<const uint32_t> ALiens,
+                                              TypeOptionOperationTableau) override {
+        for (const uint32_t l : ALiens) {
+            Appels << u"Detacher %1"_s.arg(l);
+            FBase.XiRelationStructureMatiereMEF->SupprimerNumeros({l});
+        }
+        return nullptr;
+    }
+    void Creer(uint32_t AStructure, uint32_t ARelation) override {
+        Appels << u"Attacher %1"_s.arg(ARelation);
+        FBase.XiRelationStructureMatiereMEF->Creer({0, AStructure, ARelation});
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+class TFauxServiceLignesStructurePRV : public TObjetInterfacable,
+                                       public IServiceRelationDisciplineStructurePRVVerifiee {
+    TAV_INTERFACES(TFauxServiceLignesStructurePRV, TObjetInterfacable,
+                   IServiceRelationDisciplineStructurePRVVerifiee)
+public:
+    explicit TFauxServiceLignesStructurePRV(TBaseViVur &ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    void Creer(uint32_t AStructure, uint32_t AIndice, uint32_t ADiscipline,
+               TypeGenreStructure AGenre) override {
+        Appels << u"Creer %1 %2"_s.arg(AIndice).arg(int32_t(AGenre));
+        FBase.XiRelationDisciplineStructurePRV->Creer(
+            {0, AStructure, AIndice, ADiscipline, AGenre});
+    }
+    void Supprimer(uint32_t ALigne) override {
+        Appels << u"Supprimer %1"_s.arg(ALigne);
+        FBase.XiRelationDisciplineStructurePRV->SupprimerNumeros({ALigne});
     }
 
 private:
@@ -210,6 +270,127 @@ TEST_F(VerificateursStructuresPrevisionnelles, LiensMereFille) {
               QString());
 }
 
+// A forecast structure of the MEF's level over R's subject and hours, attached to R.
+struct StructuresPRV : VerificateursStructuresPrevisionnelles {
+    TPtr<TFauxServiceStructurePRV> Service;
+    TPtr<TFauxServiceLignesStructurePRV> Lignes =
+        InstallerServiceEssai<IServiceRelationDisciplineStructurePRVVerifiee,
+                              TFauxServiceLignesStructurePRV>(*Base);
+    uint32_t R = 0;
+    void SetUp() override {
+        VerificateursStructuresPrevisionnelles::SetUp();
+        Service = Creer<TFauxServiceStructurePRV>(*Base);
+        for (const auto &[iid, i] :
+             {std::pair{
+                  IServiceStructurePRVVerifiee::IID,
+                  TPtr<IInterface>(static_cast<IServiceStructurePRVVerifiee *>(Service.get()))},
+              std::pair{IServiceRelationStructureMatiereMEFVerifiee::IID,
+                        TPtr<IInterface>(static_cast<IServiceRelationStructureMatiereMEFVerifiee *>(
+                            Service.get()))}})
+            Base->DictionnaireExtensions().AjouterExtension(iid, i);
+        R = RelationMatiereMEF();
+        TypeRelationMatiereMEF r = Base->XiRelationMatiereMEF->GetExistant(R);
+        r.DureeClasseEtablissement = {1.5 * KHeureStructures};
+        Base->XiRelationMatiereMEF->Modifier(R, r);
+    }
+    uint32_t Structure(const std::function<void(TypeStructurePRV &)> &AModifier = {},
+                       bool AAttacher = true) {
+        const TypeRelationMatiereMEF &r = Base->XiRelationMatiereMEF->GetExistant(R);
+        TypeStructurePRV s = Base->XiStructurePRV->Defaut();
+        s.NumeroNiveau = Base->XiMEF->GetExistant(MEF).NumeroNiveau;
+        s.NumeroMatiere = s.NumeroSousMatiere = r.NumeroMatiere;
+        s.NumeroPonderation = Base->XiPonderation->NumeroPonderationReservee();
+        s.DureeMEF = r.DureeClasseEtablissement;
+        s.GenreDuree = gdpClasse;
+        s.Modalite = r.ModaliteDElection;
+        if (AModifier) AModifier(s);
+        const uint32_t n = Base->XiStructurePRV->Creer(s);
+        if (AAttacher) Base->XiRelationStructureMatiereMEF->Creer({0, n, R});
+        return n;
+    }
+    uint32_t Ligne(uint32_t AStructure, uint32_t AIndice, TypeGenreStructure AGenre) {
+        return Base->XiRelationDisciplineStructurePRV->Creer({0, AStructure, AIndice, 0, AGenre});
+    }
+    QString Verifier(bool ACorriger) {
+        return VerifierTable<TVerificateurStructurePRV>(*Base, Base->XiStructurePRV, ACorriger);
+    }
+};
+
+TEST_F(StructuresPRV, UneStructureSainePasse) {
+    Structure();
+    EXPECT_EQ(Verifier(false).toStdString(), "");
+}
+
+// Three classes planned and two lines of classes, no group and a line of groups: the third
+// class line is made, the group line deleted; without any attached relation nothing can be
+// made and the structure goes at the next correction.
+TEST_F(StructuresPRV, UneLigneParClasseEtParGroupe) {
+    const uint32_t s = Structure([](TypeStructurePRV &S) { S.NombreClasses = 3; });
+    Ligne(s, 1, TypeGenreStructure::GS_Classe);
+    Ligne(s, 2, TypeGenreStructure::GS_Classe);
+    const uint32_t groupe = Ligne(s, 1, TypeGenreStructure::GS_Groupe);
+    EXPECT_TRUE(Verifier(false).contains(u"Le nombre de Relations DisciplineStructurePRV n'est "
+                                         "pas cohérent pour la StructurePRV numéro %1"_s.arg(s)));
+    Verifier(true);
+    EXPECT_EQ(Lignes->Appels, (QStringList{u"Creer 3 0"_s, u"Supprimer %1"_s.arg(groupe)}));
+    EXPECT_EQ(Verifier(false).toStdString(), "");
+
+    const uint32_t seule = Structure(
+        [](TypeStructurePRV &S) {
+            S.NombreClasses = 1;
+            S.GenreDuree = gdpReduite;
+        },
+        false);
+    const QString correction = Verifier(true);
+    EXPECT_FALSE(Base->XiStructurePRV->Existe(seule)) << correction.toStdString();
+    EXPECT_TRUE(correction.contains(u"Suppression de la StructurePRV numéro %1"_s.arg(seule)));
+}
+
+// The attachments against the structure: hours equal to the tolerance, the subject and the
+// sub-subject; a disagreeing attachment is detached. A structure of a level its subject's MEFs
+// lack goes.
+TEST_F(StructuresPRV, AttachementsEtNiveau) {
+    struct TCas {
+        double Ecart;
+        bool Detache;
+    };
+    for (const TCas &c : {TCas{1e-14, false}, TCas{1e-4, true}}) {
+        const uint32_t s = Structure(
+            [&](TypeStructurePRV &S) { S.DureeMEF = {(1.5 + c.Ecart) * KHeureStructures}; });
+        const uint32_t lien = Base->XiRelationStructureMatiereMEF->NumeroRelationStructure(s, R);
+        const QString test = Verifier(false);
+        EXPECT_EQ(
+            test.contains(u"DureeMEF incohérente avec MatiereMef pour la structurePRV %1"_s.arg(s)),
+            c.Detache)
+            << c.Ecart;
+        Verifier(true);
+        EXPECT_EQ(Service->Appels.contains(u"Detacher %1"_s.arg(lien)), c.Detache) << c.Ecart;
+    }
+    const uint32_t autreMatiere =
+        Structure([&](TypeStructurePRV &S) { S.NumeroMatiere = S.NumeroSousMatiere = Matiere; });
+    const QString test = Verifier(false);
+    EXPECT_TRUE(test.contains(
+        u"Matière incohérente avec MatiereMef pour la structurePRV %1"_s.arg(autreMatiere)));
+    EXPECT_TRUE(test.contains(
+        u"Sous-matière incohérente avec MatiereMef pour la structurePRV %1"_s.arg(autreMatiere)));
+    EXPECT_TRUE(test.contains(
+        u"Cohérence niveau incorrecte  pour la StructurePRV numéro %1"_s.arg(autreMatiere)));
+    Verifier(true);
+    EXPECT_FALSE(Base->XiStructurePRV->Existe(autreMatiere));
+}
+
+// A structure without attachment is attached to the relations of its level's MEFs that fit.
+TEST_F(StructuresPRV, AttacherLesRelationsQuiConviennent) {
+    const uint32_t s = Structure({}, false);
+    const uint32_t inactive = RelationMatiereMEF(0, true);
+    EXPECT_TRUE(Verifier(false).contains(u"Aucune RelationMatiereMEF n'est attachée à la "
+                                         "structure prévisionnelle numéro %1"_s.arg(s)));
+    Verifier(true);
+    EXPECT_TRUE(Service->Appels.contains(u"Attacher %1"_s.arg(R)));
+    EXPECT_FALSE(Service->Appels.contains(u"Attacher %1"_s.arg(inactive)));
+    EXPECT_EQ(Verifier(false).toStdString(), "");
+}
+
 TEST_F(VerificateursStructuresPrevisionnelles, StructureSurRelationDesactivee) {
     TypeStructurePRV s = Base->XiStructurePRV->Defaut();
     s.NumeroPonderation = Base->XiPonderation->NumeroPonderationReservee();
@@ -230,6 +411,7 @@ TEST_F(VerificateursStructuresPrevisionnelles, StructureSurRelationDesactivee) {
 TEST_F(VerificateursStructuresPrevisionnelles, ChaqueCorrecteurTrouveSonChamp) {
     const TPtr<TBaseEcoleEssai> &b = Base;
     const TCasCorrecteurs cas[] = {
+        TAV_CAS_CORRECTEURS(b, StructurePRV, 5),
         TAV_CAS_CORRECTEURS(b, StructureClassePrev, 1),
         TAV_CAS_CORRECTEURS(b, RelationStructureMatiereMEF, 2),
         TAV_CAS_CORRECTEURS(b, RelationRelationsMatiereMEF, 1),
