@@ -1,5 +1,6 @@
 #include "verify/base/VerificateurBaseVuz.h"
 
+#include "verify/base/BaseNeuveEssai.h"
 #include "verify/base/ListeVerificateurs.h"
 #include "verify/base/VerificateursDomainesFrequences.h"
 #include "verify/commandes/MenuOrlekApplicationAvecBase.h"
@@ -7,17 +8,9 @@
 #include "calc/verification/FauxServicesVerification.h"
 
 #include "school/BaseEcoleEssai.h"
-#include "school/calendrier/LibelleHoraire.h"
-#include "school/calendrier/PeriodeCalendrier.h"
-#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Classe.h"
-#include "school/conseils/RelationPeriodeNotationClasse.h"
-#include "school/horaires/SequenceHoraire.h"
-#include "school/notation/PeriodeNotation.h"
-#include "school/parametres/ParametresGrille.h"
 
 #include "calc/contrats/ServiceParametresConfiguration.h"
-#include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/ModificationCours.h"
@@ -134,38 +127,6 @@ struct VerificateurBaseVuz : ::testing::Test {
         Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, qz2);
     }
 };
-
-// The rows a stored base gets as it is made or read, which this in-memory base lacks: the time
-// labels (the initial-rows manager's call of the label service), the default sequences (the
-// sequence table's), the whole-year alternance's yearly link (the link table's), the marking
-// periods of its classes (the class service makes them with the class), and a year of weeks.
-void LignesInitialesDeBaseStockee(TBaseViVur &ABase) {
-    ABase.ParametresAnnee->SetNombreSemaines(44);
-    TypeRelationAlternancePeriodeCalendrierCalendrier lien =
-        ABase.XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
-    lien.OrigineCreation = OCRAPCC_Expl_AltAnnuellesPeAnnuelle;
-    lien.NumeroAlternance = ABase.XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H);
-    lien.NumeroPeriodeCalendrier = ABase.XiPeriodeCalendrier->NumeroPeriodePredefinie();
-    ABase.XiRelationAlternancePeriodeCalendrierCalendrier->Creer(lien);
-    const uint32_t places = ABase.ParametresGrille->GetPlacesParJour();
-    for (uint32_t p = 0; p <= places; ++p)
-        for (const TypePositionPlage position : {H_Debut, H_Fin}) {
-            TypeLibelleHoraire l = ABase.XiLibelleHoraire->Defaut();
-            l.PlaceDansJour = p;
-            l.PositionPlage = position;
-            l.Horaire = (8.0 + p) / 24;
-            ABase.XiLibelleHoraire->Creer(l);
-        }
-    for (uint32_t s = 0; s < ABase.ParametresGrille->GetSequencesParJour(); ++s)
-        ABase.XiSequenceHoraire->Creer(TypeSequenceHoraire{0, s, u"S%1"_s.arg(s + 1), true, true});
-    for (const uint32_t c : ABase.XiClasse->TousLesNumeros())
-        for (const uint32_t p : ABase.XiPeriodeNotation->TousLesNumeros()) {
-            TypeRelationPeriodeNotationClasse r = ABase.XiRelationPeriodeNotationClasse->Defaut();
-            r.NumeroClasse = c;
-            r.NumeroPeriodeNotation = p;
-            ABase.XiRelationPeriodeNotationClasse->Creer(r);
-        }
-}
 
 // A new base, with the rows its stored form gives it, verifies clean three runs in a row: its
 // default rows (alternances, periods, reserved rows) are sound to every real verifier, and the
