@@ -3,6 +3,7 @@
 #include "verify/VerificationEssai.h"
 #include "verify/contrats/ServicesArbreServicesPrevisionnels.h"
 #include "verify/previsionnel/EssaiPrevisionnel.h"
+#include "verify/tables/DeclarationsVerificateurs.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/MEF.h"
@@ -11,6 +12,7 @@
 #include "school/cours/AlignementPrevisionnel.h"
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/RelationServicesPrevisionnels.h"
 #include "school/cours/RelationStructureServiceClassePrev.h"
 #include "school/cours/ServicePrevisionnel.h"
@@ -469,6 +471,49 @@ TEST_F(VerificateursServicesPrevisionnels, ChaqueCorrecteurTrouveSonChamp) {
         TAV_CAS_CORRECTEURS(b, RelationStructureServiceClassePrev, 2),
     };
     for (const TCasCorrecteurs &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
+}
+
+// The correctors, their values and the checks in their order.
+TEST(DeclarationsVerificateurs, ServicesPrevisionnels) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    constexpr auto S = TGenreCorrecteur::Suppression;
+    constexpr auto M = TGenreCorrecteur::Modification;
+    const uint32_t ponderation = base->XiPonderation->NumeroPonderationReservee();
+    const TDeclarationVerificateur lignes[] = {
+        {TAV_DECLARATION(ServicePrevisionnel),
+         u"TXiServicePrevisionnel",
+         {{u"NumeroAlignementMatiere", M},
+          {u"NumeroDiscipline", M},
+          {u"NumeroClassePrev", S},
+          {u"NumeroMatiere", S},
+          {u"NumeroPonderation", M, ponderation}},
+         {u"TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel"_s,
+          u"TVerificateurRegroupementServicePrevisionnel"_s,
+          u"TVerificateurCoherenceAlignementDuServicePrevisionnel"_s,
+          u"TVerificateurCoherencetDuServicePrevisionnelPere"_s,
+          u"TVerificateurCoursPrevisionnelDuServicePrevisionnel"_s,
+          u"TVerificateurNumeroServicePereServicePrevisionnel"_s,
+          u"TVerificateurRelationServicePrevisionnelMatiereMEFServicePrevisionnel"_s,
+          u"TVerificateurDureePositiveServicePrevisionnel"_s,
+          u"TVerificateurCoherenceDureeServicePrevisionnelFils"_s,
+          u"TVerificateurStructurePrevServicePrevisionnel"_s}},
+        {TAV_DECLARATION(RelationServicesPrevisionnels),
+         u"TXiRelationServicesPrevisionnels",
+         {{u"NumeroServicePere", S}, {u"NumeroServiceFils", S}},
+         {}},
+        {TAV_DECLARATION(RelationServicePrevisionnelMatiereMEF),
+         u"TXiRelationServicePrevisionnelMatiereMEF",
+         {{u"NumeroServicePrev", S}, {u"NumeroRelationMatiereMEF", S}},
+         {u"TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF"_s,
+          u"TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF"_s,
+          u"TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme"_s}},
+        {TAV_DECLARATION(RelationStructureServiceClassePrev),
+         u"TXiRelationStructureServiceClassePrev",
+         {{u"NumeroStructure", S}, {u"NumeroService", S}},
+         {u"TVerificateurServicePrevDeRelationStructureServiceClassePrev"_s}},
+    };
+    for (const TDeclarationVerificateur &ligne : lignes)
+        EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "verify/contrats/ServicesArbreServicesPrevisionnels.h"
 #include "verify/contrats/ServicesRelationMatiereMEFVerifiee.h"
 #include "verify/previsionnel/EssaiPrevisionnel.h"
+#include "verify/tables/DeclarationsVerificateurs.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/MEF.h"
@@ -422,6 +423,62 @@ TEST_F(VerificateursStructuresPrevisionnelles, ChaqueCorrecteurTrouveSonChamp) {
         TAV_CAS_CORRECTEURS(b, RelationProfesseurPrevisionnel, 2),
     };
     for (const TCasCorrecteurs &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
+}
+
+// The correctors, their values and the checks in their order.
+TEST(DeclarationsVerificateurs, StructuresPrevisionnelles) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    constexpr auto S = TGenreCorrecteur::Suppression;
+    constexpr auto M = TGenreCorrecteur::Modification;
+    const TDeclarationVerificateur lignes[] = {
+        {TAV_DECLARATION(StructurePRV),
+         u"TXiStructurePRV",
+         {{u"NumeroNiveau", M},
+          {u"NumeroMatiere", S},
+          {u"NumeroSousMatiere", M, 0xFFFFFFF0},
+          {u"NumeroDiscipline", M},
+          {u"NumeroPonderation", M, base->XiPonderation->NumeroPonderationReservee()}},
+         {u"TVerificateurCoherenceNiveauDeStructurePRV"_s,
+          u"TVerificateurCoherenceRelationsDisciplineDeStructurePRV"_s,
+          u"TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle"_s,
+          u"TVerificateurCoherenceDureeDeStructurePRV"_s,
+          u"TVerificateurMatiereDeStrcuturePrevisionnelle"_s,
+          u"TVerificateurSousMatiereDeStrcuturePrevisionnelle"_s}},
+        {TAV_DECLARATION(StructureClassePrev),
+         u"TXiStructureClassePrev",
+         {{u"NumeroDiscipline", M}},
+         {u"TVerificateurServiceStructureClassePrev"_s,
+          u"TVerificateurNbStructuresDedStructureClassePrev"_s,
+          u"TVerificateurRegroupementStructureClassePrev"_s}},
+        {TAV_DECLARATION(RelationStructureMatiereMEF),
+         u"TXiRelationStructureMatiereMEF",
+         {{u"NumeroStructure", S}, {u"NumeroRelationMatiereMEF", S}},
+         {u"TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF"_s}},
+        {TAV_DECLARATION(RelationRelationsMatiereMEF),
+         u"TXiRelationRelationsMatiereMEF",
+         {{u"NumeroRelationFille", S}},
+         {u"TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique"_s,
+          u"TVerificateurRelationsMereEtFilleDeRelationRelationsMatiereMEF"_s}},
+        {TAV_DECLARATION(RelationMatiereMEFGEP),
+         u"TXiRelationMatiereMEFGEP",
+         {{u"NumeroMatiereGEP", S}, {u"NumeroMEFGEP", S}},
+         {}},
+        {TAV_DECLARATION(RelationSimulationClassePrev),
+         u"TXiRelationSimulationClassePrev",
+         {{u"NumeroSimulation", S}, {u"NumeroClassePrev", S}},
+         {}},
+        {TAV_DECLARATION(RelationSimulationMatiere),
+         u"TXiRelationSimulationMatiere",
+         {{u"NumeroSimulation", S}, {u"NumeroMatiere", S}},
+         {}},
+        {TAV_DECLARATION(Simulation), u"TXiSimulation", {{u"NumeroProfesseur", S}}, {}},
+        {TAV_DECLARATION(RelationProfesseurPrevisionnel),
+         u"TXiRelationProfesseurPrevisionnel",
+         {{u"NumeroPere", S}, {u"NumeroFils", S}},
+         {}},
+    };
+    for (const TDeclarationVerificateur &ligne : lignes)
+        EXPECT_EQ(EcartsDeclaration(*base, ligne), QStringList()) << ligne.Nom;
 }
 
 } // namespace
