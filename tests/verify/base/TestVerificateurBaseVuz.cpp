@@ -312,6 +312,10 @@ TEST_F(VerificateurBaseVuz, VerifierPuisCorriger) {
     EXPECT_FALSE(encore.contains(entreeFils)) << encore.toStdString();
     EXPECT_FALSE(encore.contains(u"Article n°%1 non vérifié"_s.arg(fils)));
     EXPECT_EQ(encore.toStdString(), "");
+    // The developer command's run then finds nothing either, and turns the verifier on.
+    EXPECT_EQ(TMenuOrlekApplicationAvecBase::VerifierBaseManuellement(*v).Message.toStdString(),
+              "");
+    EXPECT_TRUE(v->GetActif());
     ASSERT_TRUE(Base->XiCours->Existe(garde));
     const TypeCours &coursApres = Base->XiCours->GetExistant(garde);
     EXPECT_EQ(coursApres.Place, coursAvant.Place);
