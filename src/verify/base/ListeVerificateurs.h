@@ -125,7 +125,7 @@
     REEL(112, IManuel, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(113, Incident, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(114, IndisponibiliteConseil, "verify/conseils/VerificateurIndisponibiliteConseil.h") \
-    ATTENTE(115, IndisponibiliteParticipantConseil) \
+    REEL(115, IndisponibiliteParticipantConseil, "verify/conseils/VerificateurIndisponibiliteParticipantConseil.h") \
     REEL(116, InfosBrevetEleve, "verify/notation/VerificateursLivretExamens.h") \
     REEL(117, InfosConnexion, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(118, InfosDemandeRemplacement, "verify/viescolaire/VerificateurInfosDemandeRemplacement.h") \
@@ -209,8 +209,8 @@
     REEL(196, Recreation, "verify/cours/VerificateursRelationsCours.h") \
     REEL(197, RelationAbsenceRessourceProf, "verify/cours/VerificateursRelationsCours.h") \
     REEL(198, RelationActeMedicalPassageInfirmerie, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(199, RelationAlternancePeriodeCalendrierCalendrier) \
-    ATTENTE(200, RelationAssouplissementMatiereRessource) \
+    REEL(199, RelationAlternancePeriodeCalendrierCalendrier, "verify/cours/VerificateursRelationsCours.h") \
+    REEL(200, RelationAssouplissementMatiereRessource, "verify/cours/VerificateursRelationsCours.h") \
     REEL(201, RelationBourseEleve, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(202, RelationBourseEleveGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(203, RelationCahierDeTexteElement, "verify/cahierdetextes/VerificateurProgression.h") \
@@ -240,7 +240,7 @@
     REEL(227, RelationDossierProgression, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(228, RelationDossierProgressionElement, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(229, RelationEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
-    ATTENTE(230, RelationEleveClasseRattachement) \
+    REEL(230, RelationEleveClasseRattachement, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(231, RelationEleveCompetence, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(232, RelationEleveElementPilier, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(233, RelationEleveEngagement, "verify/eleves/VerificateursRattachementsEleve.h") \
@@ -280,7 +280,7 @@
     REEL(267, RelationMatiereFacultativeSessionConseil, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(268, RelationMatiereMatiereGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(269, RelationMatiereMEF, "verify/familles/VerificateurRelationMatiereMEF.h") \
-    ATTENTE(270, RelationMatiereMEFGEP) \
+    REEL(270, RelationMatiereMEFGEP, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(271, RelationMessageDocJointEtablissement, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(272, RelationMesureDisciplinaireObjetDossier, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(273, RelationNiveauMetaMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
@@ -302,8 +302,8 @@
     REEL(289, RelationProfesseurEtablissementVS, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(290, RelationProfesseurGEPDisciplineGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(291, RelationProfesseurIndemnite, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
-    ATTENTE(292, RelationProfesseurPrevisionnel) \
-    ATTENTE(293, RelationProfesseurProfesseurGEP) \
+    REEL(292, RelationProfesseurPrevisionnel, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(293, RelationProfesseurProfesseurGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(294, RelationProfessionSituation, "verify/stages/VerificateursReferencesStages.h") \
     REEL(295, RelationProfilAutorisationNaturePunitionSanction, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(296, RelationProfMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
@@ -314,8 +314,8 @@
     REEL(301, RelationProgressionProfesseur, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(302, RelationProjetIndividuelEleveInfoMedicale, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(303, RelationQuestionQuestionnaireStage, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(304, RelationRegroupementPeriodePeriodeCalendrier) \
-    ATTENTE(305, RelationRelationsMatiereMEF) \
+    REEL(304, RelationRegroupementPeriodePeriodeCalendrier, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(305, RelationRelationsMatiereMEF, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(306, RelationRemplacantMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(307, RelationRencontreMatiere, "verify/agenda/VerificateurRencontre.h") \
     REEL(308, RelationRencontreResponsable, "verify/agenda/VerificateurRencontre.h") \
@@ -324,19 +324,19 @@
     REEL(311, RelationRessourceJourDemiPension, "verify/professeurs/VerificateursRelationsRessources.h") \
     REEL(312, RelationSalles, "verify/classes/VerificateurSalle.h") \
     REEL(313, RelationSanctionSanctionsPrecedentes, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(314, RelationServicePrevisionnelMatiereMEF) \
-    ATTENTE(315, RelationServicesPrevisionnels) \
+    REEL(314, RelationServicePrevisionnelMatiereMEF, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
+    REEL(315, RelationServicesPrevisionnels, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
     REEL(316, RelationSessionDeStageRessource, "verify/stages/VerificateursReferencesStages.h") \
     REEL(317, RelationSessionRencontreProfSalle, "verify/agenda/VerificateurRencontre.h") \
-    ATTENTE(318, RelationSimulationClassePrev) \
-    ATTENTE(319, RelationSimulationMatiere) \
+    REEL(318, RelationSimulationClassePrev, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(319, RelationSimulationMatiere, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(320, RelationSpecialiteEtablissement, "verify/stages/VerificateursReferencesStages.h") \
     REEL(321, RelationSpecialiteOption, "verify/stages/VerificateursReferencesStages.h") \
     REEL(322, RelationStageMaitreDeStage, "verify/stages/VerificateursReferencesStages.h") \
     REEL(323, RelationStagePeriodeNotation, "verify/stages/VerificateursReferencesStages.h") \
     REEL(324, RelationStageProfesseur, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(325, RelationStructureMatiereMEF) \
-    ATTENTE(326, RelationStructureServiceClassePrev) \
+    REEL(325, RelationStructureMatiereMEF, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(326, RelationStructureServiceClassePrev, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
     REEL(327, RelationSymptomeMedicalPassageInfirmerie, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(328, RelationTravailAFaireEleve, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(329, RelationViolationCours, "verify/professeurs/VerificateursRelationsRessources.h") \
@@ -352,12 +352,12 @@
     REEL(339, SequenceHoraire, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(340, Service, "verify/notation/VerificateurService.h") \
     REEL(341, ServiceGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
-    ATTENTE(342, ServicePrevisionnel) \
+    REEL(342, ServicePrevisionnel, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
     REEL(343, SessionConseil, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(344, SessionDeStage, "verify/stages/VerificateursReferencesStages.h") \
     REEL(345, SessionDeStageHistorique, "verify/stages/VerificateursReferencesStages.h") \
     REEL(346, SessionRencontre, "verify/agenda/VerificateurRencontre.h") \
-    ATTENTE(347, Simulation) \
+    REEL(347, Simulation, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(348, SousFamille, "verify/professeurs/VerificateursRelationsRessources.h") \
     REEL(349, SousItem, "verify/stages/VerificateursReferencesStages.h") \
     REEL(350, SousMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
@@ -365,8 +365,8 @@
     ATTENTE(352, Stage) \
     REEL(353, StatsUtilisateurInternet, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(354, StructureAccueil, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(355, StructureClassePrev) \
-    ATTENTE(356, StructurePRV) \
+    REEL(355, StructureClassePrev, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(356, StructurePRV, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(357, SuiviAbsenceRetard, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
     ATTENTE(358, SuiviStage) \
     REEL(359, TaxeApprentissage, "verify/etablissement/VerificateursTablesAnnexes.h") \
