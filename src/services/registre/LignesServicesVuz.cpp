@@ -128,6 +128,7 @@
 #include "services/responsables/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
+#include "services/responsables/ServicesEnvoyes.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceCalculSubstitut.h"
@@ -205,11 +206,11 @@ const QList<TLigneServiceVuz> &Lignes() {
          &Fabriquer<TServiceCoursLocal>,
          {IServiceCoursLocal::IID, IServiceCoursBasNiveau::IID}},
         {1, "TServiceMailType"},
-        {1, "TServiceLettreEnvoyee"},
+        {1, "TServiceLettreEnvoyee", &Fabriquer<TServiceLettreEnvoyee>},
         {1, "TServiceLettreType"},
         {1, "TServiceRapportDImport"},
         {1, "TServiceFormatImportExport"},
-        {1, "TServiceSMSEnvoye"},
+        {1, "TServiceSMSEnvoye", &Fabriquer<TServiceSMSEnvoye>},
         {1, "TServiceSMSType"},
         {1, "TServiceEntete"},
         {1, "TServiceSignature"},

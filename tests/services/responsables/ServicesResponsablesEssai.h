@@ -4,7 +4,7 @@
 // the deletion calls either real and logged or faked: each writes its step's name in
 // Journal, so that a test reads the order of the cascade. The steps whose own services are
 // not in the product yet (family memberships, council convocations, source
-// identifiers, the meetings' detaching) delete the rows themselves.
+// identifiers, messages, the meetings' detaching) delete the rows themselves.
 
 #include "services/classes/ServiceRelationClasseResponsable.h"
 #include "services/conseils/ServiceIndisponibiliteParticipantConseil.h"
@@ -18,10 +18,14 @@
 #include "services/responsables/ServiceCoordonnees.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
+#include "services/responsables/ServicesEnvoyes.h"
 #include "services/socle/ProxyServiceLocal.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/agenda/RelationRencontreResponsable.h"
+#include "school/communication/Message.h"
+#include "school/communication/PossessionMessage.h"
+#include "school/communication/RelationEtiquettePossessionMessage.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/RelationFamille.h"
@@ -129,6 +133,24 @@ public:
     }
 };
 
+class TLettreEnvoyeeJournalisee : public TJournalise<TServiceLettreEnvoyee> {
+public:
+    using TJournalise::TJournalise;
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t A) override {
+        Noter(QStringLiteral("lettres"));
+        TServiceLettreEnvoyee::GererSuppressionCibleOuDestinataire(AGenre, A);
+    }
+};
+
+class TSMSEnvoyeJournalise : public TJournalise<TServiceSMSEnvoye> {
+public:
+    using TJournalise::TJournalise;
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t A) override {
+        Noter(QStringLiteral("sms"));
+        TServiceSMSEnvoye::GererSuppressionCibleOuDestinataire(AGenre, A);
+    }
+};
+
 // Detaches the guardian from each meeting, which the meeting generation will do.
 class TRencontreDirectJournalisee : public TJournalise<TServiceRencontreDirect> {
 public:
@@ -218,6 +240,33 @@ protected:
     }
 };
 
+// Deletes each message with its copies and the labels put on them, as the message service
+// will do.
+class TFauxMessage : public TFauxCascade, public IServiceMessage {
+    TAV_INTERFACES(TFauxMessage, TFauxCascade, IServiceMessage)
+public:
+    using TFauxCascade::TFauxCascade;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> A,
+                                     TypeOptionOperationTableau) override {
+        Noter(QStringLiteral("messages"));
+        TBaseViVur &b = *BaseViVur();
+        for (const uint32_t m : A) {
+            const TCardinalDynArray copies = b.XiPossessionMessage->PossessionsDuMessage(m);
+            for (const uint32_t c : copies)
+                b.XiRelationEtiquettePossessionMessage->Supprimer(
+                    b.XiRelationEtiquettePossessionMessage->RelationsDeLaPossession(c));
+            b.XiPossessionMessage->Supprimer(copies);
+            b.XiMessage->Supprimer(TCardinalDynArray{m});
+        }
+        return nullptr;
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMessage::IID));
+    }
+};
+
 // Gives its words in turn, from the start again once they are spent: the draws of logins,
 // passwords and identifiers become known values.
 class TSourceAleatoireSuite : public ISourceAleatoire {
@@ -259,6 +308,9 @@ struct TServicesResponsablesEssai {
         Creer<TFauxRelationFamille>();
         Creer<TFauxConvocationConseil>();
         Creer<TFauxIdSourceIdentifiant>();
+        Creer<TFauxMessage>();
+        Creer<TLettreEnvoyeeJournalisee>();
+        Creer<TSMSEnvoyeJournalise>();
         Responsables = Liste.GetService<IServiceResponsable>();
         Authentifiants = Liste.GetService<IServiceAuthentifiant>();
         Coordonnees = Liste.GetService<IServiceCoordonnees>();
