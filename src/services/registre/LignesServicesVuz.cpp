@@ -72,7 +72,11 @@
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
 #include "services/nomenclatures/ServiceLienParente.h"
+#include "services/nomenclatures/ServiceProfession.h"
+#include "services/nomenclatures/ServiceProvenance.h"
 #include "services/nomenclatures/ServiceRelationProfessionSituation.h"
+#include "services/nomenclatures/ServiceSituation.h"
+#include "services/nomenclatures/ServiceStatutEleve.h"
 #include "services/notation/ServiceCoefficientGeneral.h"
 #include "services/notation/ServiceRelationClasseSimulation.h"
 #include "services/notation/ServiceSimulation.h"
@@ -490,12 +494,12 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceProfesseurGEP"},
         {2, "TServiceProfesseurHistorique"},
         {2, "TServiceProfesseurPrevisionnel"},
-        {2, "TServiceProfession"},
+        {2, "TServiceProfession", &Fabriquer<TServiceProfession>},
         {2, "TServiceProgrammationPunition"},
         {2, "TServiceProgression"},
         {2, "TServiceProjetIndividuel"},
         {2, "TServiceProjetIndividuelEleve"},
-        {2, "TServiceProvenance"},
+        {2, "TServiceProvenance", &Fabriquer<TServiceProvenance>},
         {2, "TServiceProvince"},
         {2, "TServicePublicationSurInternet"},
         {2, "TServicePunition"},
@@ -646,7 +650,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSimulation", &Fabriquer<TServiceSimulation>},
         {2, "TServiceSimulationRepartitionEleve", &Fabriquer<TServiceSimulationRepartitionEleve>},
         {2, "TServiceSite", &Fabriquer<TServiceSite>},
-        {2, "TServiceSituation"},
+        {2, "TServiceSituation", &Fabriquer<TServiceSituation>},
         {2, "TServiceSousCategorieObjetDossier"},
         {2, "TServiceSousFamille"},
         {2, "TServiceSousItem"},
@@ -656,7 +660,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceStatsPageInternet"},
         {2, "TServiceStatsUtilisateurInternet"},
         {2, "TServiceStatut"},
-        {2, "TServiceStatutEleve"},
+        {2, "TServiceStatutEleve", &Fabriquer<TServiceStatutEleve>},
         {2, "TServiceStructureAccueil"},
         {2, "TServiceStructureClassePrev"},
         {2, "TServiceStructurePRV"},
