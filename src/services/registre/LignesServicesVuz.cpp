@@ -72,10 +72,14 @@
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
 #include "services/nomenclatures/ServiceLienParente.h"
+#include "services/nomenclatures/ServiceMutuelle.h"
+#include "services/nomenclatures/ServiceNature.h"
 #include "services/nomenclatures/ServiceProfession.h"
 #include "services/nomenclatures/ServiceProvenance.h"
+#include "services/nomenclatures/ServiceRaisonNonCotisationMutuelle.h"
 #include "services/nomenclatures/ServiceRelationProfessionSituation.h"
 #include "services/nomenclatures/ServiceSituation.h"
+#include "services/nomenclatures/ServiceStatut.h"
 #include "services/nomenclatures/ServiceStatutEleve.h"
 #include "services/notation/ServiceCoefficientGeneral.h"
 #include "services/notation/ServiceRelationClasseSimulation.h"
@@ -446,8 +450,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMotifDeSortie"},
         {2, "TServiceMotifRetard"},
         {2, "TServiceMoyenneEleveSaisie"},
-        {2, "TServiceMutuelle"},
-        {2, "TServiceNature"},
+        {2, "TServiceMutuelle", &Fabriquer<TServiceMutuelle>},
+        {2, "TServiceNature", &Fabriquer<TServiceNature>},
         {2, "TServiceNatureFrais"},
         {2, "TServiceNaturePunition"},
         {2, "TServiceNatureSanction"},
@@ -507,7 +511,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceQCMEditeur"},
         {2, "TServiceQuestionnaireStage"},
         {2, "TServiceQuestionStage"},
-        {2, "TServiceRaisonNonCotisationMutuelle"},
+        {2, "TServiceRaisonNonCotisationMutuelle", &Fabriquer<TServiceRaisonNonCotisationMutuelle>},
         {2, "TServiceRecreation", &Fabriquer<TServiceRecreation>},
         {2, "TServiceRegimeEleve"},
         {2, "TServiceRegroupementPeriode"},
@@ -659,7 +663,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceStage"},
         {2, "TServiceStatsPageInternet"},
         {2, "TServiceStatsUtilisateurInternet"},
-        {2, "TServiceStatut"},
+        {2, "TServiceStatut", &Fabriquer<TServiceStatut>},
         {2, "TServiceStatutEleve", &Fabriquer<TServiceStatutEleve>},
         {2, "TServiceStructureAccueil"},
         {2, "TServiceStructureClassePrev"},

@@ -1,10 +1,7 @@
-#include "services/contrats/ServiceEleveGEPDirect.h"
+#include "services/nomenclatures/NomenclaturesEssai.h"
 #include "services/nomenclatures/ServiceProvenance.h"
 #include "services/nomenclatures/ServiceStatutEleve.h"
 #include "services/socle/ResultatOperationTableau.h"
-#include "services/support/FauxServiceClasse.h"
-
-#include "verify/contrats/ServiceEleve.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/PaysDistributionEssai.h"
@@ -21,61 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Every call named in Appels; the one named Echec refuses.
-struct TJournalEleves {
-    QStringList Appels;
-    QString Echec;
-    void Noter(const QString &AAppel) {
-        Appels.append(AAppel);
-        if (AAppel == Echec) throw Exception(u"refusé : "_s + AAppel);
-    }
-};
-
-TAV_FAUX_SERVICE(TFauxServiceEleveBase, IServiceEleve)
-// The pupils' fields written on the table.
-class TFauxServiceEleve : public TFauxServiceEleveBase {
-    TAV_CLASSE(TFauxServiceEleve, TFauxServiceEleveBase)
-public:
-    using TFauxServiceEleveBase::TFauxServiceEleveBase;
-    TJournalEleves *Journal = nullptr;
-    TPtr<IResultat> ModifierStatutEleveScolariteActiveTableau(std::span<const uint32_t> A,
-                                                              uint32_t AStatut,
-                                                              TypeOptionOperationTableau) override {
-        return Ecrire(u"actif"_s, A,
-                      [&](TypeEleve &E) { E.ScolariteActive.NumeroStatutEleve = AStatut; });
-    }
-    TPtr<IResultat>
-    ModifierStatutEleveScolaritePrecedenteTableau(std::span<const uint32_t> A, uint32_t AStatut,
-                                                  TypeOptionOperationTableau) override {
-        return Ecrire(u"précédent"_s, A,
-                      [&](TypeEleve &E) { E.ScolaritePrecedente.NumeroStatutEleve = AStatut; });
-    }
-    TPtr<IResultat> ModifierProvenanceTableau(std::span<const uint32_t> A, uint32_t AProvenance,
-                                              TypeOptionOperationTableau) override {
-        return Ecrire(u"provenance"_s, A, [&](TypeEleve &E) { E.NumeroProvenance = AProvenance; });
-    }
-
-private:
-    template <class F>
-    TPtr<IResultat> Ecrire(const QString &AAppel, std::span<const uint32_t> A, F AChanger) {
-        Journal->Noter(AAppel);
-        for (const uint32_t n : A) ModifierArticle(*BaseViVur()->XiEleve, n, AChanger);
-        return nullptr;
-    }
-};
-
-TAV_FAUX_SERVICE(TFauxServiceEleveGEPBase, IServiceEleveGEPDirect)
-class TFauxServiceEleveGEP : public TFauxServiceEleveGEPBase {
-    TAV_CLASSE(TFauxServiceEleveGEP, TFauxServiceEleveGEPBase)
-public:
-    using TFauxServiceEleveGEPBase::TFauxServiceEleveGEPBase;
-    TJournalEleves *Journal = nullptr;
-    void ModifierSurModele(uint32_t ANumero, TypeEleveGEP &AEleve) override {
-        Journal->Noter(u"importé"_s);
-        BaseViVur()->XiEleveGEP->Modifier(ANumero, AEleve);
-    }
-};
 
 // Pupil A holds the status and the origin as current, B the status as previous, imported
 // pupil G both; pupil C and imported pupil H hold the others, which must stay.
