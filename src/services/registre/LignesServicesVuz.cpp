@@ -136,6 +136,7 @@
 #include "services/responsables/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
+#include "services/responsables/ServiceResponsableGEP.h"
 #include "services/responsables/ServicesEnvoyes.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
@@ -634,7 +635,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRencontreDirect", &Fabriquer<TServiceRencontreDirect>},
         {2, "TServiceReportPunition"},
         {2, "TServiceResponsable", &Fabriquer<TServiceResponsable>},
-        {2, "TServiceResponsableGEP"},
+        {2, "TServiceResponsableGEP", &Fabriquer<TServiceResponsableGEP>},
         {2, "TServiceRessourceCoursDirect", &Fabriquer<TServiceRessourceCoursDirect>},
         {2, "TServiceRetard"},
         {2, "TServiceSaisiePrecision", &Fabriquer<TServiceSaisiePrecision>},

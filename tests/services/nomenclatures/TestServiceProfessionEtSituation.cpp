@@ -1,7 +1,7 @@
-#include "services/contrats/ServiceResponsableGEP.h"
 #include "services/nomenclatures/ServiceProfession.h"
 #include "services/nomenclatures/ServiceRelationProfessionSituation.h"
 #include "services/nomenclatures/ServiceSituation.h"
+#include "services/responsables/ServiceResponsableGEP.h"
 #include "services/responsables/ServicesResponsablesEssai.h"
 
 #include "school/familles/Responsable.h"
@@ -26,31 +26,18 @@ public:
     }
 };
 
-// Sets the field straight in the table, as the imported guardians' service will.
-class TFauxResponsableGEP : public TFauxCascade, public IServiceResponsableGEP {
-    TAV_INTERFACES(TFauxResponsableGEP, TFauxCascade, IServiceResponsableGEP)
+class TResponsablesGEPJournalises : public TJournalise<TServiceResponsableGEP> {
 public:
-    using TFauxCascade::TFauxCascade;
+    using TJournalise::TJournalise;
     TPtr<IResultat> ModifierProfessionTableau(std::span<const uint32_t> A, uint32_t AProfession,
-                                              TypeOptionOperationTableau) override {
+                                              TypeOptionOperationTableau AOption) override {
         Noter(QStringLiteral("importés"));
-        for (const uint32_t n : A)
-            ModifierArticle(*BaseViVur()->XiResponsableGEP, n,
-                            [&](TypeResponsableGEP &R) { R.NumeroProfession = AProfession; });
-        return nullptr;
+        return TServiceResponsableGEP::ModifierProfessionTableau(A, AProfession, AOption);
     }
     TPtr<IResultat> ModifierSituationTableau(std::span<const uint32_t> A, uint32_t ASituation,
-                                             TypeOptionOperationTableau) override {
+                                             TypeOptionOperationTableau AOption) override {
         Noter(QStringLiteral("importés"));
-        for (const uint32_t n : A)
-            ModifierArticle(*BaseViVur()->XiResponsableGEP, n,
-                            [&](TypeResponsableGEP &R) { R.NumeroSituation = ASituation; });
-        return nullptr;
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceResponsableGEP::IID));
+        return TServiceResponsableGEP::ModifierSituationTableau(A, ASituation, AOption);
     }
 };
 
@@ -67,7 +54,8 @@ struct ServiceProfessionEtSituation : ::testing::Test {
 
     ServiceProfessionEtSituation() {
         ::Creer<TCouplesJournalises>(&Services.Liste, Base.get())->Journal = &Services.Journal;
-        ::Creer<TFauxResponsableGEP>(&Services.Liste, Base.get())->Journal = &Services.Journal;
+        ::Creer<TResponsablesGEPJournalises>(&Services.Liste, Base.get())->Journal =
+            &Services.Journal;
         ::Creer<TServiceProfession>(&Services.Liste, Base.get());
         ::Creer<TServiceSituation>(&Services.Liste, Base.get());
         Professions = Services.Liste.GetService<IServiceProfession>();
