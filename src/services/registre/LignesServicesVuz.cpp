@@ -61,6 +61,8 @@
 #include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/historique/ServiceHistorique.h"
+#include "services/identifiants/ServiceIdSourceIdentifiant.h"
+#include "services/identifiants/ServiceSourceIdentifiant.h"
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 #include "services/matieres/ServiceDiscipline.h"
 #include "services/matieres/ServiceMatiere.h"
@@ -226,7 +228,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceO365", &FabriquerO365},
         {1, "TServiceSuiviRoviroz"},
         {1, "TServiceSignatureEMail"},
-        {1, "TServiceSourceIdentifiant"},
+        {1, "TServiceSourceIdentifiant", &Fabriquer<TServiceSourceIdentifiant>},
         {2, "TServiceAbsenceEleve"},
         {2, "TServiceAbsenceInternat"},
         {2, "TServiceAbsenceRepas"},
@@ -373,7 +375,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceHabillageCoursDirect", &Fabriquer<TServiceHabillageCoursDirect>},
         {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
         {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
-        {2, "TServiceIdSourceIdentifiant"},
+        {2, "TServiceIdSourceIdentifiant", &Fabriquer<TServiceIdSourceIdentifiant>},
         {2, "TServiceIManuel"},
         {2, "TServiceIManuelSSO"},
         {2, "TServiceImportSIDI"},

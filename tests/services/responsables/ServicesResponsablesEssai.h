@@ -3,15 +3,15 @@
 // The guardian, credential and contact-details services over a test base, with every service
 // the deletion calls either real and logged or faked: each writes its step's name in
 // Journal, so that a test reads the order of the cascade. The steps whose own services are
-// not in the product yet (family memberships, council convocations, source
-// identifiers, messages, the meetings' detaching) delete the rows themselves.
+// not in the product yet (family memberships, council convocations, messages, the meetings'
+// detaching) delete the rows themselves.
 
 #include "services/classes/ServiceRelationClasseResponsable.h"
 #include "services/conseils/ServiceIndisponibiliteParticipantConseil.h"
-#include "services/contrats/ServiceIdSourceIdentifiant.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesResponsables.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/identifiants/ServiceIdSourceIdentifiant.h"
 #include "services/rencontres/ServiceDisponibiliteRencontre.h"
 #include "services/rencontres/ServiceRencontreDirect.h"
 #include "services/responsables/ServiceAuthentifiant.h"
@@ -124,6 +124,15 @@ public:
     }
 };
 
+class TIdSourceIdentifiantJournalise : public TJournalise<TServiceIdSourceIdentifiant> {
+public:
+    using TJournalise::TJournalise;
+    void Supprimer(uint32_t A) override {
+        Noter(QStringLiteral("identifiants"));
+        TServiceIdSourceIdentifiant::Supprimer(A);
+    }
+};
+
 class TAuthentifiantJournalise : public TJournalise<TServiceAuthentifiant> {
 public:
     using TJournalise::TJournalise;
@@ -225,21 +234,6 @@ protected:
     }
 };
 
-class TFauxIdSourceIdentifiant : public TFauxCascade, public IServiceIdSourceIdentifiant {
-    TAV_INTERFACES(TFauxIdSourceIdentifiant, TFauxCascade, IServiceIdSourceIdentifiant)
-public:
-    using TFauxCascade::TFauxCascade;
-    void Supprimer(uint32_t A) override {
-        Noter(QStringLiteral("identifiants"));
-        BaseViVur()->XiIdSourceIdentifiant->Supprimer(TCardinalDynArray{A});
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIdSourceIdentifiant::IID));
-    }
-};
-
 // Deletes each message with its copies and the labels put on them, as the message service
 // will do.
 class TFauxMessage : public TFauxCascade, public IServiceMessage {
@@ -307,7 +301,7 @@ struct TServicesResponsablesEssai {
         Creer<TRelationEleveResponsableJournalisee>();
         Creer<TFauxRelationFamille>();
         Creer<TFauxConvocationConseil>();
-        Creer<TFauxIdSourceIdentifiant>();
+        Creer<TIdSourceIdentifiantJournalise>();
         Creer<TFauxMessage>();
         Creer<TLettreEnvoyeeJournalisee>();
         Creer<TSMSEnvoyeJournalise>();

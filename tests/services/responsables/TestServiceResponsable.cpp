@@ -21,7 +21,9 @@
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/suivi/DocJointEleve.h"
 #include "school/synchro/ClientsRestOAuth2.h"
+#include "school/synchro/IdSourceIdentifiant.h"
 #include "school/synchro/InfosConnexion.h"
+#include "school/synchro/SourceIdentifiant.h"
 #include "school/viescolaire/LettreEnvoyee.h"
 
 #include "core/socle/Exceptions.h"
@@ -209,18 +211,27 @@ TEST_F(ServiceResponsable, SupprimerAtteintToutDansLOrdre) {
     infos.GenreIndividu = GIA_Responsable;
     infos.NumeroIndividu = r;
     Base->XiInfosConnexion->Creer(infos);
+    TypeSourceIdentifiant source{};
+    source.Nom = u"ENT"_s;
+    TypeIdSourceIdentifiant id{};
+    id.GenreRessource = RP_Responsable;
+    id.NumeroRessource = r;
+    id.NumeroSourceIdentifiant = Base->XiSourceIdentifiant->Creer(source);
+    id.Identifiant = TypeLoginChiffre::Create(u"p.martin"_s);
+    Base->XiIdSourceIdentifiant->Creer(id);
 
     S.Supprimer(r);
     EXPECT_EQ(
         Services.Journal.Etapes,
         (QStringList{u"élèves"_s, u"classes"_s, u"familles"_s, u"messages"_s, u"convocations"_s,
                      u"indisponibilités conseil"_s, u"disponibilités rencontre"_s, u"rencontres"_s,
-                     u"lettres"_s, u"sms"_s, u"connexion"_s, u"coordonnées"_s, u"authentifiant"_s,
-                     u"authentifiant"_s}));
+                     u"lettres"_s, u"sms"_s, u"connexion"_s, u"identifiants"_s, u"coordonnées"_s,
+                     u"authentifiant"_s, u"authentifiant"_s}));
     EXPECT_FALSE(Base->XiResponsable->Existe(r));
     EXPECT_TRUE(Base->XiRelationEleveResponsable->RelationsDeResponsable(r).isEmpty());
     EXPECT_TRUE(Base->XiRelationClasseResponsable->RelationsDuResponsable(r).isEmpty());
     EXPECT_EQ(Base->XiInfosConnexion->NumeroInfosConnexion(GIA_Responsable, r), 0u);
+    EXPECT_TRUE(Base->XiIdSourceIdentifiant->IdentifiantsDeRessource(r, RP_Responsable).isEmpty());
     EXPECT_FALSE(Base->XiCoordonnees->Existe(l.NumeroCoordonnees));
     EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiant));
     EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiantENT));
