@@ -28,12 +28,29 @@ void TServiceIdSourceIdentifiant::DefinirProxies() {
     TBaseViVur &base = *BaseViVur();
     const auto info = InfoServiceInvocableAuto<IServiceIdSourceIdentifiant>();
     LierNumerosArticle(*info,
-                       {"Creer", "CreerOuModifier", "AffecterIdentifiant", "NeJamaisRapprocher",
+                       {"Creer", "CreerOuModifier", "AffecterIdsSourceIdentifiant",
+                        "AffecterIdentifiant", "NeJamaisRapprocher",
                         "PreparerIdentifiantsDeRessourcesPourPartenaire"},
                        "ANumeroSourceIdentifiant", base.XiSourceIdentifiant);
     LierNumerosArticle(*info, {"Creer"}, "ANumeroCree", base.XiIdSourceIdentifiant);
     LierNumerosArticle(*info, {"ModifierIdentifiant", "Supprimer"}, "ANumeroIdSourceIdentifiant",
                        base.XiIdSourceIdentifiant);
+    LierNumerosArticle(*info, {"AffecterIdsSourceIdentifiant"},
+                       "ATableauNumerosAvecIDObsoletes.Elements", base.XiIdSourceIdentifiant);
+    static const char *const champs[] = {
+        "AffectationsProfesseur",     "AffectationsGroupe",    "AffectationsClasse",
+        "AffectationsPartieDivision", "AffectationsSalle",     "AffectationsEleve",
+        "AffectationsResponsable",    "AffectationsPersonnel", "AffectationsMatiere",
+        "AffectationsPartition",      "AffectationsMateriel",  "AffectationsMaitreDeStage",
+        "AffectationsInspecteur"};
+    for (int g = 0; g < int(std::size(champs)); ++g) {
+        const QByteArray chemin =
+            QByteArray("AAffectations.") + champs[g] + ".Elements.NumeroRessource";
+        // A genre whose table is still pending passes its numbers through.
+        if (TXiClientServeur_ *table =
+                base.XiDeGenreRessourceSourceIdentifiant(TypeGenreRessourceSourceIdentifiant(g)))
+            LierNumerosArticle(*info, {"AffecterIdsSourceIdentifiant"}, chemin.constData(), table);
+    }
     // The resources travel as rows of the table their genre names.
     const auto coupler = [&](const char *AMethode, const char *AChemin) {
         TInfoMethodeServiceInvocable *m = info->GetMethodeDeNom(QString::fromLatin1(AMethode));
@@ -87,6 +104,25 @@ void TServiceIdSourceIdentifiant::ModifierIdentifiant(uint32_t ANumeroIdSourceId
         R.Identifiant = AIdentifiant;
         R.JamaisRapproche = false;
     });
+}
+
+void TServiceIdSourceIdentifiant::AffecterIdsSourceIdentifiant(
+    uint32_t ANumeroSourceIdentifiant, bool AEffacerTousLesIdAvantAffectations,
+    std::span<const uint32_t> ATableauNumerosAvecIDObsoletes,
+    const TypeRecAffectationsIdRessourcesSourceIdentifiantParGenre &AAffectations) {
+    TGardeTransaction transaction(OuvrirTransaction());
+    if (AEffacerTousLesIdAvantAffectations)
+        for (const uint32_t id :
+             BaseViVur()->XiIdSourceIdentifiant->IdentifiantsDeSource(ANumeroSourceIdentifiant))
+            Supprimer(id);
+    else
+        for (const uint32_t id : ATableauNumerosAvecIDObsoletes) Supprimer(id);
+    const auto parGenre = AffectationsParGenre(AAffectations);
+    for (size_t g = 0; g < parGenre.size(); ++g)
+        for (const TypeAffectationIdSourceIdentifiantDUnGenre &a : parGenre[g])
+            CreerOuModifier(a.NumeroRessource, TypeGenreRessourceSourceIdentifiant(g),
+                            ANumeroSourceIdentifiant, a.Identifiant);
+    transaction.Valider();
 }
 
 void TServiceIdSourceIdentifiant::Supprimer(uint32_t ANumeroIdSourceIdentifiant) {

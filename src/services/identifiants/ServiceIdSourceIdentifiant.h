@@ -22,6 +22,10 @@ public:
                          const TypeLoginChiffre &AIdentifiant) override;
     void ModifierIdentifiant(uint32_t ANumeroIdSourceIdentifiant,
                              const TypeLoginChiffre &AIdentifiant) override;
+    void AffecterIdsSourceIdentifiant(
+        uint32_t ANumeroSourceIdentifiant, bool AEffacerTousLesIdAvantAffectations,
+        std::span<const uint32_t> ATableauNumerosAvecIDObsoletes,
+        const TypeRecAffectationsIdRessourcesSourceIdentifiantParGenre &AAffectations) override;
     void Supprimer(uint32_t ANumeroIdSourceIdentifiant) override;
     void AffecterIdentifiant(uint32_t ANumeroSourceIdentifiant, uint32_t ANumeroRessource,
                              TypeGenreRessourceSourceIdentifiant AGenreRessource,

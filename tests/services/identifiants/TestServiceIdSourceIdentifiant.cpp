@@ -1,5 +1,6 @@
 #include "services/identifiants/IdentifiantsEssai.h"
 
+#include "school/cours/Matiere.h"
 #include "school/tables/Codage.h"
 
 #include "core/socle/Exceptions.h"
@@ -94,4 +95,37 @@ TEST_F(ServiceIdSourceIdentifiant, PreparerPourPartenaire) {
               Ligne(ClasseA));
     EXPECT_EQ(Base->XiIdSourceIdentifiant->NombreArticles(), lignes);
     EXPECT_EQ(Clair(ClasseA), a);
+}
+
+TEST_F(ServiceIdSourceIdentifiant, AffecterIdsSourceIdentifiant) {
+    TypeMatiere m;
+    Base->XiMatiere->ValeursParDefautDe(m);
+    m.Libelle = u"Histoire"_s;
+    m.Code = u"HG"_s;
+    const uint32_t matiere = Base->XiMatiere->Creer(m);
+    Ids->CreerOuModifier(ClasseA, RP_Classe, Source, Id(u"ancien"_s));
+    const uint32_t ancien = Ligne(ClasseA);
+
+    TypeRecAffectationsIdRessourcesSourceIdentifiantParGenre a;
+    a.AffectationsClasse = {{ClasseB, Id(u"6B"_s)}, {0, Id(u"rien"_s)}};
+    a.AffectationsMatiere = {{matiere, Id(u"HIST"_s)}};
+    // An obsolete number naming no row undoes everything.
+    EXPECT_THROW(Ids->AffecterIdsSourceIdentifiant(Source, false, std::array{ancien + 40}, a),
+                 EExceptionArticleInexistant);
+    EXPECT_EQ(Base->XiIdSourceIdentifiant->NombreArticles(), 1);
+
+    Ids->AffecterIdsSourceIdentifiant(Source, false, std::array{ancien}, a);
+    EXPECT_EQ(Ligne(ClasseA), 0u);
+    EXPECT_EQ(Clair(ClasseB), u"6B"_s);
+    EXPECT_EQ(Base->XiIdSourceIdentifiant->IdentifiantDeRessource(matiere, RP_Matiere, Source),
+              u"HIST"_s);
+    EXPECT_EQ(Base->XiIdSourceIdentifiant->NombreArticles(), 2);
+
+    // Clearing everything first, the obsolete list is not read.
+    TypeRecAffectationsIdRessourcesSourceIdentifiantParGenre b;
+    b.AffectationsClasse = {{ClasseA, Id(u"6A"_s)}};
+    Ids->AffecterIdsSourceIdentifiant(Source, true, std::array{ancien + 40}, b);
+    EXPECT_EQ(Clair(ClasseA), u"6A"_s);
+    EXPECT_EQ(Ligne(ClasseB), 0u);
+    EXPECT_EQ(Base->XiIdSourceIdentifiant->NombreArticles(), 1);
 }
