@@ -55,6 +55,7 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/familles/ServiceRelationFamille.h"
 #include "services/groupes/ServiceGestionGAEV.h"
 #include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
@@ -568,7 +569,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationEvaluationSousItem"},
         {2, "TServiceRelationExamenScolaireMetaMatiere"},
         {2, "TServiceRelationExecutionQCMRepondant"},
-        {2, "TServiceRelationFamille"},
+        {2, "TServiceRelationFamille", &Fabriquer<TServiceRelationFamille>},
         {2, "TServiceRelationGroupeComposante", &Fabriquer<TServiceRelationGroupeComposante>},
         {2, "TServiceRelationGroupeDivisionGEP", &Fabriquer<TServiceRelationGroupeDivisionGEP>},
         {2, "TServiceRelationGroupeEleveGEP", &Fabriquer<TServiceRelationGroupeEleveGEP>},

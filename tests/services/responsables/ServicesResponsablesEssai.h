@@ -3,14 +3,15 @@
 // The guardian, credential and contact-details services over a test base, with every service
 // the deletion calls either real and logged or faked: each writes its step's name in
 // Journal, so that a test reads the order of the cascade. The steps whose own services are
-// not in the product yet (family memberships, council convocations, messages, the meetings'
-// detaching) delete the rows themselves.
+// not in the product yet (council convocations, messages, the meetings' detaching) delete the
+// rows themselves.
 
 #include "services/classes/ServiceRelationClasseResponsable.h"
 #include "services/conseils/ServiceIndisponibiliteParticipantConseil.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesResponsables.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/familles/ServiceRelationFamille.h"
 #include "services/identifiants/ServiceIdSourceIdentifiant.h"
 #include "services/rencontres/ServiceDisponibiliteRencontre.h"
 #include "services/rencontres/ServiceRencontreDirect.h"
@@ -133,6 +134,16 @@ public:
     }
 };
 
+class TRelationFamilleJournalisee : public TJournalise<TServiceRelationFamille> {
+public:
+    using TJournalise::TJournalise;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> A,
+                                     TypeOptionOperationTableau AOption) override {
+        Noter(QStringLiteral("familles"));
+        return TServiceRelationFamille::SupprimerTableau(A, AOption);
+    }
+};
+
 class TAuthentifiantJournalise : public TJournalise<TServiceAuthentifiant> {
 public:
     using TJournalise::TJournalise;
@@ -188,32 +199,6 @@ protected:
     }
     template <class X> void SupprimerLignes(X &ATable, std::span<const uint32_t> ANumeros) {
         ATable.Supprimer(TCardinalDynArray(ANumeros.begin(), ANumeros.end()));
-    }
-};
-
-class TFauxRelationFamille : public TFauxCascade, public IServiceRelationFamille {
-    TAV_INTERFACES(TFauxRelationFamille, TFauxCascade, IServiceRelationFamille)
-public:
-    using TFauxCascade::TFauxCascade;
-    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> A,
-                                     TypeOptionOperationTableau) override {
-        Noter(QStringLiteral("familles"));
-        SupprimerLignes(*BaseViVur()->XiRelationFamille, A);
-        return nullptr;
-    }
-    TPtr<IResultat> MettreAJourSousFamillesElements(TypeGenreFamille, std::span<const uint32_t>,
-                                                    std::span<const uint32_t>,
-                                                    std::span<const uint32_t>,
-                                                    TypeOptionOperationTableau) override {
-        throw Exception(QStringLiteral("hors de la suppression"));
-    }
-    void CopierArticles(TypeGenreFamille, uint32_t, uint32_t, TypeOptionOperationTableau) override {
-        throw Exception(QStringLiteral("hors de la suppression"));
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationFamille::IID));
     }
 };
 
@@ -299,7 +284,7 @@ struct TServicesResponsablesEssai {
         Creer<TInfosConnexionJournalisee>();
         Creer<TRencontreDirectJournalisee>();
         Creer<TRelationEleveResponsableJournalisee>();
-        Creer<TFauxRelationFamille>();
+        Creer<TRelationFamilleJournalisee>();
         Creer<TFauxConvocationConseil>();
         Creer<TIdSourceIdentifiantJournalise>();
         Creer<TFauxMessage>();
