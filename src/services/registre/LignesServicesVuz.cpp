@@ -55,7 +55,9 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/familles/ServiceFamille.h"
 #include "services/familles/ServiceRelationFamille.h"
+#include "services/familles/ServiceSousFamille.h"
 #include "services/groupes/ServiceGestionGAEV.h"
 #include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
@@ -350,7 +352,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceExecutionQCM"},
         {2, "TServiceExportationParEtablissement"},
         {2, "TServiceExportCyclade"},
-        {2, "TServiceFamille"},
+        {2, "TServiceFamille", &Fabriquer<TServiceFamille>},
         {2, "TServiceFamilleEvenementAgenda"},
         {2, "TServiceFamilleGenerique"},
         {2, "TServiceFiliere"},
@@ -660,7 +662,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSite", &Fabriquer<TServiceSite>},
         {2, "TServiceSituation", &Fabriquer<TServiceSituation>},
         {2, "TServiceSousCategorieObjetDossier"},
-        {2, "TServiceSousFamille"},
+        {2, "TServiceSousFamille", &Fabriquer<TServiceSousFamille>},
         {2, "TServiceSousItem"},
         {2, "TServiceSousMatiere"},
         {2, "TServiceSpecialite"},
