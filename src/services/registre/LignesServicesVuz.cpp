@@ -56,6 +56,7 @@
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
 #include "services/familles/ServiceFamille.h"
+#include "services/familles/ServiceFamilleGenerique.h"
 #include "services/familles/ServiceRelationFamille.h"
 #include "services/familles/ServiceSousFamille.h"
 #include "services/groupes/ServiceGestionGAEV.h"
@@ -354,7 +355,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceExportCyclade"},
         {2, "TServiceFamille", &Fabriquer<TServiceFamille>},
         {2, "TServiceFamilleEvenementAgenda"},
-        {2, "TServiceFamilleGenerique"},
+        {2, "TServiceFamilleGenerique", &Fabriquer<TServiceFamilleGenerique>},
         {2, "TServiceFiliere"},
         {2, "TServiceFonctionEntreprise"},
         {2, "TServiceFonctionPersonnel"},
