@@ -67,6 +67,7 @@
 #include "services/historique/ServiceHistorique.h"
 #include "services/identifiants/ServiceIdSourceIdentifiant.h"
 #include "services/identifiants/ServiceSourceIdentifiant.h"
+#include "services/lieux/ServiceProvince.h"
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 #include "services/matieres/ServiceDiscipline.h"
 #include "services/matieres/ServiceMatiere.h"
@@ -511,7 +512,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceProjetIndividuel"},
         {2, "TServiceProjetIndividuelEleve"},
         {2, "TServiceProvenance", &Fabriquer<TServiceProvenance>},
-        {2, "TServiceProvince"},
+        {2, "TServiceProvince", &Fabriquer<TServiceProvince>},
         {2, "TServicePublicationSurInternet"},
         {2, "TServicePunition"},
         {2, "TServiceQCM"},
