@@ -377,9 +377,12 @@ void TServiceResponsable::EffacerTracesInternet(uint32_t ANumeroResponsable) {
 void TServiceResponsable::SupprimerMessagerie(uint32_t ANumeroResponsable) {
     TBaseViVur &b = *BaseViVur();
     const uint32_t n = ANumeroResponsable;
-    // The messages he sent go first, with every copy of them, his own among them.
-    DonnerService<IServiceMessage>(b)->SupprimerTableau(
-        b.XiMessage->MessagesDEmetteur(n, GIA_Responsable), OOT_AnnulerSiErreur);
+    // The messages he sent go first, with every copy of them, his own among them. The message
+    // service is asked for only when there are some, so that a guardian who sent none can be
+    // deleted in a base without it.
+    const TCardinalDynArray envoyes = b.XiMessage->MessagesDEmetteur(n, GIA_Responsable);
+    if (!envoyes.isEmpty())
+        DonnerService<IServiceMessage>(b)->SupprimerTableau(envoyes, OOT_AnnulerSiErreur);
 
     // His copies of others' messages and his labels, with the labels put on them.
     TXiRelationEtiquettePossessionMessage &etiquetage = *b.XiRelationEtiquettePossessionMessage;

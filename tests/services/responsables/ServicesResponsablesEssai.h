@@ -273,7 +273,8 @@ struct TServicesResponsablesEssai {
     TPtr<IServiceCoordonnees> Coordonnees;
     TPtr<IServiceRelationEleveResponsable> Liens;
 
-    explicit TServicesResponsablesEssai(TBaseEcoleEssai &ABase) : Base(ABase) {
+    explicit TServicesResponsablesEssai(TBaseEcoleEssai &ABase, bool AAvecMessages = true)
+        : Base(ABase) {
         Base.SetListeProxies(&Liste);
         ::Creer<TServiceResponsable>(&Liste, &Base);
         Creer<TAuthentifiantJournalise>();
@@ -287,7 +288,7 @@ struct TServicesResponsablesEssai {
         Creer<TRelationFamilleJournalisee>();
         Creer<TFauxConvocationConseil>();
         Creer<TIdSourceIdentifiantJournalise>();
-        Creer<TFauxMessage>();
+        if (AAvecMessages) Creer<TFauxMessage>();
         Creer<TLettreEnvoyeeJournalisee>();
         Creer<TSMSEnvoyeJournalise>();
         Responsables = Liste.GetService<IServiceResponsable>();

@@ -219,8 +219,13 @@ TEST_F(ServiceResponsable, SupprimerAtteintToutDansLOrdre) {
     id.NumeroSourceIdentifiant = Base->XiSourceIdentifiant->Creer(source);
     id.Identifiant = TypeLoginChiffre::Create(u"p.martin"_s);
     Base->XiIdSourceIdentifiant->Creer(id);
+    TypeMessage envoi{};
+    envoi.GenreEmetteur = GIA_Responsable;
+    envoi.NumeroEmetteur = r;
+    const uint32_t message = Base->XiMessage->Creer(envoi);
 
     S.Supprimer(r);
+    EXPECT_FALSE(Base->XiMessage->Existe(message));
     EXPECT_EQ(
         Services.Journal.Etapes,
         (QStringList{u"élèves"_s, u"classes"_s, u"familles"_s, u"messages"_s, u"convocations"_s,
@@ -452,4 +457,25 @@ TEST_F(ServiceResponsable, SupprimerEmporteSesMessagesEtGardeSesEnvois) {
     EXPECT_EQ(s1.NumeroDestinataire, 0u);
     EXPECT_EQ(s1.NumeroCible, 0u);
     EXPECT_EQ(s1.TelDestinataire, u"0601020304"_s);
+}
+
+// The message service is asked for only when he sent messages: a guardian who sent none is
+// deleted in a base that has no message service, and one who sent some is refused there with
+// nothing deleted.
+TEST(ServiceResponsableSansMessagerie, SupprimerSansMessageEnvoye) {
+    TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TServicesResponsablesEssai services{*base, false};
+    uint32_t sansMessage = 0, avecMessage = 0;
+    services.Responsables->Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s, 0, sansMessage);
+    services.Responsables->Creer(u"Durand"_s, u"Anne"_s, u"2 rue Haute"_s, 0, avecMessage);
+    TypeMessage envoi{};
+    envoi.GenreEmetteur = GIA_Responsable;
+    envoi.NumeroEmetteur = avecMessage;
+    const uint32_t message = base->XiMessage->Creer(envoi);
+
+    services.Responsables->Supprimer(sansMessage);
+    EXPECT_FALSE(base->XiResponsable->Existe(sansMessage));
+    EXPECT_ANY_THROW(services.Responsables->Supprimer(avecMessage));
+    EXPECT_TRUE(base->XiResponsable->Existe(avecMessage));
+    EXPECT_TRUE(base->XiMessage->Existe(message));
 }
