@@ -181,6 +181,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
         InitialisationLibellesHoraires = DeclarerInitialisationLibellesHorairesEssai(ABase);
         InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
+        ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);

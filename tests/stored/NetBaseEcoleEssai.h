@@ -12,6 +12,7 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "stored/ConversionCompetencesEssai.h"
 #include "stored/CreationProfesseurEssai.h"
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
@@ -64,6 +65,8 @@ struct TBasesEcole {
     TInitialisationLibellesHorairesEssai *InitialisationLibellesHoraires = nullptr;
     // The cycle-day service's default days, in the base's extensions.
     TInitialisationJoursDeCycleEssai *InitialisationJoursDeCycle = nullptr;
+    // The competence services' conversion work the older bases' converters call.
+    TConversionCompetencesEssai *ConversionCompetences = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),

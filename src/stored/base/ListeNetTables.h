@@ -81,8 +81,8 @@
     REEL(70, JournalisationEchecCAS, "stored/eleves/NetJournalisationEchecCAS.h", 200, 0) \
     REEL(71, LibelleCours, "stored/cours/NetLibelleCours.h", 22, 0) \
     REEL(72, LienParente, "stored/familles/NetLienParente.h", 36, 0) \
-    ATTENTE(73, LienUtile) \
-    ATTENTE(74, LieuDossier) \
+    REEL(73, LienUtile, "stored/cours/NetLienUtile.h", 60, 0) \
+    REEL(74, LieuDossier, "stored/viescolaire/NetLieuDossier.h", 30, 0) \
     REEL(75, LV1, "stored/eleves/NetLV1.h", 22, 0) \
     REEL(76, MailType, "stored/communication/NetMailType.h", 507, 0) \
     REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \

@@ -59,6 +59,7 @@
 #include "school/cours/EtiquetteCours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
+#include "school/cours/LienUtile.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
@@ -131,6 +132,7 @@
 #include "school/suivi/Orientation.h"
 #include "school/suivi/OrientationEleve.h"
 #include "school/viescolaire/IssueInterventionInfirmerie.h"
+#include "school/viescolaire/LieuDossier.h"
 #include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/PassageInfirmerie.h"
@@ -418,6 +420,11 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     cdi.Options = TypeOptionsCDI{OC_AutoriserRecuperationInfosCompte};
     b.Base->XiCDI->Creer(cdi);
     b.Base->XiMetier->Creer(TypeMetier{0, QStringLiteral("Ébéniste 😀")});
+    b.Base->XiLienUtile->Creer(
+        TypeLienUtile{0, QStringLiteral("Académie 😀"), QStringLiteral("https://exemple.fr"),
+                      TypeGenresIndividuAuteur{GIA_Eleve}, QStringLiteral("Note"), 1});
+    b.Base->XiLieuDossier->Creer(
+        TypeLieuDossier{0, OCLD_Utilisateur, LD_Stage, QStringLiteral("Atelier 😀")});
     b.Base->XiPilierDeCompetence->Creer(TypePilierDeCompetence{
         0, OCPIL_LVE, QStringLiteral("D1.2"), QStringLiteral("Langues 😀"), 2, TGPC_LVE});
     b.Base->XiElementPilierDeCompetence->Creer(TypeElementPilierDeCompetence{
