@@ -182,6 +182,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         InitialisationLibellesHoraires = DeclarerInitialisationLibellesHorairesEssai(ABase);
         InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
         ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
+        VisibiliteObservation = DeclarerVisibiliteObservationEssai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);

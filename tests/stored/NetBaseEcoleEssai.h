@@ -16,6 +16,7 @@
 #include "stored/CreationProfesseurEssai.h"
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
+#include "stored/VisibiliteObservationEssai.h"
 #include "stored/contrats/BaseEchangeProfesseur.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
@@ -67,6 +68,8 @@ struct TBasesEcole {
     TInitialisationJoursDeCycleEssai *InitialisationJoursDeCycle = nullptr;
     // The competence services' conversion work the older bases' converters call.
     TConversionCompetencesEssai *ConversionCompetences = nullptr;
+    // The observation service's roll-call visibility the converters of older bases call.
+    TVisibiliteObservationEssai *VisibiliteObservation = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),

@@ -10,9 +10,9 @@
 
 namespace {
 
-const QString KTag = QStringLiteral("LIEUDOSSIER");
+const QString KTagLieuDossier = QStringLiteral("LIEUDOSSIER");
 
-QString Lieux(const TXiLieuDossier &ATable) {
+QString LieuxDossier(const TXiLieuDossier &ATable) {
     QStringList r;
     for (const uint32_t n : ATable.TousLesNumeros()) {
         const TypeLieuDossier &l = *ATable.GetArticleExistant(n);
@@ -44,8 +44,8 @@ TEST(NetLieuDossier, Octets) {
     TBasesEcole cible(false);
     EXPECT_EQ(cible
                   .Lire(FichierAncien<TypeNetLieuDossier>(
-                      KTag, {{7, 0x0300 | OCLD_Expl_DirIzirorar_Gymnase, 257,
-                              QStringLiteral("Gymnase B")}}))
+                      KTagLieuDossier, {{7, 0x0300 | OCLD_Expl_DirIzirorar_Gymnase, 257,
+                                         QStringLiteral("Gymnase B")}}))
                   .toStdString(),
               "");
     const TXiLieuDossier &t = *cible.Base->XiLieuDossier;
@@ -63,7 +63,7 @@ TEST(NetLieuDossier, LieuxPredefinis) {
     TBasesEcole b(false);
     for (int passe = 0; passe < 2; ++passe)
         b.Base->TraiterArticlesInitiaux(TXiLieuDossier::ClassType(), false);
-    EXPECT_EQ(Lieux(*b.Base->XiLieuDossier).toStdString(),
+    EXPECT_EQ(LieuxDossier(*b.Base->XiLieuDossier).toStdString(),
               "1/1/L'établissement|2/1/Cours de récréation|3/1/Salle de classe|4/1/Gymnase|"
               "5/1/Salle de retenue|6/1/Maison|7/0/Au collège|8/0/Au lycée|9/0/En entreprise");
 }
