@@ -99,6 +99,9 @@ void CreerReserveesDesCours(TBaseEcoleEssai &ABase);
 // A class the stored classes can write: with a level (the fixture's third form) and the
 // standard grade-report template (made by its manager in a base read into).
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
+// The first meta-subject ("Non désignée"), made by its manager in a base read into, which lost
+// it with its stored tables.
+uint32_t PremiereMetaMatiere(TBaseEcoleEssai &ABase);
 // One table of a section, as Lire finds it; empty when absent.
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);
 // ASection with the table ATag replaced (or appended) by AOctets.

@@ -82,6 +82,7 @@
 #include "stored/cours/NetLienUtile.h"
 #include "stored/cours/NetMatiere.h"
 #include "stored/cours/NetMemoCours.h"
+#include "stored/cours/NetMetaMatiere.h"
 #include "stored/cours/NetModalite.h"
 #include "stored/cours/NetModaliteGEP.h"
 #include "stored/cours/NetModificationCours.h"

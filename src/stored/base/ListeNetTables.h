@@ -121,7 +121,7 @@
     ATTENTE(110, PeriodeNotation) \
     ATTENTE(111, PersonnelHistorique) \
     REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
-    ATTENTE(113, MetaMatiere) \
+    REEL(113, MetaMatiere, "stored/cours/NetMetaMatiere.h", 60, 0) \
     REEL(114, ElementPilierDeCompetence, "stored/notation/NetElementPilierDeCompetence.h", 26, 0) \
     REEL(115, Competence, "stored/notation/NetCompetence.h", 116, 0) \
     REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \

@@ -27,8 +27,8 @@ TLignesLienSocle LignesLienSocle(TBaseEcoleEssai &AB) {
     pilier.Code = pilier.Libelle = QStringLiteral("D1.1");
     pilier.Ordre = 1;
     return {AB.XiElementPilierDeCompetence->Creer(TypeElementPilierDeCompetence{
-                0, GR_Metamatiere, AB.XiMetaMatiere->TousLesNumeros().value(0), palier, 3,
-                QStringLiteral("Lire 😀"), QStringLiteral("Lecture"), OCCOM_EDUSCOL}),
+                0, GR_Metamatiere, PremiereMetaMatiere(AB), palier, 3, QStringLiteral("Lire 😀"),
+                QStringLiteral("Lecture"), OCCOM_EDUSCOL}),
             AB.XiPilierDeCompetence->Creer(pilier)};
 }
 
