@@ -1,6 +1,7 @@
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "verify/classes/ServiceEleveSansEffet.h"
 #include "verify/patchs/FauxServicesPatchs.h"
 
 #include "verify/contrats/ServiceEleve.h"
@@ -75,6 +76,7 @@ public:
     QStringList Appels;
     TCardinalDynArray Leves;
 
+    TAV_TABLEAUX_ELEVE_SANS_EFFET
     TPtr<IResultat> ModifierNumeroFiliereTableau(std::span<const uint32_t>, uint32_t,
                                                  TypeOptionOperationTableau) override {
         return {};
