@@ -221,9 +221,13 @@ void TServiceCopieUtilisateur::SynchroniserPersonnel() {
             !source.Utilisateurs->Existe(c.NumeroOriginal))
             continue;
         const uint32_t p = personnels.NumeroDeCopieUtilisateur(u);
+        const bool memeNom = p != 0 && !differe(personnels.GetExistant(p).Nom, c.Nom) &&
+                             !differe(personnels.GetExistant(p).Prenom, c.Prenom);
+        // Its linked row already bears its name, whatever the case: a second row of that
+        // name would be the same person twice.
+        if (memeNom) continue;
         const uint32_t q = personnels.NumeroDeNomPrenom(c.Nom, c.Prenom);
-        if (p != 0 && (differe(personnels.GetExistant(p).Nom, c.Nom) ||
-                       differe(personnels.GetExistant(p).Prenom, c.Prenom))) {
+        if (p != 0) {
             // Renaming a staff row is the staff service's: without it the operation ends.
             if (q == 0) LeverServiceAbsent(QStringLiteral("IServicePersonnel"));
             // The homonym takes the link; moving the old row's data into it is the staff

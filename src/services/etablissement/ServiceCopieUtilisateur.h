@@ -25,6 +25,10 @@ public:
     // Matches by users-base number, then by name and first name; unmatched copies are
     // detached.
     void Synchroniser() override;
+    // Only with the staff option: each copy of a live user (the super-user aside) gets the
+    // staff row of its name linked. A row to rename or create needs the staff service's
+    // operations, which no service here offers: the operation then ends with "Service
+    // IServicePersonnel absent", the links made before it staying.
     void SynchroniserPersonnel() override;
 
 protected:

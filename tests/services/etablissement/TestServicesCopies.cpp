@@ -132,6 +132,15 @@ struct TEssaiCopies : ::testing::Test {
                                                  {GPDS_Salle, salle}, n);
         return n;
     }
+    void PublierLiensPersonnel() {
+        const TPtr<IProxyServiceInvocable> proxy(
+            Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServicePersonnel>(),
+                                                   TousTypesClients, false)
+                .get());
+        proxy->SetService(TPtr<IInterface>(
+            static_cast<IServicePersonnel *>(Creer<TLiensPersonnel>(*Base).get())));
+        Liste.SetProxy(IServicePersonnel::IID, proxy);
+    }
     uint32_t Personnel(const QString &ANom, uint32_t ACopie) {
         TypePersonnel p;
         Base->XiPersonnel->ValeursParDefautDe(p);
@@ -236,13 +245,7 @@ TEST_F(TEssaiCopies, TransfertVersUnRemplacant) {
     EXPECT_ANY_THROW(service->TransfererA(u, r));
     EXPECT_EQ(Base->XiPrecisionDroit->GetExistant(p).Pour.NumeroPour, u);
 
-    const TPtr<TLiensPersonnel> liens = Creer<TLiensPersonnel>(*Base);
-    const TPtr<IProxyServiceInvocable> proxy(
-        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocableAuto<IServicePersonnel>(),
-                                               TousTypesClients, false)
-            .get());
-    proxy->SetService(TPtr<IInterface>(static_cast<IServicePersonnel *>(liens.get())));
-    Liste.SetProxy(IServicePersonnel::IID, proxy);
+    PublierLiensPersonnel();
     service->TransfererA(u, r);
     EXPECT_TRUE(Copies.Existe(u));
     EXPECT_EQ(Base->XiPrecisionDroit->GetExistant(p).Pour.NumeroPour, r);
@@ -262,4 +265,58 @@ TEST_F(TEssaiCopies, PersonnelSansOption) {
     const int32_t avantPersonnels = Base->XiPersonnel->NombreArticles();
     Service<IServiceCopieUtilisateur>()->SynchroniserPersonnel();
     EXPECT_EQ(Base->XiPersonnel->NombreArticles(), avantPersonnels);
+}
+
+// The members move to the default group before the rights go: when the rights cannot go,
+// the members keep their group and the copy stays.
+TEST_F(TEssaiCopies, SuppressionCopieGroupeAnnuleeEnBloc) {
+    const uint32_t g = CopieGroupe(u"Profs"_qs, 0);
+    const uint32_t m = Copie(u"A"_qs, u"a"_qs, 0, g);
+    const uint32_t p = Precision(GPDP_GroupeUtilisateur, g);
+    Liste.SetProxy(IServicePrecisionDroit::IID, TPtr<IProxyServiceInvocable>());
+    EXPECT_ANY_THROW(Service<IServiceCopieGroupeUtilisateur>()->Supprimer(g));
+    EXPECT_TRUE(CopiesGroupes.Existe(g));
+    EXPECT_EQ(Copies.NumeroCopieGroupe(m), g);
+    EXPECT_TRUE(Base->XiPrecisionDroit->Existe(p));
+}
+
+// A user copy goes with its rights precisions; the other copies' stay.
+TEST_F(TEssaiCopies, SuppressionCopieUtilisateur) {
+    const uint32_t u = Copie(u"U"_qs, u"u"_qs, 0), v = Copie(u"V"_qs, u"v"_qs, 0);
+    const uint32_t pu = Precision(GPDP_Utilisateur, u), pv = Precision(GPDP_Utilisateur, v);
+    EXPECT_THROW(Service<IServiceCopieUtilisateur>()->Supprimer(999), EExceptionArticleInexistant);
+    Service<IServiceCopieUtilisateur>()->Supprimer(u);
+    EXPECT_FALSE(Copies.Existe(u));
+    EXPECT_FALSE(Base->XiPrecisionDroit->Existe(pu));
+    EXPECT_TRUE(Base->XiPrecisionDroit->Existe(pv));
+    EXPECT_TRUE(Copies.Existe(v));
+}
+
+// With the staff option on: a copy takes the unlinked staff row of its name, its linked row
+// of the same name in another case is left, the reserved user is skipped; a copy that needs
+// a new staff row ends the operation with the error, the links made before it staying.
+TEST_F(TEssaiCopies, PersonnelAvecOption) {
+    OptionsDizudo.ActiverSynchroPersonnel = true;
+    PublierLiensPersonnel();
+    const uint32_t reserve = Utilisateur(u"Admin"_qs, u"P"_qs);
+    Utilisateurs->SetNumeroSuperUtilisateur(reserve);
+    const uint32_t ua = Utilisateur(u"Alpha"_qs, u"P"_qs), ub = Utilisateur(u"Beta"_qs, u"P"_qs);
+    const uint32_t ca = Copie(u"Alpha"_qs, u"P"_qs, ua), cb = Copie(u"Beta"_qs, u"P"_qs, ub);
+    Copie(u"Admin"_qs, u"P"_qs, reserve);
+    const uint32_t pa = Personnel(u"Alpha"_qs, 0), pb = Personnel(u"BETA"_qs, cb);
+    const int32_t personnels = Base->XiPersonnel->NombreArticles();
+    Service<IServiceCopieUtilisateur>()->SynchroniserPersonnel();
+    EXPECT_EQ(Base->XiPersonnel->NumeroCopieUtilisateurDePersonnel(pa), ca);
+    EXPECT_EQ(Base->XiPersonnel->NumeroCopieUtilisateurDePersonnel(pb), cb);
+    EXPECT_EQ(Base->XiPersonnel->NombreArticles(), personnels);
+
+    const uint32_t uc = Utilisateur(u"Gamma"_qs, u"P"_qs);
+    Copie(u"Gamma"_qs, u"P"_qs, uc);
+    try {
+        Service<IServiceCopieUtilisateur>()->SynchroniserPersonnel();
+        ADD_FAILURE() << "no staff service to create the row";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), u"Service IServicePersonnel absent"_qs);
+    }
+    EXPECT_EQ(Base->XiPersonnel->NumeroCopieUtilisateurDePersonnel(pa), ca);
 }
