@@ -52,6 +52,8 @@
 #include "services/droits/ServicePrecisionDroit.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/eleves/ServiceRelationRessourceJourDemiPension.h"
+#include "services/etablissement/ServiceCopieGroupeUtilisateur.h"
+#include "services/etablissement/ServiceCopieUtilisateur.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -287,8 +289,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceConvocationDirIzirorarEvenement"},
         {2, "TServiceCoordonnees", &Fabriquer<TServiceCoordonnees>},
         {2, "TServiceCoordonneesMemoire"},
-        {2, "TServiceCopieGroupeUtilisateur"},
-        {2, "TServiceCopieUtilisateur"},
+        {2, "TServiceCopieGroupeUtilisateur", &Fabriquer<TServiceCopieGroupeUtilisateur>},
+        {2, "TServiceCopieUtilisateur", &Fabriquer<TServiceCopieUtilisateur>},
         {2,
          "TServiceCorrectionCoursDirect",
          &Fabriquer<TServiceCorrectionCoursDirect>,
