@@ -227,15 +227,15 @@ void TServiceCopieUtilisateur::SynchroniserPersonnel() {
         // name would be the same person twice.
         if (memeNom) continue;
         const uint32_t q = personnels.NumeroDeNomPrenom(c.Nom, c.Prenom);
+        // Renaming or creating a staff row is the staff service's, which cannot do it here:
+        // such a copy keeps its staff row as it is, so that the copies' alignment (at the end
+        // of every reading) still goes through.
+        if (q == 0) continue;
         if (p != 0) {
-            // Renaming a staff row is the staff service's: without it the operation ends.
-            if (q == 0) LeverServiceAbsent(QStringLiteral("IServicePersonnel"));
             // The homonym takes the link; moving the old row's data into it is the staff
             // service's, and a failed merge is left as it is.
             lier(q, u);
             lier(p, 0);
-        } else if (q == 0) {
-            if (!c.Nom.isEmpty()) LeverServiceAbsent(QStringLiteral("IServicePersonnel"));
         } else if (personnels.NumeroCopieUtilisateurDePersonnel(q) != u)
             lier(q, u);
     }

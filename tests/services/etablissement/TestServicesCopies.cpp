@@ -294,7 +294,7 @@ TEST_F(TEssaiCopies, SuppressionCopieUtilisateur) {
 
 // With the staff option on: a copy takes the unlinked staff row of its name, its linked row
 // of the same name in another case is left, the reserved user is skipped; a copy that needs
-// a new staff row ends the operation with the error, the links made before it staying.
+// a new staff row is left without one.
 TEST_F(TEssaiCopies, PersonnelAvecOption) {
     OptionsDizudo.ActiverSynchroPersonnel = true;
     PublierLiensPersonnel();
@@ -310,13 +310,10 @@ TEST_F(TEssaiCopies, PersonnelAvecOption) {
     EXPECT_EQ(Base->XiPersonnel->NumeroCopieUtilisateurDePersonnel(pb), cb);
     EXPECT_EQ(Base->XiPersonnel->NombreArticles(), personnels);
 
+    // A copy whose staff row would have to be made or renamed keeps things as they are.
     const uint32_t uc = Utilisateur(u"Gamma"_qs, u"P"_qs);
     Copie(u"Gamma"_qs, u"P"_qs, uc);
-    try {
-        Service<IServiceCopieUtilisateur>()->SynchroniserPersonnel();
-        ADD_FAILURE() << "no staff service to create the row";
-    } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), u"Service IServicePersonnel absent"_qs);
-    }
+    Service<IServiceCopieUtilisateur>()->SynchroniserPersonnel();
+    EXPECT_EQ(Base->XiPersonnel->NombreArticles(), personnels);
     EXPECT_EQ(Base->XiPersonnel->NumeroCopieUtilisateurDePersonnel(pa), ca);
 }
