@@ -36,7 +36,7 @@
     REEL(25, ContenuDeCours, "stored/cahierdetextes/NetContenuDeCours.h", 534, 1) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
     REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
-    ATTENTE(28, Contrat) \
+    REEL(28, Contrat, "stored/etablissement/NetContrat.h", 35, 0) \
     REEL(29, ControleDemiPension, "stored/viescolaire/NetControleDemiPension.h", 70, 0) \
     ATTENTE(30, CopieGroupeUtilisateur) \
     ATTENTE(31, CopieUtilisateur) \
@@ -47,7 +47,7 @@
     REEL(36, DisciplineGEP, "stored/personnels/NetDisciplineGEP.h", 26, 0) \
     REEL(37, Discipline, "stored/personnels/NetDiscipline.h", 29, 0) \
     REEL(38, DomaineProfessionnel, "stored/familles/NetDomaineProfessionnel.h", 25, 0) \
-    ATTENTE(39, DossierMedical) \
+    REEL(39, DossierMedical, "stored/eleves/NetDossierMedical.h", 59, 0) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
     REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
@@ -137,7 +137,7 @@
     REEL(126, Provenance, "stored/eleves/NetProvenance.h", 40, 0) \
     REEL(127, Province, "stored/lieux/NetProvince.h", 20, 0) \
     ATTENTE(128, PublicationSurInternet) \
-    ATTENTE(129, QCMEditeur) \
+    REEL(129, QCMEditeur, "stored/viescolaire/NetQCMEditeur.h", 20, 0) \
     ATTENTE(130, QuestionnaireStage) \
     ATTENTE(131, QuestionStage) \
     ATTENTE(132, RaisonNonCotisationMutuelle) \
@@ -247,9 +247,9 @@
     ATTENTE(236, ProfesseurPrevisionnel) \
     REEL(237, RelationProfesseurPrevisionnel, "stored/professeurs/NetRelationProfesseurPrevisionnel.h", 12, 0) \
     ATTENTE(238, Progression) \
-    ATTENTE(239, DossierProgression) \
+    REEL(239, DossierProgression, "stored/cahierdetextes/NetDossierProgression.h", 50, 0) \
     REEL(240, RelationDossierProgression, "stored/cahierdetextes/NetRelationDossierProgression.h", 16, 0) \
-    ATTENTE(241, QCM) \
+    REEL(241, QCM, "stored/viescolaire/NetQCM.h", 570, 0) \
     REEL(242, RelationClassePrevPP, "stored/professeurs/NetRelationClassePrevPP.h", 12, 0) \
     REEL(243, RelationCoordinateurPoleDisciplinaire, "stored/professeurs/NetRelationCoordinateurPoleDisciplinaire.h", 12, 0) \
     REEL(244, RelationDemandeTravauxDocJointEtablissement, "stored/intendance/NetRelationDemandeTravauxDocJointEtablissement.h", 12, 0) \
@@ -292,7 +292,7 @@
     REEL(281, CoupleCompatibiliteEleve, "stored/previsionnel/NetCoupleCompatibiliteEleve.h", 16, 0) \
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     REEL(283, Dispense, "stored/viescolaire/NetDispense.h", 35, 0) \
-    ATTENTE(284, Dossier) \
+    REEL(284, Dossier, "stored/viescolaire/NetDossier.h", 52, 0) \
     REEL(285, EchecRepartitionEleve, "stored/previsionnel/NetEchecRepartitionEleve.h", 9, 0) \
     ATTENTE(286, EquipePedagogiquePersonnalisee) \
     REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
@@ -427,7 +427,7 @@
     REEL(416, RelationEvaluationEleve, "stored/familles/NetRelationEvaluationEleve.h", 28, 1) \
     REEL(417, RelationExecutionQCMRepondant, "stored/cahierdetextes/NetRelationExecutionQCMRepondant.h", 38, 0) \
     REEL(418, RelationPeriodeNotationService, "stored/notation/NetRelationPeriodeNotationService.h", 51, 0) \
-    ATTENTE(419, ECTSEleve) \
+    REEL(419, ECTSEleve, "stored/notation/NetECTSEleve.h", 16, 0) \
     REEL(420, RelationEleveService, "stored/notation/NetRelationEleveService.h", 20, 0) \
     ATTENTE(421, ServiceGEP) \
     REEL(422, RelationCoursServiceGEP, "stored/enseignements/NetRelationCoursServiceGEP.h", 12, 0) \
@@ -451,7 +451,7 @@
     REEL(440, MotifRetard, "stored/viescolaire/NetMotifRetard.h", 50, 0) \
     REEL(441, NaturePunition, "stored/viescolaire/NetNaturePunition.h", 40, 0) \
     REEL(442, NatureSanction, "stored/viescolaire/NetNatureSanction.h", 35, 0) \
-    ATTENTE(443, Punition) \
+    REEL(443, Punition, "stored/viescolaire/NetPunition.h", 111, 1) \
     REEL(444, ObservationIndividuEleve, "stored/viescolaire/NetObservationIndividuEleve.h", 45, 0) \
     ATTENTE(445, ProgrammationPunition) \
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
@@ -459,7 +459,7 @@
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     REEL(449, ConvocationDirIzirorarEvenement, "stored/viescolaire/NetConvocationDirIzirorarEvenement.h", 13, 0) \
     ATTENTE(450, Sanction) \
-    ATTENTE(451, ElementDossier) \
+    REEL(451, ElementDossier, "stored/viescolaire/NetElementDossier.h", 14, 0) \
     ATTENTE(452, ProgrammationSanction) \
     REEL(453, RelationIncidentSanction, "stored/viescolaire/NetRelationIncidentSanction.h", 13, 0) \
     REEL(454, RelationMesureDisciplinaireObjetDossier, "stored/viescolaire/NetRelationMesureDisciplinaireObjetDossier.h", 13, 0) \

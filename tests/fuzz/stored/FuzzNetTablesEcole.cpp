@@ -144,6 +144,7 @@
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/Diplome.h"
+#include "school/eleves/DossierMedical.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
@@ -162,6 +163,8 @@
 #include "school/viescolaire/ConvocationDirIzirorarEvenement.h"
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
 #include "school/viescolaire/Dispense.h"
+#include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/ElementDossier.h"
 #include "school/viescolaire/Incident.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
@@ -179,19 +182,13 @@ namespace {
 // the newer side), then the program's. A later stored form with a threshold of its own adds
 // it here.
 const QList<TypeVersion> &VersionsEssayees() {
-    static const QList<TypeVersion> versions{{16, 0, 0, 0},
-                                             {20, 0, 0, 0},
-                                             {22, 0, 0, 0},
-                                             {23, 0, 0, 0},
-                                             {24, 0, 0, 0},
-                                             {25, 0, 0, 0},
-                                             {26, 0, 0, 0},
-                                             {27, 0, 0, 0},
-                                             {27, 0, 2, 0},
-                                             {2017, 0, 0, 0},
-                                             {2017, 0, 1, 0},
-                                             {2017, 0, 2, 4},
-                                             TNetBase::VersionProgramme()};
+    static const QList<TypeVersion> versions{{16, 0, 0, 0},   {20, 0, 0, 0},
+                                             {21, 0, 0, 0},   {22, 0, 0, 0},
+                                             {23, 0, 0, 0},   {24, 0, 0, 0},
+                                             {25, 0, 0, 0},   {26, 0, 0, 0},
+                                             {27, 0, 0, 0},   {27, 0, 2, 0},
+                                             {2017, 0, 0, 0}, {2017, 0, 1, 0},
+                                             {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
     return versions;
 }
 
@@ -382,9 +379,24 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     convocation.GenreIndividu = GIA_Professeur;
     convocation.NumeroIndividu = AProfesseur;
     convocation.Commentaire = QStringLiteral("Bureau 😀");
-    b.Base->XiConvocationDirIzirorarEvenement->Creer(
-        TypeConvocationDirIzirorarEvenement{0, b.Base->XiConvocationDirIzirorar->Creer(convocation),
-                                            CVS_Observation, observationNotee});
+    const uint32_t numeroConvocation = b.Base->XiConvocationDirIzirorar->Creer(convocation);
+    b.Base->XiConvocationDirIzirorarEvenement->Creer(TypeConvocationDirIzirorarEvenement{
+        0, numeroConvocation, CVS_Observation, observationNotee});
+    TypeDossier dossier{};
+    dossier.GenreCategorieDossier = CD_Sante;
+    dossier.NumeroEleve = AEleve;
+    dossier.NumeroProfesseur = AProfesseur;
+    dossier.DateDossier = 45002.5;
+    dossier.Commentaire = QStringLiteral("Chute 😀");
+    dossier.EstExtrait = true;
+    b.Base->XiElementDossier->Creer(TypeElementDossier{0, b.Base->XiDossier->Creer(dossier),
+                                                       GE_ConvocationVS, numeroConvocation, true});
+    TypeDossierMedical medical{};
+    medical.NomMedecin = QStringLiteral("Dr Quérard");
+    medical.TelephoneFixeMedecin =
+        TypeTelephone(QStringLiteral("33"), QStringLiteral("0123456789"));
+    medical.Commentaire = QStringLiteral("Asthme 😀");
+    b.Base->XiDossierMedical->Creer(medical);
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
@@ -466,6 +478,8 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
         TypeDivisionGEP{0, QStringLiteral("3E1"), 25, false, 0, true, QStringLiteral("ANFF"),
                         b.Base->XiEtablissementBase->TousLesNumeros().value(0),
                         b.Base->XiContrat->NumeroContratInitial()});
+    b.Base->XiContrat->Creer(TypeContrat{0, QStringLiteral("21"), QStringLiteral("PU"),
+                                         QStringLiteral("Public"), QStringLiteral("Public 😀")});
 }
 
 // Rows in every stored table, every field set: the seeds of the current layouts.
