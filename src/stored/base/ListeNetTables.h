@@ -133,7 +133,7 @@
     REEL(122, PreselectionSemaine, "stored/horaires/NetPreselectionSemaine.h", 22, 0) \
     REEL(123, ProfesseurHistorique, "stored/familles/NetProfesseurHistorique.h", 30, 0) \
     REEL(124, Profession, "stored/familles/NetProfession.h", 40, 0) \
-    ATTENTE(125, ProjetIndividuel) \
+    REEL(125, ProjetIndividuel, "stored/suivi/NetProjetIndividuel.h", 30, 0) \
     REEL(126, Provenance, "stored/eleves/NetProvenance.h", 40, 0) \
     REEL(127, Province, "stored/lieux/NetProvince.h", 20, 0) \
     ATTENTE(128, PublicationSurInternet) \
@@ -246,7 +246,7 @@
     REEL(235, Postit, "stored/communication/NetPostit.h", 40, 0) \
     ATTENTE(236, ProfesseurPrevisionnel) \
     REEL(237, RelationProfesseurPrevisionnel, "stored/professeurs/NetRelationProfesseurPrevisionnel.h", 12, 0) \
-    ATTENTE(238, Progression) \
+    REEL(238, Progression, "stored/cahierdetextes/NetProgression.h", 50, 0) \
     REEL(239, DossierProgression, "stored/cahierdetextes/NetDossierProgression.h", 50, 0) \
     REEL(240, RelationDossierProgression, "stored/cahierdetextes/NetRelationDossierProgression.h", 16, 0) \
     REEL(241, QCM, "stored/viescolaire/NetQCM.h", 570, 0) \
@@ -453,14 +453,14 @@
     REEL(442, NatureSanction, "stored/viescolaire/NetNatureSanction.h", 35, 0) \
     REEL(443, Punition, "stored/viescolaire/NetPunition.h", 111, 1) \
     REEL(444, ObservationIndividuEleve, "stored/viescolaire/NetObservationIndividuEleve.h", 45, 0) \
-    ATTENTE(445, ProgrammationPunition) \
+    REEL(445, ProgrammationPunition, "stored/viescolaire/NetProgrammationPunition.h", 60, 0) \
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
     REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     REEL(449, ConvocationDirIzirorarEvenement, "stored/viescolaire/NetConvocationDirIzirorarEvenement.h", 13, 0) \
     ATTENTE(450, Sanction) \
     REEL(451, ElementDossier, "stored/viescolaire/NetElementDossier.h", 14, 0) \
-    ATTENTE(452, ProgrammationSanction) \
+    REEL(452, ProgrammationSanction, "stored/viescolaire/NetProgrammationSanction.h", 20, 0) \
     REEL(453, RelationIncidentSanction, "stored/viescolaire/NetRelationIncidentSanction.h", 13, 0) \
     REEL(454, RelationMesureDisciplinaireObjetDossier, "stored/viescolaire/NetRelationMesureDisciplinaireObjetDossier.h", 13, 0) \
     REEL(455, RelationSanctionSanctionsPrecedentes, "stored/viescolaire/NetRelationSanctionSanctionsPrecedentes.h", 12, 0) \

@@ -139,6 +139,8 @@
 
 // The school-life tables' seeds.
 #include "school/base/InformationBase.h"
+#include "school/cahierdetextes/DossierProgression.h"
+#include "school/cahierdetextes/Progression.h"
 #include "school/communication/DiscussionMessage.h"
 #include "school/communication/ModeleAlerte.h"
 #include "school/eleves/AutorisationSortie.h"
@@ -172,6 +174,8 @@
 #include "school/viescolaire/ObjetDossier.h"
 #include "school/viescolaire/Observation.h"
 #include "school/viescolaire/ObservationIndividuEleve.h"
+#include "school/viescolaire/ProgrammationPunition.h"
+#include "school/viescolaire/Punition.h"
 
 #include <cstring>
 
@@ -397,6 +401,18 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeTelephone(QStringLiteral("33"), QStringLiteral("0123456789"));
     medical.Commentaire = QStringLiteral("Asthme 😀");
     b.Base->XiDossierMedical->Creer(medical);
+    TypePunition punie{};
+    punie.NumeroEleve = AEleve;
+    punie.NumeroNaturePunition = b.Base->XiNaturePunition->TousLesNumeros().value(0);
+    punie.NumeroProfesseurDemandeur = AProfesseur;
+    punie.Circonstance = QStringLiteral("Bavardage 😀");
+    punie.DTVisuWeb = 45003;
+    TypeProgrammationPunition programmation{};
+    programmation.NumeroPunition = b.Base->XiPunition->Creer(punie);
+    programmation.DateExecution = 45004;
+    programmation.Etat = TE_Oui;
+    programmation.Commentaire = QStringLiteral("Étude");
+    b.Base->XiProgrammationPunition->Creer(programmation);
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
@@ -405,6 +421,12 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     TypeDispense dispense{
         0, AEleve, AMatiere, 10, 20, nonDesigne, GIA_Professeur, QStringLiteral("Entorse 😀"), true};
     b.Base->XiDispense->Creer(dispense);
+    b.Base->XiDossierProgression->Creer(TypeDossierProgression{
+        0,
+        b.Base->XiProgression->Creer(TypeProgression{0, QStringLiteral("Cycle 3 😀"),
+                                                     b.Base->XiNiveau->GetNumeroNiveauPredefini(1),
+                                                     AMatiere, QStringLiteral("BO"), true, true}),
+        QStringLiteral("Fractions"), 1});
     TypeOrientationEleve voeu{};
     voeu.NumeroEleve = AEleve;
     voeu.GenreOrientation = CO_AvisConseil;

@@ -13,15 +13,6 @@ namespace {
 
 const QString KTagDossierProgression = QStringLiteral("DOSSIERPROGRESSION");
 
-// The progressions are not stored: the base read into holds the same one, as the file's other
-// tables left it.
-void ProgressionCible(TBasesEcole &ACible, uint32_t AIdent) {
-    TypeProgression p{};
-    p.Ident = AIdent;
-    p.Titre = QStringLiteral("Cycle 4");
-    ACible.Base->XiProgression->CreerArticle(&p);
-}
-
 } // namespace
 
 // Title, rank and progression travel; the progression is required.
@@ -42,10 +33,7 @@ TEST(NetDossierProgression, AllerRetourEtProgressionRequise) {
         TypeDossierProgression{0, progression, QStringLiteral("Fractions 😀"), 3});
     b.Base->XiDossierProgression->Creer(
         TypeDossierProgression{0, progression, QStringLiteral("Géométrie"), -1});
-    const uint32_t ident = b.Base->XiProgression->IdentDeNumero(progression);
-    EXPECT_EQ(VerifierAllerRetour(b, [&](TBasesEcole &ACible) { ProgressionCible(ACible, ident); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 
     TBasesEcole cible(false);
     const QString erreurs = cible.Lire(FichierAncien<TypeNetDossierProgression>(

@@ -1,5 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "stored/viescolaire/NetProgrammationPunition.h"
+#include "stored/viescolaire/NetProgrammationSanction.h"
 #include "stored/viescolaire/NetPunition.h"
 
 #include "school/classes/Eleve.h"
@@ -7,7 +9,11 @@
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
 #include "school/viescolaire/NaturePunition.h"
+#include "school/viescolaire/ProgrammationPunition.h"
+#include "school/viescolaire/ProgrammationSanction.h"
 #include "school/viescolaire/Punition.h"
+#include "school/viescolaire/ReportPunition.h"
+#include "school/viescolaire/Sanction.h"
 
 #include <gtest/gtest.h>
 
@@ -155,5 +161,69 @@ TEST(NetPunition, ReferencesRequisesEtVersions) {
         TBasesEcole b(false, c.version, c.produit);
         EXPECT_EQ(b.Net->Table(KTagPunition) != nullptr, c.stockee)
             << int(c.produit) << " " << c.version.EnChaine().toStdString();
+    }
+}
+
+// A punishment's schedule, every reference set; the state travels as the ordinal in the lowest
+// byte of four (a stored 0x0102 is "no").
+TEST(NetProgrammationPunition, AllerRetourEtEtat) {
+    TBasesEcole b;
+    const TPersonnesPunition p = PersonnesPunition(*b.Base);
+    TypePunition punition{};
+    punition.NumeroEleve = p.Eleve;
+    punition.NumeroNaturePunition = NaturePunitionEssai(*b.Base);
+    TypeProgrammationPunition r{};
+    r.NumeroPunition = b.Base->XiPunition->Creer(punition);
+    r.DateExecution = 45020;
+    r.PlaceExecution = 5;
+    r.DureeExecution = TypeDuree{1.0 / 24};
+    r.NumeroPersonnelSurveillant = p.Personnel;
+    r.NumeroProfesseurSurveillant = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    r.DateRealisation = 45021;
+    r.Etat = TE_Oui;
+    r.Commentaire = QStringLiteral("Salle d'étude 😀");
+    r.NumeroReportPunition =
+        b.Base->XiReportPunition->Creer(TypeReportPunition{0, 45022.0, 3, 0, 0, 0});
+    b.Base->XiProgrammationPunition->Creer(r);
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { PersonnesPunition(*ACible.Base); })
+                  .toStdString(),
+              "");
+    const QByteArray element = TableDeSection(b.Ecrire(), QStringLiteral("PROGRAMMATIONPUNITION"));
+    EXPECT_TRUE(element.contains(OctetsU32(TE_Oui) + OctetsChaine(r.Commentaire)));
+
+    TBasesEcole cible;
+    TypeNetProgrammationPunition n{};
+    n.Ident = 8;
+    n.IdentPunition = 999;
+    n.Etat = 0x0102;
+    const QString erreurs = cible.Lire(
+        FichierAncien<TypeNetProgrammationPunition>(QStringLiteral("PROGRAMMATIONPUNITION"), {n}));
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("TXiPunition"))) << erreurs.toStdString();
+    const uint32_t lu = cible.Base->XiProgrammationPunition->NumeroDeIdent(8);
+    ASSERT_NE(lu, 0u);
+    EXPECT_EQ(cible.Base->XiProgrammationPunition->GetArticleExistant(lu)->Etat, TE_Non);
+    EXPECT_EQ(cible.Base->XiProgrammationPunition->GetArticleExistant(lu)->NumeroPunition, 0u);
+}
+
+// A sanction's period names its sanction; stored from 2017 whatever the product.
+TEST(NetProgrammationSanction, SanctionEtVersions) {
+    const QString tag = QStringLiteral("PROGRAMMATIONSANCTION");
+    TBasesEcole cible(false);
+    TypeSanction s{};
+    s.Ident = 12;
+    const uint32_t sanction = cible.Base->XiSanction->CreerArticle(&s);
+    EXPECT_EQ(cible
+                  .Lire(FichierAncien<TypeNetProgrammationSanction>(
+                      tag, {TypeNetProgrammationSanction{1, 12, 45000, 45002}}))
+                  .toStdString(),
+              "");
+    const uint32_t lu = cible.Base->XiProgrammationSanction->NumeroDeIdent(1);
+    ASSERT_NE(lu, 0u);
+    EXPECT_EQ(cible.Base->XiProgrammationSanction->GetArticleExistant(lu)->NumeroSanction,
+              sanction);
+    EXPECT_EQ(cible.Base->XiProgrammationSanction->GetArticleExistant(lu)->DateFin, 45002);
+    for (const TypeProduitOrlek produit : {PKV_TAV, PKV_DORVANE}) {
+        EXPECT_EQ(TBasesEcole(false, {27, 0, 2, 0}, produit).Net->Table(tag), nullptr);
+        EXPECT_NE(TBasesEcole(false, {2017, 0, 0, 0}, produit).Net->Table(tag), nullptr);
     }
 }
