@@ -140,11 +140,11 @@
     REEL(129, QCMEditeur, "stored/viescolaire/NetQCMEditeur.h", 20, 0) \
     ATTENTE(130, QuestionnaireStage) \
     ATTENTE(131, QuestionStage) \
-    ATTENTE(132, RaisonNonCotisationMutuelle) \
+    REEL(132, RaisonNonCotisationMutuelle, "stored/eleves/NetRaisonNonCotisationMutuelle.h", 20, 0) \
     REEL(133, RapportDImport, "stored/echanges/NetRapportsImport.h", 32, 0) \
-    ATTENTE(134, Recreation) \
-    ATTENTE(135, RegimeEleve) \
-    ATTENTE(136, RegroupementPeriode) \
+    REEL(134, Recreation, "stored/horaires/NetRecreation.h", 30, 0) \
+    REEL(135, RegimeEleve, "stored/eleves/NetRegimeEleve.h", 60, 0) \
+    REEL(136, RegroupementPeriode, "stored/horaires/NetRegroupementPeriode.h", 20, 0) \
     REEL(137, RelationAlternancePeriodeCalendrierCalendrier, "stored/calendrier/NetRelationAlternancePeriodeCalendrierCalendrier.h", 17, 0) \
     REEL(138, RelationClassePrevMef, "stored/previsionnel/NetRelationClassePrevMef.h", 16, 0) \
     REEL(139, RelationDossierInfoMedical, "stored/eleves/NetRelationDossierInfoMedical.h", 21, 0) \

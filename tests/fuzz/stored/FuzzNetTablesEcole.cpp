@@ -149,7 +149,10 @@
 #include "school/eleves/DossierMedical.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
+#include "school/eleves/RaisonNonCotisationMutuelle.h"
+#include "school/eleves/RegimeEleve.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/horaires/RegroupementPeriode.h"
 #include "school/intendance/DemandeTravaux.h"
 #include "school/intendance/NatureTravaux.h"
 #include "school/personnels/Discipline.h"
@@ -401,6 +404,13 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeTelephone(QStringLiteral("33"), QStringLiteral("0123456789"));
     medical.Commentaire = QStringLiteral("Asthme 😀");
     b.Base->XiDossierMedical->Creer(medical);
+    b.Base->XiRaisonNonCotisationMutuelle->Creer(
+        TypeRaisonNonCotisationMutuelle{0, QStringLiteral("Refus 😀")});
+    b.Base->XiRegroupementPeriode->Creer(TypeRegroupementPeriode{0, QStringLiteral("Semestres")});
+    TypeRegimeEleve regime = b.Base->XiRegimeEleve->Defaut();
+    regime.LibelleLong = QStringLiteral("Demi-pension 4 jours 😀");
+    regime.GenreRegime = {RepasMidi};
+    b.Base->XiRegimeEleve->Creer(regime);
     TypePunition punie{};
     punie.NumeroEleve = AEleve;
     punie.NumeroNaturePunition = b.Base->XiNaturePunition->TousLesNumeros().value(0);
