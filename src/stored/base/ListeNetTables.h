@@ -214,7 +214,7 @@
     ATTENTE(203, TypeInterventionInfirmerie) \
     ATTENTE(204, Ville) \
     ATTENTE(205, Coordonnees) \
-    ATTENTE(206, Entreprise) \
+    REEL(206, Entreprise, "stored/familles/NetEntreprise.h", 120, 0) \
     ATTENTE(207, InspecteurPedagogique) \
     REEL(208, MaitreDeStage, "stored/familles/NetMaitreDeStage.h", 80, 0) \
     ATTENTE(209, Personnel) \
@@ -294,7 +294,7 @@
     REEL(283, Dispense, "stored/viescolaire/NetDispense.h", 35, 0) \
     REEL(284, Dossier, "stored/viescolaire/NetDossier.h", 52, 0) \
     REEL(285, EchecRepartitionEleve, "stored/previsionnel/NetEchecRepartitionEleve.h", 9, 0) \
-    ATTENTE(286, EquipePedagogiquePersonnalisee) \
+    REEL(286, EquipePedagogiquePersonnalisee, "stored/enseignements/NetEquipePedagogiquePersonnalisee.h", 14, 0) \
     REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
     ATTENTE(289, InfosLivretScolaireEleve) \

@@ -97,6 +97,7 @@
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/DomaineProfessionnel.h"
+#include "school/familles/Entreprise.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/Historique.h"
 #include "school/familles/JeuCoefficient.h"
@@ -275,7 +276,14 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiGenreEtablissement->Creer(
         TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
     b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
-    b.Base->XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("BTP 😀")});
+    TypeEntreprise entreprise;
+    b.Base->XiEntreprise->ValeursParDefautDe(entreprise);
+    entreprise.RaisonSociale = QStringLiteral("Garage Étoile 😀");
+    entreprise.NumeroDomaineProfessionnel =
+        b.Base->XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("BTP 😀")});
+    entreprise.AccepteStagiaires = true;
+    entreprise.DateCreation = 45000;
+    b.Base->XiEntreprise->Creer(entreprise);
     TypeDiscipline discipline{};
     discipline.Nom = QStringLiteral("L1300");
     discipline.Libelle = QStringLiteral("Maths 😀");
