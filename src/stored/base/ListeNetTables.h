@@ -215,7 +215,7 @@
     ATTENTE(204, Ville) \
     ATTENTE(205, Coordonnees) \
     REEL(206, Entreprise, "stored/familles/NetEntreprise.h", 120, 0) \
-    ATTENTE(207, InspecteurPedagogique) \
+    REEL(207, InspecteurPedagogique, "stored/personnels/NetInspecteurPedagogique.h", 60, 0) \
     REEL(208, MaitreDeStage, "stored/familles/NetMaitreDeStage.h", 80, 0) \
     ATTENTE(209, Personnel) \
     REEL(210, RelationEntrepriseMetier, "stored/stages/NetRelationEntrepriseMetier.h", 12, 0) \
@@ -297,7 +297,7 @@
     REEL(286, EquipePedagogiquePersonnalisee, "stored/enseignements/NetEquipePedagogiquePersonnalisee.h", 14, 0) \
     REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
-    ATTENTE(289, InfosLivretScolaireEleve) \
+    REEL(289, InfosLivretScolaireEleve, "stored/suivi/NetInfosLivretScolaireEleve.h", 80, 0) \
     REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     REEL(292, MemoEleve, "stored/suivi/NetMemoEleve.h", 60, 0) \
@@ -388,7 +388,7 @@
     REEL(377, Disponibilite, "stored/occupation/NetDisponibilite.h", 26, 0) \
     ATTENTE(378, EltPgmTravailleCDT) \
     REEL(379, IndisponibiliteConseil, "stored/conseils/NetIndisponibiliteConseil.h", 16, 0) \
-    ATTENTE(380, InfosDemandeRemplacement) \
+    REEL(380, InfosDemandeRemplacement, "stored/viescolaire/NetInfosDemandeRemplacement.h", 21, 0) \
     REEL(381, MemoCours, "stored/cours/NetMemoCours.h", 40, 0) \
     REEL(382, PrecisionDroit, "stored/professeurs/NetPrecisionDroit.h", 15, 0) \
     REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
@@ -419,7 +419,7 @@
     REEL(408, RelationDevoirService, "stored/notation/NetRelationDevoirService.h", 20, 1) \
     REEL(409, NoteDEleve, "stored/notation/NetNoteDEleve.h", 14, 1) \
     REEL(410, RelationElevePilierDeCompetence, "stored/notation/NetRelationElevePilierDeCompetence.h", 36, 1) \
-    ATTENTE(411, InfosBrevetEleve) \
+    REEL(411, InfosBrevetEleve, "stored/suivi/NetInfosBrevetEleve.h", 80, 0) \
     REEL(412, RelationEleveCompetence, "stored/familles/NetRelationEleveCompetence.h", 41, 1) \
     REEL(413, RelationEleveElementPilier, "stored/notation/NetRelationEleveElementPilier.h", 32, 0) \
     REEL(414, RelationEleveSousItem, "stored/familles/NetRelationEleveSousItem.h", 41, 0) \

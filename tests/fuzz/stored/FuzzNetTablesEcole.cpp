@@ -159,7 +159,9 @@
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
+#include "school/personnels/InspecteurPedagogique.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
+#include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
 #include "school/viescolaire/AbsenceRepas.h"
@@ -419,6 +421,16 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     regime.LibelleLong = QStringLiteral("Demi-pension 4 jours 😀");
     regime.GenreRegime = {RepasMidi};
     b.Base->XiRegimeEleve->Creer(regime);
+    TypeInfosLivretScolaireEleve livret{};
+    livret.NumeroEleve = AEleve;
+    livret.NumeroNiveau = b.Base->XiNiveau->GetNumeroNiveauPredefini(3);
+    livret.InfosAvisCommentaireCE = {GIA_Professeur, AProfesseur, QStringLiteral("Bien 😀"), 45000};
+    b.Base->XiInfosLivretScolaireEleve->Creer(livret);
+    TypeInspecteurPedagogique inspecteur = b.Base->XiInspecteurPedagogique->Defaut();
+    inspecteur.Nom = QStringLiteral("Bérard");
+    inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT =
+        b.Base->CreerAuthentifiant(QStringLiteral("ipr"));
+    b.Base->XiInspecteurPedagogique->Creer(inspecteur);
     TypePunition punie{};
     punie.NumeroEleve = AEleve;
     punie.NumeroNaturePunition = b.Base->XiNaturePunition->TousLesNumeros().value(0);
