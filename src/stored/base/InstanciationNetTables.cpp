@@ -288,6 +288,8 @@
 #include "stored/stages/NetMetier.h"
 #include "stored/stages/NetNatureFrais.h"
 #include "stored/stages/NetOffreDeStage.h"
+#include "stored/stages/NetQuestionStage.h"
+#include "stored/stages/NetQuestionnaireStage.h"
 #include "stored/stages/NetRelationDocJointEleveEvenementVS.h"
 #include "stored/stages/NetRelationEntrepriseMetier.h"
 #include "stored/stages/NetRelationLieuxDeStageSiegeSocial.h"

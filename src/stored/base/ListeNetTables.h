@@ -138,8 +138,8 @@
     REEL(127, Province, "stored/lieux/NetProvince.h", 20, 0) \
     ATTENTE(128, PublicationSurInternet) \
     REEL(129, QCMEditeur, "stored/viescolaire/NetQCMEditeur.h", 20, 0) \
-    ATTENTE(130, QuestionnaireStage) \
-    ATTENTE(131, QuestionStage) \
+    REEL(130, QuestionnaireStage, "stored/stages/NetQuestionnaireStage.h", 30, 0) \
+    REEL(131, QuestionStage, "stored/stages/NetQuestionStage.h", 60, 0) \
     REEL(132, RaisonNonCotisationMutuelle, "stored/eleves/NetRaisonNonCotisationMutuelle.h", 20, 0) \
     REEL(133, RapportDImport, "stored/echanges/NetRapportsImport.h", 32, 0) \
     REEL(134, Recreation, "stored/horaires/NetRecreation.h", 30, 0) \

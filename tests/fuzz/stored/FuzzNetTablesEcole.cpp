@@ -161,6 +161,7 @@
 #include "school/personnels/Indemnite.h"
 #include "school/personnels/InspecteurPedagogique.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
+#include "school/stages/QuestionStage.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
@@ -431,6 +432,8 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT =
         b.Base->CreerAuthentifiant(QStringLiteral("ipr"));
     b.Base->XiInspecteurPedagogique->Creer(inspecteur);
+    b.Base->XiQuestionStage->Creer(
+        TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
     TypePunition punie{};
     punie.NumeroEleve = AEleve;
     punie.NumeroNaturePunition = b.Base->XiNaturePunition->TousLesNumeros().value(0);
