@@ -175,16 +175,16 @@
     REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
     ATTENTE(165, SousCategorieObjetDossier) \
     REEL(166, ObjetDossier, "stored/viescolaire/NetObjetDossier.h", 45, 0) \
-    ATTENTE(167, SousFamille) \
-    ATTENTE(168, SousItem) \
+    REEL(167, SousFamille, "stored/familles/NetSousFamille.h", 30, 0) \
+    REEL(168, SousItem, "stored/notation/NetSousItem.h", 60, 0) \
     REEL(169, LienSocle, "stored/notation/NetLienSocle.h", 13, 0) \
-    ATTENTE(170, Specialite) \
+    REEL(170, Specialite, "stored/suivi/NetSpecialite.h", 40, 0) \
     ATTENTE(171, RelationSpecialiteOption) \
-    ATTENTE(172, StatsPageInternet) \
+    REEL(172, StatsPageInternet, "stored/communication/NetStatsPageInternet.h", 30, 1) \
     ATTENTE(173, Statut) \
     ATTENTE(174, StatutEleve) \
-    ATTENTE(175, SujetDeStage) \
-    ATTENTE(176, SurMatiere) \
+    REEL(175, SujetDeStage, "stored/stages/NetSujetDeStage.h", 30, 0) \
+    REEL(176, SurMatiere, "stored/enseignements/NetSurMatiere.h", 30, 0) \
     ATTENTE(177, SymptomeMedical) \
     ATTENTE(178, ThematiqueEPI) \
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
@@ -199,7 +199,7 @@
     ATTENTE(188, RelationServicesPrevisionnels) \
     REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
     REEL(190, RelationServicePrevisionnelMatiereMEF, "stored/familles/NetRelationServicePrevisionnelMatiereMEF.h", 12, 0) \
-    ATTENTE(191, SousMatiere) \
+    REEL(191, SousMatiere, "stored/enseignements/NetSousMatiere.h", 30, 0) \
     ATTENTE(192, StructureClassePrev) \
     ATTENTE(193, RelationStructureServiceClassePrev) \
     ATTENTE(194, StructurePRV) \
@@ -273,8 +273,8 @@
     REEL(262, ReportPunition, "stored/viescolaire/NetReportPunition.h", 30, 0) \
     ATTENTE(263, SignatureEMail) \
     ATTENTE(264, Simulation) \
-    ATTENTE(265, StructureAccueil) \
-    ATTENTE(266, TaxeApprentissage) \
+    REEL(265, StructureAccueil, "stored/viescolaire/NetStructureAccueil.h", 30, 0) \
+    REEL(266, TaxeApprentissage, "stored/familles/NetTaxeApprentissage.h", 30, 0) \
     ATTENTE(267, Zone) \
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \

@@ -144,6 +144,7 @@
 #include "school/cahierdetextes/Progression.h"
 #include "school/communication/DiscussionMessage.h"
 #include "school/communication/ModeleAlerte.h"
+#include "school/communication/StatsPageInternet.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/Diplome.h"
@@ -156,6 +157,7 @@
 #include "school/horaires/RegroupementPeriode.h"
 #include "school/intendance/DemandeTravaux.h"
 #include "school/intendance/NatureTravaux.h"
+#include "school/notation/SousItem.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
@@ -183,6 +185,7 @@
 #include "school/viescolaire/ObservationIndividuEleve.h"
 #include "school/viescolaire/ProgrammationPunition.h"
 #include "school/viescolaire/Punition.h"
+#include "school/viescolaire/StructureAccueil.h"
 
 #include <cstring>
 
@@ -434,6 +437,13 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     b.Base->XiInspecteurPedagogique->Creer(inspecteur);
     b.Base->XiQuestionStage->Creer(
         TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
+    b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
+    TypeStatsPageInternet statistique{};
+    statistique.Date = 45000;
+    statistique.NombreDAcces = 4;
+    b.Base->XiStatsPageInternet->Creer(statistique);
+    b.Base->XiSousItem->Creer(TypeSousItem{0, 0, QStringLiteral("Lire 😀"), QStringLiteral("L1"), 1,
+                                           QStringLiteral("ID-1"), OCCOM_BO});
     TypePunition punie{};
     punie.NumeroEleve = AEleve;
     punie.NumeroNaturePunition = b.Base->XiNaturePunition->TousLesNumeros().value(0);
