@@ -46,6 +46,7 @@
 #include "stored/classes/NetRelationRessourceEleve.h"
 #include "stored/classes/NetRelationSalles.h"
 #include "stored/classes/NetSalle.h"
+#include "stored/classes/NetTrajetSite.h"
 #include "stored/communication/NetAlerte.h"
 #include "stored/communication/NetDepotDocumentCasier.h"
 #include "stored/communication/NetDiscussionMessage.h"

@@ -205,7 +205,7 @@
     ATTENTE(194, StructurePRV) \
     REEL(195, RelationDisciplineStructurePRV, "stored/cours/NetRelationDisciplineStructurePRV.h", 17, 0) \
     ATTENTE(196, RelationStructureMatiereMEF) \
-    ATTENTE(197, TrajetSite) \
+    REEL(197, TrajetSite, "stored/classes/NetTrajetSite.h", 20, 0) \
     ATTENTE(198, TravailAFaire) \
     ATTENTE(199, TypeDeStage) \
     ATTENTE(200, SessionDeStage) \

@@ -153,6 +153,7 @@
 #include "school/eleves/MotifDeSortie.h"
 #include "school/eleves/RaisonNonCotisationMutuelle.h"
 #include "school/eleves/RegimeEleve.h"
+#include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/horaires/RegroupementPeriode.h"
 #include "school/intendance/DemandeTravaux.h"
@@ -164,6 +165,7 @@
 #include "school/personnels/InspecteurPedagogique.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/stages/QuestionStage.h"
+#include "school/stages/SujetDeStage.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
@@ -438,6 +440,8 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     b.Base->XiQuestionStage->Creer(
         TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
     b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
+    b.Base->XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Vente 😀")});
+    b.Base->XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences 😀"), OCSMA_Pre_EPI});
     TypeStatsPageInternet statistique{};
     statistique.Date = 45000;
     statistique.NombreDAcces = 4;
