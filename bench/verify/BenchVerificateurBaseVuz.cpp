@@ -1,12 +1,13 @@
-// The school base verifier over a base of 2,000 and 4,000 pupils with three class memberships
-// each: a run that does not correct (flags 8, both passes), its references pass alone (every
-// registered table verifier's, in the base's order), beside the plainest code doing the
-// references pass's work: every declared reference of every live row looked up in a
-// std::unordered_set of the live numbers of the table it names. And the full patch list of a
-// school base applied while every patch is pending: only the selection runs. The start-up of
-// the layers is BenchVerificateursAbsences.cpp's.
+// The school base verifier over a base of 2,000 and 4,000 pupils (TEcole below): a run that does
+// not correct (flags 8, both passes), its references pass alone (every registered table verifier's,
+// in the base's order), beside the plainest code doing the references pass's work: every declared
+// reference of every live row looked up in a std::unordered_set of the live numbers of the table it
+// names. And the full patch list of a school base applied while every patch is pending: only the
+// selection runs. The start-up of the layers is BenchVerificateursAbsences.cpp's.
 #include "verify/base/VerificateurBaseVuz.h"
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+
+#include "verify/base/BaseNeuveEssai.h"
 
 #include "school/BaseEcoleEssai.h"
 
@@ -14,9 +15,16 @@
 #include "data/tables/references/XiClientServeur.h"
 #include "data/verification/OptionsVerification.h"
 #include "school/classes/RelationRessourceEleve.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/Service.h"
+#include "school/professeurs/Professeur.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -24,22 +32,78 @@
 
 namespace {
 
+// A school of AEleves pupils as a timetable base holds one: a class per 25 pupils, each pupil
+// in three classes over the year; a teacher per 20 pupils and a room per 30; twelve subjects;
+// per class ten weekly courses (its class, a teacher and a room) and a teaching service per
+// subject. The stored initial rows are there, so that the run meets what a real base holds.
 struct TEcole {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TPtr<TVerificateurBaseVuz> Verificateur;
 
     explicit TEcole(int32_t AEleves) {
-        const uint32_t classes[] = {Base->CreerClasse(QStringLiteral("4A")),
-                                    Base->CreerClasse(QStringLiteral("4B")),
-                                    Base->CreerClasse(QStringLiteral("4C"))};
+        using G = TypeGenreRessource;
+        QList<uint32_t> classes, profs, salles, matieres;
+        for (int32_t c = 0; c < std::max(3, AEleves / 25); ++c)
+            classes << Base->CreerClasse(QStringLiteral("C%1").arg(c));
+        for (int32_t p = 0; p < AEleves / 20; ++p)
+            profs << Base->XiProfesseur->Creer(
+                Base->NouveauProfesseur(QStringLiteral("P%1").arg(p), QStringLiteral("Ana")));
+        for (int32_t r = 0; r < AEleves / 30; ++r) {
+            TypeSalle s;
+            Base->XiSalle->ValeursParDefautDe(s);
+            s.Nom = QStringLiteral("S%1").arg(r);
+            salles << Base->XiSalle->Creer(s);
+        }
+        for (int32_t m = 0; m < 12; ++m) {
+            TypeMatiere s;
+            Base->XiMatiere->ValeursParDefautDe(s);
+            s.Code = s.Libelle = QStringLiteral("M%1").arg(m);
+            matieres << Base->XiMatiere->Creer(s);
+        }
         const double septembre = 44440;
         for (int32_t e = 0; e < AEleves; ++e) {
             const uint32_t eleve = Base->CreerEleve(QStringLiteral("E%1").arg(e));
             for (int32_t k = 0; k < 3; ++k)
-                Base->XiRelationRessourceEleve->Creer(
-                    TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classes[k], eleve,
-                                               septembre + 100 * k, septembre + 100 * k + 99});
+                Base->XiRelationRessourceEleve->Creer(TypeRelationRessourceEleve{
+                    0, G::Classe, classes[(e / 25 + k) % classes.size()], eleve,
+                    septembre + 100 * k, septembre + 100 * k + 99});
         }
+        int32_t n = 0;
+        for (const uint32_t classe : classes)
+            for (int32_t k = 0; k < 12; ++k, ++n) {
+                const uint32_t prof = profs.isEmpty() ? 0 : profs[n % profs.size()];
+                TypeService service;
+                Base->XiService->ValeursParDefautDe(service);
+                service.GenreService = GS_Matiere;
+                service.NumeroMatiere = matieres[k];
+                service.NumeroClasse = classe;
+                service.NumeroProfesseur = prof;
+                const uint32_t sv = Base->XiService->Creer(service);
+                service = Base->XiService->GetExistant(sv);
+                service.IdentServicePere = service.Ident;
+                Base->XiService->Modifier(sv, service);
+                if (k >= 10) continue;
+                TypeCours c;
+                Base->XiCours->ValeursParDefautDe(c);
+                c.NumeroMatiere = matieres[k];
+                c.Duree = 1;
+                c.DomainePotentiel = c.DomaineCours = DomainePlein;
+                const uint32_t cours = Base->XiCours->Creer(c);
+                const auto lier = [&](G AGenre, uint32_t ARessource) {
+                    if (!ARessource) return;
+                    TypeRelationCoursRessource r;
+                    Base->XiRelationCoursRessource->ValeursParDefautDe(r);
+                    r.NumeroCours = cours;
+                    r.GenreRessource = AGenre;
+                    r.NumeroRessource = ARessource;
+                    r.DomaineRelation = DomainePlein;
+                    Base->XiRelationCoursRessource->Creer(r);
+                };
+                lier(G::Classe, classe);
+                lier(G::Professeur, prof);
+                lier(G::Salle, salles.isEmpty() ? 0 : salles[n % salles.size()]);
+            }
+        LignesInitialesDeBaseStockee(*Base);
         Verificateur = CreerVerificateurBaseVuz(*Base, false, {});
     }
 };

@@ -460,7 +460,8 @@ TPtr<IErreur> TNetBase::LireBase(const QString &ANomFichier, bool AAvecUtilisate
                 TypeProduitOrlek produit = TypeProduitOrlek(0);
                 if (FListeFormatters->LireVersionFichier(NomFichierBase(), version, produit) == 1) {
                     TPtr<IErreur> refus;
-                    if (ControlerVersionAvantLecture(refus, 0, version, produit) < 0)
+                    // Reason 1: the file is read (the other reasons are other checks').
+                    if (ControlerVersionAvantLecture(refus, 1, version, produit) < 0)
                         throw EExceptionNet(TPtr<IResultat>(static_cast<IResultat *>(refus.get())));
                 }
             }

@@ -1,5 +1,15 @@
 #include "data/transactions/CompteurVerrouillage.h"
 
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+#include "core/socle/Format.h"
+
+#include <algorithm>
+#include <exception>
+
+TAV_RESSOURCE(CompteurVerrouillage, RS_RelacheSansPrise_S,
+              "Le verrou \"%s\" a été relâché plus de fois qu'il n'a été pris.")
+
 void TGestionCompteurVerrouillage::SurChangementCompteur(int32_t, const void *) {}
 
 std::unique_ptr<TInfosTransactionSupplementaire>
@@ -8,12 +18,23 @@ TGestionCompteurVerrouillage::CreateInfosRollback() {
 }
 
 bool TGestionCompteurVerrouillage::IncCompteur(int32_t ADelta, const void *AContexte) {
-    if (ADelta != 0) {
-        FCompteur += ADelta;
-        if (FCompteur < 0) FCompteur = 0;
-        SurChangementCompteur(ADelta, AContexte);
-    }
+    if (ADelta == 0) return EstVerrouille();
+    const int64_t compte = int64_t(FCompteur) + ADelta;
+    FCompteur = compte < 0 ? 0 : int32_t(std::min<int64_t>(compte, INT32_MAX));
+    SurChangementCompteur(ADelta, AContexte);
+    // A release that was never taken: its caller must not carry the collected work out again,
+    // so it is told by an exception rather than by false. While an exception is already
+    // passing (a release in a destructor), the count stays at 0 and the answer is false.
+    if (compte < 0 && std::uncaught_exceptions() == 0)
+        throw EInvalidOp(Format(
+            ChargerChaineRessourceTraduite(CompteurVerrouillage_RS_RelacheSansPrise_S), FDebug));
     return EstVerrouille();
+}
+
+void TGestionCompteurVerrouillage::RelacherDepuisDestructeur() noexcept {
+    try {
+        IncCompteur(-1);
+    } catch (const EInvalidOp &) {}
 }
 
 void TInfosRollbackCompteurVerrouillageSimple::Rollback(TypeCasSimuRollback) {

@@ -31,6 +31,9 @@ public:
 
     // A delta of 0 changes nothing and calls no hook. The answer is EstVerrouille().
     bool IncCompteur(int32_t ADelta, const void *AContexte = nullptr);
+    // The release of a guard's destructor: a release never taken (a rollback gave the
+    // count back in the guard's scope) leaves the count at 0 and does not throw.
+    void RelacherDepuisDestructeur() noexcept;
     bool EstVerrouille() const { return FCompteur > 0; }
     int32_t Compteur() const { return FCompteur; }
     const QString &Debug() const { return FDebug; }

@@ -150,7 +150,7 @@ TypeRefus FractionnerCoursSurDomaine(TBaseViVur &ABase, uint32_t ACours, TypeDom
     verrou.IncCompteur(+1);
     struct TRelache {
         TGestionCompteurVerrouillage &V;
-        ~TRelache() { V.IncCompteur(-1); }
+        ~TRelache() { V.RelacherDepuisDestructeur(); }
     } relache{verrou};
     ACree = f.Separer(cible, 0);
     for (uint32_t e : fils) f.Separer(e, ACree);

@@ -55,12 +55,19 @@
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/familles/ServiceFamille.h"
+#include "services/familles/ServiceFamilleGenerique.h"
+#include "services/familles/ServiceRelationFamille.h"
+#include "services/familles/ServiceSousFamille.h"
 #include "services/groupes/ServiceGestionGAEV.h"
 #include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
 #include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/historique/ServiceHistorique.h"
+#include "services/identifiants/ServiceIdSourceIdentifiant.h"
+#include "services/identifiants/ServiceSourceIdentifiant.h"
+#include "services/lieux/ServiceProvince.h"
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 #include "services/matieres/ServiceDiscipline.h"
 #include "services/matieres/ServiceMatiere.h"
@@ -72,7 +79,15 @@
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
 #include "services/nomenclatures/ServiceLienParente.h"
+#include "services/nomenclatures/ServiceMutuelle.h"
+#include "services/nomenclatures/ServiceNature.h"
+#include "services/nomenclatures/ServiceProfession.h"
+#include "services/nomenclatures/ServiceProvenance.h"
+#include "services/nomenclatures/ServiceRaisonNonCotisationMutuelle.h"
 #include "services/nomenclatures/ServiceRelationProfessionSituation.h"
+#include "services/nomenclatures/ServiceSituation.h"
+#include "services/nomenclatures/ServiceStatut.h"
+#include "services/nomenclatures/ServiceStatutEleve.h"
 #include "services/notation/ServiceCoefficientGeneral.h"
 #include "services/notation/ServiceRelationClasseSimulation.h"
 #include "services/notation/ServiceSimulation.h"
@@ -128,6 +143,8 @@
 #include "services/responsables/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
+#include "services/responsables/ServiceResponsableGEP.h"
+#include "services/responsables/ServicesEnvoyes.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceCalculSubstitut.h"
@@ -205,18 +222,18 @@ const QList<TLigneServiceVuz> &Lignes() {
          &Fabriquer<TServiceCoursLocal>,
          {IServiceCoursLocal::IID, IServiceCoursBasNiveau::IID}},
         {1, "TServiceMailType"},
-        {1, "TServiceLettreEnvoyee"},
+        {1, "TServiceLettreEnvoyee", &Fabriquer<TServiceLettreEnvoyee>},
         {1, "TServiceLettreType"},
         {1, "TServiceRapportDImport"},
         {1, "TServiceFormatImportExport"},
-        {1, "TServiceSMSEnvoye"},
+        {1, "TServiceSMSEnvoye", &Fabriquer<TServiceSMSEnvoye>},
         {1, "TServiceSMSType"},
         {1, "TServiceEntete"},
         {1, "TServiceSignature"},
         {1, "TServiceO365", &FabriquerO365},
         {1, "TServiceSuiviRoviroz"},
         {1, "TServiceSignatureEMail"},
-        {1, "TServiceSourceIdentifiant"},
+        {1, "TServiceSourceIdentifiant", &Fabriquer<TServiceSourceIdentifiant>},
         {2, "TServiceAbsenceEleve"},
         {2, "TServiceAbsenceInternat"},
         {2, "TServiceAbsenceRepas"},
@@ -337,9 +354,9 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceExecutionQCM"},
         {2, "TServiceExportationParEtablissement"},
         {2, "TServiceExportCyclade"},
-        {2, "TServiceFamille"},
+        {2, "TServiceFamille", &Fabriquer<TServiceFamille>},
         {2, "TServiceFamilleEvenementAgenda"},
-        {2, "TServiceFamilleGenerique"},
+        {2, "TServiceFamilleGenerique", &Fabriquer<TServiceFamilleGenerique>},
         {2, "TServiceFiliere"},
         {2, "TServiceFonctionEntreprise"},
         {2, "TServiceFonctionPersonnel"},
@@ -363,7 +380,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceHabillageCoursDirect", &Fabriquer<TServiceHabillageCoursDirect>},
         {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
         {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
-        {2, "TServiceIdSourceIdentifiant"},
+        {2, "TServiceIdSourceIdentifiant", &Fabriquer<TServiceIdSourceIdentifiant>},
         {2, "TServiceIManuel"},
         {2, "TServiceIManuelSSO"},
         {2, "TServiceImportSIDI"},
@@ -441,8 +458,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMotifDeSortie"},
         {2, "TServiceMotifRetard"},
         {2, "TServiceMoyenneEleveSaisie"},
-        {2, "TServiceMutuelle"},
-        {2, "TServiceNature"},
+        {2, "TServiceMutuelle", &Fabriquer<TServiceMutuelle>},
+        {2, "TServiceNature", &Fabriquer<TServiceNature>},
         {2, "TServiceNatureFrais"},
         {2, "TServiceNaturePunition"},
         {2, "TServiceNatureSanction"},
@@ -489,20 +506,20 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceProfesseurGEP"},
         {2, "TServiceProfesseurHistorique"},
         {2, "TServiceProfesseurPrevisionnel"},
-        {2, "TServiceProfession"},
+        {2, "TServiceProfession", &Fabriquer<TServiceProfession>},
         {2, "TServiceProgrammationPunition"},
         {2, "TServiceProgression"},
         {2, "TServiceProjetIndividuel"},
         {2, "TServiceProjetIndividuelEleve"},
-        {2, "TServiceProvenance"},
-        {2, "TServiceProvince"},
+        {2, "TServiceProvenance", &Fabriquer<TServiceProvenance>},
+        {2, "TServiceProvince", &Fabriquer<TServiceProvince>},
         {2, "TServicePublicationSurInternet"},
         {2, "TServicePunition"},
         {2, "TServiceQCM"},
         {2, "TServiceQCMEditeur"},
         {2, "TServiceQuestionnaireStage"},
         {2, "TServiceQuestionStage"},
-        {2, "TServiceRaisonNonCotisationMutuelle"},
+        {2, "TServiceRaisonNonCotisationMutuelle", &Fabriquer<TServiceRaisonNonCotisationMutuelle>},
         {2, "TServiceRecreation", &Fabriquer<TServiceRecreation>},
         {2, "TServiceRegimeEleve"},
         {2, "TServiceRegroupementPeriode"},
@@ -556,7 +573,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationEvaluationSousItem"},
         {2, "TServiceRelationExamenScolaireMetaMatiere"},
         {2, "TServiceRelationExecutionQCMRepondant"},
-        {2, "TServiceRelationFamille"},
+        {2, "TServiceRelationFamille", &Fabriquer<TServiceRelationFamille>},
         {2, "TServiceRelationGroupeComposante", &Fabriquer<TServiceRelationGroupeComposante>},
         {2, "TServiceRelationGroupeDivisionGEP", &Fabriquer<TServiceRelationGroupeDivisionGEP>},
         {2, "TServiceRelationGroupeEleveGEP", &Fabriquer<TServiceRelationGroupeEleveGEP>},
@@ -625,7 +642,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRencontreDirect", &Fabriquer<TServiceRencontreDirect>},
         {2, "TServiceReportPunition"},
         {2, "TServiceResponsable", &Fabriquer<TServiceResponsable>},
-        {2, "TServiceResponsableGEP"},
+        {2, "TServiceResponsableGEP", &Fabriquer<TServiceResponsableGEP>},
         {2, "TServiceRessourceCoursDirect", &Fabriquer<TServiceRessourceCoursDirect>},
         {2, "TServiceRetard"},
         {2, "TServiceSaisiePrecision", &Fabriquer<TServiceSaisiePrecision>},
@@ -645,17 +662,17 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSimulation", &Fabriquer<TServiceSimulation>},
         {2, "TServiceSimulationRepartitionEleve", &Fabriquer<TServiceSimulationRepartitionEleve>},
         {2, "TServiceSite", &Fabriquer<TServiceSite>},
-        {2, "TServiceSituation"},
+        {2, "TServiceSituation", &Fabriquer<TServiceSituation>},
         {2, "TServiceSousCategorieObjetDossier"},
-        {2, "TServiceSousFamille"},
+        {2, "TServiceSousFamille", &Fabriquer<TServiceSousFamille>},
         {2, "TServiceSousItem"},
         {2, "TServiceSousMatiere"},
         {2, "TServiceSpecialite"},
         {2, "TServiceStage"},
         {2, "TServiceStatsPageInternet"},
         {2, "TServiceStatsUtilisateurInternet"},
-        {2, "TServiceStatut"},
-        {2, "TServiceStatutEleve"},
+        {2, "TServiceStatut", &Fabriquer<TServiceStatut>},
+        {2, "TServiceStatutEleve", &Fabriquer<TServiceStatutEleve>},
         {2, "TServiceStructureAccueil"},
         {2, "TServiceStructureClassePrev"},
         {2, "TServiceStructurePRV"},

@@ -144,7 +144,7 @@ TVerrouMajAnnulations::TVerrouMajAnnulations(TServiceSubstitutDirect &AService)
 }
 
 TVerrouMajAnnulations::~TVerrouMajAnnulations() {
-    if (FService) CompteurAnnulation(*FService->BaseViVur()).IncCompteur(-1);
+    if (FService) CompteurAnnulation(*FService->BaseViVur()).RelacherDepuisDestructeur();
 }
 
 void TVerrouMajAnnulations::Liberer() {
@@ -1406,7 +1406,7 @@ void TServiceSubstitutDirect::Compacter(uint32_t ASubstitut,
     compactage.IncCompteur(1);
     struct TRendreCompactage {
         TGestionCompteurVerrouillage &C;
-        ~TRendreCompactage() { C.IncCompteur(-1); }
+        ~TRendreCompactage() { C.RelacherDepuisDestructeur(); }
     } rendre{compactage};
 
     const TypeCours s = LireCoursExistant(ASubstitut);

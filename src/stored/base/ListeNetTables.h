@@ -81,8 +81,8 @@
     REEL(70, JournalisationEchecCAS, "stored/eleves/NetJournalisationEchecCAS.h", 200, 0) \
     REEL(71, LibelleCours, "stored/cours/NetLibelleCours.h", 22, 0) \
     REEL(72, LienParente, "stored/familles/NetLienParente.h", 36, 0) \
-    ATTENTE(73, LienUtile) \
-    ATTENTE(74, LieuDossier) \
+    REEL(73, LienUtile, "stored/cours/NetLienUtile.h", 60, 0) \
+    REEL(74, LieuDossier, "stored/viescolaire/NetLieuDossier.h", 30, 0) \
     REEL(75, LV1, "stored/eleves/NetLV1.h", 22, 0) \
     REEL(76, MailType, "stored/communication/NetMailType.h", 507, 0) \
     REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
@@ -121,7 +121,7 @@
     ATTENTE(110, PeriodeNotation) \
     ATTENTE(111, PersonnelHistorique) \
     REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
-    ATTENTE(113, MetaMatiere) \
+    REEL(113, MetaMatiere, "stored/cours/NetMetaMatiere.h", 60, 0) \
     REEL(114, ElementPilierDeCompetence, "stored/notation/NetElementPilierDeCompetence.h", 26, 0) \
     REEL(115, Competence, "stored/notation/NetCompetence.h", 116, 0) \
     REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \
@@ -240,7 +240,7 @@
     ATTENTE(229, InternetActualiteContenu) \
     ATTENTE(230, InternetActualiteChoix) \
     ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \
-    ATTENTE(232, ModeleTravailAFaire) \
+    REEL(232, ModeleTravailAFaire, "stored/cahierdetextes/NetModeleTravailAFaire.h", 40, 0) \
     REEL(233, OffreDeStage, "stored/stages/NetOffreDeStage.h", 60, 0) \
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     REEL(235, Postit, "stored/communication/NetPostit.h", 40, 0) \
@@ -305,7 +305,7 @@
     REEL(294, OrientationEleve, "stored/suivi/NetOrientationEleve.h", 58, 0) \
     REEL(295, Partition, "stored/classes/NetPartition.h", 25, 0) \
     REEL(296, PartieDeClasse, "stored/classes/NetPartieDeClasse.h", 50, 0) \
-    ATTENTE(297, AbsenceRessource) \
+    REEL(297, AbsenceRessource, "stored/enseignements/NetAbsenceRessource.h", 29, 0) \
     REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
     ATTENTE(299, ComposanteEntiteSync) \
     REEL(300, Correspondance, "stored/echanges/NetCorrespondance.h", 27, 0) \
@@ -380,7 +380,7 @@
     REEL(369, PossessionMessage, "stored/communication/NetPossessionMessage.h", 15, 0) \
     REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
     REEL(371, RelationCoursRessource, "stored/enseignements/NetRelationCoursRessource.h", 38, 1) \
-    ATTENTE(372, AnnulationCours) \
+    REEL(372, AnnulationCours, "stored/enseignements/NetAnnulationCours.h", 34, 0) \
     REEL(373, CahierDeTexte, "stored/cahierdetextes/NetCahierDeTexte.h", 24, 1) \
     REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
     REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \

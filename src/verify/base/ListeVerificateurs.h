@@ -25,56 +25,56 @@
     REEL(12, AbsenceInternat, "verify/viescolaire/VerificateursAbsencesRepasInternat.h") \
     REEL(13, AbsenceRepas, "verify/viescolaire/VerificateursAbsencesRepasInternat.h") \
     ATTENTE(14, AbsenceRessource) \
-    ATTENTE(15, AffectationBulletinCompetence) \
-    ATTENTE(16, Alerte) \
-    ATTENTE(17, AlignementMatierePrevisionnel) \
+    REEL(15, AffectationBulletinCompetence, "verify/conseils/VerificateursBulletinsConseils.h") \
+    REEL(16, Alerte, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
+    REEL(17, AlignementMatierePrevisionnel, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(18, AlignementPrevisionnel, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(19, Alternance, "verify/cours/VerificateurAlternance.h") \
     REEL(20, AnneePrecedente, "verify/stages/VerificateurAnneePrecedente.h") \
     REEL(21, AnnulationCours, "verify/enseignements/VerificateurAnnulationCours.h") \
-    ATTENTE(22, Appreciation) \
-    ATTENTE(23, AppreciationAnnuelle) \
-    ATTENTE(24, AppreciationBulletinCompetence) \
-    ATTENTE(25, AppreciationGenerique) \
+    REEL(22, Appreciation, "verify/conseils/VerificateursBulletinsConseils.h") \
+    REEL(23, AppreciationAnnuelle, "verify/conseils/VerificateursBulletinsConseils.h") \
+    REEL(24, AppreciationBulletinCompetence, "verify/conseils/VerificateursBulletinsConseils.h") \
+    REEL(25, AppreciationGenerique, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(26, AttributionRessourceKiosque, "verify/etablissement/VerificateursTablesAnnexes.h") \
     ATTENTE(27, Authentifiant) \
     REEL(28, BasesProfesseurs, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(29, Bulletin, "verify/etablissement/VerificateurBulletin.h") \
     REEL(30, CahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
     REEL(31, Calendrier, "verify/classes/VerificateurCalendrier.h") \
-    ATTENTE(32, ChapitreEltPgm) \
+    REEL(32, ChapitreEltPgm, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(33, Civilite, "verify/eleves/VerificateurCivilite.h") \
     REEL(34, Classe, "verify/classes/VerificateurClasse.h") \
     REEL(35, ClasseHistorique, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(36, ClassePrev, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
     REEL(37, CoefficientGeneral, "verify/familles/VerificateurCoefficientGeneral.h") \
-    ATTENTE(38, Communication) \
-    ATTENTE(39, Competence) \
+    REEL(38, Communication, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
+    REEL(39, Competence, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(40, ComposanteEntiteSync, "verify/etablissement/VerificateursTablesAnnexes.h") \
-    ATTENTE(41, ConseilDeClasse) \
+    REEL(41, ConseilDeClasse, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(42, ContenuDeCours, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
-    ATTENTE(43, ContrainteMatiereClasse) \
+    REEL(43, ContrainteMatiereClasse, "verify/cours/VerificateurContrainteMatiereClasse.h") \
     REEL(44, ContraintesClasse, "verify/cours/VerificateursContraintes.h") \
     REEL(45, ContraintesProfesseur, "verify/cours/VerificateursContraintes.h") \
-    ATTENTE(46, ConvocationConseil) \
-    ATTENTE(47, ConvocationDirIzirorar) \
-    ATTENTE(48, ConvocationDirIzirorarEvenement) \
+    REEL(46, ConvocationConseil, "verify/conseils/VerificateursBulletinsConseils.h") \
+    REEL(47, ConvocationDirIzirorar, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
+    REEL(48, ConvocationDirIzirorarEvenement, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
     REEL(49, Coordonnees, "verify/etablissement/VerificateurCoordonnees.h") \
     REEL(50, CoordonneesMemoire, "verify/etablissement/VerificateursTablesAnnexes.h") \
-    ATTENTE(51, CopieGroupeUtilisateur) \
-    ATTENTE(52, CopieUtilisateur) \
+    REEL(51, CopieGroupeUtilisateur, "verify/professeurs/VerificateursCopiesUtilisateurs.h") \
+    REEL(52, CopieUtilisateur, "verify/professeurs/VerificateursCopiesUtilisateurs.h") \
     REEL(53, Correspondance, "verify/etablissement/VerificateursTablesAnnexes.h") \
-    ATTENTE(54, CorrespondanceLivretScolaire) \
-    ATTENTE(55, CoupleCompatibiliteEleve) \
+    REEL(54, CorrespondanceLivretScolaire, "verify/conseils/VerificateurCorrespondanceLivretScolaire.h") \
+    REEL(55, CoupleCompatibiliteEleve, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(56, Cours, "calc/verification/VerificateurCours.h") \
     REEL(57, CoursGenantSession, "verify/cours/VerificateursContraintes.h") \
     ATTENTE(58, CoursPrevisionnel) \
-    ATTENTE(59, CreditAnnuel) \
+    REEL(59, CreditAnnuel, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(60, DateDeJourCycle, "verify/cours/VerificateursContraintes.h") \
     REEL(61, DatesSession, "verify/cours/VerificateursContraintes.h") \
     REEL(62, DatesStage, "verify/cours/VerificateursContraintes.h") \
     REEL(63, DemandeTravaux, "verify/etablissement/VerificateursTablesAnnexes.h") \
-    ATTENTE(64, DemiJourneeFermeeDEP) \
+    REEL(64, DemiJourneeFermeeDEP, "verify/calendrier/VerificateurDemiJourneeFermeeDEP.h") \
     REEL(65, DepotDocumentCasier, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(66, DetachementCDT, "verify/cahierdetextes/VerificateurDetachementCDT.h") \
     REEL(67, Devoir, "verify/notation/VerificateurDevoir.h", XrEverer) \
@@ -82,7 +82,7 @@
     REEL(69, DiscussionMessage, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(70, Dispense, "verify/viescolaire/VerificateurDispense.h") \
     REEL(71, Disponibilite, "verify/occupation/VerificateurDisponibilite.h") \
-    ATTENTE(72, DisponibiliteRencontre) \
+    REEL(72, DisponibiliteRencontre, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(73, DivisionGEP, "verify/etablissement/VerificateurDivisionGEP.h") \
     REEL(74, DocJointEleve, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(75, DocJointEtablissement, "verify/cahierdetextes/VerificateursDocumentsJoints.h") \
@@ -90,7 +90,7 @@
     REEL(77, DocumentJoint, "verify/cahierdetextes/VerificateursDocumentsJoints.h") \
     REEL(78, Dossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(79, DossierProgression, "verify/cahierdetextes/VerificateurDossierProgression.h") \
-    ATTENTE(80, EchecRepartitionEleve) \
+    REEL(80, EchecRepartitionEleve, "verify/classes/VerificateurPartition.h") \
     REEL(81, ECTSEleve, "verify/notation/VerificateursLivretExamens.h") \
     REEL(82, ElementDossier, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(83, ElementPilierDeCompetence, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
@@ -102,7 +102,7 @@
     REEL(89, EltPgmTravailleCDT, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(90, EnseignementLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
     REEL(91, Entreprise, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
-    ATTENTE(92, EquipePedagogiquePersonnalisee) \
+    REEL(92, EquipePedagogiquePersonnalisee, "verify/classes/VerificateurPartition.h") \
     REEL(93, Etablissement, "verify/etablissement/VerificateursEtablissementsBase.h") \
     REEL(94, EtablissementBase, "verify/etablissement/VerificateursEtablissementsBase.h") \
     REEL(95, EtiquetteMessage, "verify/communication/VerificateursMessagesDocuments.h") \
@@ -112,7 +112,7 @@
     REEL(99, ExamenScolaire, "verify/notation/VerificateursLivretExamens.h") \
     REEL(100, ExecutantTravaux, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(101, ExecutionQCM, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
-    ATTENTE(102, ExportationParEtablissement) \
+    REEL(102, ExportationParEtablissement, "verify/etablissement/VerificateursEtablissementsBase.h") \
     REEL(103, Famille, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(104, FamilleGenerique, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(105, Filiere, "verify/etablissement/VerificateursEtablissementsBase.h") \
@@ -125,7 +125,7 @@
     REEL(112, IManuel, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(113, Incident, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
     REEL(114, IndisponibiliteConseil, "verify/conseils/VerificateurIndisponibiliteConseil.h") \
-    ATTENTE(115, IndisponibiliteParticipantConseil) \
+    REEL(115, IndisponibiliteParticipantConseil, "verify/conseils/VerificateurIndisponibiliteParticipantConseil.h") \
     REEL(116, InfosBrevetEleve, "verify/notation/VerificateursLivretExamens.h") \
     REEL(117, InfosConnexion, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(118, InfosDemandeRemplacement, "verify/viescolaire/VerificateurInfosDemandeRemplacement.h") \
@@ -142,16 +142,16 @@
     REEL(129, InternetRelationActualitePublicEntite, "verify/communication/VerificateursInternet.h") \
     REEL(130, InternetRelationActualitePublicIndividu, "verify/communication/VerificateursInternet.h") \
     REEL(131, InternetRelationEvenementDocJointEtablissement, "verify/communication/VerificateursInternet.h") \
-    ATTENTE(132, InternetRelationRepasAliment) \
+    REEL(132, InternetRelationRepasAliment, "verify/communication/VerificateursInternet.h") \
     REEL(133, ItemLivretScolaire, "verify/notation/VerificateursLivretExamens.h") \
-    ATTENTE(134, JeuCoefficient) \
+    REEL(134, JeuCoefficient, "verify/classes/VerificateurPartition.h") \
     REEL(135, JourFerie, "verify/calendrier/VerificateurJourFerie.h") \
     REEL(136, LibelleHoraire, "verify/calendrier/VerificateursHoraires.h") \
     REEL(137, LienDS, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(138, LienSocle, "verify/cahierdetextes/VerificateursProgrammesCDT.h") \
     REEL(139, ListeDiffusion, "verify/communication/VerificateursMessagesDocuments.h") \
     REEL(140, MaitreDeStage, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
-    ATTENTE(141, MaquetteReleve) \
+    REEL(141, MaquetteReleve, "verify/etablissement/VerificateursEtablissementsBase.h") \
     REEL(142, Matiere, "verify/cours/VerificateurMatiere.h") \
     REEL(143, MatiereGEP, "verify/etablissement/VerificateurMatiereGEP.h") \
     REEL(144, MEF, "verify/etablissement/VerificateursTablesAnnexes.h") \
@@ -185,7 +185,7 @@
     REEL(172, PartieDeClasse, "verify/classes/VerificateurPartieDeClasse.h") \
     REEL(173, Partition, "verify/classes/VerificateurPartition.h") \
     REEL(174, PassageInfirmerie, "verify/viescolaire/VerificateursVieScolaireExterieurs.h") \
-    ATTENTE(175, PeriodeCalendrier) \
+    REEL(175, PeriodeCalendrier, "verify/calendrier/VerificateurPeriodeCalendrier.h") \
     REEL(176, Personnel, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(177, PersonnelHistorique, "verify/professeurs/VerificateursPersonnels.h") \
     REEL(178, PossessionMessage, "verify/cahierdetextes/VerificateurProgression.h") \
@@ -209,8 +209,8 @@
     REEL(196, Recreation, "verify/cours/VerificateursRelationsCours.h") \
     REEL(197, RelationAbsenceRessourceProf, "verify/cours/VerificateursRelationsCours.h") \
     REEL(198, RelationActeMedicalPassageInfirmerie, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(199, RelationAlternancePeriodeCalendrierCalendrier) \
-    ATTENTE(200, RelationAssouplissementMatiereRessource) \
+    REEL(199, RelationAlternancePeriodeCalendrierCalendrier, "verify/cours/VerificateursRelationsCours.h") \
+    REEL(200, RelationAssouplissementMatiereRessource, "verify/cours/VerificateursRelationsCours.h") \
     REEL(201, RelationBourseEleve, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(202, RelationBourseEleveGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(203, RelationCahierDeTexteElement, "verify/cahierdetextes/VerificateurProgression.h") \
@@ -240,7 +240,7 @@
     REEL(227, RelationDossierProgression, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(228, RelationDossierProgressionElement, "verify/cahierdetextes/VerificateurProgression.h") \
     REEL(229, RelationEleveClassePrev, "verify/previsionnel/VerificateursClassesPrev.h") \
-    ATTENTE(230, RelationEleveClasseRattachement) \
+    REEL(230, RelationEleveClasseRattachement, "verify/eleves/VerificateursRattachementsEleve.h") \
     REEL(231, RelationEleveCompetence, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(232, RelationEleveElementPilier, "verify/eleves/VerificateursNiveauxAcquisition.h") \
     REEL(233, RelationEleveEngagement, "verify/eleves/VerificateursRattachementsEleve.h") \
@@ -280,7 +280,7 @@
     REEL(267, RelationMatiereFacultativeSessionConseil, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(268, RelationMatiereMatiereGEP, "verify/classes/VerificateursRelationsStructures.h") \
     REEL(269, RelationMatiereMEF, "verify/familles/VerificateurRelationMatiereMEF.h") \
-    ATTENTE(270, RelationMatiereMEFGEP) \
+    REEL(270, RelationMatiereMEFGEP, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(271, RelationMessageDocJointEtablissement, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(272, RelationMesureDisciplinaireObjetDossier, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(273, RelationNiveauMetaMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
@@ -302,8 +302,8 @@
     REEL(289, RelationProfesseurEtablissementVS, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(290, RelationProfesseurGEPDisciplineGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(291, RelationProfesseurIndemnite, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
-    ATTENTE(292, RelationProfesseurPrevisionnel) \
-    ATTENTE(293, RelationProfesseurProfesseurGEP) \
+    REEL(292, RelationProfesseurPrevisionnel, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(293, RelationProfesseurProfesseurGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(294, RelationProfessionSituation, "verify/stages/VerificateursReferencesStages.h") \
     REEL(295, RelationProfilAutorisationNaturePunitionSanction, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(296, RelationProfMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
@@ -314,8 +314,8 @@
     REEL(301, RelationProgressionProfesseur, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(302, RelationProjetIndividuelEleveInfoMedicale, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(303, RelationQuestionQuestionnaireStage, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(304, RelationRegroupementPeriodePeriodeCalendrier) \
-    ATTENTE(305, RelationRelationsMatiereMEF) \
+    REEL(304, RelationRegroupementPeriodePeriodeCalendrier, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
+    REEL(305, RelationRelationsMatiereMEF, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(306, RelationRemplacantMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(307, RelationRencontreMatiere, "verify/agenda/VerificateurRencontre.h") \
     REEL(308, RelationRencontreResponsable, "verify/agenda/VerificateurRencontre.h") \
@@ -324,19 +324,19 @@
     REEL(311, RelationRessourceJourDemiPension, "verify/professeurs/VerificateursRelationsRessources.h") \
     REEL(312, RelationSalles, "verify/classes/VerificateurSalle.h") \
     REEL(313, RelationSanctionSanctionsPrecedentes, "verify/viescolaire/VerificateursSanctions.h") \
-    ATTENTE(314, RelationServicePrevisionnelMatiereMEF) \
-    ATTENTE(315, RelationServicesPrevisionnels) \
+    REEL(314, RelationServicePrevisionnelMatiereMEF, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
+    REEL(315, RelationServicesPrevisionnels, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
     REEL(316, RelationSessionDeStageRessource, "verify/stages/VerificateursReferencesStages.h") \
     REEL(317, RelationSessionRencontreProfSalle, "verify/agenda/VerificateurRencontre.h") \
-    ATTENTE(318, RelationSimulationClassePrev) \
-    ATTENTE(319, RelationSimulationMatiere) \
+    REEL(318, RelationSimulationClassePrev, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(319, RelationSimulationMatiere, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(320, RelationSpecialiteEtablissement, "verify/stages/VerificateursReferencesStages.h") \
     REEL(321, RelationSpecialiteOption, "verify/stages/VerificateursReferencesStages.h") \
     REEL(322, RelationStageMaitreDeStage, "verify/stages/VerificateursReferencesStages.h") \
     REEL(323, RelationStagePeriodeNotation, "verify/stages/VerificateursReferencesStages.h") \
     REEL(324, RelationStageProfesseur, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(325, RelationStructureMatiereMEF) \
-    ATTENTE(326, RelationStructureServiceClassePrev) \
+    REEL(325, RelationStructureMatiereMEF, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(326, RelationStructureServiceClassePrev, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
     REEL(327, RelationSymptomeMedicalPassageInfirmerie, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(328, RelationTravailAFaireEleve, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(329, RelationViolationCours, "verify/professeurs/VerificateursRelationsRessources.h") \
@@ -352,12 +352,12 @@
     REEL(339, SequenceHoraire, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(340, Service, "verify/notation/VerificateurService.h") \
     REEL(341, ServiceGEP, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
-    ATTENTE(342, ServicePrevisionnel) \
+    REEL(342, ServicePrevisionnel, "verify/previsionnel/VerificateursServicesPrevisionnels.h") \
     REEL(343, SessionConseil, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(344, SessionDeStage, "verify/stages/VerificateursReferencesStages.h") \
     REEL(345, SessionDeStageHistorique, "verify/stages/VerificateursReferencesStages.h") \
     REEL(346, SessionRencontre, "verify/agenda/VerificateurRencontre.h") \
-    ATTENTE(347, Simulation) \
+    REEL(347, Simulation, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(348, SousFamille, "verify/professeurs/VerificateursRelationsRessources.h") \
     REEL(349, SousItem, "verify/stages/VerificateursReferencesStages.h") \
     REEL(350, SousMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
@@ -365,17 +365,17 @@
     ATTENTE(352, Stage) \
     REEL(353, StatsUtilisateurInternet, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(354, StructureAccueil, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(355, StructureClassePrev) \
-    ATTENTE(356, StructurePRV) \
-    ATTENTE(357, SuiviAbsenceRetard) \
+    REEL(355, StructureClassePrev, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(356, StructurePRV, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
+    REEL(357, SuiviAbsenceRetard, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
     ATTENTE(358, SuiviStage) \
     REEL(359, TaxeApprentissage, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(360, TrajetSite, "verify/cours/VerificateursContraintes.h") \
     ATTENTE(361, TravailAFaire) \
     REEL(362, Ville, "verify/etablissement/VerificateursTablesAnnexes.h") \
-    ATTENTE(363, Violation) \
+    REEL(363, Violation, "verify/cours/VerificateurViolation.h") \
     REEL(364, VisaCahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
-    ATTENTE(365, VisiteMedicale) \
+    REEL(365, VisiteMedicale, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
 
 // The entries of the common layer: the first ten.
 constexpr int KNombreVerificateursCP = 10;

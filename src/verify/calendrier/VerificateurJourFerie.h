@@ -6,6 +6,10 @@
 
 #include "data/verification/VerificateurTable.h"
 
+#include "core/conteneurs/AssociationCardinalDomaine.h"
+
+#include <memory>
+
 // The public holidays: no reference of their own.
 class TVerificateurJourFerie_Base : public TVerificateurTable {
     TAV_CLASSE(TVerificateurJourFerie_Base, TVerificateurTable)
@@ -35,3 +39,17 @@ TAV_VERIFICATEUR_DATE_JOUR_FERIE(TVerificateurDateFinDeJourFerie)
 TAV_VERIFICATEUR_DATE_JOUR_FERIE(TVerificateurDateDebutEtFinDeJourFerie)
 
 #undef TAV_VERIFICATEUR_DATE_JOUR_FERIE
+
+// No cancellation by absence or by hand, and no substitute course, under a holiday (a
+// substitute of a history course is not an adjustment). The first correction deletes them
+// (the substitutes made exceptional); a later one takes the holiday out of the holidays. The
+// locked cycles are unlocked for the correction and locked again whatever happens.
+class TVerificateurPasDAmenagementsALaSemaineSousJourFerie : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurPasDAmenagementsALaSemaineSousJourFerie, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+
+private:
+    // What the last test found, made at the first test.
+    std::unique_ptr<TAssociationCardinalDomaine> FAnnulations, FSubstituts;
+};

@@ -7,6 +7,8 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
 
+#include "queries/ressources/RequetesVisuRessource.h"
+
 #include "data/verification/CorrecteurArticle.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
@@ -15,12 +17,17 @@
 #include "core/socle/Format.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 
 TAV_RESSOURCE(VerificateurPartition, RS_NonUniques,
               "La partition possède des parties (%s) avec des valeurs générations non unique")
 TAV_RESSOURCE(VerificateurPartition, RS_NonCorrigees, "%d partie(s) n'a(ont) pu être corrigée(s)")
+TAV_RESSOURCE(VerificateurPartition, RS_PlusieursDorvane,
+              "Plusieurs partitions DORVANE NON GAEV pour les classes : ")
+TAV_RESSOURCE(VerificateurPartition, RS_PlusieursSconet,
+              "Plusieurs partitions Sconet pour les classes : ")
 TAV_RESSOURCE(VerificateurPartition, RS_Incoherence,
               "Incohérence de GenerationAUtomatique entre la partition et ses parties")
 
@@ -35,7 +42,51 @@ bool EstFixe(TypeGenreGenerationAutomatiquePartie AGenre) {
     return AValeursDistinctes(AGenre) || AGenre == GAPEleve;
 }
 
+// The classes holding more than one partition of kind AGenre, named in the class table's
+// order; empty when none.
+QString ClassesRepetees(const TBaseViVur &ABase, TypeGenreGenerationAutomatiquePartie AGenre) {
+    QSet<uint32_t> vues;
+    TCardinalDynArray repetees;
+    for (const uint32_t n : ABase.XiPartition->TousLesNumeros()) {
+        const TypePartition *p = ABase.XiPartition->Get(n);
+        if (!p || p->GenerationAutomatique != AGenre) continue;
+        if (vues.contains(p->NumeroClasse)) repetees.append(p->NumeroClasse);
+        vues.insert(p->NumeroClasse);
+    }
+    if (repetees.isEmpty()) return {};
+    if (ABase.RequetesVisuRessource)
+        return ABase.RequetesVisuRessource->StrNomsClassesTriees(repetees, QStringLiteral(","));
+    QStringList numeros;
+    for (const uint32_t c : repetees) numeros << QString::number(c);
+    return numeros.join(u',');
+}
+
+void TesterUnicite(TVerificationTable &ACheck, TPtr<IErreur> &AErreur,
+                   TypeGenreGenerationAutomatiquePartie AGenre, const TChaineRessource &ATexte) {
+    AErreur = nullptr;
+    const QString classes = ClassesRepetees(*static_cast<TBaseViVur *>(ACheck.BaseXi()), AGenre);
+    if (!classes.isEmpty())
+        AErreur = ACheck.GenerationErreurStandard(TexteVerificateur(ATexte) + classes);
+}
+
 } // namespace
+
+void TVerificateurUniciteDorvaneNonGAEVParClasse::Tester(TPtr<IErreur> &AErreur,
+                                                         TOptionsVerificationArticle &) {
+    TesterUnicite(*this, AErreur, GAPDorvaneNonGAEV, VerificateurPartition_RS_PlusieursDorvane);
+}
+
+void TVerificateurUniciteSconetParClasse::Tester(TPtr<IErreur> &AErreur,
+                                                 TOptionsVerificationArticle &) {
+    TesterUnicite(*this, AErreur, GAPSconet, VerificateurPartition_RS_PlusieursSconet);
+}
+
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurEquipePedagogiquePersonnalisee,
+                                  TAV_SUPPR("NumeroRessource"), TAV_SUPPR("NumeroClasse"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurJeuCoefficient, TAV_SUPPR("NumeroClasse"),
+                                  TAV_SUPPR("NumeroPeriodeNotation"))
+TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurEchecRepartitionEleve, TAV_SUPPR("NumeroSimulation"),
+                                  TAV_SUPPR("NumeroEleve"), TAV_SUPPR("NumeroClassePrev"))
 
 void TVerificateurPartition_Base::AjouterVerificateurs() {
     DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroClasse")));
@@ -52,6 +103,10 @@ void TVerificateurPartition::AjouterVerificateurs() {
         NouvelleVerificationArticle<TVerificateurUniciteValeurGenerationParPartition>());
     AjouterVerificationArticle(
         NouvelleVerificationArticle<TVerificateurCoherenceGenrePartieFixe>());
+    AjouterVerificationTable(
+        TPtr<TVerificationTable>(Creer<TVerificateurUniciteDorvaneNonGAEVParClasse>().get()));
+    AjouterVerificationTable(
+        TPtr<TVerificationTable>(Creer<TVerificateurUniciteSconetParClasse>().get()));
 }
 
 void TVerificateurUniciteValeurGenerationParPartition::Tester(TPtr<IErreur> &AErreur,

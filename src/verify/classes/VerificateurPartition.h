@@ -1,6 +1,7 @@
 #pragma once
 
 #include "verify/tables/DeclarationsVerifications.h"
+#include "verify/tables/PaireVerificateurReferences.h"
 
 #include "calc/analyse/VerificationArticleVuz.h"
 
@@ -46,3 +47,23 @@ class TVerificateurCoherenceGenrePartieFixe : public TVerificationArticleVuz {
 public:
     TAV_VERIFICATION_ARTICLE_TESTER
 };
+
+// The partitions imported from Dorvane outside the GAEV scheme, and those imported from the
+// national student database: one per class at most. Reported only: which one to keep is the
+// user's choice.
+class TVerificateurUniciteDorvaneNonGAEVParClasse : public TVerificationTable {
+    TAV_CLASSE(TVerificateurUniciteDorvaneNonGAEVParClasse, TVerificationTable)
+public:
+    void Tester(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &AOptions) override;
+};
+class TVerificateurUniciteSconetParClasse : public TVerificationTable {
+    TAV_CLASSE(TVerificateurUniciteSconetParClasse, TVerificationTable)
+public:
+    void Tester(TPtr<IErreur> &AErreur, TOptionsVerificationArticle &AOptions) override;
+};
+
+// The customised teaching teams, the coefficient sets and the pupils a distribution left
+// unplaced: their references only.
+TAV_VERIFICATEUR_REFERENCES(TVerificateurEquipePedagogiquePersonnalisee)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurJeuCoefficient)
+TAV_VERIFICATEUR_REFERENCES(TVerificateurEchecRepartitionEleve)

@@ -18,3 +18,11 @@ TAV_INTERFACE_DECRITE(IServiceRegroupementPeriodeVerifie, IInterface,
 TAV_INTERFACE_DECRITE(IServiceSequenceHoraireVerifiee, IInterface,
                       "{7011417D-0E73-43A8-9053-AF081E00283D}",
                       TAV_METHODES_IServiceSequenceHoraireVerifiee)
+
+// The deletion of an empty calendar period, as its check asks it of the calendar-period
+// service above; raises when refused.
+#define TAV_METHODES_IServicePeriodeCalendrierVerifiee(METHODE)                                    \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroPeriodeCalendrier))
+TAV_INTERFACE_DECRITE(IServicePeriodeCalendrierVerifiee, IInterface,
+                      "{13E79D4D-02EA-45FD-8ED4-F17A74666CB7}",
+                      TAV_METHODES_IServicePeriodeCalendrierVerifiee)

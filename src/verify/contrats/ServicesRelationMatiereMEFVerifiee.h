@@ -40,14 +40,18 @@ TAV_INTERFACE_DECRITE(IServiceRelationMatiereMEFVerifiee, IInterface,
                       TAV_METHODES_IServiceRelationMatiereMEFVerifiee)
 
 #define TAV_METHODES_IServiceRelationRelationsMatiereMEFVerifiee(METHODE)                          \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationRelationsMatiereMEF))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationRelationsMatiereMEF))               \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroRelationMere),                                  \
+            (ENTREE, uint32_t, ANumeroRelationFille))
 TAV_INTERFACE_DECRITE(IServiceRelationRelationsMatiereMEFVerifiee, IInterface,
                       "{0208C462-8D68-4DC6-8E57-1806D65EB713}",
                       TAV_METHODES_IServiceRelationRelationsMatiereMEFVerifiee)
 
 #define TAV_METHODES_IServiceRelationStructureMatiereMEFVerifiee(METHODE)                          \
     METHODE(TPtr<IResultat>, DetacherStructuresTableau, (OUVERT, uint32_t, ATableauRelations),     \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroStructurePRV),                                  \
+            (ENTREE, uint32_t, ANumeroRelationMatiereMEF))
 TAV_INTERFACE_DECRITE(IServiceRelationStructureMatiereMEFVerifiee, IInterface,
                       "{996BC3B5-D5C0-4191-9EDC-AD9BE296C557}",
                       TAV_METHODES_IServiceRelationStructureMatiereMEFVerifiee)

@@ -16,6 +16,7 @@
 #include "school/notation/NoteDEleve.h"
 #include "school/notation/RelationDevoirService.h"
 
+#include "data/tables/index/IndexComparaison.h"
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
 
@@ -35,6 +36,14 @@ TAV_RESSOURCE(VerificateurNoteDEleve, RS_HorsRessource,
 namespace {
 
 const QString KServiceNote = QStringLiteral("IServiceNoteDEleveVerifiee");
+
+// The indexes of a table: a cache of what was read through them is good while their versions
+// hold.
+void AjouterIndex(const TCustomXi &ATable, std::vector<const TIndexComparaison_ *> &AIndex) {
+    for (const TAccrocheXi *a : ATable.Accroches())
+        if (const auto *index = dynamic_cast<const TIndexComparaison_ *>(a))
+            AIndex.push_back(index);
+}
 
 QString NomEleve(const TBaseViVur &ABase, uint32_t AEleve) {
     return ABase.RequetesVisuEleve ? ABase.RequetesVisuEleve->StrNom(AEleve, MNP_Nom_Prenom)
@@ -72,15 +81,56 @@ TVerificateurCoherenceDateDeNoteDEleve::Appartenances(uint32_t AEleve) {
     return it->second;
 }
 
-TCardinalDynArray TVerificateurCoherenceDateDeNoteDEleve::ClassesALaDate(uint32_t AEleve,
-                                                                         TDateTime ADate) {
-    TCardinalDynArray r;
+uint32_t TVerificateurCoherenceDateDeNoteDEleve::ClasseALaDate(uint32_t AEleve, TDateTime ADate) {
+    uint32_t classe = 0;
     for (const TAppartenance &a : Appartenances(AEleve))
-        if (a.Genre == TypeGenreRessource::Classe && !(a.Debut > ADate) && !(a.Fin < ADate) &&
-            !r.contains(a.Ressource))
-            r.append(a.Ressource);
-    std::ranges::sort(r);
-    return r;
+        if (a.Genre == TypeGenreRessource::Classe && !(a.Debut > ADate) && !(a.Fin < ADate)) {
+            if (classe != 0 && classe != a.Ressource) return KPlusieursClasses;
+            classe = a.Ressource;
+        }
+    return classe;
+}
+
+void TVerificateurCoherenceDateDeNoteDEleve::ValiderCachesDevoirs() {
+    if (FIndexDevoirs.empty()) {
+        const TBaseViVur &base = *BaseViVur();
+        AjouterIndex(*base.XiRelationDevoirService, FIndexDevoirs);
+        AjouterIndex(*base.XiService, FIndexDevoirs);
+        AjouterIndex(*base.XiRelationGroupeComposante, FIndexDevoirs);
+    }
+    // Each version only grows: the sum changes with any of them.
+    uint64_t version = 0;
+    for (const TIndexComparaison_ *index : FIndexDevoirs) version += index->Version();
+    if (version == FVersionDevoirs) return;
+    FServicesDesDevoirs.clear();
+    FComposantes.clear();
+    FVersionDevoirs = version;
+}
+
+const std::vector<TVerificateurCoherenceDateDeNoteDEleve::TServiceDuDevoir> &
+TVerificateurCoherenceDateDeNoteDEleve::ServicesDuDevoir(uint32_t ADevoir) {
+    const auto [it, nouveau] = FServicesDesDevoirs.try_emplace(ADevoir);
+    if (nouveau) {
+        const TBaseViVur &base = *BaseViVur();
+        for (const uint32_t lien : base.XiRelationDevoirService->RelationsDuDevoir(ADevoir)) {
+            const uint32_t s = base.XiRelationDevoirService->GetExistant(lien).NumeroService;
+            TServiceDuDevoir d{base.XiService->NumeroClasse(s), TypeGenreRessource::Classe, 0};
+            if (!base.XiService->RessourceDuService(s, d.Genre, d.Ressource))
+                d.Genre = TypeGenreRessource::Classe;
+            it->second.push_back(d);
+        }
+    }
+    return it->second;
+}
+
+const std::vector<TypeGenreRessourceEtNumero> &
+TVerificateurCoherenceDateDeNoteDEleve::Composantes(uint32_t AGroupe) {
+    const auto [it, nouveau] = FComposantes.try_emplace(AGroupe);
+    if (nouveau)
+        for (const TypeGenreRessourceEtNumero &c :
+             BaseViVur()->XiRelationGroupeComposante->ListeComposantesDuGroupe(AGroupe))
+            it->second.push_back(c);
+    return it->second;
 }
 
 bool TVerificateurCoherenceDateDeNoteDEleve::EstDansRessource(uint32_t AEleve,
@@ -95,8 +145,7 @@ bool TVerificateurCoherenceDateDeNoteDEleve::EstDansRessource(uint32_t AEleve,
     };
     if (AGenre != TypeGenreRessource::Groupe) return dans(AGenre, ARessource);
     // A group among the components is not followed, as the membership queries do.
-    for (const TypeGenreRessourceEtNumero &c :
-         BaseViVur()->XiRelationGroupeComposante->ListeComposantesDuGroupe(ARessource))
+    for (const TypeGenreRessourceEtNumero &c : Composantes(ARessource))
         if (c.Genre != TypeGenreRessource::Groupe && dans(c.Genre, c.Numero)) return true;
     return false;
 }
@@ -113,7 +162,8 @@ void TVerificateurCoherenceDateDeNoteDEleve::Tester(TPtr<IErreur> &AErreur, uint
     const TDateTime date = devoir->DateDevoir;
     const uint32_t eleve = note->NumeroEleve;
     QString texte;
-    if (ClassesALaDate(eleve, std::floor(date)).isEmpty()) {
+    ValiderCachesDevoirs();
+    if (ClasseALaDate(eleve, std::floor(date)) == 0) {
         const QString strNote =
             base.RequetesVisuCalculMoyenne
                 ? base.RequetesVisuCalculMoyenne->StrNote(note->Note, false, false)
@@ -128,16 +178,14 @@ void TVerificateurCoherenceDateDeNoteDEleve::Tester(TPtr<IErreur> &AErreur, uint
         // only class at the date, that service's group, else its class.
         TypeGenreRessource genre = TypeGenreRessource::Classe;
         uint32_t ressource = 0;
-        if (const TCardinalDynArray classes = ClassesALaDate(eleve, date); classes.size() == 1)
-            for (const uint32_t lien :
-                 base.XiRelationDevoirService->RelationsDuDevoir(note->NumeroDevoir)) {
-                const uint32_t s = base.XiRelationDevoirService->GetExistant(lien).NumeroService;
-                if (base.XiService->NumeroClasse(s) == classes.first()) {
-                    if (!base.XiService->RessourceDuService(s, genre, ressource))
-                        genre = TypeGenreRessource::Classe;
+        if (const uint32_t classe = ClasseALaDate(eleve, date);
+            classe != 0 && classe != KPlusieursClasses)
+            for (const TServiceDuDevoir &d : ServicesDuDevoir(note->NumeroDevoir))
+                if (d.Classe == classe) {
+                    genre = d.Genre;
+                    ressource = d.Ressource;
                     break;
                 }
-            }
         if (ressource != 0 && !EstDansRessource(eleve, genre, ressource, date)) {
             const QString nom = base.RequetesVisuRessource
                                     ? base.RequetesVisuRessource->StrNomRessourceFormatStandard(

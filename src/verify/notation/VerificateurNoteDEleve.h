@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+class TIndexComparaison_;
+
 // The pupils' marks: a lost pupil or assignment takes the mark; then the pupil was in the
 // assignment's class or group at its date.
 TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurNoteDEleve)
@@ -47,8 +49,26 @@ private:
     std::unordered_map<uint32_t, std::vector<TAppartenance>> FAppartenances;
     uint64_t FVersion = 0;
     const std::vector<TAppartenance> &Appartenances(uint32_t AEleve);
-    // The classes whose membership meets ADate, ascending, without repeats.
-    TCardinalDynArray ClassesALaDate(uint32_t AEleve, TDateTime ADate);
+    static constexpr uint32_t KPlusieursClasses = 0xFFFFFFFF;
+    // The class whose membership meets ADate; 0 for none, KPlusieursClasses for several.
+    uint32_t ClasseALaDate(uint32_t AEleve, TDateTime ADate);
+
+    // What each mark reads of its homework and group, read once while the indexes of the
+    // homework links, services and group components keep their versions: the services the
+    // homework is linked to, with their class and resource, and a group's components.
+    struct TServiceDuDevoir {
+        uint32_t Classe;
+        TypeGenreRessource Genre;
+        uint32_t Ressource;
+    };
+    std::unordered_map<uint32_t, std::vector<TServiceDuDevoir>> FServicesDesDevoirs;
+    std::unordered_map<uint32_t, std::vector<TypeGenreRessourceEtNumero>> FComposantes;
+    uint64_t FVersionDevoirs = 0;
+    // The indexes of those three tables, found once: the tables live as long as the base.
+    std::vector<const TIndexComparaison_ *> FIndexDevoirs;
+    void ValiderCachesDevoirs();
+    const std::vector<TServiceDuDevoir> &ServicesDuDevoir(uint32_t ADevoir);
+    const std::vector<TypeGenreRessourceEtNumero> &Composantes(uint32_t AGroupe);
     // The pupil belongs to the resource at ADate: a class or part by his own membership, a
     // group by one of its class or part components.
     bool EstDansRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,

@@ -15,8 +15,10 @@
 #include "school/horaires/SequenceHoraire.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationNiveauMetaMatiere.h"
+#include "school/notation/RelationProfMetaMatiere.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/RelationProfesseurProfesseurGEP.h"
+#include "school/requetes/RequetesServiceNotation.h"
 #include "school/types/TypesBulletin.h"
 
 #include "data/verification/CorrecteurArticle.h"
@@ -33,6 +35,10 @@
 
 TAV_RESSOURCE(VerificateursRelationsProfesseursPeriodes, RS_NiveauBidon,
               "Référénce NumeroNiveau Bidon")
+TAV_RESSOURCE(VerificateursRelationsProfesseursPeriodes, RS_NiveauSansService,
+              "RelationNiveauMetaMatiere sans service lié")
+TAV_RESSOURCE(VerificateursRelationsProfesseursPeriodes, RS_ProfSansService,
+              "Vérification : RelationProfMetaMatiere sans service lié numéro ")
 TAV_RESSOURCE(
     VerificateursRelationsProfesseursPeriodes, RS_ProfesseurGEPPlusieursFois,
     "NumeroProfesseurGEP référencé plusieurs fois pour la relationProfesseurProfesseurGEP "
@@ -65,6 +71,8 @@ void TVerificateurRelationNiveauMetaMatiere::AjouterVerificateurs() {
     TVerificateurRelationNiveauMetaMatiere_Base::AjouterVerificateurs();
     AjouterVerificationArticle(
         NouvelleVerificationArticle<TVerificateurNiveauRelationNiveauMetaMatiere>());
+    AjouterVerificationArticle(
+        NouvelleVerificationArticle<TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere>());
 }
 
 void TVerificateurNiveauRelationNiveauMetaMatiere::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
@@ -76,6 +84,47 @@ void TVerificateurNiveauRelationNiveauMetaMatiere::Tester(TPtr<IErreur> &AErreur
         r->NumeroNiveau == base.XiNiveau->NumeroNiveauDeLibelleVide())
         GenerationErreurStandard(
             AErreur, TexteVerificateur(VerificateursRelationsProfesseursPeriodes_RS_NiveauBidon),
+            ANumero);
+}
+
+void TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere::Tester(TPtr<IErreur> &AErreur,
+                                                                    uint32_t ANumero,
+                                                                    TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    const TBaseViVur &base = BaseRelationsProfesseurs(*this);
+    const TypeRelationNiveauMetaMatiere *r = base.XiRelationNiveauMetaMatiere->Get(ANumero);
+    if (r && base.RequetesServiceNotation
+                 ->ServicesDeMetaMatiereAuNiveau(r->NumeroNiveau, r->NumeroMetaMatiere)
+                 .isEmpty())
+        GenerationErreurStandard(
+            AErreur,
+            TexteVerificateur(VerificateursRelationsProfesseursPeriodes_RS_NiveauSansService),
+            ANumero);
+}
+
+TAV_CORPS_VERIFICATEUR_REFERENCES_BASE(TVerificateurRelationProfMetaMatiere,
+                                       TAV_SUPPR("NumeroProfesseur"),
+                                       TAV_SUPPR("NumeroMetaMatiere"), TAV_SUPPR("NumeroNiveau"))
+TAV_INITIALISER_VERIFICATEUR(TVerificateurRelationProfMetaMatiere)
+
+void TVerificateurRelationProfMetaMatiere::AjouterVerificateurs() {
+    TVerificateurRelationProfMetaMatiere_Base::AjouterVerificateurs();
+    AjouterVerificationArticle(
+        NouvelleVerificationArticle<TVerificateurLiaisonServiceDeRelationProfMetaMatiere>());
+}
+
+void TVerificateurLiaisonServiceDeRelationProfMetaMatiere::Tester(TPtr<IErreur> &AErreur,
+                                                                  uint32_t ANumero,
+                                                                  TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    const TBaseViVur &base = BaseRelationsProfesseurs(*this);
+    const TypeRelationProfMetaMatiere *r = base.XiRelationProfMetaMatiere->Get(ANumero);
+    if (r && !base.RequetesServiceNotation->ProfesseurEnseigneMetaMatiereAuNiveau(
+                 r->NumeroProfesseur, r->NumeroMetaMatiere, r->NumeroNiveau))
+        GenerationErreurStandard(
+            AErreur,
+            TexteVerificateur(VerificateursRelationsProfesseursPeriodes_RS_ProfSansService) +
+                QString::number(ANumero),
             ANumero);
 }
 
@@ -275,9 +324,6 @@ TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationProfesseurIndemnite,
                                   TAV_SUPPR("NumeroProfesseur"), TAV_SUPPR("NumeroIndemnite"))
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationProfMatiere, TAV_SUPPR("NumeroProf"),
                                   TAV_SUPPR("NumeroMatiere"))
-TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationProfMetaMatiere,
-                                  TAV_SUPPR("NumeroProfesseur"), TAV_SUPPR("NumeroMetaMatiere"),
-                                  TAV_SUPPR("NumeroNiveau"))
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationProfNiveau, TAV_SUPPR("NumeroProf"),
                                   TAV_SUPPR("NumeroNiveau"))
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurRelationProfPoleDisciplinaire,

@@ -9,9 +9,9 @@
 
 // The relations of subjects, meta-subjects, levels, teachers and grading periods, the
 // groupings of calendar periods and the timetable sequences. Checks: no meta-subject
-// relation on the unnamed level, one link per national staff record, the periods of a
-// grouping in one calendar, one sequence row per sequence of the day; the others only repair
-// their references.
+// relation on the unnamed level nor without a teaching service behind it, one link per national
+// staff record, the periods of a grouping in one calendar, one sequence row per sequence of the
+// day; the others only repair their references.
 TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurRelationNiveauMetaMatiere)
 class TVerificateurRelationNiveauMetaMatiere : public TVerificateurRelationNiveauMetaMatiere_Base {
     TAV_CLASSE(TVerificateurRelationNiveauMetaMatiere, TVerificateurRelationNiveauMetaMatiere_Base)
@@ -25,6 +25,34 @@ public:
 class TVerificateurNiveauRelationNiveauMetaMatiere
     : public TVerificationArticleVuzCorrectionSuppression {
     TAV_CLASSE(TVerificateurNiveauRelationNiveauMetaMatiere,
+               TVerificationArticleVuzCorrectionSuppression)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+};
+
+// A teaching service of a subject of the meta-subject is taught at the relation's level.
+class TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere
+    : public TVerificationArticleVuzCorrectionSuppression {
+    TAV_CLASSE(TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere,
+               TVerificationArticleVuzCorrectionSuppression)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER
+};
+
+TAV_VERIFICATEUR_REFERENCES_BASE(TVerificateurRelationProfMetaMatiere)
+class TVerificateurRelationProfMetaMatiere : public TVerificateurRelationProfMetaMatiere_Base {
+    TAV_CLASSE(TVerificateurRelationProfMetaMatiere, TVerificateurRelationProfMetaMatiere_Base)
+public:
+    using TVerificateurRelationProfMetaMatiere_Base::TVerificateurRelationProfMetaMatiere_Base;
+    void Initialiser() override;
+    void AjouterVerificateurs() override;
+};
+
+// The teacher teaches a subject of the meta-subject, or one of their sub-subjects, at the
+// relation's level.
+class TVerificateurLiaisonServiceDeRelationProfMetaMatiere
+    : public TVerificationArticleVuzCorrectionSuppression {
+    TAV_CLASSE(TVerificateurLiaisonServiceDeRelationProfMetaMatiere,
                TVerificationArticleVuzCorrectionSuppression)
 public:
     TAV_VERIFICATION_ARTICLE_TESTER
@@ -103,7 +131,6 @@ TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfesseurEtablissementVS)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfesseurGEPDisciplineGEP)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfesseurIndemnite)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfMatiere)
-TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfMetaMatiere)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfNiveau)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfPoleDisciplinaire)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurRelationProfsIncompatibles)

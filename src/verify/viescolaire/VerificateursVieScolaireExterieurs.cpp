@@ -1,6 +1,8 @@
 #include "verify/viescolaire/VerificateursVieScolaireExterieurs.h"
 
+#include "verify/contrats/ServicesPersonnesExterieuresVerifiees.h"
 #include "verify/tables/CorrecteurAuteurPerdu.h"
+#include "verify/tables/ServiceVerification.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/familles/Famille.h"
@@ -104,18 +106,47 @@ TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurFamilleGenerique, TAV_SUPPR("Nume
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurEntreprise, TAV_ZERO("NumeroCoordonnees"),
                                   TAV_ZERO("NumeroDomaineProfessionnel"),
                                   TAV_ZERO("NumeroCompagnieAssurance"))
-// The lost logins of internship masters and inspectors are only reported: the services that
-// give a person its initial login are not in the tree yet.
-TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurMaitreDeStage, TAV_ZERO("NumeroAuthentifiantCAS"),
-                                  TAV_ZERO("NumeroCivilite"), TAV_ZERO("NumeroCoordonnees"),
-                                  TAV_ZERO("NumeroFonctionEntreprise"),
-                                  TAV_SUPPR("NumeroEntreprise"))
+void TVerificateurMaitreDeStage_Base::AjouterVerificateurs() {
+    for (const char16_t *champ : {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT"})
+        DeclarerCorrecteurReference(
+            Creer<TCorrecteurAuthentifiantDeMaitreDeStage>(QString::fromUtf16(champ)));
+    DeclarerCorrecteursReferences(*this, {TAV_ZERO("NumeroAuthentifiantCAS"),
+                                          TAV_ZERO("NumeroCivilite"), TAV_ZERO("NumeroCoordonnees"),
+                                          TAV_ZERO("NumeroFonctionEntreprise"),
+                                          TAV_SUPPR("NumeroEntreprise")});
+}
+TAV_INITIALISER_VERIFICATEUR(TVerificateurMaitreDeStage)
+
+bool TCorrecteurAuthentifiantDeMaitreDeStage::Affecter(uint32_t ANumero,
+                                                       TypeGenreAuthentifiant AGenre,
+                                                       TPtr<IErreur> &AAbsent) {
+    const TPtr<IServiceMaitreDeStageVerifie> service =
+        ServiceDeCorrection<IServiceMaitreDeStageVerifie>(
+            *BaseXi(), QStringLiteral("IServiceMaitreDeStageVerifie"), AAbsent);
+    if (service) service->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+    return bool(service);
+}
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurFraisStage, TAV_SUPPR("NumeroStage"),
                                   TAV_SUPPR("NumeroNatureFrais"), TAV_ZERO("NumeroDevise"))
-TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurInspecteurPedagogique, TAV_ZERO("NumeroCivilite"),
-                                  TAV_ZERO("NumeroAuthentifiantCAS"),
-                                  TAV_ZERO("NumeroAuthentifiantImportENT"),
-                                  TAV_ZERO("NumeroCoordonnees"))
+void TVerificateurInspecteurPedagogique_Base::AjouterVerificateurs() {
+    DeclarerCorrecteursReferences(*this, {TAV_ZERO("NumeroCivilite")});
+    for (const char16_t *champ : {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT"})
+        DeclarerCorrecteurReference(
+            Creer<TCorrecteurAuthentifiantDInspecteur>(QString::fromUtf16(champ)));
+    DeclarerCorrecteursReferences(*this, {TAV_ZERO("NumeroAuthentifiantCAS"),
+                                          TAV_ZERO("NumeroAuthentifiantImportENT"),
+                                          TAV_ZERO("NumeroCoordonnees")});
+}
+TAV_INITIALISER_VERIFICATEUR(TVerificateurInspecteurPedagogique)
+
+bool TCorrecteurAuthentifiantDInspecteur::Affecter(uint32_t ANumero, TypeGenreAuthentifiant AGenre,
+                                                   TPtr<IErreur> &AAbsent) {
+    const TPtr<IServiceInspecteurPedagogiqueVerifie> service =
+        ServiceDeCorrection<IServiceInspecteurPedagogiqueVerifie>(
+            *BaseXi(), QStringLiteral("IServiceInspecteurPedagogiqueVerifie"), AAbsent);
+    if (service) service->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+    return bool(service);
+}
 TAV_CORPS_VERIFICATEUR_REFERENCES(TVerificateurExecutantTravaux, TAV_SUPPR("NumeroDemandeTravaux"),
                                   TAV_SUPPR("NumeroExecutant"))
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "verify/tables/CorrecteurAuthentifiantInitial.h"
 #include "verify/tables/DeclarationsVerifications.h"
 #include "verify/tables/PaireVerificateurReferences.h"
 
@@ -24,6 +25,23 @@ TAV_VERIFICATEUR_REFERENCES(TVerificateurFamilleGenerique)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurEntreprise)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurOffreDeStage)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurMaitreDeStage)
+// A lost login of an internship master or an inspector: a new initial one from its service.
+class TCorrecteurAuthentifiantDeMaitreDeStage : public TCorrecteurAuthentifiantInitial {
+    TAV_CLASSE(TCorrecteurAuthentifiantDeMaitreDeStage, TCorrecteurAuthentifiantInitial)
+public:
+    using TCorrecteurAuthentifiantInitial::TCorrecteurAuthentifiantInitial;
+
+protected:
+    bool Affecter(uint32_t ANumero, TypeGenreAuthentifiant AGenre, TPtr<IErreur> &AAbsent) override;
+};
+class TCorrecteurAuthentifiantDInspecteur : public TCorrecteurAuthentifiantInitial {
+    TAV_CLASSE(TCorrecteurAuthentifiantDInspecteur, TCorrecteurAuthentifiantInitial)
+public:
+    using TCorrecteurAuthentifiantInitial::TCorrecteurAuthentifiantInitial;
+
+protected:
+    bool Affecter(uint32_t ANumero, TypeGenreAuthentifiant AGenre, TPtr<IErreur> &AAbsent) override;
+};
 TAV_VERIFICATEUR_REFERENCES(TVerificateurFraisStage)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurInspecteurPedagogique)
 TAV_VERIFICATEUR_REFERENCES(TVerificateurExecutantTravaux)

@@ -1,6 +1,8 @@
 #include "data/transactions/BaseTransMemoire.h"
 #include "data/transactions/CompteurVerrouillage.h"
 
+#include "core/socle/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,18 +24,23 @@ TEST(GestionCompteurVerrouillage, IncCompteur) {
         int32_t Compteur;
         bool Resultat;
         size_t Appels;
+        bool Leve; // released more than taken
     };
     // Applied in sequence to one counter.
     const Cas cas[] = {
-        {0, 0, false, 0}, {1, 1, true, 1},   {2, 3, true, 2},   {0, 3, true, 2},
-        {-1, 2, true, 3}, {-5, 0, false, 4}, {-1, 0, false, 5}, {1, 1, true, 6},
+        {0, 0, false, 0, false}, {1, 1, true, 1, false},  {2, 3, true, 2, false},
+        {0, 3, true, 2, false},  {-1, 2, true, 3, false}, {-5, 0, false, 4, true},
+        {-1, 0, false, 5, true}, {1, 1, true, 6, false},
     };
     TCompteurEssai c(QStringLiteral("essai"));
     const int contexte = 0;
     EXPECT_FALSE(c.EstVerrouille());
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.Delta);
-        EXPECT_EQ(c.IncCompteur(k.Delta, &contexte), k.Resultat);
+        if (k.Leve)
+            EXPECT_THROW(c.IncCompteur(k.Delta, &contexte), EInvalidOp);
+        else
+            EXPECT_EQ(c.IncCompteur(k.Delta, &contexte), k.Resultat);
         EXPECT_EQ(c.FCompteur, k.Compteur);
         ASSERT_EQ(c.Appels.size(), k.Appels);
     }
@@ -42,6 +49,40 @@ TEST(GestionCompteurVerrouillage, IncCompteur) {
     c.Reinitialiser();
     EXPECT_EQ(c.FCompteur, 0);
     EXPECT_EQ(c.Appels.size(), 6u);
+}
+
+// A release in a destructor while an exception passes keeps the count at 0 and does not
+// raise a second time, which would end the program.
+TEST(GestionCompteurVerrouillage, RelacheSurcroitPendantUneException) {
+    TGestionCompteurVerrouillage c(QStringLiteral("essai"));
+    struct TRelache {
+        TGestionCompteurVerrouillage &V;
+        ~TRelache() { EXPECT_FALSE(V.IncCompteur(-1)); }
+    };
+    EXPECT_THROW(
+        {
+            TRelache r{c};
+            throw EAbort(QString());
+        },
+        EAbort);
+    EXPECT_EQ(c.FCompteur, 0);
+}
+
+// A guard whose count a rollback gave back inside its scope releases at a normal exit:
+// the destructor's release keeps the count at 0 and neither raises nor ends the program.
+TEST(GestionCompteurVerrouillage, RelacheDeGardeApresRollback) {
+    TGestionCompteurVerrouillage c(QStringLiteral("essai"));
+    struct TGarde {
+        TGestionCompteurVerrouillage &V;
+        ~TGarde() { V.RelacherDepuisDestructeur(); }
+    };
+    {
+        c.IncCompteur(1);
+        TGarde g{c};
+        c.Reinitialiser(); // what a rollback to before the take does
+    }
+    EXPECT_EQ(c.FCompteur, 0);
+    EXPECT_FALSE(c.EstVerrouille());
 }
 
 // The counters' informations attached to a transaction give back the counters and the

@@ -30,6 +30,7 @@
 #include "school/cahierdetextes/ChapitreEltPgm.h"
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/LienDS.h"
+#include "school/cahierdetextes/ModeleTravailAFaire.h"
 #include "school/calendrier/DateDeJourCycle.h"
 #include "school/calendrier/JourFerie.h"
 #include "school/calendrier/LibelleHoraire.h"
@@ -59,10 +60,12 @@
 #include "school/cours/EtiquetteCours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
+#include "school/cours/LienUtile.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/PilierDeCompetence.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/PrefsOptim.h"
@@ -71,6 +74,8 @@
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
+#include "school/enseignements/AbsenceRessource.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
@@ -132,6 +137,7 @@
 #include "school/suivi/Orientation.h"
 #include "school/suivi/OrientationEleve.h"
 #include "school/viescolaire/IssueInterventionInfirmerie.h"
+#include "school/viescolaire/LieuDossier.h"
 #include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/PassageInfirmerie.h"
@@ -499,6 +505,25 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     cdi.Options = TypeOptionsCDI{OC_AutoriserRecuperationInfosCompte};
     b.Base->XiCDI->Creer(cdi);
     b.Base->XiMetier->Creer(TypeMetier{0, QStringLiteral("Ébéniste 😀")});
+    b.Base->XiLienUtile->Creer(
+        TypeLienUtile{0, QStringLiteral("Académie 😀"), QStringLiteral("https://exemple.fr"),
+                      TypeGenresIndividuAuteur{GIA_Eleve}, QStringLiteral("Note"), 1});
+    b.Base->XiLieuDossier->Creer(
+        TypeLieuDossier{0, OCLD_Utilisateur, LD_Stage, QStringLiteral("Atelier 😀")});
+    b.Base->XiModeleTravailAFaire->Creer(
+        TypeModeleTravailAFaire{0, OCMTAF_Utilisateur, 0, QStringLiteral("Fiche 😀")});
+    TypeAbsenceRessource absence = b.Base->XiAbsenceRessource->Defaut();
+    absence.PlaceDebut = 3;
+    absence.PlaceFin = 9;
+    absence.NumeroMotif = b.Base->XiMotifAbsenceRessource->TousLesNumeros().value(0);
+    absence.GenreRessource = TypeGenreRessource::Professeur;
+    absence.NumeroRessource = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    absence.MemoAbsence = QStringLiteral("Formation 😀");
+    const uint32_t numeroAbsence = b.Base->XiAbsenceRessource->Creer(absence);
+    if (const uint32_t cours = b.Base->XiCours->TousLesNumeros().value(0))
+        b.Base->XiAnnulationCours->Creer(TypeAnnulationCours{0, cours, cacAbsence, numeroAbsence,
+                                                             TypeDomaine(0b110), 45000.5,
+                                                             GIA_Administratif, 0});
     b.Base->XiPilierDeCompetence->Creer(TypePilierDeCompetence{
         0, OCPIL_LVE, QStringLiteral("D1.2"), QStringLiteral("Langues 😀"), 2, TGPC_LVE});
     b.Base->XiElementPilierDeCompetence->Creer(TypeElementPilierDeCompetence{

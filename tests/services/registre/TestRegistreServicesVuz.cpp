@@ -160,10 +160,10 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
     // The low-level course service, the substitutes API, the links between class parts, the
-    // frequency service, the group components, the variable-size groups, the classes and the
-    // calendar links publish two interfaces each; the groups three; the substitutes API's row
-    // also makes the calculation bracket's service.
-    EXPECT_EQ(proxies.size(), avant + actives + 11);
+    // frequency service, the group components, the variable-size groups, the classes, the
+    // calendar links and the identifier sources publish two interfaces each; the groups three;
+    // the substitutes API's row also makes the calculation bracket's service.
+    EXPECT_EQ(proxies.size(), avant + actives + 12);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

@@ -59,8 +59,8 @@ TEST_F(MaintienCoursConseil, VerrouDiffereLaSession) {
     EXPECT_FALSE(Existe(Maintenu));
     EXPECT_EQ(Verrou().Compteur(), 0);
     EXPECT_TRUE(Base->CompteursVerrouillages->GetNumerosSessionConseil().isEmpty());
-    // Never below 0.
-    Service->DeverrouillerMaintienDeCoursCoEnseignement();
+    // A release never taken is refused and never goes below 0.
+    EXPECT_THROW(Service->DeverrouillerMaintienDeCoursCoEnseignement(), EInvalidOp);
     EXPECT_EQ(Verrou().Compteur(), 0);
 }
 

@@ -95,7 +95,8 @@ TEST_F(Substitution, LesVerrousImbriquesDifferentLaMiseAJour) {
     EXPECT_EQ(Compteur().Compteur(), 0);
     EXPECT_TRUE(Attente().EstVide());
     EXPECT_EQ(Annule(annulation), Cycles({4}));
-    Service->DeverrouillerMajAnnulationsPourFairePlace();
+    // A release never taken is refused: the update does not run a second time.
+    EXPECT_THROW(Service->DeverrouillerMajAnnulationsPourFairePlace(), EInvalidOp);
     EXPECT_EQ(Compteur().Compteur(), 0);
     EXPECT_EQ(Annule(annulation), Cycles({4}));
 }

@@ -43,8 +43,8 @@ TFournisseurConvertisseursEssai::CreerConvertisseur(const QString &ANom,
     return TPtr<IInterface>(Creer<TConvertisseurEssai>(this, ANom)->CommeInterface());
 }
 
-TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur,
-                             const TypeVersion &AVersion) {
+TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur, const TypeVersion &AVersion,
+                             const std::function<TPtr<TNetBaseVuz>()> &AFabriqueNet) {
     Base = CreerBaseEcoleEssai(FRANCE, [&](TBaseEcoleEssai &ABase) {
         const TPtr<TCreationProfesseurEssai> creation = Creer<TCreationProfesseurEssai>(&ABase);
         ABase.DictionnaireExtensions().AjouterExtension(
@@ -58,7 +58,7 @@ TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur,
             ABase.DictionnaireExtensions().AjouterExtension(IFournisseurConvertisseursVuz::IID,
                                                             TPtr<IInterface>(f->CommeInterface()));
         }
-        Net = Creer<TNetBaseVuz>();
+        Net = AFabriqueNet ? AFabriqueNet() : Creer<TNetBaseVuz>();
         Net->AffecterBaseXi(&ABase);
         Net->SetInformationApplication(TPtr<IInformationApplication>(ABase.Information.get()));
         Net->SetListeNetFormatterClass(Creer<TListeNetFormatterClassVuz>());

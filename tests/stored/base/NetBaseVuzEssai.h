@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Records each converter asked for with its arguments; makes one for every name but those of
 // Refuses.
 class TFournisseurConvertisseursEssai : public TObjetInterfacable,
@@ -38,8 +40,10 @@ struct TBaseVuzEssai {
     TPtr<TNetBaseVuz> Net;
     TPtr<TFichierNetBase> Fichier;
     TFournisseurConvertisseursEssai *Fournisseur = nullptr;
+    // AFabriqueNet makes the stored base (a TNetBaseVuz when not given).
     explicit TBaseVuzEssai(bool AInitialiser = true, bool AAvecFournisseur = true,
-                           const TypeVersion &AVersion = TNetBase::VersionProgramme());
+                           const TypeVersion &AVersion = TNetBase::VersionProgramme(),
+                           const std::function<TPtr<TNetBaseVuz>()> &AFabriqueNet = {});
     ~TBaseVuzEssai();
     TBaseVuzEssai(const TBaseVuzEssai &) = delete;
     TBaseVuzEssai &operator=(const TBaseVuzEssai &) = delete;

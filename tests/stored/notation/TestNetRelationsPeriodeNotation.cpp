@@ -59,7 +59,7 @@ TCibles Cibles(TBaseEcoleEssai &ABase) {
     s.NumeroClasse = c.Classe;
     s.NumeroProfesseur = c.Professeur;
     c.Service = ABase.XiService->Creer(s);
-    c.MetaMatiere = ABase.XiMetaMatiere->TousLesNumeros().first();
+    c.MetaMatiere = PremiereMetaMatiere(ABase);
     c.Niveau = ABase.XiNiveau->NumeroNiveau3EME();
     if (!c.Niveau) { // a bare base: the levels are stored
         TypeNiveau n;

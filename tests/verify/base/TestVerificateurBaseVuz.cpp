@@ -1,19 +1,25 @@
 #include "verify/base/VerificateurBaseVuz.h"
 
+#include "verify/base/BaseNeuveEssai.h"
 #include "verify/base/ListeVerificateurs.h"
 #include "verify/base/VerificateursDomainesFrequences.h"
+#include "verify/commandes/MenuOrlekApplicationAvecBase.h"
 
 #include "calc/verification/FauxServicesVerification.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Classe.h"
 
 #include "calc/contrats/ServiceParametresConfiguration.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/ModificationCours.h"
+#include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDomaines.h"
 
 #include "data/tables/coeur/CustomXi.h"
@@ -92,9 +98,31 @@ struct VerificateurBaseVuz : ::testing::Test {
         AVerificateur.Verifier(e, options.get());
         return TexteErreur(e);
     }
-    uint32_t Matiere = 0;
-    // A course of one place on a subject of the base.
-    uint32_t Cours(const std::function<void(TypeCours &)> &AModifier = {}) {
+    uint32_t Matiere = 0, Classe = 0;
+    // The class of the courses, its subject's weight and its marking periods, as the class and
+    // course services make them.
+    void ClasseDesCours() {
+        Classe = Base->CreerClasse(u"4A"_s);
+        Base->XiRelationClasseMatiere->Creer(
+            TypeRelationClasseMatiere{0, Classe, MatiereDesCours(), 1});
+    }
+    // A course of one place on a subject of the base, not placed, every week, for the class.
+    uint32_t CoursDeClasse(const std::function<void(TypeCours &)> &AModifier = {}) {
+        const uint32_t cours = Cours([&](TypeCours &c) {
+            c.Place = Base->ParametresGrille->GetPlacesParCycle();
+            c.Periode = TypeGenrePeriode::SemaineAB;
+            if (AModifier) AModifier(c);
+        });
+        TypeRelationCoursRessource r;
+        Base->XiRelationCoursRessource->ValeursParDefautDe(r);
+        r.NumeroCours = cours;
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = Classe;
+        r.DomaineRelation = DomainePlein;
+        Base->XiRelationCoursRessource->Creer(r);
+        return cours;
+    }
+    uint32_t MatiereDesCours() {
         if (!Matiere) {
             TypeMatiere m;
             Base->XiMatiere->ValeursParDefautDe(m);
@@ -102,9 +130,13 @@ struct VerificateurBaseVuz : ::testing::Test {
             m.Libelle = u"Mathématiques"_s;
             Matiere = Base->XiMatiere->Creer(m);
         }
+        return Matiere;
+    }
+    // A course of one place on a subject of the base.
+    uint32_t Cours(const std::function<void(TypeCours &)> &AModifier = {}) {
         TypeCours c;
         Base->XiCours->ValeursParDefautDe(c);
-        c.NumeroMatiere = Matiere;
+        c.NumeroMatiere = MatiereDesCours();
         c.Duree = 1;
         if (AModifier) AModifier(c);
         return Base->XiCours->Creer(c);
@@ -124,6 +156,22 @@ struct VerificateurBaseVuz : ::testing::Test {
         Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, qz2);
     }
 };
+
+// A new base, with the rows its stored form gives it, verifies clean three runs in a row: its
+// default rows (alternances, periods, reserved rows) are sound to every real verifier, and the
+// verifier turns active.
+TEST_F(VerificateurBaseVuz, UneBaseNeuveEstSaine) {
+    FrequencesSaines();
+    LignesInitialesDeBaseStockee(*Base);
+    const auto v = Verificateur();
+    ASSERT_FALSE(v->GetActif());
+    for (int32_t passe = 1; passe <= 2; ++passe)
+        EXPECT_EQ(Executer(*v, cVerifForcee).toStdString(), "") << passe;
+    // The third run is the developer command's, which turns a verifier that found nothing on.
+    EXPECT_EQ(TMenuOrlekApplicationAvecBase::VerifierBaseManuellement(*v).Message.toStdString(),
+              "");
+    EXPECT_TRUE(v->GetActif());
+}
 
 // Every REEL entry names a class that the school verifier registers over its table; no
 // pending entry is registered.
@@ -206,14 +254,17 @@ TEST_F(VerificateurBaseVuz, LesPassesSuiventLOrdreDeLaBase) {
 
 // A damaged base verified, then corrected, then verified again: the dangling course
 // modification and the child whose father is gone are reported, corrected by their
-// correctors, and not met again; the other modification row is left as it was. (The test
-// base's default rows have faults of their own, which the runs report beside.)
+// correctors, and not met again; the other modification row and the sound courses are left as
+// they were, and the third run reports nothing. The base holds what a stored one would (its
+// initial rows, the courses' class with its subject and periods).
 TEST_F(VerificateurBaseVuz, VerifierPuisCorriger) {
     FrequencesSaines();
+    ClasseDesCours();
+    LignesInitialesDeBaseStockee(*Base);
     const auto v = Verificateur();
     ASSERT_FALSE(v->GetActif());
-    const uint32_t garde = Cours(), perdu = Cours(), pere = Cours();
-    const uint32_t fils = Cours([&](TypeCours &c) {
+    const uint32_t garde = CoursDeClasse(), perdu = CoursDeClasse(), pere = CoursDeClasse();
+    const uint32_t fils = CoursDeClasse([&](TypeCours &c) {
         c.Parente = CoursFils;
         c.NumeroCoursPere = pere;
     });
@@ -226,6 +277,7 @@ TEST_F(VerificateurBaseVuz, VerifierPuisCorriger) {
     Base->XiRelationCours->SupprimerNumeros(TCardinalDynArray{lien});
     Base->XiCours->SupprimerNumeros(TCardinalDynArray{perdu, pere});
     const TypeModificationCours avant = Base->XiModificationCours->GetExistant(modifGardee);
+    const TypeCours coursAvant = Base->XiCours->GetExistant(garde);
     const QString referenceModif =
         u"Article numéro %1 : TXiModificationCours : NumeroCours"_s.arg(modifPerdue);
     const QString entreeFils = u"TVerificateurParenteEtCoursPereDeCours>TXiCours>%1> "_s.arg(fils);
@@ -259,6 +311,19 @@ TEST_F(VerificateurBaseVuz, VerifierPuisCorriger) {
     EXPECT_FALSE(encore.contains(referenceModif)) << encore.toStdString();
     EXPECT_FALSE(encore.contains(entreeFils)) << encore.toStdString();
     EXPECT_FALSE(encore.contains(u"Article n°%1 non vérifié"_s.arg(fils)));
+    EXPECT_EQ(encore.toStdString(), "");
+    // The developer command's run then finds nothing either, and turns the verifier on.
+    EXPECT_EQ(TMenuOrlekApplicationAvecBase::VerifierBaseManuellement(*v).Message.toStdString(),
+              "");
+    EXPECT_TRUE(v->GetActif());
+    ASSERT_TRUE(Base->XiCours->Existe(garde));
+    const TypeCours &coursApres = Base->XiCours->GetExistant(garde);
+    EXPECT_EQ(coursApres.Place, coursAvant.Place);
+    EXPECT_EQ(coursApres.Etat, coursAvant.Etat);
+    EXPECT_EQ(coursApres.Periode, coursAvant.Periode);
+    EXPECT_EQ(coursApres.DomaineCours, coursAvant.DomaineCours);
+    EXPECT_EQ(coursApres.NumeroMatiere, coursAvant.NumeroMatiere);
+    EXPECT_EQ(coursApres.Parente, coursAvant.Parente);
 }
 
 // Idle runs: only after a change, 2000 ms apart, given up for pending input with the mark

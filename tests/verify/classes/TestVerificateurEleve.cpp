@@ -66,6 +66,17 @@ public:
     }
     void Creer(const QString &, const QString &, const TDateTime &, uint32_t &) override {}
     void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
+#define TAV_TABLEAU_SANS_EFFET(CHAMP)                                                              \
+    TPtr<IResultat> Modifier##CHAMP##Tableau(std::span<const uint32_t>, uint32_t,                  \
+                                             TypeOptionOperationTableau) override {                \
+        return nullptr;                                                                            \
+    }
+    TAV_TABLEAU_SANS_EFFET(StatutEleveScolariteActive)
+    TAV_TABLEAU_SANS_EFFET(StatutEleveScolaritePrecedente)
+    TAV_TABLEAU_SANS_EFFET(Provenance)
+    TAV_TABLEAU_SANS_EFFET(Mutuelle)
+    TAV_TABLEAU_SANS_EFFET(RaisonNonCotisationMutuelle)
+#undef TAV_TABLEAU_SANS_EFFET
 
 private:
     TBaseEcoleEssai &FBase;

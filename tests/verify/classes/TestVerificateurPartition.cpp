@@ -7,6 +7,12 @@
 
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
+#include "school/enseignements/EquipePedagogiquePersonnalisee.h"
+#include "school/familles/JeuCoefficient.h"
+#include "school/previsionnel/EchecRepartitionEleve.h"
+
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +120,53 @@ TEST_F(VerificateurPartition, LesGenresDesPartiesSuiventCeluiDeLaPartition) {
                   c.Incoherent)
             << int(c.Partition) << " " << int(c.Partie);
     }
+}
+
+QStringList Lignes(const QString &ARapport) {
+    QStringList lignes;
+    for (const QString &l : ARapport.split(QRegularExpression(u"[\\r\\n¤]+"_s)))
+        lignes << l.trimmed();
+    return lignes;
+}
+
+// Two Sconet partitions of 4B and one of 4C name 4B only; the Dorvane ones are counted apart.
+// Reported only: nothing changes when correcting.
+TEST_F(VerificateurPartition, UnePartitionImporteeParClasse) {
+    const uint32_t b = Base->CreerClasse(u"4B"_s), c = Base->CreerClasse(u"4C"_s);
+    const auto importee = [&](uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGenre) {
+        TypePartition p = Base->XiPartition->Defaut();
+        p.Nom = u"P%1"_s.arg(Base->XiPartition->NombreArticles());
+        p.NumeroClasse = AClasse;
+        p.GenerationAutomatique = AGenre;
+        return Base->XiPartition->Creer(p);
+    };
+    importee(b, GAPSconet);
+    importee(b, GAPSconet);
+    importee(c, GAPSconet);
+    importee(c, GAPDorvaneNonGAEV);
+    const QString test = Verifier(false);
+    EXPECT_TRUE(Lignes(test).contains(u"Plusieurs partitions Sconet pour les classes : 4B"_s))
+        << test.toStdString();
+    EXPECT_FALSE(test.contains(u"DORVANE"_s)) << test.toStdString();
+
+    importee(c, GAPDorvaneNonGAEV);
+    importee(b, GAPDorvaneNonGAEV);
+    importee(b, GAPDorvaneNonGAEV);
+    const int32_t avant = Base->XiPartition->NombreArticles();
+    const QString correction = Verifier(true);
+    EXPECT_TRUE(Lignes(correction)
+                    .contains(u"Plusieurs partitions DORVANE NON GAEV pour les classes : 4B,4C"_s))
+        << correction.toStdString();
+    EXPECT_EQ(Base->XiPartition->NombreArticles(), avant);
+}
+
+TEST_F(VerificateurPartition, ChaqueCorrecteurTrouveSonChamp) {
+    const TCasCorrecteurs cas[] = {
+        TAV_CAS_CORRECTEURS(Base, EquipePedagogiquePersonnalisee, 2),
+        TAV_CAS_CORRECTEURS(Base, JeuCoefficient, 2),
+        TAV_CAS_CORRECTEURS(Base, EchecRepartitionEleve, 3),
+    };
+    for (const TCasCorrecteurs &k : cas) EXPECT_EQ(k.Retenus, k.Declares) << k.Nom;
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/etablissement/DivisionGEP.h"
+#include "school/etablissement/GroupeGEP.h"
+#include "school/etablissement/RelationGroupeDivisionGEP.h"
+#include "school/etablissement/StructuresGEPEssai.h"
 #include "school/familles/Famille.h"
 #include "school/familles/RelationFamille.h"
 #include "school/familles/SousFamille.h"
@@ -124,6 +128,29 @@ TEST_F(RelationsGroupes, UnGroupeGaevNeMelePasDeComposantesNonGaev) {
         // Reported only: never changed nor deleted.
         EXPECT_TRUE(table.Existe(classeDansGaev));
     }
+}
+
+// A national link's group is sought in the table of its kind: a group-component link whose
+// national group is gone is reported and deleted, a division link to a live division passes.
+TEST_F(RelationsGroupes, LeGroupeNationalSelonLeGenreDuLien) {
+    TStructuresGEPEssai gep{*Base};
+    const uint32_t division = gep.Division(u"3A"_s);
+    const uint32_t groupe = gep.Groupe(u"LV2"_s);
+    auto &liens = *Base->XiRelationGroupeDivisionGEP;
+    const uint32_t sain = liens.Creer({0, tgr_ClassePartie, division, division});
+    const uint32_t perdu = liens.Creer({0, tgr_GroupeComposante, groupe, division});
+    ASSERT_EQ(Base->XiGroupeGEP->SupprimerNumeros({groupe}), 1);
+    const QString test =
+        VerifierTable<TVerificateurRelationGroupeDivisionGEP>(*Base, &liens, false);
+    EXPECT_TRUE(
+        EntreesDeLArticle(test, u"TXiRelationGroupeDivisionGEP"_s, perdu)
+            .contains(
+                u"GroupeGEP incorrect pour la RelationGroupeDivisionGEP numéro %1"_s.arg(perdu)))
+        << test.toStdString();
+    EXPECT_EQ(EntreesDeLArticle(test, u"TXiRelationGroupeDivisionGEP"_s, sain), QString());
+    VerifierTable<TVerificateurRelationGroupeDivisionGEP>(*Base, &liens, true);
+    EXPECT_FALSE(liens.Existe(perdu));
+    EXPECT_TRUE(liens.Existe(sain));
 }
 
 } // namespace

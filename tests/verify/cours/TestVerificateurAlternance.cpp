@@ -99,4 +99,66 @@ TEST_F(VerificateurAlternance, NumerateurEtSemaines) {
     EXPECT_EQ(VerifierTable<TVerificateurAlternance>(*Base, Base->XiAlternance, false), QString());
 }
 
+// The three predefined fortnights tied to the calendar get their own frequencies; untied,
+// like every other alternation, they are weekly.
+TEST_F(VerificateurAlternance, FrequencesDesQuinzaines) {
+    using F = TypeFrequencePlace;
+    const auto choix = [&](uint32_t AAlternance, TypeChoixFrequencePlace AChoix) {
+        TypeAlternance a = *Base->XiAlternance->Get(AAlternance);
+        a.ChoixFrequence = AChoix;
+        Base->XiAlternance->Modifier(AAlternance, a);
+    };
+    const auto liee = [&](uint32_t AAlternance) {
+        return Base->XiRelationAlternancePeriodeCalendrierCalendrier
+                   ->NombreRelationsDAlternanceDansCalendrier(AAlternance, 0) > 0;
+    };
+    // The fortnights, as the base's examples make them.
+    const auto predefinie = [&](TypeOrigineCreationAlternance AOrigine, const QString &ACode) {
+        uint32_t n = Base->XiAlternance->NumeroAlternancePredefinie(AOrigine);
+        if (n == 0) {
+            TypeAlternance a = Base->XiAlternance->Defaut();
+            a.Ident = ++Ident;
+            a.OrigineCreation = AOrigine;
+            a.Code = ACode;
+            n = Base->XiAlternance->Ajouter(a);
+            Base->XiAlternance->SetNumeroAlternancePredefinie(AOrigine, n);
+        }
+        return n;
+    };
+    const uint32_t q = predefinie(OCA_Pre_Q, u"QZ"_s), q1 = predefinie(OCA_Pre_Q1, u"QZ1"_s);
+    ASSERT_TRUE(q && q1);
+    // Q1 untied expects [H], not [QZ1]; Q tied expects both fortnights.
+    Base->XiRelationAlternancePeriodeCalendrierCalendrier->SupprimerNumeros(
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->RelationsDeAlternance(q1));
+    if (!liee(q)) Periode(q, TypeDomaine::FromArray({1, 3}));
+    TypeAlternance aq = *Base->XiAlternance->Get(q);
+    aq.DomaineAlternance =
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->DomaineAlternance(q);
+    Base->XiAlternance->Modifier(q, aq);
+    choix(q1, {F::QZ1});
+    choix(q, {F::QZ1});
+    const uint32_t utilisateur = Alternance(u"UT"_s, 0, TypeDomaine());
+    choix(utilisateur, {});
+
+    const QString test = VerifierTable<TVerificateurAlternance>(*Base, Base->XiAlternance, false);
+    const QString attendu = u"Frequence incorrecte pour l'alternance %1\r\n  code : %2, "
+                            u"choixfrequence : %3 - choix calculé : %4"_s;
+    EXPECT_TRUE(
+        test.contains(attendu.arg(q1).arg(Base->XiAlternance->Get(q1)->Code, u"[QZ1]"_s, u"[H]"_s)))
+        << test.toStdString();
+    EXPECT_TRUE(test.contains(
+        attendu.arg(q).arg(Base->XiAlternance->Get(q)->Code, u"[QZ1]"_s, u"[QZ1,QZ2]"_s)))
+        << test.toStdString();
+    EXPECT_TRUE(test.contains(attendu.arg(utilisateur).arg(u"UT"_s, u"[]"_s, u"[H]"_s)))
+        << test.toStdString();
+
+    VerifierTable<TVerificateurAlternance>(*Base, Base->XiAlternance, true);
+    EXPECT_EQ(Base->XiAlternance->Get(q1)->ChoixFrequence, TypeChoixFrequencePlace{F::H});
+    EXPECT_EQ(Base->XiAlternance->Get(q)->ChoixFrequence,
+              (TypeChoixFrequencePlace{F::QZ1, F::QZ2}));
+    EXPECT_EQ(Base->XiAlternance->Get(utilisateur)->ChoixFrequence, TypeChoixFrequencePlace{F::H});
+    const QString apres = VerifierTable<TVerificateurAlternance>(*Base, Base->XiAlternance, false);
+    EXPECT_FALSE(apres.contains(u"Frequence incorrecte"_s)) << apres.toStdString();
+}
+
 } // namespace

@@ -7,10 +7,16 @@
 
 #include "verify/contrats/ServiceNiveauDAcquisitionVerifie.h"
 
+#include "school/classes/Niveau.h"
+#include "school/familles/EvaluationHistorique.h"
 #include "school/familles/RelationEleveCompetence.h"
 #include "school/familles/RelationEleveSousItem.h"
 #include "school/familles/RelationEvaluationEleve.h"
+#include "school/familles/RelationEvaluationSousItem.h"
+#include "school/notation/Evaluation.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationEleveElementPilier.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +129,48 @@ TEST_F(NiveauxAcquisition, UneNoteDeCompetenceDansLAnneeVeutUnNiveauActifPourLes
     EXPECT_TRUE(table.Existe(dansLAnnee));
     EXPECT_FALSE(table.Existe(sansNiveau));
     EXPECT_EQ(VerifierTable<TVerificateurRelationEleveCompetence>(*Base, &table, false), QString());
+}
+
+// An evaluation's mark of a level inactive for evaluations is reported; the mark of an
+// evaluation of the history keeps the level it was given.
+TEST_F(NiveauxAcquisition, UneNoteDEvaluationHistoriqueGardeSonNiveau) {
+    const uint32_t inactif = NiveauActif(u"Z4"_s, {tGVC_Competence});
+    const uint32_t prof = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"PIC"_s, u"Ana"_s));
+    TypeNiveau n;
+    Base->XiNiveau->ValeursParDefautDe(n);
+    n.Libelle = u"3e"_s;
+    TypeEvaluationHistorique h{};
+    h.GenreIndividu = GIA_Professeur;
+    h.NumeroIndividu = prof;
+    h.Libelle = u"Ancienne"_s;
+    h.NumeroMatiere = Matiere(u"HG"_s);
+    h.NumeroNiveau = Base->XiNiveau->Creer(n);
+    const uint32_t historique = Base->XiEvaluationHistorique->Creer(h);
+    TypeEvaluation e{};
+    e.GenreIndividu = GIA_Professeur;
+    e.NumeroIndividu = prof;
+    e.Libelle = u"Contrôle"_s;
+    e.NumeroPeriodeNotation = Base->XiPeriodeNotation->TousLesNumeros().first();
+    const uint32_t evaluation = Base->XiEvaluation->Creer(e);
+    const uint32_t competence = Competence(Element(u"E"_s, 1), 1, u"C"_s);
+    const auto note = [&](TypeGenreEvaluation AGenre, uint32_t AEvaluation) {
+        const uint32_t lien =
+            Base->XiRelationEvaluationSousItem->Creer(TypeRelationEvaluationSousItem{
+                0, AGenre, AEvaluation, tGEC_Competence, competence, 1, 1});
+        return Base->XiRelationEvaluationEleve->Creer(
+            TypeRelationEvaluationEleve{0, lien, Eleve, inactif, J(2021, 10, 1), {}});
+    };
+    const uint32_t ancienne = note(tGE_EvaluationHistorique, historique);
+    const uint32_t courante = note(tGE_Evaluation, evaluation);
+    auto &table = *Base->XiRelationEvaluationEleve;
+    const QString test = VerifierTable<TVerificateurRelationEvaluationEleve>(*Base, &table, false);
+    EXPECT_EQ(EntreesDeLArticle(test, u"TXiRelationEvaluationEleve"_s, ancienne), QString())
+        << test.toStdString();
+    EXPECT_TRUE(EntreesDeLArticle(test, u"TXiRelationEvaluationEleve"_s, courante)
+                    .contains(u"NiveauDAcquisition (%1) non actif pour une évaluation "
+                              u"(RelationEvaluationEleve = %2)"_s.arg(inactif)
+                                  .arg(courante)))
+        << test.toStdString();
 }
 
 TEST(NiveauxAcquisitionReferences, ChaqueCorrecteurTrouveSonChamp) {

@@ -69,6 +69,9 @@ public:
             FBase.XiRelationStructureMatiereMEF->SupprimerNumeros({n});
         return nullptr;
     }
+    void Creer(uint32_t AStructure, uint32_t ARelation) override {
+        FBase.XiRelationStructureMatiereMEF->Creer({0, AStructure, ARelation});
+    }
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AServices,
                                      TypeOptionOperationTableau) override {
         auto &liens = *FBase.XiRelationServicePrevisionnelMatiereMEF;
@@ -100,6 +103,9 @@ public:
         : TObjetInterfacable(true), FBase(ABase) {}
     void Supprimer(uint32_t ALien) override {
         FBase.XiRelationRelationsMatiereMEF->SupprimerNumeros({ALien});
+    }
+    void Creer(uint32_t AMere, uint32_t AFille) override {
+        FBase.XiRelationRelationsMatiereMEF->Creer({0, AMere, AFille});
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "school/requetes/ServicesEleveEssai.h"
 
 #include "school/notation/NoteDEleve.h"
+#include "school/notation/RelationDevoirService.h"
 #include "school/types/Note.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,26 @@ TEST_F(VerificateurNoteDEleve, SansServiceDeNotesRienNeChange) {
     EXPECT_TRUE(texte.contains(u"Service IServiceNoteDEleveVerifiee absent"_s))
         << texte.toStdString();
     EXPECT_TRUE(Base->XiNoteDEleve->Existe(note));
+}
+
+// The verifier of a base lives from run to run: what it read of a homework's links is read
+// again once they change.
+TEST_F(VerificateurNoteDEleve, LesLiensDuDevoirRelusQuandIlsChangent) {
+    const uint32_t devoir = DevoirEspagnol(J(2018, 9, 12) + 0.75);
+    const uint32_t note = Note(David, devoir, 12);
+    const auto verificateur = Creer<TVerificateurNoteDEleve>(Base.get(), Base->XiNoteDEleve, true);
+    const auto options = Creer<TImplOptionsVerification>(uint8_t(cVerifForcee));
+    const auto verifier = [&] {
+        TPtr<IErreur> e;
+        verificateur->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+        return TexteErreur(e);
+    };
+    EXPECT_TRUE(verifier().contains(u">%1> "_s.arg(note)));
+    // Without links the homework names no resource the pupil must be in.
+    Base->XiRelationDevoirService->SupprimerNumeros(
+        Base->XiRelationDevoirService->RelationsDuDevoir(devoir));
+    const QString apres = verifier();
+    EXPECT_FALSE(apres.contains(u">%1> "_s.arg(note))) << apres.toStdString();
 }
 
 } // namespace

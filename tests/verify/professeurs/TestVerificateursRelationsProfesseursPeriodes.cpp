@@ -9,12 +9,15 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Niveau.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/enseignements/RelationProfMatiere.h"
+#include "school/enseignements/Service.h"
 #include "school/enseignements/ServiceGEP.h"
 #include "school/enseignements/SousMatiere.h"
 #include "school/etablissement/EtablissementBase.h"
@@ -32,6 +35,7 @@
 #include "school/notation/RelationProfMetaMatiere.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/personnels/RelationProfesseurGEPDisciplineGEP.h"
+#include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationProfAHE.h"
 #include "school/professeurs/RelationProfNiveau.h"
 #include "school/professeurs/RelationProfPoleDisciplinaire.h"
@@ -95,30 +99,98 @@ struct VerificateursRelationsProfesseursPeriodes : ::testing::Test {
     }
 };
 
-TEST_F(VerificateursRelationsProfesseursPeriodes, RelationSurLeNiveauSansNom) {
-    TypeMetaMatiere m;
-    Base->XiMetaMatiere->ValeursParDefautDe(m);
-    m.Libelle = u"HISTOIRE"_s;
-    const uint32_t meta = Base->XiMetaMatiere->Creer(m);
-    const auto niveau = [&](const QString &L) {
+// A meta-subject relation on a level needs a service of one of its subjects taught at that
+// level (a teacher's, by that teacher, in a subject or one of its sub-subjects); on the level
+// with an empty name it goes even with services behind it.
+struct RelationsMetaMatiere : VerificateursRelationsProfesseursPeriodes {
+    uint32_t Meta = 0, Matiere = 0, Pic = 0, Roy = 0;
+    void SetUp() override {
+        VerificateursRelationsProfesseursPeriodes::SetUp();
+        TypeMetaMatiere m;
+        Base->XiMetaMatiere->ValeursParDefautDe(m);
+        m.Libelle = u"HISTOIRE"_s;
+        Meta = Base->XiMetaMatiere->Creer(m);
+        TypeMatiere s;
+        Base->XiMatiere->ValeursParDefautDe(s);
+        s.Code = s.Libelle = u"HG"_s;
+        s.NumeroMetaMatiere = Meta;
+        Matiere = Base->XiMatiere->Creer(s);
+        Pic = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"PIC"_s, u"Ana"_s));
+        Roy = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"ROY"_s, u"Léo"_s));
+    }
+    uint32_t Niveau(const QString &L) {
         const uint32_t n = Base->XiNiveau->NumeroNiveauDeLibelle(L);
         if (n) return n;
         TypeNiveau r;
         Base->XiNiveau->ValeursParDefautDe(r);
         r.Libelle = L;
         return Base->XiNiveau->Creer(r);
-    };
+    }
+    // A class of the level and Pic's service of the subject there.
+    void Enseigner(uint32_t ANiveau) {
+        TypeClasse c = Base->XiClasse->GetExistant(
+            Base->CreerClasse(u"C%1"_s.arg(Base->XiClasse->TousLesNumeros().size())));
+        c.NumeroNiveau = ANiveau;
+        Base->XiClasse->Modifier(c.Ident, c);
+        TypeService r;
+        Base->XiService->ValeursParDefautDe(r);
+        r.GenreService = GS_Matiere;
+        r.NumeroMatiere = Matiere;
+        r.NumeroClasse = c.Ident;
+        r.NumeroProfesseur = Pic;
+        const uint32_t n = Base->XiService->Creer(r);
+        r = Base->XiService->GetExistant(n);
+        r.IdentServicePere = r.Ident;
+        Base->XiService->Modifier(n, r);
+    }
+};
+
+TEST_F(RelationsMetaMatiere, NiveauxEtServices) {
+    const uint32_t sixieme = Niveau(u"6e"_s), cinquieme = Niveau(u"5e"_s);
+    const uint32_t vide = Niveau(QString());
+    Enseigner(sixieme);
+    Enseigner(vide);
     auto &relations = *Base->XiRelationNiveauMetaMatiere;
-    const uint32_t nomme = relations.Creer({0, niveau(u"6e"_s), meta, 1, true});
-    const uint32_t sansNom = relations.Creer({0, niveau(QString()), meta, 2, true});
+    const uint32_t nomme = relations.Creer({0, sixieme, Meta, 1, true});
+    const uint32_t sansNom = relations.Creer({0, vide, Meta, 2, true});
+    const uint32_t sansService = relations.Creer({0, cinquieme, Meta, 3, true});
     const QString test =
         VerifierTable<TVerificateurRelationNiveauMetaMatiere>(*Base, &relations, false);
     EXPECT_TRUE(EntreesDeLArticle(test, u"TXiRelationNiveauMetaMatiere"_s, sansNom)
                     .contains(u"Référénce NumeroNiveau Bidon"));
+    EXPECT_TRUE(EntreesDeLArticle(test, u"TXiRelationNiveauMetaMatiere"_s, sansService)
+                    .contains(u"RelationNiveauMetaMatiere sans service lié"))
+        << test.toStdString();
     EXPECT_EQ(EntreesDeLArticle(test, u"TXiRelationNiveauMetaMatiere"_s, nomme), QString());
     VerifierTable<TVerificateurRelationNiveauMetaMatiere>(*Base, &relations, true);
     EXPECT_FALSE(relations.Existe(sansNom));
+    EXPECT_FALSE(relations.Existe(sansService));
     EXPECT_TRUE(relations.Existe(nomme));
+}
+
+TEST_F(RelationsMetaMatiere, ProfesseursEtServices) {
+    const uint32_t sixieme = Niveau(u"6e"_s), cinquieme = Niveau(u"5e"_s);
+    Enseigner(sixieme);
+    auto &relations = *Base->XiRelationProfMetaMatiere;
+    const auto relation = [&](uint32_t AProfesseur, uint32_t ANiveau) {
+        TypeRelationProfMetaMatiere r = relations.Defaut();
+        r.NumeroProfesseur = AProfesseur;
+        r.NumeroMetaMatiere = Meta;
+        r.NumeroNiveau = ANiveau;
+        return relations.Creer(r);
+    };
+    const uint32_t sain = relation(Pic, sixieme);
+    const uint32_t autreNiveau = relation(Pic, cinquieme);
+    const uint32_t autreProfesseur = relation(Roy, sixieme);
+    const QString correction =
+        VerifierTable<TVerificateurRelationProfMetaMatiere>(*Base, &relations, true);
+    for (const uint32_t n : {autreNiveau, autreProfesseur}) {
+        EXPECT_TRUE(correction.contains(
+            u"Vérification : RelationProfMetaMatiere sans service lié numéro %1"_s.arg(n)))
+            << correction.toStdString();
+        EXPECT_FALSE(relations.Existe(n));
+    }
+    EXPECT_TRUE(relations.Existe(sain));
 }
 
 TEST_F(VerificateursRelationsProfesseursPeriodes, UnLienParFicheNationale) {

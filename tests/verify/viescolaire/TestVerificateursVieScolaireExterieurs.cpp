@@ -1,8 +1,11 @@
 #include "verify/viescolaire/VerificateursVieScolaireExterieurs.h"
 
 #include "verify/VerificationEssai.h"
+#include "verify/contrats/ServicesPersonnesExterieuresVerifiees.h"
 
 #include "school/BaseEcoleEssai.h"
+
+#include "school/eleves/Authentifiant.h"
 
 #include "school/familles/Entreprise.h"
 #include "school/familles/Famille.h"
@@ -27,6 +30,8 @@
 #include "school/viescolaire/PassageInfirmerie.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -98,14 +103,75 @@ TEST(VerificateursVieScolaireExterieurs, ChaqueCorrecteurTrouveSonChamp) {
          CorrecteursRetenus<TVerificateurFamilleGenerique>(b, b.XiFamilleGenerique), 1},
         {"Entreprise", CorrecteursRetenus<TVerificateurEntreprise>(b, b.XiEntreprise), 3},
         {"OffreDeStage", CorrecteursRetenus<TVerificateurOffreDeStage>(b, b.XiOffreDeStage), 4},
-        {"MaitreDeStage", CorrecteursRetenus<TVerificateurMaitreDeStage>(b, b.XiMaitreDeStage), 5},
+        {"MaitreDeStage", CorrecteursRetenus<TVerificateurMaitreDeStage>(b, b.XiMaitreDeStage), 7},
         {"FraisStage", CorrecteursRetenus<TVerificateurFraisStage>(b, b.XiFraisStage), 3},
         {"InspecteurPedagogique",
-         CorrecteursRetenus<TVerificateurInspecteurPedagogique>(b, b.XiInspecteurPedagogique), 4},
+         CorrecteursRetenus<TVerificateurInspecteurPedagogique>(b, b.XiInspecteurPedagogique), 6},
         {"ExecutantTravaux",
          CorrecteursRetenus<TVerificateurExecutantTravaux>(b, b.XiExecutantTravaux), 2},
     };
     for (const TCas &c : cas) EXPECT_EQ(c.Retenus, c.Declares) << c.Nom;
+}
+
+// Gives an inspector a new login of the kind, as the inspector service does.
+class TFauxServiceInspecteur : public TObjetInterfacable,
+                               public IServiceInspecteurPedagogiqueVerifie {
+    TAV_INTERFACES(TFauxServiceInspecteur, TObjetInterfacable, IServiceInspecteurPedagogiqueVerifie)
+public:
+    explicit TFauxServiceInspecteur(TBaseEcoleEssai &ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    void AffecterAuthentifiantInitialDeGenre(uint32_t ANumero,
+                                             TypeGenreAuthentifiant AGenre) override {
+        if (Refuser) throw std::runtime_error("refusé");
+        Genres.append(AGenre);
+        TypeInspecteurPedagogique i = *FBase.XiInspecteurPedagogique->Get(ANumero);
+        const uint32_t a = FBase.CreerAuthentifiant(u"nouveau%1"_s.arg(Genres.size()), AGenre);
+        (AGenre == GAut_ENT ? i.NumeroAuthentifiantENT : i.NumeroAuthentifiant) = a;
+        FBase.XiInspecteurPedagogique->Modifier(ANumero, i);
+    }
+    QList<TypeGenreAuthentifiant> Genres;
+    bool Refuser = false;
+
+private:
+    TBaseEcoleEssai &FBase;
+};
+
+// A lost workspace login is made again of its kind; a lost CAS login becomes 0 without a new
+// one; a refusal keeps the row as it was.
+TEST(VerificateursVieScolaireExterieurs, AuthentifiantsPerdusDInspecteur) {
+    const TPtr<TBaseEcoleEssai> b = CreerBaseEcoleEssai();
+    const TPtr<TFauxServiceInspecteur> service =
+        InstallerServiceEssai<IServiceInspecteurPedagogiqueVerifie, TFauxServiceInspecteur>(*b);
+    TypeInspecteurPedagogique i = b->XiInspecteurPedagogique->Defaut();
+    i.Nom = u"ROY"_s;
+    i.Prenom = u"Léo"_s;
+    i.NumeroAuthentifiant = b->CreerAuthentifiant(u"roy"_s, GAut_Dizudo);
+    i.NumeroAuthentifiantENT = b->CreerAuthentifiant(u"roy-ent"_s, GAut_ENT);
+    i.NumeroAuthentifiantCAS = b->CreerAuthentifiant(u"roy-cas"_s, GAut_CAS);
+    const uint32_t n = b->XiInspecteurPedagogique->Creer(i);
+    // As a damaged file holds it: the workspace and CAS logins are gone.
+    b->XiAuthentifiant->SupprimerNumeros(
+        TCardinalDynArray{i.NumeroAuthentifiantENT, i.NumeroAuthentifiantCAS});
+
+    service->Refuser = true;
+    const QString refus =
+        CorrigerTableEntiere<TVerificateurInspecteurPedagogique>(*b, b->XiInspecteurPedagogique);
+    EXPECT_TRUE(refus.contains(u"Modification article impossible (Table TXiInspecteurPedagogique "
+                               u"ArticleNumero %1)"_s.arg(n)))
+        << refus.toStdString();
+    EXPECT_EQ(b->XiInspecteurPedagogique->Get(n)->NumeroAuthentifiantENT, i.NumeroAuthentifiantENT);
+
+    service->Refuser = false;
+    const QString correction =
+        CorrigerTableEntiere<TVerificateurInspecteurPedagogique>(*b, b->XiInspecteurPedagogique);
+    EXPECT_EQ(service->Genres, QList<TypeGenreAuthentifiant>{GAut_ENT}) << correction.toStdString();
+    const TypeInspecteurPedagogique &lu = *b->XiInspecteurPedagogique->Get(n);
+    EXPECT_TRUE(b->XiAuthentifiant->Existe(lu.NumeroAuthentifiantENT));
+    EXPECT_EQ(lu.NumeroAuthentifiant, i.NumeroAuthentifiant);
+    EXPECT_EQ(lu.NumeroAuthentifiantCAS, 0u);
+    EXPECT_EQ(
+        CorrigerTableEntiere<TVerificateurInspecteurPedagogique>(*b, b->XiInspecteurPedagogique),
+        QString());
 }
 
 } // namespace
