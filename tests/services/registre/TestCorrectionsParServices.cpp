@@ -5,16 +5,21 @@
 
 #include "verify/VerificationEssai.h"
 #include "verify/calendrier/VerificateurDemiJourneeFermeeDEP.h"
+#include "verify/calendrier/VerificateurJourFerie.h"
 #include "verify/calendrier/VerificateurPeriodeCalendrier.h"
 #include "verify/cours/VerificateurContrainteMatiereClasse.h"
 #include "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h"
 
+#include "school/calendrier/JourFerie.h"
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/cours/ContrainteMatiereClasse.h"
+#include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/horaires/SequenceHoraire.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/AnneeScolaireEssai.h"
+#include "school/requetes/CoursEssai.h"
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +115,24 @@ TEST_F(CorrectionsParServices, SequencesDuJour) {
     sequences.Creer(TypeSequenceHoraire{0, 0, u"S0"_s, true, true});
     CorrigerPuisRien<TVerificateurSequenceHoraire>(&sequences);
     EXPECT_EQ(sequences.NombreArticles(), 6);
+}
+
+// A cancellation by hand under a holiday is lifted by the substitution service; the holiday
+// and the cancellation the holiday makes itself stay.
+TEST_F(CorrectionsParServices, AmenagementsSousJourFerie) {
+    const uint32_t toussaint = Ferie(J(2021, 11, 1), J(2021, 11, 5));
+    const uint32_t cours = CreerCours(*Base, Semaines(1, 30), [&](TypeCours &r) {
+        r.StatutCours = EnseignementNormal;
+        r.Place = 32;
+        r.DomaineCours = Semaines(1, 30);
+        r.Etat = Pose;
+    });
+    const uint32_t main = AnnulerCours(*Base, cours, cacManuelle, Semaines(10, 10));
+    const uint32_t ferie = AnnulerCours(*Base, cours, cacJourFerie, Semaines(10, 10));
+    CorrigerPuisRien<TVerificateurJourFerie>(Base->XiJourFerie);
+    EXPECT_FALSE(Base->XiAnnulationCours->Existe(main));
+    EXPECT_TRUE(Base->XiAnnulationCours->Existe(ferie));
+    EXPECT_TRUE(Base->XiJourFerie->Existe(toussaint));
 }
 
 } // namespace
