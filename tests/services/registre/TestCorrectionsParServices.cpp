@@ -7,20 +7,33 @@
 #include "verify/calendrier/VerificateurDemiJourneeFermeeDEP.h"
 #include "verify/calendrier/VerificateurJourFerie.h"
 #include "verify/calendrier/VerificateurPeriodeCalendrier.h"
+#include "verify/calendrier/VerificateursHoraires.h"
+#include "verify/classes/VerificateurPartieDeClasse.h"
+#include "verify/classes/VerificateurPartition.h"
+#include "verify/classes/VerificateurRelationPartiesDeClasse.h"
+#include "verify/contrats/ServiceLibelleHoraireVerifie.h"
 #include "verify/cours/VerificateurContrainteMatiereClasse.h"
+#include "verify/familles/VerificateurHistorique.h"
 #include "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h"
 
 #include "school/calendrier/JourFerie.h"
+#include "school/calendrier/LibelleHoraire.h"
 #include "school/calendrier/PeriodeCalendrier.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/RelationPartiesDeClasse.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/familles/Historique.h"
 #include "school/horaires/SequenceHoraire.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
+
+#include "data/base/ServicesBase.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +130,19 @@ TEST_F(CorrectionsParServices, SequencesDuJour) {
     EXPECT_EQ(sequences.NombreArticles(), 6);
 }
 
+// Time labels short of the day's places are made again from the start of the day.
+TEST_F(CorrectionsParServices, LibellesHoraires) {
+    TXiLibelleHoraire &libelles = *Base->XiLibelleHoraire;
+    const uint32_t attendu = TVerificateurCoherencePlacesParJour::NombreAttendu(
+        Base->ParametresGrille->GetPlacesParJour());
+    if (uint32_t(libelles.NombreArticles()) != attendu)
+        DonnerService<IServiceLibelleHoraireVerifie>(*Base)->InitialiserParDefaut(1.0 / 3.0);
+    ASSERT_EQ(uint32_t(libelles.NombreArticles()), attendu);
+    libelles.SupprimerNumeros(TCardinalDynArray{libelles.TousLesNumeros().last()});
+    CorrigerPuisRien<TVerificateurLibelleHoraire>(&libelles);
+    EXPECT_EQ(uint32_t(libelles.NombreArticles()), attendu);
+}
+
 // A cancellation by hand under a holiday is lifted by the substitution service; the holiday
 // and the cancellation the holiday makes itself stay.
 TEST_F(CorrectionsParServices, AmenagementsSousJourFerie) {
@@ -133,6 +159,105 @@ TEST_F(CorrectionsParServices, AmenagementsSousJourFerie) {
     EXPECT_FALSE(Base->XiAnnulationCours->Existe(main));
     EXPECT_TRUE(Base->XiAnnulationCours->Existe(ferie));
     EXPECT_TRUE(Base->XiJourFerie->Existe(toussaint));
+}
+
+// A history row that names itself without being a father becomes the father of its group.
+TEST_F(CorrectionsParServices, HistoriqueSansPere) {
+    TXiHistorique &historiques = *Base->XiHistorique;
+    TypeHistorique h = historiques.Defaut();
+    h.Annee = 2020;
+    h.GenreEleveHistorique = EH_Eleve;
+    h.NumeroEleve = Base->CreerEleve(u"MARTIN"_s);
+    h.MoyenneEleve = 12;
+    h.Occurrence = 1;
+    h.Coefficient = 1;
+    const uint32_t ligne = historiques.Creer(h);
+    h = historiques.GetExistant(ligne);
+    h.IdentHistoriquePere = h.Ident;
+    historiques.Modifier(ligne, h);
+    CorrigerPuisRien<TVerificateurHistorique>(&historiques);
+    EXPECT_TRUE(historiques.GetExistant(ligne).EstPere);
+}
+
+// Class parts of a class 4A, each in a partition of its own unless told.
+struct CorrectionsPartiesParServices : CorrectionsParServices {
+    uint32_t Classe = 0;
+
+    void SetUp() override {
+        CorrectionsParServices::SetUp();
+        Classe = Base->CreerClasse(u"4A"_s);
+    }
+    uint32_t Partition(TypeGenreGenerationAutomatiquePartie AGenre, bool AGaev = false) {
+        TypePartition p = Base->XiPartition->Defaut();
+        p.Nom = u"P%1"_s.arg(Base->XiPartition->NombreArticles());
+        p.NumeroClasse = Classe;
+        p.GenerationAutomatique = AGenre;
+        p.Gaev = AGaev;
+        return Base->XiPartition->Creer(p);
+    }
+    uint32_t Partie(uint32_t APartition, const QString &ANom,
+                    TypeGenreGenerationAutomatiquePartie AGenre = GAPAucun, uint32_t AValeur = 0,
+                    uint32_t AClasse = 0) {
+        TypePartieDeClasse p = Base->XiPartieDeClasse->Defaut();
+        p.Nom = ANom;
+        p.NumeroClasse = AClasse ? AClasse : Classe;
+        p.NumeroPartition = APartition;
+        p.GenerationAutomatique = AGenre;
+        p.ValeurGeneration = AValeur;
+        return Base->XiPartieDeClasse->Creer(p);
+    }
+    uint32_t Lien(uint32_t A1, uint32_t A2, bool AObligatoire) {
+        return Base->XiRelationPartiesDeClasse->Creer(
+            TypeRelationPartiesDeClasse{0, A1, A2, AObligatoire});
+    }
+};
+
+// Two halves of one value: the second by name takes the other value.
+TEST_F(CorrectionsPartiesParServices, DeuxMoitiesDeMemeValeur) {
+    const uint32_t moities = Partition(GAPDedoublement);
+    const uint32_t b = Partie(moities, u"4A groupe 2"_s, GAPDedoublement, 2);
+    const uint32_t a = Partie(moities, u"4A groupe 1"_s, GAPDedoublement, 2);
+    CorrigerPuisRien<TVerificateurPartition>(Base->XiPartition);
+    EXPECT_EQ(Base->XiPartieDeClasse->GetExistant(a).ValeurGeneration, 2u);
+    EXPECT_EQ(Base->XiPartieDeClasse->GetExistant(b).ValeurGeneration, 1u);
+}
+
+// A link without its reciprocal gets it, with the same flag.
+TEST_F(CorrectionsPartiesParServices, LienSansReciproque) {
+    const uint32_t p1 = Partie(Partition(GAPAucun), u"X1"_s);
+    const uint32_t p2 = Partie(Partition(GAPAucun), u"Y1"_s);
+    Lien(p1, p2, true);
+    CorrigerPuisRien<TVerificateurRelationPartiesDeClasse>(Base->XiRelationPartiesDeClasse);
+    const uint32_t cree = Base->XiRelationPartiesDeClasse->NumeroRelation(p2, p1);
+    ASSERT_NE(cree, 0u);
+    EXPECT_TRUE(Base->XiRelationPartiesDeClasse->GetExistant(cree).Obligatoire);
+}
+
+// A named part of the empty class that nothing holds is deleted.
+TEST_F(CorrectionsPartiesParServices, PartieDeLaClasseVide) {
+    const uint32_t egaree = Partie(0, u"Égarée"_s, GAPAucun, 0, Base->XiClasse->NumeroClasseVide());
+    CorrigerPuisRien<TVerificateurPartieDeClasse>(Base->XiPartieDeClasse);
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(egaree));
+}
+
+// A GAEV part's optional link to a part of another partition is made obligatory; its link to
+// a sister part of the same GAEV partition goes.
+TEST_F(CorrectionsPartiesParServices, LiensDUnePartieGaev) {
+    const uint32_t gaev = Partition(GAPAucun, true), autre = Partition(GAPAucun);
+    const uint32_t g1 = Partie(gaev, u"G1"_s), g2 = Partie(gaev, u"G2"_s);
+    const uint32_t x1 = Partie(autre, u"X1"_s), x2 = Partie(autre, u"X2"_s);
+    for (const uint32_t g : {g1, g2})
+        for (const uint32_t x : {x1, x2}) {
+            Lien(g, x, g != g1 || x != x2);
+            Lien(x, g, g != g1 || x != x2);
+        }
+    Lien(g1, g2, true);
+    Lien(g2, g1, true);
+    CorrigerPuisRien<TVerificateurPartieDeClasse>(Base->XiPartieDeClasse);
+    TXiRelationPartiesDeClasse &liens = *Base->XiRelationPartiesDeClasse;
+    EXPECT_EQ(liens.NumeroRelation(g1, g2), 0u);
+    ASSERT_NE(liens.NumeroRelation(g1, x2), 0u);
+    EXPECT_TRUE(liens.GetExistant(liens.NumeroRelation(g1, x2)).Obligatoire);
 }
 
 } // namespace
