@@ -13,12 +13,14 @@
 #include "verify/classes/VerificateurRelationPartiesDeClasse.h"
 #include "verify/contrats/ServiceLibelleHoraireVerifie.h"
 #include "verify/cours/VerificateurContrainteMatiereClasse.h"
+#include "verify/etablissement/VerificateurDivisionGEP.h"
 #include "verify/familles/VerificateurHistorique.h"
 #include "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h"
 
 #include "school/calendrier/JourFerie.h"
 #include "school/calendrier/LibelleHoraire.h"
 #include "school/calendrier/PeriodeCalendrier.h"
+#include "school/classes/Classe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
 #include "school/classes/RelationPartiesDeClasse.h"
@@ -26,6 +28,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/etablissement/DivisionGEP.h"
 #include "school/familles/Historique.h"
 #include "school/horaires/SequenceHoraire.h"
 #include "school/parametres/ParametresGrille.h"
@@ -34,6 +37,7 @@
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
 
 #include "data/base/ServicesBase.h"
+#include "data/verification/ErreursVerification.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +181,47 @@ TEST_F(CorrectionsParServices, HistoriqueSansPere) {
     historiques.Modifier(ligne, h);
     CorrigerPuisRien<TVerificateurHistorique>(&historiques);
     EXPECT_TRUE(historiques.GetExistant(ligne).EstPere);
+}
+
+// A national division's name with blanks is trimmed and made unique.
+TEST_F(CorrectionsParServices, NomDeDivisionGEP) {
+    TXiDivisionGEP &divisions = *Base->XiDivisionGEP;
+    const auto division = [&](const QString &ANom) {
+        TypeDivisionGEP d = divisions.Defaut();
+        d.Nom = ANom;
+        return divisions.Creer(d);
+    };
+    division(u"3A"_s);
+    const uint32_t blanc = division(u" 3A"_s);
+    CorrigerPuisRien<TVerificateurDivisionGEP>(&divisions);
+    EXPECT_EQ(divisions.GetExistant(blanc).Nom, u"3A_1"_s);
+}
+
+// Two classes of one division, neither with a course to export: the one bearing the
+// division's name keeps it, the other is detached through the class service.
+TEST_F(CorrectionsParServices, DivisionGEPDUneSeuleClasse) {
+    TypeDivisionGEP d = Base->XiDivisionGEP->Defaut();
+    d.Nom = u"3A"_s;
+    const uint32_t division = Base->XiDivisionGEP->Creer(d);
+    const auto classe = [&](const QString &ANom) {
+        const uint32_t c = Base->CreerClasse(ANom);
+        TypeClasse r = Base->XiClasse->GetExistant(c);
+        r.NumeroDivisionGEP = division;
+        Base->XiClasse->Modifier(c, r);
+        return c;
+    };
+    const uint32_t a = classe(u"3A"_s), b = classe(u"4A"_s);
+    TPtr<IErreur> resultat;
+    TVerificateurDivisionGEP::VerifierCorrespondanceUniqueDivisionGEP(*Base, resultat);
+    const QString texte = TexteErreur(resultat);
+    EXPECT_TRUE(texte.contains(u"Correction de la correspondance multiple"_s))
+        << texte.toStdString();
+    EXPECT_FALSE(texte.contains(u"absent"_s)) << texte.toStdString();
+    EXPECT_EQ(Base->XiClasse->GetExistant(a).NumeroDivisionGEP, division);
+    EXPECT_EQ(Base->XiClasse->GetExistant(b).NumeroDivisionGEP, 0u);
+    resultat = nullptr;
+    TVerificateurDivisionGEP::VerifierCorrespondanceUniqueDivisionGEP(*Base, resultat);
+    EXPECT_TRUE(TexteErreur(resultat).isEmpty()) << TexteErreur(resultat).toStdString();
 }
 
 // Class parts of a class 4A, each in a partition of its own unless told.
