@@ -13,6 +13,7 @@
 #include "verify/classes/VerificateurRelationPartiesDeClasse.h"
 #include "verify/contrats/ServiceLibelleHoraireVerifie.h"
 #include "verify/cours/VerificateurContrainteMatiereClasse.h"
+#include "verify/cours/VerificateursRelationsCours.h"
 #include "verify/etablissement/VerificateurDivisionGEP.h"
 #include "verify/familles/VerificateurHistorique.h"
 #include "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h"
@@ -20,10 +21,13 @@
 #include "school/calendrier/JourFerie.h"
 #include "school/calendrier/LibelleHoraire.h"
 #include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
 #include "school/classes/RelationPartiesDeClasse.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
@@ -122,6 +126,29 @@ TEST_F(CorrectionsParServices, PeriodeCalendrierVide) {
     const uint32_t vide = periodes.Creer(p);
     CorrigerPuisRien<TVerificateurPeriodeCalendrier>(&periodes);
     EXPECT_FALSE(periodes.Existe(vide));
+}
+
+// A period linked to a calendar by another alternance is linked by the default one too.
+TEST_F(CorrectionsParServices, LienParLAlternanceParDefaut) {
+    TXiRelationAlternancePeriodeCalendrierCalendrier &liens =
+        *Base->XiRelationAlternancePeriodeCalendrierCalendrier;
+    TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+    p.Libelle = u"T1"_s;
+    p.DomainePeriode = TypeDomaine::FromArray({1, 2, 3});
+    const uint32_t trimestre = Base->XiPeriodeCalendrier->Creer(p);
+    const uint32_t k = Base->XiCalendrier->Creer(TypeCalendrier{0, u"K1"_s, Personnalise, 1});
+    const uint32_t vide = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    const uint32_t h = Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H);
+    for (const uint32_t c : {0u, k})
+        if (!liens.NumeroRelationAlternancePeriodeCalendrier(h, trimestre, c))
+            liens.Creer(TypeRelationAlternancePeriodeCalendrierCalendrier{0, OCRAPCC_Utilisateur, h,
+                                                                          trimestre, c});
+    if (!liens.NumeroRelationAlternancePeriodeCalendrier(vide, trimestre, 0))
+        liens.Creer(TypeRelationAlternancePeriodeCalendrierCalendrier{0, OCRAPCC_Utilisateur, vide,
+                                                                      trimestre, 0});
+    ASSERT_EQ(liens.NumeroRelationAlternancePeriodeCalendrier(vide, trimestre, k), 0u);
+    CorrigerPuisRien<TVerificateurRelationAlternancePeriodeCalendrierCalendrier>(&liens);
+    EXPECT_NE(liens.NumeroRelationAlternancePeriodeCalendrier(vide, trimestre, k), 0u);
 }
 
 // Sequences that no longer match the day's count are made again, one per sequence of the day.
