@@ -429,7 +429,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMaitreDeStage"},
         {2, "TServiceMaquetteReleve"},
         {2, "TServiceMateriel"},
-        {2, "TServiceMatiere", &Fabriquer<TServiceMatiere>},
+        {2, "TServiceMatiere", &Fabriquer<TServiceMatiere>, {IServiceMatiereVerifiee::IID}},
         {2, "TServiceMatiereGEP"},
         {2, "TServiceMedia"},
         {2, "TServiceMEF"},

@@ -13,6 +13,7 @@
 #include "verify/classes/VerificateurRelationPartiesDeClasse.h"
 #include "verify/contrats/ServiceLibelleHoraireVerifie.h"
 #include "verify/cours/VerificateurContrainteMatiereClasse.h"
+#include "verify/cours/VerificateurMatiere.h"
 #include "verify/cours/VerificateursRelationsCours.h"
 #include "verify/etablissement/VerificateurDivisionGEP.h"
 #include "verify/familles/VerificateurHistorique.h"
@@ -101,6 +102,22 @@ TEST_F(CorrectionsParServices, ContrainteMatiereClasse) {
     EXPECT_EQ(contraintes.Get(heures)->MaxHeures, 0u);
     EXPECT_EQ(contraintes.Get(miroir)->MaxHeures, 0u);
     EXPECT_EQ(contraintes.Get(succession)->GenreSuccessionImposee, gsiAucune);
+}
+
+// A subject whose code and label carry blanks is trimmed, made unique beside its twin.
+TEST_F(CorrectionsParServices, CodeEtLibelleDeMatiere) {
+    TXiMatiere &matieres = *Base->XiMatiere;
+    const auto matiere = [&](const QString &ACode) {
+        TypeMatiere m;
+        matieres.ValeursParDefautDe(m);
+        m.Code = m.Libelle = ACode;
+        return matieres.Creer(m);
+    };
+    matiere(u"MATHS"_s);
+    const uint32_t blanc = matiere(u" MATHS "_s);
+    CorrigerPuisRien<TVerificateurMatiere>(&matieres);
+    EXPECT_EQ(matieres.GetExistant(blanc).Code, u"MATHS_1"_s);
+    EXPECT_EQ(matieres.GetExistant(blanc).Libelle, u"MATHS_1"_s);
 }
 
 // The closed half-days outside the school year go; those of its first and last days stay.

@@ -155,11 +155,11 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
     // The low-level course service, the substitutes API, the frequency service, the group
     // components, the variable-size groups, the subject
     // constraints, the closed half-days, the holidays, the calendar periods, the sequences,
-    // the time labels, the substitution service, the history records, the national divisions
-    // and the link rows between class parts publish two interfaces each; the groups, the
+    // the time labels, the substitution service, the subjects, the history records, the national
+    // divisions and the link rows between class parts publish two interfaces each; the groups, the
     // classes, the calendar links, the class parts and the links between class parts three; the
     // substitutes API's row also makes the calculation bracket's service.
-    EXPECT_EQ(proxies.size(), avant + actives + 26);
+    EXPECT_EQ(proxies.size(), avant + actives + 27);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
