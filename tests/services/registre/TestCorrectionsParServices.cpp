@@ -12,6 +12,7 @@
 #include "verify/classes/VerificateurPartition.h"
 #include "verify/classes/VerificateurRelationPartiesDeClasse.h"
 #include "verify/contrats/ServiceLibelleHoraireVerifie.h"
+#include "verify/contrats/ServicesJoursFeriesVerifies.h"
 #include "verify/cours/VerificateurContrainteMatiereClasse.h"
 #include "verify/cours/VerificateurMatiere.h"
 #include "verify/cours/VerificateursRelationsCours.h"
@@ -207,6 +208,17 @@ TEST_F(CorrectionsParServices, AmenagementsSousJourFerie) {
     EXPECT_FALSE(Base->XiAnnulationCours->Existe(main));
     EXPECT_TRUE(Base->XiAnnulationCours->Existe(ferie));
     EXPECT_TRUE(Base->XiJourFerie->Existe(toussaint));
+}
+
+// The holiday check's last resort, the holiday taken away, as it asks it of the registry's
+// holiday service: nothing was placed under it, so no course is unplaced.
+TEST_F(CorrectionsParServices, JourFerieOte) {
+    const uint32_t toussaint = Ferie(J(2021, 11, 1), J(2021, 11, 5));
+    const TypeIntervalDateTime intervalle[] = {
+        TypeIntervalDateTime(J(2021, 11, 1), J(2021, 11, 5))};
+    EXPECT_FALSE(DonnerService<IServiceJourFerieVerifie>(*Base)->ModifierLesDatesFeriees(
+        TypeDateEffet{}, intervalle, {}, false, false, false, false, {}));
+    EXPECT_FALSE(Base->XiJourFerie->Existe(toussaint));
 }
 
 // A history row that names itself without being a father becomes the father of its group.
