@@ -21,7 +21,16 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &A
                                        TComparaisonArticles AComparaison, TFiltreArticle AFiltre,
                                        const TComparateurChamps &AComparateur)
     : FTable(ATable), FDecl(ADecl), FComparaison(std::move(AComparaison)),
-      FFiltre(std::move(AFiltre)), FComparateur(AComparateur), FEntrees(ATable.Base()) {}
+      FFiltre(std::move(AFiltre)), FComparateur(AComparateur),
+      FChampsCle(ChampsCleDe(FComparaison)), FEntrees(ATable.Base(), !FChampsCle.empty()) {
+    // The bits of the fields after the first n are cleared, from the last field up.
+    FMasques.assign(FChampsCle.size() + 1, ~TCle(0));
+    TCle masque = ~TCle(0);
+    for (size_t n = FChampsCle.size(); n-- > 1;) {
+        masque = FChampsCle[n].Largeur >= 128 ? 0 : masque << FChampsCle[n].Largeur;
+        FMasques[n] = masque;
+    }
+}
 
 namespace {
 // The key fields whose comparer is one of the plain numbers' are compared in place, with
@@ -35,6 +44,8 @@ enum class TypeCleEnPlace : uint8_t {
     Byte,
     ShortInt,
     Date,
+    // Sixteen bytes compared as memcmp does (a GUID).
+    Guid,
     // A field without comparer: passed over, as ComparerArticles does.
     Sans,
     // Another comparer: no comparison in place.
@@ -64,6 +75,7 @@ TypeCleEnPlace GenreEnPlace(TComparaisonAdresses AComparateur) {
         {&TBaseComparer::ComparerAnsiChar, TypeCleEnPlace::Byte},
         {&TBaseComparer::ComparerShortInt, TypeCleEnPlace::ShortInt},
         {&TBaseComparer::ComparerDate, TypeCleEnPlace::Date},
+        {&TBaseComparer::ComparerTGUID, TypeCleEnPlace::Guid},
     };
     for (const TGenre &g : genres)
         if (g.Fonction == AComparateur) return g.Genre;
@@ -75,6 +87,12 @@ template <class V> int32_t ComparerEnPlace(const uint8_t *A, const uint8_t *B) {
     std::memcpy(&a, A, sizeof a);
     std::memcpy(&b, B, sizeof b);
     return (a > b) - (a < b);
+}
+
+template <class V> V Lire(const uint8_t *A) {
+    V a;
+    std::memcpy(&a, A, sizeof a);
+    return a;
 }
 
 int32_t ComparerCle(const TCleEnPlace &ACle, const uint8_t *A, const uint8_t *B) {
@@ -90,6 +108,10 @@ int32_t ComparerCle(const TCleEnPlace &ACle, const uint8_t *A, const uint8_t *B)
     case TypeCleEnPlace::ShortInt: return ComparerEnPlace<int8_t>(A, B);
     // What ComparerDate answers, NaN included (equal to everything).
     case TypeCleEnPlace::Date: return ComparerEnPlace<double>(A, B);
+    case TypeCleEnPlace::Guid: {
+        const int c = std::memcmp(A, B, 16);
+        return (c > 0) - (c < 0);
+    }
     case TypeCleEnPlace::Sans:
     case TypeCleEnPlace::Aucun: break;
     }
@@ -137,6 +159,7 @@ TComparaisonArticles ComparaisonEnPlace(const std::vector<TCleEnPlace> &ACles) {
         case TypeCleEnPlace::Byte: return ComparaisonUnChamp<uint8_t>(c.Offset, c.Inverse);
         case TypeCleEnPlace::ShortInt: return ComparaisonUnChamp<int8_t>(c.Offset, c.Inverse);
         case TypeCleEnPlace::Date: return ComparaisonUnChamp<double>(c.Offset, c.Inverse);
+        case TypeCleEnPlace::Guid:
         case TypeCleEnPlace::Sans:
         case TypeCleEnPlace::Aucun: break;
         }
@@ -144,6 +167,96 @@ TComparaisonArticles ComparaisonEnPlace(const std::vector<TCleEnPlace> &ACles) {
     return TComparaisonCles{ACles};
 }
 } // namespace
+
+TComparaisonArticles TIndexComparaison_::ComparaisonCardinal(int32_t AOffset) {
+    return ComparaisonUnChamp<uint32_t>(AOffset, false);
+}
+
+namespace {
+// The size in bits and the signedness of a plain integer kept in place; 0 for any other.
+std::pair<uint8_t, bool> LargeurEnPlace(TypeCleEnPlace AGenre) {
+    switch (AGenre) {
+    case TypeCleEnPlace::Cardinal: return {32, false};
+    case TypeCleEnPlace::Integer: return {32, true};
+    case TypeCleEnPlace::Int64: return {64, true};
+    case TypeCleEnPlace::Word: return {16, false};
+    case TypeCleEnPlace::SmallInt: return {16, true};
+    case TypeCleEnPlace::Byte: return {8, false};
+    case TypeCleEnPlace::ShortInt: return {8, true};
+    case TypeCleEnPlace::Guid: return {128, false};
+    case TypeCleEnPlace::Date:
+    case TypeCleEnPlace::Sans:
+    case TypeCleEnPlace::Aucun: break;
+    }
+    return {0, false};
+}
+
+template <class V, TypeCleEnPlace G>
+std::vector<TCleEnPlace> ClesUnChamp(const TComparaisonArticles &AComparaison) {
+    if (const auto *c = AComparaison.target<TComparaisonUnChamp<V>>())
+        return {TCleEnPlace{c->Offset, G, c->Inverse}};
+    return {};
+}
+} // namespace
+
+std::vector<TIndexComparaison_::TChampCle>
+TIndexComparaison_::ChampsCleDe(const TComparaisonArticles &AComparaison) {
+    std::vector<TCleEnPlace> cles;
+    if (const auto *c = AComparaison.target<TComparaisonCles>())
+        cles = c->Cles;
+    else
+        for (auto lire : {ClesUnChamp<uint32_t, TypeCleEnPlace::Cardinal>,
+                          ClesUnChamp<int32_t, TypeCleEnPlace::Integer>,
+                          ClesUnChamp<int64_t, TypeCleEnPlace::Int64>,
+                          ClesUnChamp<uint16_t, TypeCleEnPlace::Word>,
+                          ClesUnChamp<int16_t, TypeCleEnPlace::SmallInt>,
+                          ClesUnChamp<uint8_t, TypeCleEnPlace::Byte>,
+                          ClesUnChamp<int8_t, TypeCleEnPlace::ShortInt>})
+            if (cles.empty()) cles = lire(AComparaison);
+    std::vector<TChampCle> champs;
+    size_t largeur = 0;
+    for (const TCleEnPlace &c : cles) {
+        // A field without comparer compares equal: it takes no bits.
+        const auto [bits, signe] = c.Genre == TypeCleEnPlace::Sans
+                                       ? std::pair<uint8_t, bool>{0, false}
+                                       : LargeurEnPlace(c.Genre);
+        if (bits == 0 && c.Genre != TypeCleEnPlace::Sans) return {};
+        largeur += bits;
+        champs.push_back(TChampCle{c.Offset, bits, signe, c.Inverse});
+    }
+    if (largeur > 8 * sizeof(TCle)) return {};
+    return champs;
+}
+
+TIndexComparaison_::TCle TIndexComparaison_::CleDe(const void *ARecord, int32_t ANombre) const {
+    const size_t n = ANombre < 1 ? FChampsCle.size() : std::min(size_t(ANombre), FChampsCle.size());
+    const uint8_t *r = static_cast<const uint8_t *>(ARecord);
+    TCle k = 0;
+    for (size_t i = 0; i < FChampsCle.size(); ++i) {
+        const TChampCle &c = FChampsCle[i];
+        TCle v = 0;
+        if (i < n) {
+            switch (c.Largeur) {
+            case 8: v = *(r + c.Offset); break;
+            case 16: v = Lire<uint16_t>(r + c.Offset); break;
+            case 32: v = Lire<uint32_t>(r + c.Offset); break;
+            case 64: v = Lire<uint64_t>(r + c.Offset); break;
+            case 128:
+                // Byte by byte, the first highest: memcmp's order.
+                for (int32_t o = 0; o < 16; ++o) v = (v << 8) | r[c.Offset + o];
+                break;
+            default: break;
+            }
+            const TCle tous = c.Largeur >= 128 ? ~TCle(0) : (TCle(1) << c.Largeur) - 1;
+            // Signed values in order as unsigned ones; a descending field reversed.
+            if (c.Signe) v ^= TCle(1) << (c.Largeur - 1);
+            if (c.Inverse) v = ~v & tous;
+        }
+        // A 128-bit field is the key's only field with bits.
+        k = c.Largeur >= 128 ? v : (k << c.Largeur) | v;
+    }
+    return k;
+}
 
 TComparaisonArticles TIndexComparaison_::ComparaisonDe(const TComparateurChamps &AComparateur) {
     // Built once at declaration: when every key field is a plain number, the probes read
@@ -220,30 +333,97 @@ void TIndexComparaison_::CompacterAttente() const {
     for (uint32_t n : FEnAttente) Etat(n) = eEnAttente;
 }
 
+void TIndexComparaison_::FusionnerCles() const {
+    // The keys read once per row; (key, number) is the index order.
+    FAttenteCles.clear();
+    FAttenteCles.reserve(FEnAttente.size());
+    for (uint32_t n : FEnAttente) FAttenteCles.emplace_back(CleDe(Record(n)), n);
+    std::sort(FAttenteCles.begin(), FAttenteCles.end());
+    if (FAttenteCles.size() * 16 >= FEntrees.Taille()) {
+        std::vector<uint32_t> numeros;
+        std::vector<TCle> cles;
+        FFusion.clear();
+        FClesFusion.clear();
+        FEntrees.Copier(FFusion, FClesFusion);
+        numeros.reserve(FFusion.size() + FAttenteCles.size());
+        cles.reserve(numeros.capacity());
+        size_t i = 0;
+        for (const auto &[k, n] : FAttenteCles) {
+            for (; i < FFusion.size() &&
+                   (FClesFusion[i] < k || (FClesFusion[i] == k && FFusion[i] < n));
+                 ++i) {
+                numeros.push_back(FFusion[i]);
+                cles.push_back(FClesFusion[i]);
+            }
+            numeros.push_back(n);
+            cles.push_back(k);
+        }
+        numeros.insert(numeros.end(), FFusion.begin() + std::ptrdiff_t(i), FFusion.end());
+        cles.insert(cles.end(), FClesFusion.begin() + std::ptrdiff_t(i), FClesFusion.end());
+        FEntrees.Remplir(numeros, cles);
+        // A large merge (a table read) leaves no scratch of its size behind.
+        std::vector<uint32_t>().swap(FFusion);
+        std::vector<TCle>().swap(FClesFusion);
+    } else {
+        for (const auto &[k, n] : FAttenteCles)
+            FEntrees.Inserer(FEntrees.PremierNonAvantCle(
+                                 [&](TCle c, uint32_t m) { return c < k || (c == k && m < n); }),
+                             n, k);
+    }
+    if (FAttenteCles.capacity() > 1024)
+        std::vector<std::pair<TCle, uint32_t>>().swap(FAttenteCles);
+    else
+        FAttenteCles.clear();
+}
+
 void TIndexComparaison_::Fusionner() const {
     if (FEnAttente.empty()) return;
     ++FVersion;
     CompacterAttente();
-    auto avant = [this](uint32_t a, uint32_t b) { return Avant(Record(a), a, Record(b), b); };
-    std::sort(FEnAttente.begin(), FEnAttente.end(), avant);
-    // Many rows at once (a new index, a rollback) are merged in one pass; a few go in one
-    // by one.
-    if (FEnAttente.size() * 16 >= FEntrees.Taille()) {
-        FFusion.clear();
-        FEntrees.Copier(FFusion);
-        const size_t milieu = FFusion.size();
-        FFusion.insert(FFusion.end(), FEnAttente.begin(), FEnAttente.end());
-        std::inplace_merge(FFusion.begin(), FFusion.begin() + std::ptrdiff_t(milieu), FFusion.end(),
-                           avant);
-        FEntrees.Remplir(FFusion);
-        FFusion.clear();
-    } else {
-        for (uint32_t n : FEnAttente) {
-            const void *r = Record(n);
-            FEntrees.Inserer(
-                FEntrees.PremierNonAvant([&](uint32_t m) { return Avant(Record(m), m, r, n); }), n);
-        }
+    if (FEntrees.AvecCles()) {
+        FusionnerCles();
+        for (uint32_t n : FEnAttente) Etat(n) = eTrie;
+        FEnAttente.clear();
+        FNombreEnAttente = 0;
+        return;
     }
+    // The comparisons in place (dates among the key fields) inline at each step of the sort,
+    // not through the std::function.
+    const auto fusionner = [this](const auto &AComparer) {
+        const auto avantDe = [&](const void *A, uint32_t NA, const void *B, uint32_t NB) {
+            const int32_t c = AComparer(A, B, 0);
+            return c < 0 || (c == 0 && NA < NB);
+        };
+        const auto avant = [&](uint32_t a, uint32_t b) {
+            return avantDe(Record(a), a, Record(b), b);
+        };
+        std::sort(FEnAttente.begin(), FEnAttente.end(), avant);
+        // Many rows at once (a new index, a rollback) are merged in one pass; a few go in
+        // one by one.
+        if (FEnAttente.size() * 16 >= FEntrees.Taille()) {
+            FFusion.clear();
+            FEntrees.Copier(FFusion);
+            const size_t milieu = FFusion.size();
+            FFusion.insert(FFusion.end(), FEnAttente.begin(), FEnAttente.end());
+            std::inplace_merge(FFusion.begin(), FFusion.begin() + std::ptrdiff_t(milieu),
+                               FFusion.end(), avant);
+            FEntrees.Remplir(FFusion);
+            FFusion.clear();
+        } else {
+            for (uint32_t n : FEnAttente) {
+                const void *r = Record(n);
+                FEntrees.Inserer(FEntrees.PremierNonAvant(
+                                     [&](uint32_t m) { return avantDe(Record(m), m, r, n); }),
+                                 n);
+            }
+        }
+    };
+    if (const TComparaisonCles *cles = FComparaison.target<TComparaisonCles>())
+        fusionner(*cles);
+    else if (const auto *jour = FComparaison.target<TComparaisonUnChamp<double>>())
+        fusionner(*jour);
+    else
+        fusionner(FComparaison);
     for (uint32_t n : FEnAttente) Etat(n) = eTrie;
     FEnAttente.clear();
     FNombreEnAttente = 0;
@@ -252,6 +432,13 @@ void TIndexComparaison_::Fusionner() const {
 int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre,
                                                       bool *AEgal) const {
     Fusionner();
+    // Integer keys: the search reads the keys kept beside the numbers, no row.
+    if (FEntrees.AvecCles()) {
+        const TCle m = Masque(ANombre), k = CleDe(ACle, ANombre);
+        const size_t r = FEntrees.PremierNonAvantCle([&](TCle c, uint32_t) { return (c & m) < k; });
+        if (AEgal) *AEgal = r < FEntrees.Taille() && (FEntrees.CleA(r) & m) == k;
+        return int32_t(r) + 1;
+    }
     const auto chercher = [&](const auto &AComparer) {
         const size_t r = FEntrees.PremierNonAvant(
             [&](uint32_t n) { return AComparer(Record(n), ACle, ANombre) < 0; });
@@ -259,12 +446,12 @@ int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t 
             *AEgal = r < FEntrees.Taille() && AComparer(Record(FEntrees.A(r)), ACle, ANombre) == 0;
         return int32_t(r) + 1;
     };
-    // The keys of several plain fields, the usual case of the relation tables, compared
-    // inline rather than through the std::function at every probe.
+    // Keys in place that are not packed (a date among them) compared inline rather than
+    // through the std::function at every probe.
     if (const TComparaisonCles *cles = FComparaison.target<TComparaisonCles>())
         return chercher(*cles);
-    if (const auto *champ = FComparaison.target<TComparaisonUnChamp<uint32_t>>())
-        return chercher(*champ);
+    if (const auto *jour = FComparaison.target<TComparaisonUnChamp<double>>())
+        return chercher(*jour);
     return chercher(FComparaison);
 }
 
@@ -274,11 +461,25 @@ uint32_t TIndexComparaison_::NumeroDeCle(const void *ACle, int32_t ANombre) cons
     return egal ? FEntrees.A(size_t(r - 1)) : 0;
 }
 
+template <class F>
+void TIndexComparaison_::PourEntreesDeCle(const void *ACle, int32_t ANombre, F AFaire) const {
+    size_t i = size_t(RangDePremierNonInferieur(ACle, ANombre) - 1);
+    if (FEntrees.AvecCles()) {
+        const TCle m = Masque(ANombre), k = CleDe(ACle, ANombre);
+        for (; i < FEntrees.Taille() && (FEntrees.CleA(i) & m) == k; ++i)
+            if (!AFaire(FEntrees.A(i))) return;
+        return;
+    }
+    for (; i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ACle, ANombre) == 0; ++i)
+        if (!AFaire(FEntrees.A(i))) return;
+}
+
 TCardinalDynArray TIndexComparaison_::NumerosDeCle(const void *ACle, int32_t ANombre) const {
     TCardinalDynArray res;
-    for (size_t i = size_t(RangDePremierNonInferieur(ACle, ANombre) - 1);
-         i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ACle, ANombre) == 0; ++i)
-        res.append(FEntrees.A(i));
+    PourEntreesDeCle(ACle, ANombre, [&](uint32_t n) {
+        res.append(n);
+        return true;
+    });
     return res;
 }
 
@@ -289,10 +490,9 @@ QList<TArticleXi_ *> TIndexComparaison_::ArticlesDeCle(const void *ACle, int32_t
 }
 
 int32_t TIndexComparaison_::NombreDeCle(const void *ACle, int32_t ANombre) const {
-    size_t i = size_t(RangDePremierNonInferieur(ACle, ANombre) - 1);
-    const size_t debut = i;
-    while (i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ACle, ANombre) == 0) ++i;
-    return int32_t(i - debut);
+    int32_t nombre = 0;
+    PourEntreesDeCle(ACle, ANombre, [&](uint32_t) { return ++nombre, true; });
+    return nombre;
 }
 
 uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) const {
@@ -318,12 +518,18 @@ TCardinalDynArray TIndexComparaison_::Numeros() const {
 }
 
 bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const {
-    for (size_t i = size_t(RangDePremierNonInferieur(ARecord, 0) - 1);
-         i < FEntrees.Taille() && FComparaison(Record(FEntrees.A(i)), ARecord, 0) == 0; ++i) {
-        const uint32_t n = FEntrees.A(i);
-        if (n != ANumero && ModeDe(Record(n)) == TypeModeIndexation::modeUnique) return true;
-    }
-    return false;
+    Fusionner();
+    if (FEntrees.Taille() == 0) return false;
+    // Rows read in key order come after the last entry: one comparison.
+    if (FEntrees.AvecCles() ? FEntrees.DerniereCle() < CleDe(ARecord)
+                            : FComparaison(Record(FEntrees.Dernier()), ARecord, 0) < 0)
+        return false;
+    bool collision = false;
+    PourEntreesDeCle(ARecord, 0, [&](uint32_t n) {
+        collision = n != ANumero && ModeDe(Record(n)) == TypeModeIndexation::modeUnique;
+        return !collision;
+    });
+    return collision;
 }
 
 void TIndexComparaison_::MettreEnAttente(uint32_t ANumero) {
@@ -349,9 +555,23 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
     Fusionner();
     Retirer(ANumero);
     ++FVersion;
-    FEntrees.Inserer(
-        FEntrees.PremierNonAvant([&](uint32_t n) { return Avant(Record(n), n, ARecord, ANumero); }),
-        ANumero);
+    if (FEntrees.AvecCles()) {
+        const TCle k = CleDe(ARecord);
+        const auto avant = [&](TCle c, uint32_t n) { return c < k || (c == k && n < ANumero); };
+        // Rows read in key order go at the end: one comparison.
+        const size_t r = FEntrees.Taille() == 0 || avant(FEntrees.DerniereCle(), FEntrees.Dernier())
+                             ? FEntrees.Taille()
+                             : FEntrees.PremierNonAvantCle(avant);
+        FEntrees.Inserer(r, ANumero, k);
+    } else {
+        const size_t r = FEntrees.Taille() == 0 || Avant(Record(FEntrees.Dernier()),
+                                                         FEntrees.Dernier(), ARecord, ANumero)
+                             ? FEntrees.Taille()
+                             : FEntrees.PremierNonAvant([&](uint32_t n) {
+                                   return Avant(Record(n), n, ARecord, ANumero);
+                               });
+        FEntrees.Inserer(r, ANumero);
+    }
     Etat(ANumero) = eTrie;
 }
 

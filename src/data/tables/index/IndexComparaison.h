@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Whether a row is in an index, and how.
@@ -194,10 +195,34 @@ protected:
     // Fills the index from the table's rows and hands it to the table.
     static TIndexComparaison_ *Enregistrer(TIndexComparaison_ *AIndex);
     static TComparaisonArticles ComparaisonDe(const TComparateurChamps &AComparateur);
+    // One Cardinal at AOffset, ascending (an identifier).
+    static TComparaisonArticles ComparaisonCardinal(int32_t AOffset);
 
 private:
     // eVu marks, while the pending list is compacted, a number already kept.
     enum : uint8_t { eAbsent = 0, eTrie = 1, eEnAttente = 2, eVu = 3 };
+    using TCle = TListeBlocs::TCle;
+    // A key field packed into the entries' keys: Largeur bits, the sign bit flipped for a
+    // signed number, every bit for a descending field (0 bits: a field without comparer).
+    struct TChampCle {
+        int32_t Offset;
+        uint8_t Largeur;
+        bool Signe;
+        bool Inverse;
+    };
+    // The packed fields of a comparison in place of plain integers of 128 bits at most;
+    // empty for any other comparison, whose entries keep no key.
+    static std::vector<TChampCle> ChampsCleDe(const TComparaisonArticles &AComparaison);
+    // The key of ARecord, its first ANombre fields only (0 for all), the others zero.
+    TCle CleDe(const void *ARecord, int32_t ANombre = 0) const;
+    // The bits of the first ANombre key fields (0 for all).
+    TCle Masque(int32_t ANombre) const {
+        return FMasques[ANombre < 1 || size_t(ANombre) >= FMasques.size() ? 0 : size_t(ANombre)];
+    }
+    // AFaire(number) on each entry from the first with ACle's key on ANombre fields, while it
+    // has that key and AFaire answers true.
+    template <class F> void PourEntreesDeCle(const void *ACle, int32_t ANombre, F AFaire) const;
+    void FusionnerCles() const;
     uint8_t &Etat(uint32_t ANumero) const;
     const void *Record(uint32_t ANumero) const { return FTable.ContenuParBloc(ANumero); }
     // Index order of (record, number) pairs.
@@ -223,13 +248,18 @@ private:
     TComparaisonArticles FComparaison;
     TFiltreArticle FFiltre;
     TComparateurChamps FComparateur;
+    std::vector<TChampCle> FChampsCle;
+    // FMasques[n]: the first n fields' bits; [0] every field's.
+    std::vector<TCle> FMasques;
     mutable TListeBlocs FEntrees;
     // May still hold numbers that left it (their state says so), and a number twice.
     mutable std::vector<uint32_t> FEnAttente;
     // The pending rows, FEnAttente's numbers in state eEnAttente.
     mutable size_t FNombreEnAttente = 0;
-    // Scratch of a large merge.
+    // Scratch of a merge.
     mutable std::vector<uint32_t> FFusion;
+    mutable std::vector<TCle> FClesFusion;
+    mutable std::vector<std::pair<TCle, uint32_t>> FAttenteCles;
     // Per slot: absent, sorted or pending.
     mutable std::vector<uint8_t> FEtats;
     int32_t FSuspensions = 0;

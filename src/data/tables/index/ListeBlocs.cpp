@@ -43,9 +43,11 @@ TListeBlocs::TBloc TListeBlocs::NouveauBloc() {
 void TListeBlocs::Reorganiser() {
     FArbre.assign(FBlocs.size() + 1, 0);
     FDerniers.resize(FBlocs.size());
+    if (FAvecCles) FDernieresCles.resize(FBlocs.size());
     for (size_t i = 1; i <= FBlocs.size(); ++i) {
         FPositions[FBlocs[i - 1].Id] = uint32_t(i - 1);
         FDerniers[i - 1] = FBlocs[i - 1].Numeros.back();
+        if (FAvecCles) FDernieresCles[i - 1] = FBlocs[i - 1].Cles.back();
         FArbre[i] += uint32_t(FBlocs[i - 1].Numeros.size());
         const size_t parent = i + (i & (~i + 1));
         if (parent <= FBlocs.size()) FArbre[parent] += FArbre[i];
@@ -53,14 +55,29 @@ void TListeBlocs::Reorganiser() {
     FCacheBloc = npos;
 }
 
-void TListeBlocs::Inserer(size_t ARang, uint32_t ANumero) {
+void TListeBlocs::AjouterDernierBloc() {
+    const size_t i = FBlocs.size();
+    const TBloc &b = FBlocs.back();
+    FPositions[b.Id] = uint32_t(i - 1);
+    FDerniers.push_back(b.Numeros.back());
+    if (FAvecCles) FDernieresCles.push_back(b.Cles.back());
+    // Node i of the tree sums the blocks i - lowbit(i) + 1 .. i (from 1).
+    if (FArbre.empty()) FArbre.push_back(0);
+    FArbre.push_back(uint32_t(Prefixe(i - 1) - Prefixe(i - (i & (~i + 1))) + b.Numeros.size()));
+}
+
+void TListeBlocs::Inserer(size_t ARang, uint32_t ANumero, TCle ACle) {
     FCacheBloc = npos;
     ++FTaille;
-    if (FBlocs.empty()) {
-        FBlocs.push_back(NouveauBloc());
-        FBlocs[0].Numeros.push_back(ANumero);
-        Placer(ANumero, FBlocs[0].Id);
-        Reorganiser();
+    if (FBlocs.empty() || (ARang == FTaille - 1 && FBlocs.back().Numeros.size() >= KMax)) {
+        // The first entry, or one past a full last block: a new last block, so that rows
+        // coming in key order fill their blocks and reorganise nothing.
+        TBloc b = NouveauBloc();
+        b.Numeros.push_back(ANumero);
+        if (FAvecCles) b.Cles.push_back(ACle);
+        Placer(ANumero, b.Id);
+        FBlocs.push_back(std::move(b));
+        AjouterDernierBloc();
         return;
     }
     size_t bloc = FBlocs.size() - 1;
@@ -72,17 +89,24 @@ void TListeBlocs::Inserer(size_t ARang, uint32_t ANumero) {
         FCacheBloc = npos;
     }
     std::vector<uint32_t> &numeros = FBlocs[bloc].Numeros;
+    std::vector<TCle> &cles = FBlocs[bloc].Cles;
     numeros.insert(numeros.begin() + std::ptrdiff_t(i), ANumero);
+    if (FAvecCles) cles.insert(cles.begin() + std::ptrdiff_t(i), ACle);
     Placer(ANumero, FBlocs[bloc].Id);
     if (numeros.size() <= KMax) {
         FDerniers[bloc] = numeros.back();
+        if (FAvecCles) FDernieresCles[bloc] = cles.back();
         Ajouter(bloc, 1);
         return;
     }
     TBloc suite = NouveauBloc();
-    const auto milieu = numeros.begin() + std::ptrdiff_t(numeros.size() / 2);
-    suite.Numeros.assign(milieu, numeros.end());
-    numeros.erase(milieu, numeros.end());
+    const size_t moitie = numeros.size() / 2;
+    suite.Numeros.assign(numeros.begin() + std::ptrdiff_t(moitie), numeros.end());
+    numeros.resize(moitie);
+    if (FAvecCles) {
+        suite.Cles.assign(cles.begin() + std::ptrdiff_t(moitie), cles.end());
+        cles.resize(moitie);
+    }
     for (uint32_t n : suite.Numeros) Placer(n, suite.Id);
     FBlocs.insert(FBlocs.begin() + std::ptrdiff_t(bloc + 1), std::move(suite));
     Reorganiser();
@@ -105,9 +129,13 @@ void TListeBlocs::Retirer(uint32_t ANumero) {
     FPlaces[Emplacement(ANumero)] = 0;
     const size_t bloc = FPositions[id - 1];
     std::vector<uint32_t> &numeros = FBlocs[bloc].Numeros;
-    numeros.erase(std::find(numeros.begin(), numeros.end(), ANumero));
+    std::vector<TCle> &cles = FBlocs[bloc].Cles;
+    const auto ou = std::find(numeros.begin(), numeros.end(), ANumero) - numeros.begin();
+    numeros.erase(numeros.begin() + ou);
+    if (FAvecCles) cles.erase(cles.begin() + ou);
     if (numeros.size() >= KMax / 4) {
         FDerniers[bloc] = numeros.back();
+        if (FAvecCles) FDernieresCles[bloc] = cles.back();
         Ajouter(bloc, -1);
         return;
     }
@@ -127,10 +155,12 @@ void TListeBlocs::Retirer(uint32_t ANumero) {
         for (uint32_t n : FBlocs[droite].Numeros) Placer(n, g.Id);
         g.Numeros.insert(g.Numeros.end(), FBlocs[droite].Numeros.begin(),
                          FBlocs[droite].Numeros.end());
+        g.Cles.insert(g.Cles.end(), FBlocs[droite].Cles.begin(), FBlocs[droite].Cles.end());
         FIdsLibres.push_back(FBlocs[droite].Id);
         FBlocs.erase(FBlocs.begin() + std::ptrdiff_t(droite));
     } else {
         FDerniers[bloc] = numeros.back();
+        if (FAvecCles) FDernieresCles[bloc] = cles.back();
         Ajouter(bloc, -1);
         return;
     }
@@ -141,6 +171,7 @@ void TListeBlocs::Vider() {
     FTaille = 0;
     FBlocs.clear();
     FDerniers.clear();
+    FDernieresCles.clear();
     FPlaces.clear();
     FPositions.clear();
     FIdsLibres.clear();
@@ -148,7 +179,7 @@ void TListeBlocs::Vider() {
     FCacheBloc = npos;
 }
 
-void TListeBlocs::Remplir(const std::vector<uint32_t> &ANumeros) {
+void TListeBlocs::Remplir(const std::vector<uint32_t> &ANumeros, const std::vector<TCle> &ACles) {
     Vider();
     // Half-full blocks leave room for the insertions that follow.
     for (size_t debut = 0; debut < ANumeros.size(); debut += KMax / 2) {
@@ -156,6 +187,9 @@ void TListeBlocs::Remplir(const std::vector<uint32_t> &ANumeros) {
         const size_t fin = std::min(ANumeros.size(), debut + KMax / 2);
         b.Numeros.assign(ANumeros.begin() + std::ptrdiff_t(debut),
                          ANumeros.begin() + std::ptrdiff_t(fin));
+        if (FAvecCles)
+            b.Cles.assign(ACles.begin() + std::ptrdiff_t(debut),
+                          ACles.begin() + std::ptrdiff_t(fin));
         for (uint32_t n : b.Numeros) Placer(n, b.Id);
         FBlocs.push_back(std::move(b));
     }
@@ -167,4 +201,10 @@ void TListeBlocs::Copier(std::vector<uint32_t> &ADestination) const {
     ADestination.reserve(ADestination.size() + FTaille);
     for (const TBloc &b : FBlocs)
         ADestination.insert(ADestination.end(), b.Numeros.begin(), b.Numeros.end());
+}
+
+void TListeBlocs::Copier(std::vector<uint32_t> &ADestination, std::vector<TCle> &ACles) const {
+    Copier(ADestination);
+    ACles.reserve(ACles.size() + FTaille);
+    for (const TBloc &b : FBlocs) ACles.insert(ACles.end(), b.Cles.begin(), b.Cles.end());
 }

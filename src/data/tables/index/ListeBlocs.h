@@ -13,12 +13,21 @@
 // or already given back cannot mislead it). Reading the rank after (or before) the last
 // one read stays in or next to the same block, O(1): walks by rank cost a step each.
 // Reads allocate nothing.
+//
+// A list made with keys holds beside each number the integer key its index sorts it by, in
+// the same block at the same place, so that a search reads the keys side by side instead of
+// the rows scattered in the table.
 class TListeBlocs {
 public:
     static constexpr size_t npos = size_t(-1);
+    // The key of an entry: the index's key fields packed, the first field highest.
+    __extension__ typedef unsigned __int128 TCle;
 
     // Numbers run from ABase + 1 (the table's base).
-    explicit TListeBlocs(uint32_t ABase) : FBase(ABase) {}
+    explicit TListeBlocs(uint32_t ABase, bool AAvecCles = false)
+        : FBase(ABase), FAvecCles(AAvecCles) {}
+
+    bool AvecCles() const { return FAvecCles; }
 
     size_t Taille() const { return FTaille; }
     // ARang in 0 .. Taille() - 1.
@@ -38,6 +47,14 @@ public:
         }
         return Chercher(ARang);
     }
+    // The key of the entry at ARang, in a list made with keys.
+    TCle CleA(size_t ARang) const {
+        A(ARang);
+        return FBlocs[FCacheBloc].Cles[ARang - FCacheDebut];
+    }
+    // The last entry's number and key (a list made with keys); the list is not empty.
+    uint32_t Dernier() const { return FDerniers.back(); }
+    TCle DerniereCle() const { return FDernieresCles.back(); }
     // The entries from ARang (0 .. Taille() - 1) to the end of its block, in place: valid
     // until the list changes. Empty past the end.
     std::span<const uint32_t> Suite(size_t ARang) const {
@@ -59,18 +76,32 @@ public:
         FCacheDebut = Prefixe(bloc);
         return FCacheDebut + size_t(i - numeros.begin());
     }
-    // ANumero, not held yet, at rank ARang (0 .. Taille()); the caller keeps the order.
-    void Inserer(size_t ARang, uint32_t ANumero);
+    // The same over the keys: AAvant(key, number) holds for a prefix of the entries.
+    template <class F> size_t PremierNonAvantCle(F AAvant) const {
+        const size_t bloc =
+            Partition(FDernieresCles.data(), FDerniers.data(), FBlocs.size(), AAvant);
+        if (bloc == FBlocs.size()) return FTaille;
+        const TBloc &b = FBlocs[bloc];
+        const size_t i = Partition(b.Cles.data(), b.Numeros.data(), b.Numeros.size(), AAvant);
+        FCacheBloc = bloc;
+        FCacheDebut = Prefixe(bloc);
+        return FCacheDebut + i;
+    }
+    // ANumero, not held yet, at rank ARang (0 .. Taille()), with its key in a list made
+    // with keys; the caller keeps the order.
+    void Inserer(size_t ARang, uint32_t ANumero, TCle ACle = 0);
     bool Contient(uint32_t ANumero) const { return IdDe(ANumero) != 0; }
     // npos when not held.
     size_t RangDe(uint32_t ANumero) const;
     // Nothing when not held.
     void Retirer(uint32_t ANumero);
     void Vider();
-    // The content replaced by ANumeros, in that order.
-    void Remplir(const std::vector<uint32_t> &ANumeros);
-    // Every entry in order, appended to ADestination.
+    // The content replaced by ANumeros, in that order (with their keys ACles in a list made
+    // with keys, as many).
+    void Remplir(const std::vector<uint32_t> &ANumeros, const std::vector<TCle> &ACles = {});
+    // Every entry in order, appended to ADestination (and its key to ACles).
     void Copier(std::vector<uint32_t> &ADestination) const;
+    void Copier(std::vector<uint32_t> &ADestination, std::vector<TCle> &ACles) const;
 
 private:
     // Blocks split past KMax entries and merge with a neighbour below KMax / 4.
@@ -78,8 +109,25 @@ private:
 
     struct TBloc {
         std::vector<uint32_t> Numeros;
+        // Numeros' keys, in a list made with keys.
+        std::vector<TCle> Cles;
         uint32_t Id;
     };
+
+    template <class F>
+    static size_t Partition(const TCle *ACles, const uint32_t *ANumeros, size_t ATaille, F AAvant) {
+        size_t debut = 0;
+        while (ATaille > 0) {
+            const size_t moitie = ATaille / 2;
+            if (AAvant(ACles[debut + moitie], ANumeros[debut + moitie])) {
+                debut += moitie + 1;
+                ATaille -= moitie + 1;
+            } else {
+                ATaille = moitie;
+            }
+        }
+        return debut;
+    }
 
     size_t Emplacement(uint32_t ANumero) const { return size_t(ANumero - FBase - 1); }
     // The block id + 1 of a held number, 0 otherwise.
@@ -98,12 +146,17 @@ private:
     TBloc NouveauBloc();
     // After blocks were added or taken away: the block of each id and the tree again.
     void Reorganiser();
+    // A block just added at the end: its place, last entry and node of the tree.
+    void AjouterDernierBloc();
 
     uint32_t FBase;
+    bool FAvecCles;
     size_t FTaille = 0;
     std::vector<TBloc> FBlocs;
     // The last number of each block, side by side for the search of a place.
     std::vector<uint32_t> FDerniers;
+    // Their keys, in a list made with keys.
+    std::vector<TCle> FDernieresCles;
     // Per number (from FBase + 1): its block's id + 1, 0 when not held.
     std::vector<uint32_t> FPlaces;
     // Per block id: its position in FBlocs.

@@ -22,20 +22,15 @@ public:
 
 namespace {
 // The index "ident": the descriptions of its key field like any index, but a comparison
-// that reads the Cardinal in place, since stored reading looks every reference up here.
+// of the Cardinal in place whatever the field's comparer, since stored reading looks every
+// reference up here; its entries keep the identifiers beside them.
 class TIndexIdentXi : public TIndexComparaison_ {
 public:
     static TIndexComparaison_ *Creer(TCustomXi &ATable, int32_t AOffset, bool AUnique) {
         const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps(
             {QStringLiteral("ident")}, ATable.GetInfosChamps());
-        const auto comparer = [AOffset](const void *A, const void *B, int32_t) -> int32_t {
-            uint32_t a, b;
-            std::memcpy(&a, static_cast<const uint8_t *>(A) + AOffset, sizeof a);
-            std::memcpy(&b, static_cast<const uint8_t *>(B) + AOffset, sizeof b);
-            return a < b ? -1 : (a > b ? 1 : 0);
-        };
-        return Enregistrer(
-            new TIndexIdentXi(ATable, TAuxDeclIndex::Unique(AUnique), comparer, {}, c));
+        return Enregistrer(new TIndexIdentXi(ATable, TAuxDeclIndex::Unique(AUnique),
+                                             ComparaisonCardinal(AOffset), {}, c));
     }
 
 private:

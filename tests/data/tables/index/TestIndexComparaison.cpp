@@ -1,12 +1,19 @@
+#include "core/objets/Guid.h"
 #include "data/tables/coeur/TablesEssai.h"
 #include "data/tables/index/FiltreChampBool.h"
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/index/ParcoursIndex.h"
 
+#include "data/tables/index/AleatoireEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -716,5 +723,153 @@ TEST(IndexComparaison, ComparaisonDesChampsCommeLeComparateur) {
             for (const auto &[a, b] : paires)
                 EXPECT_EQ(ix->Comparer(a, b, n), c.ComparerArticles(a, b, n))
                     << champs.join(u',').toStdString() << " n=" << n;
+    }
+}
+
+namespace {
+// One of a few values per field, their type's bounds included, so that keys repeat and
+// signs and widths are all met.
+template <class V> V ValeurEssai(TAleatoireEssai &AAlea) {
+    const V valeurs[] = {std::numeric_limits<V>::min(), V(0), V(1), V(V(0) - V(1)),
+                         std::numeric_limits<V>::max()};
+    return valeurs[AAlea.Suivant(5)];
+}
+TypeChampsSimples LigneSimple(TAleatoireEssai &AAlea) {
+    TypeChampsSimples l{};
+    l.Cardinal = ValeurEssai<uint32_t>(AAlea);
+    l.Entier = ValeurEssai<int32_t>(AAlea);
+    l.Grand = ValeurEssai<int64_t>(AAlea);
+    l.Mot = ValeurEssai<uint16_t>(AAlea);
+    l.Court = ValeurEssai<int16_t>(AAlea);
+    l.Octet = ValeurEssai<uint8_t>(AAlea);
+    l.Petit = ValeurEssai<int8_t>(AAlea);
+    l.Drapeau = AAlea.Suivant(2) == 1;
+    l.Jour = double(AAlea.Suivant(3)) - 1;
+    return l;
+}
+} // namespace
+
+namespace {
+struct TypeGuidEssai {
+    uint32_t Numero;
+    TGUID Guid;
+};
+} // namespace
+TAV_INFO_TYPE_ENREGISTREMENT(TypeGuidEssai, TAV_CHAMP(Numero), TAV_CHAMP(Guid))
+
+namespace {
+TypeGuidEssai LigneGuid(TAleatoireEssai &AAlea) {
+    // Few GUIDs, which differ in their first, middle or last byte, the high bit included.
+    TypeGuidEssai l{AAlea.Suivant(3), TGUID{}};
+    uint8_t octets[16] = {};
+    for (const int32_t o : {0, 7, 15}) octets[o] = uint8_t(AAlea.Suivant(3) * 0x7F);
+    std::memcpy(&l.Guid, octets, sizeof octets);
+    return l;
+}
+
+// The index of AChamps over rows drawn by ALigne, through rows created before and after it,
+// changes and deletions: its order and every search, on every prefix, against the rows
+// sorted by the field comparer itself.
+template <class T, class F> void VerifierRecherches(const QStringList &AChamps, F ALigne) {
+    SCOPED_TRACE(AChamps.join(u',').toStdString());
+    TXiDe<T> t(QStringLiteral("TXiEssai"));
+    TAleatoireEssai alea{uint32_t(AChamps.size()) * 7919u};
+    for (int32_t i = 0; i < 150; ++i) t.Ajouter(ALigne(alea));
+    const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps(AChamps, t.GetInfosChamps());
+    const TIndexComparaison_ *ix =
+        TIndexComparaison_::CreateDepuisComparateurChamps(t, c, TAuxDeclIndex::Unique(false));
+    for (int32_t i = 0; i < 450; ++i) {
+        const uint32_t choix = alea.Suivant(10);
+        const uint32_t n =
+            t.NumeroDeRangCreation(int32_t(alea.Suivant(uint32_t(t.NombreArticles()))) + 1);
+        if (choix < 6 || t.NombreArticles() < 10)
+            t.Ajouter(ALigne(alea));
+        else if (choix < 8)
+            t.Modifier(n, ALigne(alea));
+        else
+            t.SupprimerNumeros(Liste({n}));
+        // Read now and then, so that rows are merged in batches and one by one.
+        if (i % 37 == 0) ix->Nombre(), ix->NumeroDeRang(1);
+    }
+    std::vector<uint32_t> modele;
+    for (const uint32_t n : t) modele.push_back(n);
+    std::sort(modele.begin(), modele.end(), [&](uint32_t a, uint32_t b) {
+        const int32_t r = c.ComparerArticles(t.Contenu(a), t.Contenu(b), 0);
+        return r < 0 || (r == 0 && a < b);
+    });
+    EXPECT_EQ(ix->Numeros(), TCardinalDynArray(modele.begin(), modele.end()));
+    std::vector<T> sondes;
+    for (int32_t i = 0; i < 40; ++i) sondes.push_back(ALigne(alea));
+    for (size_t i = 0; i < modele.size(); i += 9)
+        sondes.push_back(*static_cast<const T *>(t.Contenu(modele[i])));
+    for (const T &s : sondes)
+        for (int32_t nombre = 0; nombre <= int32_t(AChamps.size()) + 1; ++nombre) {
+            TCardinalDynArray egaux;
+            int32_t avant = 0;
+            for (uint32_t m : modele) {
+                const int32_t r = c.ComparerArticles(t.Contenu(m), &s, nombre);
+                if (r < 0) ++avant;
+                if (r == 0) egaux.append(m);
+            }
+            bool egal = false;
+            ASSERT_EQ(ix->RangDePremierNonInferieur(&s, nombre, &egal), avant + 1) << nombre;
+            EXPECT_EQ(egal, !egaux.isEmpty());
+            EXPECT_EQ(ix->NumerosDeCle(&s, nombre), egaux) << nombre;
+            EXPECT_EQ(ix->NombreDeCle(&s, nombre), egaux.size());
+            EXPECT_EQ(ix->NumeroDeCle(&s, nombre), egaux.isEmpty() ? 0u : egaux[0]);
+        }
+}
+} // namespace
+
+// Integer and GUID key fields are kept packed beside the entries and searched there. The
+// last keys of each record are too wide to pack or hold a date, and take the comparer's
+// path.
+TEST(IndexComparaison, ClesEntieres_RecherchesCommeLeComparateur) {
+    const QStringList cles[] = {
+        {u"Cardinal"_s},
+        {u"!Entier"_s},
+        {u"Grand"_s},
+        {u"Court"_s, u"Petit"_s},
+        {u"Petit"_s, u"!Court"_s, u"Mot"_s, u"Octet"_s, u"Drapeau"_s},
+        {u"!Grand"_s, u"Cardinal"_s, u"Entier"_s},
+        {u"Grand"_s, u"Cardinal"_s, u"!Entier"_s, u"Mot"_s},
+        {u"Octet"_s, u"Jour"_s},
+    };
+    for (const QStringList &champs : cles)
+        VerifierRecherches<TypeChampsSimples>(champs, LigneSimple);
+    for (const QStringList &champs :
+         {QStringList{u"Guid"_s}, QStringList{u"!Guid"_s}, QStringList{u"Numero"_s, u"Guid"_s}})
+        VerifierRecherches<TypeGuidEssai>(champs, LigneGuid);
+}
+
+// A unique key met in key order (rows read from a file) checks the last entry only; the
+// rows before it must still refuse their keys.
+TEST(IndexComparaison, CleUniqueEnOrdre_DoublonsAvantLaFinRefuses) {
+    for (const QString &champ : {u"Cardinal"_s, u"Jour"_s}) {
+        SCOPED_TRACE(champ.toStdString());
+        TXiDe<TypeChampsSimples> t(QStringLiteral("TXiChampsSimples"));
+        const TComparateurChamps c =
+            TComparateurChamps::CreerDepuisChamps({champ}, t.GetInfosChamps());
+        const TIndexComparaison_ *ix =
+            TIndexComparaison_::CreateDepuisComparateurChamps(t, c, TAuxDeclIndex::Unique(true));
+        TypeChampsSimples l{};
+        for (uint32_t i = 1; i <= 1000; ++i) {
+            l.Cardinal = i * 2;
+            l.Jour = i * 2;
+            ASSERT_NE(t.Ajouter(l), 0u) << i;
+        }
+        for (const uint32_t refuse : {2u, 1000u, 1998u, 2000u}) {
+            l.Cardinal = refuse;
+            l.Jour = refuse;
+            EXPECT_EQ(t.Ajouter(l), 0u) << refuse;
+        }
+        l.Cardinal = 999;
+        l.Jour = 999;
+        const uint32_t milieu = t.Ajouter(l);
+        EXPECT_EQ(ix->RangDeNumero(milieu), 500);
+        l.Cardinal = 2001;
+        l.Jour = 2001;
+        EXPECT_EQ(ix->RangDeNumero(t.Ajouter(l)), 1002);
+        EXPECT_EQ(ix->Nombre(), 1002);
     }
 }

@@ -1,5 +1,7 @@
 #include "data/tables/index/ListeBlocs.h"
 
+#include "data/tables/index/AleatoireEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,13 +9,7 @@
 
 namespace {
 
-struct TAleatoireListe {
-    uint32_t Etat;
-    uint32_t Suivant(uint32_t AMax) {
-        Etat = Etat * 1664525u + 1013904223u;
-        return (Etat >> 8) % AMax;
-    }
-};
+using TAleatoireListe = TAleatoireEssai;
 
 // Every read of the list against a plain vector holding the same numbers in the same order:
 // ranks read forwards, backwards and at random, and the rank of every number.
@@ -90,4 +86,67 @@ TEST(ListeBlocs, SuitUnVecteurAuFilDesInsertionsEtRetraits) {
         liste.Inserer(0, c.Base + 1);
         Comparer(liste, {c.Base + 1}, c.Base, c.Max);
     }
+}
+
+// A list with keys keeps each number's key beside it through inserts anywhere, appends past
+// full blocks, removals that merge blocks and a refill; the key search finds what a search
+// over the plain vector finds.
+TEST(ListeBlocs, AvecCles_LesClesSuiventLeursNumeros) {
+    // Keys that are not in number order, with repeats, some past 64 bits.
+    const auto cle = [](uint32_t ANumero) {
+        return (TListeBlocs::TCle(ANumero % 7) << 70) | TListeBlocs::TCle(ANumero % 13);
+    };
+    TAleatoireListe alea{5};
+    TListeBlocs liste(100, true);
+    std::vector<uint32_t> modele;
+    const auto verifier = [&] {
+        Comparer(liste, modele, 100, 4000);
+        for (size_t r = 0; r < modele.size(); ++r) ASSERT_EQ(liste.CleA(r), cle(modele[r])) << r;
+        if (!modele.empty()) {
+            EXPECT_EQ(liste.Dernier(), modele.back());
+            EXPECT_EQ(liste.DerniereCle(), cle(modele.back()));
+        }
+    };
+    // In order of (key, number), as an index keeps them: appends first, then anywhere.
+    const auto avant = [&](uint32_t A, uint32_t B) {
+        return cle(A) < cle(B) || (cle(A) == cle(B) && A < B);
+    };
+    for (uint32_t n = 101; n <= 1100; ++n) {
+        const auto ou = std::partition_point(modele.begin(), modele.end(),
+                                             [&](uint32_t m) { return avant(m, n); });
+        const TListeBlocs::TCle k = cle(n);
+        const size_t r = liste.PremierNonAvantCle(
+            [&](TListeBlocs::TCle c, uint32_t m) { return c < k || (c == k && m < n); });
+        ASSERT_EQ(r, size_t(ou - modele.begin())) << n;
+        liste.Inserer(r, n, k);
+        modele.insert(ou, n);
+    }
+    verifier();
+    for (int32_t k = 0; k < 3000; ++k) {
+        const uint32_t n = 101 + alea.Suivant(4000);
+        if (std::find(modele.begin(), modele.end(), n) == modele.end() && alea.Suivant(2)) {
+            const auto ou = std::partition_point(modele.begin(), modele.end(),
+                                                 [&](uint32_t m) { return avant(m, n); });
+            liste.Inserer(size_t(ou - modele.begin()), n, cle(n));
+            modele.insert(ou, n);
+        } else {
+            liste.Retirer(n);
+            std::erase(modele, n);
+        }
+    }
+    verifier();
+    std::vector<uint32_t> numeros;
+    std::vector<TListeBlocs::TCle> cles;
+    liste.Copier(numeros, cles);
+    EXPECT_EQ(numeros, modele);
+    liste.Remplir(numeros, cles);
+    verifier();
+    // Appends one at a time past the refilled (half-full) blocks.
+    liste.Vider();
+    modele.clear();
+    for (uint32_t n = 101; n <= 700; ++n) {
+        liste.Inserer(liste.Taille(), n, cle(n));
+        modele.push_back(n);
+    }
+    verifier();
 }
