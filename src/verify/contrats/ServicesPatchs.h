@@ -3,6 +3,7 @@
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/etablissement/Bulletin.h"
+#include "school/etablissement/DocumentConcerne.h"
 #include "school/suivi/EpreuveBrevet.h"
 #include "school/suivi/Orientation.h"
 #include "school/types/GenreRepasEleve.h"
@@ -338,3 +339,11 @@ TAV_INTERFACE_DECRITE(IServiceReportPunitionPatch, IInterface,
     METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroBulletin), (CONST, TypeBulletin, ABulletin))
 TAV_INTERFACE_DECRITE(IServiceBulletinPatch, IInterface, "{27E8B4A1-D06C-4F95-B3E2-8A1C5F09D764}",
                       TAV_METHODES_IServiceBulletinPatch)
+
+// The head teacher's opinions: the documents an opinion is given for.
+#define TAV_METHODES_IServiceAvisChefDEtablissementPatch(METHODE)                                  \
+    METHODE(void, ModifierDocumentsConcernes, (ENTREE, uint32_t, ANumeroAvis),                     \
+            (CONST, TypesDocumentsConcernes, ADocuments))
+TAV_INTERFACE_DECRITE(IServiceAvisChefDEtablissementPatch, IInterface,
+                      "{B41D6E93-07C2-4A58-9F3B-E6285D1C0A77}",
+                      TAV_METHODES_IServiceAvisChefDEtablissementPatch)

@@ -1,5 +1,6 @@
 // The patches of school life: the absences' report-card half-days, the follow-ups, the
-// punishments, their sessions and postponements, and the report-card templates.
+// punishments, their sessions and postponements, the report-card templates and the head
+// teacher's predefined opinions.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "verify/contrats/ServicesPatchs.h"
@@ -8,6 +9,7 @@
 #include "school/base/BaseViVur.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/stages/RequetesAbsenceEleve.h"
+#include "school/suivi/AvisChefDEtablissement.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/ProgrammationPunition.h"
@@ -18,6 +20,7 @@
 #include "core/socle/ChaineRessource.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -171,5 +174,35 @@ void TListePatcheursNetBaseDizudo::ActiverElementsTravaillesMaquettesBulletins()
         TypeBulletin modifie = *b;
         modifie.AvecElementsTravailles = true;
         SansEchec([&] { service->Modifier(n, modifie); });
+    }
+}
+
+// The predefined opinions concern the documents their meaning goes with; the service leaves
+// alone the ones whose documents the user chooses. One guard per opinion.
+void TListePatcheursNetBaseDizudo::CorrigerAvisChefDEtablissement() {
+    constexpr TypesDocumentsConcernes livrets{Doc_LivretScolaireStandard, Doc_LivretScolaireGeneral,
+                                              Doc_LivretScolairePro};
+    constexpr TypesDocumentsConcernes tous = TypesDocumentsConcernes::Plein();
+    const std::pair<TypeOrigineCreationAvisChefDEtablissement, TypesDocumentsConcernes> attendus[] =
+        {{OCACDE_TresFavorable, livrets},
+         {OCACDE_Favorable, tous},
+         {OCACDE_AssezFavorable, {Doc_LivretScolairePro}},
+         {OCACDE_DoitFaireSesPreuves, tous},
+         {OCACDE_CasSoumisAuJury, {Doc_LivretScolaireStandard}},
+         {OCACDE_Defavorable, {Doc_LivretScolaireStandard}}};
+    const TXiAvisChefDEtablissement &avis = *BaseVuz()->XiAvisChefDEtablissement;
+    TPtr<IServiceAvisChefDEtablissementPatch> service;
+    bool cherche = false;
+    for (const auto &[origine, documents] : attendus) {
+        const uint32_t n = avis.NumeroDOrigine(origine);
+        const TypeAvisChefDEtablissement *a = n ? avis.Get(n) : nullptr;
+        if (!a || a->DocumentsConcernes == documents) continue;
+        if (!cherche) {
+            cherche = true;
+            service = ServiceOuAbsent<IServiceAvisChefDEtablissementPatch>(
+                u"IServiceAvisChefDEtablissement"_s);
+        }
+        if (!service) return;
+        SansEchec([&] { service->ModifierDocumentsConcernes(n, documents); });
     }
 }

@@ -4,6 +4,7 @@
 
 #include "school/etablissement/Bulletin.h"
 #include "school/stages/RequetesAbsenceEleve.h"
+#include "school/suivi/AvisChefDEtablissement.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
@@ -385,6 +386,79 @@ TEST(PatchsVieScolaire, ElementsTravaillesDesExemples116) {
         EXPECT_TRUE(bulletins.GetExistant(cycle3).AvecElementsTravailles);
         EXPECT_TRUE(bulletins.GetExistant(cycle4).AvecElementsTravailles);
     }
+}
+
+// The opinions' service, each change noted and made; an opinion of Leves raises.
+class TFauxServiceAvis : public TObjetInterfacable, public IServiceAvisChefDEtablissementPatch {
+    TAV_INTERFACES(TFauxServiceAvis, TObjetInterfacable, IServiceAvisChefDEtablissementPatch)
+public:
+    explicit TFauxServiceAvis(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    TCardinalDynArray Leves;
+    void ModifierDocumentsConcernes(uint32_t AAvis,
+                                    const TypesDocumentsConcernes &ADocuments) override {
+        QStringList d;
+        for (const TypeDocumentConcerne x : {Doc_FicheBrevet, Doc_LivretScolaireStandard,
+                                             Doc_LivretScolaireGeneral, Doc_LivretScolairePro})
+            if (ADocuments.Contient(x)) d << QString::number(int(x));
+        Appels << u"%1 %2"_s.arg(AAvis).arg(d.join(u','));
+        if (Leves.contains(AAvis)) throw EListError(u"panne"_s);
+        TypeAvisChefDEtablissement a = FBase.XiAvisChefDEtablissement->GetExistant(AAvis);
+        a.DocumentsConcernes = ADocuments;
+        FBase.XiAvisChefDEtablissement->ModifierArticleXi(AAvis, a);
+    }
+    void Installer() {
+        InstallerExtension(
+            FBase, IServiceAvisChefDEtablissementPatch::IID,
+            TPtr<IInterface>(static_cast<IServiceAvisChefDEtablissementPatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// CorrigerAvisChefDEtablissement [133], below 27.0.2.8: a predefined opinion
+// whose documents differ from its meaning's is asked for them (the "rather favourable" one
+// of all four documents reduced to the vocational booklet), one that has them is not; a
+// change that raises does not stop the next; no message.
+TEST(PatchsVieScolaire, DocumentsDesAvisPredefinis133) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    TXiAvisChefDEtablissement &avis = *base.XiAvisChefDEtablissement;
+    const TypesDocumentsConcernes livrets{Doc_LivretScolaireStandard, Doc_LivretScolaireGeneral,
+                                          Doc_LivretScolairePro};
+    const TypesDocumentsConcernes tous = TypesDocumentsConcernes::Plein();
+    const auto opinion = [&](TypeOrigineCreationAvisChefDEtablissement AOrigine,
+                             TypesDocumentsConcernes ADocuments) {
+        uint32_t n = avis.NumeroDOrigine(AOrigine);
+        if (n == 0) {
+            TypeAvisChefDEtablissement a{};
+            a.OrigineCreation = AOrigine;
+            a.Libelle = u"Avis %1"_s.arg(int(AOrigine));
+            n = CreerSansControle(avis, a);
+        }
+        TypeAvisChefDEtablissement a = avis.GetExistant(n);
+        a.DocumentsConcernes = ADocuments;
+        avis.ModifierArticleXi(n, a);
+        return n;
+    };
+    opinion(OCACDE_TresFavorable, livrets);
+    opinion(OCACDE_Favorable, tous);
+    const uint32_t assez = opinion(OCACDE_AssezFavorable, tous);
+    opinion(OCACDE_DoitFaireSesPreuves, tous);
+    const uint32_t jury = opinion(OCACDE_CasSoumisAuJury, {});
+    opinion(OCACDE_Defavorable, {Doc_LivretScolaireStandard});
+    ASSERT_EQ(avis.NumeroDOrigine(OCACDE_AssezFavorable), assez);
+    const auto service = Creer<TFauxServiceAvis>(base);
+    service->Leves = {assez};
+    service->Installer();
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{27, 0, 2, 7}, false).isEmpty());
+    EXPECT_EQ(service->Appels, (QStringList{u"%1 3"_s.arg(assez), u"%1 1"_s.arg(jury)}));
+    EXPECT_EQ(avis.GetExistant(jury).DocumentsConcernes,
+              TypesDocumentsConcernes{Doc_LivretScolaireStandard});
+    service->Appels.clear();
+    MessagesLecture(base, TypeVersion{27, 0, 2, 8}, false);
+    EXPECT_TRUE(service->Appels.isEmpty());
 }
 
 } // namespace
