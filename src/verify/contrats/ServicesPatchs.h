@@ -347,3 +347,10 @@ TAV_INTERFACE_DECRITE(IServiceBulletinPatch, IInterface, "{27E8B4A1-D06C-4F95-B3
 TAV_INTERFACE_DECRITE(IServiceAvisChefDEtablissementPatch, IInterface,
                       "{B41D6E93-07C2-4A58-9F3B-E6285D1C0A77}",
                       TAV_METHODES_IServiceAvisChefDEtablissementPatch)
+
+// The report-card mentions: a new label, a deletion the references allow.
+#define TAV_METHODES_IServiceMentionPatch(METHODE)                                                 \
+    METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroMention), (CONST, QString, ALibelle)) \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroMention))
+TAV_INTERFACE_DECRITE(IServiceMentionPatch, IInterface, "{E07A5C32-9B18-4D6F-A2C4-3F81D6B09E55}",
+                      TAV_METHODES_IServiceMentionPatch)

@@ -109,7 +109,7 @@
     ATTENTE(99, CorrigerProtagonistesIncidents, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(), TOUJOURS) \
     REEL(100, VerifierConcordanceLibelleAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(), TOUJOURS) \
     ATTENTE(101, ConvertirDepartementsEnProvinces, (PKV_DIZUDO), V(), V(26), O(), BASE_ITALIE) \
-    ATTENTE(102, RenommerMentionsAvertissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), BASE_HORS_ITALIE) \
+    REEL(102, RenommerMentionsAvertissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), BASE_HORS_ITALIE) \
     REEL(103, VerifierGenreFichierExterneAssocieAuDocJointEtablissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(104, DesactiverAutorisationsPunitionsProfesseurs, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
     ATTENTE(105, AffecterNaturesPunitionSanctionAuxProfils, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \

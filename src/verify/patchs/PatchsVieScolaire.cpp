@@ -1,6 +1,6 @@
 // The patches of school life: the absences' report-card half-days, the follow-ups, the
-// punishments, their sessions and postponements, the report-card templates and the head
-// teacher's predefined opinions.
+// punishments, their sessions and postponements, the report-card templates, the warning
+// mentions and the head teacher's predefined opinions.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "verify/contrats/ServicesPatchs.h"
@@ -8,6 +8,7 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/etablissement/Bulletin.h"
+#include "school/notation/Mention.h"
 #include "school/stages/RequetesAbsenceEleve.h"
 #include "school/suivi/AvisChefDEtablissement.h"
 #include "school/viescolaire/AbsenceEleve.h"
@@ -27,6 +28,10 @@ using namespace Qt::StringLiterals;
 TAV_RESSOURCE(PatchsVieScolaire, RS_DJBulletins,
               "Réinitialisations de DJBulletinsAbsencesMotifDispense")
 TAV_RESSOURCE(PatchsVieScolaire, RS_Suivis, "SuivisAbsencesRetard incohérentes")
+TAV_RESSOURCE(PatchsVieScolaire, RS_AncienTravail, "Avertissement de travail")
+TAV_RESSOURCE(PatchsVieScolaire, RS_AncienConduite, "Avertissement de conduite")
+TAV_RESSOURCE(PatchsVieScolaire, RS_ActuelTravail, "Mise en garde pour le travail")
+TAV_RESSOURCE(PatchsVieScolaire, RS_ActuelConduite, "Mise en garde pour la conduite")
 TAV_RESSOURCE(PatchsVieScolaire, RS_Programmations, "ExistenceProgrammationDePunition incohérentes")
 
 // An absence whose reason is not counted on the report card gets the half-days the absence
@@ -204,5 +209,51 @@ void TListePatcheursNetBaseDizudo::CorrigerAvisChefDEtablissement() {
         }
         if (!service) return;
         SansEchec([&] { service->ModifierDocumentsConcernes(n, documents); });
+    }
+}
+
+// The two warning mentions of an older release take their current labels. When a mention of
+// the current label already exists, it takes the predefined origin and the old one goes,
+// unless a row still refers to it.
+void TListePatcheursNetBaseDizudo::RenommerMentionsAvertissement() {
+    TXiMention &mentions = *BaseVuz()->XiMention;
+    const struct {
+        TypeOrigineCreationMention Origine;
+        const TChaineRessource &Ancien, &Actuel;
+    } avertissements[] = {{OCMent_Expl_AvertissementDeTravail, PatchsVieScolaire_RS_AncienTravail,
+                           PatchsVieScolaire_RS_ActuelTravail},
+                          {OCMent_Expl_AvertissementDeConduite, PatchsVieScolaire_RS_AncienConduite,
+                           PatchsVieScolaire_RS_ActuelConduite}};
+    const auto referencee = [&](uint32_t AMention) {
+        return mentions.Referencements().EstReference(AMention);
+    };
+    TPtr<IServiceMentionPatch> service;
+    bool cherche = false;
+    for (const auto &a : avertissements) {
+        const uint32_t ancienne = mentions.NumeroMentionDOrigine(a.Origine);
+        const TypeMention *m = ancienne ? mentions.Get(ancienne) : nullptr;
+        if (!m || referencee(ancienne) || m->Libelle != ChargerChaineRessourceTraduite(a.Ancien))
+            continue;
+        const QString actuel = ChargerChaineRessourceTraduite(a.Actuel);
+        const uint32_t actuelle = mentions.NumeroMentionDeLibelle(actuel);
+        if (!cherche) {
+            cherche = true;
+            service = ServiceOuAbsent<IServiceMentionPatch>(u"IServiceMention"_s);
+        }
+        if (actuelle == 0) {
+            if (service) SansEchec([&] { service->ModifierLibelle(ancienne, actuel); });
+            continue;
+        }
+        SansEchec([&] {
+            TypeMention r = mentions.GetExistant(ancienne);
+            r.OrigineCreation = OCMent_Utilisateur;
+            mentions.ModifierArticleXi(ancienne, r);
+        });
+        SansEchec([&] {
+            TypeMention r = mentions.GetExistant(actuelle);
+            r.OrigineCreation = a.Origine;
+            mentions.ModifierArticleXi(actuelle, r);
+        });
+        if (service && !referencee(ancienne)) SansEchec([&] { service->Supprimer(ancienne); });
     }
 }

@@ -3,6 +3,8 @@
 #include "verify/contrats/ServicesPunitionsVerifiees.h"
 
 #include "school/etablissement/Bulletin.h"
+#include "school/notation/CreditAnnuel.h"
+#include "school/notation/Mention.h"
 #include "school/stages/RequetesAbsenceEleve.h"
 #include "school/suivi/AvisChefDEtablissement.h"
 #include "school/viescolaire/AbsenceEleve.h"
@@ -459,6 +461,92 @@ TEST(PatchsVieScolaire, DocumentsDesAvisPredefinis133) {
     service->Appels.clear();
     MessagesLecture(base, TypeVersion{27, 0, 2, 8}, false);
     EXPECT_TRUE(service->Appels.isEmpty());
+}
+
+// The mentions' service, each call noted and made.
+class TFauxServiceMention : public TObjetInterfacable, public IServiceMentionPatch {
+    TAV_INTERFACES(TFauxServiceMention, TObjetInterfacable, IServiceMentionPatch)
+public:
+    explicit TFauxServiceMention(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    void ModifierLibelle(uint32_t AMention, const QString &ALibelle) override {
+        Appels << u"ModifierLibelle %1 %2"_s.arg(AMention).arg(ALibelle);
+        TypeMention m = FBase.XiMention->GetExistant(AMention);
+        m.Libelle = ALibelle;
+        FBase.XiMention->ModifierArticleXi(AMention, m);
+    }
+    void Supprimer(uint32_t AMention) override {
+        Appels << u"Supprimer %1"_s.arg(AMention);
+        FBase.XiMention->SupprimerNumeros(TCardinalDynArray{AMention});
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceMentionPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceMentionPatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// RenommerMentionsAvertissement [102], below 26.0.1.1: an old warning mention takes its
+// current label; when a user mention already has that label, it takes the predefined origin
+// and the old one goes; a label the user changed, or a mention a row refers to, is left.
+TEST(PatchsVieScolaire, MentionsDAvertissement102) {
+    enum class Cas { Seules, Doublon, Modifiee, Referencee };
+    for (const Cas c : {Cas::Seules, Cas::Doublon, Cas::Modifiee, Cas::Referencee}) {
+        SCOPED_TRACE(int(c));
+        TBasePatchsEssai essai;
+        TBaseEcoleEssai &base = *essai.Base;
+        TXiMention &mentions = *base.XiMention;
+        int32_t ordre = 1000;
+        const auto mention = [&](TypeOrigineCreationMention AOrigine, const QString &ALibelle) {
+            uint32_t n =
+                AOrigine == OCMent_Utilisateur ? 0 : mentions.NumeroMentionDOrigine(AOrigine);
+            if (n == 0) {
+                TypeMention m{};
+                m.OrigineCreation = AOrigine;
+                m.Libelle = ALibelle;
+                m.Ordre = ++ordre;
+                return CreerSansControle(mentions, m);
+            }
+            TypeMention m = mentions.GetExistant(n);
+            m.Libelle = ALibelle;
+            mentions.ModifierArticleXi(n, m);
+            return n;
+        };
+        const uint32_t travail = mention(OCMent_Expl_AvertissementDeTravail,
+                                         c == Cas::Modifiee ? u"Avertissement de travail !"_s
+                                                            : u"Avertissement de travail"_s);
+        const uint32_t conduite =
+            mention(OCMent_Expl_AvertissementDeConduite, u"Avertissement de conduite"_s);
+        const uint32_t utilisateur =
+            c == Cas::Doublon ? mention(OCMent_Utilisateur, u"Mise en garde pour le travail"_s) : 0;
+        if (c == Cas::Referencee) {
+            TypeCreditAnnuel credit{};
+            credit.NumeroMention = travail;
+            ASSERT_NE(CreerSansControle(*base.XiCreditAnnuel, credit), 0u);
+        }
+        ASSERT_NE(travail, 0u);
+        ASSERT_NE(conduite, 0u);
+        const auto service = Creer<TFauxServiceMention>(base);
+        service->Installer();
+        EXPECT_TRUE(MessagesLecture(base, TypeVersion{26, 0, 1, 0}, false).isEmpty());
+        QStringList attendus;
+        if (c == Cas::Seules)
+            attendus << u"ModifierLibelle %1 Mise en garde pour le travail"_s.arg(travail);
+        if (c == Cas::Doublon) attendus << u"Supprimer %1"_s.arg(travail);
+        attendus << u"ModifierLibelle %1 Mise en garde pour la conduite"_s.arg(conduite);
+        EXPECT_EQ(service->Appels, attendus);
+        if (c == Cas::Doublon) {
+            EXPECT_EQ(mentions.NumeroMentionDOrigine(OCMent_Expl_AvertissementDeTravail),
+                      utilisateur);
+            EXPECT_EQ(mentions.Get(travail), nullptr);
+        }
+        if (c == Cas::Modifiee || c == Cas::Referencee) {
+            EXPECT_EQ(mentions.GetExistant(travail).OrigineCreation,
+                      OCMent_Expl_AvertissementDeTravail);
+        }
+    }
 }
 
 } // namespace
