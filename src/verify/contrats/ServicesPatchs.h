@@ -4,6 +4,7 @@
 
 #include "school/etablissement/Bulletin.h"
 #include "school/etablissement/DocumentConcerne.h"
+#include "school/etablissement/Filiere.h"
 #include "school/suivi/EpreuveBrevet.h"
 #include "school/suivi/Orientation.h"
 #include "school/types/GenreRepasEleve.h"
@@ -354,3 +355,11 @@ TAV_INTERFACE_DECRITE(IServiceAvisChefDEtablissementPatch, IInterface,
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroMention))
 TAV_INTERFACE_DECRITE(IServiceMentionPatch, IInterface, "{E07A5C32-9B18-4D6F-A2C4-3F81D6B09E55}",
                       TAV_METHODES_IServiceMentionPatch)
+
+// The streams: a new short label, a row rewritten whole.
+#define TAV_METHODES_IServiceFilierePatch(METHODE)                                                 \
+    METHODE(void, ModifierLibelleCourt, (ENTREE, uint32_t, ANumeroFiliere),                        \
+            (CONST, QString, ALibelleCourt))                                                       \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroFiliere), (CONST, TypeFiliere, AFiliere))
+TAV_INTERFACE_DECRITE(IServiceFilierePatch, IInterface, "{4D93A1F7-C25E-4B08-8E6D-B07F32C9A1E4}",
+                      TAV_METHODES_IServiceFilierePatch)

@@ -120,7 +120,7 @@
     REEL(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     REEL(111, SupprimerAppreciationsVides, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(112, SupprimerParcoursEducatifsDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
+    REEL(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(114, CorrigerExamensClassesEtEleves, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(115, SynchroniserValiderPalierAutorisationsProfesseurs, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 1), O(), TOUJOURS) \
     REEL(116, ActiverElementsTravaillesMaquettesBulletins, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 2), O(), TOUJOURS) \

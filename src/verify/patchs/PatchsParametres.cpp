@@ -1,11 +1,13 @@
-// The patches of the grid settings and of the orientations' cycles. Every correction is
-// guarded.
+// The patches of the grid settings, of the predefined streams' labels and of the
+// orientations' cycles. Every correction is guarded.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "verify/contrats/ServicesPatchs.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/calendrier/LibelleHoraire.h"
+#include "school/etablissement/Filiere.h"
+#include "school/etablissement/OrigineCreationFiliere.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/suivi/Orientation.h"
@@ -79,5 +81,33 @@ void TListePatcheursNetBaseDizudo::InitialiserHeuresLimitesAbsencesRepas() {
         const TDateTime heure = base.XiLibelleHoraire->GetHoraireDebutPlace(place);
         SansEchec(
             [&] { service->ModifierHeureLimiteDePriseEnChargeAbsenceRepasDeGenre(heure, genre); });
+    }
+}
+
+// A predefined stream whose short label was changed gets it back; when another stream of
+// its kind already bears that label, that one takes the predefined origin instead.
+void TListePatcheursNetBaseDizudo::CorrigerFilieres() {
+    const TXiFiliere &filieres = *BaseVuz()->XiFiliere;
+    TPtr<IServiceFilierePatch> service;
+    bool cherche = false;
+    for (int g = OCF_Pre_College_6eme; g <= DerniereOrigineFilierePredefinie; ++g) {
+        const auto origine = TypeOrigineCreationFiliere(g);
+        const uint32_t n = filieres.NumeroFiliereDOrigine(origine);
+        const TypeFiliere *f = n ? filieres.Get(n) : nullptr;
+        const QString libelle = LibellesFilieresPredefinies(origine);
+        if (!f || f->LibelleCourt == libelle) continue;
+        if (!cherche) {
+            cherche = true;
+            service = ServiceOuAbsent<IServiceFilierePatch>(u"IServiceFiliere"_s);
+        }
+        if (!service) return;
+        const uint32_t homonyme = filieres.NumeroFiliereDeGenreEtLibelle(f->Genre, libelle);
+        if (homonyme == 0) {
+            SansEchec([&] { service->ModifierLibelleCourt(n, libelle); });
+            continue;
+        }
+        TypeFiliere r = filieres.GetExistant(homonyme);
+        r.OrigineCreation = origine;
+        SansEchec([&] { service->Modifier(homonyme, r); });
     }
 }

@@ -1,6 +1,8 @@
 #include "verify/patchs/FauxServicesPatchs.h"
 
 #include "school/calendrier/LibelleHoraire.h"
+#include "school/etablissement/Filiere.h"
+#include "school/etablissement/OrigineCreationFiliere.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/suivi/Orientation.h"
@@ -126,6 +128,67 @@ TEST(PatchsParametres, HeuresLimitesDesRepas136) {
     EXPECT_EQ(services->Appels.filter(u"HeureLimite"_s),
               QStringList{u"HeureLimite 0 %1"_s.arg(midi)});
     EXPECT_EQ(configuration.GetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir), 0.75);
+}
+
+// The streams' service, each call noted and made.
+class TFauxServiceFiliere : public TObjetInterfacable, public IServiceFilierePatch {
+    TAV_INTERFACES(TFauxServiceFiliere, TObjetInterfacable, IServiceFilierePatch)
+public:
+    explicit TFauxServiceFiliere(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    void ModifierLibelleCourt(uint32_t AFiliere, const QString &ALibelle) override {
+        Appels << u"ModifierLibelleCourt %1 %2"_s.arg(AFiliere).arg(ALibelle);
+        TypeFiliere f = FBase.XiFiliere->GetExistant(AFiliere);
+        f.LibelleCourt = ALibelle;
+        FBase.XiFiliere->ModifierArticleXi(AFiliere, f);
+    }
+    void Modifier(uint32_t AFiliere, const TypeFiliere &AModele) override {
+        Appels << u"Modifier %1 origine %2"_s.arg(AFiliere).arg(int(AModele.OrigineCreation));
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceFilierePatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceFilierePatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// CorrigerFilieres [113], below 27: the stream of the first lower-secondary origin whose
+// short label a user shortened is given its label again; when another lower-secondary stream
+// bears that label, that one is given the origin and the predefined one is not renamed; the
+// streams that kept their labels are not written.
+TEST(PatchsParametres, LibellesDesFilieresPredefinies113) {
+    for (const bool homonyme : {false, true}) {
+        TBasePatchsEssai essai;
+        TBaseEcoleEssai &base = *essai.Base;
+        TXiFiliere &filieres = *base.XiFiliere;
+        const uint32_t sixieme = filieres.NumeroFiliereDOrigine(OCF_Pre_College_6eme);
+        ASSERT_NE(sixieme, 0u);
+        const QString libelle = LibellesFilieresPredefinies(OCF_Pre_College_6eme);
+        TypeFiliere f = filieres.GetExistant(sixieme);
+        f.LibelleCourt = u"6e"_s;
+        filieres.ModifierArticleXi(sixieme, f);
+        uint32_t autre = 0;
+        if (homonyme) {
+            TypeFiliere a = f;
+            a.OrigineCreation = OCF_Utilisateur;
+            a.LibelleCourt = libelle;
+            autre = CreerSansControle(filieres, a);
+            ASSERT_NE(autre, 0u);
+        }
+        const auto service = Creer<TFauxServiceFiliere>(base);
+        service->Installer();
+        EXPECT_TRUE(MessagesLecture(base, TypeVersion{26, 9}, false).isEmpty());
+        EXPECT_EQ(
+            service->Appels,
+            QStringList{homonyme
+                            ? u"Modifier %1 origine %2"_s.arg(autre).arg(int(OCF_Pre_College_6eme))
+                            : u"ModifierLibelleCourt %1 %2"_s.arg(sixieme).arg(libelle)});
+        service->Appels.clear();
+        MessagesLecture(base, TypeVersion{27, 0, 0, 0}, false);
+        EXPECT_TRUE(service->Appels.isEmpty());
+    }
 }
 
 } // namespace
