@@ -10,6 +10,7 @@
 #include "school/types/GenreRepasEleve.h"
 #include "school/types/NommagePartieVuz.h"
 #include "school/types/ParametresImportSiecle.h"
+#include "school/types/Telephone.h"
 #include "school/viescolaire/ModeCalculDJBulletin.h"
 
 #include "core/services/InterfaceDecrite.h"
@@ -363,3 +364,19 @@ TAV_INTERFACE_DECRITE(IServiceMentionPatch, IInterface, "{E07A5C32-9B18-4D6F-A2C
     METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroFiliere), (CONST, TypeFiliere, AFiliere))
 TAV_INTERFACE_DECRITE(IServiceFilierePatch, IInterface, "{4D93A1F7-C25E-4B08-8E6D-B07F32C9A1E4}",
                       TAV_METHODES_IServiceFilierePatch)
+
+// The school's telephone dialling code; AMiseAJourDonnees passes it on to the stored numbers.
+#define TAV_METHODES_IServiceParametresContactPatch(METHODE)                                       \
+    METHODE(void, ModifierIndicatifTelephonique, (CONST, QString, AIndicatif),                     \
+            (ENTREE, bool, AMiseAJourDonnees))
+TAV_INTERFACE_DECRITE(IServiceParametresContactPatch, IInterface,
+                      "{C18F4B06-E75D-4A39-92B1-5D0A7E36F8C2}",
+                      TAV_METHODES_IServiceParametresContactPatch)
+
+// The contact details: the mobile phone.
+#define TAV_METHODES_IServiceCoordonneesPatch(METHODE)                                             \
+    METHODE(void, ModifierTelephonePortable, (ENTREE, uint32_t, ANumeroCoordonnees),               \
+            (CONST, TypeTelephone, ATelephone))
+TAV_INTERFACE_DECRITE(IServiceCoordonneesPatch, IInterface,
+                      "{71B3E9D0-4A26-4F8C-B5E7-08C6D2F1A943}",
+                      TAV_METHODES_IServiceCoordonneesPatch)

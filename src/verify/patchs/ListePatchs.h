@@ -87,7 +87,7 @@
     ATTENTE(77, VerifierExistenceRelationElevePilierDesElevesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(78, VerifierSuperpositionsAbsencesRessource, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(79, CorrigerGenresConnexionAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
-    ATTENTE(80, VerifierIndicatifTelephonePortable, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(80, VerifierIndicatifTelephonePortable, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(81, CorrigerDureesPunitions, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(82, CorrigerLibelleSousItemBO2011_82, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     ATTENTE(83, CorrigerCorrespondancesLivretScolaireServices, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \

@@ -3,7 +3,9 @@
 #include "school/calendrier/LibelleHoraire.h"
 #include "school/etablissement/Filiere.h"
 #include "school/etablissement/OrigineCreationFiliere.h"
+#include "school/lieux/Coordonnees.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresContact.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/suivi/Orientation.h"
 
@@ -189,6 +191,65 @@ TEST(PatchsParametres, LibellesDesFilieresPredefinies113) {
         MessagesLecture(base, TypeVersion{27, 0, 0, 0}, false);
         EXPECT_TRUE(service->Appels.isEmpty());
     }
+}
+
+// The dialling code's and the contact details' services, each call noted; the row of
+// Leve raises.
+class TFauxServicesIndicatifs : public TObjetInterfacable,
+                                public IServiceParametresContactPatch,
+                                public IServiceCoordonneesPatch {
+    TAV_INTERFACES(TFauxServicesIndicatifs, TObjetInterfacable, IServiceParametresContactPatch,
+                   IServiceCoordonneesPatch)
+public:
+    explicit TFauxServicesIndicatifs(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    uint32_t Leve = 0;
+    void ModifierIndicatifTelephonique(const QString &AIndicatif, bool AMiseAJour) override {
+        Appels << u"Ecole %1 %2"_s.arg(AIndicatif).arg(int(AMiseAJour));
+    }
+    void ModifierTelephonePortable(uint32_t ACoordonnees, const TypeTelephone &ATel) override {
+        Appels << u"%1 [%2] [%3]"_s.arg(ACoordonnees).arg(ATel.Indicatif(), ATel.Numero());
+        if (ACoordonnees == Leve) throw EListError(u"panne"_s);
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceParametresContactPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceParametresContactPatch *>(this)));
+        InstallerExtension(FBase, IServiceCoordonneesPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceCoordonneesPatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// VerifierIndicatifTelephonePortable [80], on conversion: the school's code "+33" loses its
+// sign; a mobile without number loses its code; one without number nor code, and one whose
+// bracketed code has the same digits, are not written; one without code gets the school's;
+// a change that raises counts as not corrected.
+TEST(PatchsParametres, IndicatifsDesPortables80) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    base.ParametresContact->SetIndicatifTelephonique(u"+33"_s);
+    const auto portable = [&](const QString &AIndicatif, const QString &ANumero) {
+        TypeCoordonnees c{};
+        c.TelephonePortable = TypeTelephone(AIndicatif, ANumero);
+        return CreerSansControle(*base.XiCoordonnees, c);
+    };
+    const uint32_t sansNumero = portable(u"33"_s, QString());
+    portable(QString(), QString());
+    portable(u"(33)"_s, u"0612345678"_s);
+    const uint32_t sansIndicatif = portable(QString(), u"0612345678"_s);
+    const uint32_t leve = portable(QString(), u"0698765432"_s);
+    const auto services = Creer<TFauxServicesIndicatifs>(base);
+    services->Leve = leve;
+    services->Installer();
+    const QStringList messages = MessagesLecture(base, TypeVersion{2018}, true);
+    EXPECT_TRUE(messages.contains(
+        u"Vérification Indicatif Tel.Portable - (3 corrigées, 1 non corrigées)"_s))
+        << messages.join(u'|').toStdString();
+    EXPECT_EQ(services->Appels, (QStringList{u"Ecole 33 0"_s, u"%1 [] []"_s.arg(sansNumero),
+                                             u"%1 [33] [0612345678]"_s.arg(sansIndicatif),
+                                             u"%1 [33] [0698765432]"_s.arg(leve)}));
 }
 
 } // namespace
