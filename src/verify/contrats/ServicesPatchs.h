@@ -380,3 +380,21 @@ TAV_INTERFACE_DECRITE(IServiceParametresContactPatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceCoordonneesPatch, IInterface,
                       "{71B3E9D0-4A26-4F8C-B5E7-08C6D2F1A943}",
                       TAV_METHODES_IServiceCoordonneesPatch)
+
+// The pupils' validations of competence elements, competences and sub-items: the date of
+// several at once, failed rows skipped with OOT_ContinuerSiErreurRetourSucces.
+#define TAV_METHODES_MODIFIER_DATE_TABLEAU_PATCH(METHODE)                                          \
+    METHODE(TPtr<IResultat>, ModifierDateTableau, (OUVERT, uint32_t, ANumeros),                    \
+            (ENTREE, double, ADate), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationEleveElementPilierPatch, IInterface,
+                      "{2A6E0F94-D3B7-4C15-8E29-F4C71B05A8D3}",
+                      TAV_METHODES_MODIFIER_DATE_TABLEAU_PATCH)
+TAV_INTERFACE_DECRITE(IServiceRelationEleveSousItemPatch, IInterface,
+                      "{93C5B7E1-0F48-4D2A-A6B3-7E02D8F91C64}",
+                      TAV_METHODES_MODIFIER_DATE_TABLEAU_PATCH)
+#define TAV_METHODES_IServiceRelationEleveCompetencePatch(METHODE)                                 \
+    METHODE(TPtr<IResultat>, ModifierDateEvaluationTableau, (OUVERT, uint32_t, ANumeros),          \
+            (ENTREE, double, ADate), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationEleveCompetencePatch, IInterface,
+                      "{D8F13A62-5C09-4E7B-B41D-26A9E3C07F58}",
+                      TAV_METHODES_IServiceRelationEleveCompetencePatch)

@@ -104,7 +104,7 @@
     REEL(94, CorrigerCodeBCNHistoireGeographie, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
     ATTENTE(95, CorrigerEnseignementsLivretScolaire, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
     ATTENTE(96, CorrigerMetaMatieresLivretScolaire, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(), TOUJOURS) \
-    ATTENTE(97, VerifierDateValidationDesCompetences, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(97, VerifierDateValidationDesCompetences, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(98, RecalculerMoyennesDevoirsEtProfMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(99, CorrigerProtagonistesIncidents, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(), TOUJOURS) \
     REEL(100, VerifierConcordanceLibelleAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(), TOUJOURS) \
