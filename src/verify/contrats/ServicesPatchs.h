@@ -2,11 +2,16 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/etablissement/Bulletin.h"
+#include "school/etablissement/DocumentConcerne.h"
+#include "school/etablissement/Filiere.h"
 #include "school/suivi/EpreuveBrevet.h"
 #include "school/suivi/Orientation.h"
 #include "school/types/GenreRepasEleve.h"
 #include "school/types/NommagePartieVuz.h"
 #include "school/types/ParametresImportSiecle.h"
+#include "school/types/Telephone.h"
+#include "school/viescolaire/ModeCalculDJBulletin.h"
 
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
@@ -261,3 +266,135 @@ TAV_INTERFACE_DECRITE(IServiceParametresConfigurationPatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceRelationProfMetaMatierePatch, IInterface,
                       "{7E05B9A2-31C4-4F68-8D1B-C6A2F0E593D4}",
                       TAV_METHODES_IServiceRelationProfMetaMatierePatch)
+
+// The forecast distribution rows outside any simulation: pupils placed in next year's
+// classes, pupils kept out of them, the simulations' classes.
+TAV_INTERFACE_DECRITE(IServiceRelationEleveClassePrevPatch, IInterface,
+                      "{5A1C7E39-D2B4-4F80-9E63-08B7F4C2A1D5}",
+                      TAV_METHODES_SUPPRESSION_TABLEAU_PATCH)
+TAV_INTERFACE_DECRITE(IServiceRelationIncompatibiliteEleveClassePrevPatch, IInterface,
+                      "{C7409B2E-6F13-4A5D-B8E1-92D06C3F47A8}",
+                      TAV_METHODES_SUPPRESSION_TABLEAU_PATCH)
+TAV_INTERFACE_DECRITE(IServiceRelationSimulationClassePrevPatch, IInterface,
+                      "{0E94D3B7-A258-4C61-8F0A-D5B13E7C9642}",
+                      TAV_METHODES_SUPPRESSION_TABLEAU_PATCH)
+
+// The answers to the news items, deleted together.
+#define TAV_METHODES_IServiceInternetActualiteReponsePatch(METHODE)                                \
+    METHODE(void, Supprimer, (OUVERT, uint32_t, AReponses))
+TAV_INTERFACE_DECRITE(IServiceInternetActualiteReponsePatch, IInterface,
+                      "{8B3F61C4-0D97-4E2A-A5C8-71E2B09D4F36}",
+                      TAV_METHODES_IServiceInternetActualiteReponsePatch)
+
+// A pupil taken out of a class part or a group over dates, both ends included; AOptions is
+// the set of the membership change options as its 16 bits.
+#define TAV_METHODES_IServiceGestionRessourcesDelevePatch(METHODE)                                 \
+    METHODE(void, EnleverLEleveDeLaPartieEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),          \
+            (ENTREE, uint32_t, ANumeroPartie), (ENTREE, double, ADebut), (ENTREE, double, AFin),   \
+            (ENTREE, uint16_t, AOptions))                                                          \
+    METHODE(void, EnleverLEleveDuGroupeEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),            \
+            (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, double, ADebut), (ENTREE, double, AFin),   \
+            (ENTREE, uint16_t, AOptions))
+TAV_INTERFACE_DECRITE(IServiceGestionRessourcesDelevePatch, IInterface,
+                      "{F4A2D815-3C6E-4B97-8E0D-A19C57B3E62F}",
+                      TAV_METHODES_IServiceGestionRessourcesDelevePatch)
+
+// The pupils' absences: the half-days counted on the report card and how they were counted.
+#define TAV_METHODES_IServiceAbsenceElevePatch(METHODE)                                            \
+    METHODE(void, ModifierDJBulletin, (ENTREE, uint32_t, ANumeroAbsence),                          \
+            (ENTREE, int32_t, ADemiJournees), (ENTREE, TypeModeCalculDJBulletin, AMode))
+TAV_INTERFACE_DECRITE(IServiceAbsenceElevePatch, IInterface,
+                      "{6C0E8A47-B931-4D25-8F6A-E2D47B15C093}",
+                      TAV_METHODES_IServiceAbsenceElevePatch)
+
+// The follow-ups of absences and lateness, deleted by list.
+#define TAV_METHODES_IServiceSuiviAbsenceRetardPatch(METHODE)                                      \
+    METHODE(void, Supprimer, (OUVERT, uint32_t, ANumeros))
+TAV_INTERFACE_DECRITE(IServiceSuiviAbsenceRetardPatch, IInterface,
+                      "{A8D3F160-2E7B-4C94-B05A-19F6C2E8D471}",
+                      TAV_METHODES_IServiceSuiviAbsenceRetardPatch)
+
+// The punishments' sessions: how long one lasts, a fraction of a day.
+#define TAV_METHODES_IServiceProgrammationPunitionPatch(METHODE)                                   \
+    METHODE(void, ModifierDureeExecution, (ENTREE, uint32_t, ANumeroProgrammation),                \
+            (ENTREE, double, ADuree))
+TAV_INTERFACE_DECRITE(IServiceProgrammationPunitionPatch, IInterface,
+                      "{3E71B59C-0A4D-4F28-96C3-D8B2E07F1A65}",
+                      TAV_METHODES_IServiceProgrammationPunitionPatch)
+
+// The punishments: whether one runs over several sessions.
+#define TAV_METHODES_IServicePunitionPatch(METHODE)                                                \
+    METHODE(void, ModifierRetenueMultiple, (ENTREE, uint32_t, ANumeroPunition),                    \
+            (ENTREE, bool, ARetenueMultiple))
+TAV_INTERFACE_DECRITE(IServicePunitionPatch, IInterface, "{D52A07E9-8C61-4B3F-A4E0-6F19B3C87D24}",
+                      TAV_METHODES_IServicePunitionPatch)
+
+// The postponements of punishments: the day a punishment is put off to.
+#define TAV_METHODES_IServiceReportPunitionPatch(METHODE)                                          \
+    METHODE(void, ModifierDateReport, (ENTREE, uint32_t, ANumeroReport), (ENTREE, double, ADate))
+TAV_INTERFACE_DECRITE(IServiceReportPunitionPatch, IInterface,
+                      "{9F26C0D8-4B17-4E53-A8D9-C35E71A0B6F2}",
+                      TAV_METHODES_IServiceReportPunitionPatch)
+
+// The report-card templates, rewritten whole.
+#define TAV_METHODES_IServiceBulletinPatch(METHODE)                                                \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroBulletin), (CONST, TypeBulletin, ABulletin))
+TAV_INTERFACE_DECRITE(IServiceBulletinPatch, IInterface, "{27E8B4A1-D06C-4F95-B3E2-8A1C5F09D764}",
+                      TAV_METHODES_IServiceBulletinPatch)
+
+// The head teacher's opinions: the documents an opinion is given for.
+#define TAV_METHODES_IServiceAvisChefDEtablissementPatch(METHODE)                                  \
+    METHODE(void, ModifierDocumentsConcernes, (ENTREE, uint32_t, ANumeroAvis),                     \
+            (CONST, TypesDocumentsConcernes, ADocuments))
+TAV_INTERFACE_DECRITE(IServiceAvisChefDEtablissementPatch, IInterface,
+                      "{B41D6E93-07C2-4A58-9F3B-E6285D1C0A77}",
+                      TAV_METHODES_IServiceAvisChefDEtablissementPatch)
+
+// The report-card mentions: a new label, a deletion the references allow.
+#define TAV_METHODES_IServiceMentionPatch(METHODE)                                                 \
+    METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroMention), (CONST, QString, ALibelle)) \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroMention))
+TAV_INTERFACE_DECRITE(IServiceMentionPatch, IInterface, "{E07A5C32-9B18-4D6F-A2C4-3F81D6B09E55}",
+                      TAV_METHODES_IServiceMentionPatch)
+
+// The streams: a new short label, a row rewritten whole.
+#define TAV_METHODES_IServiceFilierePatch(METHODE)                                                 \
+    METHODE(void, ModifierLibelleCourt, (ENTREE, uint32_t, ANumeroFiliere),                        \
+            (CONST, QString, ALibelleCourt))                                                       \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroFiliere), (CONST, TypeFiliere, AFiliere))
+TAV_INTERFACE_DECRITE(IServiceFilierePatch, IInterface, "{4D93A1F7-C25E-4B08-8E6D-B07F32C9A1E4}",
+                      TAV_METHODES_IServiceFilierePatch)
+
+// The school's telephone dialling code; AMiseAJourDonnees passes it on to the stored numbers.
+#define TAV_METHODES_IServiceParametresContactPatch(METHODE)                                       \
+    METHODE(void, ModifierIndicatifTelephonique, (CONST, QString, AIndicatif),                     \
+            (ENTREE, bool, AMiseAJourDonnees))
+TAV_INTERFACE_DECRITE(IServiceParametresContactPatch, IInterface,
+                      "{C18F4B06-E75D-4A39-92B1-5D0A7E36F8C2}",
+                      TAV_METHODES_IServiceParametresContactPatch)
+
+// The contact details: the mobile phone.
+#define TAV_METHODES_IServiceCoordonneesPatch(METHODE)                                             \
+    METHODE(void, ModifierTelephonePortable, (ENTREE, uint32_t, ANumeroCoordonnees),               \
+            (CONST, TypeTelephone, ATelephone))
+TAV_INTERFACE_DECRITE(IServiceCoordonneesPatch, IInterface,
+                      "{71B3E9D0-4A26-4F8C-B5E7-08C6D2F1A943}",
+                      TAV_METHODES_IServiceCoordonneesPatch)
+
+// The pupils' validations of competence elements, competences and sub-items: the date of
+// several at once, failed rows skipped with OOT_ContinuerSiErreurRetourSucces.
+#define TAV_METHODES_MODIFIER_DATE_TABLEAU_PATCH(METHODE)                                          \
+    METHODE(TPtr<IResultat>, ModifierDateTableau, (OUVERT, uint32_t, ANumeros),                    \
+            (ENTREE, double, ADate), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationEleveElementPilierPatch, IInterface,
+                      "{2A6E0F94-D3B7-4C15-8E29-F4C71B05A8D3}",
+                      TAV_METHODES_MODIFIER_DATE_TABLEAU_PATCH)
+TAV_INTERFACE_DECRITE(IServiceRelationEleveSousItemPatch, IInterface,
+                      "{93C5B7E1-0F48-4D2A-A6B3-7E02D8F91C64}",
+                      TAV_METHODES_MODIFIER_DATE_TABLEAU_PATCH)
+#define TAV_METHODES_IServiceRelationEleveCompetencePatch(METHODE)                                 \
+    METHODE(TPtr<IResultat>, ModifierDateEvaluationTableau, (OUVERT, uint32_t, ANumeros),          \
+            (ENTREE, double, ADate), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceRelationEleveCompetencePatch, IInterface,
+                      "{D8F13A62-5C09-4E7B-B41D-26A9E3C07F58}",
+                      TAV_METHODES_IServiceRelationEleveCompetencePatch)

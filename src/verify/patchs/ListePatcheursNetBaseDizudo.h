@@ -5,6 +5,8 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/types/GenreRessource.h"
+
 #include "data/base/BaseXi.h"
 
 #include "core/socle/ChaineRessource.h"
@@ -94,6 +96,10 @@ private:
     // Each course of ACours deleted through the course service, one message per course.
     void SupprimerCoursSignales(const TCardinalDynArray &ACours, const TChaineRessource &ASupprime,
                                 const TChaineRessource &AEchec);
+    // The pupils' relations of one kind, part or group, with its placeholder row.
+    void CorrigerRelationsRessourceEleveDeGenre(TypeGenreRessource AGenre, uint32_t AReservee,
+                                                const TChaineRessource &AIncoherentes,
+                                                const TChaineRessource &ABornes);
 
 #define TAV_DECLARER_PATCH_REEL(N, NOM, ...) void NOM();
 #define TAV_DECLARER_PATCH_ATTENTE(N, NOM, ...)

@@ -29,7 +29,7 @@
     REEL(19, InitialiserMatierePrincipale, (PKV_DIZUDO, PKV_TAV), V(), V(27), O(), TOUJOURS) \
     REEL(20, SupprimerMatiereCoEnseignement, (PKV_DIZUDO), V(), V(26, 0, 1, 6), O(), TOUJOURS) \
     REEL(21, PatchSansEffet, (PKV_DIZUDO), V(), V(26, 0, 1, 6), O(), TOUJOURS) \
-    ATTENTE(22, NettoyerRelationsPrevisionnellesEleves, (PKV_DIZUDO), V(), V(26, 0, 1, 8), O(), TOUJOURS) \
+    REEL(22, NettoyerRelationsPrevisionnellesEleves, (PKV_DIZUDO), V(), V(26, 0, 1, 8), O(), TOUJOURS) \
     REEL(23, VerifierContinuiter, (PKV_DIZUDO), V(), V(27), O(), TOUJOURS) \
     REEL(24, VerifierPlacesIndisponibilitesConseil, (PKV_DIZUDO), V(), V(27, 0, 1, 1), O(), TOUJOURS) \
     REEL(25, VerifierCodeEtLibelleMatiereSansTrim, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
@@ -53,11 +53,11 @@
     REEL(43, CorrigerBlancsDesEleves, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
     REEL(44, AffecterInfosBrevet, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(45, CorrigerRelationsRessourceEleveClasse, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(46, CorrigerRelationsRessourceElevePartie, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(47, CorrigerRelationsRessourceEleveGroupe, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(46, CorrigerRelationsRessourceElevePartie, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(47, CorrigerRelationsRessourceEleveGroupe, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(48, VerifierPartiesGenereesPourDv, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(49, VerifierGenreNotationCalculee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(50, NettoyerReponsesActualites, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
+    REEL(50, NettoyerReponsesActualites, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     REEL(51, VerifierPresenceJournaliereEleveDansPlusieursClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(52, VerifierRelationPeriodeNotationService, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(53, VerifierServicesPartiesDeServiceEnGroupe, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(OAP_SurConversionBase), TOUJOURS) \
@@ -80,15 +80,15 @@
     REEL(70, VerifierAuthentifiantsDesResponsables, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     ATTENTE(71, VerifierTravauxAFaireHorsAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(72, VerifierChevauchementAbsence, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
-    ATTENTE(73, ReinitialiserDJBulletinsAbsencesMotifDispense, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(73, ReinitialiserDJBulletinsAbsencesMotifDispense, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(74, CorrigerRelationsSpecialiteOption, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(75, CorrigerSuivisAbsencesRetard, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(76, CorrigerExistenceProgrammationDePunition, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(75, CorrigerSuivisAbsencesRetard, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(76, CorrigerExistenceProgrammationDePunition, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(77, VerifierExistenceRelationElevePilierDesElevesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(78, VerifierSuperpositionsAbsencesRessource, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(79, CorrigerGenresConnexionAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
-    ATTENTE(80, VerifierIndicatifTelephonePortable, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(81, CorrigerDureesPunitions, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(80, VerifierIndicatifTelephonePortable, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(81, CorrigerDureesPunitions, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(82, CorrigerLibelleSousItemBO2011_82, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     ATTENTE(83, CorrigerCorrespondancesLivretScolaireServices, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     REEL(84, CorrigerDureeSequenceNulle, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -104,12 +104,12 @@
     REEL(94, CorrigerCodeBCNHistoireGeographie, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
     ATTENTE(95, CorrigerEnseignementsLivretScolaire, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
     ATTENTE(96, CorrigerMetaMatieresLivretScolaire, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(), TOUJOURS) \
-    ATTENTE(97, VerifierDateValidationDesCompetences, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(97, VerifierDateValidationDesCompetences, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(98, RecalculerMoyennesDevoirsEtProfMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(99, CorrigerProtagonistesIncidents, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(), TOUJOURS) \
     REEL(100, VerifierConcordanceLibelleAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(), TOUJOURS) \
     ATTENTE(101, ConvertirDepartementsEnProvinces, (PKV_DIZUDO), V(), V(26), O(), BASE_ITALIE) \
-    ATTENTE(102, RenommerMentionsAvertissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), BASE_HORS_ITALIE) \
+    REEL(102, RenommerMentionsAvertissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), BASE_HORS_ITALIE) \
     REEL(103, VerifierGenreFichierExterneAssocieAuDocJointEtablissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(104, DesactiverAutorisationsPunitionsProfesseurs, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
     ATTENTE(105, AffecterNaturesPunitionSanctionAuxProfils, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
@@ -120,16 +120,16 @@
     REEL(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     REEL(111, SupprimerAppreciationsVides, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(112, SupprimerParcoursEducatifsDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
+    REEL(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(114, CorrigerExamensClassesEtEleves, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(115, SynchroniserValiderPalierAutorisationsProfesseurs, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 1), O(), TOUJOURS) \
-    ATTENTE(116, ActiverElementsTravaillesMaquettesBulletins, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 2), O(), TOUJOURS) \
+    REEL(116, ActiverElementsTravaillesMaquettesBulletins, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 2), O(), TOUJOURS) \
     ATTENTE(117, CorrigerAutorisationsPersonnels, (PKV_DIZUDO), V(), V(27, 0, 2, 1), O(), TOUJOURS) \
     ATTENTE(118, CorrigerMatieresAPMetaMatiereInvalide, (PKV_DIZUDO), V(), V(27, 0, 2, 3), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(119, MettreAJourCoefficientsNAN, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 6), O(), TOUJOURS) \
     ATTENTE(120, CorrigerOrdreDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 4), O(), TOUJOURS) \
     ATTENTE(121, CorrigerLibellesElementsProgramme, (PKV_DIZUDO), V(), V(27, 0, 2, 4), O(), TOUJOURS) \
-    ATTENTE(122, TronquerDatesReportsPunition, (PKV_DIZUDO), V(), V(27, 0, 2, 4), O(), TOUJOURS) \
+    REEL(122, TronquerDatesReportsPunition, (PKV_DIZUDO), V(), V(27, 0, 2, 4), O(), TOUJOURS) \
     ATTENTE(123, CorrigerLibellesDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 5), O(), TOUJOURS) \
     REEL(124, CopierAcademieDansCodeSIDISede, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(27), V(27, 99, 99, 99), O(), BASE_ITALIE) \
     REEL(125, ViderNotesNullesEpreuvesBrevet, (PKV_DIZUDO), V(), V(27, 0, 2, 6), O(), TOUJOURS) \
@@ -140,7 +140,7 @@
     ATTENTE(130, CorrigerPaliersDesNiveaux, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(131, CorrigerDatesAgenda, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(132, CorrigerBaremesNulsDesDevoirs, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(133, CorrigerAvisChefDEtablissement, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(133, CorrigerAvisChefDEtablissement, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(134, CorrigerCorrespondancesLivretScolaireParService, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(135, VerifierDossierProgressionRacineOrdreNonAssigne, (PKV_DIZUDO), V(), V(2017, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(136, InitialiserHeuresLimitesAbsencesRepas, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
@@ -155,7 +155,7 @@
     REEL(145, VerifierValiditeStatutMotifDeMotifAbsence, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
     REEL(146, VerifierPresenceDetachementsCDTsOrphelins, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
     ATTENTE(147, ConvertirAvisReligionEnAnnotations, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(148, CorrigerBulletins, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(), TOUJOURS) \
+    REEL(148, CorrigerBulletins, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(), TOUJOURS) \
     REEL(149, CorrigerInfosBrevetEleves, (PKV_DIZUDO), V(), V(2017, 0, 2, 7), O(), TOUJOURS) \
     ATTENTE(150, RetirerLVEMetaMatiereDNLSections, (PKV_DIZUDO), V(), V(2017, 0, 2, 8), O(), TOUJOURS) \
     ATTENTE(151, MarquerLV3LV4CommeLVE, (PKV_DIZUDO), V(), V(2017, 0, 2, 9), O(), TOUJOURS)

@@ -27,7 +27,11 @@
 #include "data/tables/references/Referencement.h"
 #include "data/verification/ErreursVerification.h"
 
+#include "core/dates/DateHeure.h"
 #include "core/socle/ChaineRessource.h"
+
+#include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +41,7 @@ TAV_RESSOURCE(PatchsCompetences, RS_NonEvalueActive,
 TAV_RESSOURCE(PatchsCompetences, RS_CahiersSansCours,
               "cahiers de texte sans numero de cours ou numero de détachement")
 TAV_RESSOURCE(PatchsCompetences, RS_InfosBrevetAffectes, "Infos brevet affectés")
+TAV_RESSOURCE(PatchsCompetences, RS_DatesValidation, "VerifierDateValidationDesCompetences : ")
 TAV_RESSOURCE(PatchsCompetences, RS_AppreciationsVides, "Appréciations vides supprimées")
 TAV_RESSOURCE(PatchsCompetences, RS_ErreurAppreciationsVides,
               "Une erreur est survenue lors de la suppression des appréciations vides")
@@ -191,4 +196,63 @@ void TListePatcheursNetBaseDizudo::NettoyageRelationsElevePilierObsoletes() {
                 uint32_t(obsoletes.size())))
         for (const uint32_t n : obsoletes) CorrigerEnComptant([&] { service->Supprimer(n, true); });
     AjouterBilan(ChargerChaineRessourceTraduite(PatchsCompetences_RS_PiliersObsoletes));
+}
+
+// Assessed validations without a date get today's, brought into the school year.
+void TListePatcheursNetBaseDizudo::VerifierDateValidationDesCompetences() {
+    TBaseViVur &base = *BaseVuz();
+    const double date = std::trunc(base.ParametresAnnee->BornerDate(Maintenant()));
+    const auto sansDate = [](const auto &ATable, auto AChampDate) {
+        TCardinalDynArray r;
+        for (const uint32_t n : ATable.TousLesNumeros()) {
+            const auto &x = ATable.GetExistant(n);
+            if (x.NumeroNiveauDAcquisition > 0 && x.*AChampDate == 0) r.append(n);
+        }
+        return r;
+    };
+    // An operation that raises has no counts: its rows count as not corrected.
+    const auto dater = [&]<class I>(const TCardinalDynArray &ANumeros, auto AAppel,
+                                    std::type_identity<I>) {
+        if (ANumeros.isEmpty()) return;
+        const TPtr<I> service = ServiceOuNonCorrigees<I>(uint32_t(ANumeros.size()));
+        if (!service) return;
+        TPtr<IResultat> r;
+        if (!SansEchec([&] { r = AAppel(*service); }))
+            FNbNonCorrigees += uint32_t(ANumeros.size());
+        else if (!CompterResultatTableau(r))
+            FNbCorrigees += uint32_t(ANumeros.size());
+    };
+    const TCardinalDynArray elements =
+        sansDate(*base.XiRelationEleveElementPilier, &TypeRelationEleveElementPilier::Date);
+    dater(
+        elements,
+        [&](IServiceRelationEleveElementPilierPatch &S) {
+            return S.ModifierDateTableau(elements, date, OOT_ContinuerSiErreurRetourSucces);
+        },
+        std::type_identity<IServiceRelationEleveElementPilierPatch>{});
+    const TCardinalDynArray competences =
+        sansDate(*base.XiRelationEleveCompetence, &TypeRelationEleveCompetence::DateEvaluation);
+    dater(
+        competences,
+        [&](IServiceRelationEleveCompetencePatch &S) {
+            return S.ModifierDateEvaluationTableau(competences, date,
+                                                   OOT_ContinuerSiErreurRetourSucces);
+        },
+        std::type_identity<IServiceRelationEleveCompetencePatch>{});
+    const TCardinalDynArray sousItems =
+        sansDate(*base.XiRelationEleveSousItem, &TypeRelationEleveSousItem::Date);
+    dater(
+        sousItems,
+        [&](IServiceRelationEleveSousItemPatch &S) {
+            return S.ModifierDateTableau(sousItems, date, OOT_ContinuerSiErreurRetourSucces);
+        },
+        std::type_identity<IServiceRelationEleveSousItemPatch>{});
+    TXiRelationEvaluationEleve &evaluations = *base.XiRelationEvaluationEleve;
+    for (const uint32_t n : sansDate(evaluations, &TypeRelationEvaluationEleve::DateEvaluation))
+        CorrigerEnComptant([&] {
+            TypeRelationEvaluationEleve e = evaluations.GetExistant(n);
+            e.DateEvaluation = date;
+            evaluations.ModifierArticleXi(n, e);
+        });
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsCompetences_RS_DatesValidation));
 }

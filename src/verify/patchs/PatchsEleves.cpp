@@ -11,6 +11,8 @@
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/cours/Matiere.h"
@@ -18,6 +20,7 @@
 #include "school/eleves/RelationEtablissementLV1.h"
 #include "school/etablissement/MaquetteReleve.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/Professeur.h"
 #include "school/suivi/RelationOrientationEtablissement.h"
 
@@ -41,6 +44,14 @@ TAV_RESSOURCE(PatchsEleves, RS_MaquettesClasses, "Maquettes incorrectes affecté
 TAV_RESSOURCE(PatchsEleves, RS_BlancsEleves, "Elèves avec des blancs")
 TAV_RESSOURCE(PatchsEleves, RS_RelationsClasseIncoherentes_D,
               "%d RelationsRessourceEleve (classe) incohérentes")
+TAV_RESSOURCE(PatchsEleves, RS_RelationsPartieIncoherentes_D,
+              "%d RelationsRessourceEleve (partie) incohérentes")
+TAV_RESSOURCE(PatchsEleves, RS_BornesPartieIncoherentes_D,
+              "%d Bornes RelationsRessourceEleve (parties) incohérentes")
+TAV_RESSOURCE(PatchsEleves, RS_RelationsGroupeIncoherentes_D,
+              "%d RelationsRessourceEleve (groupe) incohérentes")
+TAV_RESSOURCE(PatchsEleves, RS_BornesGroupeIncoherentes_D,
+              "%d Bornes RelationsGroupeEleve (groupe) incohérentes")
 
 void TListePatcheursNetBaseDizudo::VerifierPresenceObligatoireDelegues() {
     const TXiConvocationConseil &convocations = *BaseVuz()->XiConvocationConseil;
@@ -176,4 +187,100 @@ void TListePatcheursNetBaseDizudo::CorrigerRelationsRessourceEleveClasse() {
     const TPtr<IServiceRelationRessourceEleveVuz> service =
         ServiceOuAbsent<IServiceRelationRessourceEleveVuz>(u"IServiceRelationRessourceEleveVuz"_s);
     if (service) service->DetruireTableau(fausses, OOT_ContinuerSiErreur);
+}
+
+namespace {
+
+// The removal options of a pupil's part or group: marks in the way deleted, per-pupil parts
+// changed.
+constexpr uint16_t KOptionsEnleverEleve = 0x0210;
+// The last date a relation can reach.
+constexpr double KPlusGrandeDate = 9223372036854775808.0;
+
+} // namespace
+
+// A pupil's relations with a part or a group: the ones naming the placeholder, nothing or
+// nobody go; the dates outside the year are taken out through the membership service, one
+// failure skipped; the reversed ones go.
+void TListePatcheursNetBaseDizudo::CorrigerRelationsRessourceEleveDeGenre(
+    TypeGenreRessource AGenre, uint32_t AReservee, const TChaineRessource &AIncoherentes,
+    const TChaineRessource &ABornes) {
+    TBaseViVur &base = *BaseVuz();
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    const auto relationsOu = [&](auto &&ACondition) {
+        TCardinalDynArray r;
+        for (const uint32_t n : relations.TousLesNumeros()) {
+            const TypeRelationRessourceEleve &x = relations.GetExistant(n);
+            if (x.GenreRessource == AGenre && ACondition(x)) r.append(n);
+        }
+        return r;
+    };
+    TPtr<IServiceRelationRessourceEleveVuz> relationsService;
+    bool relationsCherche = false;
+    const auto detruire = [&](const TCardinalDynArray &ANumeros) {
+        if (!relationsCherche) {
+            relationsCherche = true;
+            relationsService = ServiceOuAbsent<IServiceRelationRessourceEleveVuz>(
+                u"IServiceRelationRessourceEleveVuz"_s);
+        }
+        if (relationsService) relationsService->DetruireTableau(ANumeros, OOT_ContinuerSiErreur);
+    };
+    const TCardinalDynArray fausses = relationsOu([&](const TypeRelationRessourceEleve &x) {
+        return x.NumeroRessource == AReservee || x.NumeroRessource == 0 || x.NumeroEleve == 0;
+    });
+    if (!fausses.isEmpty()) {
+        AjouterErreur(NouvelleErreur(
+            Format(ChargerChaineRessourceTraduite(AIncoherentes), int32_t(fausses.size()))));
+        detruire(fausses);
+    }
+
+    int32_t bornes = 0;
+    TPtr<IServiceGestionRessourcesDelevePatch> gestion;
+    bool gestionCherche = false;
+    const auto enlever = [&](double ADebut, double AFin) {
+        const TCardinalDynArray hors = relationsOu([&](const TypeRelationRessourceEleve &x) {
+            return x.DateDebut <= AFin && x.DateFin >= ADebut;
+        });
+        bornes += int32_t(hors.size());
+        for (const uint32_t n : hors) {
+            const TypeRelationRessourceEleve *x = relations.Get(n);
+            if (!x) continue;
+            if (!gestionCherche) {
+                gestionCherche = true;
+                gestion = ServiceOuAbsent<IServiceGestionRessourcesDelevePatch>(
+                    u"IServiceGestionRessourcesDeleve"_s);
+            }
+            if (!gestion) return;
+            const uint32_t eleve = x->NumeroEleve, ressource = x->NumeroRessource;
+            SansEchec([&] {
+                if (AGenre == TypeGenreRessource::PartieDivision)
+                    gestion->EnleverLEleveDeLaPartieEntreLesDates(eleve, ressource, ADebut, AFin,
+                                                                  KOptionsEnleverEleve);
+                else
+                    gestion->EnleverLEleveDuGroupeEntreLesDates(eleve, ressource, ADebut, AFin,
+                                                                KOptionsEnleverEleve);
+            });
+        }
+    };
+    TParametresAnnee &annee = *base.ParametresAnnee;
+    enlever(0, annee.GetPremiereDate() - 1);
+    enlever(annee.GetDerniereDate() + 1, KPlusGrandeDate);
+    const TCardinalDynArray inversees =
+        relationsOu([](const TypeRelationRessourceEleve &x) { return x.DateDebut > x.DateFin; });
+    bornes += int32_t(inversees.size());
+    if (!inversees.isEmpty()) detruire(inversees);
+    if (bornes > 0)
+        AjouterErreur(NouvelleErreur(Format(ChargerChaineRessourceTraduite(ABornes), bornes)));
+}
+
+void TListePatcheursNetBaseDizudo::CorrigerRelationsRessourceElevePartie() {
+    CorrigerRelationsRessourceEleveDeGenre(
+        TypeGenreRessource::PartieDivision, BaseVuz()->XiPartieDeClasse->NumeroPartieParDefaut(),
+        PatchsEleves_RS_RelationsPartieIncoherentes_D, PatchsEleves_RS_BornesPartieIncoherentes_D);
+}
+
+void TListePatcheursNetBaseDizudo::CorrigerRelationsRessourceEleveGroupe() {
+    CorrigerRelationsRessourceEleveDeGenre(
+        TypeGenreRessource::Groupe, BaseVuz()->XiGroupe->NumeroGroupeVide(),
+        PatchsEleves_RS_RelationsGroupeIncoherentes_D, PatchsEleves_RS_BornesGroupeIncoherentes_D);
 }

@@ -6,8 +6,13 @@
 #include "verify/contrats/ServicesPatchs.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/communication/InternetActualiteReponse.h"
+#include "school/cours/RelationSimulationMatiere.h"
 #include "school/familles/Historique.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/previsionnel/RelationEleveClassePrev.h"
+#include "school/previsionnel/RelationIncompatibiliteEleveClassePrev.h"
+#include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationCoordinateurPoleDisciplinaire.h"
@@ -18,6 +23,7 @@
 #include "core/socle/ChaineRessource.h"
 
 #include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -103,4 +109,59 @@ void TListePatcheursNetBaseDizudo::CorrigerHistoriques() {
         h.EstPere = true;
         SansEchec([&] { service->Modifier(n, h); });
     }
+}
+
+namespace {
+
+// The rows of ATable that belong to no simulation.
+template <class T> TCardinalDynArray HorsSimulation(const TXiClientServeur<T> &ATable) {
+    TCardinalDynArray r;
+    for (const uint32_t n : ATable.TousLesNumeros())
+        if (ATable.GetExistant(n).NumeroSimulation == 0) r.append(n);
+    return r;
+}
+
+} // namespace
+
+// The forecast distribution rows of no simulation, in the order of their dependencies. One
+// guard around the whole: a failure ends the patch, the steps before it stay done.
+void TListePatcheursNetBaseDizudo::NettoyerRelationsPrevisionnellesEleves() {
+    TBaseViVur &base = *BaseVuz();
+    const auto supprimer = [&]<class I>(const TCardinalDynArray &ANumeros, const QString &ANom,
+                                        std::type_identity<I>) {
+        if (ANumeros.isEmpty()) return;
+        if (const TPtr<I> service = ServiceOuAbsent<I>(ANom))
+            service->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
+    };
+    SansEchec([&] {
+        supprimer(HorsSimulation(*base.XiRelationEleveClassePrev),
+                  u"IServiceRelationEleveClassePrev"_s,
+                  std::type_identity<IServiceRelationEleveClassePrevPatch>{});
+        supprimer(HorsSimulation(*base.XiRelationIncompatibiliteEleveClassePrev),
+                  u"IServiceRelationIncompatibiliteEleveClassePrev"_s,
+                  std::type_identity<IServiceRelationIncompatibiliteEleveClassePrevPatch>{});
+        supprimer(HorsSimulation(*base.XiRelationSimulationClassePrev),
+                  u"IServiceRelationSimulationClassePrev"_s,
+                  std::type_identity<IServiceRelationSimulationClassePrevPatch>{});
+        const TCardinalDynArray matieres = HorsSimulation(*base.XiRelationSimulationMatiere);
+        if (!matieres.isEmpty()) base.XiRelationSimulationMatiere->SupprimerNumeros(matieres);
+    });
+}
+
+// Answers without a recipient. Unguarded: a failure abandons the reading. The service is
+// called even with nothing gathered; missing then, there is nothing to report.
+void TListePatcheursNetBaseDizudo::NettoyerReponsesActualites() {
+    const TXiInternetActualiteReponse &reponses = *BaseVuz()->XiInternetActualiteReponse;
+    TCardinalDynArray sansDestinataire;
+    for (const uint32_t n : reponses.TousLesNumeros())
+        if (reponses.GetExistant(n).NumeroInternetRelationActualitePublicIndividu == 0)
+            sansDestinataire.append(n);
+    TPtr<IServiceInternetActualiteReponsePatch> service;
+    if (sansDestinataire.isEmpty()) {
+        if (Base()->TryGetExtension(service) && service) service->Supprimer(sansDestinataire);
+        return;
+    }
+    service = ServiceOuAbsent<IServiceInternetActualiteReponsePatch>(
+        u"IServiceInternetActualiteReponse"_s);
+    if (service) service->Supprimer(sansDestinataire);
 }

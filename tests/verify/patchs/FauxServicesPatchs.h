@@ -20,6 +20,7 @@
 #include "school/cours/MetaMatiere.h"
 #include "school/eleves/Authentifiant.h"
 #include "school/enseignements/AnnulationCours.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
@@ -149,10 +150,11 @@ class TFauxServicesCommuns : public TObjetInterfacable,
                              public IServiceEtablissementBasePatch,
                              public IServiceRelationProfMatierePatch,
                              public IServiceRelationPeriodeNotationClassePatch,
-                             public IServiceRelationProfMetaMatierePatch {
+                             public IServiceRelationProfMetaMatierePatch,
+                             public IServiceBulletinPatch {
     TAV_INTERFACES(TFauxServicesCommuns, TObjetInterfacable, IServiceEtablissementBasePatch,
                    IServiceRelationProfMatierePatch, IServiceRelationPeriodeNotationClassePatch,
-                   IServiceRelationProfMetaMatierePatch)
+                   IServiceRelationProfMetaMatierePatch, IServiceBulletinPatch)
 public:
     explicit TFauxServicesCommuns(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
     QStringList Appels;
@@ -186,6 +188,9 @@ public:
     }
     void ModifierPublierBulletinCompetence(uint32_t ARelation, bool APublie) override {
         Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::BulletinCompetencePublie, APublie);
+    }
+    void Modifier(uint32_t ABulletin, const TypeBulletin &AModele) override {
+        FBase.XiBulletin->ModifierArticleXi(ABulletin, AModele);
     }
 
 private:
@@ -228,6 +233,8 @@ struct TBasePatchsEssai {
         InstallerExtension(
             b, IServiceRelationProfMetaMatierePatch::IID,
             TPtr<IInterface>(static_cast<IServiceRelationProfMetaMatierePatch *>(Communs.get())));
+        InstallerExtension(b, IServiceBulletinPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceBulletinPatch *>(Communs.get())));
         InstallerExtension(
             b, IServiceRelationPeriodeNotationClassePatch::IID,
             TPtr<IInterface>(

@@ -11,6 +11,12 @@
 #include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/suivi/InfosBrevetEleve.h"
 
+#include "core/dates/DateHeure.h"
+#include "school/familles/RelationEleveCompetence.h"
+#include "school/familles/RelationEleveSousItem.h"
+#include "school/notation/RelationEleveElementPilier.h"
+#include "school/parametres/ParametresAnnee.h"
+
 #include <QStringList>
 
 #include <bit>
@@ -251,6 +257,8 @@ TEST(PatchsCompetences, NiveauNonEvalue32) {
 
     TypeRelationEvaluationEleve resultat{};
     resultat.NumeroNiveauDAcquisition = niveau;
+    // Dated, as an assessed result is: the dating patch has nothing to do with it.
+    resultat.DateEvaluation = TBasePatchsEssai::KPremiereDate + 1;
     ASSERT_NE(CreerSansControle(*base.XiRelationEvaluationEleve, resultat), 0u);
     EXPECT_EQ(MessagesLecture(base, KVersionConversion, true),
               QStringList{u"Activation du NiveauDAcquisition \"NonEvalue\" pour les évaluations "
@@ -354,6 +362,80 @@ TEST(PatchsCompetences, PiliersObsoletes31) {
               (QStringList{u"Supprimer %1 1"_s.arg(duStandard), u"Supprimer %1 1"_s.arg(sansPilier),
                            u"Supprimer %1 1"_s.arg(horsServices)}));
     EXPECT_NE(base.XiRelationElevePilierDeCompetence->Get(sansService), nullptr);
+}
+
+// The validations' dating services, each call noted; with Refuse the sub-items' dating fails
+// for every row inside its result.
+class TFauxServicesDatesValidation : public TObjetInterfacable,
+                                     public IServiceRelationEleveElementPilierPatch,
+                                     public IServiceRelationEleveCompetencePatch {
+    TAV_INTERFACES(TFauxServicesDatesValidation, TObjetInterfacable,
+                   IServiceRelationEleveElementPilierPatch, IServiceRelationEleveCompetencePatch)
+public:
+    QStringList Appels;
+    TFauxServicesDatesValidation() : TObjetInterfacable(true) {}
+    TPtr<IResultat> ModifierDateTableau(std::span<const uint32_t> ANumeros, double ADate,
+                                        TypeOptionOperationTableau AOption) override {
+        Appels << u"Elements %1 %2 option %3"_s.arg(ANumeros.size()).arg(ADate).arg(int(AOption));
+        const TPtr<TResultatTableauEssai> r =
+            Creer<TResultatTableauEssai>(int32_t(ANumeros.size()), QList<uint32_t>{});
+        return TPtr<IResultat>(static_cast<IResultat *>(r.get()));
+    }
+    TPtr<IResultat> ModifierDateEvaluationTableau(std::span<const uint32_t> ANumeros, double ADate,
+                                                  TypeOptionOperationTableau AOption) override {
+        Appels
+            << u"Competences %1 %2 option %3"_s.arg(ANumeros.size()).arg(ADate).arg(int(AOption));
+        const TPtr<TResultatTableauEssai> r =
+            Creer<TResultatTableauEssai>(0, QList<uint32_t>(ANumeros.begin(), ANumeros.end()));
+        return TPtr<IResultat>(static_cast<IResultat *>(r.get()));
+    }
+};
+
+// VerifierDateValidationDesCompetences [97], on conversion: the assessed validations without
+// a date are dated today within the year, by grouped operation (the competences' one failing
+// inside its result) and the evaluations directly; an unassessed one keeps date 0; without
+// the sub-items' service its row counts as not corrected.
+TEST(PatchsCompetences, DatesDesValidations97) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    TypeRelationEleveElementPilier element{};
+    element.NumeroEleve = 1;
+    element.NumeroNiveauDAcquisition = 2;
+    const uint32_t evaluee = CreerSansControle(*base.XiRelationEleveElementPilier, element);
+    element.NumeroEleve = 2;
+    element.NumeroNiveauDAcquisition = 0;
+    const uint32_t nonEvaluee = CreerSansControle(*base.XiRelationEleveElementPilier, element);
+    TypeRelationEleveCompetence competence{};
+    competence.NumeroEleve = 1;
+    competence.NumeroNiveauDAcquisition = 2;
+    ASSERT_NE(CreerSansControle(*base.XiRelationEleveCompetence, competence), 0u);
+    TypeRelationEleveSousItem sousItem{};
+    sousItem.NumeroEleve = 1;
+    sousItem.NumeroNiveauDAcquisition = 2;
+    ASSERT_NE(CreerSansControle(*base.XiRelationEleveSousItem, sousItem), 0u);
+    TypeRelationEvaluationEleve evaluation{};
+    evaluation.NumeroEleve = 1;
+    evaluation.NumeroNiveauDAcquisition = 2;
+    const uint32_t eval = CreerSansControle(*base.XiRelationEvaluationEleve, evaluation);
+    ASSERT_NE(evaluee, 0u);
+    ASSERT_NE(nonEvaluee, 0u);
+    ASSERT_NE(eval, 0u);
+    const auto services = Creer<TFauxServicesDatesValidation>();
+    InstallerExtension(
+        base, IServiceRelationEleveElementPilierPatch::IID,
+        TPtr<IInterface>(static_cast<IServiceRelationEleveElementPilierPatch *>(services.get())));
+    InstallerExtension(
+        base, IServiceRelationEleveCompetencePatch::IID,
+        TPtr<IInterface>(static_cast<IServiceRelationEleveCompetencePatch *>(services.get())));
+    const double jour = std::trunc(base.ParametresAnnee->BornerDate(Maintenant()));
+    const QStringList messages = MessagesLecture(base, TypeVersion{2018}, true);
+    EXPECT_TRUE(messages.contains(
+        u"VerifierDateValidationDesCompetences :  - (2 corrigées, 2 non corrigées)"_s))
+        << messages.join(u'|').toStdString();
+    EXPECT_EQ(services->Appels, (QStringList{u"Elements 1 %1 option 2"_s.arg(jour),
+                                             u"Competences 1 %1 option 2"_s.arg(jour)}));
+    EXPECT_EQ(base.XiRelationEvaluationEleve->GetExistant(eval).DateEvaluation, jour);
+    EXPECT_EQ(base.XiRelationEleveElementPilier->GetExistant(nonEvaluee).Date, 0);
 }
 
 } // namespace

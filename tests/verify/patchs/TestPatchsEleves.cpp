@@ -9,6 +9,8 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationMatiereEleve.h"
@@ -83,6 +85,17 @@ public:
     }
     void Creer(const QString &, const QString &, const TDateTime &, uint32_t &) override {}
     void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
+#define TAV_FAUX_TABLEAU_ELEVE(CHAMP)                                                              \
+    TPtr<IResultat> Modifier##CHAMP##Tableau(std::span<const uint32_t>, uint32_t,                  \
+                                             TypeOptionOperationTableau) override {                \
+        return {};                                                                                 \
+    }
+    TAV_FAUX_TABLEAU_ELEVE(StatutEleveScolariteActive)
+    TAV_FAUX_TABLEAU_ELEVE(StatutEleveScolaritePrecedente)
+    TAV_FAUX_TABLEAU_ELEVE(Provenance)
+    TAV_FAUX_TABLEAU_ELEVE(Mutuelle)
+    TAV_FAUX_TABLEAU_ELEVE(RaisonNonCotisationMutuelle)
+#undef TAV_FAUX_TABLEAU_ELEVE
     void AffecterAuthentifiantInitialDeGenre(uint32_t, TypeGenreAuthentifiant) override {}
     void ModifierSurModele(uint32_t ANumero, TypeEleve &AEleve, bool ARestaurer, bool ASortie,
                            bool ADerniere, bool AEntree, bool APremiere) override {
@@ -289,6 +302,109 @@ TEST(PatchsEleves, RelationsDesClasses45) {
                     .contains(u"3 RelationsRessourceEleve (classe) incohérentes"_s));
     EXPECT_TRUE(services->Appels.contains(u"DetruireTableau 3 option 1"_s));
     (void)saine;
+}
+
+// The membership changes of parts and groups, noted with their dates and options; a pupil
+// of Leves raises.
+class TFauxGestionRessources : public TObjetInterfacable,
+                               public IServiceGestionRessourcesDelevePatch {
+    TAV_INTERFACES(TFauxGestionRessources, TObjetInterfacable, IServiceGestionRessourcesDelevePatch)
+public:
+    explicit TFauxGestionRessources(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    TCardinalDynArray Leves;
+    void EnleverLEleveDeLaPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut,
+                                              double AFin, uint16_t AOptions) override {
+        Noter(u"Partie"_s, AEleve, APartie, ADebut, AFin, AOptions);
+    }
+    void EnleverLEleveDuGroupeEntreLesDates(uint32_t AEleve, uint32_t AGroupe, double ADebut,
+                                            double AFin, uint16_t AOptions) override {
+        Noter(u"Groupe"_s, AEleve, AGroupe, ADebut, AFin, AOptions);
+    }
+    void Installer() {
+        InstallerExtension(
+            FBase, IServiceGestionRessourcesDelevePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceGestionRessourcesDelevePatch *>(this)));
+    }
+
+private:
+    void Noter(const QString &AGenre, uint32_t AEleve, uint32_t ARessource, double ADebut,
+               double AFin, uint16_t AOptions) {
+        Appels << u"%1 %2 %3 %4 %5 %6"_s.arg(AGenre)
+                      .arg(AEleve)
+                      .arg(ARessource)
+                      .arg(ADebut, 0, 'f', 0)
+                      .arg(AFin, 0, 'f', 0)
+                      .arg(AOptions, 0, 16);
+        if (Leves.contains(AEleve)) throw EListError(u"panne"_s);
+    }
+    TBaseViVur &FBase;
+};
+
+// CorrigerRelationsRessourceElevePartie [46] and CorrigerRelationsRessourceEleveGroupe [47],
+// on conversion: the memberships of the placeholder, of no resource or of no pupil are
+// destroyed together; one that starts before the year loses the days before it, one that
+// ends after the year the days after it, one with reversed bounds is destroyed; a removal
+// that raises does not stop the next; a sound membership is left alone.
+TEST(PatchsEleves, RelationsDesPartiesEtDesGroupes46Et47) {
+    struct Cas {
+        TypeGenreRessource Genre;
+        QString Appel, Incoherentes, Bornes;
+    };
+    const Cas cas[] = {
+        {TypeGenreRessource::PartieDivision, u"Partie"_s,
+         u"3 RelationsRessourceEleve (partie) incohérentes"_s,
+         u"3 Bornes RelationsRessourceEleve (parties) incohérentes"_s},
+        {TypeGenreRessource::Groupe, u"Groupe"_s,
+         u"3 RelationsRessourceEleve (groupe) incohérentes"_s,
+         u"3 Bornes RelationsGroupeEleve (groupe) incohérentes"_s},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.Appel.toStdString());
+        TBasePatchsEssai essai;
+        const TPtr<TBaseEcoleEssai> &base = essai.Base;
+        TXiRelationRessourceEleve &relations = *base->XiRelationRessourceEleve;
+        if (base->XiPartieDeClasse->NumeroPartieParDefaut() == 0)
+            base->XiPartieDeClasse->SetNumeroPartieParDefaut(55);
+        if (base->XiGroupe->NumeroGroupeVide() == 0) base->XiGroupe->SetNumeroGroupeVide(56);
+        const uint32_t reservee = c.Genre == TypeGenreRessource::PartieDivision
+                                      ? base->XiPartieDeClasse->NumeroPartieParDefaut()
+                                      : base->XiGroupe->NumeroGroupeVide();
+        const uint32_t avant = base->CreerEleve(u"Avant"_s), apres = base->CreerEleve(u"Apres"_s);
+        const uint32_t sain = base->CreerEleve(u"Sain"_s);
+        essai.Completer();
+        const auto relation = [&](TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve,
+                                  double ADebut, double AFin) {
+            TypeRelationRessourceEleve r{0, AGenre, ARessource, AEleve, ADebut, AFin};
+            return CreerSansControle(relations, r);
+        };
+        const double p = TBasePatchsEssai::KPremiereDate, d = TBasePatchsEssai::KDerniereDate;
+        const uint32_t r = 77;
+        const uint32_t placeholder = relation(c.Genre, reservee, sain, p + 10, p + 90);
+        const uint32_t sansRessource = relation(c.Genre, 0, sain, p + 10, p + 90);
+        const uint32_t sansEleve = relation(c.Genre, r, 0, p + 10, p + 90);
+        relation(c.Genre, r, avant, p - 20, p + 30);
+        relation(c.Genre, r, apres, d - 10, d + 40);
+        const uint32_t inversee = relation(c.Genre, r, sain, p + 50, p + 40);
+        const uint32_t saine = relation(c.Genre, r, sain, p + 100, p + 190);
+        ASSERT_NE(saine, 0u);
+        const auto services = Creer<TFauxServicesEleves>(*base);
+        services->Installer();
+        const auto gestion = Creer<TFauxGestionRessources>(*base);
+        gestion->Leves = {avant};
+        gestion->Installer();
+        const QStringList messages = MessagesLecture(*base, KVersionRecente, true);
+        EXPECT_TRUE(messages.contains(c.Incoherentes)) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages.contains(c.Bornes)) << messages.join(u'|').toStdString();
+        EXPECT_EQ(gestion->Appels,
+                  (QStringList{
+                      u"%1 %2 %3 0 %4 210"_s.arg(c.Appel).arg(avant).arg(r).arg(p - 1),
+                      u"%1 %2 %3 %4 9223372036854775808 210"_s.arg(c.Appel).arg(apres).arg(r).arg(
+                          d + 1)}));
+        for (const uint32_t n : {placeholder, sansRessource, sansEleve, inversee})
+            EXPECT_EQ(relations.Get(n), nullptr) << n;
+        EXPECT_NE(relations.Get(saine), nullptr);
+    }
 }
 
 } // namespace

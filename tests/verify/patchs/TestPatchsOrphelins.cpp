@@ -2,7 +2,12 @@
 
 #include "verify/contrats/ServiceHistoriqueVerifie.h"
 
+#include "school/communication/InternetActualiteReponse.h"
+#include "school/cours/RelationSimulationMatiere.h"
 #include "school/familles/Historique.h"
+#include "school/previsionnel/RelationEleveClassePrev.h"
+#include "school/previsionnel/RelationIncompatibiliteEleveClassePrev.h"
+#include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationCoordinateurPoleDisciplinaire.h"
@@ -182,6 +187,158 @@ TEST(PatchsOrphelins, HistoriquesBoucles91) {
     EXPECT_EQ(services->Appels, QStringList{u"Modifier %1 1"_s.arg(boucle)});
     EXPECT_TRUE(base.XiHistorique->GetExistant(boucle).EstPere);
     EXPECT_FALSE(base.XiHistorique->GetExistant(fils).EstPere);
+}
+
+// A grouped deletion of one table's rows through the service I, noted in a journal that
+// several services share; with Leve it raises before deleting.
+template <class I, class T>
+class TFauxSuppressionPrevisionnelle : public TObjetInterfacable, public I {
+    TAV_INTERFACES(TFauxSuppressionPrevisionnelle, TObjetInterfacable, I)
+public:
+    TFauxSuppressionPrevisionnelle(TBaseViVur &ABase, TXiClientServeur<T> &ATable, QString ANom,
+                                   QStringList &AJournal)
+        : TObjetInterfacable(true), FBase(ABase), FTable(ATable), FNom(std::move(ANom)),
+          FJournal(AJournal) {}
+    bool Leve = false;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                     TypeOptionOperationTableau AOption) override {
+        FJournal << u"%1 %2 option %3"_s.arg(FNom).arg(ANumeros.size()).arg(int(AOption));
+        if (Leve) throw EListError(u"panne"_s);
+        FTable.SupprimerNumeros(TCardinalDynArray(ANumeros.begin(), ANumeros.end()));
+        return {};
+    }
+    void Installer() {
+        InstallerExtension(FBase, I::IID, TPtr<IInterface>(static_cast<I *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+    TXiClientServeur<T> &FTable;
+    QString FNom;
+    QStringList &FJournal;
+};
+
+// NettoyerRelationsPrevisionnellesEleves [22], below 26.0.1.8: the four kinds of forecast
+// rows of no simulation go, in their order, the last one written directly; the rows of
+// simulation 3 stay. A failure of the second step ends the patch silently, the first step
+// kept and the later ones not made.
+TEST(PatchsOrphelins, RelationsPrevisionnellesSansSimulation22) {
+    for (const bool leve : {false, true}) {
+        TBasePatchsEssai essai;
+        TBaseEcoleEssai &base = *essai.Base;
+        TCardinalDynArray sans, avec;
+        for (const uint32_t simulation : {0u, 3u}) {
+            TCardinalDynArray &r = simulation == 0 ? sans : avec;
+            TypeRelationEleveClassePrev e{};
+            e.NumeroSimulation = simulation;
+            e.NumeroEleve = 1;
+            r.append(CreerSansControle(*base.XiRelationEleveClassePrev, e));
+            TypeRelationIncompatibiliteEleveClassePrev i{};
+            i.NumeroSimulation = simulation;
+            i.NumeroEleve = 1;
+            r.append(CreerSansControle(*base.XiRelationIncompatibiliteEleveClassePrev, i));
+            TypeRelationSimulationClassePrev c{};
+            c.NumeroSimulation = simulation;
+            c.NumeroClassePrev = 1;
+            r.append(CreerSansControle(*base.XiRelationSimulationClassePrev, c));
+            TypeRelationSimulationMatiere m{};
+            m.NumeroSimulation = simulation;
+            m.NumeroMatiere = 1;
+            r.append(CreerSansControle(*base.XiRelationSimulationMatiere, m));
+        }
+        ASSERT_FALSE(sans.contains(0u) || avec.contains(0u));
+        QStringList journal;
+        const auto eleves =
+            Creer<TFauxSuppressionPrevisionnelle<IServiceRelationEleveClassePrevPatch,
+                                                 TypeRelationEleveClassePrev>>(
+                base, *base.XiRelationEleveClassePrev, u"Eleves"_s, journal);
+        const auto incompatibles = Creer<
+            TFauxSuppressionPrevisionnelle<IServiceRelationIncompatibiliteEleveClassePrevPatch,
+                                           TypeRelationIncompatibiliteEleveClassePrev>>(
+            base, *base.XiRelationIncompatibiliteEleveClassePrev, u"Incompatibles"_s, journal);
+        const auto classes =
+            Creer<TFauxSuppressionPrevisionnelle<IServiceRelationSimulationClassePrevPatch,
+                                                 TypeRelationSimulationClassePrev>>(
+                base, *base.XiRelationSimulationClassePrev, u"Classes"_s, journal);
+        incompatibles->Leve = leve;
+        eleves->Installer();
+        incompatibles->Installer();
+        classes->Installer();
+        EXPECT_TRUE(MessagesLecture(base, TypeVersion{26, 0, 1, 7}, false).isEmpty());
+        QStringList attendu{u"Eleves 1 option 0"_s, u"Incompatibles 1 option 0"_s};
+        if (!leve) attendu << u"Classes 1 option 0"_s;
+        EXPECT_EQ(journal, attendu);
+        EXPECT_EQ(base.XiRelationEleveClassePrev->Get(sans[0]), nullptr);
+        EXPECT_EQ(base.XiRelationIncompatibiliteEleveClassePrev->Get(sans[1]) == nullptr, !leve);
+        EXPECT_EQ(base.XiRelationSimulationClassePrev->Get(sans[2]) == nullptr, !leve);
+        EXPECT_EQ(base.XiRelationSimulationMatiere->Get(sans[3]) == nullptr, !leve);
+        EXPECT_NE(base.XiRelationEleveClassePrev->Get(avec[0]), nullptr);
+        EXPECT_NE(base.XiRelationIncompatibiliteEleveClassePrev->Get(avec[1]), nullptr);
+        EXPECT_NE(base.XiRelationSimulationClassePrev->Get(avec[2]), nullptr);
+        EXPECT_NE(base.XiRelationSimulationMatiere->Get(avec[3]), nullptr);
+        journal.clear();
+        MessagesLecture(base, TypeVersion{26, 0, 1, 8}, false);
+        EXPECT_TRUE(journal.isEmpty());
+    }
+}
+
+// The answers' grouped deletion, noted; with Leve it raises.
+class TFauxServiceReponses : public TObjetInterfacable,
+                             public IServiceInternetActualiteReponsePatch {
+    TAV_INTERFACES(TFauxServiceReponses, TObjetInterfacable, IServiceInternetActualiteReponsePatch)
+public:
+    explicit TFauxServiceReponses(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    bool Leve = false;
+    void Supprimer(std::span<const uint32_t> AReponses) override {
+        Appels << u"Supprimer %1"_s.arg(AReponses.size());
+        if (Leve) throw EListError(u"panne"_s);
+        FBase.XiInternetActualiteReponse->SupprimerNumeros(
+            TCardinalDynArray(AReponses.begin(), AReponses.end()));
+    }
+    void Installer() {
+        InstallerExtension(
+            FBase, IServiceInternetActualiteReponsePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceInternetActualiteReponsePatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// NettoyerReponsesActualites [50], at any version: an answer without recipient goes, one
+// with its recipient stays; the call is made with nothing gathered too; a failure abandons
+// the reading, naming the patch; gathered rows without the service are reported once.
+TEST(PatchsOrphelins, ReponsesSansDestinataire50) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const auto reponse = [&](uint32_t ADestinataire) {
+        TypeInternetActualiteReponse r{};
+        r.NumeroInternetActualiteContenu = 1;
+        r.NumeroInternetRelationActualitePublicIndividu = ADestinataire;
+        return CreerSansControle(*base.XiInternetActualiteReponse, r);
+    };
+    const uint32_t perdue = reponse(0), lue = reponse(4);
+    ASSERT_NE(perdue, 0u);
+    ASSERT_NE(lue, 0u);
+    EXPECT_EQ(MessagesLecture(base, TypeVersion{2018}, false),
+              QStringList{u"Service IServiceInternetActualiteReponse absent"_s});
+    const auto service = Creer<TFauxServiceReponses>(base);
+    service->Installer();
+    service->Leve = true;
+    try {
+        MessagesLecture(base, TypeVersion{2018}, false);
+        ADD_FAILURE() << "no abandon";
+    } catch (const EExceptionAbandonLecture &x) {
+        EXPECT_EQ(x.Message(), u"Patch NettoyerReponsesActualites : panne"_s);
+    }
+    EXPECT_NE(base.XiInternetActualiteReponse->Get(perdue), nullptr);
+    service->Leve = false;
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{2018}, false).isEmpty());
+    EXPECT_EQ(base.XiInternetActualiteReponse->Get(perdue), nullptr);
+    EXPECT_NE(base.XiInternetActualiteReponse->Get(lue), nullptr);
+    MessagesLecture(base, TypeVersion{2018}, false);
+    EXPECT_EQ(service->Appels, (QStringList{u"Supprimer 1"_s, u"Supprimer 1"_s, u"Supprimer 0"_s}));
 }
 
 } // namespace

@@ -77,6 +77,10 @@ TEST(PatchsVerifications, RienACorrigerRienEcrit21) {
 // is dropped without a line and the reading goes on; without the service, one message.
 TEST(PatchsVerifications, PurgeDesRessourcesHistoriques139) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    // The templates' service, which the competence templates' patch of these versions calls.
+    const auto communs = Creer<TFauxServicesCommuns>(*base);
+    InstallerExtension(*base, IServiceBulletinPatch::IID,
+                       TPtr<IInterface>(static_cast<IServiceBulletinPatch *>(communs.get())));
     TPtr<IErreur> e;
     ListeVuz(*base, TypeVersion{2017, 0, 1, 1})->Appliquer(e, false);
     EXPECT_TRUE(TexteErreur(e).contains(u"Service IServiceHistorique absent"_s))
