@@ -85,17 +85,6 @@ public:
     }
     void Creer(const QString &, const QString &, const TDateTime &, uint32_t &) override {}
     void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
-#define TAV_FAUX_TABLEAU_ELEVE(CHAMP)                                                              \
-    TPtr<IResultat> Modifier##CHAMP##Tableau(std::span<const uint32_t>, uint32_t,                  \
-                                             TypeOptionOperationTableau) override {                \
-        return {};                                                                                 \
-    }
-    TAV_FAUX_TABLEAU_ELEVE(StatutEleveScolariteActive)
-    TAV_FAUX_TABLEAU_ELEVE(StatutEleveScolaritePrecedente)
-    TAV_FAUX_TABLEAU_ELEVE(Provenance)
-    TAV_FAUX_TABLEAU_ELEVE(Mutuelle)
-    TAV_FAUX_TABLEAU_ELEVE(RaisonNonCotisationMutuelle)
-#undef TAV_FAUX_TABLEAU_ELEVE
     void AffecterAuthentifiantInitialDeGenre(uint32_t, TypeGenreAuthentifiant) override {}
     void ModifierSurModele(uint32_t ANumero, TypeEleve &AEleve, bool ARestaurer, bool ASortie,
                            bool ADerniere, bool AEntree, bool APremiere) override {
