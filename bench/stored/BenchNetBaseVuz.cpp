@@ -14,6 +14,7 @@
 #include "stored/Stored.h"
 
 #include "school/classes/ContraintesClasse.h"
+#include "school/classes/Eleve.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/familles/Bourse.h"
@@ -55,8 +56,8 @@ struct TNonStockees {
     QList<uint32_t> Eleves, Classes;
     uint32_t Bourse;
 };
-// The rows of tables not stored yet, made in the same order in every base; the class
-// constraints the classes make are stored, and come from the file in the base read.
+// The rows of tables not stored yet, made in the same order in every base; the pupils and the
+// class constraints the classes make are stored, and come from the file in the base read.
 TNonStockees RemplirNonStockees(TBaseEcoleEssai &ABase, const TEchelle &AEchelle) {
     TNonStockees r;
     for (uint32_t i = 0; i < AEchelle.Eleves; ++i)
@@ -122,6 +123,7 @@ void BM_Charger(benchmark::State &AEtat) {
         auto cible = std::make_unique<TBaseVuzEssai>(false);
         RemplirNonStockees(*cible->Base, echelle);
         cible->Base->XiContraintesClasse->Vider();
+        cible->Base->XiEleve->Vider();
         AEtat.ResumeTiming();
         benchmark::DoNotOptimize(cible->Net->LireBase(b.Nom));
         AEtat.PauseTiming();

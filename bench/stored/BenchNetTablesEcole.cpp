@@ -15,10 +15,13 @@
 #include "stored/cours/NetCours.h"
 #include "stored/professeurs/NetProfesseur.h"
 
+#include "school/classes/Eleve.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationCours.h"
+#include "school/eleves/AutorisationSortie.h"
 #include "school/professeurs/Professeur.h"
+#include "stored/classes/NetEleve.h"
 
 #include "data/base/BaseXi.h"
 #include "data/net/NetBase.h"
@@ -75,6 +78,13 @@ void RemplirProfesseurs(TBaseEcoleEssai &ABase, uint32_t ANombre) {
         p.CodeProfesseur = QStringLiteral("P%1").arg(i);
         ABase.XiProfesseur->Creer(p);
     }
+}
+
+// The pupils share the fixture's pupils' login and the yearly exit authorisation.
+void RemplirEleves(TBaseEcoleEssai &ABase, uint32_t ANombre) {
+    for (uint32_t i = 1; i <= ANombre; ++i)
+        ABase.CreerEleve(QStringLiteral("Nom %1").arg(i, 6, 10, QLatin1Char('0')),
+                         QStringLiteral("Prénom"), 40000 + i % 1000);
 }
 
 // Pairs of a father and its child, linked through the course relations.
@@ -169,6 +179,29 @@ template <class TNet> void SerialiseurSeul(benchmark::State &AEtat, const TNet &
         benchmark::DoNotOptimize(f.get());
     }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+void BM_Eleve_Ecrire(benchmark::State &AEtat) {
+    Ecrire(AEtat, QStringLiteral("ELEVE"), RemplirEleves);
+}
+// The base read into makes the pupils' login and its yearly authorisation beforehand.
+void BM_Eleve_Lire(benchmark::State &AEtat) {
+    Lire(AEtat, QStringLiteral("ELEVE"), RemplirEleves,
+         [](const TBasesEcole &, TBasesEcole &ACible) {
+             ACible.Base->TraiterArticlesInitiaux(TXiAutorisationSortie::ClassType(), false);
+             ACible.Base->LoginEleves();
+         });
+}
+void BM_Eleve_SerialiseurSeul(benchmark::State &AEtat) {
+    TypeNetEleve e{};
+    e.Nom = QStringLiteral("Nom 000001");
+    e.Prenom = QStringLiteral("Prénom");
+    e.InfoNaissance.Date = 40001;
+    e.IdentAuthentifiant = e.IdentAuthentifiantENT = 1;
+    e.ScolariteActive.IdentAutorisationSortie = 1;
+    e.IdPrv = 0xFFFFFFFF;
+    e.AccesEspaceEleve = true;
+    SerialiseurSeul(AEtat, e);
 }
 
 void BM_Salle_Ecrire(benchmark::State &AEtat) {
@@ -319,6 +352,9 @@ void BM_Cours_SerialiseurSeul(benchmark::State &AEtat) {
 
 } // namespace
 
+BENCHMARK(BM_Eleve_Ecrire)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eleve_Lire)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eleve_SerialiseurSeul)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salle_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salle_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salle_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

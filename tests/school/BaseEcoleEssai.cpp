@@ -417,10 +417,15 @@ uint32_t TBaseEcoleEssai::CreerClasse(const QString &ANom) {
     return XiClasse->Creer(classe);
 }
 
-uint32_t TBaseEcoleEssai::CreerEleve(const QString &ANom, const QString &APrenom,
-                                     TDateTime ANaissance) {
+uint32_t TBaseEcoleEssai::LoginEleves() {
     // A rollback may have taken the login away.
     if (!XiAuthentifiant->Existe(FLoginEleves)) FLoginEleves = CreerAuthentifiant(u"eleves"_s);
+    return FLoginEleves;
+}
+
+uint32_t TBaseEcoleEssai::CreerEleve(const QString &ANom, const QString &APrenom,
+                                     TDateTime ANaissance) {
+    LoginEleves();
     TypeEleve eleve;
     XiEleve->ValeursParDefautDe(eleve);
     eleve.Nom = ANom;

@@ -65,6 +65,9 @@ public:
     uint32_t CreerAuthentifiant(const QString &ALogin, TypeGenreAuthentifiant AGenre = GAut_ENT);
     // A pupil of the table's defaults with that name and birth date, over one login shared by
     // the pupils this helper makes.
+    // The login every pupil of CreerEleve shares, made at the first call: what a base read into
+    // makes for the pupils it reads.
+    uint32_t LoginEleves();
     uint32_t CreerEleve(const QString &ANom, const QString &APrenom = QStringLiteral("Léa"),
                         TDateTime ANaissance = 40000);
     // A teacher of the table's defaults with that name, new logins and a new constraints row,

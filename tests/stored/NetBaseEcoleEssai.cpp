@@ -238,6 +238,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
     ABase.XiIdSourceIdentifiant->DeclarerValeursInterdites();
 }
 
+void RetirerEleves(TBasesEcole &ACible) { ACible.Base->XiEleve->Vider(); }
+
 TBasesEcole::~TBasesEcole() { Net->Free(); }
 
 QByteArray TBasesEcole::Ecrire(QString *AErreurs) const {

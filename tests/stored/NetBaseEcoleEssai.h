@@ -93,6 +93,10 @@ void PreparerBaseEcoleStockee(TBaseEcoleEssai &ABase);
 // the base a file is read into.
 void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables);
 
+// The pupils that the rows of a test's helper made in a base read into, taken away again: the
+// file brings them.
+void RetirerEleves(TBasesEcole &ACible);
+
 // The reserved rows a new course names (the empty subject, the modalities, the weightings),
 // made by their managers in a base read into, which lost them with its stored tables.
 void CreerReserveesDesCours(TBaseEcoleEssai &ABase);

@@ -37,6 +37,7 @@
 #include "stored/classes/NetCalendrier.h"
 #include "stored/classes/NetClasse.h"
 #include "stored/classes/NetContraintesClasse.h"
+#include "stored/classes/NetEleve.h"
 #include "stored/classes/NetGroupe.h"
 #include "stored/classes/NetMEF.h"
 #include "stored/classes/NetMateriel.h"

@@ -649,6 +649,19 @@ void Remplir(TBasesEcole &b) {
     const uint32_t bus = b.Base->XiMotifRetard->Creer(motif);
     TypeRetard retard{};
     retard.NumeroEleve = b.Base->CreerEleve(QStringLiteral("Durand"));
+    {
+        TypeEleve eleve = *b.Base->XiEleve->GetArticleExistant(retard.NumeroEleve);
+        eleve.NomDeNaissance = QStringLiteral("Martin 😀");
+        eleve.InfoNaissance.Sexe = true;
+        eleve.ScolaritePrecedente.NomClasse = QStringLiteral("4B");
+        eleve.RegimeHebdomadaire[6] = TypeRepasEleve{RepasMidi, RepasSoir};
+        eleve.APS = TE_Oui;
+        eleve.NumeroSecuriteSociale = {QStringLiteral("2090675123456"), QStringLiteral("42")};
+        eleve.ModificationsSiecle = TypeModificationsSiecleEleve{TypeModificationSiecleEleve(46)};
+        eleve.ScolaritePrevisionnelle.Comportement = ecB;
+        eleve.InterdictionReponseMessage = true;
+        b.Base->XiEleve->ModifierArticle(retard.NumeroEleve, &eleve);
+    }
     retard.NumeroMotif = bus;
     retard.NumeroMotifParent = bus;
     retard.GenreIndividu = GIA_Professeur;

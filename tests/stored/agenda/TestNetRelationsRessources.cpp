@@ -259,7 +259,7 @@ TEST(NetRelationsRessources, AllerRetour) {
     // The pupils, the teachers' logins and the meeting sessions have no stored form yet.
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
-                                      ACible.Base->CreerEleve(QStringLiteral("Petit"));
+                                      ACible.Base->LoginEleves();
                                       ACible.Base->NouveauProfesseur(QStringLiteral("Roux"),
                                                                      QStringLiteral("Ana"));
                                       ACible.Base->XiContraintesProfesseur->Vider();

@@ -252,9 +252,10 @@ TEST_F(NetBaseVuzFichier, AllerRetour) {
     TBaseVuzEssai b(false);
     LignesNonStockees(b);
     // The classes, the class and teacher constraints, the pillars and stages, the grants, the
-    // grade-report templates, the report-card layouts and the headers are stored: those made
-    // here come from the file.
+    // pupils, the grade-report templates, the report-card layouts and the headers are stored:
+    // those made here come from the file.
     b.Base->XiClasse->Vider();
+    b.Base->XiEleve->Vider();
     b.Base->XiBulletin->Vider();
     b.Base->XiBourse->Vider();
     b.Base->XiMaquetteReleve->Vider();

@@ -136,7 +136,11 @@ TEST(NetRelationsStockees, AllerRetour) {
                     QStringLiteral("978"), QString(), true, 45007, 1});
     e.XiRelationIManuelRessource->Creer(
         TypeRelationIManuelRessource{0, manuel, TypeGenreRessource::Groupe, groupe});
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { Appuis(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      Appuis(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }

@@ -56,8 +56,7 @@ TEST(NetPartieDeClasse, AllerRetour) {
                                                 GAPMatiere, CreerMatierePartie(*b.Base)));
     b.Base->XiPartieDeClasse->Creer(
         PartieEssai(b, QStringLiteral("Durand"), classe, partition, GAPEleve, eleve));
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Durand")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }

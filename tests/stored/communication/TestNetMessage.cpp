@@ -48,8 +48,7 @@ TEST(NetMessage, AllerRetour) {
     alerte.NumeroContexte = e.XiAlerte->Creer(TypeAlerte{0, 0, false, true});
     e.XiMessage->Creer(alerte);
     // The pupils have no stored form yet: made alike in both bases.
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Petit")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }

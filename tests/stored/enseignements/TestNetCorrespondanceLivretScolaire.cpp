@@ -32,10 +32,13 @@ TEST(NetCorrespondanceLivretScolaire, AllerRetour) {
     b.Base->XiCorrespondanceLivretScolaire->Creer(
         TypeCorrespondanceLivretScolaire{0, b.Base->XiMetaMatiere->TousLesNumeros().value(0),
                                          EnsSectionLinguistique, n.Service, n.Eleve, 45123.5});
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockeesCorrespondance(*ACible.Base); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      NonStockeesCorrespondance(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // Before 2017 the specific and the optional languages swap their kinds; the others keep theirs.

@@ -36,8 +36,7 @@ TEST(NetEvaluationLivretScolaire, AllerRetour) {
     const uint32_t item = b.Base->XiItemLivretScolaire->Creer(
         TypeItemLivretScolaire{0, n.Enseignement, 2, QStringLiteral("Lire"), QString()});
     b.Base->XiEvaluationLivretScolaire->Creer(TypeEvaluationLivretScolaire{0, n.Eleve, item, -3});
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Martin")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }

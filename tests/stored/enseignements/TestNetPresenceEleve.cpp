@@ -49,8 +49,7 @@ TEST(NetPresenceEleve, AllerRetour) {
         TypePresenceEleve{0, eleve, 3, 4, GIA_Professeur, prof, s, m, 0});
     b.Base->XiPresenceEleve->Creer(
         TypePresenceEleve{0, eleve, 8, 9, GIA_Professeur, prof, 0, m, 0});
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Durand")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }

@@ -45,7 +45,13 @@ TEST(NetHistorique, AllerRetour) {
     h.Bareme = 20;
     h.Positionnement = POS_Echelle;
     b.Base->XiHistorique->Creer(h);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Eleve(ACible); }).toStdString(), "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      Eleve(ACible);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // Below 26 the packed marks (226 low: none; (12, 14) 12.14; (140, 14) -12.14); below 27 the

@@ -24,9 +24,7 @@ TEST(NetRelationBourseEleve, AllerRetour) {
     const auto [bourse, eleve] = BourseEtEleve(a);
     a.Base->XiRelationBourseEleve->Creer(TypeRelationBourseEleve{0, bourse, eleve, 2.5});
     // The grants are stored: the base read into makes the pupil only.
-    EXPECT_EQ(VerifierAllerRetour(
-                  a, [](TBasesEcole &c) { c.Base->CreerEleve(QStringLiteral("Durand")); }),
-              QString());
+    EXPECT_EQ(VerifierAllerRetour(a, [](TBasesEcole &c) { c.Base->LoginEleves(); }), QString());
 }
 
 // Read from a base below 2017, a grant of a pupil has no parts.

@@ -70,10 +70,13 @@ TEST(NetAppreciation, AllerRetour) {
         0, famille, QStringLiteral("Continuez"), e.XiProfesseur->NumeroProfesseurNonDesigne()});
     e.XiAppreciationGenerique->Creer(
         TypeAppreciationGenerique{0, famille, QStringLiteral("Courage"), 0});
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockeesAppreciation(*ACible.Base); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      NonStockeesAppreciation(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // A class appreciation names no pupil without an error; one of no class is still read, the

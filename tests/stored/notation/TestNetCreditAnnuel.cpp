@@ -34,10 +34,8 @@ TEST(NetCreditAnnuel, AllerRetour) {
         TypeCreditAnnuel{0, eleve, 2024, 12, true, mention, taaiMoinsDes3QuartsAvecDispence});
     b.Base->XiCreditAnnuel->Creer(TypeCreditAnnuel{0, eleve, 2025, -1, false, 0, taaiNone});
     // The pupils are not stored yet: the same pupil is made in the base read into.
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &c) { c.Base->CreerEleve(QStringLiteral("Durand")); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &c) { c.Base->LoginEleves(); }).toStdString(),
+              "");
 }
 
 TEST(NetCreditAnnuel, OctetsDeLEnregistrement) {

@@ -63,7 +63,11 @@ TEST(NetMoyenneEleveSaisie, AllerRetour) {
     m.NumeroIndividu = e.XiProfesseur->NumeroProfesseurNonDesigne();
     m.AvisReligion = tARI_Distingue;
     e.XiMoyenneEleveSaisie->Creer(m);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockeesMoyenne(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      NonStockeesMoyenne(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

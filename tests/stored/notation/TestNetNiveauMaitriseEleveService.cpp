@@ -40,7 +40,11 @@ TEST(NetNiveauMaitriseEleveService, AllerRetour) {
     e.XiNiveauMaitriseEleveService->Creer(TypeNiveauMaitriseEleveService{
         0, n.Eleve, periode, n.Service, e.XiNiveauDAcquisition->NumeroAcquis(), 14.5, TGEEV_Service,
         n.Service});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockeesMaitrise(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      NonStockeesMaitrise(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

@@ -44,7 +44,11 @@ TEST(NetNoteDEleve, AllerRetour) {
     const uint32_t devoir = DevoirNote(*b.Base, n.Service);
     b.Base->XiNoteDEleve->Creer(
         TypeNoteDEleve{0, 14.25, n.Eleve, devoir, QStringLiteral("https://k/copie 😀")});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockeesNote(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      NonStockeesNote(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

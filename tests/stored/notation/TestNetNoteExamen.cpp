@@ -35,6 +35,7 @@ TEST(NetNoteExamen, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       EleveExamen(*ACible.Base);
                                       EleveExamen(*ACible.Base, QStringLiteral("Grand"));
+                                      RetirerEleves(ACible);
                                   })
                   .toStdString(),
               "");

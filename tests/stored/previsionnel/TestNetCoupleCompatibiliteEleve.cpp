@@ -22,7 +22,11 @@ TEST(NetCoupleCompatibiliteEleve, AllerRetour) {
     TBasesEcole b;
     const TEleves e = ElevesCouple(*b.Base);
     b.Base->XiCoupleCompatibiliteEleve->Creer(TypeCoupleCompatibiliteEleve{0, e.Un, e.Deux, true});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ElevesCouple(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      ElevesCouple(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

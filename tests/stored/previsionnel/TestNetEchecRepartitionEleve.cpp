@@ -34,7 +34,11 @@ TEST(NetEchecRepartitionEleve, AllerRetour) {
         0, a.Simulation, a.Eleve, classe, {rereEffectifMaxMEF, rereInterdictionEleve}});
     b.Base->XiEchecRepartitionEleve->Creer(
         TypeEchecRepartitionEleve{0, a.Simulation, a.Eleve, 0, {rereEleveSansMEFPrev}});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { AppuisEchec(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      AppuisEchec(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
     TBasesEcole ancienne(false, {27, 0, 0, 0});

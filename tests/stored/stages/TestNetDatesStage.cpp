@@ -23,9 +23,13 @@ TEST(NetDatesStage, AllerRetour) {
     const uint32_t stage = StageDates(*b.Base);
     b.Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, stage, 45000, 45004});
     b.Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, stage, 45007, 45011});
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { StageDates(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      StageDates(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // The nature is required whatever its genre: an internship under the offers' genre is not

@@ -39,7 +39,11 @@ TEST(NetFraisStage, AllerRetour) {
     const uint32_t euro = b.Base->XiDevise->TousLesNumeros().value(0);
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, a.Stage, a.Nature, 12.5, euro});
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, a.Stage, a.AutreNature, 0.25, 0});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { AppuisFrais(*ACible.Base, false); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      AppuisFrais(*ACible.Base, false);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

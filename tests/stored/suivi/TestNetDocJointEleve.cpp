@@ -92,8 +92,11 @@ TEST(NetDocJointEleve, AllerRetour) {
         d.DateCreation = 45000.625;
         b.Base->XiDocJointEleve->Creer(d);
     }
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { AppuisDocJointEleve(*ACible.Base, false); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      AppuisDocJointEleve(*ACible.Base, false);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }
@@ -166,6 +169,8 @@ TEST(NetDocJointEleve, ProprietaireRefuseOuAbsent) {
         d.GenreProprietaire = c.genre;
         d.IdentProprietaire = c.identProprietaire;
         const QByteArray fichier = FichierAncien<TypeNetDocJointEleve>(KTagDocJointEleve, {d});
+        // The pupils are stored: emptied with the other stored tables, the pupil is put back.
+        const TypeEleve eleve = *cible.Base->XiEleve->GetArticleExistant(a.Eleve);
         for (int lecture = 0; lecture < 2; ++lecture) {
             const QString erreurs = cible.Lire(fichier);
             EXPECT_EQ(erreurs.count(KRefusDocJointEleve), c.refus)
@@ -173,6 +178,7 @@ TEST(NetDocJointEleve, ProprietaireRefuseOuAbsent) {
             EXPECT_EQ(erreurs.contains(QStringLiteral("IDENT = ")), c.autreErreur)
                 << int(c.genre) << erreurs.toStdString();
             ViderTablesStockees(*cible.Base, cible.Net->Tables);
+            cible.Base->XiEleve->Ajouter(eleve);
         }
     }
 }

@@ -38,9 +38,13 @@ TEST(NetMemoEleve, AllerRetour) {
     m.NumeroIndividu = 0;
     m.Categorie = CME_DirIzirorar;
     b.Base->XiMemoEleve->Creer(m);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { EleveMemo(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      EleveMemo(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // Below 2017: the teachers' publication added or removed, the category school life; a

@@ -52,9 +52,13 @@ TEST(NetOrientationEleve, AllerRetour) {
     v.NumeroZone = a.Zone;
     b.Base->XiOrientationEleve->Creer(v);
     b.Base->XiOrientationEleve->Creer(Voeu(b, a, 2));
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { Appuis(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      Appuis(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // The origin of entry is stored as none whatever the row says; a row read keeps the origin of
@@ -67,6 +71,7 @@ TEST(NetOrientationEleve, OrigineDeSaisieNonPortee) {
     b.Base->XiOrientationEleve->Creer(v);
     TBasesEcole cible(false);
     Appuis(*cible.Base);
+    RetirerEleves(cible);
     EXPECT_EQ(cible.Lire(b.Ecrire()).toStdString(), "");
     const TCardinalDynArray n = cible.Base->XiOrientationEleve->TousLesNumeros();
     ASSERT_EQ(n.size(), 1);

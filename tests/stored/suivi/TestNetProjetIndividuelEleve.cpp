@@ -17,12 +17,18 @@ struct TEleveEtProjet {
     uint32_t Projet;
 };
 
-TEleveEtProjet CreerEleveEtProjet(TBaseEcoleEssai &ABase) {
+// A user's project, beside the national kinds.
+uint32_t CreerProjet(TBaseEcoleEssai &ABase) {
     TypeProjetIndividuel p;
     ABase.XiProjetIndividuel->ValeursParDefautDe(p);
     p.Libelle = QStringLiteral("Projet d'accueil");
     p.OrigineCreation = OCPrI_Utilisateur;
-    return {ABase.CreerEleve(QStringLiteral("DUPONT")), ABase.XiProjetIndividuel->Creer(p)};
+    return ABase.XiProjetIndividuel->Creer(p);
+}
+
+TEleveEtProjet CreerEleveEtProjet(TBaseEcoleEssai &ABase) {
+    const uint32_t eleve = ABase.CreerEleve(QStringLiteral("DUPONT"));
+    return {eleve, CreerProjet(ABase)};
 }
 
 } // namespace
@@ -32,8 +38,7 @@ TEST(NetProjetIndividuelEleve, AllerRetour) {
     const TEleveEtProjet r = CreerEleveEtProjet(*b.Base);
     b.Base->XiProjetIndividuelEleve->Creer(TypeProjetIndividuelEleve{
         0, r.Eleve, r.Projet, true, QStringLiteral("Tiers temps 😀"), 45000, 45200});
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("DUPONT")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }

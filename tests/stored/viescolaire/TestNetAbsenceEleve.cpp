@@ -55,9 +55,13 @@ TEST(NetAbsenceEleve, AllerRetour) {
     parProf.GenreIndividu = GIA_Professeur;
     parProf.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     b.Base->XiAbsenceEleve->Creer(parProf);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { EleveAbsEl(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      EleveAbsEl(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // Below 26 only a teacher entered an absence: found, he is its author; no longer found, the

@@ -20,8 +20,7 @@ TEST(NetAbsenceInternat, AllerRetour) {
     a.DateEcheance = 45010;
     a.EnvoyerSMS = true;
     b.Base->XiAbsenceInternat->Creer(a);
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Durand")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }

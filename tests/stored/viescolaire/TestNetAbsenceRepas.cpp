@@ -25,7 +25,11 @@ TEST(NetAbsenceRepas, AllerRetour) {
     a.SaisieManuellePrev = {false, true};
     a.Reglee = true;
     b.Base->XiAbsenceRepas->Creer(a);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { EleveAbsRep(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      EleveAbsRep(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

@@ -33,10 +33,9 @@ TEST(NetCommunication, AllerRetour) {
     c.Commentaire = QStringLiteral("Rendez-vous pris");
     c.PublicationWeb = true;
     b.Base->XiCommunication->Creer(c);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerEleveCommunication(*ACible.Base); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
+                  .toStdString(),
+              "");
 }
 
 // Only the pupil is required: no medium gives 0 silently, a medium the base lacks 0 and an

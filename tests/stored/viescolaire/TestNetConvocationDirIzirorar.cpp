@@ -44,7 +44,11 @@ void RemplirConvocation(TBasesEcole &AB) {
 TEST(NetConvocationDirIzirorar, AllerRetour) {
     TBasesEcole b;
     RemplirConvocation(b);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { EleveConvoque(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      EleveConvoque(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

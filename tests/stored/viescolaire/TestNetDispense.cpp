@@ -37,7 +37,11 @@ TEST(NetDispense, AllerRetour) {
     d.Commentaire = QStringLiteral("Entorse 😀");
     d.PresenceEnCoursObligatoire = true;
     b.Base->XiDispense->Creer(d);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { EleveDispense(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      EleveDispense(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

@@ -42,7 +42,11 @@ TEST(NetObservationIndividuEleve, AllerRetour) {
     o.PublicationWeb = true;
     o.DTVisuWeb = 45000.5;
     b.Base->XiObservationIndividuEleve->Creer(o);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { EleveObsInd(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      EleveObsInd(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

@@ -43,6 +43,7 @@ TEST(NetPassageInfirmerie, AllerRetour) {
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       AppuisPassage(*ACible.Base);
+                                      RetirerEleves(ACible);
                                       ACible.Base->XiIssueInterventionInfirmerie->Vider();
                                   })
                   .toStdString(),

@@ -18,8 +18,7 @@ TEST(NetPresenceEleveRepas, AllerRetour) {
                                {TypeSetEtatAbsenceRepas{EAR_Prevue, EAR_Validee},
                                 TypeSetEtatAbsenceRepas{EAR_Effective}}});
     b.Base->XiPresenceEleveRepas->Creer(TypePresenceEleveRepas{0, eleve, 45001, {}});
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Durand")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }

@@ -94,8 +94,7 @@ TEST(NetRetard, AllerRetour) {
     parProf.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
     b.Base->XiRetard->Creer(parProf);
     // The reasons are stored: the base read into gets them from the file, only the pupil is made.
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("Durand")); })
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }
