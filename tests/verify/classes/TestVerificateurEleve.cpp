@@ -73,6 +73,7 @@ public:
     }
     TAV_TABLEAU_SANS_EFFET(StatutEleveScolariteActive)
     TAV_TABLEAU_SANS_EFFET(StatutEleveScolaritePrecedente)
+    TAV_TABLEAU_SANS_EFFET(VilleNaissance)
     TAV_TABLEAU_SANS_EFFET(Provenance)
     TAV_TABLEAU_SANS_EFFET(Mutuelle)
     TAV_TABLEAU_SANS_EFFET(RaisonNonCotisationMutuelle)
