@@ -32,6 +32,8 @@
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
 
+#include <optional>
+
 TAV_RESSOURCE(ServiceVille, RS_NomObligatoire, "Le nom de la ville doit être renseigné")
 TAV_RESSOURCE(ServiceVille, RS_Doublon, "La ville de %1 existe déjà")
 TAV_RESSOURCE(ServiceVille, RS_CreationImpossible, "Création impossible !")
@@ -145,15 +147,18 @@ void TServiceVille::TrouverOuModifierOuCreerVille(const QString &ALibelleVille,
     TBaseViVur &base = *BaseViVur();
     const QString nom = SansBlancsAuxBords(ALibelleVille);
     if (nom.isEmpty()) return;
-    TGardeTransaction transaction(base);
+    // Opened before the first write only: a town found as it stands leaves nothing to undo.
+    std::optional<TGardeTransaction> transaction;
     const QString codeDepartement = SansBlancsAuxBords(ACodeDepartement);
     uint32_t departement = 0;
     if (!codeDepartement.isEmpty()) {
         departement = base.XiDepartement->NumeroDeCode(codeDepartement);
-        if (!departement)
+        if (!departement) {
+            transaction.emplace(base);
             DonnerService<IServiceDepartement>(base)->Creer(
                 codeDepartement, ANomDepartement.isEmpty() ? ACodeDepartement : ANomDepartement,
                 departement);
+        }
     }
     TXiVille &villes = *base.XiVille;
     uint32_t ville = villes.NumeroDeVille(nom, departement, ACodeCommuneInsee);
@@ -161,17 +166,19 @@ void TServiceVille::TrouverOuModifierOuCreerVille(const QString &ALibelleVille,
         // One walk of the case-blind key serves both searches.
         const TCardinalDynArray memeNom = villes.VillesDeLibelle(nom);
         ville = VilleProche(villes, memeNom, nom, departement, ACodeCommuneInsee);
-        if (!ville) ville = VilleCompatible(villes, memeNom, departement, ACodeCommuneInsee);
-        if (ville) {
-            Changer(ville, [&](TypeVille &AVille) {
-                if (departement) AVille.NumeroDepartement = departement;
-                if (!ACodeCommuneInsee.isEmpty()) AVille.CodeCommuneInsee = ACodeCommuneInsee;
-            });
-        } else {
-            Creer(nom, departement, ACodeCommuneInsee, ville);
+        if (!ville) {
+            if (!transaction) transaction.emplace(base);
+            ville = VilleCompatible(villes, memeNom, departement, ACodeCommuneInsee);
+            if (ville)
+                Changer(ville, [&](TypeVille &AVille) {
+                    if (departement) AVille.NumeroDepartement = departement;
+                    if (!ACodeCommuneInsee.isEmpty()) AVille.CodeCommuneInsee = ACodeCommuneInsee;
+                });
+            else
+                Creer(nom, departement, ACodeCommuneInsee, ville);
         }
     }
-    transaction.Valider();
+    if (transaction) transaction->Valider();
     ANumeroCree = ville;
 }
 
