@@ -88,8 +88,11 @@ class TFauxDepartements : public TFauxDepartementsBase {
     TAV_CLASSE(TFauxDepartements, TFauxDepartementsBase)
 public:
     using TFauxDepartementsBase::TFauxDepartementsBase;
+    // Answers a number no row has, so that the town naming it is refused.
+    bool NumeroFaux = false;
     void Creer(const QString &ACode, const QString &ALibelle, uint32_t &ANumeroCree) override {
         ANumeroCree = BaseViVur()->XiDepartement->Creer(TypeDepartement{0, ACode, ALibelle});
+        if (NumeroFaux) ANumeroCree += 1000;
     }
 };
 
@@ -98,6 +101,7 @@ struct ServiceVille : ::testing::Test {
     TListeProxiesServicesInvocables Liste;
     TJournalEleves Journal;
     TPtr<IServiceVille> S;
+    TPtr<TFauxDepartements> Departements;
     uint32_t Ain = 0, Rhone = 0;
 
     ServiceVille() {
@@ -108,7 +112,7 @@ struct ServiceVille : ::testing::Test {
         ::Creer<TFauxProfesseurs>(&Liste, Base.get())->Journal = &Journal;
         ::Creer<TFauxServiceEleve>(&Liste, Base.get())->Journal = &Journal;
         ::Creer<TFauxServiceEleveGEP>(&Liste, Base.get())->Journal = &Journal;
-        ::Creer<TFauxDepartements>(&Liste, Base.get());
+        Departements = ::Creer<TFauxDepartements>(&Liste, Base.get());
         ::Creer<TServiceVille>(&Liste, Base.get());
         S = Liste.GetService<IServiceVille>();
         Ain = Base->XiDepartement->Creer(TypeDepartement{0, u"01"_s, u"Ain"_s});
@@ -116,6 +120,7 @@ struct ServiceVille : ::testing::Test {
     }
     ~ServiceVille() override {
         S.reset();
+        Departements.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -219,6 +224,14 @@ TEST_F(ServiceVille, DepartementCree) {
     Trouver(u"Lons"_s, u"40"_s, QString(), u"Landes"_s);
     EXPECT_EQ(Base->XiDepartement->GetExistant(Base->XiDepartement->NumeroDeCode(u"40"_s)).Libelle,
               u"Landes"_s);
+}
+
+// The town refused after its department was created: the department goes too.
+TEST_F(ServiceVille, RefusAnnuleLeDepartementCree) {
+    Departements->NumeroFaux = true;
+    EXPECT_THROW(Trouver(u"Dole"_s, u"39"_s, QString()), Exception);
+    EXPECT_EQ(Base->XiDepartement->NumeroDeCode(u"39"_s), 0u);
+    EXPECT_EQ(Base->XiVille->NombreArticles(), 0);
 }
 
 namespace {
