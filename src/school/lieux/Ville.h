@@ -71,7 +71,7 @@ public:
     // Equal numbers; or two live similar towns whose departments, when both have one, are
     // equivalent.
     bool VillesEquivalentes(uint32_t A, uint32_t B) const;
-
-private:
+    // The towns whose label equals ALibelle ignoring case and accents, by the table's own
+    // comparison (the case-blind key).
     TCardinalDynArray VillesDeLibelle(const QString &ALibelle) const;
 };

@@ -148,7 +148,10 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
             (ENTREE, bool, ACorrDefautEmailAutorise))                                              \
     METHODE(void, FaireSurChangement, (ENTREE, uint32_t, AAncienNumero),                           \
             (ENTREE, uint32_t, ANouveauNumero), (ENTREE, bool, AAvecSuppression))                  \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoordonnees))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoordonnees))                               \
+    /* The town of every row given, each through ModifierNumeroVille. */                           \
+    METHODE(TPtr<IResultat>, ModifierNumeroVilleTableau, (OUVERT, uint32_t, ATableauCoordonnees),  \
+            (ENTREE, uint32_t, ANumeroVille), (ENTREE, TypeOptionOperationTableau, AOption))
 // One field's setter of a contact-details row.
 #define TAV_CHAMP_COORDONNEES(METHODE, CHAMP, MODE, TYPE)                                          \
     METHODE(void, Modifier##CHAMP, (ENTREE, uint32_t, ANumeroCoordonnees), (MODE, TYPE, A##CHAMP))

@@ -1,4 +1,5 @@
 #include "services/lieux/ServiceProvince.h"
+#include "services/lieux/NomLieu.h"
 
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/previsionnel/TableauTransactionnel.h"
@@ -21,18 +22,9 @@ TAV_RESSOURCE(ServiceProvince, RS_ModificationImpossible, "Modification impossib
 
 namespace {
 
-// Blanks and control characters off both ends, as every required name is tested.
-QString SansBlancsAuxBords(const QString &ATexte) {
-    qsizetype debut = 0, fin = ATexte.size();
-    while (debut < fin && ATexte[debut].unicode() <= u' ') ++debut;
-    while (fin > debut && ATexte[fin - 1].unicode() <= u' ') --fin;
-    return ATexte.mid(debut, fin - debut);
-}
-
 void VerifierNom(const QString &ANom, const QString &ATitre) {
-    if (SansBlancsAuxBords(ANom).isEmpty())
-        throw EExceptionValeurObligatoire(
-            ChargerChaineRessourceTraduite(ServiceProvince_RS_NomObligatoire), ATitre);
+    VerifierNomLieu(ANom, ChargerChaineRessourceTraduite(ServiceProvince_RS_NomObligatoire),
+                    ATitre);
 }
 
 } // namespace

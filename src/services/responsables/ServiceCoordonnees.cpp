@@ -21,7 +21,8 @@ void TServiceCoordonnees::DefinirProxies() {
                               {"ANouveauNumero", b.XiCoordonnees},
                               {"ANumeroVille", b.XiVille},
                               {"ANumeroPays", b.XiPays},
-                              {"ANumeroProvince", b.XiProvince}});
+                              {"ANumeroProvince", b.XiProvince},
+                              {"ATableauCoordonnees.Elements", b.XiCoordonnees}});
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
@@ -41,6 +42,15 @@ TServiceCoordonnees::MettreAJourIndicatifsTelephonique(const QString &AAncienInd
             table.Modifier(ANumero, c);
         },
         lignes, AOption, CreerResultatModificationTableauPartielle(false), &table);
+}
+
+TPtr<IResultat>
+TServiceCoordonnees::ModifierNumeroVilleTableau(std::span<const uint32_t> ATableauCoordonnees,
+                                                uint32_t ANumeroVille,
+                                                TypeOptionOperationTableau AOption) {
+    return ParcourirTableau(
+        [&](uint32_t ANumero) { ModifierNumeroVille(ANumero, ANumeroVille); }, ATableauCoordonnees,
+        AOption, CreerResultatModificationTableauPartielle(false), BaseViVur()->XiCoordonnees);
 }
 
 void TServiceCoordonnees::CreerSurModele(TypeCoordonnees &ACoordonnees, uint32_t &ANumeroCree) {

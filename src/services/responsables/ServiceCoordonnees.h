@@ -22,6 +22,9 @@ public:
     void FaireSurChangement(uint32_t AAncienNumero, uint32_t ANouveauNumero,
                             bool AAvecSuppression) override;
     void Supprimer(uint32_t ANumeroCoordonnees) override;
+    TPtr<IResultat> ModifierNumeroVilleTableau(std::span<const uint32_t> ATableauCoordonnees,
+                                               uint32_t ANumeroVille,
+                                               TypeOptionOperationTableau AOption) override;
 
     // One field each; the row must be modifiable. Texts are stored as given.
     void ModifierAdresse1(uint32_t ANumeroCoordonnees, const QString &AAdresse1) override;

@@ -45,7 +45,8 @@
     TAV_TABLEAU_ELEVE(METHODE, StatutEleveScolaritePrecedente, ANumeroStatutEleve)                 \
     TAV_TABLEAU_ELEVE(METHODE, Provenance, ANumeroProvenance)                                      \
     TAV_TABLEAU_ELEVE(METHODE, Mutuelle, ANumeroMutuelle)                                          \
-    TAV_TABLEAU_ELEVE(METHODE, RaisonNonCotisationMutuelle, ANumeroRaisonNonCotisationMutuelle)
+    TAV_TABLEAU_ELEVE(METHODE, RaisonNonCotisationMutuelle, ANumeroRaisonNonCotisationMutuelle)    \
+    TAV_TABLEAU_ELEVE(METHODE, VilleNaissance, ANumeroVille)
 #define TAV_TABLEAU_ELEVE(METHODE, CHAMP, NUMERO)                                                  \
     METHODE(TPtr<IResultat>, Modifier##CHAMP##Tableau, (OUVERT, uint32_t, ATableauEleves),         \
             (ENTREE, uint32_t, NUMERO), (ENTREE, TypeOptionOperationTableau, AOption))

@@ -27,7 +27,11 @@
     /* The status of every teacher given, as an array operation; a deleted status hands its        \
        teachers another. */                                                                        \
     METHODE(TPtr<IResultat>, ModifierStatutTableau, (OUVERT, uint32_t, ATableauProfesseurs),       \
-            (ENTREE, uint32_t, ANumeroStatut), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, uint32_t, ANumeroStatut), (ENTREE, TypeOptionOperationTableau, AOption))      \
+    /* The town of birth of every teacher given; a deleted town leaves them with none. */          \
+    METHODE(TPtr<IResultat>, ModifierVilleNaissanceTableau,                                        \
+            (OUVERT, uint32_t, ATableauProfesseurs), (ENTREE, uint32_t, ANumeroVille),             \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceProfesseur, IInterface, "{C2805A3F-7E19-4D6B-B04C-5F93E1A8D720}",
                       TAV_METHODES_IServiceProfesseur)
 

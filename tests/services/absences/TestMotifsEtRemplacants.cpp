@@ -67,6 +67,10 @@ public:
                                           TypeOptionOperationTableau) override {
         NonSimule();
     }
+    TPtr<IResultat> ModifierVilleNaissanceTableau(std::span<const uint32_t>, uint32_t,
+                                                  TypeOptionOperationTableau) override {
+        NonSimule();
+    }
 
 protected:
     [[noreturn]] static void NonSimule() {

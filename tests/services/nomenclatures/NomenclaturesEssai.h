@@ -63,6 +63,11 @@ public:
         return Ecrire(QStringLiteral("raison"), A,
                       [&](TypeEleve &E) { E.NumeroRaisonNonCotisationMutuelle = ARaison; });
     }
+    TPtr<IResultat> ModifierVilleNaissanceTableau(std::span<const uint32_t> A, uint32_t AVille,
+                                                  TypeOptionOperationTableau) override {
+        return Ecrire(QStringLiteral("ville de naissance"), A,
+                      [&](TypeEleve &E) { E.InfoNaissance.NumeroVilleNaissance = AVille; });
+    }
 
 private:
     template <class F>

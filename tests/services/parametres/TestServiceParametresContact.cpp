@@ -46,6 +46,10 @@ public:
     void ModifierEmailAutorise(uint32_t, bool) override { Hors(); }
     void ModifierCourrierPapierAutorise(uint32_t, bool) override { Hors(); }
     void ModifierEmail(uint32_t, const QString &, bool) override { Hors(); }
+    TPtr<IResultat> ModifierNumeroVilleTableau(std::span<const uint32_t>, uint32_t,
+                                               TypeOptionOperationTableau) override {
+        Hors();
+    }
     [[noreturn]] static void Hors() { throw EEtapeRefusee(QStringLiteral("ligne de contact")); }
 
 protected:

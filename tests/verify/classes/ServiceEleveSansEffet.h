@@ -16,4 +16,5 @@
     TAV_TABLEAU_ELEVE_SANS_EFFET(StatutEleveScolaritePrecedente)                                   \
     TAV_TABLEAU_ELEVE_SANS_EFFET(Provenance)                                                       \
     TAV_TABLEAU_ELEVE_SANS_EFFET(Mutuelle)                                                         \
-    TAV_TABLEAU_ELEVE_SANS_EFFET(RaisonNonCotisationMutuelle)
+    TAV_TABLEAU_ELEVE_SANS_EFFET(RaisonNonCotisationMutuelle)                                      \
+    TAV_TABLEAU_ELEVE_SANS_EFFET(VilleNaissance)

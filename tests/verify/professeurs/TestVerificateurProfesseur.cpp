@@ -47,6 +47,11 @@ public:
         Appels.append(u"StatutTableau"_s);
         return nullptr;
     }
+    TPtr<IResultat> ModifierVilleNaissanceTableau(std::span<const uint32_t>, uint32_t,
+                                                  TypeOptionOperationTableau) override {
+        Appels.append(u"VilleNaissanceTableau"_s);
+        return nullptr;
+    }
     void SupprimerTableau(const TCardinalDynArray &ANumeros, TypeOptionOperationTableau) override {
         Appels.append(u"SupprimerTableau %1"_s.arg(ANumeros.size()));
         FBase.XiRelationProfesseurProfesseurGEP->SupprimerNumeros(ANumeros);
