@@ -120,10 +120,10 @@ void BM_Charger(benchmark::State &AEtat) {
     b.Source->Fichier->Fermer();
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
+        // Every table the source filled is stored: the base read into has only the pupils'
+        // login, which is not.
         auto cible = std::make_unique<TBaseVuzEssai>(false);
-        RemplirNonStockees(*cible->Base, echelle);
-        cible->Base->XiContraintesClasse->Vider();
-        cible->Base->XiEleve->Vider();
+        cible->Base->LoginEleves();
         AEtat.ResumeTiming();
         benchmark::DoNotOptimize(cible->Net->LireBase(b.Nom));
         AEtat.PauseTiming();

@@ -17,20 +17,25 @@
 
 namespace {
 
-// The rows of tables not stored that a case file names, made alike in every base.
+// The rows a case file names. A base about to read a whole file gets only those of the
+// tables not stored (AStockees false): the pupil and the place come from the file.
 struct TLignesDossier {
     uint32_t Eleve, Personnel, Lieu, Victime, Temoin;
 };
-TLignesDossier LignesDossier(TBaseEcoleEssai &ABase) {
+TLignesDossier LignesDossier(TBaseEcoleEssai &ABase, bool AStockees = true) {
     TLignesDossier l{};
-    l.Eleve = ABase.CreerEleve(QStringLiteral("Durand"));
+    if (AStockees)
+        l.Eleve = ABase.CreerEleve(QStringLiteral("Durand"));
+    else
+        ABase.LoginEleves();
     TypePersonnel p;
     ABase.XiPersonnel->ValeursParDefautDe(p);
     p.Nom = QStringLiteral("CPE");
     p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = ABase.CreerAuthentifiant(p.Nom);
     l.Personnel = ABase.XiPersonnel->Creer(p);
-    l.Lieu = ABase.XiLieuDossier->Creer(
-        TypeLieuDossier{0, OCLD_Utilisateur, LD_DirIzirorar, QStringLiteral("Préau 😀")});
+    if (AStockees)
+        l.Lieu = ABase.XiLieuDossier->Creer(
+            TypeLieuDossier{0, OCLD_Utilisateur, LD_DirIzirorar, QStringLiteral("Préau 😀")});
     l.Victime =
         ABase.XiActeurDossier->Creer(TypeActeurDossier{0, OCAD_Utilisateur, QStringLiteral("Léo")});
     l.Temoin =
@@ -77,7 +82,7 @@ TEST(NetDossier, AllerRetourEtExtrait) {
     b.Base->XiElementDossier->Creer(
         TypeElementDossier{0, dossier, GE_ConvocationVS, convocation, true});
     b.Base->XiElementDossier->Creer(TypeElementDossier{0, dossier, GE_Incident, incident, false});
-    const auto preparer = [](TBasesEcole &ACible) { LignesDossier(*ACible.Base); };
+    const auto preparer = [](TBasesEcole &ACible) { LignesDossier(*ACible.Base, false); };
     EXPECT_EQ(VerifierAllerRetour(b, preparer).toStdString(), "");
 
     TBasesEcole source;
@@ -134,7 +139,7 @@ TEST(NetElementDossier, GenreInconnu) {
         source.Ecrire(), KTagElement,
         TableDeSection(FichierAncien<TypeNetElementDossier>(KTagElement, {e}), KTagElement));
     TBasesEcole cible(false);
-    LignesDossier(*cible.Base);
+    LignesDossier(*cible.Base, false);
     const QString erreurs = cible.Lire(section);
     EXPECT_TRUE(erreurs.contains(QStringLiteral("Article ElementDossier inexistant pour le genre")))
         << erreurs.toStdString();
