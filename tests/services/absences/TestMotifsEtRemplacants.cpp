@@ -39,6 +39,8 @@ public:
                 TCardinalDynArray(AAbsences.begin(), AAbsences.end()));
         return {};
     }
+    void Supprimer(const TCardinalDynArray &) override { NonSimule(); }
+    void ModifierLesPlaces(uint32_t, uint32_t, uint32_t) override { NonSimule(); }
 
 protected:
     void DefinirProxies() override {
