@@ -362,7 +362,7 @@
     REEL(349, SousItem, "verify/stages/VerificateursReferencesStages.h") \
     REEL(350, SousMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(351, Specialite, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(352, Stage) \
+    REEL(352, Stage, "verify/stages/VerificateurStage.h") \
     REEL(353, StatsUtilisateurInternet, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(354, StructureAccueil, "verify/stages/VerificateursReferencesStages.h") \
     REEL(355, StructureClassePrev, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
