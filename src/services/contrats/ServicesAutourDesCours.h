@@ -47,22 +47,6 @@
 TAV_INTERFACE_DECRITE(IServiceCahierDeTexte, IInterface, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}",
                       TAV_METHODES_IServiceCahierDeTexte)
 
-// The cancellation rows of courses.
-#define TAV_METHODES_IServiceAnnulationCoursDirect(METHODE)                                        \
-    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauAnnulations),            \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(TPtr<IResultat>, ModifierDomaineTableau, (OUVERT, uint32_t, ATableauAnnulations),      \
-            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute),            \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(uint32_t, Creer, (ENTREE, uint32_t, ANumeroCours),                                     \
-            (ENTREE, TypeCauseAnnulationCours, AGenreCause), (ENTREE, uint32_t, ANumeroCause),     \
-            (CONST, TypeDomaine, ADomaine))                                                        \
-    METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroAnnulation),                          \
-            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))
-TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
-                      "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
-                      TAV_METHODES_IServiceAnnulationCoursDirect)
-
 // The links between a normal course and its substitute or history courses.
 #define TAV_METHODES_IServiceRelationCoursSubstitut(METHODE)                                       \
     METHODE(void, Creer, (ENTREE, uint32_t, ANumeroCoursNormal),                                   \
