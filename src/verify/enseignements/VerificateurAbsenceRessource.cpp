@@ -20,8 +20,6 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -287,19 +285,22 @@ void TVerificateurSuperpositionDAbsenceRessource::Tester(TPtr<IErreur> &AErreur,
         return std::tie(A.Genre, A.Ressource, A.Debut) < std::tie(B.Genre, B.Ressource, B.Debut);
     });
     // Per resource, the latest end met so far of each reason: an absence overlaps an earlier
-    // one of a reason when it starts before that end.
-    QHash<uint32_t, uint32_t> finParMotif;
+    // one of a reason when it starts before that end. A resource has few reasons: a flat list.
+    std::vector<std::pair<uint32_t, uint32_t>> finParMotif;
     for (size_t i = 0; i < lues.size(); ++i) {
         const TLue &a = lues[i];
         if (i == 0 || a.Genre != lues[i - 1].Genre || a.Ressource != lues[i - 1].Ressource)
             finParMotif.clear();
         const TRessource r{a.Genre, a.Ressource};
-        for (auto it = finParMotif.cbegin(); it != finParMotif.cend(); ++it) {
-            if (it.value() < a.Debut) continue;
-            (it.key() == a.Motif ? FMemeMotif : FMotifsDifferents).insert(r);
+        bool vu = false;
+        for (auto &[motif, fin] : finParMotif) {
+            if (fin >= a.Debut) (motif == a.Motif ? FMemeMotif : FMotifsDifferents).insert(r);
+            if (motif == a.Motif) {
+                fin = std::max(fin, a.Fin);
+                vu = true;
+            }
         }
-        uint32_t &fin = finParMotif[a.Motif];
-        fin = std::max(fin, a.Fin);
+        if (!vu) finParMotif.emplace_back(a.Motif, a.Fin);
     }
     // Only resources that are still there: a lost one takes its absences with it.
     for (auto *ensemble : {&FMemeMotif, &FMotifsDifferents})
