@@ -9,6 +9,7 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/etablissement/GenreEtablissement.h"
@@ -181,6 +182,8 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
         InitialisationLibellesHoraires = DeclarerInitialisationLibellesHorairesEssai(ABase);
         InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
+        ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
+        VisibiliteObservation = DeclarerVisibiliteObservationEssai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);
@@ -275,6 +278,12 @@ void CreerReserveesDesCours(TBaseEcoleEssai &ABase) {
     for (const TClass c :
          {TXiMatiere::ClassType(), TXiModalite::ClassType(), TXiPonderation::ClassType()})
         ABase.TraiterArticlesInitiaux(c, false);
+}
+
+uint32_t PremiereMetaMatiere(TBaseEcoleEssai &ABase) {
+    if (!ABase.XiMetaMatiere->NombreArticles())
+        ABase.TraiterArticlesInitiaux(TXiMetaMatiere::ClassType(), false);
+    return ABase.XiMetaMatiere->TousLesNumeros().value(0);
 }
 
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {

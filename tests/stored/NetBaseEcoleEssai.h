@@ -12,9 +12,11 @@
 
 #include "school/BaseEcoleEssai.h"
 
+#include "stored/ConversionCompetencesEssai.h"
 #include "stored/CreationProfesseurEssai.h"
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
+#include "stored/VisibiliteObservationEssai.h"
 #include "stored/contrats/BaseEchangeProfesseur.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
@@ -64,6 +66,10 @@ struct TBasesEcole {
     TInitialisationLibellesHorairesEssai *InitialisationLibellesHoraires = nullptr;
     // The cycle-day service's default days, in the base's extensions.
     TInitialisationJoursDeCycleEssai *InitialisationJoursDeCycle = nullptr;
+    // The competence services' conversion work the older bases' converters call.
+    TConversionCompetencesEssai *ConversionCompetences = nullptr;
+    // The observation service's roll-call visibility the converters of older bases call.
+    TVisibiliteObservationEssai *VisibiliteObservation = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),
@@ -93,6 +99,9 @@ void CreerReserveesDesCours(TBaseEcoleEssai &ABase);
 // A class the stored classes can write: with a level (the fixture's third form) and the
 // standard grade-report template (made by its manager in a base read into).
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
+// The first meta-subject ("Non désignée"), made by its manager in a base read into, which lost
+// it with its stored tables.
+uint32_t PremiereMetaMatiere(TBaseEcoleEssai &ABase);
 // One table of a section, as Lire finds it; empty when absent.
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);
 // ASection with the table ATag replaced (or appended) by AOctets.

@@ -14,6 +14,8 @@
 
 #include "core/socle/ChaineRessource.h"
 
+#include <optional>
+
 TAV_RESSOURCE(ServiceAnnulationCoursDirect, RS_CauseInvalide,
               "Création annulation cours avec cause invalide")
 TAV_RESSOURCE(ServiceAnnulationCoursDirect, RS_DomaineVide,
@@ -106,6 +108,24 @@ TServiceAnnulationCoursDirect::SupprimerTableau(std::span<const uint32_t> ATable
     return ParcourirTableau([&](uint32_t ANumero) { Supprimer(ANumero); }, ATableauAnnulations,
                             AOption, CreerResultatModificationTableauPartielle(false),
                             BaseViVur()->XiAnnulationCours);
+}
+
+TPtr<IResultat>
+TServiceAnnulationCoursDirect::SupprimerAuteurTableau(std::span<const uint32_t> ATableauAnnulations,
+                                                      TypeOptionOperationTableau AOption) {
+    TXiAnnulationCours &annulations = *BaseViVur()->XiAnnulationCours;
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(OuvrirTransaction(false));
+    const TPtr<IResultat> r = ParcourirTableau(
+        [&](uint32_t ANumero) {
+            VerifierArticleModifiable(&annulations, ANumero);
+            ModifierArticle(annulations, ANumero,
+                            [](TypeAnnulationCours &A) { A.NumeroAuteur = 0; });
+        },
+        ATableauAnnulations, AOption, CreerResultatModificationTableauPartielle(false),
+        &annulations);
+    if (transaction) transaction->Valider();
+    return r;
 }
 
 // Their service is not built: the rows go through their table, which checks what names them.

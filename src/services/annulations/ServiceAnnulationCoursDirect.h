@@ -38,6 +38,9 @@ public:
     // Each element in its own transaction, none around the array.
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
                                      TypeOptionOperationTableau AOption) override;
+    // The rows lose their author (0); in one transaction only with OOT_AnnulerSiErreur.
+    TPtr<IResultat> SupprimerAuteurTableau(std::span<const uint32_t> ATableauAnnulations,
+                                           TypeOptionOperationTableau AOption) override;
 
 protected:
     void DefinirProxies() override;

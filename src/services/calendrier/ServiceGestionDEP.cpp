@@ -1,5 +1,6 @@
 #include "services/calendrier/ServiceGestionDEP.h"
 
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -33,6 +34,7 @@ void TServiceGestionDEP::DefinirProxies() {
             QStringLiteral("ANumeroCree"),
             ::Creer<TSerialisateurNumeroArticle>(BaseViVur()->XiDemiJourneeFermeeDEP));
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionDEPVerifie::IID));
 }
 
 void TServiceGestionDEP::ModifierSeuil(const double &AValeurSeuil) {

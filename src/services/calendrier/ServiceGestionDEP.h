@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceGestionDEPVerifie.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/types/DemiJournee.h"
@@ -36,8 +38,13 @@ TAV_EXCEPTION_SERIALISABLE(EErreurDEPDateHorsAnneeScolaire, EErreurDEP)
 TAV_INTERFACE_DECRITE(IServiceGestionDEP, IInterface, "{C41E7B93-2D58-4A06-8F1C-95E3B0A7D264}",
                       TAV_METHODES_IServiceGestionDEP)
 
-class TServiceGestionDEP : public TServiceDizudo, public IServiceGestionDEP {
-    TAV_INTERFACES(TServiceGestionDEP, TServiceDizudo, IServiceGestionDEP)
+// It also answers the closed half-days' check through IServiceGestionDEPVerifie, with the same
+// deletion outside the dates.
+class TServiceGestionDEP : public TServiceDizudo,
+                           public IServiceGestionDEP,
+                           public IServiceGestionDEPVerifie {
+    TAV_INTERFACES(TServiceGestionDEP, TServiceDizudo, IServiceGestionDEP,
+                   IServiceGestionDEPVerifie)
     TAV_CLASSE(TServiceGestionDEP, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

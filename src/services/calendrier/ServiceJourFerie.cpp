@@ -4,6 +4,7 @@
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
 #include "services/contrats/ServicesAutourDesFeries.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "calc/contrats/ServiceCoursBasNiveau.h"
@@ -86,6 +87,7 @@ void TServiceJourFerie::DefinirProxies() {
             QStringLiteral("ANumeroJourFerie"),
             ::Creer<TSerialisateurNumeroArticle>(BaseViVur()->XiJourFerie));
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceJourFerieVerifie::IID));
 }
 
 void TServiceJourFerie::ModifierLibelle(uint32_t ANumeroJourFerie, const QString &ALibelle) {
@@ -197,6 +199,20 @@ void TServiceJourFerie::ModifierLesDatesFeriees(
     p.GarderSubstituts = AConserverSubstitutCommeExceptionnel;
     p.Libelles = ALibellesFeriees;
     ADesCoursDepositionnes = ModifierFeries(p).CoursDepositionnes;
+}
+
+bool TServiceJourFerie::ModifierLesDatesFeriees(
+    const TypeDateEffet &ADateEffet, std::span<const TypeIntervalDateTime> ADatesFerieesASupprimer,
+    std::span<const TypeIntervalDateTime> ADatesFerieesAAjouter,
+    bool AAccepterModifPartiellesPourCyclesVerrouilles, bool ARepercuterSurAlternanceFrequences,
+    bool ASupprimerCoursADomaineCoursVide, bool AConserverSubstitutCommeExceptionnel,
+    std::span<const TypeVacanceScolaire> ALibellesFeriees) {
+    bool depositionnes = false;
+    ModifierLesDatesFeriees(ADateEffet, ADatesFerieesASupprimer, ADatesFerieesAAjouter,
+                            AAccepterModifPartiellesPourCyclesVerrouilles,
+                            ARepercuterSurAlternanceFrequences, ASupprimerCoursADomaineCoursVide,
+                            AConserverSubstitutCommeExceptionnel, ALibellesFeriees, depositionnes);
+    return depositionnes;
 }
 
 void TServiceJourFerie::ModifierLesDatesFerieesSansRepercutionBase(

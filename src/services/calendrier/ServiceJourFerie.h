@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServicesJoursFeriesVerifies.h"
+
 #include "calc/contrats/DescriptionDateEffet.h"
 
 #include "school/calendrier/JourFerie.h"
@@ -55,9 +57,12 @@ TAV_INTERFACE_DECRITE(IServiceJourFerie, IInterface, "{2E7C9A51-B64D-4F13-8D02-A
 // Every change of holiday dates runs in one transaction with what it calls (course history,
 // substitutes, week frequencies, calendar periods, absences, councils): a refusal anywhere
 // leaves the holidays, courses, periods and frequencies as they were. Overlapping or
-// adjacent holidays are merged into one.
-class TServiceJourFerie : public TServiceDizudo, public IServiceJourFerie {
-    TAV_INTERFACES(TServiceJourFerie, TServiceDizudo, IServiceJourFerie)
+// adjacent holidays are merged into one. It also answers the holiday check through
+// IServiceJourFerieVerifie, the same change giving back whether courses were unplaced.
+class TServiceJourFerie : public TServiceDizudo,
+                          public IServiceJourFerie,
+                          public IServiceJourFerieVerifie {
+    TAV_INTERFACES(TServiceJourFerie, TServiceDizudo, IServiceJourFerie, IServiceJourFerieVerifie)
     TAV_CLASSE(TServiceJourFerie, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -83,6 +88,14 @@ public:
                                  bool AConserverSubstitutCommeExceptionnel,
                                  std::span<const TypeVacanceScolaire> ALibellesFeriees,
                                  bool &ADesCoursDepositionnes) override;
+    bool ModifierLesDatesFeriees(const TypeDateEffet &ADateEffet,
+                                 std::span<const TypeIntervalDateTime> ADatesFerieesASupprimer,
+                                 std::span<const TypeIntervalDateTime> ADatesFerieesAAjouter,
+                                 bool AAccepterModifPartiellesPourCyclesVerrouilles,
+                                 bool ARepercuterSurAlternanceFrequences,
+                                 bool ASupprimerCoursADomaineCoursVide,
+                                 bool AConserverSubstitutCommeExceptionnel,
+                                 std::span<const TypeVacanceScolaire> ALibellesFeriees) override;
     // The holiday table alone (and the cycle dates in cycles without holidays).
     void ModifierLesDatesFerieesSansRepercutionBase(
         std::span<const TypeIntervalDateTime> ADatesFerieesASupprimer,

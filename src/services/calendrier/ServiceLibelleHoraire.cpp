@@ -1,5 +1,7 @@
 #include "services/calendrier/ServiceLibelleHoraire.h"
 
+#include "services/socle/ProxyServiceLocal.h"
+
 #include "school/base/BaseViVur.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
@@ -15,6 +17,7 @@ TAV_RESSOURCE(ServiceLibelleHoraire, RS_PositionPlageIncorrecte, "Position-Place
 void TServiceLibelleHoraire::DefinirProxies() {
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(
         InfoServiceInvocableAuto<IServiceLibelleHoraire>(), TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceLibelleHoraireVerifie::IID));
 }
 
 template <class F>

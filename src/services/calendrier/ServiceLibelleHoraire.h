@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceLibelleHoraireVerifie.h"
+
 #include "school/calendrier/LibelleHoraire.h"
 
 #include "core/dates/DateHeure.h"
@@ -26,8 +28,13 @@ TAV_INTERFACE_DECRITE(IServiceLibelleHoraire, IInterface, "{03941B21-F8F2-455B-B
 
 // One row per (place, position) for the places 0 to the places per day. A pair without a
 // row is refused ("Position-Place incorrects").
-class TServiceLibelleHoraire : public TServiceDizudo, public IServiceLibelleHoraire {
-    TAV_INTERFACES(TServiceLibelleHoraire, TServiceDizudo, IServiceLibelleHoraire)
+// It also answers the time-label check through IServiceLibelleHoraireVerifie, with the same
+// default labels.
+class TServiceLibelleHoraire : public TServiceDizudo,
+                               public IServiceLibelleHoraire,
+                               public IServiceLibelleHoraireVerifie {
+    TAV_INTERFACES(TServiceLibelleHoraire, TServiceDizudo, IServiceLibelleHoraire,
+                   IServiceLibelleHoraireVerifie)
     TAV_CLASSE(TServiceLibelleHoraire, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

@@ -4,6 +4,7 @@
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -72,6 +73,7 @@ void TServicePeriodeCalendrier::DefinirProxies() {
     LierNumerosArticle(*info, {"Dupliquer"}, "ANumeroPeriodeSource", periodes);
     LierNumerosArticle(*info, {"Dupliquer"}, "ANumeroPeriodeCreee", periodes);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServicePeriodeCalendrierVerifiee::IID));
 }
 
 void TServicePeriodeCalendrier::CreerSurModele(TypePeriodeCalendrier &APeriodeCalendrier,

@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServicesPeriodesSequencesVerifies.h"
+
 #include "school/calendrier/OrigineCreationRAPCC.h"
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/ModeleCalendrier.h"
@@ -90,8 +92,13 @@ TAV_INTERFACE_DECRITE(IServicePeriodeCalendrier, IInterface,
                       "{683BC482-BA4C-4238-B428-23EDF83BD238}",
                       TAV_METHODES_IServicePeriodeCalendrier)
 
-class TServicePeriodeCalendrier : public TServiceDizudo, public IServicePeriodeCalendrier {
-    TAV_INTERFACES(TServicePeriodeCalendrier, TServiceDizudo, IServicePeriodeCalendrier)
+// It also answers the calendar-period check through IServicePeriodeCalendrierVerifiee, with the
+// same deletion.
+class TServicePeriodeCalendrier : public TServiceDizudo,
+                                  public IServicePeriodeCalendrier,
+                                  public IServicePeriodeCalendrierVerifiee {
+    TAV_INTERFACES(TServicePeriodeCalendrier, TServiceDizudo, IServicePeriodeCalendrier,
+                   IServicePeriodeCalendrierVerifiee)
     TAV_CLASSE(TServicePeriodeCalendrier, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

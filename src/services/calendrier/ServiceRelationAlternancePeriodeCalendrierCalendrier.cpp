@@ -57,6 +57,7 @@ void TServiceRAPCC::DefinirProxies() {
                        "ANumeroCalendrier", b.XiCalendrier);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationsAnnuellesCalendrier::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationAlternancePeriodeVerifiee::IID));
 }
 
 uint32_t TServiceRAPCC::AlternanceVide() const {

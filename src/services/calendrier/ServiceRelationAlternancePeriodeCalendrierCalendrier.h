@@ -2,6 +2,7 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceRelationAlternancePeriodeVerifiee.h"
 #include "verify/contrats/ServicesCalendriersVerifies.h"
 
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -50,14 +51,16 @@ TAV_INTERFACE_DECRITE(IServiceRelationAlternancePeriodeCalendrierCalendrier, IIn
                       TAV_METHODES_IServiceRelationAlternancePeriodeCalendrierCalendrier)
 
 // It also answers the calendar checks' IServiceRelationsAnnuellesCalendrier with its own
-// CreerAnnuellesCalendrier.
+// CreerAnnuellesCalendrier, and the link check's IServiceRelationAlternancePeriodeVerifiee
+// with its own creation and deletion.
 class TServiceRelationAlternancePeriodeCalendrierCalendrier
     : public TServiceDizudo,
       public IServiceRelationAlternancePeriodeCalendrierCalendrier,
-      public IServiceRelationsAnnuellesCalendrier {
+      public IServiceRelationsAnnuellesCalendrier,
+      public IServiceRelationAlternancePeriodeVerifiee {
     TAV_INTERFACES(TServiceRelationAlternancePeriodeCalendrierCalendrier, TServiceDizudo,
                    IServiceRelationAlternancePeriodeCalendrierCalendrier,
-                   IServiceRelationsAnnuellesCalendrier)
+                   IServiceRelationsAnnuellesCalendrier, IServiceRelationAlternancePeriodeVerifiee)
     TAV_CLASSE(TServiceRelationAlternancePeriodeCalendrierCalendrier, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

@@ -1,5 +1,6 @@
 #include "services/calendrier/ServiceSequenceHoraire.h"
 
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "school/base/BaseViVur.h"
@@ -19,6 +20,7 @@ void TServiceSequenceHoraire::DefinirProxies() {
             QStringLiteral("ASequences.Elements"),
             ::Creer<TSerialisateurParametreArticle>(BaseViVur()->XiSequenceHoraire));
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSequenceHoraireVerifiee::IID));
 }
 
 template <class F> void TServiceSequenceHoraire::ModifierSequence(uint32_t ASequence, F AChanger) {

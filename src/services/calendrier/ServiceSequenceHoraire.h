@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServicesPeriodesSequencesVerifies.h"
+
 #include "school/horaires/SequenceHoraire.h"
 
 #include "core/services/InterfaceDecrite.h"
@@ -22,8 +24,13 @@ TAV_INTERFACE_DECRITE(IServiceSequenceHoraire, IInterface, "{895D381F-2830-486A-
                       TAV_METHODES_IServiceSequenceHoraire)
 
 // A sequence rank without a row is refused ("Sequence incorrecte").
-class TServiceSequenceHoraire : public TServiceDizudo, public IServiceSequenceHoraire {
-    TAV_INTERFACES(TServiceSequenceHoraire, TServiceDizudo, IServiceSequenceHoraire)
+// It also answers the sequence check through IServiceSequenceHoraireVerifiee, with the same
+// default sequences.
+class TServiceSequenceHoraire : public TServiceDizudo,
+                                public IServiceSequenceHoraire,
+                                public IServiceSequenceHoraireVerifiee {
+    TAV_INTERFACES(TServiceSequenceHoraire, TServiceDizudo, IServiceSequenceHoraire,
+                   IServiceSequenceHoraireVerifiee)
     TAV_CLASSE(TServiceSequenceHoraire, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

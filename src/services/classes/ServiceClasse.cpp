@@ -179,6 +179,7 @@ void TServiceClasse::DefinirProxies() {
             ::Creer<TSerialisateurParametreArticle>(base.XiContraintesClasse));
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceClasseVerifie::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceClasseDivisionGEPVerifiee::IID));
 }
 
 // --- creation ---

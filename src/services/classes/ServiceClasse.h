@@ -5,6 +5,7 @@
 #include "services/socle/ServiceDizudo.h"
 
 #include "verify/contrats/ServiceClasseVerifie.h"
+#include "verify/contrats/ServicesDivisionGEPVerifies.h"
 
 #include "school/classes/Classe.h"
 
@@ -32,9 +33,14 @@ void DeclarerRefusClasses();
 // elements changed before it stay changed. An empty array answers nil, or an empty result
 // under OOT_ContinuerSiErreurRetourSucces.
 // It also answers the class checks' IServiceClasseVerifie: the same constraints reset and
-// rename, and the deletion with no blocking data and no course status forced.
-class TServiceClasse : public TServiceDizudo, public IServiceClasse, public IServiceClasseVerifie {
-    TAV_INTERFACES(TServiceClasse, TServiceDizudo, IServiceClasse, IServiceClasseVerifie)
+// rename, and the deletion with no blocking data and no course status forced; and the
+// division checks' IServiceClasseDivisionGEPVerifiee with its own change of division.
+class TServiceClasse : public TServiceDizudo,
+                       public IServiceClasse,
+                       public IServiceClasseVerifie,
+                       public IServiceClasseDivisionGEPVerifiee {
+    TAV_INTERFACES(TServiceClasse, TServiceDizudo, IServiceClasse, IServiceClasseVerifie,
+                   IServiceClasseDivisionGEPVerifiee)
     TAV_CLASSE(TServiceClasse, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

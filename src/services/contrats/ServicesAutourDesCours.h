@@ -13,6 +13,7 @@
 #include "school/cours/StatutDEP.h"
 #include "school/cours/StatutMotif.h"
 #include "school/enseignements/RelationCoursServiceGEP.h"
+#include "school/familles/RelationFamille.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/types/CompagnonsDomaine.h"
@@ -188,16 +189,27 @@ TAV_INTERFACE_DECRITE(IServiceRelationCoursServiceGEP, IInterface,
 // The availability service (IServiceDisponibilite) is declared with the verifiers, its lowest
 // caller: verify/contrats/ServiceDisponibilite.h.
 
-// The family memberships of the entities.
+// The family memberships of the entities. A membership copies the family of its sub-family and
+// is refused when its genre is not one of that family's. MettreAJourSousFamillesElements deletes
+// each element's memberships outside the sub-families to leave, then adds one in each new
+// sub-family; it and CopierArticles open no transaction of their own. The array deletion opens
+// none and counts no success.
 #define TAV_METHODES_IServiceRelationFamille(METHODE)                                              \
-    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroSousFamille),                                   \
+            (ENTREE, TypeGenreFamille, AGenreFamilleElement), (ENTREE, uint32_t, ANumeroElement),  \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroRelationFamille),                   \
+            (VAR, TypeRelationFamille, ARelationFamille))                                          \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelationFamille))                           \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelationsFamille),       \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(TPtr<IResultat>, MettreAJourSousFamillesElements, (ENTREE, TypeGenreFamille, AGenre),  \
-            (OUVERT, uint32_t, AElements), (OUVERT, uint32_t, ASousFamillesAjoutees),              \
-            (OUVERT, uint32_t, ASousFamillesEnlevees),                                             \
+    METHODE(TPtr<IResultat>, MettreAJourSousFamillesElements,                                      \
+            (ENTREE, TypeGenreFamille, AGenreElements), (OUVERT, uint32_t, ANumerosElements),      \
+            (OUVERT, uint32_t, ANouveauxNumerosSousFamilles),                                      \
+            (OUVERT, uint32_t, ANumerosSousFamillesALaisser),                                      \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(void, CopierArticles, (ENTREE, TypeGenreFamille, AGenre),                              \
-            (ENTREE, uint32_t, ANumeroSource), (ENTREE, uint32_t, ANumeroCible),                   \
+    METHODE(TPtr<IResultat>, CopierArticles, (ENTREE, TypeGenreFamille, AGenreFamilleElement),     \
+            (ENTREE, uint32_t, ANumeroElementSrc), (ENTREE, uint32_t, ANumeroElementDest),         \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationFamille, IInterface, "{C7A15E38-94D2-4B06-A3F9-1E6D2B8C05A4}",
                       TAV_METHODES_IServiceRelationFamille)

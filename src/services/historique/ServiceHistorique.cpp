@@ -2,6 +2,7 @@
 
 #include "services/contrats/ServiceClasse.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/RefusServices.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
@@ -80,6 +81,7 @@ void TServiceHistorique::DefinirProxies() {
     coupler("ModifierNumeroProfesseur", "ANumeroProfesseur", "AGenreProfesseurHistorique",
             {base.XiProfesseur, base.XiProfesseurHistorique});
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceHistoriqueVerifie::IID));
 }
 
 void TServiceHistorique::CreerSurModele(TypeHistorique &AHistorique, uint32_t &ANumeroCree) {

@@ -3,13 +3,20 @@
 #include "services/contrats/ServiceHistorique.h"
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceHistoriqueVerifie.h"
+
 #include "core/conteneurs/EnsembleCardinal.h"
 
 // The history records: families with one father, merges of a record into its family's
 // father, single-field changes with the reference checks of their tables, deletion by
-// family, and the deletion of the history resources no record names any more.
-class TServiceHistorique : public TServiceDizudo, public IServiceHistorique {
-    TAV_INTERFACES(TServiceHistorique, TServiceDizudo, IServiceHistorique)
+// family, and the deletion of the history resources no record names any more. It also
+// answers the history checks through IServiceHistoriqueVerifie with the same rewrite and
+// change of father.
+class TServiceHistorique : public TServiceDizudo,
+                           public IServiceHistorique,
+                           public IServiceHistoriqueVerifie {
+    TAV_INTERFACES(TServiceHistorique, TServiceDizudo, IServiceHistorique,
+                   IServiceHistoriqueVerifie)
     TAV_CLASSE(TServiceHistorique, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

@@ -1,5 +1,6 @@
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -45,6 +46,7 @@ void TServiceContrainteMatiereClasse::DefinirProxies() {
     LierNumerosArticle(*info, {"ModifierMaxHeures", "Supprimer"}, "ANumeroContrainteMatiereClasse",
                        base.XiContrainteMatiereClasse);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceContrainteMatiereClasseVerifiee::IID));
 }
 
 void TServiceContrainteMatiereClasse::InitialiserDeLaClasse(uint32_t ANumeroClasse) {
@@ -125,18 +127,31 @@ void TServiceContrainteMatiereClasse::Creer(uint32_t ANumeroClasse, uint32_t ANu
     transaction.Valider();
 }
 
-void TServiceContrainteMatiereClasse::ModifierMaxHeures(uint32_t ANumeroContrainteMatiereClasse,
-                                                        uint32_t AMaxHeures) {
+template <class F>
+void TServiceContrainteMatiereClasse::ModifierAvecSymetrique(
+    uint32_t ANumeroContrainteMatiereClasse, F AChanger) {
     TBaseViVur &base = *BaseViVur();
     TXiContrainteMatiereClasse &contraintes = *base.XiContrainteMatiereClasse;
     const TypeContrainteMatiereClasse c = contraintes.GetExistant(ANumeroContrainteMatiereClasse);
     TGardeTransaction transaction(base);
-    const auto changer = [&](TypeContrainteMatiereClasse &R) { R.MaxHeures = AMaxHeures; };
-    ModifierArticle(contraintes, ANumeroContrainteMatiereClasse, changer);
+    ModifierArticle(contraintes, ANumeroContrainteMatiereClasse, AChanger);
     uint32_t symetrique = 0;
     if (contraintes.ExisteSymetrique(c, symetrique))
-        ModifierArticle(contraintes, symetrique, changer);
+        ModifierArticle(contraintes, symetrique, AChanger);
     transaction.Valider();
+}
+
+void TServiceContrainteMatiereClasse::ModifierMaxHeures(uint32_t ANumeroContrainteMatiereClasse,
+                                                        uint32_t AMaxHeures) {
+    ModifierAvecSymetrique(ANumeroContrainteMatiereClasse,
+                           [&](TypeContrainteMatiereClasse &R) { R.MaxHeures = AMaxHeures; });
+}
+
+void TServiceContrainteMatiereClasse::ModifierGenreSuccessionImposee(
+    uint32_t ANumeroContrainteMatiereClasse, TypeGenreSuccessionImposee AGenreSuccessionImposee) {
+    ModifierAvecSymetrique(ANumeroContrainteMatiereClasse, [&](TypeContrainteMatiereClasse &R) {
+        R.GenreSuccessionImposee = AGenreSuccessionImposee;
+    });
 }
 
 void TServiceContrainteMatiereClasse::Initialiser(

@@ -2,14 +2,20 @@
 
 // The subject constraints of the classes: the copy of the school's general constraints that
 // a new class receives, and one constraint's creation, hour limit, model and deletion, each
-// with its symmetric row. The other operations come with the whole service.
+// with its symmetric row. The other operations come with the whole service. It also answers
+// the constraint checks' IServiceContrainteMatiereClasseVerifiee: the same hour limit and
+// deletion, and the change of the imposed succession's kind its own interface lacks.
 
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceContrainteMatiereClasseVerifiee.h"
+
 class TServiceContrainteMatiereClasse : public TServiceDizudo,
-                                        public IServiceContrainteMatiereClasse {
-    TAV_INTERFACES(TServiceContrainteMatiereClasse, TServiceDizudo, IServiceContrainteMatiereClasse)
+                                        public IServiceContrainteMatiereClasse,
+                                        public IServiceContrainteMatiereClasseVerifiee {
+    TAV_INTERFACES(TServiceContrainteMatiereClasse, TServiceDizudo, IServiceContrainteMatiereClasse,
+                   IServiceContrainteMatiereClasseVerifiee)
     TAV_CLASSE(TServiceContrainteMatiereClasse, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -29,6 +35,11 @@ public:
                bool AUniquementSiPossible, uint32_t &ANumeroCree) override;
     // The row and its symmetric row; the kind is not looked at.
     void ModifierMaxHeures(uint32_t ANumeroContrainteMatiereClasse, uint32_t AMaxHeures) override;
+    // The same for the kind of imposed succession: the row and its symmetric row, unchecked
+    // against the kind, so that a check can clear a kind left on a row of another kind.
+    void
+    ModifierGenreSuccessionImposee(uint32_t ANumeroContrainteMatiereClasse,
+                                   TypeGenreSuccessionImposee AGenreSuccessionImposee) override;
     // The general constraint, then each class but the default one given it, losing what
     // contradicts it (a class forbidding the succession A then B keeps what it has).
     void Initialiser(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
@@ -38,4 +49,8 @@ public:
 
 protected:
     void DefinirProxies() override;
+
+private:
+    template <class F>
+    void ModifierAvecSymetrique(uint32_t ANumeroContrainteMatiereClasse, F AChanger);
 };

@@ -1,5 +1,6 @@
 #include "services/matieres/ServiceMatiere.h"
 
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "school/base/BaseViVur.h"
@@ -30,10 +31,11 @@ void TServiceMatiere::DefinirProxies() {
     const auto info = InfoServiceInvocableAuto<IServiceMatiere>();
     LierNumerosArticle(*info, {"Creer"}, "ANumeroCree", b.XiMatiere);
     LierNumerosArticle(*info, {"Creer"}, "ANumeroMetaMatiere", b.XiMetaMatiere);
-    LierNumerosArticle(*info, {"ModifierCouleur", "ModifierDiscipline"}, "ANumeroMatiere",
-                       b.XiMatiere);
+    LierNumerosArticle(*info, {"ModifierCodeEtLibelle", "ModifierCouleur", "ModifierDiscipline"},
+                       "ANumeroMatiere", b.XiMatiere);
     LierNumerosArticle(*info, {"ModifierDiscipline"}, "ANumeroDiscipline", b.XiDiscipline);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMatiereVerifiee::IID));
 }
 
 void TServiceMatiere::Creer(const QString &ALibelle, const QString &ACode,
@@ -52,6 +54,16 @@ void TServiceMatiere::Creer(const QString &ALibelle, const QString &ACode,
     m.NumeroMetaMatiere = ANumeroMetaMatiere;
     m.CouleurMatiere = ACouleur;
     ANumeroCree = matieres.Creer(m);
+}
+
+void TServiceMatiere::ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const QString &ACode,
+                                            const QString &ALibelle) {
+    TXiMatiere &matieres = *BaseViVur()->XiMatiere;
+    VerifierArticleModifiable(&matieres, ANumeroMatiere);
+    ModifierArticle(matieres, ANumeroMatiere, [&](TypeMatiere &AMatiere) {
+        AMatiere.Code = ACode;
+        AMatiere.Libelle = ALibelle;
+    });
 }
 
 void TServiceMatiere::ModifierCouleur(uint32_t ANumeroMatiere, TColor ACouleurMatiere) {

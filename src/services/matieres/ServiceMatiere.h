@@ -6,6 +6,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceMatiereVerifiee.h"
+
 #include "core/graphisme/Couleurs.h"
 #include "core/services/InterfaceDecrite.h"
 
@@ -22,6 +24,9 @@
             (ENTREE, uint32_t, ANumeroMetaMatiere), (ENTREE, TColor, ACouleur),                    \
             (ENTREE, bool, AAvecSousMatieresParDefaut), (ENTREE, bool, AAvecInitContraintes),      \
             (SORTIE, uint32_t, ANumeroCree))                                                       \
+    /* Code and label in one write, as given: only the table judges the pair. */                   \
+    METHODE(void, ModifierCodeEtLibelle, (ENTREE, uint32_t, ANumeroMatiere),                       \
+            (CONST, QString, ACode), (CONST, QString, ALibelle))                                   \
     METHODE(void, ModifierCouleur, (ENTREE, uint32_t, ANumeroMatiere),                             \
             (ENTREE, TColor, ACouleurMatiere))                                                     \
     METHODE(void, ModifierDiscipline, (ENTREE, uint32_t, ANumeroMatiere),                          \
@@ -29,8 +34,12 @@
 TAV_INTERFACE_DECRITE(IServiceMatiere, IInterface, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}",
                       TAV_METHODES_IServiceMatiere)
 
-class TServiceMatiere : public TServiceDizudo, public IServiceMatiere {
-    TAV_INTERFACES(TServiceMatiere, TServiceDizudo, IServiceMatiere)
+// It also answers the subject checks' IServiceMatiereVerifiee with the same change of code
+// and label.
+class TServiceMatiere : public TServiceDizudo,
+                        public IServiceMatiere,
+                        public IServiceMatiereVerifiee {
+    TAV_INTERFACES(TServiceMatiere, TServiceDizudo, IServiceMatiere, IServiceMatiereVerifiee)
     TAV_CLASSE(TServiceMatiere, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -38,6 +47,8 @@ public:
     void Creer(const QString &ALibelle, const QString &ACode, uint32_t ANumeroMetaMatiere,
                TColor ACouleur, bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes,
                uint32_t &ANumeroCree) override;
+    void ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const QString &ACode,
+                               const QString &ALibelle) override;
     void ModifierCouleur(uint32_t ANumeroMatiere, TColor ACouleurMatiere) override;
     void ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANumeroDiscipline) override;
 

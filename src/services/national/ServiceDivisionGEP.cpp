@@ -5,6 +5,7 @@
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/SuppressionServicesGEP.h"
 #include "services/national/TransfertEtablissement.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -59,6 +60,7 @@ void TServiceDivisionGEP::DefinirProxies() {
     LierNumerosArticle(*info, {"ModifierContrat", "ModifierContratTableau"}, "ANumeroContrat",
                        base.XiContrat);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceDivisionGEPVerifiee::IID));
 }
 
 template <class F> void TServiceDivisionGEP::Changer(uint32_t ADivision, F AChanger) {

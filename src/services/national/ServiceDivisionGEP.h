@@ -7,6 +7,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServicesDivisionGEPVerifies.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/etablissement/DivisionGEP.h"
@@ -53,8 +55,13 @@
 TAV_INTERFACE_DECRITE(IServiceDivisionGEP, IInterface, "{6A6F3D24-50A6-4025-9CEE-81FD71A1F18E}",
                       TAV_METHODES_IServiceDivisionGEP)
 
-class TServiceDivisionGEP : public TServiceDizudo, public IServiceDivisionGEP {
-    TAV_INTERFACES(TServiceDivisionGEP, TServiceDizudo, IServiceDivisionGEP)
+// It also answers the division checks through IServiceDivisionGEPVerifiee with the same
+// rename and deletion.
+class TServiceDivisionGEP : public TServiceDizudo,
+                            public IServiceDivisionGEP,
+                            public IServiceDivisionGEPVerifiee {
+    TAV_INTERFACES(TServiceDivisionGEP, TServiceDizudo, IServiceDivisionGEP,
+                   IServiceDivisionGEPVerifiee)
     TAV_CLASSE(TServiceDivisionGEP, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/socle/ServiceDizudo.h"
+#include "services/nomenclatures/NomenclatureLibellee.h"
 
 #include "school/familles/LienParente.h"
 
@@ -27,18 +27,18 @@
 TAV_INTERFACE_DECRITE(IServiceLienParente, IInterface, "{2A81594E-03F2-4C48-9039-5A6D9AE5279E}",
                       TAV_METHODES_IServiceLienParente)
 
-class TServiceLienParente : public TServiceDizudo, public IServiceLienParente {
-    TAV_INTERFACES(TServiceLienParente, TServiceDizudo, IServiceLienParente)
-    TAV_CLASSE(TServiceLienParente, TServiceDizudo)
+class TServiceLienParente
+    : public TServiceNomenclatureLibellee<IServiceLienParente, TypeLienParente, TXiLienParente,
+                                          &TBaseViVur::XiLienParente> {
+    using TBase = TServiceNomenclatureLibellee<IServiceLienParente, TypeLienParente, TXiLienParente,
+                                               &TBaseViVur::XiLienParente>;
+    TAV_INTERFACES(TServiceLienParente, TBase, IServiceLienParente)
+    TAV_CLASSE(TServiceLienParente, TBase)
 public:
-    using TServiceDizudo::TServiceDizudo;
+    using TBase::TBase;
 
-    void CreerSurModele(TypeLienParente &ALienParente, uint32_t &ANumeroCree) override;
     // The short label and the national code empty.
     void Creer(const QString &ALibelleLong, uint32_t &ANumeroCree) override;
-    void ModifierLibelleLong(uint32_t ANumeroLienParente, const QString &ALibelleLong) override;
-    void ModifierLibelleCourt(uint32_t ANumeroLienParente, const QString &ALibelleCourt) override;
-    void ModifierCodeSconet(uint32_t ANumeroLienParente, const QString &ACodeSconet) override;
     void Supprimer(uint32_t ANumeroLienParente) override;
 
 protected:

@@ -189,6 +189,7 @@ void TServiceGestionParties::DefinirProxies() {
                        "ATableauPartiesDeClasse.Elements", parties);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIntegriteGestionParties::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionPartiesVerifiee::IID));
 }
 
 std::unique_ptr<IAnalyseurLienParties>

@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServicePartieDeClasseVerifiee.h"
+
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
@@ -143,11 +145,13 @@ public:
 // part with itself, never two GAEV parts of one partition; a link is obligatory only when one
 // of its parts is GAEV, and a GAEV part's link with a part of another partition stays. Every
 // row goes through the link-row service.
+// The link checks reach the same linking and unlinking through IServiceGestionPartiesVerifiee.
 class TServiceGestionParties : public TServiceDizudo,
                                public IServiceGestionParties,
-                               public IServiceIntegriteGestionParties {
+                               public IServiceIntegriteGestionParties,
+                               public IServiceGestionPartiesVerifiee {
     TAV_INTERFACES(TServiceGestionParties, TServiceDizudo, IServiceGestionParties,
-                   IServiceIntegriteGestionParties)
+                   IServiceIntegriteGestionParties, IServiceGestionPartiesVerifiee)
     TAV_CLASSE(TServiceGestionParties, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

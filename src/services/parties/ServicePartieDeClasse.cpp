@@ -5,6 +5,7 @@
 #include "services/contrats/ServiceIdSourceIdentifiant.h"
 #include "services/cours/DetachementRessourceCours.h"
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 #include "services/suppression/SuppressionPartiesDeClasse.h"
@@ -92,6 +93,8 @@ void TServicePartieDeClasse::DefinirProxies() {
                        base.XiMatiere);
     LierNumerosArticle(*info, {"ModifierDivisionGEP"}, "ANumeroDivisionGEP", base.XiDivisionGEP);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServicePartieDeClasseVerifiee::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGenerationPartieVerifiee::IID));
 }
 
 uint32_t TServicePartieDeClasse::Inserer(const TypePartieDeClasse &APartie, bool AAvecLiens,
@@ -252,6 +255,10 @@ void TServicePartieDeClasse::RetirerDesCours(uint32_t APartie, std::span<const u
                                              std::span<const uint32_t> AHistoriques) {
     DetacherRessourceDesCours(*BaseViVur(), G::PartieDivision, APartie, ANormaux, ASubstituts,
                               AHistoriques, {cAussiDomaineCloture}, {});
+}
+
+void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse) {
+    Supprimer(ANumeroPartieDeClasse, TypesDonneesSuppressionRessources(), TypeEnsembleStatut());
 }
 
 void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,

@@ -3,13 +3,23 @@
 #include "services/contrats/ServicePartieDeClasse.h"
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceGenerationPartieVerifiee.h"
+#include "verify/contrats/ServicePartieDeClasseVerifiee.h"
+
 #include <set>
 
 // The class parts. Creation writes the new part's link rows directly, without the link
 // check: a new part has no course yet. Deletion takes the part out of its pupils, courses,
 // groups, links and every row that names it, then its partition when it was its last part.
-class TServicePartieDeClasse : public TServiceDizudo, public IServicePartieDeClasse {
-    TAV_INTERFACES(TServicePartieDeClasse, TServiceDizudo, IServicePartieDeClasse)
+// The part checks reach its deletion (no blocking data, no course status forced) and its
+// change of generation through IServicePartieDeClasseVerifiee and
+// IServiceGenerationPartieVerifiee.
+class TServicePartieDeClasse : public TServiceDizudo,
+                               public IServicePartieDeClasse,
+                               public IServicePartieDeClasseVerifiee,
+                               public IServiceGenerationPartieVerifiee {
+    TAV_INTERFACES(TServicePartieDeClasse, TServiceDizudo, IServicePartieDeClasse,
+                   IServicePartieDeClasseVerifiee, IServiceGenerationPartieVerifiee)
     TAV_CLASSE(TServicePartieDeClasse, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -49,6 +59,7 @@ public:
     void Supprimer(uint32_t ANumeroPartieDeClasse,
                    TypesDonneesSuppressionRessources ADonneesBloquantes,
                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
+    void Supprimer(uint32_t ANumeroPartieDeClasse) override;
     // Each part in its own transaction: the parts deleted before a failure stay deleted.
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauPartiesDeClasse,
                                      TypesDonneesSuppressionRessources ADonneesBloquantes,

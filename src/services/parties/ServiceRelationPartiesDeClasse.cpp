@@ -1,6 +1,7 @@
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 
 #include "services/eleves/PartiesEleve.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
@@ -26,6 +27,7 @@ void TServiceRelationPartiesDeClasse::DefinirProxies() {
     LierNumerosArticle(*info, {"Creer"}, "ANumeroPartie1", base.XiPartieDeClasse);
     LierNumerosArticle(*info, {"Creer"}, "ANumeroPartie2", base.XiPartieDeClasse);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationPartiesDeClasseVerifiee::IID));
 }
 
 void TServiceRelationPartiesDeClasse::Invalider(uint32_t APartie1) {

@@ -2,6 +2,8 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "verify/contrats/ServiceRelationPartiesDeClasseVerifiee.h"
+
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/classes/RelationPartiesDeClasse.h"
@@ -34,10 +36,13 @@ TAV_INTERFACE_DECRITE(IServiceRelationPartiesDeClasse, IInterface,
                       TAV_METHODES_IServiceRelationPartiesDeClasse)
 
 // After each write the linked-parts query forgets the class of the row's first part, so that
-// the next question about the class sees the change.
+// the next question about the class sees the change. It also answers the link checks through
+// IServiceRelationPartiesDeClasseVerifiee with the same creation, change and deletion.
 class TServiceRelationPartiesDeClasse : public TServiceDizudo,
-                                        public IServiceRelationPartiesDeClasse {
-    TAV_INTERFACES(TServiceRelationPartiesDeClasse, TServiceDizudo, IServiceRelationPartiesDeClasse)
+                                        public IServiceRelationPartiesDeClasse,
+                                        public IServiceRelationPartiesDeClasseVerifiee {
+    TAV_INTERFACES(TServiceRelationPartiesDeClasse, TServiceDizudo, IServiceRelationPartiesDeClasse,
+                   IServiceRelationPartiesDeClasseVerifiee)
     TAV_CLASSE(TServiceRelationPartiesDeClasse, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;

@@ -52,15 +52,24 @@
 #include "services/droits/ServicePrecisionDroit.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/eleves/ServiceRelationRessourceJourDemiPension.h"
+#include "services/etablissement/ServiceCopieGroupeUtilisateur.h"
+#include "services/etablissement/ServiceCopieUtilisateur.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/familles/ServiceFamille.h"
+#include "services/familles/ServiceFamilleGenerique.h"
+#include "services/familles/ServiceRelationFamille.h"
+#include "services/familles/ServiceSousFamille.h"
 #include "services/groupes/ServiceGestionGAEV.h"
 #include "services/groupes/ServiceGestionGroupe.h"
 #include "services/groupes/ServiceGroupe.h"
 #include "services/groupes/ServiceHabillageCoursDirect.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/historique/ServiceHistorique.h"
+#include "services/identifiants/ServiceIdSourceIdentifiant.h"
+#include "services/identifiants/ServiceSourceIdentifiant.h"
+#include "services/lieux/ServiceProvince.h"
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 #include "services/matieres/ServiceDiscipline.h"
 #include "services/matieres/ServiceMatiere.h"
@@ -72,7 +81,15 @@
 #include "services/national/ServiceRelationGroupeDivisionGEP.h"
 #include "services/national/ServiceRelationGroupeEleveGEP.h"
 #include "services/nomenclatures/ServiceLienParente.h"
+#include "services/nomenclatures/ServiceMutuelle.h"
+#include "services/nomenclatures/ServiceNature.h"
+#include "services/nomenclatures/ServiceProfession.h"
+#include "services/nomenclatures/ServiceProvenance.h"
+#include "services/nomenclatures/ServiceRaisonNonCotisationMutuelle.h"
 #include "services/nomenclatures/ServiceRelationProfessionSituation.h"
+#include "services/nomenclatures/ServiceSituation.h"
+#include "services/nomenclatures/ServiceStatut.h"
+#include "services/nomenclatures/ServiceStatutEleve.h"
 #include "services/notation/ServiceCoefficientGeneral.h"
 #include "services/notation/ServiceRelationClasseSimulation.h"
 #include "services/notation/ServiceSimulation.h"
@@ -128,6 +145,8 @@
 #include "services/responsables/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
+#include "services/responsables/ServiceResponsableGEP.h"
+#include "services/responsables/ServicesEnvoyes.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceCalculSubstitut.h"
@@ -205,18 +224,18 @@ const QList<TLigneServiceVuz> &Lignes() {
          &Fabriquer<TServiceCoursLocal>,
          {IServiceCoursLocal::IID, IServiceCoursBasNiveau::IID}},
         {1, "TServiceMailType"},
-        {1, "TServiceLettreEnvoyee"},
+        {1, "TServiceLettreEnvoyee", &Fabriquer<TServiceLettreEnvoyee>},
         {1, "TServiceLettreType"},
         {1, "TServiceRapportDImport"},
         {1, "TServiceFormatImportExport"},
-        {1, "TServiceSMSEnvoye"},
+        {1, "TServiceSMSEnvoye", &Fabriquer<TServiceSMSEnvoye>},
         {1, "TServiceSMSType"},
         {1, "TServiceEntete"},
         {1, "TServiceSignature"},
         {1, "TServiceO365", &FabriquerO365},
         {1, "TServiceSuiviRoviroz"},
         {1, "TServiceSignatureEMail"},
-        {1, "TServiceSourceIdentifiant"},
+        {1, "TServiceSourceIdentifiant", &Fabriquer<TServiceSourceIdentifiant>},
         {2, "TServiceAbsenceEleve"},
         {2, "TServiceAbsenceInternat"},
         {2, "TServiceAbsenceRepas"},
@@ -251,7 +270,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCategorieCahierDeTexte"},
         {2, "TServiceCDI"},
         {2, "TServiceCivilite"},
-        {2, "TServiceClasse", &Fabriquer<TServiceClasse>, {IServiceClasseVerifie::IID}},
+        {2,
+         "TServiceClasse",
+         &Fabriquer<TServiceClasse>,
+         {IServiceClasseVerifie::IID, IServiceClasseDivisionGEPVerifiee::IID}},
         {2, "TServiceClasseHistorique", &Fabriquer<TServiceClasseHistorique>},
         {2, "TServiceClassePrev", &Fabriquer<TServiceClassePrev>},
         {2, "TServiceCoefficientGeneral", &Fabriquer<TServiceCoefficientGeneral>},
@@ -262,7 +284,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceCompetence"},
         {2, "TServiceConseilDeClasse"},
         {2, "TServiceContenuDeCours"},
-        {2, "TServiceContrainteMatiereClasse", &Fabriquer<TServiceContrainteMatiereClasse>},
+        {2,
+         "TServiceContrainteMatiereClasse",
+         &Fabriquer<TServiceContrainteMatiereClasse>,
+         {IServiceContrainteMatiereClasseVerifiee::IID}},
         {2, "TServiceContrat"},
         {2, "TServiceControleDemiPension"},
         {2, "TServiceConvocationConseil"},
@@ -270,8 +295,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceConvocationDirIzirorarEvenement"},
         {2, "TServiceCoordonnees", &Fabriquer<TServiceCoordonnees>},
         {2, "TServiceCoordonneesMemoire"},
-        {2, "TServiceCopieGroupeUtilisateur"},
-        {2, "TServiceCopieUtilisateur"},
+        {2, "TServiceCopieGroupeUtilisateur", &Fabriquer<TServiceCopieGroupeUtilisateur>},
+        {2, "TServiceCopieUtilisateur", &Fabriquer<TServiceCopieUtilisateur>},
         {2,
          "TServiceCorrectionCoursDirect",
          &Fabriquer<TServiceCorrectionCoursDirect>,
@@ -302,7 +327,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceDispense"},
         {2, "TServiceDisponibilite", &Fabriquer<TServiceDisponibilite>},
         {2, "TServiceDisponibiliteRencontre", &Fabriquer<TServiceDisponibiliteRencontre>},
-        {2, "TServiceDivisionGEP", &Fabriquer<TServiceDivisionGEP>},
+        {2,
+         "TServiceDivisionGEP",
+         &Fabriquer<TServiceDivisionGEP>,
+         {IServiceDivisionGEPVerifiee::IID}},
         {2, "TServiceDocJointEleve"},
         {2, "TServiceDocJointEtablissement"},
         {2, "TServiceDocumentCasier"},
@@ -337,16 +365,16 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceExecutionQCM"},
         {2, "TServiceExportationParEtablissement"},
         {2, "TServiceExportCyclade"},
-        {2, "TServiceFamille"},
+        {2, "TServiceFamille", &Fabriquer<TServiceFamille>},
         {2, "TServiceFamilleEvenementAgenda"},
-        {2, "TServiceFamilleGenerique"},
+        {2, "TServiceFamilleGenerique", &Fabriquer<TServiceFamilleGenerique>},
         {2, "TServiceFiliere"},
         {2, "TServiceFonctionEntreprise"},
         {2, "TServiceFonctionPersonnel"},
         {2, "TServiceFonctionProf"},
         {2, "TServiceGenreEtablissement"},
         {2, "TServiceGestionConversionBase"},
-        {2, "TServiceGestionDEP", &Fabriquer<TServiceGestionDEP>},
+        {2, "TServiceGestionDEP", &Fabriquer<TServiceGestionDEP>, {IServiceGestionDEPVerifie::IID}},
         {2, "TServiceGestionExportDonneesVersENT"},
         {2,
          "TServiceGestionFrequences",
@@ -354,16 +382,19 @@ const QList<TLigneServiceVuz> &Lignes() {
          {IServiceGestionFrequences::IID}},
         {2, "TServiceGestionGAEV", &Fabriquer<TServiceGestionGAEV>},
         {2, "TServiceGestionGroupe", &Fabriquer<TServiceGestionGroupe>},
-        {2, "TServiceGestionParties", &Fabriquer<TServiceGestionParties>},
+        {2,
+         "TServiceGestionParties",
+         &Fabriquer<TServiceGestionParties>,
+         {IServiceGestionPartiesVerifiee::IID}},
         {2, "TServiceGestionRessourcesDeleve"},
         {2, "TServiceGrade", &Fabriquer<TServiceGrade>},
         {2, "TServiceGroupe", &Fabriquer<TServiceGroupe>, {IServiceGroupeVerifie::IID}},
         {2, "TServiceGroupeCompatibiliteEleve", &Fabriquer<TServiceGroupeCompatibiliteEleve>},
         {2, "TServiceGroupeGEP", &Fabriquer<TServiceGroupeGEP>},
         {2, "TServiceHabillageCoursDirect", &Fabriquer<TServiceHabillageCoursDirect>},
-        {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>},
+        {2, "TServiceHistorique", &Fabriquer<TServiceHistorique>, {IServiceHistoriqueVerifie::IID}},
         {2, "TServiceHoraireSession", &Fabriquer<TServiceHoraireSession>},
-        {2, "TServiceIdSourceIdentifiant"},
+        {2, "TServiceIdSourceIdentifiant", &Fabriquer<TServiceIdSourceIdentifiant>},
         {2, "TServiceIManuel"},
         {2, "TServiceIManuelSSO"},
         {2, "TServiceImportSIDI"},
@@ -398,12 +429,15 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceItemLivretScolaire"},
         {2, "TServiceJeuCoefficient"},
         {2, "TServiceJourDeCycle", &Fabriquer<TServiceJourDeCycle>},
-        {2, "TServiceJourFerie", &Fabriquer<TServiceJourFerie>},
+        {2, "TServiceJourFerie", &Fabriquer<TServiceJourFerie>, {IServiceJourFerieVerifie::IID}},
         {2, "TServiceKiosqueRessourceAttribution"},
         {2, "TServiceKiosqueRessourcePanier"},
         {2, "TServiceKiosqueRessourcePreference"},
         {2, "TServiceLibelleCours", &Fabriquer<TServiceLibelleCours>},
-        {2, "TServiceLibelleHoraire", &Fabriquer<TServiceLibelleHoraire>},
+        {2,
+         "TServiceLibelleHoraire",
+         &Fabriquer<TServiceLibelleHoraire>,
+         {IServiceLibelleHoraireVerifie::IID}},
         {2, "TServiceLienParente", &Fabriquer<TServiceLienParente>},
         {2, "TServiceLienSocle"},
         {2, "TServiceLienUtile"},
@@ -414,7 +448,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMaitreDeStage"},
         {2, "TServiceMaquetteReleve"},
         {2, "TServiceMateriel"},
-        {2, "TServiceMatiere", &Fabriquer<TServiceMatiere>},
+        {2, "TServiceMatiere", &Fabriquer<TServiceMatiere>, {IServiceMatiereVerifiee::IID}},
         {2, "TServiceMatiereGEP"},
         {2, "TServiceMedia"},
         {2, "TServiceMEF"},
@@ -441,8 +475,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceMotifDeSortie"},
         {2, "TServiceMotifRetard"},
         {2, "TServiceMoyenneEleveSaisie"},
-        {2, "TServiceMutuelle"},
-        {2, "TServiceNature"},
+        {2, "TServiceMutuelle", &Fabriquer<TServiceMutuelle>},
+        {2, "TServiceNature", &Fabriquer<TServiceNature>},
         {2, "TServiceNatureFrais"},
         {2, "TServiceNaturePunition"},
         {2, "TServiceNatureSanction"},
@@ -465,11 +499,17 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePalier"},
         {2, "TServiceParcoursEducatif"},
         {2, "TServiceParenteCoursDirect"},
-        {2, "TServicePartieDeClasse", &Fabriquer<TServicePartieDeClasse>},
+        {2,
+         "TServicePartieDeClasse",
+         &Fabriquer<TServicePartieDeClasse>,
+         {IServicePartieDeClasseVerifiee::IID, IServiceGenerationPartieVerifiee::IID}},
         {2, "TServicePartition", &Fabriquer<TServicePartition>},
         {2, "TServicePassageInfirmerie"},
         {2, "TServicePays"},
-        {2, "TServicePeriodeCalendrier", &Fabriquer<TServicePeriodeCalendrier>},
+        {2,
+         "TServicePeriodeCalendrier",
+         &Fabriquer<TServicePeriodeCalendrier>,
+         {IServicePeriodeCalendrierVerifiee::IID}},
         {2, "TServicePeriodeNotation"},
         {2, "TServicePersonnel"},
         {2, "TServicePersonnelHistorique"},
@@ -489,20 +529,20 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceProfesseurGEP"},
         {2, "TServiceProfesseurHistorique"},
         {2, "TServiceProfesseurPrevisionnel"},
-        {2, "TServiceProfession"},
+        {2, "TServiceProfession", &Fabriquer<TServiceProfession>},
         {2, "TServiceProgrammationPunition"},
         {2, "TServiceProgression"},
         {2, "TServiceProjetIndividuel"},
         {2, "TServiceProjetIndividuelEleve"},
-        {2, "TServiceProvenance"},
-        {2, "TServiceProvince"},
+        {2, "TServiceProvenance", &Fabriquer<TServiceProvenance>},
+        {2, "TServiceProvince", &Fabriquer<TServiceProvince>},
         {2, "TServicePublicationSurInternet"},
         {2, "TServicePunition"},
         {2, "TServiceQCM"},
         {2, "TServiceQCMEditeur"},
         {2, "TServiceQuestionnaireStage"},
         {2, "TServiceQuestionStage"},
-        {2, "TServiceRaisonNonCotisationMutuelle"},
+        {2, "TServiceRaisonNonCotisationMutuelle", &Fabriquer<TServiceRaisonNonCotisationMutuelle>},
         {2, "TServiceRecreation", &Fabriquer<TServiceRecreation>},
         {2, "TServiceRegimeEleve"},
         {2, "TServiceRegroupementPeriode"},
@@ -512,7 +552,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2,
          "TServiceRelationAlternancePeriodeCalendrierCalendrier",
          &Fabriquer<TServiceRelationAlternancePeriodeCalendrierCalendrier>,
-         {IServiceRelationsAnnuellesCalendrier::IID}},
+         {IServiceRelationsAnnuellesCalendrier::IID,
+          IServiceRelationAlternancePeriodeVerifiee::IID}},
         {2, "TServiceRelationAssouplissementMatiereRessource"},
         {2, "TServiceRelationBourseEleveGEP", &Fabriquer<TServiceRelationBourseEleveGEP>},
         {2, "TServiceRelationCahierDeTexteElement"},
@@ -556,7 +597,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationEvaluationSousItem"},
         {2, "TServiceRelationExamenScolaireMetaMatiere"},
         {2, "TServiceRelationExecutionQCMRepondant"},
-        {2, "TServiceRelationFamille"},
+        {2, "TServiceRelationFamille", &Fabriquer<TServiceRelationFamille>},
         {2, "TServiceRelationGroupeComposante", &Fabriquer<TServiceRelationGroupeComposante>},
         {2, "TServiceRelationGroupeDivisionGEP", &Fabriquer<TServiceRelationGroupeDivisionGEP>},
         {2, "TServiceRelationGroupeEleveGEP", &Fabriquer<TServiceRelationGroupeEleveGEP>},
@@ -577,7 +618,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationOrientationEtablissement"},
         {2, "TServiceRelationOrientationNiveau"},
         {2, "TServiceRelationPalierPilierDeCompetence"},
-        {2, "TServiceRelationPartiesDeClasse", &Fabriquer<TServiceRelationPartiesDeClasse>},
+        {2,
+         "TServiceRelationPartiesDeClasse",
+         &Fabriquer<TServiceRelationPartiesDeClasse>,
+         {IServiceRelationPartiesDeClasseVerifiee::IID}},
         {2, "TServiceRelationPeriodeNotationClasse",
          &Fabriquer<TServiceRelationPeriodeNotationClasse>},
         {2, "TServiceRelationPeriodeNotationEleve"},
@@ -625,7 +669,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRencontreDirect", &Fabriquer<TServiceRencontreDirect>},
         {2, "TServiceReportPunition"},
         {2, "TServiceResponsable", &Fabriquer<TServiceResponsable>},
-        {2, "TServiceResponsableGEP"},
+        {2, "TServiceResponsableGEP", &Fabriquer<TServiceResponsableGEP>},
         {2, "TServiceRessourceCoursDirect", &Fabriquer<TServiceRessourceCoursDirect>},
         {2, "TServiceRetard"},
         {2, "TServiceSaisiePrecision", &Fabriquer<TServiceSaisiePrecision>},
@@ -634,7 +678,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceScolaritePrevisionnelle"},
         {2, "TServiceSecteurDActivite"},
         {2, "TServiceSequence", &Fabriquer<TServiceSequence>},
-        {2, "TServiceSequenceHoraire", &Fabriquer<TServiceSequenceHoraire>},
+        {2,
+         "TServiceSequenceHoraire",
+         &Fabriquer<TServiceSequenceHoraire>,
+         {IServiceSequenceHoraireVerifiee::IID}},
         {2, "TServiceService"},
         {2, "TServiceServiceGEP"},
         {2, "TServiceServicePrevisionnel"},
@@ -645,21 +692,24 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSimulation", &Fabriquer<TServiceSimulation>},
         {2, "TServiceSimulationRepartitionEleve", &Fabriquer<TServiceSimulationRepartitionEleve>},
         {2, "TServiceSite", &Fabriquer<TServiceSite>},
-        {2, "TServiceSituation"},
+        {2, "TServiceSituation", &Fabriquer<TServiceSituation>},
         {2, "TServiceSousCategorieObjetDossier"},
-        {2, "TServiceSousFamille"},
+        {2, "TServiceSousFamille", &Fabriquer<TServiceSousFamille>},
         {2, "TServiceSousItem"},
         {2, "TServiceSousMatiere"},
         {2, "TServiceSpecialite"},
         {2, "TServiceStage"},
         {2, "TServiceStatsPageInternet"},
         {2, "TServiceStatsUtilisateurInternet"},
-        {2, "TServiceStatut"},
-        {2, "TServiceStatutEleve"},
+        {2, "TServiceStatut", &Fabriquer<TServiceStatut>},
+        {2, "TServiceStatutEleve", &Fabriquer<TServiceStatutEleve>},
         {2, "TServiceStructureAccueil"},
         {2, "TServiceStructureClassePrev"},
         {2, "TServiceStructurePRV"},
-        {2, "TServiceSubstitutDirect", &Fabriquer<TServiceSubstitutDirect>},
+        {2,
+         "TServiceSubstitutDirect",
+         &Fabriquer<TServiceSubstitutDirect>,
+         {IServiceSubstitutVerifie::IID}},
         {2, "TServiceSuiviAbsenceRetard"},
         {2, "TServiceSuiviStage"},
         {2, "TServiceSujetDeStage"},

@@ -7,6 +7,7 @@
 #include "services/contrats/ServiceIdSourceIdentifiant.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/contrats/ServicesCommunication.h"
 #include "services/contrats/ServicesResponsables.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
 #include "services/rencontres/ContratsRelationsRencontre.h"
@@ -23,6 +24,7 @@
 #include "school/communication/InternetActualiteReponse.h"
 #include "school/communication/InternetRelationActualitePublicIndividu.h"
 #include "school/communication/ListeDiffusion.h"
+#include "school/communication/Message.h"
 #include "school/communication/PossessionMessage.h"
 #include "school/communication/RelationEtiquettePossessionMessage.h"
 #include "school/communication/RelationListeDiffusionEntite.h"
@@ -302,12 +304,16 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     DonnerService<IServiceRelationFamille>(b)->SupprimerTableau(
         b.XiRelationFamille->RelationsDeElement(n, FAM_Responsable), OOT_AnnulerSiErreur);
     EffacerTracesInternet(n);
+    SupprimerMessagerie(n);
     EnleverContraintesDelegue(n, false);
     DonnerService<IServiceDisponibiliteRencontre>(b)->SupprimerTableau(
         b.XiDisponibiliteRencontre->DisponibilitesDeResponsable(n), OOT_AnnulerSiErreur);
     // A meeting left without any guardian goes; the others only lose this one.
     DonnerService<IServiceRencontreDirect>(b)->SupprimerOuDetacherResponsableTableau(
         b.XiRelationRencontreResponsable->RencontresDeResponsable(n), n, OOT_AnnulerSiErreur);
+    // The letters and SMS sent to or about him stay, under the names they were sent to.
+    DonnerService<IServiceLettreEnvoyee>(b)->GererSuppressionCibleOuDestinataire(GI_Responsable, n);
+    DonnerService<IServiceSMSEnvoye>(b)->GererSuppressionCibleOuDestinataire(GI_Responsable, n);
     if (const uint32_t infos = b.XiInfosConnexion->NumeroInfosConnexion(GIA_Responsable, n))
         DonnerService<IServiceInfosConnexion>(b)->Supprimer(infos);
     for (const uint32_t id : b.XiIdSourceIdentifiant->IdentifiantsDeRessource(n, RP_Responsable))
@@ -366,9 +372,19 @@ void TServiceResponsable::EffacerTracesInternet(uint32_t ANumeroResponsable) {
             D.NumeroProprietaire = 0;
             D.GenreProprietaire = GIA_Administratif;
         });
+}
 
-    // His copies of messages and his labels, with the labels put on them. The messages he
-    // sent are others' copies too: their table keeps refusing his deletion while they stand.
+void TServiceResponsable::SupprimerMessagerie(uint32_t ANumeroResponsable) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t n = ANumeroResponsable;
+    // The messages he sent go first, with every copy of them, his own among them. The message
+    // service is asked for only when there are some, so that a guardian who sent none can be
+    // deleted in a base without it.
+    const TCardinalDynArray envoyes = b.XiMessage->MessagesDEmetteur(n, GIA_Responsable);
+    if (!envoyes.isEmpty())
+        DonnerService<IServiceMessage>(b)->SupprimerTableau(envoyes, OOT_AnnulerSiErreur);
+
+    // His copies of others' messages and his labels, with the labels put on them.
     TXiRelationEtiquettePossessionMessage &etiquetage = *b.XiRelationEtiquettePossessionMessage;
     const TCardinalDynArray possessions =
         b.XiPossessionMessage->PossessionsDeLIndividu(n, GIA_Responsable);

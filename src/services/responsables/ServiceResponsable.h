@@ -272,9 +272,12 @@ private:
                                            std::span<const uint32_t> ATableau,
                                            TypeOptionOperationTableau AOption,
                                            const TPtr<IEditionResultatOperationTableau> &APartiel);
-    // The guardian's web statistics, news and event audiences, distribution lists, attached
-    // documents, message copies and labels, which no service of the tree owns yet.
+    // The guardian's web statistics, news and event audiences, distribution lists and attached
+    // documents, which no service of the tree owns yet.
     void EffacerTracesInternet(uint32_t ANumeroResponsable);
+    // The messages he sent, through the message service, then his copies of messages and his
+    // labels, which no service of the tree owns yet.
+    void SupprimerMessagerie(uint32_t ANumeroResponsable);
     // An existing CAS credential deleted; the credential service clears the slot.
     void SupprimerAuthentifiantCAS(uint32_t ANumeroResponsable);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/contrats/OptionOperationTableau.h"
+#include "calc/contrats/ResultatOperationTableau.h"
 
 #include "core/services/Resultat.h"
 
@@ -10,15 +11,6 @@
 #include <exception>
 
 class TXiClientServeur_;
-
-// What an array operation reports: the successes, the numbers of the elements that failed
-// and of those cancelled, each element's own result among the sub-results.
-struct IResultatOperationTableau : IInterface {
-    TAV_GUID("{6B0E9D2C-3F51-4A87-9C2E-7D4A1B5F8E63}")
-    virtual int32_t NombreSucces() = 0;
-    virtual QList<uint32_t> NumerosEchecs() = 0;
-    virtual QList<uint32_t> NumerosAnnules() = 0;
-};
 
 // How an array operation fills its partial result.
 struct IEditionResultatOperationTableau : IInterface {

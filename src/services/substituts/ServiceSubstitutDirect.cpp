@@ -6,6 +6,7 @@
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/BlocageApi.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/RefusServices.h"
 #include "services/socle/ResultatBase.h"
 #include "services/substituts/DecoupageAutourAbsence.h"
@@ -156,6 +157,7 @@ void TServiceSubstitutDirect::DefinirProxies() {
     const auto info = InfoServiceInvocableAuto<IServiceSubstitutDirect>();
     DecrireNumerosSubstitut(*info, *BaseViVur(), LignesDescriptionSubstitut());
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutVerifie::IID));
 }
 
 void TServiceSubstitutDirect::VerrouillerMajAnnulationsPourFairePlace() {

@@ -3,6 +3,8 @@
 #include "services/contrats/FacadeCours.h"
 #include "services/cours/ServiceAccesCoursDirect.h"
 
+#include "verify/contrats/ServicesJoursFeriesVerifies.h"
+
 #include "school/cours/ListesRessources.h"
 #include "school/cours/OutilsSubstituts.h"
 #include "school/cours/PlaceEtDuree.h"
@@ -23,9 +25,13 @@ class TAnalyseurSuperposition;
 // in one transaction when it changes several rows, and holds the making-room lock around
 // what makes room, released on every path. The service keeps no state of its own: the locks
 // and the weeks waiting for an update live in the base's lock counters, which follow its
-// transactions.
-class TServiceSubstitutDirect : public TServiceAccesCoursDirect, public IServiceSubstitutDirect {
-    TAV_INTERFACES(TServiceSubstitutDirect, TServiceAccesCoursDirect, IServiceSubstitutDirect)
+// transactions. It also answers the holiday check's IServiceSubstitutVerifie with its own
+// deletion of substitutes and cancellations and its substitutes made exceptional.
+class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
+                                public IServiceSubstitutDirect,
+                                public IServiceSubstitutVerifie {
+    TAV_INTERFACES(TServiceSubstitutDirect, TServiceAccesCoursDirect, IServiceSubstitutDirect,
+                   IServiceSubstitutVerifie)
     TAV_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
 public:
     using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
@@ -200,7 +206,7 @@ public:
     // cannot get its place back is lifted all the same.
     void SupprimerCoursDeSubstitutionEtAnnulations(
         const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-        const TypeCardinalDomaineDynArray &AAnnulationsEtDomaines);
+        const TypeCardinalDomaineDynArray &AAnnulationsEtDomaines) override;
     // Room made for each substitute over its weeks; one that cannot get it stays as it is.
     void FairePlaceTableauSubstituts(std::span<const uint32_t> ACours,
                                      TypeDomaine ADomaine) override;
@@ -321,7 +327,7 @@ public:
     // normal course and takes what hung on the substitute over those weeks. No transaction of
     // its own; a refusal of the pose passes on, the temporary copy released.
     void TransformerCoursDeSubstitutionEnExceptionnels(
-        const TypeCardinalDomaineDynArray &ACoursEtDomaines);
+        const TypeCardinalDomaineDynArray &ACoursEtDomaines) override;
     // --- subject, weighting, study hall (ServiceSubstitutDirectCaracteristiques.cpp) ---
     // The substitute keeps exactly its weeks of ADomaine, the others moved to a new course.
     void RestreindreSubstitutAuDomaine(uint32_t ASubstitut, TypeDomaine ADomaine);

@@ -36,7 +36,7 @@
     REEL(25, ContenuDeCours, "stored/cahierdetextes/NetContenuDeCours.h", 534, 1) \
     REEL(26, ContraintesClasse, "stored/classes/NetContraintesClasse.h", 41, 0) \
     REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
-    ATTENTE(28, Contrat) \
+    REEL(28, Contrat, "stored/etablissement/NetContrat.h", 35, 0) \
     REEL(29, ControleDemiPension, "stored/viescolaire/NetControleDemiPension.h", 70, 0) \
     ATTENTE(30, CopieGroupeUtilisateur) \
     ATTENTE(31, CopieUtilisateur) \
@@ -47,7 +47,7 @@
     REEL(36, DisciplineGEP, "stored/personnels/NetDisciplineGEP.h", 26, 0) \
     REEL(37, Discipline, "stored/personnels/NetDiscipline.h", 29, 0) \
     REEL(38, DomaineProfessionnel, "stored/familles/NetDomaineProfessionnel.h", 25, 0) \
-    ATTENTE(39, DossierMedical) \
+    REEL(39, DossierMedical, "stored/eleves/NetDossierMedical.h", 59, 0) \
     ATTENTE(40, EleveHistorique) \
     ATTENTE(41, Engagement) \
     REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
@@ -81,8 +81,8 @@
     REEL(70, JournalisationEchecCAS, "stored/eleves/NetJournalisationEchecCAS.h", 200, 0) \
     REEL(71, LibelleCours, "stored/cours/NetLibelleCours.h", 22, 0) \
     REEL(72, LienParente, "stored/familles/NetLienParente.h", 36, 0) \
-    ATTENTE(73, LienUtile) \
-    ATTENTE(74, LieuDossier) \
+    REEL(73, LienUtile, "stored/cours/NetLienUtile.h", 60, 0) \
+    REEL(74, LieuDossier, "stored/viescolaire/NetLieuDossier.h", 30, 0) \
     REEL(75, LV1, "stored/eleves/NetLV1.h", 22, 0) \
     REEL(76, MailType, "stored/communication/NetMailType.h", 507, 0) \
     REEL(77, Materiel, "stored/classes/NetMateriel.h", 30, 0) \
@@ -121,7 +121,7 @@
     ATTENTE(110, PeriodeNotation) \
     ATTENTE(111, PersonnelHistorique) \
     REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
-    ATTENTE(113, MetaMatiere) \
+    REEL(113, MetaMatiere, "stored/cours/NetMetaMatiere.h", 60, 0) \
     REEL(114, ElementPilierDeCompetence, "stored/notation/NetElementPilierDeCompetence.h", 26, 0) \
     REEL(115, Competence, "stored/notation/NetCompetence.h", 116, 0) \
     REEL(116, EnseignementLivretScolaire, "stored/enseignements/NetEnseignementLivretScolaire.h", 30, 0) \
@@ -133,18 +133,18 @@
     REEL(122, PreselectionSemaine, "stored/horaires/NetPreselectionSemaine.h", 22, 0) \
     REEL(123, ProfesseurHistorique, "stored/familles/NetProfesseurHistorique.h", 30, 0) \
     REEL(124, Profession, "stored/familles/NetProfession.h", 40, 0) \
-    ATTENTE(125, ProjetIndividuel) \
+    REEL(125, ProjetIndividuel, "stored/suivi/NetProjetIndividuel.h", 30, 0) \
     REEL(126, Provenance, "stored/eleves/NetProvenance.h", 40, 0) \
     REEL(127, Province, "stored/lieux/NetProvince.h", 20, 0) \
     ATTENTE(128, PublicationSurInternet) \
-    ATTENTE(129, QCMEditeur) \
-    ATTENTE(130, QuestionnaireStage) \
-    ATTENTE(131, QuestionStage) \
-    ATTENTE(132, RaisonNonCotisationMutuelle) \
+    REEL(129, QCMEditeur, "stored/viescolaire/NetQCMEditeur.h", 20, 0) \
+    REEL(130, QuestionnaireStage, "stored/stages/NetQuestionnaireStage.h", 30, 0) \
+    REEL(131, QuestionStage, "stored/stages/NetQuestionStage.h", 60, 0) \
+    REEL(132, RaisonNonCotisationMutuelle, "stored/eleves/NetRaisonNonCotisationMutuelle.h", 20, 0) \
     REEL(133, RapportDImport, "stored/echanges/NetRapportsImport.h", 32, 0) \
-    ATTENTE(134, Recreation) \
-    ATTENTE(135, RegimeEleve) \
-    ATTENTE(136, RegroupementPeriode) \
+    REEL(134, Recreation, "stored/horaires/NetRecreation.h", 30, 0) \
+    REEL(135, RegimeEleve, "stored/eleves/NetRegimeEleve.h", 60, 0) \
+    REEL(136, RegroupementPeriode, "stored/horaires/NetRegroupementPeriode.h", 20, 0) \
     REEL(137, RelationAlternancePeriodeCalendrierCalendrier, "stored/calendrier/NetRelationAlternancePeriodeCalendrierCalendrier.h", 17, 0) \
     REEL(138, RelationClassePrevMef, "stored/previsionnel/NetRelationClassePrevMef.h", 16, 0) \
     REEL(139, RelationDossierInfoMedical, "stored/eleves/NetRelationDossierInfoMedical.h", 21, 0) \
@@ -175,16 +175,16 @@
     REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
     ATTENTE(165, SousCategorieObjetDossier) \
     REEL(166, ObjetDossier, "stored/viescolaire/NetObjetDossier.h", 45, 0) \
-    ATTENTE(167, SousFamille) \
-    ATTENTE(168, SousItem) \
+    REEL(167, SousFamille, "stored/familles/NetSousFamille.h", 30, 0) \
+    REEL(168, SousItem, "stored/notation/NetSousItem.h", 60, 0) \
     REEL(169, LienSocle, "stored/notation/NetLienSocle.h", 13, 0) \
-    ATTENTE(170, Specialite) \
+    REEL(170, Specialite, "stored/suivi/NetSpecialite.h", 40, 0) \
     ATTENTE(171, RelationSpecialiteOption) \
-    ATTENTE(172, StatsPageInternet) \
+    REEL(172, StatsPageInternet, "stored/communication/NetStatsPageInternet.h", 30, 1) \
     ATTENTE(173, Statut) \
     ATTENTE(174, StatutEleve) \
-    ATTENTE(175, SujetDeStage) \
-    ATTENTE(176, SurMatiere) \
+    REEL(175, SujetDeStage, "stored/stages/NetSujetDeStage.h", 30, 0) \
+    REEL(176, SurMatiere, "stored/enseignements/NetSurMatiere.h", 30, 0) \
     ATTENTE(177, SymptomeMedical) \
     ATTENTE(178, ThematiqueEPI) \
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
@@ -199,13 +199,13 @@
     ATTENTE(188, RelationServicesPrevisionnels) \
     REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
     REEL(190, RelationServicePrevisionnelMatiereMEF, "stored/familles/NetRelationServicePrevisionnelMatiereMEF.h", 12, 0) \
-    ATTENTE(191, SousMatiere) \
+    REEL(191, SousMatiere, "stored/enseignements/NetSousMatiere.h", 30, 0) \
     ATTENTE(192, StructureClassePrev) \
     ATTENTE(193, RelationStructureServiceClassePrev) \
     ATTENTE(194, StructurePRV) \
     REEL(195, RelationDisciplineStructurePRV, "stored/cours/NetRelationDisciplineStructurePRV.h", 17, 0) \
     ATTENTE(196, RelationStructureMatiereMEF) \
-    ATTENTE(197, TrajetSite) \
+    REEL(197, TrajetSite, "stored/classes/NetTrajetSite.h", 20, 0) \
     ATTENTE(198, TravailAFaire) \
     ATTENTE(199, TypeDeStage) \
     ATTENTE(200, SessionDeStage) \
@@ -214,8 +214,8 @@
     ATTENTE(203, TypeInterventionInfirmerie) \
     ATTENTE(204, Ville) \
     ATTENTE(205, Coordonnees) \
-    ATTENTE(206, Entreprise) \
-    ATTENTE(207, InspecteurPedagogique) \
+    REEL(206, Entreprise, "stored/familles/NetEntreprise.h", 120, 0) \
+    REEL(207, InspecteurPedagogique, "stored/personnels/NetInspecteurPedagogique.h", 60, 0) \
     REEL(208, MaitreDeStage, "stored/familles/NetMaitreDeStage.h", 80, 0) \
     ATTENTE(209, Personnel) \
     REEL(210, RelationEntrepriseMetier, "stored/stages/NetRelationEntrepriseMetier.h", 12, 0) \
@@ -240,16 +240,16 @@
     ATTENTE(229, InternetActualiteContenu) \
     ATTENTE(230, InternetActualiteChoix) \
     ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \
-    ATTENTE(232, ModeleTravailAFaire) \
+    REEL(232, ModeleTravailAFaire, "stored/cahierdetextes/NetModeleTravailAFaire.h", 40, 0) \
     REEL(233, OffreDeStage, "stored/stages/NetOffreDeStage.h", 60, 0) \
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     REEL(235, Postit, "stored/communication/NetPostit.h", 40, 0) \
     ATTENTE(236, ProfesseurPrevisionnel) \
     REEL(237, RelationProfesseurPrevisionnel, "stored/professeurs/NetRelationProfesseurPrevisionnel.h", 12, 0) \
-    ATTENTE(238, Progression) \
-    ATTENTE(239, DossierProgression) \
+    REEL(238, Progression, "stored/cahierdetextes/NetProgression.h", 50, 0) \
+    REEL(239, DossierProgression, "stored/cahierdetextes/NetDossierProgression.h", 50, 0) \
     REEL(240, RelationDossierProgression, "stored/cahierdetextes/NetRelationDossierProgression.h", 16, 0) \
-    ATTENTE(241, QCM) \
+    REEL(241, QCM, "stored/viescolaire/NetQCM.h", 570, 0) \
     REEL(242, RelationClassePrevPP, "stored/professeurs/NetRelationClassePrevPP.h", 12, 0) \
     REEL(243, RelationCoordinateurPoleDisciplinaire, "stored/professeurs/NetRelationCoordinateurPoleDisciplinaire.h", 12, 0) \
     REEL(244, RelationDemandeTravauxDocJointEtablissement, "stored/intendance/NetRelationDemandeTravauxDocJointEtablissement.h", 12, 0) \
@@ -273,8 +273,8 @@
     REEL(262, ReportPunition, "stored/viescolaire/NetReportPunition.h", 30, 0) \
     ATTENTE(263, SignatureEMail) \
     ATTENTE(264, Simulation) \
-    ATTENTE(265, StructureAccueil) \
-    ATTENTE(266, TaxeApprentissage) \
+    REEL(265, StructureAccueil, "stored/viescolaire/NetStructureAccueil.h", 30, 0) \
+    REEL(266, TaxeApprentissage, "stored/familles/NetTaxeApprentissage.h", 30, 0) \
     ATTENTE(267, Zone) \
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
@@ -292,12 +292,12 @@
     REEL(281, CoupleCompatibiliteEleve, "stored/previsionnel/NetCoupleCompatibiliteEleve.h", 16, 0) \
     REEL(282, CreditAnnuel, "stored/notation/NetCreditAnnuel.h", 50, 0) \
     REEL(283, Dispense, "stored/viescolaire/NetDispense.h", 35, 0) \
-    ATTENTE(284, Dossier) \
+    REEL(284, Dossier, "stored/viescolaire/NetDossier.h", 52, 0) \
     REEL(285, EchecRepartitionEleve, "stored/previsionnel/NetEchecRepartitionEleve.h", 9, 0) \
-    ATTENTE(286, EquipePedagogiquePersonnalisee) \
+    REEL(286, EquipePedagogiquePersonnalisee, "stored/enseignements/NetEquipePedagogiquePersonnalisee.h", 14, 0) \
     REEL(287, EvaluationLivretScolaire, "stored/enseignements/NetEvaluationLivretScolaire.h", 16, 0) \
     REEL(288, Historique, "stored/familles/NetHistorique.h", 55, 1) \
-    ATTENTE(289, InfosLivretScolaireEleve) \
+    REEL(289, InfosLivretScolaireEleve, "stored/suivi/NetInfosLivretScolaireEleve.h", 80, 0) \
     REEL(290, JeuCoefficient, "stored/familles/NetJeuCoefficient.h", 24, 0) \
     REEL(291, CoefficientGeneral, "stored/familles/NetCoefficientGeneral.h", 26, 0) \
     REEL(292, MemoEleve, "stored/suivi/NetMemoEleve.h", 60, 0) \
@@ -305,7 +305,7 @@
     REEL(294, OrientationEleve, "stored/suivi/NetOrientationEleve.h", 58, 0) \
     REEL(295, Partition, "stored/classes/NetPartition.h", 25, 0) \
     REEL(296, PartieDeClasse, "stored/classes/NetPartieDeClasse.h", 50, 0) \
-    ATTENTE(297, AbsenceRessource) \
+    REEL(297, AbsenceRessource, "stored/enseignements/NetAbsenceRessource.h", 29, 0) \
     REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
     ATTENTE(299, ComposanteEntiteSync) \
     REEL(300, Correspondance, "stored/echanges/NetCorrespondance.h", 27, 0) \
@@ -380,7 +380,7 @@
     REEL(369, PossessionMessage, "stored/communication/NetPossessionMessage.h", 15, 0) \
     REEL(370, RelationClasseResponsable, "stored/conseils/NetRelationClasseResponsable.h", 13, 0) \
     REEL(371, RelationCoursRessource, "stored/enseignements/NetRelationCoursRessource.h", 38, 1) \
-    ATTENTE(372, AnnulationCours) \
+    REEL(372, AnnulationCours, "stored/enseignements/NetAnnulationCours.h", 34, 0) \
     REEL(373, CahierDeTexte, "stored/cahierdetextes/NetCahierDeTexte.h", 24, 1) \
     REEL(374, ConseilDeClasse, "stored/conseils/NetConseilDeClasse.h", 24, 0) \
     REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
@@ -388,7 +388,7 @@
     REEL(377, Disponibilite, "stored/occupation/NetDisponibilite.h", 26, 0) \
     ATTENTE(378, EltPgmTravailleCDT) \
     REEL(379, IndisponibiliteConseil, "stored/conseils/NetIndisponibiliteConseil.h", 16, 0) \
-    ATTENTE(380, InfosDemandeRemplacement) \
+    REEL(380, InfosDemandeRemplacement, "stored/viescolaire/NetInfosDemandeRemplacement.h", 21, 0) \
     REEL(381, MemoCours, "stored/cours/NetMemoCours.h", 40, 0) \
     REEL(382, PrecisionDroit, "stored/professeurs/NetPrecisionDroit.h", 15, 0) \
     REEL(383, PresenceEleve, "stored/enseignements/NetPresenceEleve.h", 33, 0) \
@@ -419,7 +419,7 @@
     REEL(408, RelationDevoirService, "stored/notation/NetRelationDevoirService.h", 20, 1) \
     REEL(409, NoteDEleve, "stored/notation/NetNoteDEleve.h", 14, 1) \
     REEL(410, RelationElevePilierDeCompetence, "stored/notation/NetRelationElevePilierDeCompetence.h", 36, 1) \
-    ATTENTE(411, InfosBrevetEleve) \
+    REEL(411, InfosBrevetEleve, "stored/suivi/NetInfosBrevetEleve.h", 80, 0) \
     REEL(412, RelationEleveCompetence, "stored/familles/NetRelationEleveCompetence.h", 41, 1) \
     REEL(413, RelationEleveElementPilier, "stored/notation/NetRelationEleveElementPilier.h", 32, 0) \
     REEL(414, RelationEleveSousItem, "stored/familles/NetRelationEleveSousItem.h", 41, 0) \
@@ -427,7 +427,7 @@
     REEL(416, RelationEvaluationEleve, "stored/familles/NetRelationEvaluationEleve.h", 28, 1) \
     REEL(417, RelationExecutionQCMRepondant, "stored/cahierdetextes/NetRelationExecutionQCMRepondant.h", 38, 0) \
     REEL(418, RelationPeriodeNotationService, "stored/notation/NetRelationPeriodeNotationService.h", 51, 0) \
-    ATTENTE(419, ECTSEleve) \
+    REEL(419, ECTSEleve, "stored/notation/NetECTSEleve.h", 16, 0) \
     REEL(420, RelationEleveService, "stored/notation/NetRelationEleveService.h", 20, 0) \
     ATTENTE(421, ServiceGEP) \
     REEL(422, RelationCoursServiceGEP, "stored/enseignements/NetRelationCoursServiceGEP.h", 12, 0) \
@@ -451,16 +451,16 @@
     REEL(440, MotifRetard, "stored/viescolaire/NetMotifRetard.h", 50, 0) \
     REEL(441, NaturePunition, "stored/viescolaire/NetNaturePunition.h", 40, 0) \
     REEL(442, NatureSanction, "stored/viescolaire/NetNatureSanction.h", 35, 0) \
-    ATTENTE(443, Punition) \
+    REEL(443, Punition, "stored/viescolaire/NetPunition.h", 111, 1) \
     REEL(444, ObservationIndividuEleve, "stored/viescolaire/NetObservationIndividuEleve.h", 45, 0) \
-    ATTENTE(445, ProgrammationPunition) \
+    REEL(445, ProgrammationPunition, "stored/viescolaire/NetProgrammationPunition.h", 60, 0) \
     REEL(446, RelationIncidentProtagoniste, "stored/viescolaire/NetRelationIncidentProtagoniste.h", 29, 0) \
     REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     REEL(449, ConvocationDirIzirorarEvenement, "stored/viescolaire/NetConvocationDirIzirorarEvenement.h", 13, 0) \
     ATTENTE(450, Sanction) \
-    ATTENTE(451, ElementDossier) \
-    ATTENTE(452, ProgrammationSanction) \
+    REEL(451, ElementDossier, "stored/viescolaire/NetElementDossier.h", 14, 0) \
+    REEL(452, ProgrammationSanction, "stored/viescolaire/NetProgrammationSanction.h", 20, 0) \
     REEL(453, RelationIncidentSanction, "stored/viescolaire/NetRelationIncidentSanction.h", 13, 0) \
     REEL(454, RelationMesureDisciplinaireObjetDossier, "stored/viescolaire/NetRelationMesureDisciplinaireObjetDossier.h", 13, 0) \
     REEL(455, RelationSanctionSanctionsPrecedentes, "stored/viescolaire/NetRelationSanctionSanctionsPrecedentes.h", 12, 0) \

@@ -1,8 +1,13 @@
 #include "stored/cours/NetPilierDeCompetence.h"
 
+#include "stored/cours/ConvertisseurCompetencesAvant2017.h"
+#include "stored/cours/ConvertisseurCompetencesAvant27.h"
 #include "stored/socle/ChoixForme.h"
 
+#include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
+
+#include "core/systeme/InformationApplication.h"
 
 namespace {
 
@@ -65,8 +70,9 @@ void TNetPilierDeCompetenceAvant27::ConvertirDepuisNet(TPtr<IErreur> &,
 
 TNetXi *TInstanciateurPilierDeCompetence::Instancier(TNetBase &ABase, uint32_t ATaille,
                                                      uint8_t AOption) {
-    return ABase.CreerNetTable(
-        ChoisirForme(ABase.VersionBase(),
+    const TypeVersion version = ABase.VersionBase();
+    TNetXi *net = ABase.CreerNetTable(
+        ChoisirForme(version,
                      {{{27}, ClasseNetXi<TNetPilierDeCompetenceAvant27>()},
                       {{2017}, ClasseNetXi<TNetPilierDeCompetenceAvant2017>()}},
                      ClasseNetXi<TNetPilierDeCompetence>()),
@@ -75,4 +81,20 @@ TNetXi *TInstanciateurPilierDeCompetence::Instancier(TNetBase &ABase, uint32_t A
             ABase.Produit(),
             {{PKV_DIZUDO, {20, 0, 0, 0}}, {PKV_TAV, {16, 0, 0, 0}}, {PKV_DORVANE, {10, 0, 0, 0}}}),
         ATaille, AOption, false);
+    // Only a French base had the old national framework.
+    TDictionnaireConvertisseurs *convertisseurs = net ? ABase.Convertisseurs() : nullptr;
+    auto *b = dynamic_cast<TBaseViVur *>(ABase.BaseXi());
+    TPtr<IInformationApplication> information;
+    if (!convertisseurs || !b || !b->TryGetExtension(information) ||
+        information->PaysDistribution() != FRANCE)
+        return net;
+    if (version < TypeVersion{27})
+        convertisseurs->AjouterConvertisseur(
+            QString::fromUtf16(KNomConvertisseurCompetencesAvant27),
+            TPtr<IInterface>(Creer<TConvertisseurCompetencesAvant27>(b)->CommeInterface()));
+    if (version < TypeVersion{2017, 0, 1, 0})
+        convertisseurs->AjouterConvertisseur(
+            QString::fromUtf16(KNomConvertisseurCompetencesAvant2017_0_1_0),
+            TPtr<IInterface>(Creer<TConvertisseurCompetencesAvant2017_0_1_0>(b)->CommeInterface()));
+    return net;
 }

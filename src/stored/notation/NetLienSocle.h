@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stored/socle/GestionnaireArticlesInitiauxDizudo.h"
 #include "stored/socle/ReferenceGenreVuz.h"
 
 #include "school/notation/LienSocle.h"
@@ -36,7 +37,17 @@ public:
     using TNetRelationGenreVuz::TNetRelationGenreVuz;
 };
 
-// Stored from 2017 whatever the product.
+// The initial grids of the competence framework: read from the shipped reference through
+// IInitialisationCompetences, only where the base's dispatcher allows it (a base without one
+// gets none); a check-only run makes nothing.
+class TGestionnaireArticlesInitiauxBaseCompetence : public TGestionnaireArticlesInitiauxDizudo {
+    TAV_CLASSE(TGestionnaireArticlesInitiauxBaseCompetence, TGestionnaireArticlesInitiauxDizudo)
+public:
+    using TGestionnaireArticlesInitiauxDizudo::TGestionnaireArticlesInitiauxDizudo;
+    void CreerArticlesInitiaux(bool AVerificationSeule) override;
+};
+
+// Stored from 2017 whatever the product; the framework's manager declared in every base.
 struct TInstanciateurLienSocle {
     static TNetXi *Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption);
 };

@@ -36,3 +36,11 @@ struct TCopieNomVuz {
         AVers.Nom = ADe.Nom;
     }
 };
+
+// The copier of a table of labels alone: its identifier and label.
+struct TCopieLibelleVuz {
+    template <class A, class B> static void Copier(const A &ADe, B &AVers) {
+        AVers.Ident = ADe.Ident;
+        AVers.Libelle = ADe.Libelle;
+    }
+};

@@ -1,5 +1,8 @@
 #include "stored/viescolaire/NetConvocationDirIzirorarEvenement.h"
 
+#include "school/viescolaire/ConvocationDirIzirorar.h"
+
+#include "core/socle/ChaineRessource.h"
 #include "data/net/NetBase.h"
 
 TAV_RESSOURCE(NetConvocationDirIzirorarEvenement, RS_ConvocationDirIzirorar,

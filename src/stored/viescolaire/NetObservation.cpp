@@ -1,8 +1,17 @@
 #include "stored/viescolaire/NetObservation.h"
 
+#include "stored/contrats/VisibiliteObservation.h"
 #include "stored/socle/ChoixForme.h"
 
+#include "school/viescolaire/RelationObservationIndividu.h"
+
 #include "data/net/NetBase.h"
+#include "data/verification/ErreursVerification.h"
+
+#include "core/socle/ChaineRessource.h"
+
+TAV_RESSOURCE(NetObservation, RS_ServiceAbsent,
+              "Service de visibilité des observations sur la feuille d'appel absent")
 
 void TNetObservation::ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetObservation &ANet,
                                          TypeObservation &AArticle, uint8_t) {
@@ -89,5 +98,41 @@ TNetXi *TInstanciateurObservation::Instancier(TNetBase &ABase, uint32_t ATaille,
     DeclarerGestionnaireArticlesInitiaux(ABase, net, TXiObservation::ClassType(),
                                          Creer<TGestionnaireArticlesInitiauxObservation>(
                                              ABase.BaseXi(), QStringLiteral("OBSERVATION")));
+    TDictionnaireConvertisseurs *convertisseurs = net ? ABase.Convertisseurs() : nullptr;
+    if (convertisseurs && ABase.VersionBase() < TypeVersion{27}) {
+        const TPtr<TRaccordeurColonneEncouragementAvant27_0_0> raccordeur =
+            Creer<TRaccordeurColonneEncouragementAvant27_0_0>(
+                dynamic_cast<TBaseViVur *>(ABase.BaseXi()));
+        convertisseurs->AjouterConvertisseur(
+            QString::fromUtf16(KNomRaccordeurColonneEncouragementAvant27),
+            TPtr<IInterface>(raccordeur->CommeInterface()));
+        convertisseurs->AjouterConvertisseurPostTable(
+            TXiRelationObservationIndividu::ClassType(),
+            TPtr<IConvertisseurPostTable>(raccordeur.get()));
+    }
     return net;
+}
+
+void TRaccordeurColonneEncouragementAvant27_0_0::TraiterPostTable(TPtr<IErreur> &AErreurs,
+                                                                  TClass AClasseTable) {
+    if (AClasseTable != TXiRelationObservationIndividu::ClassType() || !FBase ||
+        !FBase->XiObservation)
+        return;
+    const QString nom = QString::fromUtf16(KNomRaccordeurColonneEncouragementAvant27);
+    TPtr<IVisibiliteObservation> visibilite;
+    if (!FBase->TryGetExtension(visibilite)) {
+        AjouterErreurFille(
+            NouvelleErreur(ChargerChaineRessourceTraduite(NetObservation_RS_ServiceAbsent)),
+            AErreurs, nom);
+        return;
+    }
+    const uint32_t encouragement = FBase->XiObservation->NumeroEncouragement();
+    if (!encouragement) return;
+    try {
+        visibilite->RendreVisibleSurFeuilleDAppel(encouragement,
+                                                  TypeGenresIndividuAuteur{GIA_Professeur});
+    } catch (const std::exception &e) {
+        // Not swallowed in silence: the reading goes on, the refusal is reported.
+        AjouterErreurFille(NouvelleErreur(MessageExceptionVerification(e)), AErreurs, nom);
+    }
 }

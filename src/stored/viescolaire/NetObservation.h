@@ -5,6 +5,10 @@
 
 #include "school/viescolaire/Observation.h"
 
+#include "data/net/DictionnaireConvertisseurs.h"
+
+#include "core/objets/ObjetInterfacable.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -68,7 +72,27 @@ private:
                                 bool AVerificationSeule);
 };
 
-// Stored from 22 whatever the product.
+// The name the encouragement converter of bases below 27 is registered under.
+inline constexpr const char16_t *KNomRaccordeurColonneEncouragementAvant27 =
+    u"RaccordeurColonneEncouragementAvant27";
+
+// Below 27 the teachers' encouragement column of the roll-call sheet became the predefined
+// encouragement kind: once the pupils' observations are read, that kind is made visible to the
+// teachers on the sheet, through IVisibiliteObservation. Any other table: nothing.
+class TRaccordeurColonneEncouragementAvant27_0_0 : public TObjetInterfacable,
+                                                   public IConvertisseurPostTable {
+    TAV_INTERFACES(TRaccordeurColonneEncouragementAvant27_0_0, TObjetInterfacable,
+                   IConvertisseurPostTable)
+public:
+    explicit TRaccordeurColonneEncouragementAvant27_0_0(TBaseViVur *ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    void TraiterPostTable(TPtr<IErreur> &AErreurs, TClass AClasseTable) override;
+
+private:
+    TBaseViVur *FBase;
+};
+
+// Stored from 22 whatever the product; below 27 the encouragement converter registered.
 struct TInstanciateurObservation {
     static TNetXi *Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption);
 };

@@ -5,7 +5,9 @@
 #include "users/base/BaseXiUTI.h"
 #include "users/base/BasesUtilisateurs.h"
 #include "users/base/ParametresUTISaisieMotsDePasse.h"
+#include "users/tables/AffectationUtilisateur.h"
 #include "users/tables/GroupeUtilisateurs.h"
+#include "users/tables/ServeurDonnees.h"
 
 uint32_t
 TGestionBaseUtilisateurs::NumeroGroupeDOrigine(TypeOrigineCreationGroupeUtilisateur AOrigine) {
@@ -35,6 +37,28 @@ TypeGenreAutorisation TGestionBaseUtilisateurs::AutorisationsDeGroupe(uint32_t A
 IParametresSaisieMotsDePasse *TGestionBaseUtilisateurs::ParametresSaisieMotsDePasse() {
     return FBase ? static_cast<IParametresSaisieMotsDePasse *>(FBase->ParametresSaisieMotsDePasse)
                  : nullptr;
+}
+
+TCardinalDynArray TGestionBaseUtilisateurs::GroupesTries() {
+    if (!FBase) return {};
+    const TXiGroupeUtilisateurs &groupes = *FBase->XiGroupeUtilisateurs;
+    if (const TIndexComparaison_ *ordre = groupes.PremiereCleUnique()) return ordre->Numeros();
+    return groupes.TousLesNumeros();
+}
+
+bool TGestionBaseUtilisateurs::LireGroupe(uint32_t AGroupe, QString &ANom,
+                                          TypeOrigineCreationGroupeUtilisateur &AOrigine) {
+    const TypeGroupeUtilisateurs *g = FBase ? FBase->XiGroupeUtilisateurs->Get(AGroupe) : nullptr;
+    if (!g) return false;
+    ANom = g->Nom;
+    AOrigine = g->OrigineCreation;
+    return true;
+}
+
+uint32_t TGestionBaseUtilisateurs::GroupeDeUtilisateur(uint32_t AUtilisateur) {
+    if (!FBase) return 0;
+    return FBase->XiAffectationUtilisateur->GroupeDeUtilisateurSurServeur(
+        AUtilisateur, FBase->XiServeurDonnees->GetNumeroServeurDonneesCourant());
 }
 
 bool DonnerGestionBaseUtilisateurs(TPtr<IGestionBaseUtilisateurs> &AGestion) {

@@ -2,6 +2,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
+#include "services/contrats/ServicesAutourDesCopies.h"
 
 class TBaseXiUTI;
 class TRequetesUtilisateur;
@@ -21,9 +22,10 @@ struct IGestionBaseXiUTI : IInterface {
 // application's users base (index 4).
 class TGestionBaseUtilisateurs : public TObjetInterfacable,
                                  public IGestionBaseUtilisateurs,
-                                 public IGestionBaseXiUTI {
+                                 public IGestionBaseXiUTI,
+                                 public IGroupesBaseUtilisateurs {
     TAV_INTERFACES(TGestionBaseUtilisateurs, TObjetInterfacable, IGestionBaseUtilisateurs,
-                   IGestionBaseXiUTI)
+                   IGestionBaseXiUTI, IGroupesBaseUtilisateurs)
     TAV_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
 public:
     explicit TGestionBaseUtilisateurs(TBaseXiUTI *ABase) : TObjetInterfacable(true), FBase(ABase) {}
@@ -37,6 +39,13 @@ public:
     TXiUtilisateur *TableUtilisateurs() override;
     TypeGenreAutorisation AutorisationsDeGroupe(uint32_t AGroupe) override;
     IParametresSaisieMotsDePasse *ParametresSaisieMotsDePasse() override;
+
+    // By name, the groups table's sort key.
+    TCardinalDynArray GroupesTries() override;
+    bool LireGroupe(uint32_t AGroupe, QString &ANom,
+                    TypeOrigineCreationGroupeUtilisateur &AOrigine) override;
+    // On the current data server.
+    uint32_t GroupeDeUtilisateur(uint32_t AUtilisateur) override;
 
 private:
     TBaseXiUTI *FBase;

@@ -39,7 +39,9 @@ TAV_INTERFACE_DECRITE(IServiceAnnulationCours, IInterface, "{3AA0176C-AF13-4F17-
             (ENTREE, TypeCauseAnnulationCours, AGenreCause), (ENTREE, uint32_t, ANumeroCause),     \
             (CONST, TypeDomaine, ADomaine))                                                        \
     METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroAnnulation),                          \
-            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))
+            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))            \
+    METHODE(TPtr<IResultat>, SupprimerAuteurTableau, (OUVERT, uint32_t, ATableauAnnulations),      \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
                       "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
                       TAV_METHODES_IServiceAnnulationCoursDirect)

@@ -38,6 +38,16 @@
        deletes or closes the absences and lateness after it. */                                    \
     METHODE(void, ModifierDateSortieEtablissement, (ENTREE, uint32_t, ANumeroEleve),               \
             (CONST, TDateTime, ADateSortieEtablissement),                                          \
-            (ENTREE, bool, ARepercuterAuxRessourcesDeLEleve), (ENTREE, bool, ASupprimerAbsence))
+            (ENTREE, bool, ARepercuterAuxRessourcesDeLEleve), (ENTREE, bool, ASupprimerAbsence))   \
+    /* Array setters of one reference of each pupil given; the reference lists' deletions          \
+       call them with 0 and OOT_AnnulerSiErreur. */                                                \
+    TAV_TABLEAU_ELEVE(METHODE, StatutEleveScolariteActive, ANumeroStatutEleve)                     \
+    TAV_TABLEAU_ELEVE(METHODE, StatutEleveScolaritePrecedente, ANumeroStatutEleve)                 \
+    TAV_TABLEAU_ELEVE(METHODE, Provenance, ANumeroProvenance)                                      \
+    TAV_TABLEAU_ELEVE(METHODE, Mutuelle, ANumeroMutuelle)                                          \
+    TAV_TABLEAU_ELEVE(METHODE, RaisonNonCotisationMutuelle, ANumeroRaisonNonCotisationMutuelle)
+#define TAV_TABLEAU_ELEVE(METHODE, CHAMP, NUMERO)                                                  \
+    METHODE(TPtr<IResultat>, Modifier##CHAMP##Tableau, (OUVERT, uint32_t, ATableauEleves),         \
+            (ENTREE, uint32_t, NUMERO), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceEleve, IInterface, "{9E1D4B60-3A8F-4C27-8D5B-F2A7E0C3B918}",
                       TAV_METHODES_IServiceEleve)

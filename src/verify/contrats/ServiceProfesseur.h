@@ -7,6 +7,7 @@
 
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
 
 #include <cstdint>
 
@@ -22,7 +23,11 @@
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroProfesseur))                                \
     /* Whether the teacher may be proposed as a substitute. */                                     \
     METHODE(void, ModifierRemplacantPotentiel, (ENTREE, uint32_t, ANumeroProfesseur),              \
-            (ENTREE, bool, ARemplacantPotentiel))
+            (ENTREE, bool, ARemplacantPotentiel))                                                  \
+    /* The status of every teacher given, as an array operation; a deleted status hands its        \
+       teachers another. */                                                                        \
+    METHODE(TPtr<IResultat>, ModifierStatutTableau, (OUVERT, uint32_t, ATableauProfesseurs),       \
+            (ENTREE, uint32_t, ANumeroStatut), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceProfesseur, IInterface, "{C2805A3F-7E19-4D6B-B04C-5F93E1A8D720}",
                       TAV_METHODES_IServiceProfesseur)
 

@@ -8,11 +8,14 @@
 
 #include <cstdint>
 
-// What the staff checks ask of the staff services above: each operation makes its change or
-// raises.
+// What the staff checks and the user copies ask of the staff services above: each operation
+// makes its change or raises.
 #define TAV_METHODES_IServicePersonnel(METHODE)                                                    \
     METHODE(void, AffecterAuthentifiantInitialDeGenre, (ENTREE, uint32_t, ANumeroPersonnel),       \
-            (ENTREE, TypeGenreAuthentifiant, AGenreAuthentifiant))
+            (ENTREE, TypeGenreAuthentifiant, AGenreAuthentifiant))                                 \
+    /* ANumeroUtilisateur: the user copy the staff row is linked to, 0 for none. */                \
+    METHODE(void, ModifierLienUtilisateur, (ENTREE, uint32_t, ANumeroPersonnel),                   \
+            (ENTREE, uint32_t, ANumeroUtilisateur))
 TAV_INTERFACE_DECRITE(IServicePersonnel, IInterface, "{4E7A1C92-58B3-4F06-A1D8-3B6C0E92F7A4}",
                       TAV_METHODES_IServicePersonnel)
 

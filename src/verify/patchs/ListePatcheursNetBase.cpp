@@ -1,5 +1,7 @@
 #include "verify/patchs/ListePatcheursNetBase.h"
 
+#include "calc/contrats/ResultatOperationTableau.h"
+
 #include "data/net/ExceptionsNetBase.h"
 #include "data/verification/ErreursVerification.h"
 
@@ -7,6 +9,8 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
+
+#include <algorithm>
 
 TAV_RESSOURCE(ListePatcheursNetBase, RS_Bilan_SDD, "%s - (%d corrigées, %d non corrigées)")
 TAV_RESSOURCE(ListePatcheursNetBase, RS_Separateur, "------------------------------------")
@@ -115,4 +119,12 @@ void TListePatcheursNetBase::AjouterBilan(const QString &ATitre) {
     AjouterErreur(
         NouvelleErreur(Format(ChargerChaineRessourceTraduite(ListePatcheursNetBase_RS_Bilan_SDD),
                               ATitre, FNbCorrigees, FNbNonCorrigees)));
+}
+
+bool TListePatcheursNetBase::CompterResultatTableau(const TPtr<IResultat> &AResultat) {
+    TPtr<IResultatOperationTableau> tableau;
+    if (!Supports(AResultat, tableau) || !tableau) return false;
+    FNbCorrigees += uint32_t(std::max(tableau->NombreSucces(), 0));
+    FNbNonCorrigees += uint32_t(tableau->NumerosEchecs().size());
+    return true;
 }

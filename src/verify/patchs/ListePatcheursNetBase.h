@@ -4,12 +4,14 @@
 
 #include "core/conteneurs/Version.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/services/Resultat.h"
 #include "core/systeme/ProduitOrlek.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 
@@ -83,6 +85,30 @@ public:
     // "<title> - (<n> corrigées, <m> non corrigées)" from the current patch's counters, when
     // either is above 0.
     void AjouterBilan(const QString &ATitre);
+
+    // The guards every patch corrects its rows in. Counted: +1 corrected when ACorrection
+    // returns, +1 not corrected when it raises; the exception is dropped and the patch goes
+    // on with its next row.
+    template <class F> void CorrigerEnComptant(F &&ACorrection) {
+        try {
+            ACorrection();
+            ++FNbCorrigees;
+        } catch (const std::exception &) {
+            ++FNbNonCorrigees;
+        }
+    }
+    // Uncounted: the exception dropped silently. Answers whether ACorrection returned.
+    template <class F> static bool SansEchec(F &&ACorrection) {
+        try {
+            ACorrection();
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+    // The counts of an array operation's result, added to the counters; false (nothing
+    // added) when the result does not give them.
+    bool CompterResultatTableau(const TPtr<IResultat> &AResultat);
 
     // Whether the patch runs for this base, by the selection rule.
     bool Selectionne(const TypePatcheur &APatcheur, bool ASurConversion) const;

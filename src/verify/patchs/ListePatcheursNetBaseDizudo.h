@@ -3,6 +3,8 @@
 #include "verify/patchs/ListePatcheursNetBase.h"
 #include "verify/patchs/ListePatchs.h"
 
+#include "calc/contrats/OptionOperationTableau.h"
+
 #include "data/base/BaseXi.h"
 
 #include "core/socle/ChaineRessource.h"
@@ -58,6 +60,37 @@ private:
         return service;
     }
     void SignalerServiceAbsent(const QString &ANom);
+    // For a counted patch: the base's service I, or nil with each of its ANombre rows counted
+    // as not corrected.
+    template <class I> TPtr<I> ServiceOuNonCorrigees(uint32_t ANombre) {
+        TPtr<I> service;
+        if (Base()->TryGetExtension(service) && service) return service;
+        FNbNonCorrigees += ANombre;
+        return nullptr;
+    }
+    // A counted call through the base's service I, looked up on the first call of the patch
+    // (AService empty and ACherche false before it); missing, the call counts as not
+    // corrected.
+    template <class I, class F>
+    void AppelerEnComptant(TPtr<I> &AService, bool &ACherche, F &&AAppel) {
+        if (!ACherche) {
+            ACherche = true;
+            Base()->TryGetExtension(AService);
+        }
+        if (!AService) {
+            ++FNbNonCorrigees;
+            return;
+        }
+        CorrigerEnComptant([&] { AAppel(*AService); });
+    }
+    // The rows of ANumeros deleted at once through I's SupprimerTableau, failed rows skipped:
+    // the result's counts, or every row corrected when the result gives none. Unguarded.
+    template <class I> void SupprimerTableauEnComptant(const TCardinalDynArray &ANumeros) {
+        const TPtr<I> service = ServiceOuNonCorrigees<I>(uint32_t(ANumeros.size()));
+        if (!service) return;
+        if (!CompterResultatTableau(service->SupprimerTableau(ANumeros, OOT_ContinuerSiErreur)))
+            FNbCorrigees += uint32_t(ANumeros.size());
+    }
     // Each course of ACours deleted through the course service, one message per course.
     void SupprimerCoursSignales(const TCardinalDynArray &ACours, const TChaineRessource &ASupprime,
                                 const TChaineRessource &AEchec);

@@ -1,14 +1,20 @@
-// The course patches. Those that write their rows directly are unguarded: a row that cannot
-// be written ends the reading rather than leave a half-patched base open.
+// The course patches. Those that write their rows directly, and those whose service call is
+// unguarded, end the reading on a failure rather than leave a half-patched base open.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
+#include "verify/contrats/ServicesPatchs.h"
+
 #include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceCoursBasNiveau.h"
+#include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/RelationCours.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SaisiePrecision.h"
 #include "school/types/DateEffet.h"
@@ -33,6 +39,12 @@ TAV_RESSOURCE(PatchsCours, RS_SubstitutEchec_U,
 TAV_RESSOURCE(PatchsCours, RS_SallePrecisee_USUD,
               "!!! SALLE %u (%s) PRECISEE POUR GROUPE dans cours %u répartition %d")
 TAV_RESSOURCE(PatchsCours, RS_NonRepare, "NON REPARE : ")
+TAV_RESSOURCE(PatchsCours, RS_DoublonServicePrevisionnel_D,
+              "Doublon service prévisionnel pour le CoursPrevisionnel %d")
+TAV_RESSOURCE(PatchsCours, RS_SuppressionAnnulationsCoursPeres,
+              "Suppression des annulations de cours pères")
+TAV_RESSOURCE(PatchsCours, RS_ErreurAnnulationsCoursPeres,
+              "Erreur à la suppression des annulations de cours pères")
 
 namespace {
 
@@ -142,4 +154,79 @@ void TListePatcheursNetBaseDizudo::CorrigerSallesPreciseesPourGroupe() {
                                   relation->NumeroRessource, salle ? salle->Nom : QString(),
                                   relation->NumeroCours, repartition)));
     }
+}
+
+// A forecast course of an alignment already serves each of the alignment's services: a
+// course of one of them outside any alignment is a duplicate. A refused deletion is skipped.
+void TListePatcheursNetBaseDizudo::SupprimerDoublonsServicesPrevisionnels() {
+    const TXiCoursPrevisionnel &cours = *BaseVuz()->XiCoursPrevisionnel;
+    TCardinalDynArray doublons;
+    for (const uint32_t c : cours.TousLesNumeros()) {
+        if (cours.GetExistant(c).NumeroAlignementPrev == 0) continue;
+        for (const uint32_t service : cours.ServicesDeCours(c)) {
+            const uint32_t seul = cours.NumeroCoursPrev(service, 0);
+            if (seul != 0 && !doublons.contains(seul)) doublons.append(seul);
+        }
+    }
+    if (doublons.isEmpty()) return;
+    const TPtr<IServiceCoursPrevisionnelPatch> service =
+        ServiceOuAbsent<IServiceCoursPrevisionnelPatch>(u"IServiceCoursPrevisionnel"_s);
+    if (!service) return;
+    for (const uint32_t n : doublons)
+        if (SansEchec([&] { service->Supprimer(n); }))
+            AjouterErreur(NouvelleErreur(Format(
+                ChargerChaineRessourceTraduite(PatchsCours_RS_DoublonServicePrevisionnel_D), n)));
+}
+
+// Unguarded: the substitute service reports nothing of its own.
+void TListePatcheursNetBaseDizudo::MettreAJourAnnulationsPourFairePlace() {
+    const TPtr<IServiceSubstitut> service =
+        ServiceOuAbsent<IServiceSubstitut>(u"IServiceSubstitut"_s);
+    if (service) service->MettreAJourAnnulationsPourFairePlace(DomainePlein);
+}
+
+// A parent course is never cancelled itself: its children carry the cancellations.
+void TListePatcheursNetBaseDizudo::SupprimerAnnulationsCoursPeres() {
+    const TBaseViVur &base = *BaseVuz();
+    TCardinalDynArray annulations;
+    for (const uint32_t a : base.XiAnnulationCours->TousLesNumeros())
+        if (base.XiCours->EstCoursPere(base.XiAnnulationCours->GetExistant(a).NumeroCours))
+            annulations.append(a);
+    if (annulations.isEmpty()) return;
+    const TPtr<IServiceAnnulationCoursDirectPatch> service =
+        ServiceOuAbsent<IServiceAnnulationCoursDirectPatch>(u"IServiceAnnulationCoursDirect"_s);
+    if (!service) return;
+    try {
+        const TPtr<IResultat> resultat =
+            service->SupprimerTableau(annulations, OOT_ContinuerSiErreur);
+        // With this option a run where every row went gives no result.
+        if (!CompterResultatTableau(resultat)) FNbCorrigees += uint32_t(annulations.size());
+    } catch (const std::exception &) {
+        AjouterErreur(NouvelleErreur(
+            ChargerChaineRessourceTraduite(PatchsCours_RS_ErreurAnnulationsCoursPeres)));
+        return;
+    }
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsCours_RS_SuppressionAnnulationsCoursPeres));
+}
+
+// The children of a fortnightly parent follow it; unguarded, written through the low-level
+// course service.
+void TListePatcheursNetBaseDizudo::AlignerPeriodeQuinzaineDesCoursFils() {
+    const TXiCours &cours = *BaseVuz()->XiCours;
+    TCardinalDynArray peres;
+    for (const uint32_t p : cours.CoursDesStatuts({EnseignementNormal})) {
+        const TypeCours &pere = cours.GetExistant(p);
+        if (pere.Parente == CoursPere && pere.Periode == TypeGenrePeriode::SemaineQ)
+            peres.append(p);
+    }
+    if (peres.isEmpty()) return;
+    const TPtr<IServiceCoursBasNiveau> service =
+        ServiceOuAbsent<IServiceCoursBasNiveau>(u"IServiceCoursBasNiveau"_s);
+    if (!service) return;
+    for (const uint32_t p : peres)
+        for (const uint32_t f : cours.CoursFilsDe(p)) {
+            TypeCours fils = cours.GetExistant(f);
+            fils.Periode = TypeGenrePeriode::SemaineQ;
+            service->DoModifierCours(f, fils);
+        }
 }

@@ -1,6 +1,9 @@
-// The patches whose whole body reruns checks of the table verifiers, and the one without
-// effect. They leave the counters alone: each check reports its own corrections.
+// The patches whose whole body reruns checks of the table verifiers or makes one service
+// call, and the one without effect. They leave the counters alone: each check reports its
+// own corrections.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+
+#include "verify/contrats/ServicesPatchs.h"
 
 #include "verify/cahierdetextes/VerificateurDetachementCDT.h"
 #include "verify/cahierdetextes/VerificateurDossierProgression.h"
@@ -95,4 +98,11 @@ TAV_PATCH_VERIFICATION(VerifierPresenceDetachementsCDTsOrphelins, TVerificateurD
 void TListePatcheursNetBaseDizudo::VerifierPlacesIndisponibilitesConseil() {
     Reverifier(&TVerificateurIndisponibiliteConseil::VerifierPlacesIndisponibiliteConseil);
     Reverifier(&TVerificateurIndisponibiliteParticipantConseil::VerifierPlace);
+}
+
+// A purge of what no record needs: a failure is dropped, and nothing is summed up.
+void TListePatcheursNetBaseDizudo::SupprimerRessourcesHistoriquesNonReferencees() {
+    const TPtr<IServiceHistoriquePatch> service =
+        ServiceOuAbsent<IServiceHistoriquePatch>(QStringLiteral("IServiceHistorique"));
+    if (service) SansEchec([&] { service->SupprimerRessourcesHistoriquesNonReferencees(); });
 }

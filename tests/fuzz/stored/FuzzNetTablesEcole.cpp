@@ -30,6 +30,7 @@
 #include "school/cahierdetextes/ChapitreEltPgm.h"
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/LienDS.h"
+#include "school/cahierdetextes/ModeleTravailAFaire.h"
 #include "school/calendrier/DateDeJourCycle.h"
 #include "school/calendrier/JourFerie.h"
 #include "school/calendrier/LibelleHoraire.h"
@@ -59,10 +60,12 @@
 #include "school/cours/EtiquetteCours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/LibelleCours.h"
+#include "school/cours/LienUtile.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/ModaliteGEP.h"
+#include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/PilierDeCompetence.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/PrefsOptim.h"
@@ -71,6 +74,8 @@
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
+#include "school/enseignements/AbsenceRessource.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/IManuel.h"
@@ -97,6 +102,7 @@
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/DomaineProfessionnel.h"
+#include "school/familles/Entreprise.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/Historique.h"
 #include "school/familles/JeuCoefficient.h"
@@ -131,6 +137,7 @@
 #include "school/suivi/Orientation.h"
 #include "school/suivi/OrientationEleve.h"
 #include "school/viescolaire/IssueInterventionInfirmerie.h"
+#include "school/viescolaire/LieuDossier.h"
 #include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/PassageInfirmerie.h"
@@ -139,20 +146,33 @@
 
 // The school-life tables' seeds.
 #include "school/base/InformationBase.h"
+#include "school/cahierdetextes/DossierProgression.h"
+#include "school/cahierdetextes/Progression.h"
 #include "school/communication/DiscussionMessage.h"
 #include "school/communication/ModeleAlerte.h"
+#include "school/communication/StatsPageInternet.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/Diplome.h"
+#include "school/eleves/DossierMedical.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
+#include "school/eleves/RaisonNonCotisationMutuelle.h"
+#include "school/eleves/RegimeEleve.h"
+#include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/horaires/RegroupementPeriode.h"
 #include "school/intendance/DemandeTravaux.h"
 #include "school/intendance/NatureTravaux.h"
+#include "school/notation/SousItem.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
+#include "school/personnels/InspecteurPedagogique.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
+#include "school/stages/QuestionStage.h"
+#include "school/stages/SujetDeStage.h"
+#include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
 #include "school/viescolaire/AbsenceRepas.h"
@@ -162,6 +182,8 @@
 #include "school/viescolaire/ConvocationDirIzirorarEvenement.h"
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
 #include "school/viescolaire/Dispense.h"
+#include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/ElementDossier.h"
 #include "school/viescolaire/Incident.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
@@ -169,6 +191,9 @@
 #include "school/viescolaire/ObjetDossier.h"
 #include "school/viescolaire/Observation.h"
 #include "school/viescolaire/ObservationIndividuEleve.h"
+#include "school/viescolaire/ProgrammationPunition.h"
+#include "school/viescolaire/Punition.h"
+#include "school/viescolaire/StructureAccueil.h"
 
 #include <cstring>
 
@@ -179,19 +204,13 @@ namespace {
 // the newer side), then the program's. A later stored form with a threshold of its own adds
 // it here.
 const QList<TypeVersion> &VersionsEssayees() {
-    static const QList<TypeVersion> versions{{16, 0, 0, 0},
-                                             {20, 0, 0, 0},
-                                             {22, 0, 0, 0},
-                                             {23, 0, 0, 0},
-                                             {24, 0, 0, 0},
-                                             {25, 0, 0, 0},
-                                             {26, 0, 0, 0},
-                                             {27, 0, 0, 0},
-                                             {27, 0, 2, 0},
-                                             {2017, 0, 0, 0},
-                                             {2017, 0, 1, 0},
-                                             {2017, 0, 2, 4},
-                                             TNetBase::VersionProgramme()};
+    static const QList<TypeVersion> versions{{16, 0, 0, 0},   {20, 0, 0, 0},
+                                             {21, 0, 0, 0},   {22, 0, 0, 0},
+                                             {23, 0, 0, 0},   {24, 0, 0, 0},
+                                             {25, 0, 0, 0},   {26, 0, 0, 0},
+                                             {27, 0, 0, 0},   {27, 0, 2, 0},
+                                             {2017, 0, 0, 0}, {2017, 0, 1, 0},
+                                             {2017, 0, 2, 4}, TNetBase::VersionProgramme()};
     return versions;
 }
 
@@ -271,7 +290,14 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiGenreEtablissement->Creer(
         TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
     b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
-    b.Base->XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("BTP 😀")});
+    TypeEntreprise entreprise;
+    b.Base->XiEntreprise->ValeursParDefautDe(entreprise);
+    entreprise.RaisonSociale = QStringLiteral("Garage Étoile 😀");
+    entreprise.NumeroDomaineProfessionnel =
+        b.Base->XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("BTP 😀")});
+    entreprise.AccepteStagiaires = true;
+    entreprise.DateCreation = 45000;
+    b.Base->XiEntreprise->Creer(entreprise);
     TypeDiscipline discipline{};
     discipline.Nom = QStringLiteral("L1300");
     discipline.Libelle = QStringLiteral("Maths 😀");
@@ -382,9 +408,64 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     convocation.GenreIndividu = GIA_Professeur;
     convocation.NumeroIndividu = AProfesseur;
     convocation.Commentaire = QStringLiteral("Bureau 😀");
-    b.Base->XiConvocationDirIzirorarEvenement->Creer(
-        TypeConvocationDirIzirorarEvenement{0, b.Base->XiConvocationDirIzirorar->Creer(convocation),
-                                            CVS_Observation, observationNotee});
+    const uint32_t numeroConvocation = b.Base->XiConvocationDirIzirorar->Creer(convocation);
+    b.Base->XiConvocationDirIzirorarEvenement->Creer(TypeConvocationDirIzirorarEvenement{
+        0, numeroConvocation, CVS_Observation, observationNotee});
+    TypeDossier dossier{};
+    dossier.GenreCategorieDossier = CD_Sante;
+    dossier.NumeroEleve = AEleve;
+    dossier.NumeroProfesseur = AProfesseur;
+    dossier.DateDossier = 45002.5;
+    dossier.Commentaire = QStringLiteral("Chute 😀");
+    dossier.EstExtrait = true;
+    b.Base->XiElementDossier->Creer(TypeElementDossier{0, b.Base->XiDossier->Creer(dossier),
+                                                       GE_ConvocationVS, numeroConvocation, true});
+    TypeDossierMedical medical{};
+    medical.NomMedecin = QStringLiteral("Dr Quérard");
+    medical.TelephoneFixeMedecin =
+        TypeTelephone(QStringLiteral("33"), QStringLiteral("0123456789"));
+    medical.Commentaire = QStringLiteral("Asthme 😀");
+    b.Base->XiDossierMedical->Creer(medical);
+    b.Base->XiRaisonNonCotisationMutuelle->Creer(
+        TypeRaisonNonCotisationMutuelle{0, QStringLiteral("Refus 😀")});
+    b.Base->XiRegroupementPeriode->Creer(TypeRegroupementPeriode{0, QStringLiteral("Semestres")});
+    TypeRegimeEleve regime = b.Base->XiRegimeEleve->Defaut();
+    regime.LibelleLong = QStringLiteral("Demi-pension 4 jours 😀");
+    regime.GenreRegime = {RepasMidi};
+    b.Base->XiRegimeEleve->Creer(regime);
+    TypeInfosLivretScolaireEleve livret{};
+    livret.NumeroEleve = AEleve;
+    livret.NumeroNiveau = b.Base->XiNiveau->GetNumeroNiveauPredefini(3);
+    livret.InfosAvisCommentaireCE = {GIA_Professeur, AProfesseur, QStringLiteral("Bien 😀"), 45000};
+    b.Base->XiInfosLivretScolaireEleve->Creer(livret);
+    TypeInspecteurPedagogique inspecteur = b.Base->XiInspecteurPedagogique->Defaut();
+    inspecteur.Nom = QStringLiteral("Bérard");
+    inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT =
+        b.Base->CreerAuthentifiant(QStringLiteral("ipr"));
+    b.Base->XiInspecteurPedagogique->Creer(inspecteur);
+    b.Base->XiQuestionStage->Creer(
+        TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
+    b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
+    b.Base->XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Vente 😀")});
+    b.Base->XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences 😀"), OCSMA_Pre_EPI});
+    TypeStatsPageInternet statistique{};
+    statistique.Date = 45000;
+    statistique.NombreDAcces = 4;
+    b.Base->XiStatsPageInternet->Creer(statistique);
+    b.Base->XiSousItem->Creer(TypeSousItem{0, 0, QStringLiteral("Lire 😀"), QStringLiteral("L1"), 1,
+                                           QStringLiteral("ID-1"), OCCOM_BO});
+    TypePunition punie{};
+    punie.NumeroEleve = AEleve;
+    punie.NumeroNaturePunition = b.Base->XiNaturePunition->TousLesNumeros().value(0);
+    punie.NumeroProfesseurDemandeur = AProfesseur;
+    punie.Circonstance = QStringLiteral("Bavardage 😀");
+    punie.DTVisuWeb = 45003;
+    TypeProgrammationPunition programmation{};
+    programmation.NumeroPunition = b.Base->XiPunition->Creer(punie);
+    programmation.DateExecution = 45004;
+    programmation.Etat = TE_Oui;
+    programmation.Commentaire = QStringLiteral("Étude");
+    b.Base->XiProgrammationPunition->Creer(programmation);
 }
 
 // The tables of pupils' follow-up, class parts, presences and availabilities.
@@ -393,6 +474,12 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     TypeDispense dispense{
         0, AEleve, AMatiere, 10, 20, nonDesigne, GIA_Professeur, QStringLiteral("Entorse 😀"), true};
     b.Base->XiDispense->Creer(dispense);
+    b.Base->XiDossierProgression->Creer(TypeDossierProgression{
+        0,
+        b.Base->XiProgression->Creer(TypeProgression{0, QStringLiteral("Cycle 3 😀"),
+                                                     b.Base->XiNiveau->GetNumeroNiveauPredefini(1),
+                                                     AMatiere, QStringLiteral("BO"), true, true}),
+        QStringLiteral("Fractions"), 1});
     TypeOrientationEleve voeu{};
     voeu.NumeroEleve = AEleve;
     voeu.GenreOrientation = CO_AvisConseil;
@@ -418,6 +505,25 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
     cdi.Options = TypeOptionsCDI{OC_AutoriserRecuperationInfosCompte};
     b.Base->XiCDI->Creer(cdi);
     b.Base->XiMetier->Creer(TypeMetier{0, QStringLiteral("Ébéniste 😀")});
+    b.Base->XiLienUtile->Creer(
+        TypeLienUtile{0, QStringLiteral("Académie 😀"), QStringLiteral("https://exemple.fr"),
+                      TypeGenresIndividuAuteur{GIA_Eleve}, QStringLiteral("Note"), 1});
+    b.Base->XiLieuDossier->Creer(
+        TypeLieuDossier{0, OCLD_Utilisateur, LD_Stage, QStringLiteral("Atelier 😀")});
+    b.Base->XiModeleTravailAFaire->Creer(
+        TypeModeleTravailAFaire{0, OCMTAF_Utilisateur, 0, QStringLiteral("Fiche 😀")});
+    TypeAbsenceRessource absence = b.Base->XiAbsenceRessource->Defaut();
+    absence.PlaceDebut = 3;
+    absence.PlaceFin = 9;
+    absence.NumeroMotif = b.Base->XiMotifAbsenceRessource->TousLesNumeros().value(0);
+    absence.GenreRessource = TypeGenreRessource::Professeur;
+    absence.NumeroRessource = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    absence.MemoAbsence = QStringLiteral("Formation 😀");
+    const uint32_t numeroAbsence = b.Base->XiAbsenceRessource->Creer(absence);
+    if (const uint32_t cours = b.Base->XiCours->TousLesNumeros().value(0))
+        b.Base->XiAnnulationCours->Creer(TypeAnnulationCours{0, cours, cacAbsence, numeroAbsence,
+                                                             TypeDomaine(0b110), 45000.5,
+                                                             GIA_Administratif, 0});
     b.Base->XiPilierDeCompetence->Creer(TypePilierDeCompetence{
         0, OCPIL_LVE, QStringLiteral("D1.2"), QStringLiteral("Langues 😀"), 2, TGPC_LVE});
     b.Base->XiElementPilierDeCompetence->Creer(TypeElementPilierDeCompetence{
@@ -466,6 +572,8 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
         TypeDivisionGEP{0, QStringLiteral("3E1"), 25, false, 0, true, QStringLiteral("ANFF"),
                         b.Base->XiEtablissementBase->TousLesNumeros().value(0),
                         b.Base->XiContrat->NumeroContratInitial()});
+    b.Base->XiContrat->Creer(TypeContrat{0, QStringLiteral("21"), QStringLiteral("PU"),
+                                         QStringLiteral("Public"), QStringLiteral("Public 😀")});
 }
 
 // Rows in every stored table, every field set: the seeds of the current layouts.

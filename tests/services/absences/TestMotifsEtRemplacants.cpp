@@ -68,6 +68,10 @@ public:
     }
     void ModifierSurModele(uint32_t, TypeProfesseur &, bool) override { NonSimule(); }
     void Supprimer(uint32_t) override { NonSimule(); }
+    TPtr<IResultat> ModifierStatutTableau(std::span<const uint32_t>, uint32_t,
+                                          TypeOptionOperationTableau) override {
+        NonSimule();
+    }
 
 protected:
     [[noreturn]] static void NonSimule() {

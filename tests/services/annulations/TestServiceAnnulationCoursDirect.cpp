@@ -3,6 +3,7 @@
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/enseignements/AnnulationCours.h"
+#include "school/personnels/CopieUtilisateur.h"
 #include "school/viescolaire/InfosDemandeRemplacement.h"
 
 #include "core/services/Resultat.h"
@@ -111,6 +112,29 @@ TEST_F(AnnulationsDirectes, SupprimerTableau) {
     EXPECT_TRUE(r->EstErreur());
     EXPECT_EQ(Base->XiAnnulationCours->NombreArticles(), 0);
     EXPECT_EQ(Etiquettes->Appels.size(), 2);
+}
+
+// The authors go row by row; a missing row rolls every row back with OOT_AnnulerSiErreur and
+// is only listed otherwise.
+TEST_F(AnnulationsDirectes, SupprimerAuteurTableau) {
+    const uint32_t copie = Base->XiCopieUtilisateur->Creer(
+        TypeCopieUtilisateur{0, QStringLiteral("U"), QStringLiteral("u"), 0, 0});
+    const uint32_t a = AnnulerCours(*Base, Cours, cacManuelle, Semaines(3, 5));
+    const uint32_t b = AnnulerCours(*Base, Cours, cacPourFairePlace, Cycles({8}));
+    for (const uint32_t n : {a, b}) {
+        TypeAnnulationCours r = Base->XiAnnulationCours->GetExistant(n);
+        r.GenreAuteur = GIA_Utilisateur;
+        r.NumeroAuteur = copie;
+        Base->XiAnnulationCours->Modifier(n, r);
+    }
+    const uint32_t tableau[] = {a, 9999, b};
+    EXPECT_ANY_THROW(Direct->SupprimerAuteurTableau(tableau, OOT_AnnulerSiErreur));
+    EXPECT_EQ(Base->XiAnnulationCours->GetExistant(a).NumeroAuteur, copie);
+    const TPtr<IResultat> r = Direct->SupprimerAuteurTableau(tableau, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    for (const uint32_t n : {a, b})
+        EXPECT_EQ(Base->XiAnnulationCours->GetExistant(n).NumeroAuteur, 0u);
 }
 
 } // namespace

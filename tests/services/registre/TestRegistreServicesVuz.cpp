@@ -2,6 +2,7 @@
 #include "services/cours/APICoursNormal.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/registre/RegistreServicesVuz.h"
+#include "services/registre/ServicesVuzEssai.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceCalculSubstitut.h"
 #include "services/support/ServiceExempleEssai.h"
@@ -58,18 +59,10 @@ const QList<TLigneServiceVuz> LignesEssai = {
 // A school base served by an interlocutor, as its store sets it up.
 struct TEssaiRegistre : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
-    TPtr<TInterlocuteur> Interlocuteur = Creer<TInterlocuteur>(FonctionHoteServices);
-    TListeProxiesServicesInvocables &Liste = *Interlocuteur->GetListeProxies();
+    TServicesVuzEssai Services{*Base};
+    TPtr<TInterlocuteur> &Interlocuteur = Services.Interlocuteur;
+    TListeProxiesServicesInvocables &Liste = Services.Liste;
 
-    TEssaiRegistre() {
-        Base->SetListeProxies(&Liste);
-        Interlocuteur->Activer(true);
-    }
-    ~TEssaiRegistre() override {
-        RetirerServicesVuz(*Base);
-        Interlocuteur->Activer(false);
-        Base->SetListeProxies(nullptr);
-    }
     bool ExtensionPresente(const TGUID &AGuid) const {
         TPtr<IInterface> o;
         return Base->DictionnaireExtensions().TryGetNonType(AGuid, o.AdresseSortie());
@@ -159,11 +152,15 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
                           "TServiceInformationBase", "TServiceInfosConnexion"})
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
-    // The low-level course service, the substitutes API, the links between class parts, the
-    // frequency service, the group components, the variable-size groups, the classes and the
-    // calendar links publish two interfaces each; the groups three; the substitutes API's row
-    // also makes the calculation bracket's service.
-    EXPECT_EQ(proxies.size(), avant + actives + 11);
+    // The low-level course service, the substitutes API, the frequency service, the group
+    // components, the variable-size groups, the subject
+    // constraints, the closed half-days, the holidays, the calendar periods, the sequences,
+    // the time labels, the substitution service, the subjects, the history records, the national
+    // divisions, the link rows between class parts and the identifier sources publish two
+    // interfaces each; the groups, the classes, the calendar links, the class parts and the links
+    // between class parts three; the substitutes API's row also makes the calculation bracket's
+    // service.
+    EXPECT_EQ(proxies.size(), avant + actives + 28);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

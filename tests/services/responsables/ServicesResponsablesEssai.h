@@ -3,25 +3,30 @@
 // The guardian, credential and contact-details services over a test base, with every service
 // the deletion calls either real and logged or faked: each writes its step's name in
 // Journal, so that a test reads the order of the cascade. The steps whose own services are
-// not in the product yet (family memberships, council convocations, source
-// identifiers, the meetings' detaching) delete the rows themselves.
+// not in the product yet (council convocations, messages, the meetings' detaching) delete the
+// rows themselves.
 
 #include "services/classes/ServiceRelationClasseResponsable.h"
 #include "services/conseils/ServiceIndisponibiliteParticipantConseil.h"
-#include "services/contrats/ServiceIdSourceIdentifiant.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesResponsables.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
+#include "services/familles/ServiceRelationFamille.h"
+#include "services/identifiants/ServiceIdSourceIdentifiant.h"
 #include "services/rencontres/ServiceDisponibiliteRencontre.h"
 #include "services/rencontres/ServiceRencontreDirect.h"
 #include "services/responsables/ServiceAuthentifiant.h"
 #include "services/responsables/ServiceCoordonnees.h"
 #include "services/responsables/ServiceRelationEleveResponsable.h"
 #include "services/responsables/ServiceResponsable.h"
+#include "services/responsables/ServicesEnvoyes.h"
 #include "services/socle/ProxyServiceLocal.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/agenda/RelationRencontreResponsable.h"
+#include "school/communication/Message.h"
+#include "school/communication/PossessionMessage.h"
+#include "school/communication/RelationEtiquettePossessionMessage.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/RelationFamille.h"
@@ -120,12 +125,49 @@ public:
     }
 };
 
+class TIdSourceIdentifiantJournalise : public TJournalise<TServiceIdSourceIdentifiant> {
+public:
+    using TJournalise::TJournalise;
+    void Supprimer(uint32_t A) override {
+        Noter(QStringLiteral("identifiants"));
+        TServiceIdSourceIdentifiant::Supprimer(A);
+    }
+};
+
+class TRelationFamilleJournalisee : public TJournalise<TServiceRelationFamille> {
+public:
+    using TJournalise::TJournalise;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> A,
+                                     TypeOptionOperationTableau AOption) override {
+        Noter(QStringLiteral("familles"));
+        return TServiceRelationFamille::SupprimerTableau(A, AOption);
+    }
+};
+
 class TAuthentifiantJournalise : public TJournalise<TServiceAuthentifiant> {
 public:
     using TJournalise::TJournalise;
     void Supprimer(uint32_t A) override {
         Noter(QStringLiteral("authentifiant"));
         TServiceAuthentifiant::Supprimer(A);
+    }
+};
+
+class TLettreEnvoyeeJournalisee : public TJournalise<TServiceLettreEnvoyee> {
+public:
+    using TJournalise::TJournalise;
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t A) override {
+        Noter(QStringLiteral("lettres"));
+        TServiceLettreEnvoyee::GererSuppressionCibleOuDestinataire(AGenre, A);
+    }
+};
+
+class TSMSEnvoyeJournalise : public TJournalise<TServiceSMSEnvoye> {
+public:
+    using TJournalise::TJournalise;
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t A) override {
+        Noter(QStringLiteral("sms"));
+        TServiceSMSEnvoye::GererSuppressionCibleOuDestinataire(AGenre, A);
     }
 };
 
@@ -160,32 +202,6 @@ protected:
     }
 };
 
-class TFauxRelationFamille : public TFauxCascade, public IServiceRelationFamille {
-    TAV_INTERFACES(TFauxRelationFamille, TFauxCascade, IServiceRelationFamille)
-public:
-    using TFauxCascade::TFauxCascade;
-    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> A,
-                                     TypeOptionOperationTableau) override {
-        Noter(QStringLiteral("familles"));
-        SupprimerLignes(*BaseViVur()->XiRelationFamille, A);
-        return nullptr;
-    }
-    TPtr<IResultat> MettreAJourSousFamillesElements(TypeGenreFamille, std::span<const uint32_t>,
-                                                    std::span<const uint32_t>,
-                                                    std::span<const uint32_t>,
-                                                    TypeOptionOperationTableau) override {
-        throw Exception(QStringLiteral("hors de la suppression"));
-    }
-    void CopierArticles(TypeGenreFamille, uint32_t, uint32_t, TypeOptionOperationTableau) override {
-        throw Exception(QStringLiteral("hors de la suppression"));
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationFamille::IID));
-    }
-};
-
 class TFauxConvocationConseil : public TFauxCascade, public IServiceConvocationConseil {
     TAV_INTERFACES(TFauxConvocationConseil, TFauxCascade, IServiceConvocationConseil)
 public:
@@ -203,18 +219,30 @@ protected:
     }
 };
 
-class TFauxIdSourceIdentifiant : public TFauxCascade, public IServiceIdSourceIdentifiant {
-    TAV_INTERFACES(TFauxIdSourceIdentifiant, TFauxCascade, IServiceIdSourceIdentifiant)
+// Deletes each message with its copies and the labels put on them, as the message service
+// will do.
+class TFauxMessage : public TFauxCascade, public IServiceMessage {
+    TAV_INTERFACES(TFauxMessage, TFauxCascade, IServiceMessage)
 public:
     using TFauxCascade::TFauxCascade;
-    void Supprimer(uint32_t A) override {
-        Noter(QStringLiteral("identifiants"));
-        BaseViVur()->XiIdSourceIdentifiant->Supprimer(TCardinalDynArray{A});
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> A,
+                                     TypeOptionOperationTableau) override {
+        Noter(QStringLiteral("messages"));
+        TBaseViVur &b = *BaseViVur();
+        for (const uint32_t m : A) {
+            const TCardinalDynArray copies = b.XiPossessionMessage->PossessionsDuMessage(m);
+            for (const uint32_t c : copies)
+                b.XiRelationEtiquettePossessionMessage->Supprimer(
+                    b.XiRelationEtiquettePossessionMessage->RelationsDeLaPossession(c));
+            b.XiPossessionMessage->Supprimer(copies);
+            b.XiMessage->Supprimer(TCardinalDynArray{m});
+        }
+        return nullptr;
     }
 
 protected:
     void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIdSourceIdentifiant::IID));
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMessage::IID));
     }
 };
 
@@ -245,7 +273,8 @@ struct TServicesResponsablesEssai {
     TPtr<IServiceCoordonnees> Coordonnees;
     TPtr<IServiceRelationEleveResponsable> Liens;
 
-    explicit TServicesResponsablesEssai(TBaseEcoleEssai &ABase) : Base(ABase) {
+    explicit TServicesResponsablesEssai(TBaseEcoleEssai &ABase, bool AAvecMessages = true)
+        : Base(ABase) {
         Base.SetListeProxies(&Liste);
         ::Creer<TServiceResponsable>(&Liste, &Base);
         Creer<TAuthentifiantJournalise>();
@@ -256,9 +285,12 @@ struct TServicesResponsablesEssai {
         Creer<TInfosConnexionJournalisee>();
         Creer<TRencontreDirectJournalisee>();
         Creer<TRelationEleveResponsableJournalisee>();
-        Creer<TFauxRelationFamille>();
+        Creer<TRelationFamilleJournalisee>();
         Creer<TFauxConvocationConseil>();
-        Creer<TFauxIdSourceIdentifiant>();
+        Creer<TIdSourceIdentifiantJournalise>();
+        if (AAvecMessages) Creer<TFauxMessage>();
+        Creer<TLettreEnvoyeeJournalisee>();
+        Creer<TSMSEnvoyeJournalise>();
         Responsables = Liste.GetService<IServiceResponsable>();
         Authentifiants = Liste.GetService<IServiceAuthentifiant>();
         Coordonnees = Liste.GetService<IServiceCoordonnees>();

@@ -15,12 +15,16 @@
 #include "school/communication/PossessionMessage.h"
 #include "school/communication/RelationEtiquettePossessionMessage.h"
 #include "school/communication/RelationListeDiffusionIndividu.h"
+#include "school/communication/SMSEnvoye.h"
 #include "school/communication/StatsUtilisateurInternet.h"
 #include "school/conseils/RelationClasseResponsable.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/suivi/DocJointEleve.h"
 #include "school/synchro/ClientsRestOAuth2.h"
+#include "school/synchro/IdSourceIdentifiant.h"
 #include "school/synchro/InfosConnexion.h"
+#include "school/synchro/SourceIdentifiant.h"
+#include "school/viescolaire/LettreEnvoyee.h"
 
 #include "core/socle/Exceptions.h"
 
@@ -207,17 +211,32 @@ TEST_F(ServiceResponsable, SupprimerAtteintToutDansLOrdre) {
     infos.GenreIndividu = GIA_Responsable;
     infos.NumeroIndividu = r;
     Base->XiInfosConnexion->Creer(infos);
+    TypeSourceIdentifiant source{};
+    source.Nom = u"ENT"_s;
+    TypeIdSourceIdentifiant id{};
+    id.GenreRessource = RP_Responsable;
+    id.NumeroRessource = r;
+    id.NumeroSourceIdentifiant = Base->XiSourceIdentifiant->Creer(source);
+    id.Identifiant = TypeLoginChiffre::Create(u"p.martin"_s);
+    Base->XiIdSourceIdentifiant->Creer(id);
+    TypeMessage envoi{};
+    envoi.GenreEmetteur = GIA_Responsable;
+    envoi.NumeroEmetteur = r;
+    const uint32_t message = Base->XiMessage->Creer(envoi);
 
     S.Supprimer(r);
+    EXPECT_FALSE(Base->XiMessage->Existe(message));
     EXPECT_EQ(
         Services.Journal.Etapes,
-        (QStringList{u"élèves"_s, u"classes"_s, u"familles"_s, u"convocations"_s,
+        (QStringList{u"élèves"_s, u"classes"_s, u"familles"_s, u"messages"_s, u"convocations"_s,
                      u"indisponibilités conseil"_s, u"disponibilités rencontre"_s, u"rencontres"_s,
-                     u"connexion"_s, u"coordonnées"_s, u"authentifiant"_s, u"authentifiant"_s}));
+                     u"lettres"_s, u"sms"_s, u"connexion"_s, u"identifiants"_s, u"coordonnées"_s,
+                     u"authentifiant"_s, u"authentifiant"_s}));
     EXPECT_FALSE(Base->XiResponsable->Existe(r));
     EXPECT_TRUE(Base->XiRelationEleveResponsable->RelationsDeResponsable(r).isEmpty());
     EXPECT_TRUE(Base->XiRelationClasseResponsable->RelationsDuResponsable(r).isEmpty());
     EXPECT_EQ(Base->XiInfosConnexion->NumeroInfosConnexion(GIA_Responsable, r), 0u);
+    EXPECT_TRUE(Base->XiIdSourceIdentifiant->IdentifiantsDeRessource(r, RP_Responsable).isEmpty());
     EXPECT_FALSE(Base->XiCoordonnees->Existe(l.NumeroCoordonnees));
     EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiant));
     EXPECT_FALSE(Base->XiAuthentifiant->Existe(l.NumeroAuthentifiantENT));
@@ -358,4 +377,105 @@ TEST_F(ServiceResponsable, SupprimerEffaceSesTracesInternetEtLegueSesDocuments) 
     EXPECT_EQ(legue.NumeroProprietaire, 0u);
     EXPECT_EQ(Base->XiClientsRestOauth2->NumeroClientRest(GIA_Responsable, r, crDropBox), 0u);
     EXPECT_TRUE(Base->XiClientsRestOauth2->TousLesNumeros().isEmpty());
+}
+
+TEST_F(ServiceResponsable, SupprimerEmporteSesMessagesEtGardeSesEnvois) {
+    const uint32_t r = Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s);
+    const uint32_t autre = Creer(u"Durand"_s, u"Anne"_s, u"2 rue Haute"_s);
+    const uint32_t eleve = Base->CreerEleve(u"Martin"_s);
+
+    // His message to the other guardian, whose copy bears a label of hers; her answer to him.
+    const auto message = [&](uint32_t AEmetteur, uint32_t ADestinataire) {
+        TypeMessage m{};
+        m.GenreEmetteur = GIA_Responsable;
+        m.NumeroEmetteur = AEmetteur;
+        const uint32_t n = Base->XiMessage->Creer(m);
+        Base->XiPossessionMessage->Creer(
+            TypePossessionMessage{0, n, GIA_Responsable, AEmetteur, RIM_Emetteur, false});
+        const uint32_t copie = Base->XiPossessionMessage->Creer(
+            TypePossessionMessage{0, n, GIA_Responsable, ADestinataire, RIM_Destinataire, false});
+        return std::pair{n, copie};
+    };
+    const auto [sien, copieRecue] = message(r, autre);
+    const auto [reponse, copieDeReponse] = message(autre, r);
+    TypeEtiquetteMessage etiquette{};
+    etiquette.OrigineCreation = OCEM_Utilisateur;
+    etiquette.Libelle = u"Famille"_s;
+    etiquette.GenreIndividu = GIA_Responsable;
+    etiquette.NumeroIndividu = autre;
+    const uint32_t sonEtiquette = Base->XiEtiquetteMessage->Creer(etiquette);
+    Base->XiRelationEtiquettePossessionMessage->Creer(
+        TypeRelationEtiquettePossessionMessage{0, copieRecue, sonEtiquette});
+
+    // Letters and SMS to him, about him, and to the other guardian about the pupil.
+    const auto lettre = [&](uint32_t ADestinataire, TypeGenreIndividu AGenreCible,
+                            uint32_t ACible) {
+        TypeLettreEnvoyeeCP l = Base->XiLettreEnvoyee->Defaut();
+        l.GenreDestinataire_ = GI_Responsable;
+        l.NumeroDestinataire = ADestinataire;
+        l.NomDestinataire = u"Destinataire"_s;
+        l.GenreCible_ = AGenreCible;
+        l.NumeroCible = ACible;
+        l.NomCible = u"Cible"_s;
+        return Base->XiLettreEnvoyee->Creer(l);
+    };
+    const uint32_t aLui = lettre(r, GI_Eleve, eleve), surLui = lettre(autre, GI_Responsable, r);
+    const uint32_t aLautre = lettre(autre, GI_Eleve, eleve);
+    TypeSMSEnvoyeCP sms = Base->XiSMSEnvoye->Defaut();
+    sms.DvSMID = u"1"_s;
+    sms.GenreDestinataire_ = GI_Responsable;
+    sms.NumeroDestinataire = r;
+    sms.GenreCible_ = GI_Responsable;
+    sms.NumeroCible = r;
+    sms.TelDestinataire = u"0601020304"_s;
+    const uint32_t smsAlui = Base->XiSMSEnvoye->Creer(sms);
+
+    S.Supprimer(r);
+    EXPECT_FALSE(Base->XiResponsable->Existe(r));
+    // His message goes with her copy and the label put on it; her label stays.
+    EXPECT_FALSE(Base->XiMessage->Existe(sien));
+    EXPECT_FALSE(Base->XiPossessionMessage->Existe(copieRecue));
+    EXPECT_TRUE(Base->XiEtiquetteMessage->Existe(sonEtiquette));
+    EXPECT_TRUE(Base->XiRelationEtiquettePossessionMessage->TousLesNumeros().isEmpty());
+    // Her answer stays with her own copy; his copy of it goes.
+    EXPECT_TRUE(Base->XiMessage->Existe(reponse));
+    EXPECT_FALSE(Base->XiPossessionMessage->Existe(copieDeReponse));
+    EXPECT_EQ(Base->XiPossessionMessage->PossessionsDuMessage(reponse).size(), 1);
+
+    const TypeLettreEnvoyeeCP l1 = Base->XiLettreEnvoyee->GetExistant(aLui);
+    EXPECT_EQ(l1.NumeroDestinataire, 0u);
+    EXPECT_EQ(l1.NomDestinataire, u"Destinataire"_s);
+    EXPECT_EQ(l1.NumeroCible, eleve);
+    const TypeLettreEnvoyeeCP l2 = Base->XiLettreEnvoyee->GetExistant(surLui);
+    EXPECT_EQ(l2.NumeroDestinataire, autre);
+    EXPECT_EQ(l2.NumeroCible, 0u);
+    EXPECT_EQ(l2.NomCible, u"Cible"_s);
+    const TypeLettreEnvoyeeCP l3 = Base->XiLettreEnvoyee->GetExistant(aLautre);
+    EXPECT_EQ(l3.NumeroDestinataire, autre);
+    EXPECT_EQ(l3.NumeroCible, eleve);
+    const TypeSMSEnvoyeCP s1 = Base->XiSMSEnvoye->GetExistant(smsAlui);
+    EXPECT_EQ(s1.NumeroDestinataire, 0u);
+    EXPECT_EQ(s1.NumeroCible, 0u);
+    EXPECT_EQ(s1.TelDestinataire, u"0601020304"_s);
+}
+
+// The message service is asked for only when he sent messages: a guardian who sent none is
+// deleted in a base that has no message service, and one who sent some is refused there with
+// nothing deleted.
+TEST(ServiceResponsableSansMessagerie, SupprimerSansMessageEnvoye) {
+    TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TServicesResponsablesEssai services{*base, false};
+    uint32_t sansMessage = 0, avecMessage = 0;
+    services.Responsables->Creer(u"Martin"_s, u"Paul"_s, u"1 rue Basse"_s, 0, sansMessage);
+    services.Responsables->Creer(u"Durand"_s, u"Anne"_s, u"2 rue Haute"_s, 0, avecMessage);
+    TypeMessage envoi{};
+    envoi.GenreEmetteur = GIA_Responsable;
+    envoi.NumeroEmetteur = avecMessage;
+    const uint32_t message = base->XiMessage->Creer(envoi);
+
+    services.Responsables->Supprimer(sansMessage);
+    EXPECT_FALSE(base->XiResponsable->Existe(sansMessage));
+    EXPECT_ANY_THROW(services.Responsables->Supprimer(avecMessage));
+    EXPECT_TRUE(base->XiResponsable->Existe(avecMessage));
+    EXPECT_TRUE(base->XiMessage->Existe(message));
 }

@@ -123,6 +123,16 @@ public:
         }
         return nullptr;
     }
+    TPtr<IResultat> SupprimerAuteurTableau(std::span<const uint32_t> A,
+                                           TypeOptionOperationTableau) override {
+        Refus();
+        for (uint32_t n : A) {
+            auto r = BaseViVur()->XiAnnulationCours->GetExistant(n);
+            r.NumeroAuteur = 0;
+            BaseViVur()->XiAnnulationCours->Modifier(n, r);
+        }
+        return nullptr;
+    }
     uint32_t Creer(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
                    const TypeDomaine &ADomaine) override {
         Refus();

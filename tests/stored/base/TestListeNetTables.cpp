@@ -24,7 +24,8 @@ TEST(ListeNetTables, OrdreEtEntreesReelles) {
         // tag in mixed case.
         const QHash<QString, QString> autresTags{
             {QStringLiteral("PreselectionSemaine"), QStringLiteral("PERIODEPERSONNALISEE")},
-            {QStringLiteral("PresenceEleve"), QStringLiteral("PresenceEleve")}};
+            {QStringLiteral("PresenceEleve"), QStringLiteral("PresenceEleve")},
+            {QStringLiteral("InfosDemandeRemplacement"), QStringLiteral("DEMANDEREMPLACEMENT")}};
         EXPECT_EQ(t->Tag(), autresTags.value(nom, nom.toUpper()));
         EXPECT_TRUE(t->Table()) << nom.toStdString();
     }

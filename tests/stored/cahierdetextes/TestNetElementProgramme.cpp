@@ -20,9 +20,9 @@ const QString KRefusGenre =
 uint32_t CreerChapitreDesElements(TBasesEcole &AB) {
     const uint32_t palier =
         AB.Base->XiPalier->Creer(TypePalier{0, QStringLiteral("Cycle 4"), 4, OCPA_Cycle4});
-    return AB.Base->XiChapitreEltPgm->Creer(TypeChapitreEltPgm{
-        0, QStringLiteral("Nombres 😀"), AB.Base->XiMetaMatiere->TousLesNumeros().value(0), palier,
-        GPC_Ministere, 0, false});
+    return AB.Base->XiChapitreEltPgm->Creer(TypeChapitreEltPgm{0, QStringLiteral("Nombres 😀"),
+                                                               PremiereMetaMatiere(*AB.Base),
+                                                               palier, GPC_Ministere, 0, false});
 }
 
 const TypeElementProgramme *SeulElementProgramme(const TBasesEcole &AB) {

@@ -10,8 +10,14 @@
 
 namespace {
 
-// A questionnaire of a publisher, made in the same order in every base (neither table is
-// stored here).
+// The external files are not stored: made alike in every base.
+uint32_t FichierQuestionnaire(TBaseEcoleEssai &ABase) {
+    return ABase.XiFichierExterne->Creer(
+        TypeFichierExterne{0, 1, QStringLiteral("q.xml"), 10, QStringLiteral("ab")});
+}
+
+// A questionnaire of a publisher; a base read into takes it from the file, or, when the file
+// holds no questionnaire, makes the same one.
 uint32_t CreerQuestionnaire(TBaseEcoleEssai &ABase) {
     const uint32_t editeur =
         ABase.XiQCMEditeur->Creer(TypeQCMEditeur{0, QStringLiteral("Éditions du Lac")});
@@ -20,8 +26,7 @@ uint32_t CreerQuestionnaire(TBaseEcoleEssai &ABase) {
     q.Libelle = QStringLiteral("Fractions");
     q.GenreProprietaire = q.GenreAuteur = GPQ_Editeur;
     q.NumeroProprietaire = q.NumeroAuteur = editeur;
-    q.NumeroFichierExterne = ABase.XiFichierExterne->Creer(
-        TypeFichierExterne{0, 1, QStringLiteral("q.xml"), 10, QStringLiteral("ab")});
+    q.NumeroFichierExterne = FichierQuestionnaire(ABase);
     return ABase.XiQCM->Creer(q);
 }
 
@@ -39,9 +44,10 @@ TEST(NetExecutionQCM, AllerRetour) {
     e.NombreQuestionsSoumises = 12;
     e.PublierCorrige = true;
     b.Base->XiExecutionQCM->Creer(e);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerQuestionnaire(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(
+        VerifierAllerRetour(b, [](TBasesEcole &ACible) { FichierQuestionnaire(*ACible.Base); })
+            .toStdString(),
+        "");
 }
 
 // Below 26 each setting was a Boolean: the set is built from them, nothing else added.

@@ -186,11 +186,9 @@ TEST(NetMatiere, ConvertisseurLanguesDuPrimaire) {
     TBasesEcole b(true, {2017, 0, 2, 3});
     TXiMetaMatiere &metas = *b.Base->XiMetaMatiere;
     const uint32_t nonDesignee = metas.NumeroDeOrigineCreation(OCMM_Util_NonDesignee);
-    TypeMetaMatiere lve;
-    metas.ValeursParDefautDe(lve);
-    lve.OrigineCreation = OCMM_Pre_LVE;
-    lve.Libelle = QStringLiteral("LVE");
-    const uint32_t langues = metas.Creer(lve);
+    // The languages' family is one of the meta-subjects' manager's.
+    const uint32_t langues = metas.NumeroDeOrigineCreation(OCMM_Pre_LVE);
+    ASSERT_NE(langues, 0u);
     auto primaire = [&](const QString &ACode, const QString &ALibelle) {
         TypeMatiere m = Matiere(*b.Base, ACode, ALibelle);
         m.OrigineCreation = OCMa_Util_Primaire;

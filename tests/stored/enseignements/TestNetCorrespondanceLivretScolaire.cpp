@@ -55,7 +55,7 @@ TEST(NetCorrespondanceLivretScolaire, GenresAvant2017) {
         const TNonStockeesCorrespondance n = NonStockeesCorrespondance(e);
         const TypeNetCorrespondanceLivretScolaireAvant2017 r{
             1,
-            e.XiMetaMatiere->IdentDeNumero(e.XiMetaMatiere->TousLesNumeros().value(0)),
+            e.XiMetaMatiere->IdentDeNumero(PremiereMetaMatiere(e)),
             c.Stocke,
             e.XiService->IdentDeNumero(n.Service),
             e.XiEleve->IdentDeNumero(n.Eleve),

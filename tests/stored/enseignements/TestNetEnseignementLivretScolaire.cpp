@@ -15,12 +15,11 @@ namespace {
 
 const QString KTagEnseignement = QStringLiteral("ENSEIGNEMENTLIVRETSCOLAIRE");
 
-template <class TNet> TNet EnseignementStocke(const TBaseEcoleEssai &ABase, uint32_t AIdent) {
+template <class TNet> TNet EnseignementStocke(TBaseEcoleEssai &ABase, uint32_t AIdent) {
     TNet r{};
     r.Ident = AIdent;
     r.IdentFiliere = ABase.XiFiliere->IdentDeNumero(ABase.XiFiliere->TousLesNumeros().value(0));
-    r.IdentMetaMatiere =
-        ABase.XiMetaMatiere->IdentDeNumero(ABase.XiMetaMatiere->TousLesNumeros().value(0));
+    r.IdentMetaMatiere = ABase.XiMetaMatiere->IdentDeNumero(PremiereMetaMatiere(ABase));
     r.RangAffichage = 7;
     r.ModaliteDElection = Facultative;
     r.AppreciationObligatoire = true;
@@ -40,7 +39,7 @@ TEST(NetEnseignementLivretScolaire, AllerRetour) {
     TBaseEcoleEssai &e = *b.Base;
     TypeEnseignementLivretScolaire l{};
     l.NumeroFiliere = e.XiFiliere->TousLesNumeros().value(0);
-    l.NumeroMetaMatiere = e.XiMetaMatiere->TousLesNumeros().value(0);
+    l.NumeroMetaMatiere = PremiereMetaMatiere(e);
     l.GenreEnseignement = EnsSectionLinguistique;
     l.RangAffichage = -2;
     l.RegleRemplissage = trrlsR06;
@@ -119,7 +118,7 @@ TEST(NetEnseignementLivretScolaire, HorsLivretAvant26) {
                      ->ContainsKey(u"C_Cvt_SuppressionDesEnseignementsHorsLivretAvant26"_qs));
     TBasesEcole cible(false, {25, 0, 0, 0});
     TBaseEcoleEssai &e = *cible.Base;
-    const uint32_t groupe = e.XiMetaMatiere->TousLesNumeros().value(0);
+    const uint32_t groupe = PremiereMetaMatiere(e);
     // The groups of subjects and the correspondences have no stored form yet: made in the base
     // read into.
     TypeMetaMatiere m;

@@ -23,7 +23,7 @@ struct TNonStockees {
 TNonStockees NonStockees(TBaseEcoleEssai &ABase) {
     TypeEnseignementLivretScolaire e{};
     e.NumeroFiliere = ABase.XiFiliere->TousLesNumeros().value(0);
-    e.NumeroMetaMatiere = ABase.XiMetaMatiere->TousLesNumeros().value(0);
+    e.NumeroMetaMatiere = PremiereMetaMatiere(ABase);
     return {ABase.CreerEleve(QStringLiteral("Martin")),
             ABase.XiEnseignementLivretScolaire->Creer(e)};
 }

@@ -24,7 +24,7 @@ TEST(NetMetaMatiereItalie, AllerRetourEtReferences) {
     // The levels are made by their stored table's manager.
     cible.Base->TraiterArticlesInitiaux(TXiNiveau::ClassType(), false);
     const TypeNetMetaMatiereItalie r{
-        1, cible.Base->XiMetaMatiere->IdentDeNumero(meta), 0,
+        1, cible.Base->XiMetaMatiere->IdentDeNumero(PremiereMetaMatiere(*cible.Base)), 0,
         cible.Base->XiNiveau->IdentDeNumero(cible.Base->XiNiveau->NumeroNiveau3EME()),
         QStringLiteral("X")};
     const QString erreurs =

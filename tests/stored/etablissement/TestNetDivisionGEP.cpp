@@ -10,8 +10,8 @@
 
 namespace {
 
-// The fixture's base establishment and initial contract: not stored yet, the same rows in
-// every base.
+// The fixture's base establishment (not stored yet, the same row in every base) and the
+// initial contract.
 TypeDivisionGEP Division(const TBasesEcole &AB, const QString &ANom, uint32_t AContrat) {
     return TypeDivisionGEP{0,
                            ANom,

@@ -7,23 +7,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The contracts have no stored form yet: the base read into makes the same one.
-uint32_t Contrat(TBasesEcole &AB) {
-    return AB.Base->XiContrat->Creer(TypeContrat{0, u"C1"_qs, u"G"_qs, u"Court"_qs, u"Long"_qs});
-}
-
-} // namespace
-
 // The establishment base and the contract required; a national group naming none is reported.
 TEST(NetGroupeGEP, AllerRetourEtReferencesRequises) {
     TBasesEcole b;
     const uint32_t base = b.Base->XiEtablissementBase->TousLesNumeros().first();
-    b.Base->XiGroupeGEP->Creer(
-        TypeGroupeGEP{0, u"3A GEP"_qs, 24, true, u"ANFF"_qs, base, Contrat(b)});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { Contrat(ACible); }).toStdString(),
-              "");
+    const uint32_t contrat =
+        b.Base->XiContrat->Creer(TypeContrat{0, u"C1"_qs, u"G"_qs, u"Court"_qs, u"Long"_qs});
+    b.Base->XiGroupeGEP->Creer(TypeGroupeGEP{0, u"3A GEP"_qs, 24, true, u"ANFF"_qs, base, contrat});
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 
     TBasesEcole cible(false);
     const QString erreurs = cible.Lire(FichierAncien<TypeNetGroupeGEP>(

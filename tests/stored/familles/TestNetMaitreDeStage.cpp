@@ -7,22 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
-// What a supervisor names beyond the stored tables: a company and two credentials, made in
-// the same order in every base so that they get the same identifiers.
+// What a supervisor names: a company and two credentials (the credentials are not stored: a
+// base read into makes them in the same order, so that they get the same identifiers).
 struct TReferencesMaitre {
     uint32_t Entreprise;
     uint32_t Authentifiant;
     uint32_t AuthentifiantENT;
 };
 
+// The credentials alone: what a base read into makes, the company coming from the file.
+std::pair<uint32_t, uint32_t> CreerAuthentifiantsMaitre(TBaseEcoleEssai &ABase) {
+    const uint32_t a = ABase.CreerAuthentifiant(QStringLiteral("m.durand"));
+    return {a, ABase.CreerAuthentifiant(QStringLiteral("m.durand.ent"))};
+}
+
 TReferencesMaitre CreerReferences(TBaseEcoleEssai &ABase) {
     TypeEntreprise e;
     ABase.XiEntreprise->ValeursParDefautDe(e);
     e.RaisonSociale = QStringLiteral("Garage Martin");
-    return {ABase.XiEntreprise->Creer(e), ABase.CreerAuthentifiant(QStringLiteral("m.durand")),
-            ABase.CreerAuthentifiant(QStringLiteral("m.durand.ent"))};
+    const uint32_t entreprise = ABase.XiEntreprise->Creer(e);
+    const auto [authentifiant, authentifiantENT] = CreerAuthentifiantsMaitre(ABase);
+    return {entreprise, authentifiant, authentifiantENT};
 }
 
 uint32_t CreerMaitre(TBaseEcoleEssai &ABase, const TReferencesMaitre &ARef, bool AExtrait) {
@@ -45,9 +54,11 @@ uint32_t CreerMaitre(TBaseEcoleEssai &ABase, const TReferencesMaitre &ARef, bool
 TEST(NetMaitreDeStage, AllerRetour) {
     TBasesEcole b;
     CreerMaitre(*b.Base, CreerReferences(*b.Base), true);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerReferences(*ACible.Base); })
-                  .toStdString(),
-              "");
+    // The company comes from the file; the credentials are not stored.
+    EXPECT_EQ(
+        VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerAuthentifiantsMaitre(*ACible.Base); })
+            .toStdString(),
+        "");
 }
 
 // A supervisor read from the file is marked extracted; the two recipient flags keep their
@@ -57,7 +68,7 @@ TEST(NetMaitreDeStage, LuDuFichier) {
     CreerMaitre(*source.Base, CreerReferences(*source.Base), false);
     const QByteArray section = source.Ecrire();
     TBasesEcole cible(false);
-    CreerReferences(*cible.Base);
+    CreerAuthentifiantsMaitre(*cible.Base);
     EXPECT_EQ(cible.Lire(section), QString());
     const TCardinalDynArray n = cible.Base->XiMaitreDeStage->TousLesNumeros();
     ASSERT_EQ(n.size(), 1);

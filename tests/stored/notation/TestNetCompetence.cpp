@@ -15,8 +15,8 @@ uint32_t ElementDeCompetence(TBaseEcoleEssai &AB) {
     const uint32_t palier =
         AB.XiPalier->Creer(TypePalier{0, QStringLiteral("Cycle 3"), 3, OCPA_Cycle3});
     return AB.XiElementPilierDeCompetence->Creer(TypeElementPilierDeCompetence{
-        0, GR_Metamatiere, AB.XiMetaMatiere->TousLesNumeros().value(0), palier, 1,
-        QStringLiteral("Écrire"), QStringLiteral("Écriture"), OCCOM_EDUSCOL});
+        0, GR_Metamatiere, PremiereMetaMatiere(AB), palier, 1, QStringLiteral("Écrire"),
+        QStringLiteral("Écriture"), OCCOM_EDUSCOL});
 }
 
 } // namespace

@@ -27,15 +27,6 @@ template <class T> const T *SeulDe(TXiClientServeur<T> *ATable) {
     return n.size() == 1 ? ATable->GetArticleExistant(n.first()) : nullptr;
 }
 
-// The groups of subjects of every predefined origin the diploma's tests name.
-void CreerGroupesPredefinis(TBaseEcoleEssai &ABase) {
-    for (int o = OCMM_Pre_Francais; o <= OCMM_Pre_NiveauA2EnLangueRegionale; ++o)
-        ABase.XiMetaMatiere->Creer(TypeMetaMatiere{
-            0, TypeOrigineCreationMetaMatiere(o), QStringLiteral("Groupe %1").arg(o), QString(),
-            TXiMetaMatiere::CouleurParDefaut, TXiMetaMatiere::OrdreIndefini, false, true, 0,
-            QString()});
-}
-
 // The codes of an exam's tests, in the order they were made.
 QStringList Codes(const TBaseEcoleEssai &ABase, TypeOrigineCreationExamenScolaire ASerie) {
     QMap<uint32_t, QString> parIdent;
@@ -53,8 +44,11 @@ QStringList Codes(const TBaseEcoleEssai &ABase, TypeOrigineCreationExamenScolair
 // A2 test optional (part of the common core) and not counted; nothing on a second run, nothing
 // with the check-only flag.
 TEST(NetRelationExamenScolaireMetaMatiere, EpreuvesDuBrevet) {
+    // The groups of subjects the diploma's tests name are the meta-subjects' manager's; the
+    // base's managers made the tests too: made again here.
     TBasesEcole b;
-    CreerGroupesPredefinis(*b.Base);
+    b.Base->XiRelationExamenScolaireMetaMatiere->Supprimer(
+        b.Base->XiRelationExamenScolaireMetaMatiere->TousLesNumeros());
     const auto gestionnaire = Creer<TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere>(
         b.Base.get(), QStringLiteral("RELATIONEXAMENSCOLAIREMETAMATIERE"));
     gestionnaire->CreerArticlesInitiaux(true);
@@ -81,11 +75,7 @@ TEST(NetRelationExamenScolaireMetaMatiere, EpreuvesDuBrevet) {
         b.Base->XiMetaMatiere->NumeroDeOrigineCreation(OCMM_Pre_SectTechnAgricTert));
     ASSERT_NE(agricole, 0u);
     EXPECT_EQ(t.GetArticleExistant(agricole)->Coefficient, 3);
-    // The groups of subjects are not stored yet: made alike in the base read into.
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerGroupesPredefinis(*ACible.Base); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // Below 26 the coefficient was packed: whole part in the high byte, hundredths in the low one.
@@ -103,8 +93,10 @@ TEST(NetRelationExamenScolaireMetaMatiere, CoefficientAvant26) {
         r.CodeEpreuve = QStringLiteral("101");
         cible.Lire(FichierAncien<TypeNetRelationExamenScolaireMetaMatiereAvant26_0_0>(
             QStringLiteral("RELATIONEXAMENSCOLAIREMETAMATIERE"), {r}));
-        const TypeRelationExamenScolaireMetaMatiere *lu =
-            SeulDe(cible.Base->XiRelationExamenScolaireMetaMatiere);
+        // The base's national tests are made after the reading: the row read is the first.
+        const TXiRelationExamenScolaireMetaMatiere &t =
+            *cible.Base->XiRelationExamenScolaireMetaMatiere;
+        const TypeRelationExamenScolaireMetaMatiere *lu = t.Get(t.NumeroDeIdent(1));
         ASSERT_NE(lu, nullptr);
         if (std::isnan(cas.lu)) {
             EXPECT_TRUE(std::isnan(lu->Coefficient));

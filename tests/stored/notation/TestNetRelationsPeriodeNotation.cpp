@@ -1,6 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "stored/conseils/NetRelationPeriodeNotationClasse.h"
+#include "stored/notation/NetECTSEleve.h"
 #include "stored/notation/NetRelationPeriodeNotationService.h"
 #include "stored/notation/NetRelationProfMetaMatiere.h"
 #include "stored/socle/ValeursAnciennes.h"
@@ -12,6 +13,7 @@
 #include "school/cours/MetaMatiere.h"
 #include "school/enseignements/Service.h"
 #include "school/etablissement/Bulletin.h"
+#include "school/notation/ECTSEleve.h"
 #include "school/notation/RelationPeriodeNotationService.h"
 #include "school/notation/RelationProfMetaMatiere.h"
 #include "school/personnels/ContraintesProfesseur.h"
@@ -57,7 +59,7 @@ TCibles Cibles(TBaseEcoleEssai &ABase) {
     s.NumeroClasse = c.Classe;
     s.NumeroProfesseur = c.Professeur;
     c.Service = ABase.XiService->Creer(s);
-    c.MetaMatiere = ABase.XiMetaMatiere->TousLesNumeros().first();
+    c.MetaMatiere = PremiereMetaMatiere(ABase);
     c.Niveau = ABase.XiNiveau->NumeroNiveau3EME();
     if (!c.Niveau) { // a bare base: the levels are stored
         TypeNiveau n;
@@ -303,4 +305,32 @@ TEST(NetRelationsPeriodeNotation, AllerRetour) {
     e.XiRelationProfMetaMatiere->Creer(TypeRelationProfMetaMatiere{
         0, n.Professeur, n.MetaMatiere, n.Niveau, 12.5, NoteNonNote, 1.75, 3});
     EXPECT_EQ(VerifierAllerRetour(b, PreparerCible).toStdString(), "");
+}
+
+// A pupil's credits name the pupil and the service's marking period, both required; stored from
+// 21.
+TEST(NetECTSEleve, ReferencesRequisesEtVersionMinimale) {
+    const QString tag = QStringLiteral("ECTSELEVE");
+    TBasesEcole cible(false);
+    const uint32_t eleve = cible.Base->CreerEleve(QStringLiteral("Morel"));
+    TypeRelationPeriodeNotationService r;
+    cible.Base->XiRelationPeriodeNotationService->ValeursParDefautDe(r);
+    r.Ident = 30;
+    const uint32_t relation = cible.Base->XiRelationPeriodeNotationService->CreerArticle(&r);
+    const uint32_t identEleve = cible.Base->XiEleve->IdentDeNumero(eleve);
+    const QString erreurs = cible.Lire(FichierAncien<TypeNetECTSEleve>(
+        tag, {TypeNetECTSEleve{1, identEleve, 30, 6}, TypeNetECTSEleve{2, identEleve, 31, 2}}));
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("TXiRelationPeriodeNotationService - IDENT = 31")))
+        << erreurs.toStdString();
+    const uint32_t n = cible.Base->XiECTSEleve->NumeroDeIdent(1);
+    ASSERT_NE(n, 0u);
+    const TypeECTSEleve *lu = cible.Base->XiECTSEleve->GetArticleExistant(n);
+    EXPECT_EQ(lu->NumeroEleve, eleve);
+    EXPECT_EQ(lu->NumeroRelationPeriodeNotationService, relation);
+    EXPECT_EQ(lu->NbECTS, 6);
+    for (const auto &[version, stockee] :
+         {std::pair{TypeVersion{20, 0, 0, 0}, false}, std::pair{TypeVersion{21, 0, 0, 0}, true}}) {
+        TBasesEcole b(false, version);
+        EXPECT_EQ(b.Net->Table(tag) != nullptr, stockee) << version.EnChaine().toStdString();
+    }
 }

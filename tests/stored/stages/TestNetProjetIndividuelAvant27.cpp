@@ -32,6 +32,7 @@ public:
     void AjouterRelationDossierInfoMedical(uint32_t ADossier, uint32_t AInfo) override {
         InfosMedicales.append({ADossier, AInfo});
     }
+    void AjouterDossierMedical(const TDossierMedicalAvant27 &) override {}
     QList<QPair<uint32_t, uint32_t>> DocsJoints, InfosMedicales;
 };
 

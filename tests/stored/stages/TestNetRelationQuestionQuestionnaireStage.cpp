@@ -46,7 +46,8 @@ QMap<int, int32_t> RangsDesQuestions(const TBaseEcoleEssai &ABase, uint32_t AQue
 // question already there keeps its rank, a missing one leaves its rank free; nothing with the
 // check-only flag.
 TEST(NetRelationQuestionQuestionnaireStage, QuestionsStandard) {
-    TBasesEcole b;
+    // A bare base: the questionnaires' and questions' managers have not run there.
+    TBasesEcole b(false);
     TBaseEcoleEssai &e = *b.Base;
     const uint32_t q = QuestionnaireStandardEssai(e);
     e.XiRelationQuestionQuestionnaireStage->Creer(TypeRelationQuestionQuestionnaireStage{
@@ -73,7 +74,7 @@ TEST(NetRelationQuestionQuestionnaireStage, QuestionsStandard) {
 
 // A base without the standard questionnaire gets nothing and no error.
 TEST(NetRelationQuestionQuestionnaireStage, SansQuestionnaireStandard) {
-    TBasesEcole b;
+    TBasesEcole b(false);
     const auto gestionnaire =
         Creer<TGestionnaireArticlesInitiauxRelationQuestionQuestionnaireStage>(b.Base.get(),
                                                                                KTagQuestions);
@@ -90,15 +91,9 @@ TEST(NetRelationQuestionQuestionnaireStage, AllerRetour) {
               (OctetsU32(1) + OctetsU32(2) + OctetsU32(3) + OctetsU32(0xFFFFFFFFu))
                   .toHex()
                   .toStdString());
+    // The standard questionnaire, its questions and their links come from the managers.
     TBasesEcole b;
-    const uint32_t q = QuestionnaireStandardEssai(*b.Base);
-    const auto gestionnaire =
-        Creer<TGestionnaireArticlesInitiauxRelationQuestionQuestionnaireStage>(b.Base.get(),
-                                                                               KTagQuestions);
-    gestionnaire->CreerArticlesInitiaux(false);
+    const uint32_t q = b.Base->XiQuestionnaireStage->NumeroQuestionnaireStandard();
     ASSERT_FALSE(RangsDesQuestions(*b.Base, q).isEmpty());
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { QuestionnaireStandardEssai(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }

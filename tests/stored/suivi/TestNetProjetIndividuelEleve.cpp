@@ -10,8 +10,8 @@
 
 namespace {
 
-// A pupil and a project, made in the same order in every base so that they get the same
-// identifiers (neither table is stored here).
+// A pupil and a project; the pupils are not stored, so a base read into makes the same pupil
+// (it gets the same identifier) and takes the project from the file.
 struct TEleveEtProjet {
     uint32_t Eleve;
     uint32_t Projet;
@@ -32,7 +32,8 @@ TEST(NetProjetIndividuelEleve, AllerRetour) {
     const TEleveEtProjet r = CreerEleveEtProjet(*b.Base);
     b.Base->XiProjetIndividuelEleve->Creer(TypeProjetIndividuelEleve{
         0, r.Eleve, r.Projet, true, QStringLiteral("Tiers temps 😀"), 45000, 45200});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerEleveEtProjet(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(
+                  b, [](TBasesEcole &ACible) { ACible.Base->CreerEleve(QStringLiteral("DUPONT")); })
                   .toStdString(),
               "");
 }

@@ -1,6 +1,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "stored/viescolaire/NetObservation.h"
+#include "stored/viescolaire/NetRelationObservationIndividu.h"
 
 #include "school/viescolaire/Observation.h"
 
@@ -70,4 +71,49 @@ TEST(NetObservation, ObservationsPredefinies) {
     b.Base->TraiterArticlesInitiaux(TXiObservation::ClassType(), false);
     EXPECT_EQ(t.Libelle(parents), u"Observations à l'attention des parents"_qs);
     EXPECT_EQ(t.NombreArticles(), 6);
+}
+
+// Below 27, once the pupils' observations are read, the encouragement kind is made visible to
+// the teachers on the roll-call sheet; a base of 27 asks nothing. Without the service, or
+// when it refuses, the reading says so and goes on.
+TEST(NetObservation, RaccordeurColonneEncouragement) {
+    const QString tag = QStringLiteral("RELATIONOBSERVATIONINDIVIDU");
+    const struct {
+        TypeVersion version;
+        bool service, refus;
+        int appels;
+        const char *erreur;
+    } cas[] = {
+        {{26, 0, 0, 0}, true, false, 1, ""},
+        {{27, 0, 0, 0}, true, false, 0, ""},
+        {{26, 0, 0, 0},
+         false,
+         false,
+         0,
+         "RaccordeurColonneEncouragementAvant27\r\nService de visibilité des observations sur "
+         "la feuille d'appel absent"},
+        {{26, 0, 0, 0}, true, true, 1, "RaccordeurColonneEncouragementAvant27\r\nRefusé"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.version.EnChaine().toStdString());
+        TBasesEcole cible(false, c.version);
+        cible.Base->TraiterArticlesInitiaux(TXiObservation::ClassType(), false);
+        // The base holds the only reference to the service: without it, the fixture's
+        // pointer is not read again.
+        if (!c.service)
+            cible.Base->DictionnaireExtensions().SupprimerExtension(IVisibiliteObservation::IID);
+        else
+            cible.VisibiliteObservation->Refuser = c.refus;
+        const QString erreurs =
+            cible.Lire(FichierAncien<TypeNetRelationObservationIndividu>(tag, {}));
+        EXPECT_TRUE(c.erreur[0] ? erreurs.contains(QString::fromUtf8(c.erreur)) : erreurs.isEmpty())
+            << erreurs.toStdString();
+        if (!c.service) continue;
+        ASSERT_EQ(cible.VisibiliteObservation->Appels.size(), c.appels);
+        if (!c.appels) continue;
+        EXPECT_EQ(cible.VisibiliteObservation->Appels[0].first,
+                  cible.Base->XiObservation->NumeroEncouragement());
+        EXPECT_EQ(cible.VisibiliteObservation->Appels[0].second,
+                  TypeGenresIndividuAuteur{GIA_Professeur});
+    }
 }

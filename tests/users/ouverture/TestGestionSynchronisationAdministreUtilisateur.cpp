@@ -1,6 +1,7 @@
 #include "users/ouverture/GestionSynchronisationAdministreUtilisateur.h"
 
 #include "users/BaseUTIEssai.h"
+#include "users/base/GestionBaseUtilisateurs.h"
 #include "users/contrats/UtilisateurConnecte.h"
 #include "users/notification/NotifieursBaseUTI.h"
 #include "users/services/ServiceGroupeUtilisateurs.h"
@@ -10,7 +11,16 @@
 #include "stored/contrats/ServiceCopieGroupeUtilisateur.h"
 #include "stored/contrats/ServiceCopieUtilisateur.h"
 
+#include "services/droits/ServicePrecisionDroit.h"
+#include "services/etablissement/ServiceCopieGroupeUtilisateur.h"
+#include "services/etablissement/ServiceCopieUtilisateur.h"
+
 #include "school/BaseEcoleEssai.h"
+#include "school/options/OptionsDizudo.h"
+#include "school/personnels/CopieGroupeUtilisateur.h"
+#include "school/personnels/CopieUtilisateur.h"
+
+#include "data/base/ServicesBase.h"
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/services/GestionnaireInvocateursMultiplesCS.h"
@@ -221,4 +231,69 @@ TEST_F(SynchronisationAdministre, ServicesDeLaBaseUtilisateurs) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     liste.Vider();
     Utilisateurs.Base->SetListeProxies(nullptr);
+}
+
+// With the school base's real copy services: renaming a user and moving him between groups
+// in the users base update his copy in the same call, and renaming a group its copy.
+TEST_F(SynchronisationAdministre, CopiesRelues) {
+    const bool synchroPersonnel = OptionsDizudo.ActiverSynchroPersonnel;
+    // The staff rows follow through the staff service, which this base has not.
+    OptionsDizudo.ActiverSynchroPersonnel = false;
+    Liste.Vider();
+    const TPtr<TGestionBaseUtilisateurs> gestion =
+        Creer<TGestionBaseUtilisateurs>(Utilisateurs.Base.get());
+    TDictionnaireExtensions &d = Base->DictionnaireExtensions();
+    d.SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    d.AjouterExtension(IGestionBaseUtilisateurs::IID,
+                       TPtr<IInterface>(static_cast<IGestionBaseUtilisateurs *>(gestion.get())));
+    Creer<TServiceCopieGroupeUtilisateur>(&Liste, Base.get());
+    Creer<TServiceCopieUtilisateur>(&Liste, Base.get());
+    Creer<TServicePrecisionDroit>(&Liste, Base.get());
+    TListeProxiesServicesInvocables liste;
+    Utilisateurs.Base->SetListeProxies(&liste);
+    const TPtr<TConnecteEssai> connecte = Creer<TConnecteEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionUtilisateurConnecte::IID, TPtr<IInterface>(connecte->CommeInterface()));
+    {
+        const TPtr<TServiceUtilisateur> utilisateurs =
+            Creer<TServiceUtilisateur>(&liste, Utilisateurs.Base.get());
+        const TPtr<TServiceAffectationUtilisateur> affectations =
+            Creer<TServiceAffectationUtilisateur>(&liste, Utilisateurs.Base.get());
+        const TPtr<TServiceGroupeUtilisateurs> groupes =
+            Creer<TServiceGroupeUtilisateurs>(&liste, Utilisateurs.Base.get());
+        const uint32_t serveur = Utilisateurs.CreerServeur(QStringLiteral("S1"));
+        Utilisateurs.Serveurs().SetNumeroServeurDonneesCourant(serveur);
+        const uint32_t jean = Utilisateurs.CreerUtilisateur(
+            QStringLiteral("jean"), QStringLiteral("Dupont"), QStringLiteral("Jean"));
+        const uint32_t profs = Utilisateurs.CreerGroupe(QStringLiteral("Profs"));
+        const uint32_t vs = Utilisateurs.CreerGroupe(QStringLiteral("VS"));
+        CreerSynchronisation(Utilisateurs.Base.get());
+        DonnerService<IServiceCopieGroupeUtilisateur>(*Base)->Synchroniser(true);
+        const TXiCopieUtilisateur &copies = *Base->XiCopieUtilisateur;
+        const TXiCopieGroupeUtilisateur &copiesGroupes = *Base->XiCopieGroupeUtilisateur;
+        const uint32_t copie = copies.NumeroDeOriginal(jean);
+        ASSERT_NE(copie, 0u);
+        EXPECT_EQ(copies.NumeroCopieGroupe(copie), 0u);
+
+        static_cast<IServiceUtilisateur &>(*utilisateurs)
+            .ModifierNom(jean, QStringLiteral("Martin"));
+        EXPECT_EQ(copies.Nom(copie), QStringLiteral("Martin"));
+        EXPECT_EQ(copies.Prenom(copie), QStringLiteral("Jean"));
+        uint32_t a = 0;
+        for (const uint32_t groupe : {profs, vs}) {
+            SCOPED_TRACE(groupe);
+            static_cast<IServiceAffectationUtilisateur &>(*affectations)
+                .AffecterUtilisateurAuGroupe(serveur, jean, groupe, a);
+            ASSERT_NE(copiesGroupes.NumeroDeOriginal(groupe), 0u);
+            EXPECT_EQ(copies.NumeroCopieGroupe(copie), copiesGroupes.NumeroDeOriginal(groupe));
+        }
+        EXPECT_EQ(copies.NumeroDeOriginal(jean), copie);
+        static_cast<IServiceGroupeUtilisateurs &>(*groupes).ModifierNom(vs, QStringLiteral("Vie"));
+        EXPECT_EQ(copiesGroupes.GetExistant(copiesGroupes.NumeroDeOriginal(vs)).Nom,
+                  QStringLiteral("Vie"));
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    liste.Vider();
+    Utilisateurs.Base->SetListeProxies(nullptr);
+    OptionsDizudo.ActiverSynchroPersonnel = synchroPersonnel;
 }

@@ -3,6 +3,7 @@
 #include "school/BaseEcoleEssai.h"
 #include "verify/VerificationEssai.h"
 
+#include "verify/classes/ServiceEleveSansEffet.h"
 #include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
 
@@ -83,6 +84,7 @@ public:
     }
     void Creer(const QString &, const QString &, const TDateTime &, uint32_t &) override {}
     void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
+    TAV_TABLEAUX_ELEVE_SANS_EFFET
 
 private:
     TBaseEcoleEssai &FBase;

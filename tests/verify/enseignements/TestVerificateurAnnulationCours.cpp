@@ -100,6 +100,10 @@ public:
     uint32_t Creer(uint32_t, TypeCauseAnnulationCours, uint32_t, const TypeDomaine &) override {
         return 0;
     }
+    TPtr<IResultat> SupprimerAuteurTableau(std::span<const uint32_t>,
+                                           TypeOptionOperationTableau) override {
+        return {};
+    }
     void ModifierDomaine(uint32_t AAnnulation, const TypeDomaine &,
                          const TypeDomaine &AAjoute) override {
         Appels.append(u"ModifierDomaine %1"_s.arg(AAnnulation));

@@ -2,6 +2,7 @@
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "verify/patchs/FauxServicesPatchs.h"
 
 #include "data/net/ExceptionsNetBase.h"
 #include "data/net/NetBase.h"
@@ -212,6 +213,50 @@ TEST(ListePatcheursNetBase, BilansEtOrdre) {
     EXPECT_FALSE(e);
 }
 
+// The guards: a counted correction that raises counts as not corrected and the patch goes on;
+// a row whose second correction raises counts once in each counter; the uncounted guard
+// drops silently; an array operation's result adds its counts, anything else nothing.
+TEST(ListePatcheursNetBase, GardesDesCorrections) {
+    const auto l = Liste({2017});
+    const TypeProduitsOrlek p = ProduitsOrlek({PKV_DIZUDO});
+    const auto panne = [] { throw EListError(u"panne"_s); };
+    l->Ajouter(u"Un échec"_s, p, {}, {}, 0, [&] {
+        l->CorrigerEnComptant(panne);
+        l->AjouterBilan(u"Un échec"_s);
+    });
+    l->Ajouter(u"Compte"_s, p, {}, {}, 0, [&] {
+        for (const int32_t ligne : {1, 2, 3})
+            l->CorrigerEnComptant([&] {
+                if (ligne == 2) panne();
+            });
+        l->CorrigerEnComptant([] {});
+        l->CorrigerEnComptant(panne);
+        l->AjouterBilan(u"Compte"_s);
+    });
+    l->Ajouter(u"Silencieux"_s, p, {}, {}, 0, [&] {
+        EXPECT_FALSE(TListePatcheursNetBase::SansEchec(panne));
+        EXPECT_TRUE(TListePatcheursNetBase::SansEchec([] {}));
+        l->AjouterBilan(u"Silencieux"_s);
+    });
+    l->Ajouter(u"Tableau"_s, p, {}, {}, 0, [&] {
+        EXPECT_FALSE(l->CompterResultatTableau({}));
+        EXPECT_FALSE(l->CompterResultatTableau(TPtr<IResultat>(Creer<TResultat>().get())));
+        const TPtr<TResultatTableauEssai> r =
+            Creer<TResultatTableauEssai>(3, QList<uint32_t>{7, 8});
+        EXPECT_TRUE(l->CompterResultatTableau(TPtr<IResultat>(static_cast<IResultat *>(r.get()))));
+        l->AjouterBilan(u"Tableau"_s);
+    });
+    TPtr<IErreur> e;
+    l->Appliquer(e, false);
+    EXPECT_EQ(l->Executes.size(), 4);
+    ASSERT_TRUE(e);
+    QStringList lignes;
+    for (const auto &r : e->GetResultatsFils()[0]->GetResultatsFils()) lignes << r->GetMessage();
+    EXPECT_EQ(lignes, (QStringList{u"Un échec - (0 corrigées, 1 non corrigées)"_s,
+                                   u"Compte - (3 corrigées, 2 non corrigées)"_s,
+                                   u"Tableau - (3 corrigées, 2 non corrigées)"_s}));
+}
+
 TEST(ListePatcheursNetBase, UnPatchQuiLeveAbandonneEnLeNommant) {
     const auto l = Liste({2017});
     const TypeProduitsOrlek p = ProduitsOrlek({PKV_DIZUDO});
@@ -246,7 +291,9 @@ TEST(ListePatcheursNetBaseDizudo, ProduitDuFichier) {
 }
 
 TEST(ListePatcheursNetBaseDizudo, Enregistrements) {
-    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    // A base as a real one reads, with the services the chosen patches call.
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
     const TypeVersion programme{2017, 0, 2, 10};
     const auto noms = [&](TypePaysDistribution ABase, TypePaysDistribution AProgramme) {
         const auto l = Creer<TListePatcheursNetBaseDizudo>(

@@ -2,11 +2,18 @@
 
 #include "calc/FauxServicesCours.h"
 #include "school/BaseEcoleEssai.h"
+#include "verify/patchs/FauxServicesPatchs.h"
 
 #include "school/classes/Salle.h"
+#include "school/cours/AlignementMatierePrevisionnel.h"
+#include "school/cours/AlignementPrevisionnel.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/CoursPrevisionnel.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/RelationCours.h"
+#include "school/cours/ServicePrevisionnel.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SaisiePrecision.h"
 
@@ -22,15 +29,7 @@ namespace {
 
 // The messages the reading of ABase at AVersion wrote under the list's node.
 QStringList MessagesDesPatchs(TBaseEcoleEssai &ABase, const TypeVersion &AVersion) {
-    const auto liste = Creer<TListePatcheursNetBaseDizudo>(&ABase, AVersion, PKV_DIZUDO, FRANCE,
-                                                           TypeVersion{2017, 0, 2, 10}, FRANCE);
-    TPtr<IErreur> e;
-    liste->Appliquer(e, false);
-    QStringList r;
-    if (!e) return r;
-    for (const auto &noeud : e->GetResultatsFils())
-        for (const auto &m : noeud->GetResultatsFils()) r << m->GetMessage();
-    return r;
+    return MessagesLecture(ABase, AVersion, false);
 }
 
 uint32_t Cours(TBaseEcoleEssai &ABase, TypeParenteCours AParente, TypeModeRepartition AMode,
@@ -79,7 +78,9 @@ TEST(PatchsCours, ModesDeRepartitionDesCoursSimples6) {
 // alternation's domain is emptied, a missing one is reported, a sound one gives nothing.
 TEST(PatchsCours, DomaineDeLAlternanceVide2) {
     const TypeVersion ancienne{2017, 0, 1};
-    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    // With the services that files of this age also call.
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
     TXiAlternance &alternances = *base->XiAlternance;
     const uint32_t vide = alternances.NumeroAlternancePredefinie(OCA_Vide);
     ASSERT_NE(vide, 0u);
@@ -112,14 +113,27 @@ public:
         FBase.XiCours->SupprimerNumeros(TCardinalDynArray{ACours});
         return {};
     }
+    QList<TypeDomaine> FairePlace;
+    void MettreAJourAnnulationsPourFairePlace(const TypeDomaine &ADomaine) override {
+        FairePlace.append(ADomaine);
+    }
+    TCardinalDynArray Modifies;
+    void DoModifierCours(uint32_t ACours, TypeCours &AContenu) override {
+        Modifies.append(ACours);
+        TFauxServicesCours::DoModifierCours(ACours, AContenu);
+    }
 
 private:
     TBaseEcoleEssai &FBase;
 };
 
 void Installer(TBaseEcoleEssai &ABase, const TPtr<TFauxServiceCours> &AService) {
-    ABase.DictionnaireExtensions().AjouterExtension(
-        IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(AService.get())));
+    InstallerExtension(ABase, IServiceCours::IID,
+                       TPtr<IInterface>(static_cast<IServiceCours *>(AService.get())));
+    InstallerExtension(ABase, IServiceSubstitut::IID,
+                       TPtr<IInterface>(static_cast<IServiceSubstitut *>(AService.get())));
+    InstallerExtension(ABase, IServiceCoursBasNiveau::IID,
+                       TPtr<IInterface>(static_cast<IServiceCoursBasNiveau *>(AService.get())));
 }
 
 uint32_t CoursDeStatut(TBaseEcoleEssai &ABase, TypeStatutCours AStatut) {
@@ -229,6 +243,188 @@ TEST(PatchsCours, SallesPreciseesPourGroupe4) {
                           u"répartition 0"_s.arg(s101)
                               .arg(cours)});
     EXPECT_NE(base->XiSaisiePrecision->Get(exclusive), nullptr);
+}
+
+// The course of AParente on APeriode weeks.
+uint32_t CoursDePeriode(TBaseEcoleEssai &ABase, TypeParenteCours AParente,
+                        TypeGenrePeriode APeriode, uint32_t APere = 0) {
+    using M = TypeModeRepartition;
+    const uint32_t n = Cours(ABase, AParente, M::Aucun, M::Aucun, APere);
+    TypeCours c = ABase.XiCours->GetExistant(n);
+    c.Periode = APeriode;
+    ABase.XiCours->Modifier(n, c);
+    return n;
+}
+
+// ACause tells apart two cancellations of one course.
+uint32_t Annulation(TBaseEcoleEssai &ABase, uint32_t ACours, uint32_t ACause = 0) {
+    TypeAnnulationCours a;
+    ABase.XiAnnulationCours->ValeursParDefautDe(a);
+    a.NumeroCours = ACours;
+    a.NumeroCauseAnnulation = ACause;
+    a.DomaineAnnulation = TypeDomaine::FromArray({2});
+    return CreerSansControle(*ABase.XiAnnulationCours, a);
+}
+
+// SupprimerAnnulationsCoursPeres [13], chosen below 25.0.1.7: the cancellations of parent
+// courses go in one grouped deletion whose counts make the summary line; the cancellations
+// of other courses stay; a deletion that raises is reported and the reading goes on.
+TEST(PatchsCours, AnnulationsDesCoursPeres13) {
+    const TypeVersion version{25, 0, 1, 6};
+    const QString bilan = u"Suppression des annulations de cours pères - (%1 corrigées, %2 non "
+                          u"corrigées)"_s;
+    struct TCas {
+        const char *Nom;
+        bool Refuse, Leve;
+        QStringList Attendus;
+    };
+    const TCas cas[] = {
+        {"toutes supprimées", false, false, {bilan.arg(2).arg(0)}},
+        {"une refusée", true, false, {bilan.arg(1).arg(1)}},
+        {"suppression qui lève",
+         false,
+         true,
+         {u"Erreur à la suppression des annulations de cours pères"_s}},
+    };
+    for (const TCas &c : cas) {
+        TBasePatchsEssai essai;
+        const TPtr<TBaseEcoleEssai> &base = essai.Base;
+        const TPtr<TFauxServicesPatchs> &services = essai.Patchs;
+        const uint32_t pere = CoursDePeriode(*base, CoursPere, TypeGenrePeriode::SemaineAB);
+        const uint32_t fils = CoursDePeriode(*base, CoursFils, TypeGenrePeriode::SemaineAB, pere);
+        Lier(*base, pere, fils);
+        const uint32_t simple = CoursDePeriode(*base, CoursSimple, TypeGenrePeriode::SemaineAB);
+        const uint32_t a1 = Annulation(*base, pere), a2 = Annulation(*base, pere, 3);
+        ASSERT_NE(a2, 0u);
+        const uint32_t deFils = Annulation(*base, fils), deSimple = Annulation(*base, simple);
+        if (c.Refuse) services->Refuses = {a2};
+        services->TableauLeve = c.Leve;
+
+        EXPECT_EQ(MessagesDesPatchs(*base, version), c.Attendus) << c.Nom;
+        EXPECT_TRUE(services->Appels.contains(u"SupprimerTableau 2 option 1"_s)) << c.Nom;
+        EXPECT_EQ(base->XiAnnulationCours->Get(a1) == nullptr, !c.Leve) << c.Nom;
+        EXPECT_NE(base->XiAnnulationCours->Get(deFils), nullptr) << c.Nom;
+        EXPECT_NE(base->XiAnnulationCours->Get(deSimple), nullptr) << c.Nom;
+    }
+    // Nothing to delete: no call, no line; from 25.0.1.7 on the patch is not chosen.
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
+    const TPtr<TFauxServicesPatchs> &services = essai.Patchs;
+    const uint32_t pere = CoursDePeriode(*base, CoursPere, TypeGenrePeriode::SemaineAB);
+    const uint32_t fils = CoursDePeriode(*base, CoursFils, TypeGenrePeriode::SemaineAB, pere);
+    Lier(*base, pere, fils);
+    Annulation(*base, fils);
+    EXPECT_TRUE(MessagesDesPatchs(*base, version).isEmpty());
+    Annulation(*base, pere);
+    EXPECT_TRUE(MessagesDesPatchs(*base, TypeVersion{25, 0, 1, 7}).isEmpty());
+    for (const QString &appel : services->Appels)
+        EXPECT_FALSE(appel.startsWith(u"SupprimerTableau"_s)) << appel.toStdString();
+}
+
+// AlignerPeriodeQuinzaineDesCoursFils [127]: the children of a fortnightly parent of normal
+// teaching take its period through the low-level course service; another parent's children
+// and a past teaching parent's are left alone. No message.
+TEST(PatchsCours, PeriodeQuinzaineDesCoursFils127) {
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
+    const auto service = Creer<TFauxServiceCours>(*base);
+    Installer(*base, service);
+    using P = TypeGenrePeriode;
+    const uint32_t quinzaine = CoursDePeriode(*base, CoursPere, P::SemaineQ);
+    const uint32_t f1 = CoursDePeriode(*base, CoursFils, P::SemaineA, quinzaine);
+    const uint32_t f2 = CoursDePeriode(*base, CoursFils, P::SemaineAB, quinzaine);
+    const uint32_t hebdo = CoursDePeriode(*base, CoursPere, P::SemaineAB);
+    const uint32_t f3 = CoursDePeriode(*base, CoursFils, P::SemaineA, hebdo);
+    const uint32_t substitut = CoursDePeriode(*base, CoursPere, P::SemaineQ);
+    TypeCours s = base->XiCours->GetExistant(substitut);
+    s.StatutCours = EnseignementHistorique;
+    base->XiCours->Modifier(substitut, s);
+    const uint32_t f4 = CoursDePeriode(*base, CoursFils, P::SemaineA, substitut);
+    Lier(*base, quinzaine, f1);
+    Lier(*base, quinzaine, f2);
+    Lier(*base, hebdo, f3);
+    Lier(*base, substitut, f4);
+
+    EXPECT_TRUE(MessagesDesPatchs(*base, TypeVersion{2016}).isEmpty());
+    EXPECT_EQ(service->Modifies, (TCardinalDynArray{f1, f2}));
+    EXPECT_EQ(base->XiCours->GetExistant(f1).Periode, P::SemaineQ);
+    EXPECT_EQ(base->XiCours->GetExistant(f2).Periode, P::SemaineQ);
+    EXPECT_EQ(base->XiCours->GetExistant(f3).Periode, P::SemaineA);
+    EXPECT_EQ(base->XiCours->GetExistant(f4).Periode, P::SemaineA);
+    // Not chosen from 2017.0.0.0 on.
+    service->Modifies.clear();
+    MessagesDesPatchs(*base, TypeVersion{2017, 0, 0, 0});
+    EXPECT_TRUE(service->Modifies.isEmpty());
+}
+
+// MettreAJourAnnulationsPourFairePlace [11] hands the whole year to the substitute service
+// below 25.0.1.5; without the service the reading goes on with one message.
+TEST(PatchsCours, AnnulationsPourFairePlace11) {
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
+    base->DictionnaireExtensions().SupprimerExtension(IServiceSubstitut::IID);
+    const TypeVersion version{25, 0, 1, 4};
+    EXPECT_TRUE(MessagesDesPatchs(*base, version).contains(u"Service IServiceSubstitut absent"_s));
+    const auto service = Creer<TFauxServiceCours>(*base);
+    Installer(*base, service);
+    EXPECT_TRUE(MessagesDesPatchs(*base, version).isEmpty());
+    EXPECT_EQ(service->FairePlace, QList<TypeDomaine>{DomainePlein});
+    MessagesDesPatchs(*base, TypeVersion{25, 0, 1, 5});
+    EXPECT_EQ(service->FairePlace.size(), 1);
+}
+
+// SupprimerDoublonsServicesPrevisionnels [1], for files older than the program: a service
+// of an alignment that also has a forecast course of its own outside any alignment loses
+// that course; a course of a service outside every alignment stays; a refused deletion is
+// passed over without a message.
+TEST(PatchsCours, DoublonsDesServicesPrevisionnels1) {
+    TBasePatchsEssai essai;
+    const TPtr<TBaseEcoleEssai> &base = essai.Base;
+    const TPtr<TFauxServicesPatchs> &services = essai.Patchs;
+    const uint32_t maths = MatiereSaine(*base, u"MATHS"_s);
+    const auto service = [&] {
+        TypeServicePrevisionnel s;
+        base->XiServicePrevisionnel->ValeursParDefautDe(s);
+        s.EstPere = false;
+        s.NumeroMatiere = maths;
+        // Without a forecast class: the table's checks are not this patch's.
+        const uint32_t n = CreerSansControle(*base->XiServicePrevisionnel, s);
+        s = base->XiServicePrevisionnel->GetExistant(n);
+        s.NumeroServicePere = n;
+        base->XiServicePrevisionnel->ModifierArticleXi(n, s);
+        return n;
+    };
+    const uint32_t s1 = service(), s2 = service(), s3 = service(), seul = service();
+    const uint32_t alignement =
+        base->XiAlignementPrevisionnel->Creer(TypeAlignementPrevisionnel{0, maths, 0});
+    const uint32_t lien = base->XiAlignementMatierePrevisionnel->Creer(
+        TypeAlignementMatierePrevisionnel{0, maths, alignement});
+    for (const uint32_t n : {s1, s2, s3}) {
+        TypeServicePrevisionnel s = base->XiServicePrevisionnel->GetExistant(n);
+        s.NumeroAlignementMatiere = lien;
+        base->XiServicePrevisionnel->ModifierArticleXi(n, s);
+    }
+    const auto coursPrev = [&](uint32_t AService, uint32_t AAlignement) {
+        const TypeCoursPrevisionnel r{0, 0, AService, AAlignement, {}};
+        return CreerSansControle(*base->XiCoursPrevisionnel, r);
+    };
+    const uint32_t aligne = coursPrev(0, alignement);
+    const uint32_t d1 = coursPrev(s1, 0), d3 = coursPrev(s3, 0), garde = coursPrev(seul, 0);
+    ASSERT_NE(d1, 0u);
+    services->Leves = {d1};
+
+    const TypeVersion ancienne{2017, 0, 2};
+    EXPECT_EQ(MessagesDesPatchs(*base, ancienne),
+              QStringList{u"Doublon service prévisionnel pour le CoursPrevisionnel %1"_s.arg(d3)});
+    EXPECT_EQ(services->Appels,
+              (QStringList{u"Supprimer %1"_s.arg(d1), u"Supprimer %1"_s.arg(d3)}));
+    for (const uint32_t c : {aligne, d1, garde})
+        EXPECT_NE(base->XiCoursPrevisionnel->Get(c), nullptr);
+    EXPECT_EQ(base->XiCoursPrevisionnel->Get(d3), nullptr);
+    // At the program's version the patch is not chosen.
+    services->Appels.clear();
+    EXPECT_TRUE(MessagesDesPatchs(*base, TypeVersion{2017, 0, 2, 10}).isEmpty());
+    EXPECT_TRUE(services->Appels.isEmpty());
 }
 
 } // namespace

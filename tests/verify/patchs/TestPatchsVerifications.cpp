@@ -1,6 +1,7 @@
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "verify/patchs/FauxServicesPatchs.h"
 
 #include "school/classes/Calendrier.h"
 
@@ -35,7 +36,8 @@ TEST(PatchsVerifications, RangDesCalendriersReparesALaLecture23) {
     };
     const TCas cas[] = {{{26, 0, 1, 9}, true}, {{27}, false}, {{2018}, false}};
     for (const TCas &c : cas) {
-        const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+        TBasePatchsEssai essai;
+        const TPtr<TBaseEcoleEssai> &base = essai.Base;
         const uint32_t k = base->XiCalendrier->Creer(TypeCalendrier{0, u"K3"_s, Personnalise, 3});
         const auto liste = ListeVuz(*base, c.Version);
         TPtr<IErreur> e;
@@ -57,7 +59,9 @@ TEST(PatchsVerifications, RangDesCalendriersReparesALaLecture23) {
 // A base with nothing to correct, read at a version that chooses every windowed check
 // rerun and the patch without effect [21]: nothing is written.
 TEST(PatchsVerifications, RienACorrigerRienEcrit21) {
-    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai *base = essai.Base.get();
+    const TPtr<TFauxServicesPatchs> &patchs = essai.Patchs;
     const auto liste = ListeVuz(*base, TypeVersion{25, 0, 0, 0});
     const TypePatcheur *sansEffet = Patcheur(*liste, u"PatchSansEffet"_s);
     ASSERT_NE(sansEffet, nullptr);
@@ -65,6 +69,27 @@ TEST(PatchsVerifications, RienACorrigerRienEcrit21) {
     TPtr<IErreur> e;
     liste->Appliquer(e, true);
     EXPECT_FALSE(e) << TexteErreur(e).toStdString();
+    // The history purge [139] ran, and wrote nothing.
+    EXPECT_EQ(patchs->Appels, QStringList{u"SupprimerRessourcesHistoriquesNonReferencees"_s});
+}
+
+// SupprimerRessourcesHistoriquesNonReferencees [139], below 2017.0.1.2: a purge that raises
+// is dropped without a line and the reading goes on; without the service, one message.
+TEST(PatchsVerifications, PurgeDesRessourcesHistoriques139) {
+    const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
+    TPtr<IErreur> e;
+    ListeVuz(*base, TypeVersion{2017, 0, 1, 1})->Appliquer(e, false);
+    EXPECT_TRUE(TexteErreur(e).contains(u"Service IServiceHistorique absent"_s))
+        << TexteErreur(e).toStdString();
+    const auto patchs = Creer<TFauxServicesPatchs>(*base);
+    patchs->Installer();
+    patchs->TableauLeve = true;
+    e = nullptr;
+    ListeVuz(*base, TypeVersion{2017, 0, 1, 1})->Appliquer(e, false);
+    EXPECT_FALSE(e) << TexteErreur(e).toStdString();
+    EXPECT_EQ(patchs->Appels, QStringList{u"SupprimerRessourcesHistoriquesNonReferencees"_s});
+    ListeVuz(*base, TypeVersion{2017, 0, 1, 2})->Appliquer(e, false);
+    EXPECT_EQ(patchs->Appels.size(), 1);
 }
 
 } // namespace

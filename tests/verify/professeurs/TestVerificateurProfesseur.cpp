@@ -42,6 +42,11 @@ public:
     void ModifierRemplacantPotentiel(uint32_t, bool) override {
         Appels.append(u"RemplacantPotentiel"_s);
     }
+    TPtr<IResultat> ModifierStatutTableau(std::span<const uint32_t>, uint32_t,
+                                          TypeOptionOperationTableau) override {
+        Appels.append(u"StatutTableau"_s);
+        return nullptr;
+    }
     void SupprimerTableau(const TCardinalDynArray &ANumeros, TypeOptionOperationTableau) override {
         Appels.append(u"SupprimerTableau %1"_s.arg(ANumeros.size()));
         FBase.XiRelationProfesseurProfesseurGEP->SupprimerNumeros(ANumeros);

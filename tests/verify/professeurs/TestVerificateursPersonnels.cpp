@@ -35,6 +35,9 @@ public:
         Appels.append(u"Authentifiant %1"_s.arg(int(AGenre)));
         if (Refuser) throw std::runtime_error("refus");
     }
+    void ModifierLienUtilisateur(uint32_t, uint32_t) override {
+        throw std::runtime_error("pas de lien ici");
+    }
     void ModifierNom(uint32_t ANumero, const QString &ANom) override {
         Appels.append(u"Nom %1"_s.arg(ANom));
         if (Refuser) return;

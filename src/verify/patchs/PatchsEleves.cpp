@@ -1,0 +1,179 @@
+// The patches of pupils and of their links with classes, parts, subjects and
+// establishments. The grouped deletions and the single writes that the rules leave unguarded
+// end the reading on a failure (see PatchsCours.cpp); the counted ones go on.
+#include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+#include "verify/patchs/TextesPatchs.h"
+
+#include "verify/contrats/ServiceEleve.h"
+#include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
+#include "verify/contrats/ServicesPatchs.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/conseils/ConvocationConseil.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/RelationMatiereEleve.h"
+#include "school/eleves/RelationEtablissementLV1.h"
+#include "school/etablissement/MaquetteReleve.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/professeurs/Professeur.h"
+#include "school/suivi/RelationOrientationEtablissement.h"
+
+#include "data/verification/ErreursVerification.h"
+
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+TAV_RESSOURCE(PatchsEleves, RS_RelationsOrientationEtablissement,
+              "NettoyerLesRelationsOrientationEtablissement")
+TAV_RESSOURCE(PatchsEleves, RS_RelationsMatiereEleve, "NettoyerLesRelationsMatiereEleve")
+TAV_RESSOURCE(PatchsEleves, RS_RelationsEtablissementLV1, "NettoyerLesRelationsEtablissementLV1")
+TAV_RESSOURCE(PatchsEleves, RS_ProfsPrincipaux_DD,
+              "Erreurs de profs principaux détectés (%d corrigées, %d non corrigées)")
+TAV_RESSOURCE(PatchsEleves, RS_MaquettesClasses, "Maquettes incorrectes affectées aux classes")
+TAV_RESSOURCE(PatchsEleves, RS_BlancsEleves, "Elèves avec des blancs")
+TAV_RESSOURCE(PatchsEleves, RS_RelationsClasseIncoherentes_D,
+              "%d RelationsRessourceEleve (classe) incohérentes")
+
+void TListePatcheursNetBaseDizudo::VerifierPresenceObligatoireDelegues() {
+    const TXiConvocationConseil &convocations = *BaseVuz()->XiConvocationConseil;
+    TCardinalDynArray delegues;
+    for (const uint32_t n : convocations.TousLesNumeros())
+        if (convocations.GetExistant(n).GenreConvoque == GCC_Eleve) delegues.append(n);
+    if (delegues.isEmpty()) return;
+    const TPtr<IServiceConvocationConseilPatch> service =
+        ServiceOuAbsent<IServiceConvocationConseilPatch>(u"IServiceConvocationConseil"_s);
+    if (!service) return;
+    for (const uint32_t n : delegues) service->ModifierEstObligatoire(n, true);
+}
+
+void TListePatcheursNetBaseDizudo::NettoyerLesRelationsOrientationEtablissement() {
+    const TXiRelationOrientationEtablissement &relations =
+        *BaseVuz()->XiRelationOrientationEtablissement;
+    TCardinalDynArray sansEtablissement;
+    for (const uint32_t n : relations.TousLesNumeros())
+        if (relations.GetExistant(n).NumeroEtablissement == 0) sansEtablissement.append(n);
+    if (!sansEtablissement.isEmpty())
+        SupprimerTableauEnComptant<IServiceRelationOrientationEtablissementPatch>(
+            sansEtablissement);
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsEleves_RS_RelationsOrientationEtablissement));
+}
+
+void TListePatcheursNetBaseDizudo::NettoyerLesRelationsMatiereEleve() {
+    const TBaseViVur &base = *BaseVuz();
+    const uint32_t vide = base.XiMatiere->NumeroMatiereVide();
+    TCardinalDynArray fausses;
+    for (const uint32_t n : base.XiRelationMatiereEleve->TousLesNumeros()) {
+        const TypeRelationMatiereEleve &r = base.XiRelationMatiereEleve->GetExistant(n);
+        if (r.NumeroMatiere == 0 || r.NumeroEleve == 0 || r.NumeroMatiere == vide)
+            fausses.append(n);
+    }
+    if (fausses.isEmpty()) return;
+    SupprimerTableauEnComptant<IServiceRelationMatiereElevePatch>(fausses);
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsEleves_RS_RelationsMatiereEleve));
+}
+
+void TListePatcheursNetBaseDizudo::NettoyerLesRelationsEtablissementLV1() {
+    const TXiRelationEtablissementLV1 &relations = *BaseVuz()->XiRelationEtablissementLV1;
+    TCardinalDynArray fausses;
+    for (const uint32_t n : relations.TousLesNumeros()) {
+        const TypeRelationEtablissementLV1 &r = relations.GetExistant(n);
+        if (r.NumeroLV1 == 0 || r.NumeroEtablissement == 0) fausses.append(n);
+    }
+    if (!fausses.isEmpty())
+        SupprimerTableauEnComptant<IServiceRelationEtablissementLV1Patch>(fausses);
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsEleves_RS_RelationsEtablissementLV1));
+}
+
+// The reserved teacher is no class's main teacher. A relation the deletion leaves counts as
+// not corrected.
+void TListePatcheursNetBaseDizudo::CorrigerProfesseursPrincipaux() {
+    const TBaseViVur &base = *BaseVuz();
+    const uint32_t reserve = base.XiProfesseur->NumeroProfesseurVide();
+    const TCardinalDynArray relations = base.XiRelationClassePP->RelationsDeProfesseur(reserve);
+    if (relations.isEmpty()) return;
+    const TPtr<IServiceRelationClassePPPatch> service =
+        ServiceOuNonCorrigees<IServiceRelationClassePPPatch>(uint32_t(relations.size()));
+    if (service) {
+        service->SupprimerTableau(relations, OOT_ContinuerSiErreur);
+        const auto restantes =
+            uint32_t(base.XiRelationClassePP->RelationsDeProfesseur(reserve).size());
+        FNbNonCorrigees += restantes;
+        FNbCorrigees +=
+            uint32_t(relations.size()) - std::min(restantes, uint32_t(relations.size()));
+    }
+    if (FNbCorrigees + FNbNonCorrigees > 0)
+        AjouterErreur(NouvelleErreur(
+            Format(ChargerChaineRessourceTraduite(PatchsEleves_RS_ProfsPrincipaux_DD), FNbCorrigees,
+                   FNbNonCorrigees)));
+}
+
+void TListePatcheursNetBaseDizudo::CorrigerMaquettesDesClasses() {
+    const TBaseViVur &base = *BaseVuz();
+    const uint32_t standard = base.XiMaquetteReleve->NumeroMaquetteStandard();
+    TCardinalDynArray sansMaquette;
+    for (const uint32_t n : base.XiClasse->TousLesNumeros())
+        if (base.XiClasse->GetExistant(n).NumeroMaquetteReleve == 0) sansMaquette.append(n);
+    if (sansMaquette.isEmpty()) return;
+    if (const TPtr<IServiceClassePatch> service =
+            ServiceOuNonCorrigees<IServiceClassePatch>(uint32_t(sansMaquette.size())))
+        for (const uint32_t n : sansMaquette)
+            CorrigerEnComptant([&] { service->ModifierMaquetteReleve(n, standard); });
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsEleves_RS_MaquettesClasses));
+}
+
+// Leading blanks of the name and trailing blanks of the first name go; a pupil without a
+// name is deleted, after the rewrites.
+void TListePatcheursNetBaseDizudo::CorrigerBlancsDesEleves() {
+    const TXiEleve &eleves = *BaseVuz()->XiEleve;
+    QList<std::pair<uint32_t, TypeEleve>> reecrits;
+    TCardinalDynArray sansNom;
+    for (const uint32_t n : eleves.TousLesNumeros()) {
+        TypeEleve e = eleves.GetExistant(n);
+        if (e.Nom.isEmpty()) {
+            sansNom.append(n);
+            continue;
+        }
+        const QString nom = SansBlancsDevant(e.Nom), prenom = SansBlancsDerriere(e.Prenom);
+        if (nom == e.Nom && prenom == e.Prenom) continue;
+        e.Nom = nom;
+        e.Prenom = prenom;
+        reecrits.append({n, e});
+    }
+    const auto nombre = uint32_t(reecrits.size() + sansNom.size());
+    if (nombre == 0) return;
+    if (const TPtr<IServiceEleve> service = ServiceOuNonCorrigees<IServiceEleve>(nombre)) {
+        for (auto &[n, e] : reecrits)
+            CorrigerEnComptant(
+                [&] { service->ModifierSurModele(n, e, true, false, false, false, false); });
+        for (const uint32_t n : sansNom)
+            CorrigerEnComptant([&] { service->Supprimer(n, false, false); });
+    }
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsEleves_RS_BlancsEleves));
+}
+
+// Memberships of a class with no class, no pupil, or their bounds reversed.
+void TListePatcheursNetBaseDizudo::CorrigerRelationsRessourceEleveClasse() {
+    const TXiRelationRessourceEleve &relations = *BaseVuz()->XiRelationRessourceEleve;
+    TCardinalDynArray fausses;
+    for (const uint32_t n : relations.TousLesNumeros()) {
+        const TypeRelationRessourceEleve &r = relations.GetExistant(n);
+        if (r.GenreRessource == TypeGenreRessource::Classe &&
+            (r.NumeroRessource == 0 || r.NumeroEleve == 0 || r.DateDebut > r.DateFin))
+            fausses.append(n);
+    }
+    if (fausses.isEmpty()) return;
+    AjouterErreur(NouvelleErreur(
+        Format(ChargerChaineRessourceTraduite(PatchsEleves_RS_RelationsClasseIncoherentes_D),
+               int32_t(fausses.size()))));
+    const TPtr<IServiceRelationRessourceEleveVuz> service =
+        ServiceOuAbsent<IServiceRelationRessourceEleveVuz>(u"IServiceRelationRessourceEleveVuz"_s);
+    if (service) service->DetruireTableau(fausses, OOT_ContinuerSiErreur);
+}

@@ -1,0 +1,22 @@
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "stored/viescolaire/NetStructureAccueil.h"
+
+#include "school/viescolaire/StructureAccueil.h"
+
+#include <gtest/gtest.h>
+
+// A structure names its contact details (optional, not stored: made alike in every base).
+TEST(NetStructureAccueil, AllerRetour) {
+    TBasesEcole b;
+    b.Base->XiStructureAccueil->Creer(
+        TypeStructureAccueil{0, QStringLiteral("Maison des jeunes 😀"),
+                             b.Base->CreerCoordonnees(QStringLiteral("1 place"))});
+    b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie"), 0});
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      ACible.Base->CreerCoordonnees(QStringLiteral("1 place"));
+                                  })
+                  .toStdString(),
+              "");
+}

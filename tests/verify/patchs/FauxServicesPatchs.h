@@ -1,0 +1,319 @@
+#pragma once
+
+// The services the base patches call through their own contracts, on the tables of the base,
+// each call noted; a number of Leves raises, a number of Refuses fails inside the result.
+
+#include "verify/contrats/ServicesPatchs.h"
+#include "verify/patchs/ListePatcheursNetBaseDizudo.h"
+
+#include "calc/FauxServicesCours.h"
+#include "school/BaseEcoleEssai.h"
+
+#include "calc/contrats/ResultatOperationTableau.h"
+
+#include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
+#include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/cours/CoursPrevisionnel.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/eleves/Authentifiant.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
+
+#include "data/net/ExceptionsNetBase.h"
+#include "data/verification/ErreursVerification.h"
+
+#include "core/options/OptionsCommunProduits.h"
+#include "core/socle/Exceptions.h"
+
+#include <QStringList>
+
+#include <ostream>
+
+// A row written as the reading of a file writes it: no reference checked, a new identifier
+// (the identifier index is unique). 0 when a key refuses it.
+template <class T> uint32_t CreerSansControle(TXiClientServeur<T> &ATable, T ARecord) {
+    ARecord.Ident = ATable.SauverEtat().DernierIdent + 1;
+    return ATable.CreerArticle(&ARecord);
+}
+
+// The base's service of that identity, replacing the one a fixture put there.
+inline void InstallerExtension(TBaseViVur &ABase, const TGUID &AGuid,
+                               const TPtr<IInterface> &AService) {
+    ABase.DictionnaireExtensions().SupprimerExtension(AGuid);
+    ABase.DictionnaireExtensions().AjouterExtension(AGuid, AService);
+}
+
+// The messages the patch list wrote under its node, reading ABase at AVersion, as a program
+// of version 2017.0.2.10 of the country.
+inline QStringList MessagesLecture(TBaseViVur &ABase, const TypeVersion &AVersion, bool AConversion,
+                                   TypePaysDistribution APays = FRANCE) {
+    const auto liste = Creer<TListePatcheursNetBaseDizudo>(&ABase, AVersion, PKV_DIZUDO, APays,
+                                                           TypeVersion{2017, 0, 2, 10}, APays);
+    TPtr<IErreur> e;
+    liste->Appliquer(e, AConversion);
+    QStringList r;
+    if (!e) return r;
+    for (const auto &noeud : e->GetResultatsFils())
+        for (const auto &m : noeud->GetResultatsFils()) r << m->GetMessage();
+    return r;
+}
+
+// The developer option debug for the life of the guard.
+struct TGardeOptionDebug {
+    bool Ancien = OptionsCommunProduits.debug;
+    explicit TGardeOptionDebug(bool A) { OptionsCommunProduits.debug = A; }
+    ~TGardeOptionDebug() { OptionsCommunProduits.debug = Ancien; }
+};
+
+// An array operation's result with its counts.
+class TResultatTableauEssai : public TResultat, public IResultatOperationTableau {
+    TAV_INTERFACES(TResultatTableauEssai, TResultat, IResultatOperationTableau)
+public:
+    TResultatTableauEssai(int32_t ASucces, QList<uint32_t> AEchecs)
+        : FSucces(ASucces), FEchecs(std::move(AEchecs)) {}
+    bool EstErreur() override { return !FEchecs.isEmpty(); }
+    int32_t NombreSucces() override { return FSucces; }
+    QList<uint32_t> NumerosEchecs() override { return FEchecs; }
+    QList<uint32_t> NumerosAnnules() override { return {}; }
+
+private:
+    int32_t FSucces;
+    QList<uint32_t> FEchecs;
+};
+
+class TFauxServicesPatchs : public TObjetInterfacable,
+                            public IServiceCoursPrevisionnelPatch,
+                            public IServiceAnnulationCoursDirectPatch,
+                            public IServiceHistoriquePatch {
+    TAV_INTERFACES(TFauxServicesPatchs, TObjetInterfacable, IServiceCoursPrevisionnelPatch,
+                   IServiceAnnulationCoursDirectPatch, IServiceHistoriquePatch)
+public:
+    explicit TFauxServicesPatchs(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    TCardinalDynArray Leves, Refuses;
+    // SupprimerTableau raises as a whole.
+    bool TableauLeve = false;
+
+    void Supprimer(uint32_t ANumero) override {
+        Appels << QStringLiteral("Supprimer %1").arg(ANumero);
+        if (Leves.contains(ANumero)) throw EListError(QStringLiteral("panne"));
+        FBase.XiCoursPrevisionnel->SupprimerNumeros(TCardinalDynArray{ANumero});
+    }
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                     TypeOptionOperationTableau AOption) override {
+        Appels << QStringLiteral("SupprimerTableau %1 option %2")
+                      .arg(ANumeros.size())
+                      .arg(int(AOption));
+        if (TableauLeve) throw EListError(QStringLiteral("panne"));
+        QList<uint32_t> echecs;
+        int32_t succes = 0;
+        for (const uint32_t n : ANumeros) {
+            if (Refuses.contains(n)) {
+                echecs << n;
+                continue;
+            }
+            FBase.XiAnnulationCours->SupprimerNumeros(TCardinalDynArray{n});
+            ++succes;
+        }
+        if (echecs.isEmpty() && AOption == OOT_ContinuerSiErreur) return {};
+        const TPtr<TResultatTableauEssai> r = Creer<TResultatTableauEssai>(succes, echecs);
+        return TPtr<IResultat>(static_cast<IResultat *>(r.get()));
+    }
+    void SupprimerRessourcesHistoriquesNonReferencees() override {
+        Appels << QStringLiteral("SupprimerRessourcesHistoriquesNonReferencees");
+        if (TableauLeve) throw EListError(QStringLiteral("panne"));
+    }
+
+    void Installer() {
+        InstallerExtension(FBase, IServiceCoursPrevisionnelPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceCoursPrevisionnelPatch *>(this)));
+        InstallerExtension(
+            FBase, IServiceAnnulationCoursDirectPatch::IID,
+            TPtr<IInterface>(static_cast<IServiceAnnulationCoursDirectPatch *>(this)));
+        InstallerExtension(FBase, IServiceHistoriquePatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceHistoriquePatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// The settings, services and calls a patch that is not under test makes whatever the base
+// holds, stood in for the services a real base carries.
+class TFauxServicesCommuns : public TObjetInterfacable,
+                             public IServiceEtablissementBasePatch,
+                             public IServiceRelationProfMatierePatch,
+                             public IServiceRelationPeriodeNotationClassePatch,
+                             public IServiceRelationProfMetaMatierePatch {
+    TAV_INTERFACES(TFauxServicesCommuns, TObjetInterfacable, IServiceEtablissementBasePatch,
+                   IServiceRelationProfMatierePatch, IServiceRelationPeriodeNotationClassePatch,
+                   IServiceRelationProfMetaMatierePatch)
+public:
+    explicit TFauxServicesCommuns(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    void ModifierParametresImportSiecle(uint32_t ANumero,
+                                        const TypeParametresImportSiecle &) override {
+        Appels << QStringLiteral("ModifierParametresImportSiecle %1").arg(ANumero);
+    }
+    void InitialiserMatierePrincipale() override {
+        Appels << QStringLiteral("InitialiserMatierePrincipale");
+    }
+    void ModifierCoefficient(uint32_t ARelation, double ACoefficient) override {
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::Coefficient, ACoefficient);
+    }
+    void ModifierNoteCloture(uint32_t ARelation, bool ACloturee) override {
+        Appels << QStringLiteral("ModifierNoteCloture %1 %2").arg(ARelation).arg(int(ACloturee));
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::NoteCloturee, ACloturee);
+    }
+    void ModifierApprCloture(uint32_t ARelation, bool ACloturee) override {
+        Appels << QStringLiteral("ModifierApprCloture %1 %2").arg(ARelation).arg(int(ACloturee));
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::AppCloturee, ACloturee);
+    }
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                     TypeOptionOperationTableau AOption) override {
+        Appels << QStringLiteral("SupprimerTableau %1 option %2")
+                      .arg(ANumeros.size())
+                      .arg(int(AOption));
+        return {};
+    }
+    void Recalculer(uint32_t AProfesseur) override {
+        Appels << QStringLiteral("Recalculer %1").arg(AProfesseur);
+    }
+    void ModifierPublierBulletinCompetence(uint32_t ARelation, bool APublie) override {
+        Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::BulletinCompetencePublie, APublie);
+    }
+
+private:
+    template <class T>
+    void Ecrire(uint32_t ARelation, T TypeRelationPeriodeNotationClasse::*AChamp, T AValeur) {
+        TypeRelationPeriodeNotationClasse r =
+            FBase.XiRelationPeriodeNotationClasse->GetExistant(ARelation);
+        r.*AChamp = AValeur;
+        FBase.XiRelationPeriodeNotationClasse->ModifierArticleXi(ARelation, r);
+    }
+    TBaseViVur &FBase;
+};
+
+// A school test base as a real one reads: every class has its relation to each marking
+// period and to the year, every subject its family; the services the patches call whatever
+// the base holds are there (Patchs for the history purge and the grouped deletions, Cours
+// for the substitutes and the configuration, Communs for the rest, the class-period relations
+// among them).
+struct TBasePatchsEssai {
+    static constexpr double KPremiereDate = 44440, KDerniereDate = 44800;
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    TPtr<TFauxServicesPatchs> Patchs = Creer<TFauxServicesPatchs>(*Base);
+    TPtr<TFauxServicesCours> Cours = Creer<TFauxServicesCours>(*Base);
+    TPtr<TFauxServicesCommuns> Communs = Creer<TFauxServicesCommuns>(*Base);
+
+    TBasePatchsEssai() {
+        Patchs->Installer();
+        TBaseViVur &b = *Base;
+        InstallerExtension(b, IServiceSubstitut::IID,
+                           TPtr<IInterface>(static_cast<IServiceSubstitut *>(Cours.get())));
+        InstallerExtension(
+            b, IServiceParametresConfiguration::IID,
+            TPtr<IInterface>(static_cast<IServiceParametresConfiguration *>(Cours.get())));
+        InstallerExtension(
+            b, IServiceEtablissementBasePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceEtablissementBasePatch *>(Communs.get())));
+        InstallerExtension(
+            b, IServiceRelationProfMatierePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationProfMatierePatch *>(Communs.get())));
+        InstallerExtension(
+            b, IServiceRelationProfMetaMatierePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationProfMetaMatierePatch *>(Communs.get())));
+        InstallerExtension(
+            b, IServiceRelationPeriodeNotationClassePatch::IID,
+            TPtr<IInterface>(
+                static_cast<IServiceRelationPeriodeNotationClassePatch *>(Communs.get())));
+        // A school year of its own length, which the closing dates below fall in.
+        b.ParametresAnnee->SetPremiereDate(KPremiereDate);
+        b.ParametresAnnee->SetDerniereDate(KDerniereDate);
+        const std::pair<TypePeriodeNotationOfficielle, double> fins[] = {
+            {PremierTrimestre, 44530}, {SecondTrimestre, 44620}, {TroisiemeTrimestre, 44800},
+            {PremierSemestre, 44620},  {SecondSemestre, 44800},  {PeriodeContinue, 44800}};
+        for (const auto &[periode, fin] : fins)
+            b.ParametresAnnee->SetDateFinPeriodeNotation(periode, fin);
+        // The limit hours of the meals' absences, 13:00 and 19:00.
+        b.ParametresConfiguration->SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasMidi,
+                                                                                 13.0 / 24);
+        b.ParametresConfiguration->SetHeureLimitePriseEnCompteAbsenceDemiPension(RepasSoir,
+                                                                                 19.0 / 24);
+        Completer();
+    }
+    // What the classes and pupils made after construction need to stay sound.
+    void Completer() {
+        TBaseEcoleEssai &b = *Base;
+        TCardinalDynArray periodes = b.XiPeriodeNotation->TousLesNumeros();
+        periodes.append(0);
+        for (const uint32_t c : b.XiClasse->TousLesNumeros())
+            for (const uint32_t p : periodes) {
+                if (b.XiRelationPeriodeNotationClasse->RelationDe(c, p) != 0) continue;
+                TypeRelationPeriodeNotationClasse r;
+                b.XiRelationPeriodeNotationClasse->ValeursParDefautDe(r);
+                r.NumeroClasse = c;
+                r.NumeroPeriodeNotation = p;
+                r.Coefficient = 1;
+                r.DateClotureVS = KDerniereDate;
+                CreerSansControle(*b.XiRelationPeriodeNotationClasse, r);
+            }
+        // The fixture's pupils share one login row for two kinds: each gets its own.
+        for (const uint32_t e : b.XiEleve->TousLesNumeros()) {
+            TypeEleve eleve = b.XiEleve->GetExistant(e);
+            const auto propre = [&](uint32_t ANumero, TypeGenreAuthentifiant AGenre) {
+                const TypeAuthentifiant *a = b.XiAuthentifiant->Get(ANumero);
+                if (!ANumero ||
+                    (a && a->GenreAuthentifiant == AGenre && a->GenreConnexion == GConnex_Eleves))
+                    return ANumero;
+                TypeAuthentifiant r{};
+                r.GenreAuthentifiant = AGenre;
+                r.GenreConnexion = GConnex_Eleves;
+                r.Login =
+                    TypeLoginChiffre::Create(QStringLiteral("eleve%1-%2").arg(e).arg(int(AGenre)));
+                return CreerSansControle(*b.XiAuthentifiant, r);
+            };
+            const uint32_t dizudo = propre(eleve.NumeroAuthentifiant, GAut_Dizudo);
+            const uint32_t ent = propre(eleve.NumeroAuthentifiantENT, GAut_ENT);
+            if (dizudo == eleve.NumeroAuthentifiant && ent == eleve.NumeroAuthentifiantENT)
+                continue;
+            eleve.NumeroAuthentifiant = dizudo;
+            eleve.NumeroAuthentifiantENT = ent;
+            b.XiEleve->ModifierArticleXi(e, eleve);
+        }
+        const uint32_t nonDesignee = b.XiMetaMatiere->NumeroMetaMatiereNonDesignee();
+        uint32_t autre = 0;
+        for (const uint32_t m : b.XiMetaMatiere->TousLesNumeros())
+            if (m != nonDesignee) {
+                autre = m;
+                break;
+            }
+        for (const uint32_t n : b.XiMatiere->TousLesNumeros()) {
+            if (n == b.XiMatiere->NumeroMatiereVide()) continue;
+            TypeMatiere m = b.XiMatiere->GetExistant(n);
+            const bool speciale = b.XiMatiere->EstMatiereNonDesigneeOuReservationSalle(n);
+            const uint32_t meta = m.NumeroMetaMatiere;
+            if (meta != 0 && speciale == (meta == nonDesignee) && b.XiMetaMatiere->Get(meta))
+                continue;
+            m.NumeroMetaMatiere = speciale ? nonDesignee : autre;
+            b.XiMatiere->ModifierArticleXi(n, m);
+        }
+    }
+};
+
+// A subject of a family of its own, as an ordinary subject has.
+inline uint32_t MatiereSaine(TBaseViVur &ABase, const QString &ACode) {
+    TypeMetaMatiere f;
+    ABase.XiMetaMatiere->ValeursParDefautDe(f);
+    f.Libelle = QStringLiteral("Famille ") + ACode;
+    TypeMatiere m;
+    ABase.XiMatiere->ValeursParDefautDe(m);
+    m.Code = m.Libelle = ACode;
+    m.NumeroMetaMatiere = ABase.XiMetaMatiere->Creer(f);
+    return ABase.XiMatiere->Creer(m);
+}
