@@ -3,7 +3,9 @@
 #include "calc/contrats/DescriptionDateEffet.h"
 #include "calc/contrats/OptionOperationTableau.h"
 #include "calc/contrats/ServiceSubstitut.h"
+#include "verify/contrats/ServiceAnnulationCours.h"
 #include "verify/contrats/ServiceDisponibilite.h"
+#include "verify/contrats/ServiceTravailAFaire.h"
 
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/MotifAbsenceRessource.h"
@@ -45,24 +47,6 @@
             (ENTREE, bool, AVerifierRelationsTAFEleve))
 TAV_INTERFACE_DECRITE(IServiceCahierDeTexte, IInterface, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}",
                       TAV_METHODES_IServiceCahierDeTexte)
-
-// The cancellation rows of courses.
-#define TAV_METHODES_IServiceAnnulationCoursDirect(METHODE)                                        \
-    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauAnnulations),            \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(TPtr<IResultat>, ModifierDomaineTableau, (OUVERT, uint32_t, ATableauAnnulations),      \
-            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute),            \
-            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
-    METHODE(uint32_t, Creer, (ENTREE, uint32_t, ANumeroCours),                                     \
-            (ENTREE, TypeCauseAnnulationCours, AGenreCause), (ENTREE, uint32_t, ANumeroCause),     \
-            (CONST, TypeDomaine, ADomaine))                                                        \
-    METHODE(void, ModifierDomaine, (ENTREE, uint32_t, ANumeroAnnulation),                          \
-            (CONST, TypeDomaine, ADomaineEnleve), (CONST, TypeDomaine, ADomaineAjoute))            \
-    METHODE(TPtr<IResultat>, SupprimerAuteurTableau, (OUVERT, uint32_t, ATableauAnnulations),      \
-            (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceAnnulationCoursDirect, IInterface,
-                      "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
-                      TAV_METHODES_IServiceAnnulationCoursDirect)
 
 // The links between a normal course and its substitute or history courses.
 #define TAV_METHODES_IServiceRelationCoursSubstitut(METHODE)                                       \
@@ -295,22 +279,6 @@ TAV_INTERFACE_DECRITE(IServiceModificationCours, IInterface,
                       "{37A3E972-759A-400B-A43D-4CA837F043E1}",
                       TAV_METHODES_IServiceModificationCours)
 
-// The cancellations of courses, with the rules of their causes: one row per (course, cause,
-// causing row), grown or shrunk through IServiceAnnulationCoursDirect.
-#define TAV_METHODES_IServiceAnnulationCours(METHODE)                                              \
-    METHODE(uint32_t, AjouterPourLeCours, (ENTREE, uint32_t, ANumeroCours),                        \
-            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
-            (ENTREE, uint32_t, ANumeroCauseAnnulation), (CONST, TypeDomaine, ADomaineAnnulation))  \
-    METHODE(void, EnleverPourLeCours, (ENTREE, uint32_t, ANumeroCours),                            \
-            (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
-            (ENTREE, uint32_t, ANumeroCauseAnnulation), (CONST, TypeDomaine, ADomaineAnnulation))  \
-    METHODE(void, SupprimerToutesSurDomaine, (CONST, TypeDomaine, ADomaine))                       \
-    METHODE(void, DeclarerPreventive, (ENTREE, uint32_t, ANumeroCours),                            \
-            (CONST, TypeDomaine, ADomaineAnnulation))                                              \
-    METHODE(void, SupprimerPreventives)
-TAV_INTERFACE_DECRITE(IServiceAnnulationCours, IInterface, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}",
-                      TAV_METHODES_IServiceAnnulationCours)
-
 // The services through which an import's orphans go.
 #define TAV_METHODES_IServiceDossierProgression(METHODE)                                           \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroDossier),                                   \
@@ -323,11 +291,6 @@ TAV_INTERFACE_DECRITE(IServiceDossierProgression, IInterface,
             (ENTREE, bool, ASuppressionFichierExterne))
 TAV_INTERFACE_DECRITE(IServiceContenuDeCours, IInterface, "{71F4C2A9-0B5E-4D38-9E63-A8D27B1C54E0}",
                       TAV_METHODES_IServiceContenuDeCours)
-#define TAV_METHODES_IServiceTravailAFaire(METHODE)                                                \
-    METHODE(void, Supprimer, (OUVERT, uint32_t, ATableauTravaux),                                  \
-            (ENTREE, bool, ASuppressionFichierExterne))
-TAV_INTERFACE_DECRITE(IServiceTravailAFaire, IInterface, "{E05C4606-9FAF-4D58-8651-AE5C5A9D6E79}",
-                      TAV_METHODES_IServiceTravailAFaire)
 #define TAV_METHODES_IServiceDossierMedical(METHODE)                                               \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroDossierMedical))
 TAV_INTERFACE_DECRITE(IServiceDossierMedical, IInterface, "{8832A548-23D8-4102-905C-D700B0BD8488}",

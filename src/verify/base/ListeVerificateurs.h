@@ -24,7 +24,7 @@
     REEL(11, AbsenceEleve, "verify/viescolaire/VerificateurAbsenceEleve.h") \
     REEL(12, AbsenceInternat, "verify/viescolaire/VerificateursAbsencesRepasInternat.h") \
     REEL(13, AbsenceRepas, "verify/viescolaire/VerificateursAbsencesRepasInternat.h") \
-    ATTENTE(14, AbsenceRessource) \
+    REEL(14, AbsenceRessource, "verify/enseignements/VerificateurAbsenceRessource.h") \
     REEL(15, AffectationBulletinCompetence, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(16, Alerte, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
     REEL(17, AlignementMatierePrevisionnel, "verify/previsionnel/VerificateursAlignementsPrevisionnels.h") \
@@ -362,16 +362,16 @@
     REEL(349, SousItem, "verify/stages/VerificateursReferencesStages.h") \
     REEL(350, SousMatiere, "verify/professeurs/VerificateursRelationsProfesseursPeriodes.h") \
     REEL(351, Specialite, "verify/stages/VerificateursReferencesStages.h") \
-    ATTENTE(352, Stage) \
+    REEL(352, Stage, "verify/stages/VerificateurStage.h") \
     REEL(353, StatsUtilisateurInternet, "verify/viescolaire/VerificateursSanctions.h") \
     REEL(354, StructureAccueil, "verify/stages/VerificateursReferencesStages.h") \
     REEL(355, StructureClassePrev, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(356, StructurePRV, "verify/previsionnel/VerificateursStructuresPrevisionnelles.h") \
     REEL(357, SuiviAbsenceRetard, "verify/viescolaire/VerificateursSuivisVieScolaire.h") \
-    ATTENTE(358, SuiviStage) \
+    REEL(358, SuiviStage, "verify/stages/VerificateurSuiviStage.h") \
     REEL(359, TaxeApprentissage, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(360, TrajetSite, "verify/cours/VerificateursContraintes.h") \
-    ATTENTE(361, TravailAFaire) \
+    REEL(361, TravailAFaire, "verify/cahierdetextes/VerificateurTravailAFaire.h") \
     REEL(362, Ville, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(363, Violation, "verify/cours/VerificateurViolation.h") \
     REEL(364, VisaCahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \

@@ -10,7 +10,11 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/stages/RequetesAbsenceEleve.h"
 #include "school/types/ListeIntervalDateTime.h"
+#include "school/viescolaire/AbsenceInternat.h"
+#include "school/viescolaire/AbsenceRepas.h"
+#include "school/viescolaire/RequetesRetard.h"
 
 #include "queries/eleves/RequetesVisuEleve.h"
 #include "school/eleves/AutorisationSortie.h"
@@ -58,6 +62,12 @@ TAV_RESSOURCE(VerificateurEleve, RS_DateSortieClasse,
               "sortie de la dernière classe de l'élève (%s).")
 TAV_RESSOURCE(VerificateurEleve, RS_DateSortieClasseCorrigee,
               "date de sortie de classe corrigée pour l'élève %s")
+TAV_RESSOURCE(VerificateurEleve, RS_AbsencesApresSortie,
+              "L'élève %s a des absences (%d) et retards (%d) postérieurs à sa date de sortie de "
+              "l'établissement (%s).")
+TAV_RESSOURCE(VerificateurEleve, RS_AbsencesApresSortieCorrigees,
+              "Les absences et retards postérieurs à la date de sortie (%s) de l'élève %s ont été "
+              "supprimés/clôturés")
 TAV_RESSOURCE(VerificateurEleve, RS_NomDeNaissance,
               "Nom de naissance identique au nom pour l'élève ")
 
@@ -148,6 +158,7 @@ void TVerificateurEleve::AjouterVerificateurs() {
              NouvelleVerificationArticle<TVerificateurDivisionGEPDEleve>(),
              NouvelleVerificationArticle<TVerificateurClasseDEleve>(),
              NouvelleVerificationArticle<TVerificateurDateSortieEtabDEleveClasse>(),
+             NouvelleVerificationArticle<TVerificateurDateSortieEtabDEleveAbsence>(),
              NouvelleVerificationArticle<TVerificateurNomDeNaissanceDEleve>(),
          })
         AjouterVerificationArticle(v);
@@ -473,6 +484,48 @@ void TVerificateurDateSortieEtabDEleveClasse::Corriger(TPtr<IErreur> &AErreur, u
     service->ModifierDateSortieEtablissement(ANumero, eleve->DateSortieEtablissement, true, false);
     AErreur = GenerationErreurStandard(
         Format(TexteVerificateur(VerificateurEleve_RS_DateSortieClasseCorrigee),
+               NomEleve(base, ANumero, MNP_Nom_Prenom)));
+}
+
+void TVerificateurDateSortieEtabDEleveAbsence::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                      TOptionsVerificationArticle &) {
+    AErreur = nullptr;
+    TBaseViVur &base = *BaseViVur();
+    const TypeEleve *eleve = base.XiEleve->Get(ANumero);
+    if (!eleve || eleve->DateSortieEtablissement <= 0) return;
+    const TDateTime sortie = eleve->DateSortieEtablissement;
+    const TDateTime debut = std::floor(sortie) + 1;
+    const TDateTime fin = base.ParametresAnnee->GetDerniereDate();
+    const int64_t absences =
+        int64_t(base.RequetesAbsenceEleve->AbsencesDeLEleveEntreDates(ANumero, debut, fin).size()) +
+        base.XiAbsenceInternat->AbsencesDeLEleveEntreDates(ANumero, debut, fin).size() +
+        base.XiAbsenceRepas->AbsencesRepasDeLEleveEntre(ANumero, debut, fin, false).Count();
+    const int64_t retards =
+        base.RequetesRetard->RetardsDEleveEntreDates(ANumero, debut, fin, false).size();
+    if (absences + retards == 0) return;
+    GenerationErreurStandard(AErreur,
+                             Format(TexteVerificateur(VerificateurEleve_RS_AbsencesApresSortie),
+                                    NomEleve(base, ANumero, MNP_Nom_Prenom), absences, retards,
+                                    Date(sortie)),
+                             ANumero);
+}
+
+void TVerificateurDateSortieEtabDEleveAbsence::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                        TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    TBaseViVur &base = *BaseViVur();
+    const TypeEleve *eleve = base.XiEleve->Get(ANumero);
+    const TDateTime sortie = eleve ? std::floor(eleve->DateSortieEtablissement) : 0;
+    if (sortie <= 0) return;
+    const TPtr<IServiceEleve> service =
+        ServiceDeCorrection<IServiceEleve>(base, KServiceEleve, AErreur);
+    if (!service) {
+        AOptions.SetArret(true);
+        return;
+    }
+    service->ModifierDateSortieEtablissement(ANumero, sortie, false, true);
+    AErreur = GenerationErreurStandard(
+        Format(TexteVerificateur(VerificateurEleve_RS_AbsencesApresSortieCorrigees), Date(sortie),
                NomEleve(base, ANumero, MNP_Nom_Prenom)));
 }
 

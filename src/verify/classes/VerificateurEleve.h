@@ -104,6 +104,14 @@ public:
     TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
 };
 
+// A pupil who left the establishment has no absence, boarding or meal absence, nor lateness,
+// after the day he left: the pupil service deletes or closes them.
+class TVerificateurDateSortieEtabDEleveAbsence : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurDateSortieEtabDEleveAbsence, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_ARTICLE_TESTER_CORRIGER
+};
+
 // A GEP division name that names no division is emptied.
 class TVerificateurDivisionGEPDEleve : public TVerificationArticleVuzCorrectionModification {
     TAV_CLASSE(TVerificateurDivisionGEPDEleve, TVerificationArticleVuzCorrectionModification)

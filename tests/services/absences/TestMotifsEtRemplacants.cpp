@@ -39,6 +39,11 @@ public:
                 TCardinalDynArray(AAbsences.begin(), AAbsences.end()));
         return {};
     }
+    void Supprimer(const TCardinalDynArray &) override { NonSimule(); }
+    void ModifierLesPlaces(uint32_t, uint32_t, uint32_t) override { NonSimule(); }
+    [[noreturn]] static void NonSimule() {
+        throw EErreurAnormale(QStringLiteral("non simulé : absence"));
+    }
 
 protected:
     void DefinirProxies() override {

@@ -12,6 +12,14 @@
 #include "school/eleves/Authentifiant.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/AnneeScolaireEssai.h"
+#include "school/requetes/RequetesPlaces.h"
+#include "school/stages/RequetesAbsenceEleve.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/OrigineCreationMotifRetard.h"
+#include "school/viescolaire/RequetesRetard.h"
+#include "school/viescolaire/Retard.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +56,20 @@ public:
         FBase.XiEleve->SupprimerNumeros(TCardinalDynArray{AEleve});
     }
     void ModifierDateSortieEtablissement(uint32_t AEleve, const TDateTime &ADate, bool ARepercuter,
-                                         bool) override {
-        Appels.append(u"ModifierDateSortieEtablissement"_s);
+                                         bool ASupprimerAbsences) override {
+        Appels.append(
+            u"ModifierDateSortieEtablissement %1 %2"_s.arg(ARepercuter).arg(ASupprimerAbsences));
         TypeEleve e = FBase.XiEleve->GetExistant(AEleve);
         e.DateSortieEtablissement = ADate;
         FBase.XiEleve->Modifier(AEleve, e);
+        if (ASupprimerAbsences) {
+            const TDateTime lendemain = ADate + 1;
+            const TDateTime fin = FBase.ParametresAnnee->GetDerniereDate();
+            FBase.XiAbsenceEleve->SupprimerNumeros(
+                FBase.RequetesAbsenceEleve->AbsencesDeLEleveEntreDates(AEleve, lendemain, fin));
+            FBase.XiRetard->SupprimerNumeros(
+                FBase.RequetesRetard->RetardsDEleveEntreDates(AEleve, lendemain, fin, false));
+        }
         if (!ARepercuter) return;
         for (const uint32_t n : FBase.XiRelationRessourceEleve->RelationsDEleveDeGenre(
                  TypeGenreRessource::Classe, AEleve)) {
@@ -356,6 +373,69 @@ TEST_F(AppartenancesDEleve, UnRefusLaisseLesAppartenancesCommeAvant) {
         "à la classe 4A (01/09/2021 - 30/06/2022)."_s))
         << texte.toStdString();
     EXPECT_EQ(Appartenances(), avant);
+}
+
+// Absences and latenesses after the day the pupil left are counted and go through the pupil
+// service; those of the day itself or before stay.
+TEST_F(AppartenancesDEleve, LesAbsencesEtRetardsApresLaSortieSontSupprimes) {
+    TypeMotifAbsenceEleve ma;
+    Base->XiMotifAbsenceEleve->MotifPredefini(OCMAE_Expl_MotifNonEncoreConnu, ma);
+    ma.Libelle = u"Motif non encore connu"_s;
+    const uint32_t motifAbsence = Base->XiMotifAbsenceEleve->Creer(ma);
+    TypeMotifRetard mr = Base->XiMotifRetard->ArticlePredefini(
+        TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
+    mr.Libelle = u"Motif non encore connu"_s;
+    const uint32_t motifRetard = Base->XiMotifRetard->Creer(mr);
+    const auto place = [this](TDateTime ADate) {
+        return uint32_t(Base->RequetesPlaces->PremierePlaceAnnuelleDeDate(ADate)) + 2;
+    };
+    const auto absence = [&](TDateTime ADate) {
+        TypeAbsenceEleve r = Base->XiAbsenceEleve->Defaut();
+        r.NumeroEleve = Eleve;
+        r.NumeroMotif = r.NumeroMotifParent = motifAbsence;
+        r.PlaceDebut = r.PlaceFin = place(ADate);
+        return Base->XiAbsenceEleve->Creer(r);
+    };
+    const auto retard = [&](TDateTime ADate) {
+        TypeRetard r;
+        Base->XiRetard->ValeursParDefautDe(r);
+        r.NumeroEleve = Eleve;
+        r.NumeroMotif = motifRetard;
+        r.Place = place(ADate);
+        return Base->XiRetard->Creer(r);
+    };
+    const auto verifier = [this] {
+        const auto v = Creer<TVerificateurTable>(Base.get(), Base->XiEleve, false);
+        v->AjouterVerificationArticle(
+            NouvelleVerificationArticle<TVerificateurDateSortieEtabDEleveAbsence>());
+        const auto options =
+            Creer<TImplOptionsVerification>(uint8_t(cVerifCorriger | cVerifForcee));
+        TPtr<IErreur> e;
+        v->VerifierSpecifiques(e, options.get(), nullptr, nullptr);
+        return TexteErreur(e);
+    };
+    const uint32_t avant = absence(J(2022, 5, 16)), apres1 = absence(J(2022, 5, 23));
+    const uint32_t apres2 = absence(J(2022, 6, 1));
+    const uint32_t retardAvant = retard(J(2022, 5, 17)), retardApres = retard(J(2022, 5, 24));
+    // Without a leaving date nothing is said.
+    EXPECT_TRUE(verifier().isEmpty());
+    TypeEleve e = Base->XiEleve->GetExistant(Eleve);
+    e.DateSortieEtablissement = J(2022, 5, 17) + 0.5;
+    Base->XiEleve->Modifier(Eleve, e);
+
+    const QString texte = verifier();
+    EXPECT_TRUE(texte.contains(u"L'élève DUPONT Léa a des absences (2) et retards (1) postérieurs "
+                               u"à sa date de sortie de l'établissement (17/05/2022)."_s))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(u"Les absences et retards postérieurs à la date de sortie "
+                               u"(17/05/2022) de l'élève DUPONT Léa ont été supprimés/clôturés"_s));
+    EXPECT_EQ(ServiceEleve->Appels, QStringList{u"ModifierDateSortieEtablissement 0 1"_s});
+    EXPECT_EQ(Base->XiEleve->GetExistant(Eleve).DateSortieEtablissement, J(2022, 5, 17));
+    for (const uint32_t n : {apres1, apres2}) EXPECT_FALSE(Base->XiAbsenceEleve->Existe(n));
+    EXPECT_TRUE(Base->XiAbsenceEleve->Existe(avant));
+    EXPECT_TRUE(Base->XiRetard->Existe(retardAvant));
+    EXPECT_FALSE(Base->XiRetard->Existe(retardApres));
+    EXPECT_TRUE(verifier().isEmpty());
 }
 
 } // namespace
