@@ -162,14 +162,14 @@
     REEL(151, Sequence, "stored/horaires/NetSequence.h", 16, 0) \
     REEL(152, SessionConseil, "stored/conseils/NetSessionConseil.h", 69, 0) \
     REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
-    ATTENTE(154, Signature) \
+    REEL(154, Signature, "stored/etablissement/NetSignature.h", 3599, 0) \
     REEL(155, Bulletin, "stored/etablissement/NetBulletin.h", 750, 0) \
     REEL(156, AffectationBulletinCompetence, "stored/notation/NetAffectationBulletinCompetence.h", 12, 0) \
     REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
     ATTENTE(158, SimulationRepartitionEleve) \
     ATTENTE(159, RelationSimulationClassePrev) \
     ATTENTE(160, Site) \
-    ATTENTE(161, Situation) \
+    REEL(161, Situation, "stored/familles/NetSituation.h", 30, 0) \
     REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
     REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
     REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
@@ -212,7 +212,7 @@
     REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
     ATTENTE(203, TypeInterventionInfirmerie) \
-    ATTENTE(204, Ville) \
+    REEL(204, Ville, "stored/lieux/NetVille.h", 30, 0) \
     ATTENTE(205, Coordonnees) \
     REEL(206, Entreprise, "stored/familles/NetEntreprise.h", 120, 0) \
     REEL(207, InspecteurPedagogique, "stored/personnels/NetInspecteurPedagogique.h", 60, 0) \
@@ -272,7 +272,7 @@
     REEL(261, RelationSalles, "stored/classes/NetRelationSalles.h", 16, 0) \
     REEL(262, ReportPunition, "stored/viescolaire/NetReportPunition.h", 30, 0) \
     ATTENTE(263, SignatureEMail) \
-    ATTENTE(264, Simulation) \
+    REEL(264, Simulation, "stored/notation/NetSimulation.h", 30, 0) \
     REEL(265, StructureAccueil, "stored/viescolaire/NetStructureAccueil.h", 30, 0) \
     REEL(266, TaxeApprentissage, "stored/familles/NetTaxeApprentissage.h", 30, 0) \
     ATTENTE(267, Zone) \

@@ -99,6 +99,7 @@
 #include "school/etablissement/FonctionProf.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
+#include "school/etablissement/Signature.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/DomaineProfessionnel.h"
@@ -109,8 +110,11 @@
 #include "school/familles/LienParente.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/RelationNiveauPeriodeNotation.h"
+#include "school/familles/Situation.h"
 #include "school/horaires/PreselectionSemaine.h"
+#include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
+#include "school/lieux/Ville.h"
 #include "school/notation/AffectationBulletinCompetence.h"
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
@@ -118,6 +122,7 @@
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/Simulation.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/personnels/FonctionPersonnel.h"
 #include "school/personnels/ModaliteAffectation.h"
@@ -448,6 +453,15 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
     b.Base->XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Vente 😀")});
     b.Base->XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences 😀"), OCSMA_Pre_EPI});
+    b.Base->XiSituation->Creer(TypeSituation{0, QStringLiteral("Célibataire 😀"),
+                                             QStringLiteral("Cél."), QStringLiteral("1")});
+    b.Base->XiSimulation->Creer(TypeSimulation{0, QStringLiteral("Conseil 😀"), AProfesseur});
+    b.Base->XiSignature->Creer(TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Proviseur 😀"),
+                                               QByteArray("\x89PNG", 4)});
+    b.Base->XiVille->Creer(TypeVille{0, QStringLiteral("Ajaccio 😀"),
+                                     b.Base->XiDepartement->Creer(TypeDepartement{
+                                         0, QStringLiteral("2A"), QStringLiteral("Corse-du-Sud")}),
+                                     QStringLiteral("2A004")});
     TypeStatsPageInternet statistique{};
     statistique.Date = 45000;
     statistique.NombreDAcces = 4;
