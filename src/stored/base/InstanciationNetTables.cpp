@@ -280,6 +280,7 @@
 #include "stored/previsionnel/NetRelationEleveClassePrev.h"
 #include "stored/previsionnel/NetRelationEleveGroupeCompatibilite.h"
 #include "stored/previsionnel/NetRelationIncompatibiliteEleveClassePrev.h"
+#include "stored/previsionnel/NetSimulationRepartitionEleve.h"
 #include "stored/professeurs/NetParcoursEducatif.h"
 #include "stored/professeurs/NetPrecisionDroit.h"
 #include "stored/professeurs/NetProfesseur.h"

@@ -166,7 +166,7 @@
     REEL(155, Bulletin, "stored/etablissement/NetBulletin.h", 750, 0) \
     REEL(156, AffectationBulletinCompetence, "stored/notation/NetAffectationBulletinCompetence.h", 12, 0) \
     REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
-    ATTENTE(158, SimulationRepartitionEleve) \
+    REEL(158, SimulationRepartitionEleve, "stored/previsionnel/NetSimulationRepartitionEleve.h", 60, 0) \
     ATTENTE(159, RelationSimulationClassePrev) \
     ATTENTE(160, Site) \
     REEL(161, Situation, "stored/familles/NetSituation.h", 30, 0) \

@@ -130,6 +130,7 @@
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
+#include "school/previsionnel/SimulationRepartitionEleve.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/DatesStage.h"
@@ -456,6 +457,8 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
     b.Base->XiSituation->Creer(TypeSituation{0, QStringLiteral("Célibataire 😀"),
                                              QStringLiteral("Cél."), QStringLiteral("1")});
     b.Base->XiSimulation->Creer(TypeSimulation{0, QStringLiteral("Conseil 😀"), AProfesseur});
+    b.Base->XiSimulationRepartitionEleve->Creer(TypeSimulationRepartitionEleve{
+        0, QStringLiteral("Répartition 😀"), ParametresRepartitionParDefaut(), IA_Previsionnelle});
     b.Base->XiSignature->Creer(TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Proviseur 😀"),
                                                QByteArray("\x89PNG", 4)});
     b.Base->XiVille->Creer(TypeVille{0, QStringLiteral("Ajaccio 😀"),
