@@ -315,6 +315,7 @@
 #include "stored/stages/NetRelationSessionDeStageRessource.h"
 #include "stored/stages/NetSessionDeStageHistorique.h"
 #include "stored/stages/NetSujetDeStage.h"
+#include "stored/stages/NetTypeDeStage.h"
 #include "stored/suivi/NetDocJointEleve.h"
 #include "stored/suivi/NetInfosBrevetEleve.h"
 #include "stored/suivi/NetInfosLivretScolaireEleve.h"

@@ -207,7 +207,7 @@
     ATTENTE(196, RelationStructureMatiereMEF) \
     REEL(197, TrajetSite, "stored/classes/NetTrajetSite.h", 20, 0) \
     ATTENTE(198, TravailAFaire) \
-    ATTENTE(199, TypeDeStage) \
+    REEL(199, TypeDeStage, "stored/stages/NetTypeDeStage.h", 30, 0) \
     ATTENTE(200, SessionDeStage) \
     REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \

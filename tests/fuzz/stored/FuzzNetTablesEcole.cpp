@@ -178,6 +178,7 @@
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/stages/QuestionStage.h"
 #include "school/stages/SujetDeStage.h"
+#include "school/stages/TypeDeStage.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
@@ -453,6 +454,8 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
     b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
     b.Base->XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Vente 😀")});
+    b.Base->XiTypeDeStage->Creer(
+        TypeTypeDeStage{0, OCTDS_Utilisateur, QStringLiteral("Découverte 😀")});
     b.Base->XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences 😀"), OCSMA_Pre_EPI});
     b.Base->XiSituation->Creer(TypeSituation{0, QStringLiteral("Célibataire 😀"),
                                              QStringLiteral("Cél."), QStringLiteral("1")});
