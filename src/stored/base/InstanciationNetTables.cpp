@@ -172,6 +172,7 @@
 #include "stored/etablissement/NetProfesseurGEP.h"
 #include "stored/etablissement/NetRelationGroupeDivisionGEP.h"
 #include "stored/etablissement/NetSignature.h"
+#include "stored/etablissement/NetZone.h"
 #include "stored/familles/NetBourse.h"
 #include "stored/familles/NetClasseHistorique.h"
 #include "stored/familles/NetCoefficientGeneral.h"

@@ -275,7 +275,7 @@
     REEL(264, Simulation, "stored/notation/NetSimulation.h", 30, 0) \
     REEL(265, StructureAccueil, "stored/viescolaire/NetStructureAccueil.h", 30, 0) \
     REEL(266, TaxeApprentissage, "stored/familles/NetTaxeApprentissage.h", 30, 0) \
-    ATTENTE(267, Zone) \
+    REEL(267, Zone, "stored/etablissement/NetZone.h", 30, 0) \
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
     REEL(270, ExportationParEtablissement, "stored/etablissement/NetExportationParEtablissement.h", 40, 0) \

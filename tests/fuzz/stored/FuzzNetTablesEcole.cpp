@@ -100,6 +100,7 @@
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
 #include "school/etablissement/Signature.h"
+#include "school/etablissement/Zone.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/DomaineProfessionnel.h"
@@ -454,6 +455,7 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
     b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
     b.Base->XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Vente 😀")});
+    b.Base->XiZone->Creer(TypeZone{0, OCZ_Utilisateur, QStringLiteral("Bassin nord 😀")});
     b.Base->XiTypeDeStage->Creer(
         TypeTypeDeStage{0, OCTDS_Utilisateur, QStringLiteral("Découverte 😀")});
     b.Base->XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences 😀"), OCSMA_Pre_EPI});
