@@ -381,6 +381,7 @@
 #include "stored/viescolaire/NetReportPunition.h"
 #include "stored/viescolaire/NetRetard.h"
 #include "stored/viescolaire/NetStructureAccueil.h"
+#include "stored/viescolaire/NetTypeInterventionInfirmerie.h"
 
 #include "data/net/NetBase.h"
 

@@ -211,7 +211,7 @@
     ATTENTE(200, SessionDeStage) \
     REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
-    ATTENTE(203, TypeInterventionInfirmerie) \
+    REEL(203, TypeInterventionInfirmerie, "stored/viescolaire/NetTypeInterventionInfirmerie.h", 30, 0) \
     REEL(204, Ville, "stored/lieux/NetVille.h", 30, 0) \
     ATTENTE(205, Coordonnees) \
     REEL(206, Entreprise, "stored/familles/NetEntreprise.h", 120, 0) \

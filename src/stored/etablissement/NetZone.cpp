@@ -1,6 +1,7 @@
 #include "stored/etablissement/NetZone.h"
 
 #include "stored/socle/ChoixForme.h"
+#include "stored/socle/PremierDOrigine.h"
 
 #include "data/net/NetBase.h"
 
@@ -28,14 +29,7 @@ void TGestionnaireArticlesInitiauxZone::CreerArticlesInitiaux(bool AVerification
         {OCZ_Pre_PUHorsAcademie, &NetTableVuz_Zone_RS_PUHorsAcademie}};
     for (const auto &[origine, libelle] : predefinies)
         ArticleFixe(
-            AVerificationSeule,
-            [&]() -> uint32_t {
-                // A walk of a few zones.
-                for (const uint32_t numero : zones)
-                    if (zones.GetArticleExistant(numero)->OrigineCreation == origine) return numero;
-                return 0;
-            },
-            {}, {},
+            AVerificationSeule, [&] { return PremierDOrigine(zones, origine); }, {}, {},
             [&] {
                 // The row operation of the zone service's creation.
                 TypeZone z;

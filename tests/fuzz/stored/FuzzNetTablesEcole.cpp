@@ -150,6 +150,7 @@
 #include "school/viescolaire/PassageInfirmerie.h"
 #include "school/viescolaire/PresenceEleveRepas.h"
 #include "school/viescolaire/Retard.h"
+#include "school/viescolaire/TypeInterventionInfirmerie.h"
 
 // The school-life tables' seeds.
 #include "school/base/InformationBase.h"
@@ -776,6 +777,8 @@ void Remplir(TBasesEcole &b) {
         tGL_Devoir, 0, eDS_Rediger});
     b.Base->XiIssueInterventionInfirmerie->Creer(
         TypeIssueInterventionInfirmerie{0, OCIII_Utilisateur, QStringLiteral("Repos 😀")});
+    b.Base->XiTypeInterventionInfirmerie->Creer(
+        TypeTypeInterventionInfirmerie{0, OCTIII_Utilisateur, QStringLiteral("Soin 😀")});
     TypeEnseignementLivretScolaire enseignement{};
     enseignement.NumeroFiliere = b.Base->XiFiliere->TousLesNumeros().value(0);
     enseignement.NumeroMetaMatiere = b.Base->XiMetaMatiere->TousLesNumeros().value(0);
