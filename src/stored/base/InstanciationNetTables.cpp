@@ -101,6 +101,7 @@
 #include "stored/cours/NetRelationDisciplineStructurePRV.h"
 #include "stored/cours/NetRelationGroupeComposante.h"
 #include "stored/cours/NetRelationMatiereEleve.h"
+#include "stored/cours/NetThematiqueEPI.h"
 #include "stored/echanges/NetCorrespondance.h"
 #include "stored/echanges/NetRapportsImport.h"
 #include "stored/echanges/NetSourceImportAuto.h"

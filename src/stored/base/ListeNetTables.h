@@ -186,7 +186,7 @@
     REEL(175, SujetDeStage, "stored/stages/NetSujetDeStage.h", 30, 0) \
     REEL(176, SurMatiere, "stored/enseignements/NetSurMatiere.h", 30, 0) \
     ATTENTE(177, SymptomeMedical) \
-    ATTENTE(178, ThematiqueEPI) \
+    REEL(178, ThematiqueEPI, "stored/cours/NetThematiqueEPI.h", 30, 0) \
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
     REEL(180, AlignementPrevisionnel, "stored/cours/NetAlignementPrevisionnel.h", 12, 0) \
     REEL(181, AlignementMatierePrevisionnel, "stored/cours/NetAlignementMatierePrevisionnel.h", 12, 0) \

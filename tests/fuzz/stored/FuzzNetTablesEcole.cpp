@@ -71,6 +71,7 @@
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/ThematiqueEPI.h"
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
@@ -456,6 +457,9 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
     b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
     b.Base->XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Vente 😀")});
+    b.Base->XiThematiqueEPI->Creer(TypeThematiqueEPI{0, OCTEPI_Utilisateur, QStringLiteral("LOC"),
+                                                     QStringLiteral("Patrimoine local 😀"),
+                                                     QStringLiteral("Le patrimoine")});
     b.Base->XiZone->Creer(TypeZone{0, OCZ_Utilisateur, QStringLiteral("Bassin nord 😀")});
     b.Base->XiTypeDeStage->Creer(
         TypeTypeDeStage{0, OCTDS_Utilisateur, QStringLiteral("Découverte 😀")});
