@@ -162,14 +162,14 @@
     REEL(151, Sequence, "stored/horaires/NetSequence.h", 16, 0) \
     REEL(152, SessionConseil, "stored/conseils/NetSessionConseil.h", 69, 0) \
     REEL(153, HoraireSession, "stored/conseils/NetHoraireSession.h", 27, 0) \
-    ATTENTE(154, Signature) \
+    REEL(154, Signature, "stored/etablissement/NetSignature.h", 3599, 0) \
     REEL(155, Bulletin, "stored/etablissement/NetBulletin.h", 750, 0) \
     REEL(156, AffectationBulletinCompetence, "stored/notation/NetAffectationBulletinCompetence.h", 12, 0) \
     REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
-    ATTENTE(158, SimulationRepartitionEleve) \
+    REEL(158, SimulationRepartitionEleve, "stored/previsionnel/NetSimulationRepartitionEleve.h", 60, 0) \
     ATTENTE(159, RelationSimulationClassePrev) \
     ATTENTE(160, Site) \
-    ATTENTE(161, Situation) \
+    REEL(161, Situation, "stored/familles/NetSituation.h", 30, 0) \
     REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
     REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
     REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
@@ -186,7 +186,7 @@
     REEL(175, SujetDeStage, "stored/stages/NetSujetDeStage.h", 30, 0) \
     REEL(176, SurMatiere, "stored/enseignements/NetSurMatiere.h", 30, 0) \
     ATTENTE(177, SymptomeMedical) \
-    ATTENTE(178, ThematiqueEPI) \
+    REEL(178, ThematiqueEPI, "stored/cours/NetThematiqueEPI.h", 30, 0) \
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
     REEL(180, AlignementPrevisionnel, "stored/cours/NetAlignementPrevisionnel.h", 12, 0) \
     REEL(181, AlignementMatierePrevisionnel, "stored/cours/NetAlignementMatierePrevisionnel.h", 12, 0) \
@@ -207,12 +207,12 @@
     ATTENTE(196, RelationStructureMatiereMEF) \
     REEL(197, TrajetSite, "stored/classes/NetTrajetSite.h", 20, 0) \
     ATTENTE(198, TravailAFaire) \
-    ATTENTE(199, TypeDeStage) \
+    REEL(199, TypeDeStage, "stored/stages/NetTypeDeStage.h", 30, 0) \
     ATTENTE(200, SessionDeStage) \
     REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
-    ATTENTE(203, TypeInterventionInfirmerie) \
-    ATTENTE(204, Ville) \
+    REEL(203, TypeInterventionInfirmerie, "stored/viescolaire/NetTypeInterventionInfirmerie.h", 30, 0) \
+    REEL(204, Ville, "stored/lieux/NetVille.h", 30, 0) \
     ATTENTE(205, Coordonnees) \
     REEL(206, Entreprise, "stored/familles/NetEntreprise.h", 120, 0) \
     REEL(207, InspecteurPedagogique, "stored/personnels/NetInspecteurPedagogique.h", 60, 0) \
@@ -272,10 +272,10 @@
     REEL(261, RelationSalles, "stored/classes/NetRelationSalles.h", 16, 0) \
     REEL(262, ReportPunition, "stored/viescolaire/NetReportPunition.h", 30, 0) \
     ATTENTE(263, SignatureEMail) \
-    ATTENTE(264, Simulation) \
+    REEL(264, Simulation, "stored/notation/NetSimulation.h", 30, 0) \
     REEL(265, StructureAccueil, "stored/viescolaire/NetStructureAccueil.h", 30, 0) \
     REEL(266, TaxeApprentissage, "stored/familles/NetTaxeApprentissage.h", 30, 0) \
-    ATTENTE(267, Zone) \
+    REEL(267, Zone, "stored/etablissement/NetZone.h", 30, 0) \
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
     ATTENTE(269, EtablissementBase) \
     REEL(270, ExportationParEtablissement, "stored/etablissement/NetExportationParEtablissement.h", 40, 0) \

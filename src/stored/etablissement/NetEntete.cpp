@@ -1,7 +1,6 @@
 #include "stored/etablissement/NetEntete.h"
 
 #include "data/net/NetBase.h"
-#include "data/verification/ErreursVerification.h"
 
 #include "school/base/BaseViVur.h"
 
@@ -39,17 +38,6 @@ void TNetEnteteCP::ConvertirDepuisNet(TPtr<IErreur> &, const TypeNetEnteteCP &AN
 void TNetEnteteCP::ConvertirVersNet(TPtr<IErreur> &, const TypeEnteteCP &AArticle,
                                     TypeNetEnteteCP &ANet, uint8_t, uint32_t) {
     CopierEntete(AArticle, ANet);
-}
-
-void TNetEntete::Destroy() {
-    FGestionnaire = nullptr;
-    TNetEnteteCP::Destroy();
-}
-
-TPtr<IErreur> TNetEntete::TraiterConvertisseursPostTable() {
-    TPtr<IErreur> erreurs = TNetEnteteCP::TraiterConvertisseursPostTable();
-    if (FGestionnaire) AjouterErreurFille(FGestionnaire->PrendreErreurs(), erreurs);
-    return erreurs;
 }
 
 void TGestionnaireArticlesInitiauxEntete::CreerArticlesInitiaux(bool AVerificationSeule) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stored/socle/GestionnaireArticlesInitiauxDizudo.h"
+#include "stored/socle/NetAvecGestionnaireVuz.h"
 
 #include "data/net/NetXiTransType.h"
 
@@ -56,19 +57,10 @@ protected:
 
 // The school's: the shared form, and what its manager failed to make goes into its reading's
 // errors.
-class TNetEntete : public TNetEnteteCP {
+class TNetEntete : public TNetAvecGestionnaireVuz<TNetEnteteCP> {
     TAV_CLASSE(TNetEntete, TNetEnteteCP)
 public:
-    using TNetEnteteCP::TNetEnteteCP;
-
-    void SetGestionnaire(const TPtr<TGestionnaireArticlesInitiauxDizudo> &AGestionnaire) {
-        FGestionnaire = AGestionnaire;
-    }
-    void Destroy() override;
-    TPtr<IErreur> TraiterConvertisseursPostTable() override;
-
-private:
-    TPtr<TGestionnaireArticlesInitiauxDizudo> FGestionnaire;
+    using TNetAvecGestionnaireVuz::TNetAvecGestionnaireVuz;
 };
 
 // The main header "Principal": found by its origin, else created with the table's defaults;

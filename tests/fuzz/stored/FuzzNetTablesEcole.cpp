@@ -71,6 +71,7 @@
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/ThematiqueEPI.h"
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
 #include "school/eleves/MEFStat4GEP.h"
@@ -99,6 +100,8 @@
 #include "school/etablissement/FonctionProf.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/etablissement/Grade.h"
+#include "school/etablissement/Signature.h"
+#include "school/etablissement/Zone.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/CoefficientGeneral.h"
 #include "school/familles/DomaineProfessionnel.h"
@@ -109,8 +112,11 @@
 #include "school/familles/LienParente.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/RelationNiveauPeriodeNotation.h"
+#include "school/familles/Situation.h"
 #include "school/horaires/PreselectionSemaine.h"
+#include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
+#include "school/lieux/Ville.h"
 #include "school/notation/AffectationBulletinCompetence.h"
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
@@ -118,6 +124,7 @@
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/Simulation.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/personnels/FonctionPersonnel.h"
 #include "school/personnels/ModaliteAffectation.h"
@@ -125,6 +132,7 @@
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
+#include "school/previsionnel/SimulationRepartitionEleve.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/DatesStage.h"
@@ -143,6 +151,7 @@
 #include "school/viescolaire/PassageInfirmerie.h"
 #include "school/viescolaire/PresenceEleveRepas.h"
 #include "school/viescolaire/Retard.h"
+#include "school/viescolaire/TypeInterventionInfirmerie.h"
 
 // The school-life tables' seeds.
 #include "school/base/InformationBase.h"
@@ -172,6 +181,7 @@
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/stages/QuestionStage.h"
 #include "school/stages/SujetDeStage.h"
+#include "school/stages/TypeDeStage.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
@@ -447,7 +457,24 @@ void RemplirVieScolaire(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
         TypeQuestionStage{0, QStringLiteral("La ponctualité 😀"), OCQUS_Utilisateur});
     b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie 😀"), 0});
     b.Base->XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Vente 😀")});
+    b.Base->XiThematiqueEPI->Creer(TypeThematiqueEPI{0, OCTEPI_Utilisateur, QStringLiteral("LOC"),
+                                                     QStringLiteral("Patrimoine local 😀"),
+                                                     QStringLiteral("Le patrimoine")});
+    b.Base->XiZone->Creer(TypeZone{0, OCZ_Utilisateur, QStringLiteral("Bassin nord 😀")});
+    b.Base->XiTypeDeStage->Creer(
+        TypeTypeDeStage{0, OCTDS_Utilisateur, QStringLiteral("Découverte 😀")});
     b.Base->XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences 😀"), OCSMA_Pre_EPI});
+    b.Base->XiSituation->Creer(TypeSituation{0, QStringLiteral("Célibataire 😀"),
+                                             QStringLiteral("Cél."), QStringLiteral("1")});
+    b.Base->XiSimulation->Creer(TypeSimulation{0, QStringLiteral("Conseil 😀"), AProfesseur});
+    b.Base->XiSimulationRepartitionEleve->Creer(TypeSimulationRepartitionEleve{
+        0, QStringLiteral("Répartition 😀"), ParametresRepartitionParDefaut(), IA_Previsionnelle});
+    b.Base->XiSignature->Creer(TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Proviseur 😀"),
+                                               QByteArray("\x89PNG", 4)});
+    b.Base->XiVille->Creer(TypeVille{0, QStringLiteral("Ajaccio 😀"),
+                                     b.Base->XiDepartement->Creer(TypeDepartement{
+                                         0, QStringLiteral("2A"), QStringLiteral("Corse-du-Sud")}),
+                                     QStringLiteral("2A004")});
     TypeStatsPageInternet statistique{};
     statistique.Date = 45000;
     statistique.NombreDAcces = 4;
@@ -767,6 +794,8 @@ void Remplir(TBasesEcole &b) {
         tGL_Devoir, 0, eDS_Rediger});
     b.Base->XiIssueInterventionInfirmerie->Creer(
         TypeIssueInterventionInfirmerie{0, OCIII_Utilisateur, QStringLiteral("Repos 😀")});
+    b.Base->XiTypeInterventionInfirmerie->Creer(
+        TypeTypeInterventionInfirmerie{0, OCTIII_Utilisateur, QStringLiteral("Soin 😀")});
     TypeEnseignementLivretScolaire enseignement{};
     enseignement.NumeroFiliere = b.Base->XiFiliere->TousLesNumeros().value(0);
     enseignement.NumeroMetaMatiere = b.Base->XiMetaMatiere->TousLesNumeros().value(0);

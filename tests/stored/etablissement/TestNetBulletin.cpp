@@ -19,7 +19,7 @@ namespace {
 
 const QString KTag = QStringLiteral("BULLETIN");
 
-// The signatures have no stored form yet: made alike in every base.
+// A signature the templates name.
 uint32_t Signature(TBaseEcoleEssai &ABase) {
     return ABase.XiSignature->Creer(
         TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Principal adjoint"), {}});
@@ -119,9 +119,7 @@ TEST(NetBulletin, AllerRetour) {
         TypeAffectationBulletinCompetence{0, bulletin, relation});
     // The standard competence layout gets the new relation, as in the base read.
     e.TraiterArticlesInitiaux(nullptr, false);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { Signature(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // The bytes of the current record around the references and the sets it ends with.

@@ -12,7 +12,7 @@ namespace {
 
 const QString KTagMaquette = QStringLiteral("MAQUETTERELEVE");
 
-// The signatures have no stored form yet: made alike in every base.
+// A signature the templates name.
 uint32_t SignatureMaquette(TBaseEcoleEssai &ABase) {
     return ABase.XiSignature->Creer(
         TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Proviseur"), {}});
@@ -41,9 +41,7 @@ TEST(NetMaquetteReleve, AllerRetour) {
     m.EsthetiqueReleve[BPR_DirIzirorar] = {true, 0x00112233};
     m.EsthetiqueReleve[BPR_Appreciation] = {false, -5};
     e.XiMaquetteReleve->Creer(m);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { SignatureMaquette(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // Below 26 the two average columns are neither bold nor grey; the blocks keep their order; a

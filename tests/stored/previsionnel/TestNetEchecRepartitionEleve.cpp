@@ -11,15 +11,16 @@
 
 namespace {
 
-// The simulations and the pupils have no stored form yet: made alike in both bases.
+// The pupils have no stored form yet: made alike in both bases.
+uint32_t EleveEchec(TBaseEcoleEssai &ABase) { return ABase.CreerEleve(QStringLiteral("Lefèvre")); }
+
 struct TAppuisEchec {
     uint32_t Simulation, Eleve;
 };
 TAppuisEchec AppuisEchec(TBaseEcoleEssai &ABase) {
     TypeSimulationRepartitionEleve s{};
     s.Libelle = QStringLiteral("Simulation 😀");
-    return {ABase.XiSimulationRepartitionEleve->Creer(s),
-            ABase.CreerEleve(QStringLiteral("Lefèvre"))};
+    return {ABase.XiSimulationRepartitionEleve->Creer(s), EleveEchec(ABase)};
 }
 
 } // namespace
@@ -34,11 +35,8 @@ TEST(NetEchecRepartitionEleve, AllerRetour) {
         0, a.Simulation, a.Eleve, classe, {rereEffectifMaxMEF, rereInterdictionEleve}});
     b.Base->XiEchecRepartitionEleve->Creer(
         TypeEchecRepartitionEleve{0, a.Simulation, a.Eleve, 0, {rereEleveSansMEFPrev}});
-    EXPECT_EQ(VerifierAllerRetour(b,
-                                  [](TBasesEcole &ACible) {
-                                      AppuisEchec(*ACible.Base);
-                                      RetirerEleves(ACible);
-                                  })
+    // The simulation and the pupil come from the file; only the pupils' login is not stored.
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
     TBasesEcole ancienne(false, {27, 0, 0, 0});

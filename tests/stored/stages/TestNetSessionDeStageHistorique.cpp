@@ -9,7 +9,7 @@
 
 namespace {
 
-// The kinds of internship have no stored form yet: made alike in both bases.
+// A kind of the user's.
 uint32_t TypeDeStageEssai(TBaseEcoleEssai &ABase) {
     return ABase.XiTypeDeStage->Creer(
         TypeTypeDeStage{0, OCTDS_Utilisateur, QStringLiteral("Découverte")});
@@ -30,9 +30,7 @@ TEST(NetSessionDeStageHistorique, AllerRetourEtTypeRequis) {
         s.Annee = annee;
         ASSERT_NE(b.Base->XiSessionDeStageHistorique->Creer(s), 0u);
     }
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { TypeDeStageEssai(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 
     TBasesEcole cible(false);
     TypeNetSessionDeStageHistorique s{};

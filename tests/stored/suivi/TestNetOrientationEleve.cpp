@@ -13,12 +13,14 @@
 
 namespace {
 
-// The pupils and zones have no stored form yet: made alike in both bases.
+// The pupils have no stored form yet: made alike in both bases.
+uint32_t EleveAppui(TBaseEcoleEssai &ABase) { return ABase.CreerEleve(QStringLiteral("Durand")); }
+
 struct TAppuis {
     uint32_t Eleve, Zone;
 };
 TAppuis Appuis(TBaseEcoleEssai &ABase) {
-    return {ABase.CreerEleve(QStringLiteral("Durand")),
+    return {EleveAppui(ABase),
             ABase.XiZone->Creer(TypeZone{0, OCZ_Utilisateur, QStringLiteral("Nord")})};
 }
 
@@ -52,11 +54,8 @@ TEST(NetOrientationEleve, AllerRetour) {
     v.NumeroZone = a.Zone;
     b.Base->XiOrientationEleve->Creer(v);
     b.Base->XiOrientationEleve->Creer(Voeu(b, a, 2));
-    EXPECT_EQ(VerifierAllerRetour(b,
-                                  [](TBasesEcole &ACible) {
-                                      Appuis(*ACible.Base);
-                                      RetirerEleves(ACible);
-                                  })
+    // The pupil and the zone come from the file; only the pupils' login is not stored.
+    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");
 }
@@ -70,8 +69,7 @@ TEST(NetOrientationEleve, OrigineDeSaisieNonPortee) {
     v.OrigineSaisie = OSO_Internet;
     b.Base->XiOrientationEleve->Creer(v);
     TBasesEcole cible(false);
-    Appuis(*cible.Base);
-    RetirerEleves(cible);
+    cible.Base->LoginEleves();
     EXPECT_EQ(cible.Lire(b.Ecrire()).toStdString(), "");
     const TCardinalDynArray n = cible.Base->XiOrientationEleve->TousLesNumeros();
     ASSERT_EQ(n.size(), 1);

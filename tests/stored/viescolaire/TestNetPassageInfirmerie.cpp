@@ -11,8 +11,8 @@
 
 namespace {
 
-// The pupils and the kinds of interventions have no stored form yet: made alike in both
-// bases (with an outcome, which the stored outcomes bring in a base read).
+// The pupils have no stored form yet: made alike in both bases (with a kind of intervention
+// and an outcome, which the stored kinds and outcomes bring in a base read).
 struct TAppuisPassage {
     uint32_t Eleve, Accompagnateur, Type, Issue;
 };
@@ -39,11 +39,12 @@ TEST(NetPassageInfirmerie, AllerRetour) {
         a.Type, a.Issue, true, true, true});
     b.Base->XiPassageInfirmerie->Creer(TypePassageInfirmerie{
         0, a.Eleve, 45001.4, 45001.5, 0, QString(), false, 0, 0, false, false, false});
-    // The outcomes are stored: those of the base read into come from the file.
+    // The kinds and the outcomes are stored: those of the base read into come from the file.
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       AppuisPassage(*ACible.Base);
                                       RetirerEleves(ACible);
+                                      ACible.Base->XiTypeInterventionInfirmerie->Vider();
                                       ACible.Base->XiIssueInterventionInfirmerie->Vider();
                                   })
                   .toStdString(),
