@@ -61,7 +61,11 @@ TEST(NetInfosLivretScolaireEleve, AllerRetour) {
     r.Recu = TE_Oui;
     r.Mention = tmbBien;
     b.Base->XiInfosBrevetEleve->Creer(r);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { PersonnesInfos(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      PersonnesInfos(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }

@@ -73,7 +73,11 @@ TEST(NetPunition, AllerRetour) {
     r.DureePunition = 2;
     r.DTVisuWeb = 45011.5;
     b.Base->XiPunition->Creer(r);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { PersonnesPunition(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      PersonnesPunition(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
 }
@@ -185,7 +189,11 @@ TEST(NetProgrammationPunition, AllerRetourEtEtat) {
     r.NumeroReportPunition =
         b.Base->XiReportPunition->Creer(TypeReportPunition{0, 45022.0, 3, 0, 0, 0});
     b.Base->XiProgrammationPunition->Creer(r);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { PersonnesPunition(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      PersonnesPunition(*ACible.Base);
+                                      RetirerEleves(ACible);
+                                  })
                   .toStdString(),
               "");
     const QByteArray element = TableDeSection(b.Ecrire(), QStringLiteral("PROGRAMMATIONPUNITION"));
