@@ -365,10 +365,13 @@ void TIndexComparaison_::FusionnerCles() const {
         std::vector<uint32_t>().swap(FFusion);
         std::vector<TCle>().swap(FClesFusion);
     } else {
-        for (const auto &[k, n] : FAttenteCles)
+        for (const std::pair<TCle, uint32_t> &p : FAttenteCles) {
+            const TCle k = p.first;
+            const uint32_t n = p.second;
             FEntrees.Inserer(FEntrees.PremierNonAvantCle(
                                  [&](TCle c, uint32_t m) { return c < k || (c == k && m < n); }),
                              n, k);
+        }
     }
     if (FAttenteCles.capacity() > 1024)
         std::vector<std::pair<TCle, uint32_t>>().swap(FAttenteCles);
