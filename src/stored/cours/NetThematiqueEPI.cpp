@@ -14,7 +14,9 @@ void TGestionnaireArticlesInitiauxThematiqueEPI::CreerArticlesInitiaux(bool AVer
         {OCTEPI_SAN, u"EPI_SAN"}, {OCTEPI_ART, u"EPI_ART"}, {OCTEPI_EDD, u"EPI_EDD"},
         {OCTEPI_ICC, u"EPI_ICC"}, {OCTEPI_LGA, u"EPI_LGA"}, {OCTEPI_LGE, u"EPI_LGE"},
         {OCTEPI_PRO, u"EPI_PRO"}, {OCTEPI_STS, u"EPI_STS"}};
-    for (const auto &[origine, code] : nationales)
+    for (const auto &paire : nationales) {
+        const auto &origine = paire.first;
+        const auto &code = paire.second;
         ArticleFixe(
             AVerificationSeule, [&] { return PremierDOrigine(themes, origine); }, {}, {},
             [&] {
@@ -26,6 +28,7 @@ void TGestionnaireArticlesInitiauxThematiqueEPI::CreerArticlesInitiaux(bool AVer
                 t.Libelle = LibelleOrigineCreationThematiqueEPI(origine);
                 return themes.Creer(t);
             });
+    }
 }
 
 TNetXi *TInstanciateurThematiqueEPI::Instancier(TNetBase &ABase, uint32_t ATaille,

@@ -27,7 +27,9 @@ void TGestionnaireArticlesInitiauxZone::CreerArticlesInitiaux(bool AVerification
         {OCZ_Pre_PUHorsSecteur, &NetTableVuz_Zone_RS_PUHorsSecteur},
         {OCZ_Pre_PUAcademie, &NetTableVuz_Zone_RS_PUAcademie},
         {OCZ_Pre_PUHorsAcademie, &NetTableVuz_Zone_RS_PUHorsAcademie}};
-    for (const auto &[origine, libelle] : predefinies)
+    for (const auto &paire : predefinies) {
+        const auto &origine = paire.first;
+        const auto &libelle = paire.second;
         ArticleFixe(
             AVerificationSeule, [&] { return PremierDOrigine(zones, origine); }, {}, {},
             [&] {
@@ -38,6 +40,7 @@ void TGestionnaireArticlesInitiauxZone::CreerArticlesInitiaux(bool AVerification
                 z.Libelle = ChargerChaineRessourceTraduite(*libelle);
                 return zones.Creer(z);
             });
+    }
 }
 
 TNetXi *TInstanciateurZone::Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption) {

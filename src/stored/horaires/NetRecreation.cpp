@@ -16,7 +16,9 @@ void TGestionnaireArticlesInitiauxRecreation::CreerArticlesInitiaux(bool AVerifi
     // Unsigned, as the grid's places are: a half-board period past the day's end wraps.
     const std::pair<TypeOrigineCreationRecre, uint32_t> initiales[] = {
         {OCR_Matin, debut / 2}, {OCR_ApresMidi, fin + (places - fin) / 2}};
-    for (const auto &[origine, place] : initiales) {
+    for (const auto &paire : initiales) {
+        const auto &origine = paire.first;
+        const auto &place = paire.second;
         uint32_t numero = recreations.NumeroDOrigine(origine);
         if (!numero && !AVerificationSeule)
             numero = Essayer([&] {

@@ -20,7 +20,9 @@ void TGestionnaireArticlesInitiauxTypeDeStage::CreerArticlesInitiaux(bool AVerif
         {OCTDS_Pre_DomaineProfessionnel, &NetTableVuz_TypeDeStage_RS_DomaineProfessionnel},
         {OCTDS_Pre_Ouvrier, &NetTableVuz_TypeDeStage_RS_Ouvrier},
         {OCTDS_Pre_EnEntreprise, &NetTableVuz_TypeDeStage_RS_EnEntreprise}};
-    for (const auto &[origine, libelle] : predefinis) {
+    for (const auto &predefini : predefinis) {
+        const TypeOrigineCreationTypeDeStage origine = predefini.first;
+        const TChaineRessource *libelle = predefini.second;
         const uint32_t n = ArticleFixe(
             AVerificationSeule, [&] { return types.NumeroDeOrigine(origine); }, {}, {},
             [&] {

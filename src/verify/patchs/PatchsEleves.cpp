@@ -161,9 +161,12 @@ void TListePatcheursNetBaseDizudo::CorrigerBlancsDesEleves() {
     const auto nombre = uint32_t(reecrits.size() + sansNom.size());
     if (nombre == 0) return;
     if (const TPtr<IServiceEleve> service = ServiceOuNonCorrigees<IServiceEleve>(nombre)) {
-        for (auto &[n, e] : reecrits)
+        for (auto &paire : reecrits) {
+            auto &n = paire.first;
+            auto &e = paire.second;
             CorrigerEnComptant(
                 [&] { service->ModifierSurModele(n, e, true, false, false, false, false); });
+        }
         for (const uint32_t n : sansNom)
             CorrigerEnComptant([&] { service->Supprimer(n, false, false); });
     }

@@ -79,11 +79,14 @@ void TListePatcheursNetBaseDizudo::CorrigerMaillageRelationsPeriodeNotationClass
     if (const TPtr<IServiceRelationPeriodeNotationClasse> service =
             ServiceOuNonCorrigees<IServiceRelationPeriodeNotationClasse>(
                 uint32_t(manquantes.size())))
-        for (const auto &[p, c] : manquantes)
+        for (const auto &paire : manquantes) {
+            const auto &p = paire.first;
+            const auto &c = paire.second;
             CorrigerEnComptant([&] {
                 uint32_t cree = 0;
                 service->Creer(p, c, cree);
             });
+        }
     AjouterBilan(ChargerChaineRessourceTraduite(PatchsNotation_RS_MaillagePeriodesClasses));
 }
 

@@ -81,7 +81,9 @@ void TListePatcheursNetBaseDizudo::InitialiserHeuresLimitesAbsencesRepas() {
         {RepasMidi, grille.GetPlaceDemiJourneeAbsence()}, {RepasSoir, grille.GetPlacesParJour()}};
     TPtr<IServiceParametresConfigurationPatch> service;
     bool cherche = false;
-    for (const auto &[genre, place] : repas) {
+    for (const auto &paire : repas) {
+        const auto &genre = paire.first;
+        const auto &place = paire.second;
         if (configuration.GetHeureLimitePriseEnCompteAbsenceDemiPension(genre) != 0) continue;
         if (!cherche) {
             cherche = true;

@@ -198,7 +198,9 @@ void TListePatcheursNetBaseDizudo::CorrigerAvisChefDEtablissement() {
     const TXiAvisChefDEtablissement &avis = *BaseVuz()->XiAvisChefDEtablissement;
     TPtr<IServiceAvisChefDEtablissementPatch> service;
     bool cherche = false;
-    for (const auto &[origine, documents] : attendus) {
+    for (const auto &paire : attendus) {
+        const auto &origine = paire.first;
+        const auto &documents = paire.second;
         const uint32_t n = avis.NumeroDOrigine(origine);
         const TypeAvisChefDEtablissement *a = n ? avis.Get(n) : nullptr;
         if (!a || a->DocumentsConcernes == documents) continue;
