@@ -7,25 +7,19 @@
 
 #include "data/net/NetBase.h"
 
-#include "core/socle/ChaineRessource.h"
-#include "core/socle/Format.h"
-
-TAV_RESSOURCE(NetContrat, RS_ServiceAbsent, "Service %s absent")
-
 void TGestionnaireArticlesInitiauxContrat::CreerArticlesReferences(bool AVerificationSeule) {
     TBaseViVur *b = BaseViVur();
     if (!b || !b->XiContrat) return;
     TXiContrat &contrats = *b->XiContrat;
     uint32_t numero = contrats.NumeroDeCode(QString());
     if (!numero && !AVerificationSeule)
-        // The contract service's creation (IServiceContrat.Creer): its refusal is kept, and
-        // the base goes on without an initial contract.
+        // The contract service's creation (IServiceContrat.Creer) where the base has it, else
+        // the table's checked write, as the other managers make their rows: its refusal is
+        // kept, and the base goes on without an initial contract.
         numero = Essayer([&]() -> uint32_t {
             TPtr<IServiceContrat> service;
-            if (!b->TryGetExtension(service))
-                throw Exception(Format(ChargerChaineRessourceTraduite(NetContrat_RS_ServiceAbsent),
-                                       QStringLiteral("IServiceContrat")));
-            return service->Creer(QString());
+            if (b->TryGetExtension(service)) return service->Creer(QString());
+            return contrats.Creer(TypeContrat{});
         });
     contrats.SetNumeroContratInitial(numero);
 }

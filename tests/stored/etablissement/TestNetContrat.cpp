@@ -88,12 +88,12 @@ TEST(NetContrat, ContratDeCodeVide) {
         EXPECT_EQ(b.Base->XiContrat->NumeroContratInitial(), 0u);
     }
     {
+        // Without the contract service, the table's own write makes the initial contract.
         TBasesEcole b(false);
-        const QString erreurs = b.Lire(FichierAncien<TypeNetContrat>(KTagContrat, {}));
-        EXPECT_TRUE(erreurs.contains(
-            QStringLiteral("Articles initiaux CONTRAT : Service IServiceContrat absent")))
-            << erreurs.toStdString();
-        EXPECT_EQ(b.Base->XiContrat->NombreArticles(), 0);
+        EXPECT_EQ(b.Lire(FichierAncien<TypeNetContrat>(KTagContrat, {})).toStdString(), "");
+        EXPECT_EQ(b.Base->XiContrat->NombreArticles(), 1);
+        EXPECT_EQ(b.Base->XiContrat->NumeroContratInitial(),
+                  b.Base->XiContrat->NumeroDeCode(QString()));
     }
 }
 
