@@ -37,7 +37,7 @@
     REEL(24, AppreciationBulletinCompetence, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(25, AppreciationGenerique, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(26, AttributionRessourceKiosque, "verify/etablissement/VerificateursTablesAnnexes.h") \
-    ATTENTE(27, Authentifiant) \
+    REEL(27, Authentifiant, "verify/eleves/VerificateurAuthentifiant.h") \
     REEL(28, BasesProfesseurs, "verify/etablissement/VerificateursTablesAnnexes.h") \
     REEL(29, Bulletin, "verify/etablissement/VerificateurBulletin.h") \
     REEL(30, CahierDeTexte, "verify/cahierdetextes/VerificateursCahierDeTexte.h") \
@@ -68,7 +68,7 @@
     REEL(55, CoupleCompatibiliteEleve, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(56, Cours, "calc/verification/VerificateurCours.h") \
     REEL(57, CoursGenantSession, "verify/cours/VerificateursContraintes.h") \
-    ATTENTE(58, CoursPrevisionnel) \
+    REEL(58, CoursPrevisionnel, "verify/previsionnel/VerificateurCoursPrevisionnel.h") \
     REEL(59, CreditAnnuel, "verify/conseils/VerificateursBulletinsConseils.h") \
     REEL(60, DateDeJourCycle, "verify/cours/VerificateursContraintes.h") \
     REEL(61, DatesSession, "verify/cours/VerificateursContraintes.h") \

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "calc/contrats/OptionOperationTableau.h"
+
+#include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/GenreStructure.h"
 #include "school/cours/ServicePrevisionnel.h"
 #include "school/previsionnel/GenreDureePrev.h"
 
 #include "core/numerique/Duree.h"
 #include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
 
 #include <cstdint>
 
@@ -35,11 +39,16 @@ TAV_INTERFACE_DECRITE(IServiceArbreServicePrevisionnel, IInterface,
                       "{782F2BE6-8C3A-4301-AC1E-C3354E732319}",
                       TAV_METHODES_IServiceArbreServicePrevisionnel)
 
-// A forecast course made for a service (or a whole alignment), and deleted.
+// A forecast course made for a service (or a whole alignment), deleted (alone or several,
+// the result saying which were refused), or rewritten from a row.
 #define TAV_METHODES_IServiceCoursPrevisionnelVerifie(METHODE)                                     \
     METHODE(void, CreerPourService, (ENTREE, uint32_t, ANumeroServicePrevisionnel),                \
             (ENTREE, uint32_t, ANumeroAlignementPrevisionnel))                                     \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoursPrevisionnel))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoursPrevisionnel))                         \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauCoursPrevisionnels),     \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroCoursPrevisionnel),                 \
+            (VAR, TypeCoursPrevisionnel, ACoursPrevisionnel))
 TAV_INTERFACE_DECRITE(IServiceCoursPrevisionnelVerifie, IInterface,
                       "{F56F6D08-77F3-4337-B0B9-865B99B8DA04}",
                       TAV_METHODES_IServiceCoursPrevisionnelVerifie)

@@ -7,10 +7,12 @@
 #include "school/classes/Classe.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/Alternance.h"
+#include "school/eleves/Authentifiant.h"
 #include "school/horaires/SequenceHoraire.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesAuthentifiant.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,4 +42,13 @@ void LignesInitialesDeBaseStockee(TBaseViVur &ABase) {
             r.NumeroPeriodeNotation = p;
             ABase.XiRelationPeriodeNotationClasse->Creer(r);
         }
+    // The reserved teachers' logins are given by the teacher service, with a drawn password.
+    for (const uint32_t n : ABase.XiAuthentifiant->TousLesNumeros()) {
+        TypeAuthentifiant a = ABase.XiAuthentifiant->GetExistant(n);
+        if (a.GenreAuthentifiant != GAut_Dizudo ||
+            !a.MotDePasse.ValeurEnClair().trimmed().isEmpty())
+            continue;
+        ABase.RequetesAuthentifiantProfesseur->MotDePasseParDefaut(a.MotDePasse, GAut_Dizudo);
+        ABase.XiAuthentifiant->Modifier(n, a);
+    }
 }

@@ -11,6 +11,7 @@
 #include "school/classes/Classe.h"
 
 #include "calc/contrats/ServiceParametresConfiguration.h"
+#include "school/base/ListeTables.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/ModificationCours.h"
@@ -31,6 +32,9 @@
 #include "core/systeme/CompteurTicks.h"
 
 #include <gtest/gtest.h>
+
+#include <QSet>
+#include <QStringList>
 
 #include <utility>
 
@@ -224,6 +228,31 @@ TEST_F(VerificateurBaseVuz, ChaqueEntreeReelleEstEnregistree) {
         EXPECT_EQ(table, v->TableDeClasse(ecole));
         EXPECT_EQ(table->ClasseTable()->ClassName(), ecole);
     }
+}
+
+// A verifier entry waits exactly while its table does: the pending entries of the verifier
+// list are the entries whose table is pending in the school base's list, and no other.
+TEST(ListeVerificateurs, LesEntreesEnAttenteSontCellesDesTablesEnAttente) {
+    QSet<QString> tablesEnAttente;
+#define TAV_TABLE_REELLE(N, NOM, ...)
+#define TAV_TABLE_EN_ATTENTE(N, NOM, ...) tablesEnAttente.insert(u"T" #NOM ""_s);
+    TAV_LISTE_TABLES(TAV_TABLE_REELLE, TAV_TABLE_EN_ATTENTE)
+#undef TAV_TABLE_REELLE
+#undef TAV_TABLE_EN_ATTENTE
+    QStringList ecarts;
+    const auto comparer = [&](const QString &AEntite, const QString &ATable, bool AReel) {
+        if (AReel == tablesEnAttente.contains(ATable))
+            ecarts << (AReel ? u"real entry %1 over the pending table %2"_s
+                             : u"pending entry %1 over the real table %2"_s)
+                          .arg(AEntite, ATable);
+    };
+#define TAV_ENTREE_REEL(N, ENTITE, ENTETE, ...)                                                    \
+    comparer(u"" #ENTITE ""_s, NomTableVerifiee(u"TXi" #ENTITE ""_s, u"" #__VA_ARGS__ ""_s), true);
+#define TAV_ENTREE_ATTENTE(N, ENTITE) comparer(u"" #ENTITE ""_s, u"TXi" #ENTITE ""_s, false);
+    TAV_LISTE_VERIFICATEURS(TAV_ENTREE_REEL, TAV_ENTREE_ATTENTE)
+#undef TAV_ENTREE_REEL
+#undef TAV_ENTREE_ATTENTE
+    EXPECT_EQ(ecarts, QStringList()) << ecarts.join(u'\n').toStdString();
 }
 
 // Registered in alphabetical order, the tables are visited in the base's: the references

@@ -2,6 +2,7 @@
 
 #include "school/classes/MEF.h"
 #include "school/classes/Niveau.h"
+#include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/Matiere.h"
 #include "school/familles/RelationMatiereMEF.h"
 #include "school/previsionnel/ClassePrev.h"
@@ -39,6 +40,35 @@ void TFauxServiceStructureClassePrev::SupprimerLeRegroupement(uint32_t AStructur
         FBase.XiRelationStructureServiceClassePrev->RelationsDeStructure(AStructure);
     if (!liens.isEmpty()) liens.removeFirst();
     FBase.XiRelationStructureServiceClassePrev->SupprimerNumeros(liens);
+}
+
+TFauxServiceCoursPrevisionnel::TFauxServiceCoursPrevisionnel(TBaseViVur &ABase)
+    : TObjetInterfacable(true), FBase(ABase) {}
+
+void TFauxServiceCoursPrevisionnel::CreerPourService(uint32_t AService, uint32_t AAlignement) {
+    Appels << u"CreerPourService %1"_s.arg(AService);
+    FBase.XiCoursPrevisionnel->Creer({0, 0, AService, AAlignement, {}});
+}
+
+void TFauxServiceCoursPrevisionnel::Supprimer(uint32_t ACours) {
+    Appels << u"Supprimer %1"_s.arg(ACours);
+    FBase.XiCoursPrevisionnel->SupprimerNumeros({ACours});
+}
+
+TPtr<IResultat> TFauxServiceCoursPrevisionnel::SupprimerTableau(std::span<const uint32_t> ACours,
+                                                                TypeOptionOperationTableau) {
+    const TCardinalDynArray cours(ACours.begin(), ACours.end());
+    QStringList numeros;
+    for (const uint32_t n : cours) numeros << QString::number(n);
+    Appels << u"SupprimerTableau "_s + numeros.join(u' ');
+    FBase.XiCoursPrevisionnel->SupprimerNumeros(cours);
+    return nullptr;
+}
+
+void TFauxServiceCoursPrevisionnel::ModifierSurModele(uint32_t ACours,
+                                                      TypeCoursPrevisionnel &ARecord) {
+    Appels << u"ModifierSurModele %1"_s.arg(ACours);
+    if (!Inerte) FBase.XiCoursPrevisionnel->Modifier(ACours, ARecord);
 }
 
 TFormationPrevisionnelleEssai CreerFormationPrevisionnelleEssai(TBaseViVur &ABase) {

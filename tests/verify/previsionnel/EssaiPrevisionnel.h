@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 
 // A MEF of level 6e and a forecast class 6A linked to it (30 pupils).
 struct TFormationPrevisionnelleEssai {
@@ -36,6 +37,29 @@ public:
     void Supprimer(uint32_t AStructure) override;
     void ModifierNombreStructures(uint32_t AStructure, uint32_t ANombre) override;
     void SupprimerLeRegroupement(uint32_t AStructure) override;
+
+private:
+    TBaseViVur &FBase;
+};
+
+// The forecast course service over the base's table; every call is noted. It has a fake of
+// its own, apart from the other forecast services, whose deletions are named Supprimer too,
+// so that a call lands where it was meant.
+class TFauxServiceCoursPrevisionnel : public TObjetInterfacable,
+                                      public IServiceCoursPrevisionnelVerifie {
+    TAV_INTERFACES(TFauxServiceCoursPrevisionnel, TObjetInterfacable,
+                   IServiceCoursPrevisionnelVerifie)
+public:
+    explicit TFauxServiceCoursPrevisionnel(TBaseViVur &ABase);
+    QStringList Appels;
+    // ModifierSurModele writes nothing, as a service that accepts the row but keeps its own.
+    bool Inerte = false;
+
+    void CreerPourService(uint32_t AService, uint32_t AAlignement) override;
+    void Supprimer(uint32_t ACours) override;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ACours,
+                                     TypeOptionOperationTableau AOption) override;
+    void ModifierSurModele(uint32_t ACours, TypeCoursPrevisionnel &ARecord) override;
 
 private:
     TBaseViVur &FBase;

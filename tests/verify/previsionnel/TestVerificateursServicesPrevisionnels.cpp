@@ -111,29 +111,6 @@ private:
     TBaseViVur &FBase;
 };
 
-// The course service names its deletion Supprimer too: it has its own fake, so that a call
-// lands where it was meant.
-class TFauxServiceCoursPrevisionnel : public TObjetInterfacable,
-                                      public IServiceCoursPrevisionnelVerifie {
-    TAV_INTERFACES(TFauxServiceCoursPrevisionnel, TObjetInterfacable,
-                   IServiceCoursPrevisionnelVerifie)
-public:
-    explicit TFauxServiceCoursPrevisionnel(TBaseViVur &ABase)
-        : TObjetInterfacable(true), FBase(ABase) {}
-    QStringList Appels;
-    void CreerPourService(uint32_t AService, uint32_t AAlignement) override {
-        Appels << u"CreerPourService %1"_s.arg(AService);
-        FBase.XiCoursPrevisionnel->Creer({0, 0, AService, AAlignement, {}});
-    }
-    void Supprimer(uint32_t ACours) override {
-        Appels << u"Supprimer %1"_s.arg(ACours);
-        FBase.XiCoursPrevisionnel->SupprimerNumeros({ACours});
-    }
-
-private:
-    TBaseViVur &FBase;
-};
-
 constexpr double KHeureServices = 1.0 / 24;
 
 // A forecast class of a MEF, a subject taught in that MEF (relation R), and services of that

@@ -110,6 +110,35 @@ TEST_F(VerificateurSuiviStage, UnAuteurPerduDevientLAdministration) {
     EXPECT_TRUE(Verifier(true).isEmpty());
 }
 
+// The model chosen at each sending names no row: a read base holds it (its rows come in
+// unchecked), the check keeps it, and rewriting another field of the row keeps it too, since
+// a checked write looks only at the references it changes. Setting it by a checked write is
+// refused, as for any number that names no letter model.
+TEST_F(VerificateurSuiviStage, LeModeleChoisiAChaqueEnvoiEstGarde) {
+    TypeSuiviStage s;
+    Base->XiSuiviStage->ValeursParDefautDe(s);
+    s.NumeroStage = Stage;
+    s.NumeroObjetDossier = Objet;
+    s.NumeroLettreType = 0xFFFFFFFF;
+    s.GenreIndividu = GIA_Professeur;
+    s.NumeroIndividu = 0;
+    EXPECT_ANY_THROW(Base->XiSuiviStage->Creer(s));
+    const uint32_t lu = Base->XiSuiviStage->CreerArticle(&s);
+    ASSERT_NE(lu, 0u);
+
+    const QString essai = Verifier(false);
+    EXPECT_FALSE(
+        EntreesDeLArticle(essai, u"TXiSuiviStage"_s, lu).contains(u"NumeroLettreType incorrect"_s))
+        << essai.toStdString();
+    EXPECT_TRUE(EntreesDeLArticle(essai, u"TXiSuiviStage"_s, lu)
+                    .contains(u"Numero Individu non reference"_s));
+    Verifier(true);
+    ASSERT_TRUE(Base->XiSuiviStage->Existe(lu));
+    EXPECT_EQ(S(lu).GenreIndividu, GIA_Administratif);
+    EXPECT_EQ(S(lu).NumeroLettreType, 0xFFFFFFFFu);
+    EXPECT_TRUE(Verifier(true).isEmpty());
+}
+
 TEST(DeclarationsVerificateurs, SuiviStage) {
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
     constexpr auto S = TGenreCorrecteur::Suppression;
