@@ -13,6 +13,7 @@
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/etablissement/GenreEtablissement.h"
+#include "school/personnels/Personnel.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/professeurs/Professeur.h"
 #include "school/synchro/IdSourceIdentifiant.h"
@@ -239,6 +240,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 }
 
 void RetirerEleves(TBasesEcole &ACible) { ACible.Base->XiEleve->Vider(); }
+
+void RetirerPersonnels(TBasesEcole &ACible) { ACible.Base->XiPersonnel->Vider(); }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }
 

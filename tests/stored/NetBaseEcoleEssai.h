@@ -96,6 +96,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 // The pupils that the rows of a test's helper made in a base read into, taken away again: the
 // file brings them.
 void RetirerEleves(TBasesEcole &ACible);
+// The same for the staff.
+void RetirerPersonnels(TBasesEcole &ACible);
 
 // The reserved rows a new course names (the empty subject, the modalities, the weightings),
 // made by their managers in a base read into, which lost them with its stored tables.

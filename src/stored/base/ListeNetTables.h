@@ -29,7 +29,7 @@
     REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
     REEL(19, CategorieCahierDeTexte, "stored/cahierdetextes/NetCategorieCahierDeTexte.h", 24, 0) \
     REEL(20, CDI, "stored/etablissement/NetCDI.h", 100, 0) \
-    ATTENTE(21, Civilite) \
+    REEL(21, Civilite, "stored/eleves/NetCivilite.h", 17, 0) \
     REEL(22, CollecteurTaxeApprentissage, "stored/etablissement/NetCollecteurTaxeApprentissage.h", 18, 0) \
     REEL(23, CommentaireOrientation, "stored/eleves/NetCommentaireOrientation.h", 40, 0) \
     REEL(24, CompagnieAssurance, "stored/eleves/NetCompagnieAssurance.h", 17, 0) \
@@ -48,8 +48,8 @@
     REEL(37, Discipline, "stored/personnels/NetDiscipline.h", 29, 0) \
     REEL(38, DomaineProfessionnel, "stored/familles/NetDomaineProfessionnel.h", 25, 0) \
     REEL(39, DossierMedical, "stored/eleves/NetDossierMedical.h", 59, 0) \
-    ATTENTE(40, EleveHistorique) \
-    ATTENTE(41, Engagement) \
+    REEL(40, EleveHistorique, "stored/familles/NetEleveHistorique.h", 40, 0) \
+    REEL(41, Engagement, "stored/familles/NetEngagement.h", 30, 0) \
     REEL(42, Entete, "stored/etablissement/NetEntete.h", 25466, 0) \
     REEL(43, EntiteSync, "stored/synchro/NetEntiteSync.h", 60, 0) \
     REEL(44, RelationEntiteSync, "stored/synchro/NetRelationEntiteSync.h", 12, 0) \
@@ -119,7 +119,7 @@
     REEL(108, Pays, "stored/lieux/NetPays.h", 40, 0) \
     ATTENTE(109, PeriodeCalendrier) \
     ATTENTE(110, PeriodeNotation) \
-    ATTENTE(111, PersonnelHistorique) \
+    REEL(111, PersonnelHistorique, "stored/personnels/NetPersonnelHistorique.h", 40, 0) \
     REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
     REEL(113, MetaMatiere, "stored/cours/NetMetaMatiere.h", 60, 0) \
     REEL(114, ElementPilierDeCompetence, "stored/notation/NetElementPilierDeCompetence.h", 26, 0) \
@@ -213,17 +213,17 @@
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
     REEL(203, TypeInterventionInfirmerie, "stored/viescolaire/NetTypeInterventionInfirmerie.h", 30, 0) \
     REEL(204, Ville, "stored/lieux/NetVille.h", 30, 0) \
-    ATTENTE(205, Coordonnees) \
+    REEL(205, Coordonnees, "stored/lieux/NetCoordonnees.h", 115, 1) \
     REEL(206, Entreprise, "stored/familles/NetEntreprise.h", 120, 0) \
     REEL(207, InspecteurPedagogique, "stored/personnels/NetInspecteurPedagogique.h", 60, 0) \
     REEL(208, MaitreDeStage, "stored/familles/NetMaitreDeStage.h", 80, 0) \
-    ATTENTE(209, Personnel) \
+    REEL(209, Personnel, "stored/personnels/NetPersonnel.h", 120, 0) \
     REEL(210, RelationEntrepriseMetier, "stored/stages/NetRelationEntrepriseMetier.h", 12, 0) \
     REEL(211, RelationInspecteurDiscipline, "stored/personnels/NetRelationInspecteurDiscipline.h", 12, 0) \
     REEL(212, RelationLieuxDeStageSiegeSocial, "stored/stages/NetRelationLieuxDeStageSiegeSocial.h", 12, 0) \
     REEL(213, Salle, "stored/classes/NetSalle.h", 40, 0) \
     REEL(214, Professeur, "stored/professeurs/NetProfesseur.h", 400, 0) \
-    ATTENTE(215, BasesProfesseurs) \
+    REEL(215, BasesProfesseurs, "stored/echanges/NetBasesProfesseurs.h", 73, 0) \
     REEL(216, ChapitreEltPgm, "stored/cahierdetextes/NetChapitreEltPgm.h", 80, 0) \
     REEL(217, DemandeTravaux, "stored/intendance/NetDemandeTravaux.h", 50, 0) \
     REEL(218, DocJointEtablissement, "stored/communication/NetDocJointEtablissement.h", 129, 0) \
@@ -285,7 +285,7 @@
     REEL(274, DivisionGEP, "stored/etablissement/NetDivisionGEP.h", 40, 0) \
     REEL(275, Classe, "stored/classes/NetClasse.h", 153, 0) \
     REEL(276, ContrainteMatiereClasse, "stored/cours/NetContrainteMatiereClasse.h", 22, 1) \
-    ATTENTE(277, EleveGEP) \
+    REEL(277, EleveGEP, "stored/eleves/NetEleveGEP.h", 200, 0) \
     REEL(278, Eleve, "stored/classes/NetEleve.h", 366, 1) \
     REEL(279, AttributionRessourceKiosque, "stored/enseignements/NetAttributionRessourceKiosque.h", 17, 0) \
     REEL(280, ConvocationDirIzirorar, "stored/viescolaire/NetConvocationDirIzirorar.h", 49, 0) \
@@ -307,7 +307,7 @@
     REEL(296, PartieDeClasse, "stored/classes/NetPartieDeClasse.h", 50, 0) \
     REEL(297, AbsenceRessource, "stored/enseignements/NetAbsenceRessource.h", 29, 0) \
     REEL(298, Groupe, "stored/classes/NetGroupe.h", 60, 0) \
-    ATTENTE(299, ComposanteEntiteSync) \
+    REEL(299, ComposanteEntiteSync, "stored/synchro/NetComposanteEntiteSync.h", 16, 0) \
     REEL(300, Correspondance, "stored/echanges/NetCorrespondance.h", 27, 0) \
     REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
     ATTENTE(302, InternetRelationActualitePublicEntite) \
@@ -364,7 +364,7 @@
     ATTENTE(353, RelationSymptomeMedicalPassageInfirmerie) \
     ATTENTE(354, RelationTravailAFaireEleve) \
     REEL(355, Responsable, "stored/familles/NetResponsable.h", 95, 1) \
-    ATTENTE(356, ClientsRestOAuth2) \
+    REEL(356, ClientsRestOAuth2, "stored/synchro/NetClientsRestOAuth2.h", 64, 0) \
     REEL(357, DocJointEleve, "stored/suivi/NetDocJointEleve.h", 132, 0) \
     ATTENTE(358, EtiquetteMessage) \
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
@@ -386,7 +386,7 @@
     REEL(375, ConvocationConseil, "stored/conseils/NetConvocationConseil.h", 14, 0) \
     REEL(376, CoursGenantSession, "stored/conseils/NetCoursGenantSession.h", 13, 0) \
     REEL(377, Disponibilite, "stored/occupation/NetDisponibilite.h", 26, 0) \
-    ATTENTE(378, EltPgmTravailleCDT) \
+    REEL(378, EltPgmTravailleCDT, "stored/cahierdetextes/NetEltPgmTravailleCDT.h", 12, 0) \
     REEL(379, IndisponibiliteConseil, "stored/conseils/NetIndisponibiliteConseil.h", 16, 0) \
     REEL(380, InfosDemandeRemplacement, "stored/viescolaire/NetInfosDemandeRemplacement.h", 21, 0) \
     REEL(381, MemoCours, "stored/cours/NetMemoCours.h", 40, 0) \
@@ -409,7 +409,7 @@
     REEL(398, AppreciationAnnuelle, "stored/notation/NetAppreciationAnnuelle.h", 72, 0) \
     REEL(399, AppreciationBulletinCompetence, "stored/notation/NetAppreciationBulletinCompetence.h", 144, 0) \
     REEL(400, CorrespondanceLivretScolaire, "stored/enseignements/NetCorrespondanceLivretScolaire.h", 24, 0) \
-    ATTENTE(401, EltPgmTravailleBulletin) \
+    REEL(401, EltPgmTravailleBulletin, "stored/cahierdetextes/NetEltPgmTravailleBulletin.h", 16, 0) \
     REEL(402, Evaluation, "stored/notation/NetEvaluation.h", 100, 0) \
     REEL(403, Devoir, "stored/notation/NetDevoir.h", 95, 1) \
     REEL(404, ExecutionQCM, "stored/cahierdetextes/NetExecutionQCM.h", 48, 0) \

@@ -52,14 +52,6 @@ template <class TNet, uint32_t TNet::*AIdentO365>
 constexpr TReferenceVuz<TypeEleve, TNet> ReferenceO365[1] = {
     {&TypeEleve::NumeroO365, AIdentO365, &TableVuz<&XI::XiO365>, false}};
 
-constexpr TReferenceVuz<TypeInfoNaissance, TypeNetInfoNaissance> ReferencesNaissance[3] = {
-    {&TypeInfoNaissance::NumeroVilleNaissance, &TypeNetInfoNaissance::IdentVilleNaissance,
-     &TableVuz<&XI::XiVille>, false},
-    {&TypeInfoNaissance::NumeroPaysNat, &TypeNetInfoNaissance::IdentPaysNat, &TableVuz<&XI::XiPays>,
-     false},
-    {&TypeInfoNaissance::NumeroPaysNaissance, &TypeNetInfoNaissance::IdentPaysNaissance,
-     &TableVuz<&XI::XiPays>, false}};
-
 template <class TNet>
 constexpr TReferenceVuz<TypeScolariteActive, TNet> ReferencesScolariteActive[3] = {
     {&TypeScolariteActive::NumeroMEF, &TNet::IdentMEF, &TableVuz<&XI::XiMEF>, false},
@@ -88,14 +80,7 @@ constexpr TReferenceVuz<TypeScolaritePrevisionnelle, TypeNetScolaritePrevisionne
 
 // The plain fields every layout stores under their own names, either way.
 template <class A, class B> void CopierCommun(const A &ADe, B &AVers) {
-    AVers.Ident = ADe.Ident;
-    AVers.Nom = ADe.Nom;
-    AVers.Prenom = ADe.Prenom;
-    AVers.Prenom2 = ADe.Prenom2;
-    AVers.Prenom3 = ADe.Prenom3;
-    AVers.NumeroNational = ADe.NumeroNational;
-    AVers.InfoNaissance.Date = ADe.InfoNaissance.Date;
-    AVers.InfoNaissance.Sexe = ADe.InfoNaissance.Sexe;
+    CopierIdentiteEleve(ADe, AVers);
     AVers.ScolariteActive.Redoublant = ADe.ScolariteActive.Redoublant;
     AVers.ScolariteActive.DateDebutScolarite = ADe.ScolariteActive.DateDebutScolarite;
     AVers.ScolariteActive.DateFinScolarite = ADe.ScolariteActive.DateFinScolarite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stored/eleves/NetInfoNaissance.h"
 #include "stored/socle/NetViVur.h"
 
 #include "school/classes/Eleve.h"
@@ -11,17 +12,6 @@
 // "ELEVE": the pupils, in four layouts, enciphered from 27. The extraction mark is never
 // stored. Both first logins and, from 26, the exit authorisation are required; every other
 // reference may be 0. The Sconet and private identifiers are copied as they are.
-
-struct TypeNetInfoNaissance {
-    TDateTime Date;
-    uint32_t IdentVilleNaissance;
-    uint32_t IdentPaysNat;
-    uint32_t IdentPaysNaissance;
-    bool Sexe;
-};
-TAV_INFO_TYPE_ENREGISTREMENT(TypeNetInfoNaissance, TAV_CHAMP_DATE(Date),
-                             TAV_CHAMP(IdentVilleNaissance), TAV_CHAMP(IdentPaysNat),
-                             TAV_CHAMP(IdentPaysNaissance), TAV_CHAMP(Sexe))
 
 struct TypeNetScolariteActive {
     uint32_t IdentMEF;

@@ -1,5 +1,6 @@
 #include "stored/eleves/NetDossierMedical.h"
 
+#include "stored/lieux/NetTelephone.h"
 #include "stored/socle/ChoixForme.h"
 
 #include "school/suivi/ProjetIndividuel.h"
@@ -17,14 +18,6 @@ void LireCommunDossierMedical(const TNet &ANet, TypeDossierMedical &AArticle) {
     AArticle.Commentaire = ANet.Commentaire;
     AArticle.CommentaireParent = ANet.CommentaireParent;
     AArticle.Confidentiel = ANet.Confidentiel;
-}
-
-// Through the telephone's setters, which keep the digits only.
-TypeTelephone TelephoneNormalise(const TypeTelephone &ADe) {
-    TypeTelephone t;
-    t.SetIndicatif(ADe.Indicatif());
-    t.SetNumero(ADe.Numero());
-    return t;
 }
 
 // The project a file of a base below 27 named, handed to the converter when it exists; an

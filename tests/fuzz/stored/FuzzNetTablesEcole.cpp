@@ -156,33 +156,47 @@
 // The school-life tables' seeds.
 #include "school/base/InformationBase.h"
 #include "school/cahierdetextes/DossierProgression.h"
+#include "school/cahierdetextes/ElementProgramme.h"
+#include "school/cahierdetextes/EltPgmTravailleBulletin.h"
+#include "school/cahierdetextes/EltPgmTravailleCDT.h"
 #include "school/cahierdetextes/Progression.h"
 #include "school/communication/DiscussionMessage.h"
 #include "school/communication/ModeleAlerte.h"
 #include "school/communication/StatsPageInternet.h"
+#include "school/echanges/BasesProfesseurs.h"
 #include "school/eleves/AutorisationSortie.h"
+#include "school/eleves/Civilite.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/Diplome.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/eleves/EleveGEP.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/MotifDeSortie.h"
 #include "school/eleves/RaisonNonCotisationMutuelle.h"
 #include "school/eleves/RegimeEleve.h"
 #include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/familles/EleveHistorique.h"
+#include "school/familles/Engagement.h"
 #include "school/horaires/RegroupementPeriode.h"
 #include "school/intendance/DemandeTravaux.h"
 #include "school/intendance/NatureTravaux.h"
+#include "school/lieux/Coordonnees.h"
 #include "school/notation/SousItem.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
 #include "school/personnels/InspecteurPedagogique.h"
+#include "school/personnels/Personnel.h"
+#include "school/personnels/PersonnelHistorique.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
 #include "school/stages/QuestionStage.h"
 #include "school/stages/SujetDeStage.h"
 #include "school/stages/TypeDeStage.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
+#include "school/synchro/ClientsRestOAuth2.h"
+#include "school/synchro/ComposanteEntiteSync.h"
+#include "school/synchro/EntiteSync.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/AbsenceInternat.h"
 #include "school/viescolaire/AbsenceRepas.h"
@@ -603,6 +617,77 @@ void RemplirSuiviEtParties(TBasesEcole &b, uint32_t AClasse, uint32_t AMatiere, 
                                          QStringLiteral("Public"), QStringLiteral("Public 😀")});
 }
 
+// The imported pupils, the pupils and staff of earlier years, the staff, the commitments and
+// the worked programme elements.
+void RemplirPersonnes(TBasesEcole &b) {
+    TypeEleveGEP gep;
+    b.Base->XiEleveGEP->ValeursParDefautDe(gep);
+    gep.Nom = QStringLiteral("Durand");
+    gep.NomDeNaissance = QStringLiteral("Martin 😀");
+    gep.NumeroNational = QStringLiteral("123456789AB");
+    gep.InfoNaissance.Sexe = true;
+    gep.InfoAnneeEnCours.Redoublant = true;
+    gep.InfoAnneePrecedente.NomClasse = QStringLiteral("4B");
+    gep.IdPrv = 31;
+    b.Base->XiEleveGEP->Creer(gep);
+    b.Base->XiEleveHistorique->Creer(TypeEleveHistorique{
+        0, QStringLiteral("Petit"), QStringLiteral("Léo 😀"), 39000, QStringLiteral("N-1")});
+    b.Base->XiEngagement->Creer(
+        TypeEngagement{0, tOCEAutre, QStringLiteral("T"), QStringLiteral("Tutorat 😀")});
+    TypePersonnel personnel;
+    b.Base->XiPersonnel->ValeursParDefautDe(personnel);
+    personnel.OrigineCreation = OCPe_Expl_CPE;
+    personnel.Nom = QStringLiteral("Roux");
+    personnel.NomDeNaissance = QStringLiteral("Blanc 😀");
+    personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = b.Base->LoginEleves();
+    personnel.NumeroFonction = b.Base->XiFonctionPersonnel->TousLesNumeros().value(0);
+    personnel.EtatLienUtilisateur = ELU_Aucun;
+    personnel.CommunicationAutorisation = TypeCanauxCommunication{CC_Responsable, CC_Eleve};
+    personnel.EstMembreDuCA = personnel.EstContactVS = true;
+    b.Base->XiPersonnel->Creer(personnel);
+    b.Base->XiPersonnelHistorique->Creer(
+        TypePersonnelHistorique{0, QStringLiteral("Ancien 😀"), QStringLiteral("Paul"), 0,
+                                b.Base->XiFonctionPersonnel->TousLesNumeros().value(0)});
+    const uint32_t element = b.Base->XiElementProgramme->TousLesNumeros().value(0);
+    b.Base->XiEltPgmTravailleCDT->Creer(
+        TypeEltPgmTravailleCDT{0, b.Base->XiCahierDeTexte->TousLesNumeros().value(0), element});
+    TypeService service;
+    b.Base->XiService->ValeursParDefautDe(service);
+    service.Ident = service.IdentServicePere = 4600;
+    b.Base->XiEltPgmTravailleBulletin->Creer(
+        TypeEltPgmTravailleBulletin{0, b.Base->XiService->CreerArticle(&service),
+                                    b.Base->XiPeriodeNotation->TousLesNumeros().value(0), element});
+    TypeCoordonnees coordonnees;
+    b.Base->XiCoordonnees->ValeursParDefautDe(coordonnees);
+    coordonnees.Adresse1 = QStringLiteral("3 rue des Forges 😀");
+    coordonnees.TelephoneFixe = TypeTelephone(QStringLiteral("33"), QStringLiteral("0123456789"));
+    coordonnees.Email = QStringLiteral("lea@exemple.fr");
+    coordonnees.DiscussionVersEmail = true;
+    b.Base->XiCoordonnees->Creer(coordonnees);
+    b.Base->XiCivilite->Creer(
+        TypeCivilite{0, OCC_Utilisateur, QStringLiteral("Dr"), QStringLiteral("Docteur 😀")});
+    b.Base->XiComposanteEntiteSync->Creer(TypeComposanteEntiteSync{
+        0,
+        b.Base->XiEntiteSync->Creer(TypeEntiteSync{0, ES_Gu_Classe_Eleves, QStringLiteral("6A"),
+                                                   QString(), ESES_Synchronisee, QString(), 0, 0,
+                                                   TypeCaracteristiquesEntitesSync{}}),
+        OM_Professeur, b.Base->XiProfesseur->NumeroProfesseurNonDesigne(),
+        TypeCaracteristiquesComposanteEntiteSync{CCES_Membre, CCES_AccesModification}});
+    TypeBasesProfesseurs base{};
+    base.NumeroProfesseur = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    base.NoGeneration = 2;
+    base.Vecteur = VBP_Email;
+    base.InfosRecuperees[ImportBaseProfesseur] = {4, 120, 30, 2, 45001.5, QStringLiteral("Zoé 😀")};
+    b.Base->XiBasesProfesseurs->Creer(base);
+    TypeClientsRestOAuth2CP client{};
+    client.GenreUtilisateur_ = GIA_Professeur;
+    client.NumeroUtilisateur = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    client.TypeClientRest = crGraph;
+    client.AccessToken = TypeLoginChiffre::Create(QStringLiteral("jeton 😀"));
+    client.FinValiditeAccessToken = 45001.25;
+    b.Base->XiClientsRestOauth2->Creer(client);
+}
+
 // Rows in every stored table, every field set: the seeds of the current layouts.
 void Remplir(TBasesEcole &b) {
     const uint32_t modaliteGEP =
@@ -928,6 +1013,7 @@ void Remplir(TBasesEcole &b) {
         0, b.Base->XiMetaMatiere->TousLesNumeros().value(0), EnsSectionLinguistique,
         b.Base->XiService->CreerArticle(&serviceLivret), b.Base->XiEleve->TousLesNumeros().value(0),
         45011});
+    RemplirPersonnes(b);
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else

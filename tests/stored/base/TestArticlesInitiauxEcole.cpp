@@ -5,9 +5,11 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
+#include "school/eleves/Civilite.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/ExamenScolaire.h"
 #include "school/etablissement/MaquetteReleve.h"
+#include "school/familles/Engagement.h"
 #include "school/notation/Mention.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/ModaliteAffectation.h"
@@ -75,8 +77,9 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
         SCOPED_TRACE(passe);
         g.TraiterArticlesInitiaux(nullptr, false);
         const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {
-            {g.XiMention, 4},        {g.XiNature, 5}, {g.XiNatureFrais, 4},
-            {g.XiMaquetteReleve, 1}, {g.XiEntete, 1}, {g.XiExamenScolaire, 4}};
+            {g.XiMention, 4},        {g.XiNature, 5},    {g.XiNatureFrais, 4},
+            {g.XiMaquetteReleve, 1}, {g.XiEntete, 1},    {g.XiExamenScolaire, 4},
+            {g.XiCivilite, 4},       {g.XiEngagement, 5}};
         for (const auto &[table, nombre] : nombres)
             EXPECT_EQ(table->NombreArticles(), nombre) << table->NomClasse().toStdString();
         EXPECT_NE(g.XiMaquetteReleve->NumeroMaquetteStandard(), 0u);

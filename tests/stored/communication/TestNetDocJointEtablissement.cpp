@@ -97,8 +97,11 @@ TEST(NetDocJointEtablissement, AllerRetour) {
     b.Base->XiDocJointEtablissement->Creer(DocJointEtablissement(
         GIA_Professeur, b.Base->XiProfesseur->NumeroProfesseurNonDesigne(), 0));
     b.Base->XiDocJointEtablissement->Creer(DocJointEtablissement(GIA_Personnel, 0, 0));
-    EXPECT_EQ(VerifierAllerRetour(
-                  b, [](TBasesEcole &ACible) { AppuisDocJointEtablissement(*ACible.Base, true); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      AppuisDocJointEtablissement(*ACible.Base, true);
+                                      RetirerPersonnels(ACible);
+                                  })
                   .toStdString(),
               "");
 }
@@ -121,6 +124,7 @@ TEST(NetDocJointEtablissement, ProprietaireConnecte) {
             TBasesEcole cible(false);
             const TUtilisateursDocJointEtablissement utilisateursCible(*cible.Base);
             AppuisDocJointEtablissement(*cible.Base, connecte);
+            RetirerPersonnels(cible);
             erreurs = cible.Lire(section);
             EXPECT_EQ(erreurs.count(KRefusDocJointEtablissement), 1) << erreurs.toStdString();
             const TCardinalDynArray n = cible.Base->XiDocJointEtablissement->TousLesNumeros();

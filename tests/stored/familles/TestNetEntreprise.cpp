@@ -68,13 +68,7 @@ TEST(NetEntreprise, AllerRetour) {
     e.DateDerniereModification = 45050.5;
     e.EstExtrait = true;
     b.Base->XiEntreprise->Creer(e);
-    EXPECT_EQ(VerifierAllerRetour(b,
-                                  [](TBasesEcole &ACible) {
-                                      ACible.Base->CreerCoordonnees(
-                                          QStringLiteral("3 rue des Forges"));
-                                  })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // In 26 a company's head office goes to the head-office converter and the company is no head

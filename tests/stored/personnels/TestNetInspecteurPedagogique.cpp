@@ -9,15 +9,16 @@
 
 namespace {
 
-// The logins and contact details are not stored: made alike in every base.
+// The logins are not stored: made alike in every base. The contact details come from the
+// file, so a base about to read one gets none (AStockees false).
 struct TLiensInspecteur {
     uint32_t Authentifiant, AuthentifiantENT, AuthentifiantCAS, Coordonnees;
 };
-TLiensInspecteur LiensInspecteur(TBaseEcoleEssai &ABase) {
+TLiensInspecteur LiensInspecteur(TBaseEcoleEssai &ABase, bool AStockees = true) {
     return {ABase.CreerAuthentifiant(QStringLiteral("ipr")),
             ABase.CreerAuthentifiant(QStringLiteral("ipr.ent")),
             ABase.CreerAuthentifiant(QStringLiteral("ipr.cas")),
-            ABase.CreerCoordonnees(QStringLiteral("Rectorat"))};
+            AStockees ? ABase.CreerCoordonnees(QStringLiteral("Rectorat")) : 0};
 }
 
 } // namespace
@@ -35,9 +36,10 @@ TEST(NetInspecteurPedagogique, AllerRetourEtAuthentifiantsRequis) {
     i.NumeroAuthentifiantCAS = l.AuthentifiantCAS;
     i.NumeroCoordonnees = l.Coordonnees;
     b.Base->XiInspecteurPedagogique->Creer(i);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { LiensInspecteur(*ACible.Base); })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(
+        VerifierAllerRetour(b, [](TBasesEcole &ACible) { LiensInspecteur(*ACible.Base, false); })
+            .toStdString(),
+        "");
 
     TBasesEcole cible(false);
     TypeNetInspecteurPedagogique r{};

@@ -96,6 +96,7 @@ TEST(NetDocJointEleve, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       AppuisDocJointEleve(*ACible.Base, false);
                                       RetirerEleves(ACible);
+                                      RetirerPersonnels(ACible);
                                   })
                   .toStdString(),
               "");

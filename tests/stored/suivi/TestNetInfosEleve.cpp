@@ -65,6 +65,7 @@ TEST(NetInfosLivretScolaireEleve, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       PersonnesInfos(*ACible.Base);
                                       RetirerEleves(ACible);
+                                      RetirerPersonnels(ACible);
                                   })
                   .toStdString(),
               "");

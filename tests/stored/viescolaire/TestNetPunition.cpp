@@ -77,6 +77,7 @@ TEST(NetPunition, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       PersonnesPunition(*ACible.Base);
                                       RetirerEleves(ACible);
+                                      RetirerPersonnels(ACible);
                                   })
                   .toStdString(),
               "");
@@ -193,6 +194,7 @@ TEST(NetProgrammationPunition, AllerRetourEtEtat) {
                                   [](TBasesEcole &ACible) {
                                       PersonnesPunition(*ACible.Base);
                                       RetirerEleves(ACible);
+                                      RetirerPersonnels(ACible);
                                   })
                   .toStdString(),
               "");

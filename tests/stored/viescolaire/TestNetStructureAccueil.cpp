@@ -6,17 +6,12 @@
 
 #include <gtest/gtest.h>
 
-// A structure names its contact details (optional, not stored: made alike in every base).
+// A structure names its contact details (optional), which the file brings.
 TEST(NetStructureAccueil, AllerRetour) {
     TBasesEcole b;
     b.Base->XiStructureAccueil->Creer(
         TypeStructureAccueil{0, QStringLiteral("Maison des jeunes 😀"),
                              b.Base->CreerCoordonnees(QStringLiteral("1 place"))});
     b.Base->XiStructureAccueil->Creer(TypeStructureAccueil{0, QStringLiteral("Mairie"), 0});
-    EXPECT_EQ(VerifierAllerRetour(b,
-                                  [](TBasesEcole &ACible) {
-                                      ACible.Base->CreerCoordonnees(QStringLiteral("1 place"));
-                                  })
-                  .toStdString(),
-              "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
