@@ -2,9 +2,15 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/cours/MetaMatiere.h"
+#include "school/enseignements/GenreEnseignement.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/etablissement/DocumentConcerne.h"
 #include "school/etablissement/Filiere.h"
+#include "school/notation/Competence.h"
+#include "school/notation/GenreReferentiel.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
 #include "school/suivi/EpreuveBrevet.h"
 #include "school/suivi/Orientation.h"
 #include "school/types/GenreRepasEleve.h"
@@ -398,3 +404,141 @@ TAV_INTERFACE_DECRITE(IServiceRelationEleveSousItemPatch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceRelationEleveCompetencePatch, IInterface,
                       "{D8F13A62-5C09-4E7B-B41D-26A9E3C07F58}",
                       TAV_METHODES_IServiceRelationEleveCompetencePatch)
+
+// The teachers' and the staff's rights profiles, each rewritten whole.
+#define TAV_METHODES_IServiceAutorisationProfesseurPatch(METHODE)                                  \
+    METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroProfil),                            \
+            (CONST, TypeAutorisationProfesseur, AProfil))
+TAV_INTERFACE_DECRITE(IServiceAutorisationProfesseurPatch, IInterface,
+                      "{78D00B46-CBAB-473C-A80A-49CE9F50E6B6}",
+                      TAV_METHODES_IServiceAutorisationProfesseurPatch)
+#define TAV_METHODES_IServiceAutorisationPersonnelPatch(METHODE)                                   \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroProfil),                                     \
+            (VAR, TypeAutorisationPersonnel, AProfil))
+TAV_INTERFACE_DECRITE(IServiceAutorisationPersonnelPatch, IInterface,
+                      "{E91C09A8-95EE-4E84-A03D-C5F6CF9C688A}",
+                      TAV_METHODES_IServiceAutorisationPersonnelPatch)
+
+// The competences: a row rewritten whole, two rows' ranks swapped, an element's competences
+// numbered again from 1.
+#define TAV_METHODES_IServiceCompetencePatch(METHODE)                                              \
+    METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumeroCompetence),                        \
+            (CONST, TypeCompetence, ACompetence))                                                  \
+    METHODE(void, EchangerOrdre, (ENTREE, uint32_t, ANumeroCompetence),                            \
+            (ENTREE, uint32_t, ANumeroAutre))                                                      \
+    METHODE(void, RecalculerOrdreDsEltPilier, (ENTREE, uint32_t, ANumeroElement))
+TAV_INTERFACE_DECRITE(IServiceCompetencePatch, IInterface, "{28602BDF-9CD5-49FD-BA1B-7C2191B10832}",
+                      TAV_METHODES_IServiceCompetencePatch)
+
+// The sub-items' labels.
+#define TAV_METHODES_IServiceSousItemPatch(METHODE)                                                \
+    METHODE(void, ModifierLibelle, (ENTREE, uint32_t, ANumeroSousItem), (CONST, QString, ALibelle))
+TAV_INTERFACE_DECRITE(IServiceSousItemPatch, IInterface, "{605E175F-EA84-498E-A8D9-3871350450CE}",
+                      TAV_METHODES_IServiceSousItemPatch)
+
+// The report book's mappings: deleted at once, or moved to another kind of teaching.
+#define TAV_METHODES_IServiceCorrespondanceLivretScolairePatch(METHODE)                            \
+    TAV_METHODES_SUPPRESSION_TABLEAU_PATCH(METHODE)                                                \
+    METHODE(void, ModifierGenreEnseignement, (ENTREE, uint32_t, ANumeroCorrespondance),            \
+            (ENTREE, TypeGenreEnseignement, AGenre))
+TAV_INTERFACE_DECRITE(IServiceCorrespondanceLivretScolairePatch, IInterface,
+                      "{AFE834E7-9B70-44FC-997B-449F4C6933F0}",
+                      TAV_METHODES_IServiceCorrespondanceLivretScolairePatch)
+
+// The report book's teachings: one moved to another kind at a display rank, one deleted.
+#define TAV_METHODES_IServiceEnseignementLivretScolairePatch(METHODE)                              \
+    METHODE(void, DeplacerVersGenreEnseignementEtRangAffichage,                                    \
+            (ENTREE, uint32_t, ANumeroEnseignement), (ENTREE, TypeGenreEnseignement, AGenre),      \
+            (ENTREE, int32_t, ARang))                                                              \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroEnseignement))
+TAV_INTERFACE_DECRITE(IServiceEnseignementLivretScolairePatch, IInterface,
+                      "{79CB33C4-09B2-4FCE-9BE9-6FA43409EC4B}",
+                      TAV_METHODES_IServiceEnseignementLivretScolairePatch)
+
+// The pupils' report-book information, deleted at once.
+TAV_INTERFACE_DECRITE(IServiceInfosLivretScolaireElevePatch, IInterface,
+                      "{CE2E3F8B-2CB3-4928-BE2C-8A4B189C09A9}",
+                      TAV_METHODES_SUPPRESSION_TABLEAU_PATCH)
+
+// The meta-subjects of the report book: the AP one found or made, a row rewritten whole
+// (AForcer past the predefined rows' locks), the modern-language flag of one or several.
+#define TAV_METHODES_IServiceMetaMatiereLivretScolairePatch(METHODE)                               \
+    METHODE(void, ChercherOuCreerAP, (SORTIE, uint32_t, ANumeroMetaMatiere))                       \
+    METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroMetaMatiere),                                \
+            (CONST, TypeMetaMatiere, AMetaMatiere), (ENTREE, bool, AForcer))                       \
+    METHODE(void, ModifierEstLVE, (ENTREE, uint32_t, ANumeroMetaMatiere), (ENTREE, bool, AEstLVE)) \
+    METHODE(TPtr<IResultat>, ModifierEstLVETableau, (OUVERT, uint32_t, ANumeros),                  \
+            (ENTREE, bool, AEstLVE), (ENTREE, TypeOptionOperationTableau, AOption))
+TAV_INTERFACE_DECRITE(IServiceMetaMatiereLivretScolairePatch, IInterface,
+                      "{5E258446-D601-4A4A-AE60-9BB9335561DB}",
+                      TAV_METHODES_IServiceMetaMatiereLivretScolairePatch)
+
+// The subjects' personalised-support flag, which links them to the AP meta-subject.
+#define TAV_METHODES_IServiceMatiereAPPatch(METHODE)                                               \
+    METHODE(void, ModifierAP, (ENTREE, uint32_t, ANumeroMatiere), (ENTREE, bool, AAP))
+TAV_INTERFACE_DECRITE(IServiceMatiereAPPatch, IInterface, "{9EE1E129-B786-4E69-A09C-066E505B21A3}",
+                      TAV_METHODES_IServiceMatiereAPPatch)
+
+// The sent letters: whether deleting one deletes its stored files too (answering the mode it
+// replaces), and their grouped deletion.
+#define TAV_METHODES_IServiceLettreEnvoyeePatch(METHODE)                                           \
+    METHODE(bool, ChangeModeSuppressionFichierExterne, (ENTREE, bool, ASupprimerFichiers))         \
+    TAV_METHODES_SUPPRESSION_TABLEAU_PATCH(METHODE)
+TAV_INTERFACE_DECRITE(IServiceLettreEnvoyeePatch, IInterface,
+                      "{6AC36006-4951-4E74-BE3F-163008C6435C}",
+                      TAV_METHODES_IServiceLettreEnvoyeePatch)
+
+// The external files: AFichierAbsentAccepte lets a row go whose physical file is missing.
+#define TAV_METHODES_IServiceFichierExternePatch(METHODE)                                          \
+    METHODE(void, SupprimerFichier, (ENTREE, uint32_t, ANumeroFichier),                            \
+            (ENTREE, bool, AFichierAbsentAccepte))
+TAV_INTERFACE_DECRITE(IServiceFichierExternePatch, IInterface,
+                      "{F620B388-F663-402C-8A0B-614B1A722FCE}",
+                      TAV_METHODES_IServiceFichierExternePatch)
+
+// The links of the stages with the pillars and meta-subjects.
+#define TAV_METHODES_IServiceRelationPalierPilierDeCompetencePatch(METHODE)                        \
+    METHODE(void, Creer, (ENTREE, uint32_t, ANumeroPalier),                                        \
+            (ENTREE, TypeGenreReferentiel, AGenre), (ENTREE, uint32_t, ANumeroReferentiel))
+TAV_INTERFACE_DECRITE(IServiceRelationPalierPilierDeCompetencePatch, IInterface,
+                      "{DD049F44-6A0F-4090-B2E9-56E15F291155}",
+                      TAV_METHODES_IServiceRelationPalierPilierDeCompetencePatch)
+
+// The levels' stages, and the classes' default competences from them.
+#define TAV_METHODES_IServiceNiveauPatch(METHODE)                                                  \
+    METHODE(void, AffecterPaliers, (ENTREE, uint32_t, ANumeroNiveau), (OUVERT, uint32_t, APaliers))
+TAV_INTERFACE_DECRITE(IServiceNiveauPatch, IInterface, "{DAE35772-DE8D-4352-8B3D-56937649CA13}",
+                      TAV_METHODES_IServiceNiveauPatch)
+#define TAV_METHODES_IServiceClasseCompetencesPatch(METHODE)                                       \
+    METHODE(void, AffecterCompetencesParDefaut, (OUVERT, uint32_t, AClasses))
+TAV_INTERFACE_DECRITE(IServiceClasseCompetencesPatch, IInterface,
+                      "{ABAEEB1A-605B-4110-BE86-5A3C15C19BEA}",
+                      TAV_METHODES_IServiceClasseCompetencesPatch)
+
+// The kinds of punishment and sanction a rights profile may give.
+#define TAV_METHODES_IServiceRelationProfilAutorisationNaturePunitionSanctionPatch(METHODE)        \
+    METHODE(void, AffecterNaturesPunitionALAutorisationProfNumero,                                 \
+            (ENTREE, uint32_t, ANumeroProfil), (OUVERT, uint32_t, ANatures))                       \
+    METHODE(void, AffecterNaturesSanctionALAutorisationProfNumero,                                 \
+            (ENTREE, uint32_t, ANumeroProfil), (OUVERT, uint32_t, ANatures))                       \
+    METHODE(void, AffecterNaturesPunitionALAutorisationPersonnelNumero,                            \
+            (ENTREE, uint32_t, ANumeroProfil), (OUVERT, uint32_t, ANatures))                       \
+    METHODE(void, AffecterNaturesSanctionALAutorisationPersonnelNumero,                            \
+            (ENTREE, uint32_t, ANumeroProfil), (OUVERT, uint32_t, ANatures))
+TAV_INTERFACE_DECRITE(IServiceRelationProfilAutorisationNaturePunitionSanctionPatch, IInterface,
+                      "{05CC8810-AFD5-4A2E-B0FB-86488B442BE3}",
+                      TAV_METHODES_IServiceRelationProfilAutorisationNaturePunitionSanctionPatch)
+
+// The exams a class and a pupil prepare.
+#define TAV_METHODES_IServiceClasseExamenPatch(METHODE)                                            \
+    METHODE(void, ModifierExamenScolaire, (ENTREE, uint32_t, ANumeroClasse),                       \
+            (ENTREE, uint32_t, ANumeroExamen))
+TAV_INTERFACE_DECRITE(IServiceClasseExamenPatch, IInterface,
+                      "{6F685FDC-46F5-4455-9667-59700DB78645}",
+                      TAV_METHODES_IServiceClasseExamenPatch)
+#define TAV_METHODES_IServiceEleveExamenPatch(METHODE)                                             \
+    METHODE(void, ModifierExamenScolaire, (ENTREE, uint32_t, ANumeroEleve),                        \
+            (ENTREE, uint32_t, ANumeroExamen))
+TAV_INTERFACE_DECRITE(IServiceEleveExamenPatch, IInterface,
+                      "{71E38D49-0651-466B-BD0A-DD5DFB07A6BD}",
+                      TAV_METHODES_IServiceEleveExamenPatch)

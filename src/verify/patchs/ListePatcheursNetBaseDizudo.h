@@ -12,6 +12,8 @@
 #include "core/socle/ChaineRessource.h"
 
 class TBaseViVur;
+struct TypeAutorisationProfesseur;
+struct TypeCorrespondanceLivretScolaire;
 class TNetBase;
 
 // The school line's list: the product a file counts as, and the school base its patches
@@ -100,6 +102,15 @@ private:
     void CorrigerRelationsRessourceEleveDeGenre(TypeGenreRessource AGenre, uint32_t AReservee,
                                                 const TChaineRessource &AIncoherentes,
                                                 const TChaineRessource &ABornes);
+
+    // The teacher profiles AChanger changed, rewritten through their service: counted, or
+    // uncounted and their failures dropped.
+    void CorrigerAutorisationsProfesseursSelon(
+        const std::function<bool(TypeAutorisationProfesseur &)> &AChanger, bool ACompter);
+
+    // The report-book mappings AFaute picks, deleted at once in one guard.
+    void SupprimerCorrespondancesLivretScolaire(
+        const std::function<bool(const TypeCorrespondanceLivretScolaire &)> &AFaute);
 
 #define TAV_DECLARER_PATCH_REEL(N, NOM, ...) void NOM();
 #define TAV_DECLARER_PATCH_ATTENTE(N, NOM, ...)

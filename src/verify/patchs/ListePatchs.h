@@ -33,7 +33,7 @@
     REEL(23, VerifierContinuiter, (PKV_DIZUDO), V(), V(27), O(), TOUJOURS) \
     REEL(24, VerifierPlacesIndisponibilitesConseil, (PKV_DIZUDO), V(), V(27, 0, 1, 1), O(), TOUJOURS) \
     REEL(25, VerifierCodeEtLibelleMatiereSansTrim, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(26, VerifierDomaineDAnnulation, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
+    REEL(26, VerifierDomaineDAnnulation, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(27, CorrigerRessourcesSeancesHorsPere, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 1, 2), O(), TOUJOURS) \
     REEL(28, VerifierDoublonsCorrespondanceProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
     REEL(29, CorrigerMetaMatieresAffecteesAuxMatieres, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -78,32 +78,32 @@
     REEL(68, VerifierBornesDeRelationRessourceEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(69, VerifierAucuneRelationRessourceAvecRessourceBidon, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(70, VerifierAuthentifiantsDesResponsables, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
-    ATTENTE(71, VerifierTravauxAFaireHorsAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(71, VerifierTravauxAFaireHorsAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(72, VerifierChevauchementAbsence, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
     REEL(73, ReinitialiserDJBulletinsAbsencesMotifDispense, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(74, CorrigerRelationsSpecialiteOption, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(75, CorrigerSuivisAbsencesRetard, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(76, CorrigerExistenceProgrammationDePunition, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(77, VerifierExistenceRelationElevePilierDesElevesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(78, VerifierSuperpositionsAbsencesRessource, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(78, VerifierSuperpositionsAbsencesRessource, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(79, CorrigerGenresConnexionAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     REEL(80, VerifierIndicatifTelephonePortable, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(81, CorrigerDureesPunitions, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(82, CorrigerLibelleSousItemBO2011_82, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
-    ATTENTE(83, CorrigerCorrespondancesLivretScolaireServices, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
+    REEL(82, CorrigerLibelleSousItemBO2011_82, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
+    REEL(83, CorrigerCorrespondancesLivretScolaireServices, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     REEL(84, CorrigerDureeSequenceNulle, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(85, VerifierGenreFichierExterneAssocieAuDocumentJoint, (PKV_DIZUDO), V(), V(26, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(86, CorrigerFichiersExternes, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 1), O(), TOUJOURS) \
-    ATTENTE(87, InitialiserAutorisationsProfesseurs, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
+    REEL(86, CorrigerFichiersExternes, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 1), O(), TOUJOURS) \
+    REEL(87, InitialiserAutorisationsProfesseurs, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
     REEL(88, CorrigerCoordinateursPolesDisciplinaires, (PKV_DIZUDO), V(25, 0, 0, 0), V(25, 0, 1, 1), O(), TOUJOURS) \
-    ATTENTE(89, CorrigerFichiersDesLettresEnvoyees, (PKV_DIZUDO), V(), V(25, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(90, SupprimerInfosLivretScolaireElevesSansClasse, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
+    REEL(89, CorrigerFichiersDesLettresEnvoyees, (PKV_DIZUDO), V(), V(25, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(90, SupprimerInfosLivretScolaireElevesSansClasse, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
     REEL(91, CorrigerHistoriques, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase, OAP_DebugSeulement), TOUJOURS) \
     REEL(92, VerifierConseilDeCours, (PKV_DIZUDO), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
-    ATTENTE(93, VerifierReferenceIndividu, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
+    REEL(93, VerifierReferenceIndividu, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 2), O(), TOUJOURS) \
     REEL(94, CorrigerCodeBCNHistoireGeographie, (PKV_DIZUDO, PKV_DORVANE), V(), V(25, 0, 1, 3), O(), TOUJOURS) \
-    ATTENTE(95, CorrigerEnseignementsLivretScolaire, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
-    ATTENTE(96, CorrigerMetaMatieresLivretScolaire, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(), TOUJOURS) \
+    REEL(95, CorrigerEnseignementsLivretScolaire, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
+    REEL(96, CorrigerMetaMatieresLivretScolaire, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(), TOUJOURS) \
     REEL(97, VerifierDateValidationDesCompetences, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(98, RecalculerMoyennesDevoirsEtProfMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     ATTENTE(99, CorrigerProtagonistesIncidents, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(), TOUJOURS) \
@@ -111,53 +111,53 @@
     ATTENTE(101, ConvertirDepartementsEnProvinces, (PKV_DIZUDO), V(), V(26), O(), BASE_ITALIE) \
     REEL(102, RenommerMentionsAvertissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), BASE_HORS_ITALIE) \
     REEL(103, VerifierGenreFichierExterneAssocieAuDocJointEtablissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(104, DesactiverAutorisationsPunitionsProfesseurs, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
-    ATTENTE(105, AffecterNaturesPunitionSanctionAuxProfils, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
+    REEL(104, DesactiverAutorisationsPunitionsProfesseurs, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
+    REEL(105, AffecterNaturesPunitionSanctionAuxProfils, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     ATTENTE(106, CorrigerNomsFichiersDocJointEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     REEL(107, CorrigerCyclesOrientations, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
-    ATTENTE(108, CorrigerLibellesLongsEnseignementMoralEtCivique, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
-    ATTENTE(109, CorrigerCorrespondancesLivretScolaireMetaMatieres, (PKV_DIZUDO), V(), V(26, 0, 1, 10), O(), TOUJOURS) \
+    REEL(108, CorrigerLibellesLongsEnseignementMoralEtCivique, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
+    REEL(109, CorrigerCorrespondancesLivretScolaireMetaMatieres, (PKV_DIZUDO), V(), V(26, 0, 1, 10), O(), TOUJOURS) \
     REEL(110, SupprimerEvenementsConseilDeClasse, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     REEL(111, SupprimerAppreciationsVides, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(112, SupprimerParcoursEducatifsDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(113, CorrigerFilieres, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(114, CorrigerExamensClassesEtEleves, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(115, SynchroniserValiderPalierAutorisationsProfesseurs, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 1), O(), TOUJOURS) \
+    REEL(114, CorrigerExamensClassesEtEleves, (PKV_DIZUDO), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
+    REEL(115, SynchroniserValiderPalierAutorisationsProfesseurs, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 1), O(), TOUJOURS) \
     REEL(116, ActiverElementsTravaillesMaquettesBulletins, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 1, 2), O(), TOUJOURS) \
-    ATTENTE(117, CorrigerAutorisationsPersonnels, (PKV_DIZUDO), V(), V(27, 0, 2, 1), O(), TOUJOURS) \
-    ATTENTE(118, CorrigerMatieresAPMetaMatiereInvalide, (PKV_DIZUDO), V(), V(27, 0, 2, 3), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(117, CorrigerAutorisationsPersonnels, (PKV_DIZUDO), V(), V(27, 0, 2, 1), O(), TOUJOURS) \
+    REEL(118, CorrigerMatieresAPMetaMatiereInvalide, (PKV_DIZUDO), V(), V(27, 0, 2, 3), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(119, MettreAJourCoefficientsNAN, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 6), O(), TOUJOURS) \
-    ATTENTE(120, CorrigerOrdreDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 4), O(), TOUJOURS) \
-    ATTENTE(121, CorrigerLibellesElementsProgramme, (PKV_DIZUDO), V(), V(27, 0, 2, 4), O(), TOUJOURS) \
+    REEL(120, CorrigerOrdreDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 4), O(), TOUJOURS) \
+    REEL(121, CorrigerLibellesElementsProgramme, (PKV_DIZUDO), V(), V(27, 0, 2, 4), O(), TOUJOURS) \
     REEL(122, TronquerDatesReportsPunition, (PKV_DIZUDO), V(), V(27, 0, 2, 4), O(), TOUJOURS) \
-    ATTENTE(123, CorrigerLibellesDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 5), O(), TOUJOURS) \
+    REEL(123, CorrigerLibellesDesCompetences, (PKV_DIZUDO), V(27, 0, 0, 0), V(27, 0, 2, 5), O(), TOUJOURS) \
     REEL(124, CopierAcademieDansCodeSIDISede, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(27), V(27, 99, 99, 99), O(), BASE_ITALIE) \
     REEL(125, ViderNotesNullesEpreuvesBrevet, (PKV_DIZUDO), V(), V(27, 0, 2, 6), O(), TOUJOURS) \
     REEL(126, VerifierCalendrierPreferentielDeClasse, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(127, AlignerPeriodeQuinzaineDesCoursFils, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(128, VerifierSaisiesSansProfPrimaire, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(129, CorrigerPiliersDesMetaMatieres, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), PROGRAMME_FRANCE) \
-    ATTENTE(130, CorrigerPaliersDesNiveaux, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
+    REEL(129, CorrigerPiliersDesMetaMatieres, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), PROGRAMME_FRANCE) \
+    REEL(130, CorrigerPaliersDesNiveaux, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(131, CorrigerDatesAgenda, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(132, CorrigerBaremesNulsDesDevoirs, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(133, CorrigerAvisChefDEtablissement, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(134, CorrigerCorrespondancesLivretScolaireParService, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(134, CorrigerCorrespondancesLivretScolaireParService, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(135, VerifierDossierProgressionRacineOrdreNonAssigne, (PKV_DIZUDO), V(), V(2017, 0, 1, 0), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(136, InitialiserHeuresLimitesAbsencesRepas, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(137, CorrigerProfilProfesseurDocumentaliste, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
-    ATTENTE(138, CompleterAutorisationsProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
+    REEL(137, CorrigerProfilProfesseurDocumentaliste, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
+    REEL(138, CompleterAutorisationsProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
     REEL(139, SupprimerRessourcesHistoriquesNonReferencees, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(), TOUJOURS) \
     REEL(140, CorrigerHoraireFermetureEtablissement, (PKV_DIZUDO), V(), V(2017, 0, 2, 0), O(), TOUJOURS) \
     ATTENTE(141, CorrigerLiensSoclesGrillesParMatiere, (PKV_DIZUDO), V(), V(2017, 0, 2, 1), O(), TOUJOURS) \
-    ATTENTE(142, CorrigerReperesHistoireGeographie, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
-    ATTENTE(143, VerifierDatesEtPlacesAbsencesEtAnnulations, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 2, 2), O(), TOUJOURS) \
-    ATTENTE(144, CorrecteurHorairesStageEnDateTime, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(142, CorrigerReperesHistoireGeographie, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
+    REEL(143, VerifierDatesEtPlacesAbsencesEtAnnulations, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 2, 2), O(), TOUJOURS) \
+    REEL(144, CorrecteurHorairesStageEnDateTime, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(145, VerifierValiditeStatutMotifDeMotifAbsence, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
     REEL(146, VerifierPresenceDetachementsCDTsOrphelins, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
     ATTENTE(147, ConvertirAvisReligionEnAnnotations, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(148, CorrigerBulletins, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(), TOUJOURS) \
     REEL(149, CorrigerInfosBrevetEleves, (PKV_DIZUDO), V(), V(2017, 0, 2, 7), O(), TOUJOURS) \
-    ATTENTE(150, RetirerLVEMetaMatiereDNLSections, (PKV_DIZUDO), V(), V(2017, 0, 2, 8), O(), TOUJOURS) \
-    ATTENTE(151, MarquerLV3LV4CommeLVE, (PKV_DIZUDO), V(), V(2017, 0, 2, 9), O(), TOUJOURS)
+    REEL(150, RetirerLVEMetaMatiereDNLSections, (PKV_DIZUDO), V(), V(2017, 0, 2, 8), O(), TOUJOURS) \
+    REEL(151, MarquerLV3LV4CommeLVE, (PKV_DIZUDO), V(), V(2017, 0, 2, 9), O(), TOUJOURS)
 
 // clang-format on

@@ -1,4 +1,5 @@
-// The patches of competences, the homework book, brevet information and appreciations.
+// The patches of competences and their stages, the homework book, brevet information and
+// appreciations.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 #include "verify/patchs/TextesPatchs.h"
 
@@ -7,8 +8,11 @@
 
 #include "school/base/BaseViVur.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/Niveau.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
 #include "school/cours/PilierDeCompetence.h"
 #include "school/enseignements/Service.h"
 #include "school/familles/RelationEleveCompetence.h"
@@ -19,6 +23,8 @@
 #include "school/notation/Palier.h"
 #include "school/notation/RelationEleveElementPilier.h"
 #include "school/notation/RelationElevePilierDeCompetence.h"
+#include "school/notation/RelationNiveauPalier.h"
+#include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesServiceNotation.h"
 #include "school/suivi/InfosBrevetEleve.h"
@@ -255,4 +261,53 @@ void TListePatcheursNetBaseDizudo::VerifierDateValidationDesCompetences() {
             evaluations.ModifierArticleXi(n, e);
         });
     AjouterBilan(ChargerChaineRessourceTraduite(PatchsCompetences_RS_DatesValidation));
+}
+
+// The unassigned meta-subject is linked to every stage, one guarded creation each.
+void TListePatcheursNetBaseDizudo::CorrigerPiliersDesMetaMatieres() {
+    TBaseViVur &base = *BaseVuz();
+    const uint32_t nonDesignee = base.XiMetaMatiere->NumeroDeOrigineCreation(OCMM_Util_NonDesignee);
+    if (nonDesignee == 0) return;
+    const TXiRelationPalierPilierDeCompetence &relations = *base.XiRelationPalierPilierDeCompetence;
+    TPtr<IServiceRelationPalierPilierDeCompetencePatch> service;
+    bool cherche = false;
+    for (const uint32_t palier : base.XiPalier->TousLesNumeros()) {
+        if (relations.RelationDePalierEtReferentiel(palier, GR_Metamatiere, nonDesignee) != 0)
+            continue;
+        if (!cherche) {
+            cherche = true;
+            service = ServiceOuAbsent<IServiceRelationPalierPilierDeCompetencePatch>(
+                u"IServiceRelationPalierPilierDeCompetence"_s);
+        }
+        if (!service) return;
+        SansEchec([&] { service->Creer(palier, GR_Metamatiere, nonDesignee); });
+    }
+}
+
+// Each national level gets its national stage, lower-secondary first, then upper-secondary,
+// then primary; then the classes take their default competences. One guard: a failure
+// stops the rest.
+void TListePatcheursNetBaseDizudo::CorrigerPaliersDesNiveaux() {
+    TBaseViVur &base = *BaseVuz();
+    static constexpr TypeOrigineCreationNiveau KNiveaux[] = {
+        OCN_Pre_6EME,      OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME, OCN_Pre_2ND, OCN_Pre_1ERE,
+        OCN_Pre_TERMINALE, OCN_Pre_CP,   OCN_Pre_CE1,  OCN_Pre_CE2,  OCN_Pre_CM1, OCN_Pre_CM2};
+    QList<std::pair<uint32_t, uint32_t>> paliers;
+    for (const TypeOrigineCreationNiveau origine : KNiveaux) {
+        const uint32_t niveau = base.XiNiveau->NumeroNiveauDOrigine(origine);
+        if (const uint32_t palier = base.XiRelationNiveauPalier->PalierDeNiveau(niveau))
+            paliers.append({niveau, palier});
+    }
+    const TCardinalDynArray classes = base.XiClasse->ListeClassesReelles();
+    if (paliers.isEmpty() && classes.isEmpty()) return;
+    const TPtr<IServiceNiveauPatch> niveaux =
+        ServiceOuAbsent<IServiceNiveauPatch>(u"IServiceNiveau"_s);
+    const TPtr<IServiceClasseCompetencesPatch> classesService =
+        ServiceOuAbsent<IServiceClasseCompetencesPatch>(u"IServiceClasse"_s);
+    if (!niveaux || !classesService) return;
+    SansEchec([&] {
+        for (const auto &p : paliers)
+            niveaux->AffecterPaliers(p.first, TCardinalDynArray{p.second});
+        classesService->AffecterCompetencesParDefaut(classes);
+    });
 }

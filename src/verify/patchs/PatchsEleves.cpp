@@ -1,5 +1,5 @@
-// The patches of pupils and of their links with classes, parts, subjects and
-// establishments. The grouped deletions and the single writes that the rules leave unguarded
+// The patches of pupils and of their links with classes, parts, subjects, establishments
+// and exams. The grouped deletions and the single writes that the rules leave unguarded
 // end the reading on a failure (see PatchsCours.cpp); the counted ones go on.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 #include "verify/patchs/TextesPatchs.h"
@@ -18,6 +18,7 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationMatiereEleve.h"
 #include "school/eleves/RelationEtablissementLV1.h"
+#include "school/etablissement/ExamenScolaire.h"
 #include "school/etablissement/MaquetteReleve.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -52,6 +53,14 @@ TAV_RESSOURCE(PatchsEleves, RS_RelationsGroupeIncoherentes_D,
               "%d RelationsRessourceEleve (groupe) incohérentes")
 TAV_RESSOURCE(PatchsEleves, RS_BornesGroupeIncoherentes_D,
               "%d Bornes RelationsGroupeEleve (groupe) incohérentes")
+TAV_RESSOURCE(PatchsEleves, RS_ExamenClasse_SD,
+              "impossible de modifier l'examen de la classe %s numero %d ")
+TAV_RESSOURCE(PatchsEleves, RS_ExamenClasseSuite_SSD,
+              "%s impossible de modifier l'examen de la classe %s numero %d ")
+TAV_RESSOURCE(PatchsEleves, RS_ExamenEleve_SD,
+              "impossible de modifier l'examen de l'élève %s numéro %d ")
+TAV_RESSOURCE(PatchsEleves, RS_ExamenEleveSuite_SSD,
+              "%s impossible de modifier l'examen de l'élève %s numéro %d ")
 
 void TListePatcheursNetBaseDizudo::VerifierPresenceObligatoireDelegues() {
     const TXiConvocationConseil &convocations = *BaseVuz()->XiConvocationConseil;
@@ -286,4 +295,54 @@ void TListePatcheursNetBaseDizudo::CorrigerRelationsRessourceEleveGroupe() {
     CorrigerRelationsRessourceEleveDeGenre(
         TypeGenreRessource::Groupe, BaseVuz()->XiGroupe->NumeroGroupeVide(),
         PatchsEleves_RS_RelationsGroupeIncoherentes_D, PatchsEleves_RS_BornesGroupeIncoherentes_D);
+}
+
+// An optional series and a user exam standing for a predefined one give way to the series
+// they stand for, in the classes then the pupils that prepare them. Each failed change is a
+// line of one message.
+void TListePatcheursNetBaseDizudo::CorrigerExamensClassesEtEleves() {
+    TBaseViVur &base = *BaseVuz();
+    const TXiExamenScolaire &examens = *base.XiExamenScolaire;
+    TPtr<IServiceClasseExamenPatch> serviceClasse;
+    TPtr<IServiceEleveExamenPatch> serviceEleve;
+    bool cherche = false;
+    QString texte;
+    const auto echec = [&](const TChaineRessource &APremiere, const TChaineRessource &ASuivante,
+                           const QString &ANom, uint32_t ANumero) {
+        texte = texte.isEmpty() ? Format(ChargerChaineRessourceTraduite(APremiere), ANom, ANumero)
+                                : Format(ChargerChaineRessourceTraduite(ASuivante),
+                                         texte + u"\r\n"_s, ANom, ANumero);
+    };
+    for (const uint32_t e : examens.TousLesNumeros()) {
+        const TypeExamenScolaire *examen = examens.Get(e);
+        if (!examen || examen->OrigineCreation == OCES_Pre_SerieGenerale ||
+            examen->OrigineCreation == OCES_Pre_SerieProfessionnelle)
+            continue;
+        const uint32_t r = examens.NumeroExamenDOrigine(
+            TXiExamenScolaire::OrigineSansOption(examen->OrigineCreation));
+        if (r == 0 || r == e) continue;
+        const TCardinalDynArray classes = base.XiClasse->ClassesAvecNumeroExamenScolaire(e);
+        TCardinalDynArray eleves;
+        for (const uint32_t n : base.XiEleve->TousLesNumeros())
+            if (const TypeEleve *eleve = base.XiEleve->Get(n);
+                eleve && eleve->NumeroExamenScolaire == e)
+                eleves.append(n);
+        if (classes.isEmpty() && eleves.isEmpty()) continue;
+        if (!cherche) {
+            cherche = true;
+            serviceClasse = ServiceOuAbsent<IServiceClasseExamenPatch>(u"IServiceClasse"_s);
+            serviceEleve = ServiceOuAbsent<IServiceEleveExamenPatch>(u"IServiceEleve"_s);
+        }
+        if (serviceClasse)
+            for (const uint32_t c : classes)
+                if (!SansEchec([&] { serviceClasse->ModifierExamenScolaire(c, r); }))
+                    echec(PatchsEleves_RS_ExamenClasse_SD, PatchsEleves_RS_ExamenClasseSuite_SSD,
+                          base.XiClasse->GetExistant(c).Nom, c);
+        if (serviceEleve)
+            for (const uint32_t n : eleves)
+                if (!SansEchec([&] { serviceEleve->ModifierExamenScolaire(n, r); }))
+                    echec(PatchsEleves_RS_ExamenEleve_SD, PatchsEleves_RS_ExamenEleveSuite_SSD,
+                          base.XiEleve->GetExistant(n).Nom, n);
+    }
+    if (!texte.isEmpty()) AjouterErreur(NouvelleErreur(texte));
 }

@@ -7,6 +7,7 @@
 
 #include "verify/cahierdetextes/VerificateurDetachementCDT.h"
 #include "verify/cahierdetextes/VerificateurDossierProgression.h"
+#include "verify/cahierdetextes/VerificateurTravailAFaire.h"
 #include "verify/cahierdetextes/VerificateursDocumentsJoints.h"
 #include "verify/classes/VerificateurCalendrier.h"
 #include "verify/classes/VerificateurClasse.h"
@@ -19,6 +20,8 @@
 #include "verify/cours/VerificateurMotifAbsenceRessource.h"
 #include "verify/cours/VerificateurSaisiePrecision.h"
 #include "verify/eleves/VerificateurRelationRessourceEleve.h"
+#include "verify/enseignements/VerificateurAbsenceRessource.h"
+#include "verify/enseignements/VerificateurAnnulationCours.h"
 #include "verify/etablissement/VerificateurDivisionGEP.h"
 #include "verify/familles/VerificateurResponsable.h"
 #include "verify/notation/VerificateurDevoir.h"
@@ -27,6 +30,8 @@
 #include "verify/occupation/VerificateurDisponibilite.h"
 #include "verify/professeurs/VerificateurProfesseur.h"
 #include "verify/stages/VerificateurAnneePrecedente.h"
+#include "verify/stages/VerificateurStage.h"
+#include "verify/stages/VerificateurSuiviStage.h"
 #include "verify/viescolaire/VerificateurAbsenceEleve.h"
 
 #include "calc/verification/VerificateurCours.h"
@@ -56,6 +61,7 @@ TAV_PATCH_VERIFICATION(VerifierDomaineDisponibiliteCours, TVerificateurDisponibi
 TAV_PATCH_VERIFICATION(VerifierCorrespondanceUniqueDivisionGEP, TVerificateurDivisionGEP)
 TAV_PATCH_VERIFICATION(VerifierContinuiter, TVerificateurCalendrier)
 TAV_PATCH_VERIFICATION(VerifierCodeEtLibelleMatiereSansTrim, TVerificateurMatiere)
+TAV_PATCH_VERIFICATION(VerifierDomaineDAnnulation, TVerificateurAnnulationCours)
 TAV_PATCH_VERIFICATION(VerifierDoublonsCorrespondanceProfesseurs, TVerificateurProfesseur)
 TAV_PATCH_VERIFICATION(VerifierPeriodeNotationActive, TVerificateurService)
 TAV_PATCH_VERIFICATION(VerifierRelationDevoirServiceDeDevoir, TVerificateurDevoir)
@@ -77,10 +83,13 @@ TAV_PATCH_VERIFICATION(VerifierBornesDeRelationRessourceEleve, TVerificateurRela
 TAV_PATCH_VERIFICATION(VerifierAucuneRelationRessourceAvecRessourceBidon,
                        TVerificateurRelationRessourceEleve)
 TAV_PATCH_VERIFICATION(VerifierAuthentifiantsDesResponsables, TVerificateurResponsable)
+TAV_PATCH_VERIFICATION(VerifierTravauxAFaireHorsAnnee, TVerificateurTravailAFaire)
 TAV_PATCH_VERIFICATION(VerifierChevauchementAbsence, TVerificateurAbsenceEleve)
+TAV_PATCH_VERIFICATION(VerifierSuperpositionsAbsencesRessource, TVerificateurAbsenceRessource)
 TAV_PATCH_VERIFICATION(VerifierGenreFichierExterneAssocieAuDocumentJoint,
                        TVerificateurDocumentJoint)
 TAV_PATCH_VERIFICATION(VerifierConseilDeCours, TVerificateurCours)
+TAV_PATCH_VERIFICATION(VerifierReferenceIndividu, TVerificateurSuiviStage)
 TAV_PATCH_VERIFICATION(VerifierConcordanceLibelleAnnee, TVerificateurAnneePrecedente)
 TAV_PATCH_VERIFICATION(VerifierGenreFichierExterneAssocieAuDocJointEtablissement,
                        TVerificateurDocJointEtablissement)
@@ -88,6 +97,7 @@ TAV_PATCH_VERIFICATION(VerifierCalendrierPreferentielDeClasse, TVerificateurClas
 TAV_PATCH_VERIFICATION(VerifierSaisiesSansProfPrimaire, TVerificateurSaisiePrecision)
 TAV_PATCH_VERIFICATION(VerifierDossierProgressionRacineOrdreNonAssigne,
                        TVerificateurDossierProgression)
+TAV_PATCH_VERIFICATION(CorrecteurHorairesStageEnDateTime, TVerificateurStage)
 TAV_PATCH_VERIFICATION(VerifierValiditeStatutMotifDeMotifAbsence,
                        TVerificateurMotifAbsenceRessource)
 TAV_PATCH_VERIFICATION(VerifierPresenceDetachementsCDTsOrphelins, TVerificateurDetachementCDT)
@@ -98,6 +108,14 @@ TAV_PATCH_VERIFICATION(VerifierPresenceDetachementsCDTsOrphelins, TVerificateurD
 void TListePatcheursNetBaseDizudo::VerifierPlacesIndisponibilitesConseil() {
     Reverifier(&TVerificateurIndisponibiliteConseil::VerifierPlacesIndisponibiliteConseil);
     Reverifier(&TVerificateurIndisponibiliteParticipantConseil::VerifierPlace);
+}
+
+// The resource absences' dates, then their places, then the cancellations' weeks: each check
+// runs whatever the one before found.
+void TListePatcheursNetBaseDizudo::VerifierDatesEtPlacesAbsencesEtAnnulations() {
+    Reverifier(&TVerificateurAbsenceRessource::VerifierDatesDAbsenceRessource);
+    Reverifier(&TVerificateurAbsenceRessource::VerifierPlacesDAbsenceRessource);
+    Reverifier(&TVerificateurAnnulationCours::VerifierDomaineDAnnulation);
 }
 
 // A purge of what no record needs: a failure is dropped, and nothing is summed up.

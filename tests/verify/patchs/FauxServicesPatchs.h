@@ -22,8 +22,11 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
 
 #include "data/net/ExceptionsNetBase.h"
 #include "data/verification/ErreursVerification.h"
@@ -204,20 +207,130 @@ private:
     TBaseViVur &FBase;
 };
 
+// The rights profiles' services: each rewrite noted as "<table> <number>" and written into the
+// table, or raised for a profile among Leves.
+class TFauxServicesAutorisations
+    : public TObjetInterfacable,
+      public IServiceAutorisationProfesseurPatch,
+      public IServiceAutorisationPersonnelPatch,
+      public IServiceRelationProfilAutorisationNaturePunitionSanctionPatch {
+    TAV_INTERFACES(TFauxServicesAutorisations, TObjetInterfacable,
+                   IServiceAutorisationProfesseurPatch, IServiceAutorisationPersonnelPatch,
+                   IServiceRelationProfilAutorisationNaturePunitionSanctionPatch)
+public:
+    explicit TFauxServicesAutorisations(TBaseViVur &ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    TCardinalDynArray Leves;
+    void ModifierSurModele(uint32_t ANumero, const TypeAutorisationProfesseur &AProfil) override {
+        Appels << QStringLiteral("Professeur %1").arg(ANumero);
+        if (Leves.contains(ANumero)) throw EListError(QStringLiteral("profil verrouillé"));
+        FBase.XiAutorisationProfesseur->ModifierArticleXi(ANumero, AProfil);
+    }
+    void Modifier(uint32_t ANumero, TypeAutorisationPersonnel &AProfil) override {
+        Appels << QStringLiteral("Personnel %1").arg(ANumero);
+        if (Leves.contains(ANumero)) throw EListError(QStringLiteral("profil verrouillé"));
+        FBase.XiAutorisationPersonnel->ModifierArticleXi(ANumero, AProfil);
+    }
+    // The kinds given to the profiles, noted as "<kinds> <profile> <count>".
+    QStringList Natures;
+    void
+    AffecterNaturesPunitionALAutorisationProfNumero(uint32_t AProfil,
+                                                    std::span<const uint32_t> ANatures) override {
+        Natures << QStringLiteral("PunitionsProf %1 %2").arg(AProfil).arg(ANatures.size());
+    }
+    void
+    AffecterNaturesSanctionALAutorisationProfNumero(uint32_t AProfil,
+                                                    std::span<const uint32_t> ANatures) override {
+        Natures << QStringLiteral("SanctionsProf %1 %2").arg(AProfil).arg(ANatures.size());
+    }
+    void AffecterNaturesPunitionALAutorisationPersonnelNumero(
+        uint32_t AProfil, std::span<const uint32_t> ANatures) override {
+        Natures << QStringLiteral("PunitionsPersonnel %1 %2").arg(AProfil).arg(ANatures.size());
+    }
+    void AffecterNaturesSanctionALAutorisationPersonnelNumero(
+        uint32_t AProfil, std::span<const uint32_t> ANatures) override {
+        Natures << QStringLiteral("SanctionsPersonnel %1 %2").arg(AProfil).arg(ANatures.size());
+    }
+    void Installer() {
+        InstallerExtension(
+            FBase, IServiceRelationProfilAutorisationNaturePunitionSanctionPatch::IID,
+            TPtr<IInterface>(
+                static_cast<IServiceRelationProfilAutorisationNaturePunitionSanctionPatch *>(
+                    this)));
+        InstallerExtension(
+            FBase, IServiceAutorisationProfesseurPatch::IID,
+            TPtr<IInterface>(static_cast<IServiceAutorisationProfesseurPatch *>(this)));
+        InstallerExtension(
+            FBase, IServiceAutorisationPersonnelPatch::IID,
+            TPtr<IInterface>(static_cast<IServiceAutorisationPersonnelPatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// The levels', classes' and stages' services of the competence grids: the stage links made in
+// their table, the other calls noted.
+class TFauxServicesPaliers : public TObjetInterfacable,
+                             public IServiceNiveauPatch,
+                             public IServiceClasseCompetencesPatch,
+                             public IServiceRelationPalierPilierDeCompetencePatch {
+    TAV_INTERFACES(TFauxServicesPaliers, TObjetInterfacable, IServiceNiveauPatch,
+                   IServiceClasseCompetencesPatch, IServiceRelationPalierPilierDeCompetencePatch)
+public:
+    explicit TFauxServicesPaliers(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    bool Lever = false;
+    void AffecterPaliers(uint32_t ANiveau, std::span<const uint32_t> APaliers) override {
+        Appels << QStringLiteral("AffecterPaliers %1 %2").arg(ANiveau).arg(APaliers[0]);
+        if (Lever) throw EListError(QStringLiteral("niveau verrouillé"));
+    }
+    void AffecterCompetencesParDefaut(std::span<const uint32_t> AClasses) override {
+        Appels << QStringLiteral("AffecterCompetencesParDefaut %1").arg(AClasses.size());
+    }
+    void Creer(uint32_t APalier, TypeGenreReferentiel AGenre, uint32_t AReferentiel) override {
+        Appels << QStringLiteral("Creer %1 %2").arg(APalier).arg(AReferentiel);
+        TypeRelationPalierPilierDeCompetence r{};
+        r.NumeroPalier = APalier;
+        r.GenreReferentiel = AGenre;
+        r.NumeroReferentiel = AReferentiel;
+        r.OrdreDansPalier =
+            int32_t(FBase.XiRelationPalierPilierDeCompetence->NombreArticles() + 1000);
+        CreerSansControle(*FBase.XiRelationPalierPilierDeCompetence, r);
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceNiveauPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceNiveauPatch *>(this)));
+        InstallerExtension(FBase, IServiceClasseCompetencesPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceClasseCompetencesPatch *>(this)));
+        InstallerExtension(
+            FBase, IServiceRelationPalierPilierDeCompetencePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationPalierPilierDeCompetencePatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
 // A school test base as a real one reads: every class has its relation to each marking
 // period and to the year, every subject its family; the services the patches call whatever
 // the base holds are there (Patchs for the history purge and the grouped deletions, Cours
-// for the substitutes and the configuration, Communs for the rest, the class-period relations
-// among them).
+// for the substitutes and the configuration, Autorisations for the rights profiles, Paliers
+// for the competence grids, Communs for the rest, the class-period relations among them).
 struct TBasePatchsEssai {
     static constexpr double KPremiereDate = 44440, KDerniereDate = 44800;
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TPtr<TFauxServicesPatchs> Patchs = Creer<TFauxServicesPatchs>(*Base);
     TPtr<TFauxServicesCours> Cours = Creer<TFauxServicesCours>(*Base);
     TPtr<TFauxServicesCommuns> Communs = Creer<TFauxServicesCommuns>(*Base);
+    TPtr<TFauxServicesAutorisations> Autorisations = Creer<TFauxServicesAutorisations>(*Base);
+    TPtr<TFauxServicesPaliers> Paliers = Creer<TFauxServicesPaliers>(*Base);
 
     TBasePatchsEssai() {
         Patchs->Installer();
+        Autorisations->Installer();
+        Paliers->Installer();
         TBaseViVur &b = *Base;
         InstallerExtension(b, IServiceSubstitut::IID,
                            TPtr<IInterface>(static_cast<IServiceSubstitut *>(Cours.get())));

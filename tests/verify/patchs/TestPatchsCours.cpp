@@ -32,6 +32,18 @@ QStringList MessagesDesPatchs(TBaseEcoleEssai &ABase, const TypeVersion &AVersio
     return MessagesLecture(ABase, AVersion, false);
 }
 
+// The patches' own lines, without the reports of the cancellations' week check that
+// VerifierDomaineDAnnulation [26] reruns on the fixtures' bare cancellations.
+QStringList MessagesSansVerificationAnnulations(TBaseEcoleEssai &ABase,
+                                                const TypeVersion &AVersion) {
+    QStringList r;
+    for (const QString &m : MessagesDesPatchs(ABase, AVersion))
+        if (m != u"CORRIGER UNITAIRE : TVerificateurAnnulationCours"_s &&
+            m != u"RÉSUMÉ CORRECTIONS"_s)
+            r << m;
+    return r;
+}
+
 uint32_t Cours(TBaseEcoleEssai &ABase, TypeParenteCours AParente, TypeModeRepartition AMode,
                TypeModeRepartition AModeReel, uint32_t APere = 0) {
     TypeCours c;
@@ -300,7 +312,7 @@ TEST(PatchsCours, AnnulationsDesCoursPeres13) {
         if (c.Refuse) services->Refuses = {a2};
         services->TableauLeve = c.Leve;
 
-        EXPECT_EQ(MessagesDesPatchs(*base, version), c.Attendus) << c.Nom;
+        EXPECT_EQ(MessagesSansVerificationAnnulations(*base, version), c.Attendus) << c.Nom;
         EXPECT_TRUE(services->Appels.contains(u"SupprimerTableau 2 option 1"_s)) << c.Nom;
         EXPECT_EQ(base->XiAnnulationCours->Get(a1) == nullptr, !c.Leve) << c.Nom;
         EXPECT_NE(base->XiAnnulationCours->Get(deFils), nullptr) << c.Nom;
@@ -314,9 +326,9 @@ TEST(PatchsCours, AnnulationsDesCoursPeres13) {
     const uint32_t fils = CoursDePeriode(*base, CoursFils, TypeGenrePeriode::SemaineAB, pere);
     Lier(*base, pere, fils);
     Annulation(*base, fils);
-    EXPECT_TRUE(MessagesDesPatchs(*base, version).isEmpty());
+    EXPECT_TRUE(MessagesSansVerificationAnnulations(*base, version).isEmpty());
     Annulation(*base, pere);
-    EXPECT_TRUE(MessagesDesPatchs(*base, TypeVersion{25, 0, 1, 7}).isEmpty());
+    EXPECT_TRUE(MessagesSansVerificationAnnulations(*base, TypeVersion{25, 0, 1, 7}).isEmpty());
     for (const QString &appel : services->Appels)
         EXPECT_FALSE(appel.startsWith(u"SupprimerTableau"_s)) << appel.toStdString();
 }

@@ -14,6 +14,7 @@
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/RelationMatiereEleve.h"
+#include "school/etablissement/ExamenScolaire.h"
 #include "school/etablissement/MaquetteReleve.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -394,6 +395,81 @@ TEST(PatchsEleves, RelationsDesPartiesEtDesGroupes46Et47) {
             EXPECT_EQ(relations.Get(n), nullptr) << n;
         EXPECT_NE(relations.Get(saine), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The exam services of classes and of pupils, on their tables; the rows of Refuses raise.
+template <class I> class TFauxServiceExamen : public TObjetInterfacable, public I {
+    TAV_INTERFACES(TFauxServiceExamen, TObjetInterfacable, I)
+public:
+    TFauxServiceExamen(TBaseViVur &ABase, bool AClasses)
+        : TObjetInterfacable(true), FBase(ABase), FClasses(AClasses) {}
+    TCardinalDynArray Refuses;
+    void ModifierExamenScolaire(uint32_t ANumero, uint32_t AExamen) override {
+        if (Refuses.contains(ANumero)) throw EListError(u"verrouillé"_s);
+        if (FClasses) {
+            TypeClasse c = FBase.XiClasse->GetExistant(ANumero);
+            c.NumeroExamenScolaire = AExamen;
+            FBase.XiClasse->ModifierArticleXi(ANumero, c);
+            return;
+        }
+        TypeEleve e = FBase.XiEleve->GetExistant(ANumero);
+        e.NumeroExamenScolaire = AExamen;
+        FBase.XiEleve->ModifierArticleXi(ANumero, e);
+    }
+
+private:
+    TBaseViVur &FBase;
+    bool FClasses;
+};
+
+// CorrigerExamensClassesEtEleves [114], below 27: the classes and pupils of the optional
+// general series take the general series; a refused change is a line of one message.
+TEST(PatchsEleves, ExamensDesSeriesOptionnelles114) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const auto classes = Creer<TFauxServiceExamen<IServiceClasseExamenPatch>>(base, true);
+    const auto eleves = Creer<TFauxServiceExamen<IServiceEleveExamenPatch>>(base, false);
+    InstallerExtension(base, IServiceClasseExamenPatch::IID,
+                       TPtr<IInterface>(static_cast<IServiceClasseExamenPatch *>(classes.get())));
+    InstallerExtension(base, IServiceEleveExamenPatch::IID,
+                       TPtr<IInterface>(static_cast<IServiceEleveExamenPatch *>(eleves.get())));
+    const auto examen = [&](TypeOrigineCreationExamenScolaire AOrigine, const QString &AAbr) {
+        if (const uint32_t n = base.XiExamenScolaire->NumeroExamenDOrigine(AOrigine)) return n;
+        TypeExamenScolaire e{};
+        e.OrigineCreation = AOrigine;
+        e.Abreviation = e.LibelleLong = AAbr;
+        return CreerSansControle(*base.XiExamenScolaire, e);
+    };
+    const uint32_t generale = examen(OCES_Pre_SerieGenerale, u"G"_s);
+    const uint32_t option = examen(OCES_Pre_SerieGeneraleOptionFacultative, u"GO"_s);
+    const uint32_t c1 = base.CreerClasse(u"3A"_s), c2 = base.CreerClasse(u"3B"_s);
+    const uint32_t e1 = base.CreerEleve(u"MARTIN"_s);
+    essai.Completer();
+    for (const uint32_t c : {c1, c2}) {
+        TypeClasse r = base.XiClasse->GetExistant(c);
+        r.NumeroExamenScolaire = option;
+        base.XiClasse->ModifierArticleXi(c, r);
+    }
+    TypeEleve e = base.XiEleve->GetExistant(e1);
+    e.NumeroExamenScolaire = option;
+    base.XiEleve->ModifierArticleXi(e1, e);
+    classes->Refuses = {c2};
+    eleves->Refuses = {e1};
+
+    EXPECT_EQ(MessagesLecture(base, TypeVersion{26}, false),
+              QStringList{u"impossible de modifier l'examen de la classe 3B numero %1 \r\n "
+                          u"impossible de modifier l'examen de l'élève MARTIN numéro %2 "_s.arg(c2)
+                              .arg(e1)});
+    EXPECT_EQ(base.XiClasse->GetExistant(c1).NumeroExamenScolaire, generale);
+    EXPECT_EQ(base.XiClasse->GetExistant(c2).NumeroExamenScolaire, option);
+    eleves->Refuses.clear();
+    classes->Refuses.clear();
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{26}, false).isEmpty());
+    EXPECT_EQ(base.XiEleve->GetExistant(e1).NumeroExamenScolaire, generale);
 }
 
 } // namespace
