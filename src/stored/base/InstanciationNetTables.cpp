@@ -340,6 +340,7 @@
 #include "stored/suivi/NetSpecialite.h"
 #include "stored/synchro/NetEntiteSync.h"
 #include "stored/synchro/NetIdSourceIdentifiant.h"
+#include "stored/synchro/NetInfosConnexion.h"
 #include "stored/synchro/NetO365.h"
 #include "stored/synchro/NetRelationEntiteSync.h"
 #include "stored/synchro/NetSourceIdentifiant.h"

@@ -369,7 +369,7 @@
     ATTENTE(358, EtiquetteMessage) \
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
     REEL(360, IndisponibiliteParticipantConseil, "stored/conseils/NetIndisponibiliteParticipantConseil.h", 21, 0) \
-    ATTENTE(361, InfosConnexion) \
+    REEL(361, InfosConnexion, "stored/synchro/NetInfosConnexion.h", 80, 0) \
     ATTENTE(362, InternetRelationActualitePublicIndividu) \
     ATTENTE(363, InternetActualiteReponse) \
     ATTENTE(364, LettreType) \
