@@ -117,9 +117,9 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeNetEtablissementBase, TAV_CHAMP(Ident), TAV_CHA
                              TAV_CHAMP(NumeroHebergement), TAV_CHAMP(IdentEnteteParDefaut),
                              TAV_CHAMP(DateImportSiecle), TAV_CHAMP(ParametresImportSiecle))
 
-// From 27 to below 2017: an older enciphered certificate (dropped) in place of the
-// certificate file and its password.
-struct TypeNetEtablissementBaseAvant2017 {
+// From 26 to below 2017: an older enciphered certificate (dropped) in place of the certificate
+// file and its password; the import choices P.
+template <class P> struct TypeNetEtablissementBaseAncien {
     uint32_t Ident;
     uint32_t Rang;
     uint32_t IdentEtablissement;
@@ -135,46 +135,28 @@ struct TypeNetEtablissementBaseAvant2017 {
     QString NumeroHebergement;
     uint32_t IdentEnteteParDefaut;
     TDateTime DateImportSiecle;
-    TypeNetParametresImportSiecle ParametresImportSiecle;
+    P ParametresImportSiecle;
 };
-TAV_INFO_TYPE_ENREGISTREMENT(TypeNetEtablissementBaseAvant2017, TAV_CHAMP(Ident), TAV_CHAMP(Rang),
-                             TAV_CHAMP(IdentEtablissement), TAV_CHAMP(Sensible),
-                             TAV_CHAMP(DateFichiersSconet), TAV_CHAMP(NumeroRNESconet),
-                             TAV_CHAMP(AnneeScolaireSconet),
-                             TAV_CHAMP(CertificatSynchroSconetChiffre),
-                             TAV_CHAMP(MotDePasseSynchroSconet), TAV_CHAMP(ReferenceClient),
-                             TAV_CHAMP(OrigineConstruction), TAV_CHAMP(CheminExportationDorvane),
-                             TAV_CHAMP(NumeroHebergement), TAV_CHAMP(IdentEnteteParDefaut),
-                             TAV_CHAMP(DateImportSiecle), TAV_CHAMP(ParametresImportSiecle))
+#define TAV_CHAMPS_ETABLISSEMENT_BASE_ANCIEN                                                       \
+    TAV_CHAMP(Ident), TAV_CHAMP(Rang), TAV_CHAMP(IdentEtablissement), TAV_CHAMP(Sensible),         \
+        TAV_CHAMP(DateFichiersSconet), TAV_CHAMP(NumeroRNESconet), TAV_CHAMP(AnneeScolaireSconet), \
+        TAV_CHAMP(CertificatSynchroSconetChiffre), TAV_CHAMP(MotDePasseSynchroSconet),             \
+        TAV_CHAMP(ReferenceClient), TAV_CHAMP(OrigineConstruction),                                \
+        TAV_CHAMP(CheminExportationDorvane), TAV_CHAMP(NumeroHebergement),                         \
+        TAV_CHAMP(IdentEnteteParDefaut), TAV_CHAMP(DateImportSiecle),                              \
+        TAV_CHAMP(ParametresImportSiecle)
+
+// From 27 to below 2017.
+using TypeNetEtablissementBaseAvant2017 =
+    TypeNetEtablissementBaseAncien<TypeNetParametresImportSiecle>;
+TAV_INFO_TYPE_ENREGISTREMENT(TypeNetEtablissementBaseAvant2017,
+                             TAV_CHAMPS_ETABLISSEMENT_BASE_ANCIEN)
 
 // From 26 to below 27: the import choices in the old items.
-struct TypeNetEtablissementBaseVuzAvant2700 {
-    uint32_t Ident;
-    uint32_t Rang;
-    uint32_t IdentEtablissement;
-    bool Sensible;
-    TDateTime DateFichiersSconet;
-    QString NumeroRNESconet;
-    int32_t AnneeScolaireSconet;
-    QByteArray CertificatSynchroSconetChiffre;
-    TypeMotDePasseChiffre MotDePasseSynchroSconet;
-    QString ReferenceClient;
-    uint32_t OrigineConstruction;
-    QString CheminExportationDorvane;
-    QString NumeroHebergement;
-    uint32_t IdentEnteteParDefaut;
-    TDateTime DateImportSiecle;
-    TypeParametresImportSiecleAvant27 ParametresImportSiecle;
-};
-TAV_INFO_TYPE_ENREGISTREMENT(TypeNetEtablissementBaseVuzAvant2700, TAV_CHAMP(Ident),
-                             TAV_CHAMP(Rang), TAV_CHAMP(IdentEtablissement), TAV_CHAMP(Sensible),
-                             TAV_CHAMP(DateFichiersSconet), TAV_CHAMP(NumeroRNESconet),
-                             TAV_CHAMP(AnneeScolaireSconet),
-                             TAV_CHAMP(CertificatSynchroSconetChiffre),
-                             TAV_CHAMP(MotDePasseSynchroSconet), TAV_CHAMP(ReferenceClient),
-                             TAV_CHAMP(OrigineConstruction), TAV_CHAMP(CheminExportationDorvane),
-                             TAV_CHAMP(NumeroHebergement), TAV_CHAMP(IdentEnteteParDefaut),
-                             TAV_CHAMP(DateImportSiecle), TAV_CHAMP(ParametresImportSiecle))
+using TypeNetEtablissementBaseVuzAvant2700 =
+    TypeNetEtablissementBaseAncien<TypeParametresImportSiecleAvant27>;
+TAV_INFO_TYPE_ENREGISTREMENT(TypeNetEtablissementBaseVuzAvant2700,
+                             TAV_CHAMPS_ETABLISSEMENT_BASE_ANCIEN)
 
 // Below 26: the digital-workspace export settings, no import choices.
 struct TypeNetEtablissementBaseVuzAvant2600 {
