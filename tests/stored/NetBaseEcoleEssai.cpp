@@ -8,13 +8,16 @@
 #include "school/classes/Niveau.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
+#include "school/classes/Site.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
+#include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/personnels/Personnel.h"
 #include "school/personnels/PoleDisciplinaire.h"
+#include "school/personnels/Statut.h"
 #include "school/professeurs/Professeur.h"
 #include "school/synchro/IdSourceIdentifiant.h"
 
@@ -215,12 +218,30 @@ void PreparerBaseEcoleStockee(TBaseEcoleEssai &ABase) {
     }
 }
 
+QList<TClass> TablesFondatrices() {
+    return {TXiStatut::ClassType(), TXiEtablissementBase::ClassType(), TXiSite::ClassType()};
+}
+
+namespace {
+bool EstFondatrice(const TNetXi &ATable) {
+    return ATable.Table() && TablesFondatrices().contains(ATable.Table()->ClasseTable());
+}
+} // namespace
+
+void ViderTablesFondatrices(const QList<TNetXi *> &ATables, const QStringList &ATags) {
+    // The main site goes with its table (0 after Vider): the site manager gives it back.
+    for (TNetXi *t : ATables)
+        if (t && EstFondatrice(*t) && (ATags.isEmpty() || ATags.contains(t->Tag())))
+            t->Table()->Vider();
+}
+
 void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables) {
     // The base a file is read into: its stored tables empty. The tables not stored yet keep
     // the fixture's rows, made in the same order as in every source base, so they stand for
-    // the same rows of the same file and the rows read can name them.
+    // the same rows of the same file and the rows read can name them; so do the founding
+    // tables, until a reading brings their rows.
     for (TNetXi *t : ATables)
-        if (t && t->Table()) t->Table()->Vider();
+        if (t && t->Table() && !EstFondatrice(*t)) t->Table()->Vider();
     // Their reserved rows went with them, as in a base a file is read into: no stale number
     // may stand for (and forbid) the first rows read.
     ABase.XiClasse->SetNumeroClasseVide(0);
@@ -260,6 +281,10 @@ QByteArray TBasesEcole::Ecrire(QString *AErreurs) const {
 
 QString TBasesEcole::Lire(const QByteArray &ASection) const {
     const QList<TElement> elements = Elements(ASection);
+    // A founding table the section holds is read from it alone.
+    QStringList tags;
+    for (const TElement &e : elements) tags.append(e.Tag);
+    ViderTablesFondatrices(Net->Tables, tags);
     TPtr<IErreur> erreurs;
     Net->AjouterEtat(EtatNetBaseChargement);
     for (TNetXi *t : Net->Tables) {
@@ -304,6 +329,15 @@ uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {
     classe.NumeroNiveau = ABase.XiNiveau->NumeroNiveau3EME();
     classe.NumeroContraintes = ABase.CreerContraintesClasse();
     return ABase.XiClasse->Creer(classe);
+}
+
+QString CasStockageFaux(const QString &ATag, std::initializer_list<TCasStockage> ACas) {
+    for (const TCasStockage &c : ACas) {
+        const TBasesEcole b(false, c.Version, c.Produit);
+        if ((b.Net->Table(ATag) != nullptr) != c.Stockee)
+            return QStringLiteral("%1 %2").arg(int(c.Produit)).arg(c.Version.EnChaine());
+    }
+    return {};
 }
 
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag) {

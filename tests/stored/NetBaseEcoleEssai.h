@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class TNetBaseEcoleEssai : public TNetBase {
     TAV_CLASSE(TNetBaseEcoleEssai, TNetBase)
@@ -56,7 +57,9 @@ private:
 // initialised one has the fixture's rows, then those of the stored tables' managers. A bare
 // one (AInitialiser false) is the base a file is read into: its stored tables are empty, its
 // tables not stored yet hold the fixture's rows with the identifiers every source base gives
-// them (as if read from the same file).
+// them (as if read from the same file). So do its founding tables (TablesFondatrices) until a
+// section that holds them is read: Lire empties them first, and the file's rows alone are
+// read.
 struct TBasesEcole {
     TPtr<TBaseEcoleEssai> Base;
     TPtr<TNetBaseEcoleEssai> Net;
@@ -80,9 +83,10 @@ struct TBasesEcole {
 
     // Every stored table in registration order; the writing errors into AErreurs (one text).
     QByteArray Ecrire(QString *AErreurs = nullptr) const;
-    // Reads each stored table from ASection (a table absent from it is left as it is); a
-    // table whose reading raised is reported "<tag> : <message>" and the others are read.
-    // The errors as one text, the base's final initial-rows step included.
+    // Reads each stored table from ASection (a table absent from it is left as it is, a
+    // founding table it holds emptied first); a table whose reading raised is reported
+    // "<tag> : <message>" and the others are read. The errors as one text, the base's final
+    // initial-rows step included.
     QString Lire(const QByteArray &ASection) const;
 };
 
@@ -90,8 +94,17 @@ struct TBasesEcole {
 // (the sites have no stored form yet).
 void PreparerBaseEcoleStockee(TBaseEcoleEssai &ABase);
 // The stored tables of ATables emptied, with the reserved numbers that went with their rows:
-// the base a file is read into.
+// the base a file is read into. The founding tables keep their rows.
 void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables);
+// The stored tables a base needs rows of before it reads a file, because rows made or read
+// before them name them: the teachers' statuses (a teacher requires one), the base
+// establishments (a pupil names the main one) and the sites (a room names the main one). A
+// bare base keeps the fixture's rows of these, as it does those of the tables not stored yet,
+// so that a test's file that holds only its own table reads into it.
+QList<TClass> TablesFondatrices();
+// The founding tables among ATables emptied (those whose tag is in ATags, every one when
+// ATags is empty): a base whose reading brings them, or a new base.
+void ViderTablesFondatrices(const QList<TNetXi *> &ATables, const QStringList &ATags = {});
 
 // The pupils that the rows of a test's helper made in a base read into, taken away again: the
 // file brings them.
@@ -108,6 +121,15 @@ uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
 // The first meta-subject ("Non désignée"), made by its manager in a base read into, which lost
 // it with its stored tables.
 uint32_t PremiereMetaMatiere(TBaseEcoleEssai &ABase);
+// Whether a table is stored in a base of a product and version.
+struct TCasStockage {
+    TypeProduitOrlek Produit;
+    TypeVersion Version;
+    bool Stockee;
+};
+// The first case where the table ATag is stored, or not, against the case ("<product>
+// <version>"); empty when every case holds.
+QString CasStockageFaux(const QString &ATag, std::initializer_list<TCasStockage> ACas);
 // One table of a section, as Lire finds it; empty when absent.
 QByteArray TableDeSection(const QByteArray &ASection, const QString &ATag);
 // ASection with the table ATag replaced (or appended) by AOctets.

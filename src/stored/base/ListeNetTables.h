@@ -168,7 +168,7 @@
     REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
     REEL(158, SimulationRepartitionEleve, "stored/previsionnel/NetSimulationRepartitionEleve.h", 60, 0) \
     ATTENTE(159, RelationSimulationClassePrev) \
-    ATTENTE(160, Site) \
+    REEL(160, Site, "stored/classes/NetSite.h", 21, 0) \
     REEL(161, Situation, "stored/familles/NetSituation.h", 30, 0) \
     REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
     REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
@@ -181,7 +181,7 @@
     REEL(170, Specialite, "stored/suivi/NetSpecialite.h", 40, 0) \
     ATTENTE(171, RelationSpecialiteOption) \
     REEL(172, StatsPageInternet, "stored/communication/NetStatsPageInternet.h", 30, 1) \
-    ATTENTE(173, Statut) \
+    REEL(173, Statut, "stored/personnels/NetStatut.h", 21, 0) \
     ATTENTE(174, StatutEleve) \
     REEL(175, SujetDeStage, "stored/stages/NetSujetDeStage.h", 30, 0) \
     REEL(176, SurMatiere, "stored/enseignements/NetSurMatiere.h", 30, 0) \
@@ -277,7 +277,7 @@
     REEL(266, TaxeApprentissage, "stored/familles/NetTaxeApprentissage.h", 30, 0) \
     REEL(267, Zone, "stored/etablissement/NetZone.h", 30, 0) \
     REEL(268, Etablissement, "stored/etablissement/NetEtablissement.h", 60, 0) \
-    ATTENTE(269, EtablissementBase) \
+    REEL(269, EtablissementBase, "stored/etablissement/NetEtablissementBase.h", 120, 0) \
     REEL(270, ExportationParEtablissement, "stored/etablissement/NetExportationParEtablissement.h", 40, 0) \
     REEL(271, GroupeGEP, "stored/etablissement/NetGroupeGEP.h", 40, 0) \
     REEL(272, MatiereGEP, "stored/enseignements/NetMatiereGEP.h", 60, 0) \
@@ -369,7 +369,7 @@
     ATTENTE(358, EtiquetteMessage) \
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
     REEL(360, IndisponibiliteParticipantConseil, "stored/conseils/NetIndisponibiliteParticipantConseil.h", 21, 0) \
-    ATTENTE(361, InfosConnexion) \
+    REEL(361, InfosConnexion, "stored/synchro/NetInfosConnexion.h", 80, 0) \
     ATTENTE(362, InternetRelationActualitePublicIndividu) \
     ATTENTE(363, InternetActualiteReponse) \
     ATTENTE(364, LettreType) \

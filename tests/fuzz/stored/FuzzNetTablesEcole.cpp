@@ -45,6 +45,7 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
+#include "school/classes/Site.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
 #include "school/communication/Message.h"
@@ -130,6 +131,7 @@
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/ModaliteService.h"
 #include "school/personnels/PoleDisciplinaire.h"
+#include "school/personnels/Statut.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/previsionnel/SimulationRepartitionEleve.h"
@@ -714,7 +716,18 @@ void Remplir(TBasesEcole &b) {
     etablissement.Utilisation = TypeUtilisationsEtablissement{UE_Eleve, UE_Accueil};
     etablissement.Statut = SE_Prive;
     etablissement.REPPlus = true;
-    b.Base->XiEtablissement->Creer(etablissement);
+    const uint32_t secondaire = b.Base->XiEtablissement->Creer(etablissement);
+    TypeEtablissementBase etablissementBase;
+    b.Base->XiEtablissementBase->ValeursParDefautDe(etablissementBase);
+    etablissementBase.Rang = Et_Secondaire;
+    etablissementBase.NumeroEtablissement = secondaire;
+    etablissementBase.NumeroRNESconet = QStringLiteral("0930001X");
+    etablissementBase.PfxSynchroSconet = QByteArray("\x30\x82", 2);
+    etablissementBase.MotDePasseSynchroSconet = TypeMotDePasseChiffre::Create(QStringLiteral("s"));
+    b.Base->XiEtablissementBase->Creer(etablissementBase);
+    b.Base->XiStatut->Creer(
+        TypeStatut{0, OCST_Utilisateur, QStringLiteral("Vacataire 😀"), STP_Aucun});
+    b.Base->XiSite->Creer(TypeSite{0, OCS_Utilisateur, QStringLiteral("Annexe 😀"), 0x123456});
     TypeEnteteCP entete;
     b.Base->XiEntete->ValeursParDefautDe(entete);
     entete.Libelle = QStringLiteral("Courrier");

@@ -77,11 +77,20 @@ TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur, const Typ
     for (const TPtr<TCustomNetDonnee> &d : Net->NetDonnees()) Fichier->AjouterNetDonnee(d.get());
     if (AInitialiser)
         Base->TraiterArticlesInitiaux(nullptr, false);
-    else
+    else {
         ViderTablesStockees(*Base, Net->NetTables());
+        Net->AbonnerEtats(this);
+    }
+}
+
+void TBaseVuzEssai::EtatChange(TNetBase *, uint32_t AEtat, bool AAjoute) {
+    // A whole file brings the founding tables: they are emptied as its tables start to be
+    // read, after any refusal of the file as a whole.
+    if (AEtat == EtatNetBaseChargement && AAjoute) ViderTablesFondatrices(Net->NetTables());
 }
 
 TBaseVuzEssai::~TBaseVuzEssai() {
+    Net->DesabonnerEtats(this);
     Fichier->Fermer();
     Net->SetFichierNetBase(nullptr);
     Fichier = TPtr<TFichierNetBase>();

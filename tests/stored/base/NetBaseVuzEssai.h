@@ -9,6 +9,7 @@
 #include "stored/contrats/FournisseurConvertisseursVuz.h"
 
 #include "data/fichier/FichierNetBase.h"
+#include "data/net/InterfacesNetBase.h"
 
 #include <QList>
 #include <QString>
@@ -34,8 +35,10 @@ public:
 };
 
 // An initialised one has the fixture's rows and the managers' rows; a bare one is the base a
-// file is read into. The stored parts are made at AVersion (read at it when it is older).
-struct TBaseVuzEssai {
+// file is read into. The stored parts are made at AVersion (read at it when it is older). A
+// bare one keeps the fixture's rows of the founding tables until a reading starts on its
+// tables (the stored base's loading state), however the file is read.
+struct TBaseVuzEssai : IObservateurEtatNetBase {
     TPtr<TBaseEcoleEssai> Base;
     TPtr<TNetBaseVuz> Net;
     TPtr<TFichierNetBase> Fichier;
@@ -49,6 +52,7 @@ struct TBaseVuzEssai {
     TBaseVuzEssai &operator=(const TBaseVuzEssai &) = delete;
     // Read through the stored base's own reading; the errors as text.
     QString Lire(const QString &ANomFichier);
+    void EtatChange(TNetBase *ABase, uint32_t AEtat, bool AAjoute) override;
 };
 
 // The first difference between the stored tables and blocks of two bases; empty when equal.

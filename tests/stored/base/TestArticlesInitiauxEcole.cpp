@@ -2,17 +2,20 @@
 
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
+#include "school/classes/Site.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/eleves/Civilite.h"
 #include "school/etablissement/Entete.h"
+#include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/ExamenScolaire.h"
 #include "school/etablissement/MaquetteReleve.h"
 #include "school/familles/Engagement.h"
 #include "school/notation/Mention.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/ModaliteAffectation.h"
+#include "school/personnels/Statut.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/NatureFrais.h"
 #include "school/suivi/Nature.h"
@@ -68,10 +71,13 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
     EXPECT_EQ(b.CreationProfesseur->Creations, 2);
 }
 
-// A base whose stored tables are empty (as before a new base's first reading) gets the rows of
-// the grading and follow-up managers from the managers alone, and nothing more on a second run.
+// A base whose stored tables are empty, the founding ones too (as before a new base's first
+// reading), gets the rows of the grading, follow-up, status, site and establishment managers
+// from the managers alone, in the base's order (the default header before the main
+// establishment that names it), and nothing more on a second run.
 TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
     const TBasesEcole b(false);
+    ViderTablesFondatrices(b.Net->Tables);
     TBaseEcoleEssai &g = *b.Base;
     for (int passe = 0; passe < 2; ++passe) {
         SCOPED_TRACE(passe);
@@ -79,10 +85,14 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
         const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {
             {g.XiMention, 4},        {g.XiNature, 5},    {g.XiNatureFrais, 4},
             {g.XiMaquetteReleve, 1}, {g.XiEntete, 1},    {g.XiExamenScolaire, 4},
-            {g.XiCivilite, 4},       {g.XiEngagement, 5}};
+            {g.XiCivilite, 4},       {g.XiEngagement, 5}, {g.XiStatut, 2},
+            {g.XiSite, 1},           {g.XiEtablissementBase, 1}};
         for (const auto &[table, nombre] : nombres)
             EXPECT_EQ(table->NombreArticles(), nombre) << table->NomClasse().toStdString();
         EXPECT_NE(g.XiMaquetteReleve->NumeroMaquetteStandard(), 0u);
         EXPECT_NE(g.XiEntete->NumeroEnteteParDefaut(), 0u);
+        EXPECT_NE(g.XiSite->NumeroSitePrincipal(), 0u);
+        EXPECT_NE(g.XiEtablissementBase->NumeroEtablissementBasePrincipal(), 0u);
+        EXPECT_NE(g.XiStatut->NumeroStatutDefinitif(), 0u);
     }
 }
