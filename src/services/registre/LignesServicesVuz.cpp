@@ -70,6 +70,7 @@
 #include "services/historique/ServiceHistorique.h"
 #include "services/identifiants/ServiceIdSourceIdentifiant.h"
 #include "services/identifiants/ServiceSourceIdentifiant.h"
+#include "services/lieux/ServicePays.h"
 #include "services/lieux/ServiceProvince.h"
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 #include "services/matieres/ServiceDiscipline.h"
@@ -512,7 +513,7 @@ const QList<TLigneServiceVuz> &Lignes() {
          {IServicePartieDeClasseVerifiee::IID, IServiceGenerationPartieVerifiee::IID}},
         {2, "TServicePartition", &Fabriquer<TServicePartition>},
         {2, "TServicePassageInfirmerie"},
-        {2, "TServicePays"},
+        {2, "TServicePays", &Fabriquer<TServicePays>},
         {2,
          "TServicePeriodeCalendrier",
          &Fabriquer<TServicePeriodeCalendrier>,
