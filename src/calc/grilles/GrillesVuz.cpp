@@ -2,6 +2,8 @@
 
 #include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contraintes/ValeursPlacesAssouplies.h"
+#include "calc/contrats/AccesServices.h"
+#include "calc/contrats/LibellesHorairesGrille.h"
 #include "calc/grilles/CodageTranches.h"
 #include "queries/lieux/RequetesVisuJour.h"
 #include "school/base/BaseViVur.h"
@@ -11,8 +13,13 @@
 #include "school/horaires/SequenceHoraire.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/types/OutilDuree.h"
+
+#include "core/objets/DictionnaireExtensions.h"
 
 #include <QHash>
+
+#include <cmath>
 
 // --- Days ---
 
@@ -151,6 +158,27 @@ QString TInfoCommuneCoursVuz::LibelleSequence(int32_t ANumero, bool AIncomplete)
     const TXiSequenceHoraire *sequences = FBase.XiSequenceHoraire;
     if (AIncomplete || !sequences || ANumero < 0) return {};
     return sequences->CodeDeSequence(uint32_t(ANumero));
+}
+
+void TInfoCommuneCoursVuz::SetLibelleHoraire(bool AAvecFin, TypeHoraire ANumero,
+                                             const QString &ATexte) {
+    TPtr<IOutilDuree> outil;
+    if (ANumero < 0 ||
+        !TAccesseurDictionnaireExtensions::TryGet(FBase.DictionnaireExtensions(), outil) || !outil)
+        return;
+    TypeDuree duree;
+    if (outil->TryChaineEnDureeSansSequences(ATexte, duree) || !std::isfinite(duree.Valeur)) return;
+    constexpr double MinutesParJour = 1440.0;
+    const double minutes = std::round(duree.Valeur * MinutesParJour);
+    if (minutes < 0.0 || minutes >= MinutesParJour) return;
+    AccesServiceDeBase<IServiceLibellesHorairesGrille>(FBase)->ModifierHoraire(
+        AAvecFin ? H_Fin : H_Debut, uint32_t(ANumero), minutes / MinutesParJour);
+}
+
+void TInfoCommuneCoursVuz::SetLibelleSequence(int32_t ANumero, const QString &ATexte) {
+    if (ANumero < 0) return;
+    AccesServiceDeBase<IServiceLibellesHorairesGrille>(FBase)->ModifierCodeSequence(
+        uint32_t(ANumero), ATexte);
 }
 
 // --- One column per day of the cycle ---

@@ -106,12 +106,20 @@ public:
     virtual TypeDomaine DomaineDuJour(TypeDomaine ADomaine, int32_t, TypePlage) { return ADomaine; }
 };
 
-// The clock labels and the sequence names of the base.
+// The clock labels and the sequence names of the base. The edits go through the base's
+// IServiceLibellesHorairesGrille (EProxyNonRecense_GraveNePasIgnorer without one).
 class TInfoCommuneCoursVuz : public TInfoCommuneVuz {
 public:
     using TInfoCommuneVuz::TInfoCommuneVuz;
     QString LibelleHoraire(bool AFin, TypeHoraire AHoraire) override;
     QString LibelleSequence(int32_t ANumero, bool AIncomplete) override;
+    // The time of day ATexte reads as (the base's duration notation, hours and minutes in
+    // place of sequences, whole minutes) becomes the start label of row ANumero, or with
+    // AAvecFin its end label; the day's end, which GetInfoHoraire gives as the end of the
+    // last row, is read back from there. A text that is no time of day (no duration, below
+    // 0h00 or from 24h00 on) changes nothing.
+    void SetLibelleHoraire(bool AAvecFin, TypeHoraire ANumero, const QString &ATexte) override;
+    void SetLibelleSequence(int32_t ANumero, const QString &ATexte) override;
 };
 
 // A column is a day of the cycle.

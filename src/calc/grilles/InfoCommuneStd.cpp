@@ -37,6 +37,10 @@ QString TInfoCommuneSequenceStd::LibelleHoraire(bool, TypeHoraire) { return {}; 
 
 QString TInfoCommuneSequenceStd::LibelleSequence(int32_t, bool) { return {}; }
 
+void TInfoCommuneSequenceStd::SetLibelleHoraire(bool, TypeHoraire, const QString &) {}
+
+void TInfoCommuneSequenceStd::SetLibelleSequence(int32_t, const QString &) {}
+
 TypeInfoHoraire TInfoCommuneSequenceStd::GetInfoHoraire(TypeHoraire AHoraire,
                                                         TypeHoraire AHoraireMax) {
     const int32_t p = FPlacesParSequence;

@@ -34,6 +34,9 @@ public:
     virtual QString LibelleHoraire(bool AFin, TypeHoraire AHoraire);
     // The name of a sequence; empty here.
     virtual QString LibelleSequence(int32_t ANumero, bool AIncomplete);
+    // The user's edits of those labels; nothing here.
+    virtual void SetLibelleHoraire(bool AAvecFin, TypeHoraire ANumero, const QString &ATexte);
+    virtual void SetLibelleSequence(int32_t ANumero, const QString &ATexte);
 
     int32_t NombreHoraires() { return GetNbHoraires(); }
     int32_t PlacesParSequence() const { return FPlacesParSequence; }

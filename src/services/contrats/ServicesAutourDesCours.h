@@ -20,6 +20,7 @@
 #include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreFamille.h"
 #include "school/types/GenreIndividuAuteur.h"
+#include "school/types/GenreRessource.h"
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -44,7 +45,11 @@
             (CONST, TypeDomaine, ADomaine), (SORTIE, TCardinalDynArray, ACDTsDetaches))            \
     METHODE(void, RattacherAuCours, (ENTREE, uint32_t, ANumeroCahierDeTexte),                      \
             (ENTREE, uint32_t, ANumeroCours), (ENTREE, bool, AActualiserDateTAF),                  \
-            (ENTREE, bool, AVerifierRelationsTAFEleve))
+            (ENTREE, bool, AVerifierRelationsTAFEleve))                                            \
+    /* A resource being deleted leaves the detached entries: its detachment links go, and the      \
+       entries and pupils' work that only it held are brought into line. */                        \
+    METHODE(void, MAJDetachementSurSuppressionRessource,                                           \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource))
 TAV_INTERFACE_DECRITE(IServiceCahierDeTexte, IInterface, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}",
                       TAV_METHODES_IServiceCahierDeTexte)
 

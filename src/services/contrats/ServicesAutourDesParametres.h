@@ -151,7 +151,10 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCoordonnees))                               \
     /* The town of every row given, each through ModifierNumeroVille. */                           \
     METHODE(TPtr<IResultat>, ModifierNumeroVilleTableau, (OUVERT, uint32_t, ATableauCoordonnees),  \
-            (ENTREE, uint32_t, ANumeroVille), (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, uint32_t, ANumeroVille), (ENTREE, TypeOptionOperationTableau, AOption))       \
+    /* The country of every row given, each through ModifierNumeroPays. */                         \
+    METHODE(TPtr<IResultat>, ModifierNumeroPaysTableau, (OUVERT, uint32_t, ATableauCoordonnees),   \
+            (ENTREE, uint32_t, ANumeroPays), (ENTREE, TypeOptionOperationTableau, AOption))
 // One field's setter of a contact-details row.
 #define TAV_CHAMP_COORDONNEES(METHODE, CHAMP, MODE, TYPE)                                          \
     METHODE(void, Modifier##CHAMP, (ENTREE, uint32_t, ANumeroCoordonnees), (MODE, TYPE, A##CHAMP))

@@ -17,6 +17,9 @@
 #define TAV_METHODES_IServiceCoordonneesMemoire(METHODE)                                           \
     METHODE(TPtr<IResultat>, ModifierVilleTableauMemoire,                                          \
             (OUVERT, uint32_t, ATableauCoordonneesMemoire), (ENTREE, uint32_t, ANumeroVille),      \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ModifierPaysTableauMemoire,                                           \
+            (OUVERT, uint32_t, ATableauCoordonneesMemoire), (ENTREE, uint32_t, ANumeroPays),       \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceCoordonneesMemoire, IInterface,
                       "{1D33971E-4492-45CD-82A2-706F86228B28}",

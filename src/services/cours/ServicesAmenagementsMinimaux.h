@@ -26,6 +26,10 @@ public:
                              TCardinalDynArray &ACDTsDetaches) override;
     void RattacherAuCours(uint32_t ANumeroCahierDeTexte, uint32_t ANumeroCours,
                           bool AActualiserDateTAF, bool AVerifierRelationsTAFEleve) override;
+    // The links deleted in one transaction when none of their detachments holds an entry that
+    // the deletion of a teacher, group, class or class part would bring into line.
+    void MAJDetachementSurSuppressionRessource(TypeGenreRessource AGenreRessource,
+                                               uint32_t ANumeroRessource) override;
 
 protected:
     void DefinirProxies() override;

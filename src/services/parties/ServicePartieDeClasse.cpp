@@ -3,6 +3,7 @@
 #include "services/classes/ServicePartition.h"
 #include "services/contrats/ServiceGestionRessourcesDeleve.h"
 #include "services/contrats/ServiceIdSourceIdentifiant.h"
+#include "services/contrats/ServicesAutourDesCours.h"
 #include "services/cours/DetachementRessourceCours.h"
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/socle/ProxyServiceLocal.h"
@@ -16,6 +17,7 @@
 #include "calc/contrats/ServiceViolation.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/cahierdetextes/RelationDetachementCDTRessource.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Partition.h"
 #include "school/classes/RelationPartiesDeClasse.h"
@@ -331,6 +333,11 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
         } restitution{configuration, substitution, verrous};
         RetirerDesCours(p, normaux, substituts, historiques);
     }
+    // The homework book is asked only when a detached entry names the part, as the course
+    // services ask it: a base without one still deletes a part that none names.
+    if (!base.XiRelationDetachementCDTRessource->NumerosDeRessource(p, G::PartieDivision).isEmpty())
+        DonnerService<IServiceCahierDeTexte>(base)->MAJDetachementSurSuppressionRessource(
+            G::PartieDivision, p);
     const TCardinalDynArray liens = base.XiRelationPartiesDeClasse->RelationsDePartie(p);
     if (!liens.isEmpty())
         DonnerService<IServiceRelationPartiesDeClasse>(base)->SupprimerTableau(liens,

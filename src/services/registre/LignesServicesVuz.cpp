@@ -12,6 +12,7 @@
 #include "services/calendrier/ServiceJourDeCycle.h"
 #include "services/calendrier/ServiceJourFerie.h"
 #include "services/calendrier/ServiceLibelleHoraire.h"
+#include "services/calendrier/ServiceLibellesHorairesGrille.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRecreation.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
@@ -69,6 +70,7 @@
 #include "services/historique/ServiceHistorique.h"
 #include "services/identifiants/ServiceIdSourceIdentifiant.h"
 #include "services/identifiants/ServiceSourceIdentifiant.h"
+#include "services/lieux/ServicePays.h"
 #include "services/lieux/ServiceProvince.h"
 #include "services/matieres/ServiceContrainteMatiereClasse.h"
 #include "services/matieres/ServiceDiscipline.h"
@@ -182,6 +184,12 @@ void FabriquerSauvegarde(TListeProxiesServicesInvocables *AListe, TBaseViVur *AB
 void FabriquerSubstituts(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
     Creer<TAPISubstitut>(AListe, ABase);
     Creer<TServiceCalculSubstitut>(AListe, ABase);
+}
+
+// The time-label service with the grids' side of it, which has no row of its own.
+void FabriquerLibellesHoraires(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
+    Creer<TServiceLibelleHoraire>(AListe, ABase);
+    Creer<TServiceLibellesHorairesGrille>(AListe, ABase);
 }
 
 void FabriquerO365(TListeProxiesServicesInvocables *AListe, TBaseViVur *ABase) {
@@ -436,8 +444,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceLibelleCours", &Fabriquer<TServiceLibelleCours>},
         {2,
          "TServiceLibelleHoraire",
-         &Fabriquer<TServiceLibelleHoraire>,
-         {IServiceLibelleHoraireVerifie::IID}},
+         &FabriquerLibellesHoraires,
+         {IServiceLibelleHoraireVerifie::IID, IServiceLibellesHorairesGrille::IID}},
         {2, "TServiceLienParente", &Fabriquer<TServiceLienParente>},
         {2, "TServiceLienSocle"},
         {2, "TServiceLienUtile"},
@@ -505,7 +513,7 @@ const QList<TLigneServiceVuz> &Lignes() {
          {IServicePartieDeClasseVerifiee::IID, IServiceGenerationPartieVerifiee::IID}},
         {2, "TServicePartition", &Fabriquer<TServicePartition>},
         {2, "TServicePassageInfirmerie"},
-        {2, "TServicePays"},
+        {2, "TServicePays", &Fabriquer<TServicePays>},
         {2,
          "TServicePeriodeCalendrier",
          &Fabriquer<TServicePeriodeCalendrier>,

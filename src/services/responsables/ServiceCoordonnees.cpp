@@ -53,6 +53,15 @@ TServiceCoordonnees::ModifierNumeroVilleTableau(std::span<const uint32_t> ATable
         AOption, CreerResultatModificationTableauPartielle(false), BaseViVur()->XiCoordonnees);
 }
 
+TPtr<IResultat>
+TServiceCoordonnees::ModifierNumeroPaysTableau(std::span<const uint32_t> ATableauCoordonnees,
+                                               uint32_t ANumeroPays,
+                                               TypeOptionOperationTableau AOption) {
+    return ParcourirTableau(
+        [&](uint32_t ANumero) { ModifierNumeroPays(ANumero, ANumeroPays); }, ATableauCoordonnees,
+        AOption, CreerResultatModificationTableauPartielle(false), BaseViVur()->XiCoordonnees);
+}
+
 void TServiceCoordonnees::CreerSurModele(TypeCoordonnees &ACoordonnees, uint32_t &ANumeroCree) {
     ANumeroCree = BaseViVur()->XiCoordonnees->Creer(ACoordonnees);
 }

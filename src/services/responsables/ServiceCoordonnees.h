@@ -25,6 +25,9 @@ public:
     TPtr<IResultat> ModifierNumeroVilleTableau(std::span<const uint32_t> ATableauCoordonnees,
                                                uint32_t ANumeroVille,
                                                TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> ModifierNumeroPaysTableau(std::span<const uint32_t> ATableauCoordonnees,
+                                              uint32_t ANumeroPays,
+                                              TypeOptionOperationTableau AOption) override;
 
     // One field each; the row must be modifiable. Texts are stored as given.
     void ModifierAdresse1(uint32_t ANumeroCoordonnees, const QString &AAdresse1) override;

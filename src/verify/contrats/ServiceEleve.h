@@ -46,7 +46,9 @@
     TAV_TABLEAU_ELEVE(METHODE, Provenance, ANumeroProvenance)                                      \
     TAV_TABLEAU_ELEVE(METHODE, Mutuelle, ANumeroMutuelle)                                          \
     TAV_TABLEAU_ELEVE(METHODE, RaisonNonCotisationMutuelle, ANumeroRaisonNonCotisationMutuelle)    \
-    TAV_TABLEAU_ELEVE(METHODE, VilleNaissance, ANumeroVille)
+    TAV_TABLEAU_ELEVE(METHODE, VilleNaissance, ANumeroVille)                                       \
+    TAV_TABLEAU_ELEVE(METHODE, PaysNationalite, ANumeroPays)                                       \
+    TAV_TABLEAU_ELEVE(METHODE, PaysNaissance, ANumeroPays)
 #define TAV_TABLEAU_ELEVE(METHODE, CHAMP, NUMERO)                                                  \
     METHODE(TPtr<IResultat>, Modifier##CHAMP##Tableau, (OUVERT, uint32_t, ATableauEleves),         \
             (ENTREE, uint32_t, NUMERO), (ENTREE, TypeOptionOperationTableau, AOption))

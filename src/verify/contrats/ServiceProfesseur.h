@@ -31,7 +31,10 @@
     /* The town of birth of every teacher given; a deleted town leaves them with none. */          \
     METHODE(TPtr<IResultat>, ModifierVilleNaissanceTableau,                                        \
             (OUVERT, uint32_t, ATableauProfesseurs), (ENTREE, uint32_t, ANumeroVille),             \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    /* The country of the contact details of every teacher given. */                               \
+    METHODE(TPtr<IResultat>, ModifierPaysTableau, (OUVERT, uint32_t, ATableauProfesseurs),         \
+            (ENTREE, uint32_t, ANumeroPays), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceProfesseur, IInterface, "{C2805A3F-7E19-4D6B-B04C-5F93E1A8D720}",
                       TAV_METHODES_IServiceProfesseur)
 

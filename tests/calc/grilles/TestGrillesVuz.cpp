@@ -1,11 +1,17 @@
 #include "calc/grilles/GrillesVuz.h"
 
 #include "calc/EcoleCalculEssai.h"
+#include "calc/contrats/LibellesHorairesGrille.h"
 #include "calc/grilles/CodageTranches.h"
 #include "calc/grilles/GrillesEssai.h"
 #include "school/calendrier/LibelleHoraire.h"
 #include "school/horaires/SequenceHoraire.h"
 #include "school/parametres/ParametresGrille.h"
+
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
+
+#include <cmath>
 
 using namespace grilles_essai;
 
@@ -19,6 +25,24 @@ public:
         AJour = APosition.TrancheUnique();
         return AJour >= 0;
     }
+};
+
+// Notes the label writes a grid asks of the base's services.
+class TLibellesEssai : public TObjetInterfacable, public IServiceLibellesHorairesGrille {
+    TAV_INTERFACES(TLibellesEssai, TObjetInterfacable, IServiceLibellesHorairesGrille)
+public:
+    TLibellesEssai() : TObjetInterfacable(true) {}
+    void ModifierHoraire(TypePositionPlage APosition, uint32_t APlaceDansJour,
+                         const TDateTime &AHoraire) override {
+        Appels << QStringLiteral("%1 %2 %3")
+                      .arg(APosition == H_Fin ? "fin" : "debut")
+                      .arg(APlaceDansJour)
+                      .arg(std::lround(AHoraire * 1440));
+    }
+    void ModifierCodeSequence(uint32_t ASequence, const QString &ACode) override {
+        Appels << QStringLiteral("sequence %1 %2").arg(ASequence).arg(ACode);
+    }
+    QStringList Appels;
 };
 
 // Ten places a day (five sequences of two), five worked days.
@@ -275,4 +299,47 @@ TEST_F(GrillesVuz, LibellesDesHorairesEtDesSequences) {
     EXPECT_TRUE(c->LibelleHoraire(false, 4).isEmpty());
     // The end of a row: the next row's start.
     EXPECT_EQ(c->LibelleHoraire(true, 2), QStringLiteral("09h00"));
+}
+
+// A clock text becomes the time of one edge of a row, in whole minutes; what is no time of
+// day is not written.
+TEST_F(GrillesVuz, ModificationDesLibelles) {
+    TPtr<TCommuneEssai> c = Commune();
+    // Without the base's label services, a text that would be written is refused.
+    EXPECT_THROW(c->SetLibelleHoraire(false, 3, QStringLiteral("8h30")),
+                 EProxyNonRecense_GraveNePasIgnorer);
+    EXPECT_THROW(c->SetLibelleSequence(1, QStringLiteral("M2")),
+                 EProxyNonRecense_GraveNePasIgnorer);
+    EXPECT_NO_THROW(c->SetLibelleHoraire(false, 3, QStringLiteral("bientôt")));
+
+    const TPtr<TLibellesEssai> libelles = Creer<TLibellesEssai>();
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceLibellesHorairesGrille::IID,
+        TPtr<IInterface>(static_cast<IServiceLibellesHorairesGrille *>(libelles.get())));
+    struct Cas {
+        bool fin;
+        TypeHoraire numero;
+        const char *texte;
+        const char *appel; // "" when nothing is written
+    };
+    const Cas cas[] = {
+        {false, 3, "8h30", "debut 3 510"},
+        {true, 9, "17h05", "fin 9 1025"},
+        {false, 0, "0h00", "debut 0 0"},
+        {false, 2, "23h59", "debut 2 1439"},
+        {false, 2, "24h00", ""},
+        {false, 2, "-1h00", ""},
+        {false, 2, "midi", ""},
+        {false, -1, "8h30", ""},
+    };
+    for (const Cas &k : cas) {
+        libelles->Appels.clear();
+        c->SetLibelleHoraire(k.fin, k.numero, QString::fromUtf8(k.texte));
+        EXPECT_EQ(libelles->Appels.join(u'|'), QString::fromUtf8(k.appel)) << k.texte;
+    }
+    libelles->Appels.clear();
+    c->SetLibelleSequence(1, QStringLiteral("M2"));
+    c->SetLibelleSequence(-1, QStringLiteral("M0"));
+    EXPECT_EQ(libelles->Appels, QStringList{QStringLiteral("sequence 1 M2")});
+    Base->DictionnaireExtensions().SupprimerExtension(IServiceLibellesHorairesGrille::IID);
 }

@@ -2,11 +2,15 @@
 
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesPlaces.h"
 #include "school/stages/DatesStage.h"
 #include "school/stages/SessionDeStage.h"
 #include "school/stages/Stage.h"
 #include "school/stages/TypeDeStage.h"
+#include "school/types/DroitsEssai.h"
 
 namespace {
 
@@ -125,6 +129,49 @@ TEST_F(RoutinesGrillesVuz, DeplacementSurSonAbsence) {
     // Without rights the connected teacher is unknown: the move is allowed.
     EXPECT_FALSE(InterditDeDeplacerSurSonAbsence(*Base, Pere1, 3, 2, Semaines(1, 4)));
     EXPECT_FALSE(InterditDeDeplacerSurSonAbsence(*Base, Pere1, 3, 2, {}));
+}
+
+// The connected teacher may not move one of his courses onto his own absence: on its places
+// and weeks only, and only a course he teaches on those weeks.
+TEST_F(RoutinesGrillesVuz, DeplacementSurSonAbsenceInterdit) {
+    uint32_t autreProf = 0, autreCours = 0;
+    Construire([&] {
+        autreProf = Prof(QStringLiteral("Martin"));
+        autreCours = Cours(2, Semaines(1, 10));
+        TypeMotifAbsenceRessource m{};
+        m.Libelle = QStringLiteral("Maladie");
+        TypeAbsenceRessource r{};
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = Prof1;
+        r.NumeroMotif = Base->XiMotifAbsenceRessource->Creer(m);
+        // Places 3 and 4 of week 2.
+        r.PlaceDebut = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(3, 2));
+        r.PlaceFin = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(4, 2));
+        Base->XiAbsenceRessource->Creer(r);
+    });
+    const TPtr<TDroitsTavEssai> droits = Creer<TDroitsTavEssai>();
+    const TDroitsEnregistres enregistre(droits);
+    struct Cas {
+        uint32_t professeur, cours, place, duree;
+        TypeDomaine semaines;
+        bool interdit;
+    };
+    const Cas cas[] = {
+        {Prof1, Pere1, 3, 2, Semaines(1, 4), true},
+        {Prof1, Pere1, 4, 1, Semaines(2, 2), true},
+        {Prof1, Pere1, 5, 2, Semaines(1, 4), false},      // after the absence
+        {Prof1, Pere1, 3, 2, Semaines(3, 4), false},      // other weeks
+        {Prof1, Pere1, 3, 2, Semaines(5, 7), false},      // weeks he does not teach it
+        {Prof1, autreCours, 3, 2, Semaines(1, 4), false}, // not his course
+        {autreProf, Pere1, 3, 2, Semaines(1, 4), false},  // not his absence
+        {0, Pere1, 3, 2, Semaines(1, 4), false},          // no teacher connected
+    };
+    for (const Cas &c : cas) {
+        droits->Professeur = c.professeur;
+        EXPECT_EQ(InterditDeDeplacerSurSonAbsence(*Base, c.cours, c.place, c.duree, c.semaines),
+                  c.interdit)
+            << c.professeur << " " << c.cours << " " << c.place;
+    }
 }
 
 TEST_F(RoutinesGrillesVuz, ElevesEnStageEtRessources) {

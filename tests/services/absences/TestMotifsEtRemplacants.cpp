@@ -76,6 +76,10 @@ public:
                                                   TypeOptionOperationTableau) override {
         NonSimule();
     }
+    TPtr<IResultat> ModifierPaysTableau(std::span<const uint32_t>, uint32_t,
+                                        TypeOptionOperationTableau) override {
+        NonSimule();
+    }
 
 protected:
     [[noreturn]] static void NonSimule() {

@@ -1,4 +1,5 @@
 #include "services/calendrier/ServiceLibelleHoraire.h"
+#include "services/calendrier/ServiceLibellesHorairesGrille.h"
 #include "services/calendrier/ServiceRecreation.h"
 #include "services/calendrier/ServiceSequence.h"
 #include "services/calendrier/ServiceSequenceHoraire.h"
@@ -6,6 +7,7 @@
 #include "services/support/InstantaneBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/grilles/GrillesVuz.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/base/BaseViVur.h"
@@ -15,6 +17,7 @@
 #include "data/tables/coeur/CustomXi.h"
 
 #include "core/dates/Times.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
 
 #include <gtest/gtest.h>
@@ -280,3 +283,38 @@ TEST_F(TEssaiHoraires, SequencesGardentLeurIdentifiant) {
 }
 
 } // namespace
+
+// A grid's edits of its time axis reach the rows through the base's label services, with
+// their refusals; a text that is no time of day writes nothing.
+TEST_F(TEssaiHoraires, LesGrillesModifientLeursLibelles) {
+    Grille(8, 2);
+    ::Creer<TServiceLibellesHorairesGrille>(&Liste, Base.get());
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceLibellesHorairesGrille::IID,
+        TPtr<IInterface>(Service<IServiceLibellesHorairesGrille>()));
+    Service<IServiceLibelleHoraire>()->InitialiserParDefaut(8 * 60 * Minute);
+    Service<IServiceSequenceHoraire>()->RemplirSequencesParDefaut();
+    TXiLibelleHoraire &libelles = *Base->XiLibelleHoraire;
+    const TPtr<TInfoCommuneVuzEmploi> grille =
+        ::Creer<TInfoCommuneVuzEmploi>(*Base, std::span<const TPtr<IInterface>>());
+
+    grille->SetLibelleHoraire(false, 3, QStringLiteral("9h40"));
+    EXPECT_EQ(Minutes(libelles.GetHoraire(H_Debut, 3)), 9 * 60 + 40);
+    EXPECT_EQ(grille->LibelleHoraire(false, 3), FormatHeureLocale(9 * 60 * Minute + 40 * Minute));
+    // The day's end is the last row's end.
+    grille->SetLibelleHoraire(true, 7, QStringLiteral("12h50"));
+    EXPECT_EQ(Minutes(libelles.GetHoraire(H_Fin, 7)), 12 * 60 + 50);
+    EXPECT_EQ(grille->LibelleHoraire(true, 7), FormatHeureLocale(12 * 60 * Minute + 50 * Minute));
+
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    grille->SetLibelleHoraire(false, 3, QStringLiteral("midi"));
+    grille->SetLibelleHoraire(false, 3, QStringLiteral("25h00"));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    EXPECT_THROW(grille->SetLibelleHoraire(false, 9, QStringLiteral("9h00")), Exception);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+
+    grille->SetLibelleSequence(1, QStringLiteral("M2"));
+    EXPECT_EQ(grille->LibelleSequence(1, false), "M2");
+    EXPECT_THROW(grille->SetLibelleSequence(4, QStringLiteral("S5")), Exception);
+    Base->DictionnaireExtensions().SupprimerExtension(IServiceLibellesHorairesGrille::IID);
+}

@@ -1,8 +1,6 @@
 #include "services/contrats/ServicesLieux.h"
+#include "services/lieux/LieuxEssai.h"
 #include "services/lieux/ServiceVille.h"
-#include "services/nomenclatures/NomenclaturesEssai.h"
-#include "services/responsables/ServiceCoordonnees.h"
-#include "services/responsables/ServiceResponsableGEP.h"
 #include "services/socle/ResultatOperationTableau.h"
 
 #include "verify/contrats/ServiceProfesseur.h"
@@ -25,63 +23,9 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace lieux_essai;
+
 namespace {
-
-// Each service the deletion goes through names itself in the journal, which makes the one
-// named refuse after its change.
-class TCoordonneesJournalisees : public TServiceCoordonnees {
-public:
-    using TServiceCoordonnees::TServiceCoordonnees;
-    TJournalEleves *Journal = nullptr;
-    TPtr<IResultat> ModifierNumeroVilleTableau(std::span<const uint32_t> A, uint32_t AVille,
-                                               TypeOptionOperationTableau AOption) override {
-        TPtr<IResultat> r = TServiceCoordonnees::ModifierNumeroVilleTableau(A, AVille, AOption);
-        Journal->Noter(u"coordonnées"_s);
-        return r;
-    }
-};
-
-class TResponsablesGEPJournalises : public TServiceResponsableGEP {
-public:
-    using TServiceResponsableGEP::TServiceResponsableGEP;
-    TJournalEleves *Journal = nullptr;
-    void ModifierVille(uint32_t A, uint32_t AVille) override {
-        TServiceResponsableGEP::ModifierVille(A, AVille);
-        Journal->Noter(u"responsable importé"_s);
-    }
-};
-
-TAV_FAUX_SERVICE(TFauxCoordonneesMemoireBase, IServiceCoordonneesMemoire)
-class TFauxCoordonneesMemoire : public TFauxCoordonneesMemoireBase {
-    TAV_CLASSE(TFauxCoordonneesMemoire, TFauxCoordonneesMemoireBase)
-public:
-    using TFauxCoordonneesMemoireBase::TFauxCoordonneesMemoireBase;
-    TJournalEleves *Journal = nullptr;
-    TPtr<IResultat> ModifierVilleTableauMemoire(std::span<const uint32_t> A, uint32_t AVille,
-                                                TypeOptionOperationTableau) override {
-        for (const uint32_t n : A)
-            ModifierArticle(*BaseViVur()->XiCoordonneesMemoire, n,
-                            [&](TypeCoordonnees &C) { C.NumeroVille = AVille; });
-        Journal->Noter(u"mémoire"_s);
-        return nullptr;
-    }
-};
-
-TAV_FAUX_SERVICE(TFauxProfesseursBase, IServiceProfesseur)
-class TFauxProfesseurs : public TFauxProfesseursBase {
-    TAV_CLASSE(TFauxProfesseurs, TFauxProfesseursBase)
-public:
-    using TFauxProfesseursBase::TFauxProfesseursBase;
-    TJournalEleves *Journal = nullptr;
-    TPtr<IResultat> ModifierVilleNaissanceTableau(std::span<const uint32_t> A, uint32_t AVille,
-                                                  TypeOptionOperationTableau) override {
-        for (const uint32_t n : A)
-            ModifierArticle(*BaseViVur()->XiProfesseur, n,
-                            [&](TypeProfesseur &P) { P.NumeroVilleNaissance = AVille; });
-        Journal->Noter(u"professeur"_s);
-        return nullptr;
-    }
-};
 
 TAV_FAUX_SERVICE(TFauxDepartementsBase, IServiceDepartement)
 class TFauxDepartements : public TFauxDepartementsBase {
@@ -106,12 +50,7 @@ struct ServiceVille : ::testing::Test {
 
     ServiceVille() {
         Base->SetListeProxies(&Liste);
-        ::Creer<TCoordonneesJournalisees>(&Liste, Base.get())->Journal = &Journal;
-        ::Creer<TResponsablesGEPJournalises>(&Liste, Base.get())->Journal = &Journal;
-        ::Creer<TFauxCoordonneesMemoire>(&Liste, Base.get())->Journal = &Journal;
-        ::Creer<TFauxProfesseurs>(&Liste, Base.get())->Journal = &Journal;
-        ::Creer<TFauxServiceEleve>(&Liste, Base.get())->Journal = &Journal;
-        ::Creer<TFauxServiceEleveGEP>(&Liste, Base.get())->Journal = &Journal;
+        InstallerServicesJournalises(Liste, *Base, Journal);
         Departements = ::Creer<TFauxDepartements>(&Liste, Base.get());
         ::Creer<TServiceVille>(&Liste, Base.get());
         S = Liste.GetService<IServiceVille>();
@@ -236,12 +175,6 @@ TEST_F(ServiceVille, RefusAnnuleLeDepartementCree) {
 
 namespace {
 
-template <class X, class F> void Changer(X &ATable, uint32_t ANumero, F AChanger) {
-    auto ligne = ATable.GetExistant(ANumero);
-    AChanger(ligne);
-    ATable.Modifier(ANumero, ligne);
-}
-
 // Every row that names the town: contact details, staged contact details, a pupil, an
 // imported pupil, a teacher and an imported guardian.
 struct ServiceVilleSuppression : ServiceVille {
@@ -252,25 +185,16 @@ struct ServiceVilleSuppression : ServiceVille {
         Autre = Ville(u"Oyonnax"_s, Ain);
         Coord = Base->CreerCoordonnees(u"1 rue Basse"_s);
         Changer(*Base->XiCoordonnees, Coord, [&](TypeCoordonnees &C) { C.NumeroVille = V; });
-        TypeCoordonnees m = Base->XiCoordonnees->GetExistant(Coord);
-        m.Ident = 0;
-        Memoire = Base->XiCoordonneesMemoire->Creer(m);
+        Memoire = CoordonneesMemoireDe(*Base, Coord);
         Eleve = Base->CreerEleve(u"Alain"_s);
         Changer(*Base->XiEleve, Eleve,
                 [&](TypeEleve &E) { E.InfoNaissance.NumeroVilleNaissance = V; });
-        TypeEleveGEP g;
-        Base->XiEleveGEP->ValeursParDefautDe(g);
-        g.Nom = u"Gilles"_s;
-        g.InfoNaissance.NumeroVilleNaissance = V;
-        EleveGEP = Base->XiEleveGEP->Creer(g);
+        EleveGEP =
+            EleveGEPNaissance(*Base, [&](TypeInfoNaissance &N) { N.NumeroVilleNaissance = V; });
         TypeProfesseur p = Base->NouveauProfesseur(u"Petit"_s, u"Paul"_s);
         p.NumeroVilleNaissance = V;
         Prof = Base->XiProfesseur->Creer(p);
-        TypeResponsableGEP r;
-        Base->XiResponsableGEP->ValeursParDefautDe(r);
-        r.Nom = u"Martin"_s;
-        r.NumeroVille = V;
-        Garant = Base->XiResponsableGEP->Creer(r);
+        Garant = ResponsableGEPAdresse(*Base, [&](TypeResponsableGEP &R) { R.NumeroVille = V; });
     }
     QList<uint32_t> Villes() const {
         return {Base->XiCoordonnees->GetExistant(Coord).NumeroVille,

@@ -68,6 +68,16 @@ public:
         return Ecrire(QStringLiteral("ville de naissance"), A,
                       [&](TypeEleve &E) { E.InfoNaissance.NumeroVilleNaissance = AVille; });
     }
+    TPtr<IResultat> ModifierPaysNationaliteTableau(std::span<const uint32_t> A, uint32_t APays,
+                                                   TypeOptionOperationTableau) override {
+        return Ecrire(QStringLiteral("nationalité"), A,
+                      [&](TypeEleve &E) { E.InfoNaissance.NumeroPaysNat = APays; });
+    }
+    TPtr<IResultat> ModifierPaysNaissanceTableau(std::span<const uint32_t> A, uint32_t APays,
+                                                 TypeOptionOperationTableau) override {
+        return Ecrire(QStringLiteral("pays de naissance"), A,
+                      [&](TypeEleve &E) { E.InfoNaissance.NumeroPaysNaissance = APays; });
+    }
 
 private:
     template <class F>

@@ -50,6 +50,10 @@ public:
                                                TypeOptionOperationTableau) override {
         Hors();
     }
+    TPtr<IResultat> ModifierNumeroPaysTableau(std::span<const uint32_t>, uint32_t,
+                                              TypeOptionOperationTableau) override {
+        Hors();
+    }
     [[noreturn]] static void Hors() { throw EEtapeRefusee(QStringLiteral("ligne de contact")); }
 
 protected:

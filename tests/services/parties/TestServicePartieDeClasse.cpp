@@ -3,6 +3,8 @@
 
 #include "calc/contrats/ExceptionsServices.h"
 
+#include "school/cahierdetextes/DetachementCDT.h"
+#include "school/cahierdetextes/RelationDetachementCDTRessource.h"
 #include "school/classes/Eleve.h"
 #include "school/etablissement/DivisionGEP.h"
 
@@ -205,4 +207,31 @@ TEST_F(TEssaiPartieDeClasse, SuppressionRefusee) {
     EXPECT_FALSE(Base->XiPartieDeClasse->Existe(B));
     EXPECT_FALSE(Base->XiPartieDeClasse->Existe(Permanence));
     EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// A part that detached homework entries name has the homework book brought into line before
+// its row goes, and a refusal there undoes the whole deletion; a part that none names is
+// deleted without the homework book.
+TEST_F(TEssaiPartieDeClasse, SuppressionEtCahierDeTexte) {
+    Parties->Supprimer(B, {}, {});
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(B));
+
+    TypeDetachementCDT d{};
+    d.NumeroMatiere = Maths;
+    const uint32_t detachement = Base->XiDetachementCDT->Creer(d);
+    Base->XiRelationDetachementCDTRessource->Creer(TypeRelationDetachementCDTRessource{
+        0, detachement, A, G::PartieDivision, DomainePlein, Maths});
+    const TInstantaneBase avant = Instantane();
+    EXPECT_THROW(Parties->Supprimer(A, {}, {}), EProxyNonRecense_GraveNePasIgnorer);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    const TPtr<TFauxCahierDeTexte> cahier = Creer<TFauxCahierDeTexte>(&Liste, Base.get());
+    cahier->RefuserMAJ = true;
+    EXPECT_THROW(Parties->Supprimer(A, {}, {}), EEtapeRefusee);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Substitut->Verrous, 0);
+
+    cahier->RefuserMAJ = false;
+    Parties->Supprimer(A, {}, {});
+    EXPECT_EQ(cahier->Appels, QStringList{u"maj %1 %2"_s.arg(int(G::PartieDivision)).arg(A)});
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(A));
 }

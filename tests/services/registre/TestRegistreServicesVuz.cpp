@@ -1,3 +1,4 @@
+#include "services/calendrier/ServiceLibellesHorairesGrille.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/cours/APICoursNormal.h"
 #include "services/professeurs/ServiceViolation.h"
@@ -159,8 +160,8 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
     // divisions, the link rows between class parts and the identifier sources publish two
     // interfaces each; the groups, the classes, the calendar links, the class parts and the links
     // between class parts three; the substitutes API's row also makes the calculation bracket's
-    // service.
-    EXPECT_EQ(proxies.size(), avant + actives + 28);
+    // service, and the time labels' row the grids' label writer.
+    EXPECT_EQ(proxies.size(), avant + actives + 29);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
@@ -186,6 +187,10 @@ TEST_F(TEssaiRegistre, LeCalculTrouveLaFacadeEtLesSubstituts) {
     EXPECT_NE(dynamic_cast<TAPISubstitut *>(AccesServiceEvaluationSubstitut(*Base).get()), nullptr);
     // The violation manager writes its tables through the violation service.
     EXPECT_NE(dynamic_cast<TServiceViolation *>(AccesServiceDeBase<IServiceViolation>(*Base).get()),
+              nullptr);
+    // The grids write their time labels through the calendar services.
+    EXPECT_NE(dynamic_cast<TServiceLibellesHorairesGrille *>(
+                  AccesServiceDeBase<IServiceLibellesHorairesGrille>(*Base).get()),
               nullptr);
     RetirerServicesVuz(*Base);
     EXPECT_THROW(AccesServiceCours(*Base), EProxyNonRecense_GraveNePasIgnorer);

@@ -20,6 +20,7 @@
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/cahierdetextes/ContenuDeCours.h"
 #include "school/cahierdetextes/RelationCahierDeTexteElement.h"
+#include "school/cahierdetextes/RelationDetachementCDTRessource.h"
 #include "school/cours/MemoCours.h"
 #include "school/cours/RelationCoursEtiquette.h"
 #include "school/eleves/DossierMedical.h"
@@ -187,6 +188,15 @@ public:
         auto r = BaseViVur()->XiCahierDeTexte->GetExistant(AEntree);
         r.NumeroCours = ACours;
         BaseViVur()->XiCahierDeTexte->Modifier(AEntree, r);
+    }
+    // Deletes the resource's detachment links; refuses with RefuserMAJ.
+    bool RefuserMAJ = false;
+    void MAJDetachementSurSuppressionRessource(TypeGenreRessource AGenre,
+                                               uint32_t ARessource) override {
+        if (RefuserMAJ) throw EEtapeRefusee(QStringLiteral("mise à jour refusée"));
+        auto &liens = *BaseViVur()->XiRelationDetachementCDTRessource;
+        liens.Supprimer(liens.NumerosDeRessource(ARessource, AGenre));
+        Appels.append(QStringLiteral("maj %1 %2").arg(int(AGenre)).arg(ARessource));
     }
 
 protected:

@@ -17,4 +17,6 @@
     TAV_TABLEAU_ELEVE_SANS_EFFET(Provenance)                                                       \
     TAV_TABLEAU_ELEVE_SANS_EFFET(Mutuelle)                                                         \
     TAV_TABLEAU_ELEVE_SANS_EFFET(RaisonNonCotisationMutuelle)                                      \
-    TAV_TABLEAU_ELEVE_SANS_EFFET(VilleNaissance)
+    TAV_TABLEAU_ELEVE_SANS_EFFET(VilleNaissance)                                                   \
+    TAV_TABLEAU_ELEVE_SANS_EFFET(PaysNationalite)                                                  \
+    TAV_TABLEAU_ELEVE_SANS_EFFET(PaysNaissance)

@@ -52,6 +52,11 @@ public:
         Appels.append(u"VilleNaissanceTableau"_s);
         return nullptr;
     }
+    TPtr<IResultat> ModifierPaysTableau(std::span<const uint32_t>, uint32_t,
+                                        TypeOptionOperationTableau) override {
+        Appels.append(u"PaysTableau"_s);
+        return nullptr;
+    }
     void SupprimerTableau(const TCardinalDynArray &ANumeros, TypeOptionOperationTableau) override {
         Appels.append(u"SupprimerTableau %1"_s.arg(ANumeros.size()));
         FBase.XiRelationProfesseurProfesseurGEP->SupprimerNumeros(ANumeros);
