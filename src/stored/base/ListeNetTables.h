@@ -185,7 +185,7 @@
     ATTENTE(174, StatutEleve) \
     REEL(175, SujetDeStage, "stored/stages/NetSujetDeStage.h", 30, 0) \
     REEL(176, SurMatiere, "stored/enseignements/NetSurMatiere.h", 30, 0) \
-    ATTENTE(177, SymptomeMedical) \
+    REEL(177, SymptomeMedical, "stored/viescolaire/NetSymptomeMedical.h", 20, 0) \
     REEL(178, ThematiqueEPI, "stored/cours/NetThematiqueEPI.h", 30, 0) \
     REEL(179, Matiere, "stored/cours/NetMatiere.h", 60, 0) \
     REEL(180, AlignementPrevisionnel, "stored/cours/NetAlignementPrevisionnel.h", 12, 0) \
@@ -206,7 +206,7 @@
     REEL(195, RelationDisciplineStructurePRV, "stored/cours/NetRelationDisciplineStructurePRV.h", 17, 0) \
     ATTENTE(196, RelationStructureMatiereMEF) \
     REEL(197, TrajetSite, "stored/classes/NetTrajetSite.h", 20, 0) \
-    ATTENTE(198, TravailAFaire) \
+    REEL(198, TravailAFaire, "stored/cahierdetextes/NetTravailAFaire.h", 245, 1) \
     REEL(199, TypeDeStage, "stored/stages/NetTypeDeStage.h", 30, 0) \
     ATTENTE(200, SessionDeStage) \
     REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
@@ -442,7 +442,7 @@
     ATTENTE(431, InternetRelationEvenementDocJointEtablissement) \
     REEL(432, RelationRencontreMatiere, "stored/agenda/NetRelationRencontreMatiere.h", 16, 0) \
     REEL(433, RelationRencontreResponsable, "stored/agenda/NetRelationRencontreResponsable.h", 12, 0) \
-    ATTENTE(434, SMSType) \
+    REEL(434, SMSType, "stored/viescolaire/NetSMSType.h", 120, 0) \
     REEL(435, Communication, "stored/viescolaire/NetCommunication.h", 56, 0) \
     REEL(436, MotifAbsenceEleve, "stored/viescolaire/NetMotifAbsenceEleve.h", 60, 0) \
     REEL(437, AbsenceEleve, "stored/viescolaire/NetAbsenceEleve.h", 85, 1) \
@@ -464,8 +464,8 @@
     REEL(453, RelationIncidentSanction, "stored/viescolaire/NetRelationIncidentSanction.h", 13, 0) \
     REEL(454, RelationMesureDisciplinaireObjetDossier, "stored/viescolaire/NetRelationMesureDisciplinaireObjetDossier.h", 13, 0) \
     REEL(455, RelationSanctionSanctionsPrecedentes, "stored/viescolaire/NetRelationSanctionSanctionsPrecedentes.h", 12, 0) \
-    ATTENTE(456, SMSEnvoye) \
-    ATTENTE(457, Stage) \
+    REEL(456, SMSEnvoye, "stored/communication/NetSMSEnvoye.h", 306, 1) \
+    REEL(457, Stage, "stored/stages/NetStage.h", 400, 0) \
     REEL(458, DatesStage, "stored/stages/NetDatesStage.h", 24, 0) \
     REEL(459, FraisStage, "stored/stages/NetFraisStage.h", 24, 0) \
     ATTENTE(460, RelationStageMaitreDeStage) \
@@ -473,14 +473,14 @@
     ATTENTE(462, RelationStageProfesseur) \
     ATTENTE(463, ReponseQuestionnaireStage) \
     ATTENTE(464, StatsUtilisateurInternet) \
-    ATTENTE(465, SuiviAbsenceRetard) \
-    ATTENTE(466, SuiviRoviroz) \
-    ATTENTE(467, SuiviStage) \
+    REEL(465, SuiviAbsenceRetard, "stored/viescolaire/NetSuiviAbsenceRetard.h", 77, 1) \
+    REEL(466, SuiviRoviroz, "stored/communication/NetSuiviRoviroz.h", 120, 0) \
+    REEL(467, SuiviStage, "stored/stages/NetSuiviStage.h", 50, 0) \
     REEL(468, RelationDocJointEleveEvenementVS, "stored/stages/NetRelationDocJointEleveEvenementVS.h", 13, 0) \
-    ATTENTE(469, Violation) \
+    REEL(469, Violation, "stored/professeurs/NetViolation.h", 15714, 1) \
     ATTENTE(470, RelationViolationCours) \
-    ATTENTE(471, VisaCahierDeTexte) \
-    ATTENTE(472, VisiteMedicale) \
+    REEL(471, VisaCahierDeTexte, "stored/cahierdetextes/NetVisaCahierDeTexte.h", 30, 0) \
+    REEL(472, VisiteMedicale, "stored/suivi/NetVisiteMedicale.h", 60, 0) \
     ATTENTE(473, MasqueNoteAvant27) \
     ATTENTE(474, SiegeSocialAvant27) \
     ATTENTE(475, RelationMessageFichierExterneAvant27) \

@@ -2,6 +2,8 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "stored/contrats/ServiceSuiviAbsenceRetard.h"
+
 #include "school/viescolaire/SuiviAbsenceRetard.h"
 
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -25,10 +27,3 @@
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceAbsenceEleve, IInterface, "{EA95744F-58A3-419E-BF5F-1397420036A7}",
                       TAV_METHODES_IServiceAbsenceEleve)
-
-// The follow-ups of absences and lateness.
-#define TAV_METHODES_IServiceSuiviAbsenceRetard(METHODE)                                           \
-    METHODE(void, Creer, (CONST, TypeSuiviAbsenceRetard, ASuivi), (SORTIE, uint32_t, ANumeroCree))
-TAV_INTERFACE_DECRITE(IServiceSuiviAbsenceRetard, IInterface,
-                      "{E12938C6-8CBE-4D29-98CF-1E2EFD90A43A}",
-                      TAV_METHODES_IServiceSuiviAbsenceRetard)

@@ -4,6 +4,8 @@
 
 #include "calc/contrats/ServiceCours.h"
 
+#include "stored/professeurs/NetViolation.h"
+
 #include "school/base/BaseViVur.h"
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/professeurs/RelationViolationCours.h"
@@ -19,35 +21,6 @@ TAV_RESSOURCE(VerificateurViolation, RS_ContrainteEnTrop,
               "Contrainte matière référencée (devrait être 0)")
 TAV_RESSOURCE(VerificateurViolation, RS_SansRelations, "Violation sans relations")
 TAV_RESSOURCE(VerificateurViolation, RS_DomaineViole, "DomaineViole")
-
-namespace {
-
-// The diagnostics of a constraint between two subjects of a class.
-bool DiagnosticDeContrainteMatiere(TypeDiagnostic ADiagnostic) {
-    switch (ADiagnostic) {
-    case DiagSuccessionMatiere:
-    case DiagMatieresIncompatiblesJournee:
-    case DiagMatieresIncompatiblesMatin:
-    case DiagMatieresIncompatiblesSoir:
-    case DiagMatieresIncompatiblesMatinOuSoir:
-    case DiagMatieresIncompatiblesDeuxJours:
-    case DiagMaximumHoraireMatiereJourneeAB:
-    case DiagMaximumHoraireMatiereMatinAB:
-    case DiagMaximumHoraireMatiereSoirAB:
-    case DiagMaximumHoraireMatiereMatinOuSoirAB:
-    case DiagMaximumHoraireMatiereJourneeQ:
-    case DiagMaximumHoraireMatiereMatinQ:
-    case DiagMaximumHoraireMatiereSoirQ:
-    case DiagMaximumHoraireMatiereMatinOuSoirQ:
-    case DiagOrdreHebdo:
-    case DiagEnchainementImposeJournee:
-    case DiagEnchainementImposeDemiJournee:
-    case DiagMatieresEcartDj: return true;
-    default: return false;
-    }
-}
-
-} // namespace
 
 TAV_CORPS_VERIFICATEUR_REFERENCES_BASE(TVerificateurViolation)
 TAV_INITIALISER_VERIFICATEUR(TVerificateurViolation)
@@ -76,7 +49,7 @@ void TVerificateurIdentiteDeViolation::Tester(TPtr<IErreur> &AErreur, uint32_t A
     const TypeViolation *v = base.XiViolation->Get(ANumero);
     if (!v) return;
     const TypeIdentiteViolation &id = v->FIdentite;
-    const bool attendue = DiagnosticDeContrainteMatiere(id.FDiagnostic) &&
+    const bool attendue = TNetViolation::DiagnosticAvecContrainteMatiere(id.FDiagnostic) &&
                           (id.FGenreRessource == TypeGenreRessource::Classe ||
                            id.FGenreRessource == TypeGenreRessource::PartieDivision);
     if (attendue && !base.XiContrainteMatiereClasse->Existe(id.FNumeroContrainteMatiere))

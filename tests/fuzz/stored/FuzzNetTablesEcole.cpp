@@ -31,6 +31,8 @@
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/LienDS.h"
 #include "school/cahierdetextes/ModeleTravailAFaire.h"
+#include "school/cahierdetextes/TravailAFaire.h"
+#include "school/cahierdetextes/VisaCahierDeTexte.h"
 #include "school/calendrier/DateDeJourCycle.h"
 #include "school/calendrier/JourFerie.h"
 #include "school/calendrier/LibelleHoraire.h"
@@ -49,6 +51,8 @@
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
 #include "school/communication/Message.h"
+#include "school/communication/SMSEnvoye.h"
+#include "school/communication/SuiviRoviroz.h"
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/ConvocationConseil.h"
 #include "school/conseils/CoursGenantSession.h"
@@ -137,22 +141,29 @@
 #include "school/previsionnel/SimulationRepartitionEleve.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
+#include "school/professeurs/Violation.h"
 #include "school/stages/DatesStage.h"
 #include "school/stages/Devise.h"
 #include "school/stages/FraisStage.h"
 #include "school/stages/Metier.h"
 #include "school/stages/NatureFrais.h"
 #include "school/stages/Stage.h"
+#include "school/stages/SuiviStage.h"
 #include "school/suivi/Option.h"
 #include "school/suivi/Orientation.h"
 #include "school/suivi/OrientationEleve.h"
+#include "school/suivi/VisiteMedicale.h"
 #include "school/viescolaire/IssueInterventionInfirmerie.h"
+#include "school/viescolaire/LettreEnvoyee.h"
 #include "school/viescolaire/LieuDossier.h"
 #include "school/viescolaire/Media.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/PassageInfirmerie.h"
 #include "school/viescolaire/PresenceEleveRepas.h"
 #include "school/viescolaire/Retard.h"
+#include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/SuiviAbsenceRetard.h"
+#include "school/viescolaire/SymptomeMedical.h"
 #include "school/viescolaire/TypeInterventionInfirmerie.h"
 
 // The school-life tables' seeds.
@@ -690,6 +701,74 @@ void RemplirPersonnes(TBasesEcole &b) {
     b.Base->XiClientsRestOauth2->Creer(client);
 }
 
+// The homework, visas, medical visits, violations, internships, SMS and follow-ups.
+void RemplirDerniersStockes(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseur) {
+    TypeTravailAFaire travail = b.Base->XiTravailAFaire->Defaut();
+    travail.Libelle = QStringLiteral("Exercice 😀");
+    travail.Duree = TypeDuree{1.5};
+    travail.DataLienKiosque = QStringLiteral("kiosque");
+    b.Base->XiTravailAFaire->Creer(travail);
+    TypeVisaCahierDeTexte visa = b.Base->XiVisaCahierDeTexte->Defaut();
+    visa.NumeroCahierDeTexte =
+        b.Base->XiCahierDeTexte->Creer(TypeCahierDeTexte{0, 0, 4, false, QString(), 0});
+    visa.Commentaire = QStringLiteral("Vu 😀");
+    visa.SurCDTNonRempli = true;
+    b.Base->XiVisaCahierDeTexte->Creer(visa);
+    TypeVisiteMedicale visite = b.Base->XiVisiteMedicale->Defaut();
+    visite.NumeroEleve = AEleve;
+    visite.Taille = 1.5;
+    visite.Commentaire = QStringLiteral("Vue 😀");
+    b.Base->XiVisiteMedicale->Creer(visite);
+    TypeViolation violation{};
+    violation.FIdentite = {
+        TypeGenreRessource::Professeur, AProfesseur, 1, 2, pvSoir, DiagOrdreHebdo, 0};
+    violation.FDomaineViole = TypeDomaine::FromArray({2, 3});
+    violation.FQuantiteCycles[2].Places = 4;
+    violation.FNbComplicesCycles[3] = 1;
+    b.Base->XiViolation->Creer(violation);
+    TypeStage stage = b.Base->XiStage->Defaut();
+    stage.NumeroEleve = AEleve;
+    stage.Objectifs = QStringLiteral("Découvrir 😀");
+    stage.EtatsConvention = TypesEtatConventionStage{tecs_SignatureEleve};
+    stage.Remuneration = 2.5;
+    TypeObjetDossier objet = b.Base->XiObjetDossier->Defaut();
+    objet.Libelle = QStringLiteral("Visite 😀");
+    TypeSuiviStage suiviStage = b.Base->XiSuiviStage->Defaut();
+    suiviStage.NumeroStage = b.Base->XiStage->Creer(stage);
+    suiviStage.NumeroObjetDossier = b.Base->XiObjetDossier->Creer(objet);
+    suiviStage.NumeroLettreType = 4294967295u;
+    suiviStage.GenreIndividu = GIA_Professeur;
+    suiviStage.NumeroIndividu = AProfesseur;
+    b.Base->XiSuiviStage->Creer(suiviStage);
+    TypeSMSTypeCP modele = b.Base->XiSMSType->Defaut();
+    modele.GenreDestinataire_ = GI_Responsable;
+    modele.Libelle = QStringLiteral("Modèle 😀");
+    modele.ProduitsUtilisateurs = TypeProduitsMessage{PKV_TAV};
+    TypeSMSEnvoyeCP sms = b.Base->XiSMSEnvoye->Defaut();
+    sms.DvSMID = QStringLiteral("D-1");
+    sms.GenreCible_ = GI_Eleve;
+    sms.NumeroCible = AEleve;
+    sms.NumeroSMSType = b.Base->XiSMSType->Creer(modele);
+    sms.Texte = QStringLiteral("Texte 😀");
+    sms.Etat = ES_SMSRecu;
+    b.Base->XiSMSEnvoye->Creer(sms);
+    if (const uint32_t lettre = b.Base->XiLettreEnvoyee->TousLesNumeros().value(0)) {
+        TypeSuiviRoviroz roviroz = b.Base->XiSuiviRoviroz->Defaut();
+        roviroz.NumeroLettreEnvoyee = lettre;
+        roviroz.Status = QStringLiteral("Envoyé 😀");
+        b.Base->XiSuiviRoviroz->Creer(roviroz);
+    }
+    if (const uint32_t absence = b.Base->XiAbsenceEleve->TousLesNumeros().value(0)) {
+        TypeSuiviAbsenceRetard suivi = b.Base->XiSuiviAbsenceRetard->Defaut();
+        suivi.NumeroElement = absence;
+        suivi.NumeroMedia = b.Base->XiMedia->NumeroMediaLettre();
+        suivi.Commentaire = QStringLiteral("Appel 😀");
+        b.Base->XiSuiviAbsenceRetard->Creer(suivi);
+    }
+    b.Base->XiSymptomeMedical->Creer(
+        TypeSymptomeMedical{0, OCSM_Utilisateur, QStringLiteral("Nausée 😀")});
+}
+
 // Rows in every stored table, every field set: the seeds of the current layouts.
 void Remplir(TBasesEcole &b) {
     const uint32_t modaliteGEP =
@@ -884,6 +963,7 @@ void Remplir(TBasesEcole &b) {
     RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
     RemplirFonctionsEtGrades(b, retard.NumeroEleve);
     RemplirVieScolaire(b, retard.NumeroEleve, retard.NumeroIndividu);
+    RemplirDerniersStockes(b, retard.NumeroEleve, retard.NumeroIndividu);
     b.Base->XiLibelleCours->Creer(TypeLibelleCours{0, OCLC_Utilisateur, QStringLiteral("Soutien")});
     b.Base->XiLibelleHoraire->Creer(
         TypeLibelleHoraire{0, 40, H_Fin, 0.75, QStringLiteral("18h00"), false, true});

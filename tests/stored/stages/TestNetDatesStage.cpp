@@ -9,7 +9,7 @@
 
 namespace {
 
-// The internships have no stored form yet: made alike in both bases.
+// An internship of its own pupil; a base read into gets both from the file.
 uint32_t StageDates(TBaseEcoleEssai &ABase) {
     TypeStage stage{};
     stage.NumeroEleve = ABase.CreerEleve(QStringLiteral("Bernard"));
@@ -25,7 +25,7 @@ TEST(NetDatesStage, AllerRetour) {
     b.Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, stage, 45007, 45011});
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
-                                      StageDates(*ACible.Base);
+                                      ACible.Base->CreerEleve(QStringLiteral("Bernard"));
                                       RetirerEleves(ACible);
                                   })
                   .toStdString(),

@@ -12,16 +12,14 @@
 
 namespace {
 
-// The internships have no stored form yet: made alike in both bases; the natures of fees are
-// stored, made in the source only (ANatures).
+// An internship of its own pupil and the natures of fees, all stored: made in the source only.
 struct TAppuisFrais {
     uint32_t Stage, Nature, AutreNature;
 };
-TAppuisFrais AppuisFrais(TBaseEcoleEssai &ABase, bool ANatures = true) {
+TAppuisFrais AppuisFrais(TBaseEcoleEssai &ABase) {
     TypeStage stage{};
     stage.NumeroEleve = ABase.CreerEleve(QStringLiteral("Durand"));
     TAppuisFrais a{ABase.XiStage->Creer(stage), 0, 0};
-    if (!ANatures) return a;
     TypeNatureFrais transport{};
     transport.Libelle = QStringLiteral("Transport 😀");
     TypeNatureFrais repas{};
@@ -41,7 +39,7 @@ TEST(NetFraisStage, AllerRetour) {
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, a.Stage, a.AutreNature, 0.25, 0});
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
-                                      AppuisFrais(*ACible.Base, false);
+                                      ACible.Base->CreerEleve(QStringLiteral("Durand"));
                                       RetirerEleves(ACible);
                                   })
                   .toStdString(),
