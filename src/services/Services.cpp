@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/calendrier/ExceptionsPeriodeCalendrier.h"
 #include "services/calendrier/ServiceGestionDEP.h"
 #include "services/classes/ServiceClasse.h"
 #include "services/classes/ServicePartition.h"
@@ -27,6 +28,7 @@ void InitialiserServicesMetier() {
     DeclarerErreursLienParties();
     DeclarerRefusPartiesDeClasse();
     TServiceGestionDEP::DeclarerRefus();
+    DeclarerRefusPeriodesCalendrier();
     DeclarerErreursInfoBase();
     DeclarerCoucheDemarree(QStringLiteral("services"));
 }

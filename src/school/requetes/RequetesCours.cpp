@@ -319,6 +319,42 @@ void TRequetesCours::DomainesDuCoursParRessources(TypeListeDomaine &ADomaines, u
     for (const TypeDomaine &d : domaines.ListeDomaines()) ADomaines.Append(d);
 }
 
+// --- Constancy ---
+
+bool TRequetesCours::EstCoursConstantSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const {
+    const TypeCours *r = FCours.Get(ACours);
+    if (!r) return true;
+    // Weeks that no one works are left out on both sides.
+    const TypeDomaine u = ADomaine - FDomaines.DomaineSemainesNonOuvreesAnnee();
+    const auto entierOuRien = [&](TypeDomaine ADomaineTeste) {
+        const TypeDomaine w = ADomaineTeste * u;
+        return w.EstVide() || w == u;
+    };
+    TCardinalDynArray familles{ACours};
+    if (r->Parente == CoursPere) familles.append(FCours.CoursFilsDe(ACours));
+    for (const uint32_t n : familles) {
+        const TypeCours *c = FCours.Get(n);
+        if (!c || !entierOuRien(c->DomainePotentiel)) return false;
+        const TypeDomaine potentiel = c->DomainePotentiel * u;
+        for (const uint32_t rel : FRelationsCours.RelationsDuCours(n)) {
+            const TypeDomaine w = FRelationsCours.GetExistant(rel).DomaineRelation * potentiel;
+            if (!w.EstVide() && w != potentiel) return false;
+        }
+    }
+    return true;
+}
+
+bool TRequetesCours::CoursNonConstantsSurDomaine(std::span<const uint32_t> ACours,
+                                                 TypeDomaine ADomaine, uint32_t ACalendrier) const {
+    for (const uint32_t n : ACours) {
+        const TypeCours *c = FCours.Get(n);
+        if (!c || c->StatutCours != EnseignementNormal || c->Parente == CoursFils) continue;
+        if (ACalendrier != 0 && c->NumeroCalendrier != ACalendrier) continue;
+        if (!EstCoursConstantSurDomaine(n, ADomaine)) return true;
+    }
+    return false;
+}
+
 // --- Overflow and balance ---
 
 bool TRequetesCours::DepasseDomaine(const TypeCours &ACours, TypeDomaine ADomaine) const {

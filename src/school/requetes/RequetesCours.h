@@ -123,6 +123,14 @@ public:
     void DomainesDuCoursParRessources(TypeListeDomaine &ADomaines, uint32_t ACours,
                                       TypeDomaine ADomaine) const;
 
+    // A normal course is constant over ADomaine when it is held on all of its worked weeks or
+    // on none (its potential domain), and so is each resource of it and of its children.
+    bool EstCoursConstantSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const;
+    // Some normal course of the list, not a child (its father answers for it), of the calendar
+    // when ACalendrier is not 0, is not constant over ADomaine.
+    bool CoursNonConstantsSurDomaine(std::span<const uint32_t> ACours, TypeDomaine ADomaine,
+                                     uint32_t ACalendrier) const;
+
     // Some potential week lies outside ADomaine (and, for a normal course, is worked).
     bool DepasseDomaine(const TypeCours &ACours, TypeDomaine ADomaine) const;
     bool DepasseDomaine(uint32_t ACours, TypeDomaine ADomaine) const;

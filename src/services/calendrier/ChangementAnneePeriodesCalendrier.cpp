@@ -1,17 +1,28 @@
 // The periods and alternances renumbered when the dates of the school year move.
 
+#include "services/calendrier/NotificationsCalendrier.h"
 #include "services/calendrier/ServiceCalendrier.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServiceCours.h"
+
 #include "school/base/BaseViVur.h"
 #include "school/classes/Calendrier.h"
 #include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDatesCycles.h"
 
 #include "data/base/ServicesBase.h"
+
+#include "core/dates/Calendrier.h"
+
+#include <algorithm>
 
 // The old year's cycles seen from the new one: cycle c of the old numbering is c - Decalage in
 // the new; the new year ends on FinNouvelle of the old numbering.
@@ -82,27 +93,33 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
     garde.Valider();
 }
 
+bool TServicePeriodeCalendrier::PeriodeADecaler(uint32_t APeriode, const TDecalageAnnee &AD,
+                                                bool AModeleSeul) {
+    TBaseViVur &b = *BaseViVur();
+    if (APeriode == b.XiPeriodeCalendrier->NumeroPeriodePredefinie()) return false;
+    if (AD.Simple) return true;
+    TypeEnsembleCardinal calendriers =
+        b.XiRelationAlternancePeriodeCalendrierCalendrier->CalendriersDePeriode(APeriode);
+    calendriers.Remove(0);
+    if (calendriers.Count() == 1) {
+        const uint32_t seul = *calendriers.begin();
+        if (AModeleSeul) return b.XiCalendrier->GetExistant(seul).ModeleCalendrier != Hebdomadaire;
+        return AD.Hebdomadaire == 0 || seul != AD.Hebdomadaire;
+    }
+    if (calendriers.Count() > 1) {
+        if (AD.Hebdomadaire != 0 && calendriers.Contains(AD.Hebdomadaire)) {
+            DetacherDesAutresCalendriers(APeriode, AD.Hebdomadaire);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 void TServicePeriodeCalendrier::DecalerPeriodeSurModificationAnnee(uint32_t APeriode,
                                                                    const TDecalageAnnee &AD) {
     TBaseViVur &b = *BaseViVur();
-    if (APeriode == b.XiPeriodeCalendrier->NumeroPeriodePredefinie()) return;
-    bool decaler = AD.Simple;
-    if (!AD.Simple) {
-        TypeEnsembleCardinal calendriers =
-            b.XiRelationAlternancePeriodeCalendrierCalendrier->CalendriersDePeriode(APeriode);
-        calendriers.Remove(0);
-        if (calendriers.Count() == 1) {
-            decaler = !calendriers.Contains(AD.Hebdomadaire) || AD.Hebdomadaire == 0;
-        } else if (calendriers.Count() > 1) {
-            if (AD.Hebdomadaire != 0 && calendriers.Contains(AD.Hebdomadaire)) {
-                DetacherDesAutresCalendriers(APeriode, AD.Hebdomadaire);
-                decaler = false;
-            } else {
-                decaler = true;
-            }
-        }
-    }
-    if (!decaler) return;
+    if (!PeriodeADecaler(APeriode, AD, false)) return;
     const auto service = DonnerService<IServicePeriodeCalendrier>(b);
     TypeDomaine domaine = b.XiPeriodeCalendrier->DomaineDePeriode(APeriode);
     if (AD.DecalerDomaineSiPossible(domaine))
@@ -136,4 +153,138 @@ void TServicePeriodeCalendrier::DecalerAlternanceSurModificationAnnee(uint32_t A
     }
     if (AD.DecalerDomaineSiPossible(domaine))
         DonnerService<IServiceAlternance>(b)->ModifierDomaineAlternance(AAlternance, domaine);
+}
+
+void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
+    bool AConserverLesPeriodes, std::span<const TypeDomaine> ADomainesReferences,
+    uint32_t ANombreCycles, uint32_t AAncienNombreCycles, const TDateTime &ANouvellePremiereDate,
+    const TDateTime &ANouvelleDerniereDate, std::span<const TypeDomaine> ADomainesFrequences) {
+    TBaseViVur &b = *BaseViVur();
+    TXiCalendrier &calendriers = *b.XiCalendrier;
+    auto &tableLiens = *b.XiRelationAlternancePeriodeCalendrierCalendrier;
+    {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        const TInhibitionNotificationsCalendrier inhibition(b);
+        const TPtr<IServiceCours> cours = DonnerService<IServiceCours>(b);
+        if (!AConserverLesPeriodes) {
+            TypeOptionsSuppressionCours suppression;
+            suppression.Inclure(cAutoriserSuppressionVerrouilles);
+            suppression.Inclure(cSupprimerAussiSurDomaineCloture);
+            TypeOptionsModifRessource modification;
+            modification.Inclure(cSansGererComposantes);
+            modification.Inclure(cAussiDomaineCloture);
+            modification.Inclure(cModificationCollective);
+            TXiCours &tableCours = *b.XiCours;
+            TXiRelationCoursRessource &relations = *b.XiRelationCoursRessource;
+            for (const uint32_t n : tableCours.TousLesNumeros()) {
+                const TypeCours *c = tableCours.Get(n);
+                if (!c) continue;
+                const uint32_t rang =
+                    c->NumeroCalendrier != 0 && calendriers.Existe(c->NumeroCalendrier)
+                        ? calendriers.GetRang(c->NumeroCalendrier)
+                        : 0;
+                // A calendar beyond the references given keeps every week.
+                const TypeDomaine reference = ADomainesReferences.empty()
+                                                  ? DomainePlein
+                                                  : (rang >= 1 && rang <= ADomainesReferences.size()
+                                                         ? ADomainesReferences[rang - 1]
+                                                         : DomainePlein);
+                const TypeDomaine potentiel = c->DomainePotentiel;
+                if ((potentiel * reference).EstVide()) {
+                    if (!cours->SupprimerUnique(TypeDateEffet::MakeAnnuelAction, n, suppression)
+                             .EstVide())
+                        throw EEtapeRefusee(
+                            QStringLiteral("Suppression du cours %1 refusée").arg(n));
+                    continue;
+                }
+                TCardinalDynArray liens;
+                for (const uint32_t f : tableCours.CoursFilsDe(n))
+                    liens.append(relations.RelationsDuCours(f));
+                liens.append(relations.RelationsDuCours(n));
+                for (const uint32_t l : liens) {
+                    const TypeRelationCoursRessource *r = relations.Get(l);
+                    if (!r) continue;
+                    const TypeDomaine d = r->DomaineRelation;
+                    if (d == DomainePlein || d == potentiel || d == reference) continue;
+                    if (!cours
+                             ->SetDomaineRelationCoursRessource(TypeDateEffet::MakeAnnuelAction, l,
+                                                                d * reference, modification)
+                             .EstVide())
+                        throw EEtapeRefusee(
+                            QStringLiteral("Modification de la ressource %1 refusée").arg(l));
+                }
+            }
+            const auto serviceCalendriers = DonnerService<IServiceCalendrier>(b);
+            for (const uint32_t k : calendriers.TousLesNumeros()) serviceCalendriers->Supprimer(k);
+            cours->RemplacerCalendrier(4294967295u, 0);
+        } else {
+            TDecalageAnnee d{};
+            d.Hebdomadaire = calendriers.NumeroDuModele(Hebdomadaire);
+            if (d.Hebdomadaire != 0) {
+                TDateTime debut = ANouvellePremiereDate;
+                if (b.ParametresGrille->GetGrillesTavEnCycle() == TMG_CycleHebdomadaire) {
+                    const int32_t premierJour =
+                        int32_t(b.ParametresGrille->GetPremierJourSemaine());
+                    // At most six days back to the grid's first weekday.
+                    for (int i = 0;
+                         i < 6 && TMethodesCalendrier::JourDeLaSemaine(debut) != premierJour; ++i)
+                        debut -= 1;
+                }
+                DonnerService<IServiceCalendrier>(b)->ReinitialiserDeModele(
+                    Hebdomadaire, debut,
+                    b.RequetesDatesCycles->DernierJourDeSemaineDeDate(ANouvelleDerniereDate),
+                    ADomainesFrequences);
+            }
+            if (b.XiPeriodeCalendrier->NombreArticles() > 1)
+                for (const uint32_t p : b.XiPeriodeCalendrier->TousLesNumeros())
+                    TraiterPeriodeSurChangementAnnee(p, true, ANombreCycles, AAncienNombreCycles,
+                                                     d);
+            const auto liens =
+                DonnerService<IServiceRelationAlternancePeriodeCalendrierCalendrier>(b);
+            for (int32_t r = 1; r <= calendriers.NombreArticles(); ++r) {
+                const uint32_t k = calendriers.NumeroParRang(r);
+                if (calendriers.GetExistant(k).ModeleCalendrier == Hebdomadaire ||
+                    tableLiens.NombrePeriodesDuCalendrier(k, TypeModePeriodePredefinie::mppAvec) >=
+                        3)
+                    continue;
+                for (const uint32_t p :
+                     tableLiens.PeriodesDuCalendrier(k, TypeModePeriodePredefinie::mppSans))
+                    liens->DetacherPeriodeCalendrierDuCalendrier(p, k);
+            }
+        }
+        garde.Valider();
+    }
+    NotifierApresModificationPeriodes(b);
+}
+
+void TServicePeriodeCalendrier::TraiterPeriodeSurChangementAnnee(uint32_t APeriode, bool AConserver,
+                                                                 uint32_t ANombreCycles,
+                                                                 uint32_t AAncienNombreCycles,
+                                                                 const TDecalageAnnee &AD) {
+    TBaseViVur &b = *BaseViVur();
+    if (!b.XiPeriodeCalendrier->Existe(APeriode) || !PeriodeADecaler(APeriode, AD, true)) return;
+    const auto service = DonnerService<IServicePeriodeCalendrier>(b);
+    if (!AConserver) {
+        service->Supprimer(APeriode);
+        return;
+    }
+    const TypeDomaine domaine = b.XiPeriodeCalendrier->DomaineDePeriode(APeriode);
+    const int32_t premier = domaine.PremierCycle(), dernier = domaine.DernierCycle();
+    const int32_t n = int32_t(std::min<uint32_t>(ANombreCycles, 62));
+    if (premier > n) {
+        service->Supprimer(APeriode);
+        return;
+    }
+    service->ModifierEstCloturee(APeriode, false);
+    if (dernier > n) {
+        TypeDomaine coupe;
+        coupe.AjouterIntervalle(uint32_t(premier), uint32_t(n));
+        service->ModifierDomaineAvecModificationAlternances(APeriode, domaine * coupe);
+    }
+    if (dernier == int32_t(AAncienNombreCycles) && dernier < n) {
+        TypeDomaine suite;
+        suite.AjouterIntervalle(uint32_t(dernier + 1), uint32_t(n));
+        service->ModifierDomaineAvecModificationAlternances(
+            APeriode, b.XiPeriodeCalendrier->DomaineDePeriode(APeriode) + suite);
+    }
 }

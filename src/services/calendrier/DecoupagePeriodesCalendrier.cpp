@@ -1,6 +1,8 @@
 // The splits of a calendar's year into periods, each with its predefined alternance.
 
+#include "services/calendrier/CouleursPeriodes.h"
 #include "services/calendrier/NotificationsCalendrier.h"
+#include "services/calendrier/ServiceJourFerie.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
@@ -18,13 +20,21 @@
 
 #include "data/base/ServicesBase.h"
 
+#include "core/socle/ChaineRessource.h"
+
 #include <array>
+
+TAV_RESSOURCE(ServiceVuz_PeriodeCalendrier, RS_PeriodeHorsAnnee,
+              "Un des domaines de périodes dépasse la fin d'année")
+TAV_RESSOURCE(ServiceVuz_PeriodeCalendrier, RS_RecouvrementPeriodes,
+              "Recouvrement des domaines de périodes")
+TAV_RESSOURCE(ServiceVuz_PeriodeCalendrier, RS_RefusCreationPeriode, "Refus de création de période")
+TAV_RESSOURCE(ServiceVuz_PeriodeCalendrier, RS_RefusCreationAlternance,
+              "Refus de création d'alternance")
+TAV_RESSOURCE(ServiceVuz_PeriodeCalendrier, RS_PeriodesNonExhaustives, "Périodes non exhaustives")
 
 namespace {
 
-// The first five colours of the period palette.
-constexpr std::array<TColor, 5> PalettePeriodes = {0xFFCCFF, 0xFFFFCC, 0x00FF00, 0xCC66FF,
-                                                   0xFF9933};
 constexpr TColor CouleurSemaineFeriee = 255;
 // The letters that rename a conflicting alternance code (no H, Q, S, T).
 constexpr char LettresPourRenommage[] = "UVWXYZABCDEFGIJKLMNOPR";
@@ -50,9 +60,6 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(
     const TDateTime &APremiereDate, const TDateTime &ADerniereDate,
     std::span<const TypeDomaine> ADomainesFrequences) {
     TBaseViVur &b = *BaseViVur();
-    if (AModeleCalendrier == PourTestAuto)
-        throw EArgumentInvalide(
-            QStringLiteral("Le découpage de test réécrit les jours fériés : non disponible"));
     // Fewer than three would be read past their end.
     if (ADomainesFrequences.size() < 3)
         throw EArgumentInvalide(QStringLiteral("Les domaines des trois fréquences sont requis"));
@@ -78,6 +85,7 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(
         case Trimestriel: DecouperEnTrimestres(d); break;
         case Semestriel: DecouperEnSemestres(d); break;
         case Hebdomadaire: DecouperEnSemaines(d); break;
+        case PourTestAuto: DecouperPourTestAuto(d, debut, fin); break;
         default: break;
         }
         garde.Valider();
@@ -116,9 +124,9 @@ void TServicePeriodeCalendrier::DecouperEnTrimestres(TDecoupage &AD) {
             origines[i], QStringLiteral("T") + n, numerateurs[i], ToutesLesSemaines, d[i], false);
         b.XiAlternance->SetNumeroAlternancePredefinie(origines[i], a);
         const QString libelle = QStringLiteral("Trimestre ") + n;
-        periodes[i] =
-            CreerOuReprendrePeriode(OCPC_Expl_Trimestriel, libelle, d[i], AD.Calendrier,
-                                    QStringLiteral("T") + n, PalettePeriodes[2 + i], libelle);
+        periodes[i] = CreerOuReprendrePeriode(OCPC_Expl_Trimestriel, libelle, d[i], AD.Calendrier,
+                                              QStringLiteral("T") + n,
+                                              PaletteCouleursPeriodes[2 + i], libelle);
         LierPeriodeAuCalendrier(OCRAPCC_Expl_Trimestrielles, a, periodes[i], AD.Calendrier);
     }
     const struct {
@@ -167,7 +175,7 @@ void TServicePeriodeCalendrier::DecouperEnSemestres(TDecoupage &AD) {
         const QString libelle = QStringLiteral("Semestre ") + n;
         const uint32_t p =
             CreerOuReprendrePeriode(OCPC_Expl_Semestriel, libelle, d[i], AD.Calendrier,
-                                    QStringLiteral("S") + n, PalettePeriodes[i], libelle);
+                                    QStringLiteral("S") + n, PaletteCouleursPeriodes[i], libelle);
         LierPeriodeAuCalendrier(OCRAPCC_Expl_Semestrielles, a, p, AD.Calendrier);
     }
 }
@@ -370,4 +378,74 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroP
         }
     }
     garde.Valider();
+}
+
+void TServicePeriodeCalendrier::DecouperPourTestAuto(TDecoupage &AD, TDateTime ADebut,
+                                                     TDateTime AFin) {
+    TBaseViVur &b = *BaseViVur();
+    TRequetesDatesCycles &dates = *b.RequetesDatesCycles;
+    const TypeIntervalDateTime retirer[] = {{ADebut, AFin}};
+    const TypeIntervalDateTime ajouter[] = {
+        {dates.PremierJourSemaine(14), dates.PremierJourSemaine(23)}};
+    bool deposes = false;
+    DonnerService<IServiceJourFerie>(b)->ModifierLesDatesFeriees(
+        TypeDateEffet::MakeAnnuel, retirer, ajouter, true, true, false, false, {}, deposes);
+    const TypeSpecPeriode specs[] = {
+        TypeSpecPeriode::Create(QStringLiteral("TestNormal1"), QStringLiteral("N1"),
+                                Intervalle(1, 10), 0xFF0000, QStringLiteral("N1")),
+        TypeSpecPeriode::Create(QStringLiteral("TestMono1"), QStringLiteral("M1"),
+                                Intervalle(11, 11), 0x0000FF, QString()),
+        TypeSpecPeriode::Create(QStringLiteral("TestMono2"), QStringLiteral("M2"),
+                                Intervalle(12, 12), 0x0000FF, QString()),
+        TypeSpecPeriode::Create(QStringLiteral("TestPatho1"), QStringLiteral("P1"),
+                                Intervalle(13, 14), 0x0000FF, QString()),
+        TypeSpecPeriode::Create(QStringLiteral("TestPatho2"), QStringLiteral("P2"),
+                                Intervalle(15, 20), 0x0000FF, QString()),
+        TypeSpecPeriode::Create(QStringLiteral("TestNormal2"), QStringLiteral("N2"),
+                                Intervalle(21, 52), 0xFF0000, QStringLiteral("N2"))};
+    CreerPeriodesDepuisSpecifications(AD.Calendrier, specs);
+}
+
+void TServicePeriodeCalendrier::CreerPeriodesDepuisSpecifications(
+    uint32_t ACalendrier, std::span<const TypeSpecPeriode> ASpecifications) {
+    TBaseViVur &b = *BaseViVur();
+    const TypeDomaine annee =
+        Intervalle(1, uint32_t(std::max(0, b.RequetesDatesCycles->NombreSemaines())));
+    const auto service = DonnerService<IServicePeriodeCalendrier>(b);
+    TypeDomaine cumul;
+    for (const TypeSpecPeriode &spec : ASpecifications) {
+        const TypeDomaine d = spec.DomainePeriode * annee;
+        if (d.EstVide())
+            throw EArgumentInvalide(
+                ChargerChaineRessourceTraduite(ServiceVuz_PeriodeCalendrier_RS_PeriodeHorsAnnee));
+        if (!d.EstDisjoint(cumul))
+            throw EArgumentInvalide(ChargerChaineRessourceTraduite(
+                ServiceVuz_PeriodeCalendrier_RS_RecouvrementPeriodes));
+        TypePeriodeCalendrier p = b.XiPeriodeCalendrier->Defaut();
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = p.LibelleRacine = spec.LibellePeriode;
+        p.DomainePeriode = d;
+        p.Abreviation = spec.AbreviationPeriode;
+        p.Couleur = spec.CouleurPeriode;
+        p.EstCloturee = false;
+        uint32_t periode = 0;
+        service->CreerSurModele(p, ACalendrier, periode);
+        cumul = cumul + d;
+        if (periode == 0)
+            throw EEtapeRefusee(ChargerChaineRessourceTraduite(
+                ServiceVuz_PeriodeCalendrier_RS_RefusCreationPeriode));
+        if (spec.CodeAlternance.isEmpty()) continue;
+        uint32_t alternance = 0;
+        DonnerService<IServiceAlternance>(b)->Creer(
+            OCA_Utilisateur, spec.CodeAlternance,
+            uint32_t(b.RequetesDomaines->NombreSemainesOuvrees(d)), ToutesLesSemaines, d,
+            alternance);
+        if (alternance == 0)
+            throw EEtapeRefusee(ChargerChaineRessourceTraduite(
+                ServiceVuz_PeriodeCalendrier_RS_RefusCreationAlternance));
+        LierPeriodeAuCalendrier(OCRAPCC_Utilisateur, alternance, periode, ACalendrier);
+    }
+    if (!(annee <= cumul))
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(ServiceVuz_PeriodeCalendrier_RS_PeriodesNonExhaustives));
 }

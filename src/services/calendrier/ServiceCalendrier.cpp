@@ -1,5 +1,6 @@
 #include "services/calendrier/ServiceCalendrier.h"
 
+#include "services/calendrier/CouleursPeriodes.h"
 #include "services/calendrier/NotificationsCalendrier.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/calendrier/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
@@ -19,22 +20,34 @@
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include "data/base/ServicesBase.h"
 
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
+#include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
 #include <QStringList>
+
+TAV_RESSOURCE(ServiceVuz_Calendrier, RS_DomaineVide, "Le domaine spécifié est vide")
+TAV_RESSOURCE(ServiceVuz_Calendrier, RS_CalendrierObligatoire, "Le calendrier est obligatoire")
+TAV_RESSOURCE(ServiceVuz_Calendrier, RS_PeriodeExisteDeja,
+              "La période spécifiée existe déjà sur ce calendrier")
+TAV_RESSOURCE(ServiceVuz_Calendrier, RS_PasUneScission,
+              "Le domaine spécifié n'est pas une scission de période existante")
 
 void TServiceCalendrier::DefinirProxies() {
     TXiClientServeur_ *calendriers = BaseViVur()->XiCalendrier;
     const auto info = InfoServiceInvocableAuto<IServiceCalendrier>();
     LierNumerosArticle(*info, {"Creer", "CreerCalendrierEtPeriodes", "ChangerModele"},
                        "ANumeroCree", calendriers);
-    LierNumerosArticle(*info, {"ModifierLibelle", "Supprimer", "ChangerModele"},
+    LierNumerosArticle(*info,
+                       {"ModifierLibelle", "Supprimer", "ChangerModele", "ScinderNouvellePeriode"},
                        "ANumeroCalendrier", calendriers);
+    LierNumerosArticle(*info, {"ScinderNouvellePeriode"}, "ANumeroPeriodeCreee",
+                       BaseViVur()->XiPeriodeCalendrier);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
@@ -271,4 +284,92 @@ void TServiceCalendrier::MettreAJourHebdomadaireSurChangementFrequences() {
         garde.Valider();
     }
     NotifierApresModificationPeriodes(b);
+}
+
+bool TServiceCalendrier::SuffixerLibellesScission(TypePeriodeCalendrier &APeriode, bool ASeconde) {
+    const bool chiffre = !APeriode.Libelle.isEmpty() && APeriode.Libelle.back().isDigit();
+    const QString suffixe = chiffre ? (ASeconde ? QStringLiteral("B") : QStringLiteral("A"))
+                                    : (ASeconde ? QStringLiteral("2") : QStringLiteral("1"));
+    APeriode.Libelle += suffixe;
+    while (APeriode.Libelle.startsWith(QLatin1Char('_'))) APeriode.Libelle.remove(0, 1);
+    if (APeriode.Abreviation == QLatin1String("E"))
+        APeriode.Abreviation += suffixe;
+    else
+        APeriode.Abreviation = APeriode.Libelle.right(2);
+    return true;
+}
+
+void TServiceCalendrier::ScinderNouvellePeriode(uint32_t ANumeroCalendrier, const QString &ALibelle,
+                                                const TypeDomaine &ADomaine,
+                                                uint32_t &ANumeroPeriodeCreee) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t k = ANumeroCalendrier;
+    if (ADomaine.EstVide())
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(ServiceVuz_Calendrier_RS_DomaineVide));
+    if (k == 0)
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(ServiceVuz_Calendrier_RS_CalendrierObligatoire));
+    b.XiCalendrier->VerifierExistence(k, false);
+    TXiPeriodeCalendrier &periodes = *b.XiPeriodeCalendrier;
+    auto &tableLiens = *b.XiRelationAlternancePeriodeCalendrierCalendrier;
+    const TypeEnsembleCardinal siennes =
+        tableLiens.PeriodesDuCalendrier(k, TypeModePeriodePredefinie::mppSans);
+    uint32_t source = 0;
+    for (const uint32_t p : siennes) {
+        const TypeDomaine d = periodes.DomaineDePeriode(p);
+        if (!(ADomaine <= d)) continue;
+        if (ADomaine == d)
+            throw EArgumentInvalide(
+                ChargerChaineRessourceTraduite(ServiceVuz_Calendrier_RS_PeriodeExisteDeja));
+        source = p;
+        break;
+    }
+    if (!siennes.IsEmpty() && source == 0)
+        throw EArgumentInvalide(
+            ChargerChaineRessourceTraduite(ServiceVuz_Calendrier_RS_PasUneScission));
+    const auto service = DonnerService<IServicePeriodeCalendrier>(b);
+    {
+        TGardeTransaction garde(OuvrirTransaction(false));
+        const TInhibitionNotificationsCalendrier inhibition(b);
+        TypeDomaine reste;
+        if (siennes.IsEmpty()) {
+            reste = b.RequetesDomaines->DomaineAnnee();
+            service->CreerCloneAnneeComplete(
+                k, CouleurProposeePourPeriode(b, k, 0, DomainePlein - ADomaine), source);
+        } else {
+            reste = periodes.DomaineDePeriode(source);
+            // One copy of its own is enough to keep the other calendars' period whole.
+            if (tableLiens.CalendriersDePeriode(source).Count() > 1)
+                service->Dupliquer(source, k, false, source);
+        }
+        service->ForcerModifierDomaine(source, reste - ADomaine);
+        TypePeriodeCalendrier nouvelle = periodes.Defaut();
+        nouvelle.OrigineCreation = OCPC_Utilisateur;
+        nouvelle.DomainePeriode = ADomaine;
+        nouvelle.EstCloturee = false;
+        nouvelle.Couleur = CouleurProposeePourPeriode(b, k, 0, ADomaine);
+        if (ALibelle.isEmpty()) {
+            const TypePeriodeCalendrier s = periodes.GetExistant(source);
+            nouvelle.Libelle = s.Libelle;
+            nouvelle.LibelleRacine = s.LibelleRacine;
+            nouvelle.Abreviation = s.Abreviation;
+            SuffixerLibellesScission(nouvelle, false);
+        } else {
+            nouvelle.Libelle = nouvelle.LibelleRacine = ALibelle;
+            nouvelle.Abreviation = ALibelle.right(2);
+        }
+        service->ForcerCreerSurModele(nouvelle, k, ANumeroPeriodeCreee);
+        DonnerService<IServiceRelationAlternancePeriodeCalendrierCalendrier>(b)->Copier(
+            k, source, ANumeroPeriodeCreee);
+        if (ALibelle.isEmpty()) {
+            TypePeriodeCalendrier s = periodes.GetExistant(source);
+            SuffixerLibellesScission(s, true);
+            service->ForcerModifierLibelle(source, s.Libelle);
+            service->ModifierAbreviation(source, s.Abreviation);
+        }
+        garde.Valider();
+    }
+    NotifierApresModificationPeriodes(b);
+    NotifierModificationCalendrier(b, k, NCOC_Modifier);
 }

@@ -2,6 +2,7 @@
 
 #include "services/socle/ServiceDizudo.h"
 
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Calendrier.h"
 
 #include "core/conteneurs/Domaine.h"
@@ -29,7 +30,10 @@
     METHODE(void, MettreAJourHebdomadaireSurChangementFrequences)                                  \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroCalendrier))                                \
     METHODE(void, ChangerModele, (ENTREE, uint32_t, ANumeroCalendrier),                            \
-            (ENTREE, TypeModeleCalendrier, AModeleCalendrier), (SORTIE, uint32_t, ANumeroCree))
+            (ENTREE, TypeModeleCalendrier, AModeleCalendrier), (SORTIE, uint32_t, ANumeroCree))    \
+    METHODE(void, ScinderNouvellePeriode, (ENTREE, uint32_t, ANumeroCalendrier),                   \
+            (CONST, QString, ALibelle), (CONST, TypeDomaine, ADomaine),                            \
+            (SORTIE, uint32_t, ANumeroPeriodeCreee))
 TAV_INTERFACE_DECRITE(IServiceCalendrier, IInterface, "{1F6C8A3B-5D27-4E90-9A4B-7C3D2E1F0B86}",
                       TAV_METHODES_IServiceCalendrier)
 
@@ -64,6 +68,17 @@ public:
     // A new calendar of the model takes the old one's rank and courses; the other ranks stay.
     void ChangerModele(uint32_t ANumeroCalendrier, TypeModeleCalendrier AModeleCalendrier,
                        uint32_t &ANumeroCree) override;
+
+    // The weeks are cut out of the calendar's period holding them (its own copy when that
+    // period is shared; a copy of the whole year when it has no other) and become a new
+    // period of the calendar, with the same alternances there. Without a label both halves
+    // take the old one with a suffix (A and B after a digit, otherwise 1 and 2).
+    void ScinderNouvellePeriode(uint32_t ANumeroCalendrier, const QString &ALibelle,
+                                const TypeDomaine &ADomaine,
+                                uint32_t &ANumeroPeriodeCreee) override;
+
+    // Marks one half of a split period: the first (new) or the second (the rest).
+    static bool SuffixerLibellesScission(TypePeriodeCalendrier &APeriode, bool ASeconde);
 
 protected:
     void DefinirProxies() override;

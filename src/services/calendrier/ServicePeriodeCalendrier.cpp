@@ -50,7 +50,8 @@ void TServicePeriodeCalendrier::DefinirProxies() {
                                          ::Creer<TSerialisateurParametreArticle>(periodes));
     LierNumerosArticle(*info,
                        {"CreerSurModele", "ForcerCreerSurModele", "CreerCloneAnneeComplete",
-                        "Creer", "ModifierLibelleAvecFusionCalendrier"},
+                        "Creer", "ModifierLibelleAvecFusionCalendrier", "ModifierPeriodeCalendrier",
+                        "SupprimerPeriodeCalendrier"},
                        "ANumeroCalendrier", b.XiCalendrier);
     LierNumerosArticle(*info, {"DetacherDesAutresCalendriers"}, "ANumeroCalendrierDeReference",
                        b.XiCalendrier);
@@ -63,13 +64,18 @@ void TServicePeriodeCalendrier::DefinirProxies() {
                         "ModifierLibelleAvecFusionCalendrier", "ForcerModifierLibelle",
                         "ModifierDomaine", "ModifierAbreviation", "ModifierLibelleRacine",
                         "ModifierCouleur", "ModifierEstCloturee", "DetacherDesAutresCalendriers",
-                        "ActualiserCouleurSurModificationCouleurFrequence", "Supprimer"},
+                        "ActualiserCouleurSurModificationCouleurFrequence", "Supprimer",
+                        "ModifierPeriodeCalendrier", "SupprimerPeriodeCalendrier", "Desunir"},
                        "ANumeroPeriodeCalendrier", periodes);
     LierNumerosArticle(*info,
                        {"ModifierEstClotureeTableau", "InverserEstClotureeTableau",
                         "ActualiserCouleurSurModificationCouleurFrequenceTableau",
-                        "SupprimerTableau"},
+                        "SupprimerTableau", "ReunionPeriodeCalendrier"},
                        "ATableauPeriodesCalendrier.Elements", periodes);
+    LierNumerosArticle(*info, {"ReunionPeriodeCalendrier"}, "ANumeroPeriodeCalendrierReunie",
+                       periodes);
+    LierNumerosArticle(*info, {"Desunir"}, "ATableauNouvellesPeriodesCalendrier.Elements",
+                       periodes);
     LierNumerosArticle(*info, {"Dupliquer"}, "ANumeroPeriodeSource", periodes);
     LierNumerosArticle(*info, {"Dupliquer"}, "ANumeroPeriodeCreee", periodes);
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));

@@ -22,6 +22,20 @@
 #include <functional>
 #include <span>
 
+// One period of a fixed split: CodeAlternance empty for none.
+struct TypeSpecPeriode {
+    QString LibellePeriode;
+    QString AbreviationPeriode;
+    TypeDomaine DomainePeriode;
+    TColor CouleurPeriode = 0;
+    QString CodeAlternance;
+
+    static TypeSpecPeriode Create(const QString &ALibelle, const QString &AAbreviation,
+                                  TypeDomaine ADomaine, TColor ACouleur, const QString &ACode) {
+        return {ALibelle, AAbreviation, ADomaine, ACouleur, ACode};
+    }
+};
+
 // The calendar periods: the only writer of their rows. A period belongs to the calendars its
 // links name (the link service); the whole-year period is neither changed nor deleted.
 #define TAV_METHODES_IServicePeriodeCalendrier(METHODE)                                            \
@@ -82,12 +96,26 @@
     METHODE(void, MettreAJourSurModificationAnneeScolaireEnCours,                                  \
             (CONST, TDateTime, AAncienneDatedebutPremierCycle),                                    \
             (ENTREE, int32_t, AAncienCycleFinAnnee))                                               \
+    METHODE(void, MettreAJourSurChangementAnneeScolaire, (ENTREE, bool, AConserverLesPeriodes),    \
+            (OUVERT, TypeDomaine, ADomainesReferences), (ENTREE, uint32_t, ANombreCycles),         \
+            (ENTREE, uint32_t, AAncienNombreCycles), (CONST, TDateTime, ANouvellePremiereDate),    \
+            (CONST, TDateTime, ANouvelleDerniereDate), (OUVERT, TypeDomaine, ADomainesFrequences)) \
+    METHODE(void, ModifierPeriodeCalendrier, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),         \
+            (ENTREE, uint32_t, ANumeroCalendrier), (ENTREE, int32_t, AAncienCycleDeDebut),         \
+            (ENTREE, int32_t, ANouveauCycleDeDebut), (ENTREE, bool, AForcerSuppressionSubstituts)) \
+    METHODE(void, ReunionPeriodeCalendrier, (OUVERT, uint32_t, ATableauPeriodesCalendrier),        \
+            (SORTIE, uint32_t, ANumeroPeriodeCalendrierReunie))                                    \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroPeriodeCalendrier))                         \
+    METHODE(void, SupprimerPeriodeCalendrier, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),        \
+            (ENTREE, uint32_t, ANumeroCalendrier), (ENTREE, bool, AAgrandirPrecedente),            \
+            (ENTREE, bool, AForcerSuppressionSubstituts))                                          \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauPeriodesCalendrier),     \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, Dupliquer, (ENTREE, uint32_t, ANumeroPeriodeSource),                             \
             (ENTREE, uint32_t, ANumeroPourCalendrier), (ENTREE, bool, AGarderDansCalendrier),      \
-            (SORTIE, uint32_t, ANumeroPeriodeCreee))
+            (SORTIE, uint32_t, ANumeroPeriodeCreee))                                               \
+    METHODE(void, Desunir, (ENTREE, uint32_t, ANumeroPeriodeCalendrier),                           \
+            (SORTIE, TCardinalDynArray, ATableauNouvellesPeriodesCalendrier))
 TAV_INTERFACE_DECRITE(IServicePeriodeCalendrier, IInterface,
                       "{683BC482-BA4C-4238-B428-23EDF83BD238}",
                       TAV_METHODES_IServicePeriodeCalendrier)
@@ -173,8 +201,8 @@ public:
     // its predefined alternance: three trimesters (and the three two-trimester alternances), two
     // semesters, one period a week; nothing for a custom calendar. Periods and alternances that
     // already carry the label and weeks, origin or code are taken again, not made twice. The
-    // frequency domains are those of H, QZ1 and QZ2. The test model is refused: it rewrites the
-    // public holidays, whose service is not built.
+    // frequency domains are those of H, QZ1 and QZ2. The test model replaces the year's
+    // holidays by weeks 14 to 23 and makes fixed periods.
     void CreerPourCalendrier(TypeModeleCalendrier AModeleCalendrier, uint32_t ANumeroCalendrier,
                              const TDateTime &APremiereDate, const TDateTime &ADerniereDate,
                              std::span<const TypeDomaine> ADomainesFrequences) override;
@@ -185,6 +213,40 @@ public:
     void
     MettreAJourSurModificationAnneeScolaireEnCours(const TDateTime &AAncienneDatedebutPremierCycle,
                                                    int32_t AAncienCycleFinAnnee) override;
+    // The base passes to a new school year (ANombreCycles cycles, AAncienNombreCycles before).
+    // Without kept periods, every calendar goes, with the courses left outside their
+    // calendar's reference domain (by rank) and the weeks of the others' resources outside
+    // it; with them, the weekly calendar is rebuilt over the new dates and the other periods
+    // are reopened and cut or stretched to the new year.
+    void MettreAJourSurChangementAnneeScolaire(
+        bool AConserverLesPeriodes, std::span<const TypeDomaine> ADomainesReferences,
+        uint32_t ANombreCycles, uint32_t AAncienNombreCycles,
+        const TDateTime &ANouvellePremiereDate, const TDateTime &ANouvelleDerniereDate,
+        std::span<const TypeDomaine> ADomainesFrequences) override;
+    // The border between the period and the one before it in the calendar moves from the old
+    // start to the new; a shared period is copied into its other calendars first, so the
+    // change stays in this one. The calendar's courses, availabilities and calculation weeks
+    // follow; placed courses left in each other's way refuse the whole change
+    // (ESuppPeriodeCoursEnSuperposition). Equal starts change nothing.
+    void ModifierPeriodeCalendrier(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrier,
+                                   int32_t AAncienCycleDeDebut, int32_t ANouveauCycleDeDebut,
+                                   bool AForcerSuppressionSubstituts) override;
+    // The periods, in their domains' order, become the first of them over the union of their
+    // weeks in every calendar they all belong to; refused when a course of those calendars is
+    // not constant over it. ANumeroPeriodeCalendrierReunie is set before any refusal.
+    void ReunionPeriodeCalendrier(std::span<const uint32_t> ATableauPeriodesCalendrier,
+                                  uint32_t &ANumeroPeriodeCalendrierReunie) override;
+    // The period leaves the calendar and a neighbour takes its weeks: the previous one when
+    // asked and there is one, otherwise the next. A calendar left with one period falls back
+    // to the whole year.
+    void SupprimerPeriodeCalendrier(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrier,
+                                    bool AAgrandirPrecedente,
+                                    bool AForcerSuppressionSubstituts) override;
+    // A period of several runs of weeks keeps the first; each other run becomes a new period
+    // (label + A, B...) with the same alternances in each of its calendars. The new periods
+    // are returned.
+    void Desunir(uint32_t ANumeroPeriodeCalendrier,
+                 TCardinalDynArray &ATableauNouvellesPeriodesCalendrier) override;
     // Its meeting sessions move to the whole year, its links go (the standard annual
     // alternances left without a link get the whole year back), then the row.
     void Supprimer(uint32_t ANumeroPeriodeCalendrier) override;
@@ -210,13 +272,43 @@ protected:
     void DefinirProxies() override;
 
 private:
+    // Changes the period to ADomaine in the calendar only: its other calendars get a copy of
+    // ARecord first; a calendar left with this period alone falls back to the whole year.
+    void _TraitementPeriodeCalendrier(uint32_t APeriode, const TypePeriodeCalendrier &ARecord,
+                                      uint32_t ACalendrier, const TypeDomaine &ADomaine);
+    // Gives each calendar of ACalendriers a copy of the period (label + "1") and moves its
+    // links there to it; the copies.
+    TCardinalDynArray CopierDansAutresCalendriers(uint32_t APeriode,
+                                                  const TypePeriodeCalendrier &ARecord,
+                                                  std::span<const uint32_t> ACalendriers);
+    // The normal courses of the calendar, placed, whose potential weeks hold A or B; with A
+    // empty, not those of no weeks.
+    TCardinalDynArray CoursPlacesDuCalendrierSurDomaines(uint32_t ACalendrier,
+                                                         const TypeDomaine &AA,
+                                                         const TypeDomaine &AB) const;
+    // Those of the list that the weeks gained (by the first period when it grew, otherwise by
+    // the second) leave unplaced or in the way of other courses.
+    TCardinalDynArray CoursEnSuperposition(std::span<const uint32_t> ACours, const TypeDomaine &AD1,
+                                           const TypeDomaine &AN1, const TypeDomaine &AD2,
+                                           const TypeDomaine &AN2) const;
     struct TDecalageAnnee;
     void DecalerPeriodeSurModificationAnnee(uint32_t APeriode, const TDecalageAnnee &AD);
     void DecalerAlternanceSurModificationAnnee(uint32_t AAlternance, const TDecalageAnnee &AD);
+    // Whether the period is shifted (a period of the weekly calendar is rebuilt, not shifted);
+    // AModeleSeul: a period of one calendar is judged by that calendar's model.
+    bool PeriodeADecaler(uint32_t APeriode, const TDecalageAnnee &AD, bool AModeleSeul);
+    void TraiterPeriodeSurChangementAnnee(uint32_t APeriode, bool AConserver,
+                                          uint32_t ANombreCycles, uint32_t AAncienNombreCycles,
+                                          const TDecalageAnnee &AD);
     struct TDecoupage;
     void DecouperEnTrimestres(TDecoupage &AD);
     void DecouperEnSemestres(TDecoupage &AD);
     void DecouperEnSemaines(TDecoupage &AD);
+    // The fixed periods of the automatic tests, over holidays of weeks 14 to 23.
+    void DecouperPourTestAuto(TDecoupage &AD, TDateTime ADebut, TDateTime AFin);
+    // Refused when a period runs past the year, meets another or the year is not covered.
+    void CreerPeriodesDepuisSpecifications(uint32_t ACalendrier,
+                                           std::span<const TypeSpecPeriode> ASpecifications);
     uint32_t CreerOuReprendreAlternance(TypeOrigineCreationAlternance AOrigine,
                                         const QString &ACode, uint32_t ANumerateur,
                                         TypeChoixFrequencePlace AChoix, TypeDomaine ADomaine,

@@ -49,22 +49,6 @@ QString MessageLien(const QString &ATexte, uint32_t APartie1, uint32_t APartie2)
     return ATexte + QStringLiteral(" (%1 et %2)").arg(APartie1).arg(APartie2);
 }
 
-// 0 (no part) crosses as 0.
-uint32_t IdentDe(const TXiClientServeur_ *ATable, uint32_t ANumero) {
-    return ATable && ANumero != 0 ? ATable->IdentDeNumeroObligatoire(ANumero) : ANumero;
-}
-uint32_t NumeroDe(const TXiClientServeur_ *ATable, uint32_t AIdent) {
-    return ATable && AIdent != 0 ? ATable->NumeroDeIdentObligatoire(AIdent) : AIdent;
-}
-
-void EcrireTable(IFormatter *AFormateur, const TXiClientServeur_ *ATable) {
-    AFormateur->WriteString(ATable ? ATable->NomClasse() : QString());
-}
-TXiClientServeur_ *LireTable(IFormatter *AFormateur) {
-    const QString nom = AFormateur->ReadString();
-    return nom.isEmpty() ? nullptr : TableDuContexte(AFormateur, nom);
-}
-
 } // namespace
 
 EErreurLienParties::EErreurLienParties(const QString &AMessage)
@@ -77,16 +61,16 @@ EErreurLienParties::EErreurLienParties(const TBaseViVur &ABase, uint32_t APartie
 
 void EErreurLienParties::Serialiser(IFormatter *AFormateur, TClass AFormat) {
     EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-    EcrireTable(AFormateur, FParties);
-    AFormateur->WriteCardinal(IdentDe(FParties, FPartie1));
-    AFormateur->WriteCardinal(IdentDe(FParties, FPartie2));
+    EcrireTableCS(AFormateur, FParties);
+    AFormateur->WriteCardinal(IdentDeNumeroCS(FParties, FPartie1));
+    AFormateur->WriteCardinal(IdentDeNumeroCS(FParties, FPartie2));
 }
 
 void EErreurLienParties::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-    FParties = LireTable(AFormateur);
-    FPartie1 = NumeroDe(FParties, AFormateur->ReadCardinal());
-    FPartie2 = NumeroDe(FParties, AFormateur->ReadCardinal());
+    FParties = LireTableCS(AFormateur);
+    FPartie1 = NumeroDeIdentCS(FParties, AFormateur->ReadCardinal());
+    FPartie2 = NumeroDeIdentCS(FParties, AFormateur->ReadCardinal());
 }
 
 #define TAV_DEFINIR_ERREUR_LIEN(CLASSE, PARENT, TEXTE)                                             \
@@ -117,17 +101,18 @@ EErreurLienPartiesAvecNumeros::EErreurLienPartiesAvecNumeros(const TBaseViVur &A
 
 void EErreurLienPartiesAvecNumeros::Serialiser(IFormatter *AFormateur, TClass AFormat) {
     EErreurLienParties::Serialiser(AFormateur, AFormat);
-    EcrireTable(AFormateur, FTable);
+    EcrireTableCS(AFormateur, FTable);
     AFormateur->WriteLongInt(int32_t(FNumeros.size()));
-    for (const uint32_t n : FNumeros) AFormateur->WriteCardinal(IdentDe(FTable, n));
+    for (const uint32_t n : FNumeros) AFormateur->WriteCardinal(IdentDeNumeroCS(FTable, n));
 }
 
 void EErreurLienPartiesAvecNumeros::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
     EErreurLienParties::Deserialiser(AFormateur, AFormat);
-    FTable = LireTable(AFormateur);
+    FTable = LireTableCS(AFormateur);
     const int32_t n = LireNombreBorne(AFormateur, 4);
     FNumeros.clear();
-    for (int32_t i = 0; i < n; ++i) FNumeros.append(NumeroDe(FTable, AFormateur->ReadCardinal()));
+    for (int32_t i = 0; i < n; ++i)
+        FNumeros.append(NumeroDeIdentCS(FTable, AFormateur->ReadCardinal()));
 }
 
 EErreurLienPartiesGroupeCommun::EErreurLienPartiesGroupeCommun(const TBaseViVur &ABase,

@@ -40,3 +40,20 @@ TXiClientServeur_ *TableDuContexte(IFormatter *AFormateur, const QString &ANom) 
             Format(ChargerChaineRessourceTraduite(ContexteService_RS_TableIntrouvable), ANom));
     return t;
 }
+
+uint32_t IdentDeNumeroCS(const TXiClientServeur_ *ATable, uint32_t ANumero) {
+    return ATable && ANumero != 0 ? ATable->IdentDeNumeroObligatoire(ANumero) : ANumero;
+}
+
+uint32_t NumeroDeIdentCS(const TXiClientServeur_ *ATable, uint32_t AIdent) {
+    return ATable && AIdent != 0 ? ATable->NumeroDeIdentObligatoire(AIdent) : AIdent;
+}
+
+void EcrireTableCS(IFormatter *AFormateur, const TXiClientServeur_ *ATable) {
+    AFormateur->WriteString(ATable ? ATable->NomClasse() : QString());
+}
+
+TXiClientServeur_ *LireTableCS(IFormatter *AFormateur) {
+    const QString nom = AFormateur->ReadString();
+    return nom.isEmpty() ? nullptr : TableDuContexte(AFormateur, nom);
+}

@@ -729,3 +729,40 @@ TEST_F(TRequetesCoursEssai, CompositionDuCours) {
     EXPECT_TRUE(R.ContientCoursHorsPermanence(avec, 1));
     EXPECT_FALSE(R.ContientCoursHorsPermanence(std::span(avec).subspan(1), 0));
 }
+
+// Over weeks 1-22: held on all or none of them, and so is each resource, children included;
+// the list is read for normal courses of the calendar only, children through their father.
+TEST_F(TRequetesCoursEssai, CoursConstantsSurDomaine) {
+    const uint32_t k = CalendrierSemestres();
+    const uint32_t autre = Calendrier();
+    const TypeDomaine u = Semaines(1, 22);
+    const uint32_t annuel = CoursDuCalendrier(k, Semaines(1, 44));
+    const uint32_t moitie = CoursDuCalendrier(k, Semaines(1, 10));
+    const uint32_t ailleurs = CoursDuCalendrier(k, Semaines(23, 44));
+    const uint32_t salleChangee = CoursDuCalendrier(k, Semaines(1, 44));
+    LierAuCours(*Base, salleChangee, G::Salle, Salle(u"S1"_s), Semaines(1, 15));
+    const uint32_t pere = CoursDuCalendrier(k, Semaines(1, 44));
+    {
+        TypeCours r = Base->XiCours->GetExistant(pere);
+        r.Parente = CoursPere;
+        Base->XiCours->Modifier(pere, r);
+    }
+    const uint32_t fils = Fils(pere, Semaines(1, 5));
+    const struct {
+        uint32_t Cours;
+        bool Constant;
+    } cas[] = {{annuel, true},        {moitie, false}, {ailleurs, true},
+               {salleChangee, false}, {pere, false},   {999, true}};
+    for (const auto &c : cas)
+        EXPECT_EQ(R.EstCoursConstantSurDomaine(c.Cours, u), c.Constant) << c.Cours;
+
+    const uint32_t seulsConstants[] = {annuel, ailleurs};
+    EXPECT_FALSE(R.CoursNonConstantsSurDomaine(seulsConstants, u, k));
+    const uint32_t avecMoitie[] = {annuel, moitie};
+    EXPECT_TRUE(R.CoursNonConstantsSurDomaine(avecMoitie, u, k));
+    EXPECT_TRUE(R.CoursNonConstantsSurDomaine(avecMoitie, u, 0));
+    // Another calendar's list, a child alone: nothing to look at.
+    EXPECT_FALSE(R.CoursNonConstantsSurDomaine(avecMoitie, u, autre));
+    const uint32_t filsSeul[] = {fils};
+    EXPECT_FALSE(R.CoursNonConstantsSurDomaine(filsSeul, u, 0));
+}

@@ -1,10 +1,6 @@
-#include "services/calendrier/EssaiCalendrier.h"
-#include "services/calendrier/ServiceCalendrier.h"
-#include "services/cours/ServiceCoursDirect.h"
-#include "services/cours/ServiceCoursLocal.h"
-#include "services/disponibilites/ServiceDisponibilite.h"
-#include "services/support/FauxServiceClasse.h"
-#include "services/support/FauxServicesCours.h"
+#include "services/calendrier/CouleursPeriodes.h"
+#include "services/calendrier/EssaiServiceCalendrier.h"
+#include "services/calendrier/ServiceJourFerie.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 
@@ -12,103 +8,13 @@
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/requetes/RequetesDatesCycles.h"
-
-#include "core/dates/Calendrier.h"
-
-#include <algorithm>
+#include "school/requetes/RequetesDomaines.h"
 
 #include "data/tables/coeur/CustomXi.h"
 
+#include "core/dates/Calendrier.h"
+
 namespace {
-
-// Writes the preferred calendar of each class; refuses when told to.
-class TFauxClasse : public TFauxServiceClasse {
-    TAV_CLASSE(TFauxClasse, TFauxServiceClasse)
-public:
-    using TFauxServiceClasse::TFauxServiceClasse;
-    bool Refuser = false;
-    TPtr<IResultat> ModifierCalendrierPreferentielTableau(std::span<const uint32_t> AClasses,
-                                                          uint32_t ACalendrier,
-                                                          TypeOptionOperationTableau) override {
-        for (const uint32_t n : AClasses) {
-            TypeClasse c = BaseViVur()->XiClasse->GetExistant(n);
-            c.NumeroCalendrierPreferentiel = ACalendrier;
-            BaseViVur()->XiClasse->Modifier(n, c);
-        }
-        if (Refuser) throw EEtapeRefusee(QStringLiteral("refus des classes"));
-        return nullptr;
-    }
-};
-
-// Records the calendars whose availabilities are cleared.
-class TFauxDisponibilite : public TServiceDisponibilite {
-    TAV_CLASSE(TFauxDisponibilite, TServiceDisponibilite)
-public:
-    using TServiceDisponibilite::TServiceDisponibilite;
-    TCardinalDynArray Calendriers;
-    TPtr<IResultat> SupprimerAvantSuppressionPeriode(uint32_t ACalendrier) override {
-        Calendriers.append(ACalendrier);
-        return nullptr;
-    }
-
-protected:
-    void DefinirProxies() override {
-        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceDisponibilite::IID));
-    }
-};
-
-struct TEssaiServiceCalendrier : TEssaiCalendrier {
-    TPtr<IServiceCalendrier> Calendriers;
-    TPtr<IServiceCoursDirect> Cours;
-    TPtr<TFauxClasse> Classes;
-    TPtr<TFauxDisponibilite> Disponibilites;
-
-    TEssaiServiceCalendrier() {
-        // Every week a working one: the courses made here run the whole year.
-        Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, DomainePlein);
-        ::Creer<TServiceCalendrier>(&Liste, Base.get());
-        ::Creer<TServiceCoursDirect>(&Liste, Base.get());
-        ::Creer<TServiceCoursLocal>(&Liste, Base.get());
-        ::Creer<TFauxFacadeCours>(&Liste, Base.get());
-        ::Creer<TFauxCahierDeTexte>(&Liste, Base.get());
-        ::Creer<TFauxSubstitutDirect>(&Liste, Base.get());
-        ::Creer<TFauxSubstitut>(&Liste, Base.get());
-        Classes = ::Creer<TFauxClasse>(&Liste, Base.get());
-        Disponibilites = ::Creer<TFauxDisponibilite>(&Liste, Base.get());
-        Calendriers = Liste.GetService<IServiceCalendrier>();
-        Cours = Liste.GetService<IServiceCoursDirect>();
-    }
-    ~TEssaiServiceCalendrier() override {
-        Calendriers.reset();
-        Cours.reset();
-        Classes.reset();
-        Disponibilites.reset();
-    }
-    uint32_t Nouveau(const QString &ALibelle, TypeModeleCalendrier AModele = Personnalise) {
-        uint32_t n = 0;
-        Calendriers->Creer(ALibelle, AModele, 0, n);
-        return n;
-    }
-    uint32_t CoursDe(uint32_t ACalendrier) {
-        const uint32_t n = Cours
-                               ->CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, DomainePlein, 1,
-                                                   Base->XiCours->Defaut().NumeroMatiere, {},
-                                                   TypeGenreRessource::Classe, 0, true, 0, {})
-                               .first();
-        TypeCours c = Base->XiCours->GetExistant(n);
-        c.NumeroCalendrier = ACalendrier;
-        Base->XiCours->Modifier(n, c);
-        return n;
-    }
-    uint32_t ClasseDe(const QString &ANom, uint32_t ACalendrier) {
-        const uint32_t n = Base->CreerClasse(ANom);
-        TypeClasse c = Base->XiClasse->GetExistant(n);
-        c.NumeroCalendrierPreferentiel = ACalendrier;
-        Base->XiClasse->Modifier(n, c);
-        return n;
-    }
-    uint32_t Rang(uint32_t C) const { return Base->XiCalendrier->GetRang(C); }
-};
 
 TEST_F(TEssaiServiceCalendrier, CreerPrendLeRangSuivantEtSesLiensAnnuels) {
     const uint32_t c1 = Nouveau(QStringLiteral("Un"));
@@ -232,30 +138,6 @@ TEST_F(TEssaiServiceCalendrier, UnRefusNeLaisseRienEtNeDitRien) {
 namespace {
 
 // A year of 38 working weeks, Monday 6 September 2021 to Friday 27 May 2022.
-struct TEssaiDecoupage : TEssaiServiceCalendrier {
-    TEssaiDecoupage() {
-        Base->ParametresAnnee->SetPremiereDate(TMethodesCalendrier::EncoderDate(2021, 9, 6));
-        Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 5, 27));
-        Base->ParametresAnnee->SetNombreSemaines(38);
-        ServicePeriodes->NombreSemainesTrimestre1 = 12;
-        ServicePeriodes->NombreSemainesTrimestre2 = 12;
-        ServicePeriodes->NombreSemainesSemestre1 = 19;
-    }
-    // The calendar's periods but the whole year, by first cycle.
-    QList<TypePeriodeCalendrier> PeriodesDe(uint32_t ACalendrier) const {
-        QList<TypePeriodeCalendrier> r;
-        for (const uint32_t p :
-             Base->XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
-                 ACalendrier, TypeModePeriodePredefinie::mppSans))
-            r.append(LirePeriode(p));
-        std::sort(r.begin(), r.end(), [](const auto &A, const auto &B) {
-            return (A.DomainePeriode.Valeur & -A.DomainePeriode.Valeur) <
-                   (B.DomainePeriode.Valeur & -B.DomainePeriode.Valeur);
-        });
-        return r;
-    }
-};
-
 TEST_F(TEssaiDecoupage, TrimestresDe38SemainesEn12Plus12) {
     uint32_t c = 0;
     Calendriers->CreerCalendrierEtPeriodes(Trimestriel, 0, c);
@@ -534,6 +416,256 @@ TEST_F(TEssaiDecoupage, LesSemainesSuiventLesFrequences) {
     const uint32_t libre = Periode(QStringLiteral("Libre"), Cycles(7, 7), 0);
     Calendriers->Supprimer(hebdo);
     EXPECT_THROW(Periodes->MettreAJourHebdoSelonFrequence(libre), EResultat);
+}
+
+} // namespace
+
+namespace {
+
+struct TEssaiScission : TEssaiDecoupage {
+    uint32_t C = Nouveau(QStringLiteral("C"));
+    // The calendar's periods but the whole year, by number.
+    QList<TypePeriodeCalendrier> SiennesParNumero(uint32_t ACalendrier) const {
+        QList<TypePeriodeCalendrier> r;
+        for (const uint32_t p :
+             Base->XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
+                 ACalendrier, TypeModePeriodePredefinie::mppSans))
+            r.append(LirePeriode(p));
+        return r;
+    }
+};
+
+TEST_F(TEssaiScission, ScinderSansLibelleSuffixeLesDeuxMoities) {
+    const uint32_t t1 = Periode(QStringLiteral("Trimestre 1"), Cycles(1, 12), C);
+    Periodes->ModifierAbreviation(t1, QStringLiteral("T1"));
+    const uint32_t a = Alternance(QStringLiteral("A"));
+    Lier(a, t1, C);
+    Ecoute->Calendriers.clear();
+    uint32_t nouvelle = 0;
+    Calendriers->ScinderNouvellePeriode(C, QString(), Cycles(9, 12), nouvelle);
+    const TypePeriodeCalendrier n = LirePeriode(nouvelle), reste = LirePeriode(t1);
+    EXPECT_EQ(n.DomainePeriode, Cycles(9, 12));
+    EXPECT_EQ(n.Libelle, QStringLiteral("Trimestre 1A"));
+    EXPECT_EQ(n.Abreviation, QStringLiteral("1A"));
+    EXPECT_EQ(reste.DomainePeriode, Cycles(1, 8));
+    EXPECT_EQ(reste.Libelle, QStringLiteral("Trimestre 1B"));
+    EXPECT_EQ(reste.Abreviation, QStringLiteral("1B"));
+    EXPECT_NE(Base->XiRelationAlternancePeriodeCalendrierCalendrier
+                  ->NumeroRelationAlternancePeriodeCalendrier(a, nouvelle, C),
+              0u);
+    EXPECT_EQ(Ecoute->Calendriers.size(), 1);
+
+    // With a label: it names the new period, whose abbreviation is its last two characters.
+    Calendriers->ScinderNouvellePeriode(C, QStringLiteral("Stage"), Cycles(1, 2), nouvelle);
+    EXPECT_EQ(LirePeriode(nouvelle).Libelle, QStringLiteral("Stage"));
+    EXPECT_EQ(LirePeriode(nouvelle).Abreviation, QStringLiteral("ge"));
+    EXPECT_EQ(LirePeriode(t1).DomainePeriode, Cycles(3, 8));
+}
+
+TEST_F(TEssaiScission, SuffixesDesMoities) {
+    const struct {
+        const char *Libelle, *Abreviation;
+        bool Seconde;
+        const char *LibelleApres, *AbreviationApres;
+    } cas[] = {
+        {"Trimestre 1", "T1", false, "Trimestre 1A", "1A"},
+        {"Trimestre 1", "T1", true, "Trimestre 1B", "1B"},
+        {"Stage", "St", false, "Stage1", "e1"},
+        {"__Stage", "E", true, "Stage2", "E2"},
+        {"", "", false, "1", "1"},
+    };
+    for (const auto &c : cas) {
+        TypePeriodeCalendrier p;
+        p.Libelle = QString::fromUtf8(c.Libelle);
+        p.Abreviation = QString::fromUtf8(c.Abreviation);
+        EXPECT_TRUE(TServiceCalendrier::SuffixerLibellesScission(p, c.Seconde));
+        EXPECT_EQ(p.Libelle, QString::fromUtf8(c.LibelleApres)) << c.Libelle;
+        EXPECT_EQ(p.Abreviation, QString::fromUtf8(c.AbreviationApres)) << c.Libelle;
+    }
+}
+
+TEST_F(TEssaiScission, ScinderLAnneeSeuleOuUnePeriodePartagee) {
+    uint32_t nouvelle = 0;
+    Calendriers->ScinderNouvellePeriode(C, QStringLiteral("Milieu"), Cycles(10, 20), nouvelle);
+    const auto siennes = SiennesParNumero(C);
+    ASSERT_EQ(siennes.size(), 2);
+    // A copy of the whole year holds every other week.
+    const TypePeriodeCalendrier clone =
+        siennes[0].Ident == LirePeriode(nouvelle).Ident ? siennes[1] : siennes[0];
+    EXPECT_EQ(clone.DomainePeriode, Base->RequetesDomaines->DomaineAnnee() - Cycles(10, 20));
+    EXPECT_NE(clone.Couleur, LirePeriode(nouvelle).Couleur);
+
+    // Shared with another calendar: this one gets its own copy, which is cut.
+    const uint32_t autre = Nouveau(QStringLiteral("Autre"));
+    const uint32_t partagee = Periode(QStringLiteral("P"), Cycles(1, 12), autre);
+    const uint32_t k = Nouveau(QStringLiteral("K"));
+    Lier(Vide(), partagee, k);
+    Calendriers->ScinderNouvellePeriode(k, QString(), Cycles(1, 4), nouvelle);
+    EXPECT_EQ(LirePeriode(partagee).DomainePeriode, Cycles(1, 12));
+    EXPECT_FALSE(DansCalendrier(partagee, k));
+    TypeDomaine couvert;
+    for (const auto &p : SiennesParNumero(k)) couvert = couvert + p.DomainePeriode;
+    EXPECT_EQ(couvert, Cycles(1, 12));
+    EXPECT_EQ(SiennesParNumero(k).size(), 2);
+}
+
+TEST_F(TEssaiScission, LesRefusNeChangentRien) {
+    Periode(QStringLiteral("T1"), Cycles(1, 12), C);
+    Periode(QStringLiteral("T2"), Cycles(13, 24), C);
+    const TInstantaneBase avant = Instantane();
+    const struct {
+        uint32_t Calendrier;
+        TypeDomaine Domaine;
+        const char *Message;
+    } cas[] = {
+        {C, TypeDomaine(), "Le domaine spécifié est vide"},
+        {0, Cycles(1, 2), "Le calendrier est obligatoire"},
+        {C, Cycles(13, 24), "La période spécifiée existe déjà sur ce calendrier"},
+        {C, Cycles(10, 14), "Le domaine spécifié n'est pas une scission de période existante"},
+    };
+    uint32_t nouvelle = 0;
+    for (const auto &c : cas) {
+        try {
+            Calendriers->ScinderNouvellePeriode(c.Calendrier, QString(), c.Domaine, nouvelle);
+            ADD_FAILURE() << c.Message;
+        } catch (const EArgumentInvalide &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+        }
+    }
+    EXPECT_THROW(Calendriers->ScinderNouvellePeriode(999, QString(), Cycles(1, 2), nouvelle),
+                 EExceptionArticleInexistant);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
+TEST_F(TEssaiScission, LaCouleurProposeeEviteLesVoisinesEtLesPlusPortees) {
+    const TColor c7 = PaletteCouleursPeriodes[6], c8 = PaletteCouleursPeriodes[7],
+                 c9 = PaletteCouleursPeriodes[8];
+    const uint32_t avant = Periode(QStringLiteral("Avant"), Cycles(1, 4), C);
+    const uint32_t apres = Periode(QStringLiteral("Après"), Cycles(9, 12), C);
+    Periodes->ModifierCouleur(avant, c7);
+    Periodes->ModifierCouleur(apres, c8);
+    // The neighbours' colours are left out, then the one to avoid.
+    EXPECT_EQ(CouleurProposeePourPeriode(*Base, C, 0, Cycles(5, 8)), c9);
+    EXPECT_EQ(CouleurProposeePourPeriode(*Base, C, c9, Cycles(5, 8)), PaletteCouleursPeriodes[9]);
+    // Away from them, the least worn wins, the earlier on ties.
+    EXPECT_EQ(CouleurProposeePourPeriode(*Base, C, 0, Cycles(20, 21)), c9);
+    const uint32_t autre = Periode(QStringLiteral("Loin"), Cycles(30, 31), C);
+    Periodes->ModifierCouleur(autre, c9);
+    EXPECT_EQ(CouleurProposeePourPeriode(*Base, C, 0, Cycles(20, 21)), PaletteCouleursPeriodes[9]);
+    // Every candidate excluded or worn... none left only when all ten are out.
+    EXPECT_NE(CouleurProposeePourPeriode(*Base, C, 0, TypeDomaine()), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Records the holiday change of the test split.
+class TFauxJourFerie : public TServiceJourFerie {
+    TAV_CLASSE(TFauxJourFerie, TServiceJourFerie)
+public:
+    using TServiceJourFerie::TServiceJourFerie;
+    QList<TypeIntervalDateTime> Retires, Ajoutes;
+    void ModifierLesDatesFeriees(const TypeDateEffet &,
+                                 std::span<const TypeIntervalDateTime> ARetirer,
+                                 std::span<const TypeIntervalDateTime> AAjouter, bool, bool, bool,
+                                 bool, std::span<const TypeVacanceScolaire>, bool &) override {
+        Retires = {ARetirer.begin(), ARetirer.end()};
+        Ajoutes = {AAjouter.begin(), AAjouter.end()};
+    }
+};
+
+TEST_F(TEssaiDecoupage, LeDecoupageDeTestRemplaceLesFeriesEtFaitSixPeriodes) {
+    const auto feries = ::Creer<TFauxJourFerie>(&Liste, Base.get());
+    TRequetesDatesCycles &dates = *Base->RequetesDatesCycles;
+    uint32_t c = 0;
+    // A year too short for the last specification: nothing is left of the split.
+    const TDateTime derniere = Base->ParametresAnnee->GetDerniereDate();
+    Base->ParametresAnnee->SetDerniereDate(TMethodesCalendrier::EncoderDate(2022, 1, 21));
+    Base->ParametresAnnee->SetNombreSemaines(20);
+    dates.Invalider();
+    const TInstantaneBase avant = Instantane();
+    try {
+        Calendriers->CreerCalendrierEtPeriodes(PourTestAuto, 0, c);
+        ADD_FAILURE() << "accepté";
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Un des domaines de périodes dépasse la fin d'année"));
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    Base->ParametresAnnee->SetDerniereDate(derniere);
+    Base->ParametresAnnee->SetNombreSemaines(38);
+    dates.Invalider();
+
+    Calendriers->CreerCalendrierEtPeriodes(PourTestAuto, 0, c);
+    ASSERT_EQ(feries->Retires.size(), 1);
+    EXPECT_EQ(feries->Retires[0].DateDebut, dates.PremierJourSemaine(1));
+    ASSERT_EQ(feries->Ajoutes.size(), 1);
+    EXPECT_EQ(feries->Ajoutes[0].DateDebut, dates.PremierJourSemaine(14));
+    EXPECT_EQ(feries->Ajoutes[0].DateFin, dates.PremierJourSemaine(23));
+    const auto periodes = PeriodesDe(c);
+    ASSERT_EQ(periodes.size(), 6);
+    EXPECT_EQ(periodes[0].Libelle, QStringLiteral("TestNormal1"));
+    EXPECT_EQ(periodes[0].DomainePeriode, Cycles(1, 10));
+    EXPECT_EQ(periodes[1].Abreviation, QStringLiteral("M1"));
+    // The last one stops at the year's end.
+    EXPECT_EQ(periodes[5].DomainePeriode, Cycles(21, 38));
+    const uint32_t n1 = Base->XiRelationAlternancePeriodeCalendrierCalendrier->AlternanceDePeriode(
+        periodes[0].Ident, c);
+    ASSERT_NE(n1, AucuneAlternanceUnique);
+    EXPECT_EQ(Base->XiAlternance->GetExistant(n1).Code, QStringLiteral("N1"));
+    EXPECT_EQ(DomaineAlternance(n1), Cycles(1, 10));
+}
+
+TEST_F(TEssaiDecoupage, UneNouvelleAnneeSansLesPeriodes) {
+    const uint32_t c1 = Nouveau(QStringLiteral("Un"));
+    const uint32_t c2 = Nouveau(QStringLiteral("Deux"));
+    const uint32_t horsReference = CoursDe(c1);
+    const uint32_t garde = CoursDe(c2);
+    {
+        TypeCours r = Base->XiCours->GetExistant(horsReference);
+        r.DomainePotentiel = Cycles(30, 38);
+        Base->XiCours->Modifier(horsReference, r);
+    }
+    const TypeDomaine references[] = {Cycles(1, 20), Cycles(1, 38)};
+    const TypeDomaine frequences[] = {DomainePlein, DomainePlein, DomainePlein};
+    Periodes->MettreAJourSurChangementAnneeScolaire(
+        false, references, 38, 38, Base->ParametresAnnee->GetPremiereDate(),
+        Base->ParametresAnnee->GetDerniereDate(), frequences);
+    EXPECT_EQ(Base->XiCalendrier->NombreArticles(), 0);
+    EXPECT_FALSE(Base->XiCours->Existe(horsReference));
+    ASSERT_TRUE(Base->XiCours->Existe(garde));
+    EXPECT_EQ(Base->XiCours->GetExistant(garde).NumeroCalendrier, 0u);
+}
+
+TEST_F(TEssaiDecoupage, UneNouvelleAnneeAvecLesPeriodes) {
+    const uint32_t c = Nouveau(QStringLiteral("C"));
+    const uint32_t debut = Periode(QStringLiteral("Début"), Cycles(1, 20), c);
+    const uint32_t fin = Periode(QStringLiteral("Fin"), Cycles(21, 36), c);
+    const uint32_t apres = Periode(QStringLiteral("Après"), Cycles(37, 38), c);
+    Periodes->ModifierEstCloturee(debut, true);
+    const TypeDomaine frequences[] = {DomainePlein, DomainePlein, DomainePlein};
+    // Two more weeks: the period ending on the old last week runs to the new one.
+    Periodes->MettreAJourSurChangementAnneeScolaire(
+        true, {}, 40, 36, Base->ParametresAnnee->GetPremiereDate(),
+        Base->ParametresAnnee->GetDerniereDate(), frequences);
+    EXPECT_FALSE(LirePeriode(debut).EstCloturee);
+    EXPECT_EQ(LirePeriode(fin).DomainePeriode, Cycles(21, 40));
+    // Fewer weeks: a period starting after the new end goes, one crossing it is cut.
+    Periodes->MettreAJourSurChangementAnneeScolaire(
+        true, {}, 30, 40, Base->ParametresAnnee->GetPremiereDate(),
+        Base->ParametresAnnee->GetDerniereDate(), frequences);
+    EXPECT_FALSE(Base->XiPeriodeCalendrier->Existe(apres));
+    EXPECT_EQ(LirePeriode(fin).DomainePeriode, Cycles(21, 30));
+    EXPECT_EQ(LirePeriode(debut).DomainePeriode, Cycles(1, 20));
+
+    // A calendar left with one real period falls back to the whole year.
+    Periodes->MettreAJourSurChangementAnneeScolaire(
+        true, {}, 20, 30, Base->ParametresAnnee->GetPremiereDate(),
+        Base->ParametresAnnee->GetDerniereDate(), frequences);
+    EXPECT_FALSE(Base->XiPeriodeCalendrier->Existe(fin));
+    EXPECT_FALSE(Base->XiPeriodeCalendrier->Existe(debut));
+    EXPECT_TRUE(DansCalendrier(Annee(), c));
 }
 
 } // namespace
