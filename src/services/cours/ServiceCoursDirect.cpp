@@ -298,16 +298,14 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(
         break;
     }
 
+    // The automatic alternation, set on the record: through the property change the new
+    // course would be split on its calendar's periods and joined with a like course.
+    c.NumeroAlternance = b.RequetesAlternance->NumeroAlternanceDuCours(c);
     TGardeTransaction garde(OuvrirTransaction(false));
     for (int32_t i = 0; i < ANombreCours; ++i) {
         TypeCours r = c;
         r.IdentifiantCours = AIdentifiantCours;
         cree.append(DoCreerCours(r));
-    }
-    {
-        // The new courses keep their numbers: none is joined with a like course here.
-        const TCompactageVerrouille verrou(*this);
-        ModifierAlternance(cree, ADomainePotentiel, 0, false);
     }
     if (!ANumerosRessources.empty()) {
         if (b.EstEnSimulation()) {
