@@ -59,8 +59,27 @@ public:
                        uint32_t, uint32_t, uint32_t, const TypeDomaine &) override {
         NonSimule("CreerFils");
     }
+    uint32_t CreerCoursDePermanenceAvecPlacement(
+        const TypeDateEffet &, uint32_t, uint32_t, uint32_t, TypeGenrePeriode, const TypeDomaine &,
+        std::span<const uint32_t>, std::span<const uint32_t>, std::span<const uint32_t>,
+        std::span<const uint32_t>, uint32_t, bool, TCardinalDynArray &,
+        TypeResultatPlacement &) override {
+        NonSimule("CreerCoursDePermanenceAvecPlacement");
+    }
     uint32_t DupliquerFils(const TypeDateEffet &, uint32_t, const TypeDomaine &) override {
         NonSimule("DupliquerFils");
+    }
+    TCardinalDynArray CreerCoursImportCoenseignement(uint32_t, uint32_t, std::span<const uint32_t>,
+                                                     std::span<const uint32_t>,
+                                                     std::span<const uint32_t>, uint32_t,
+                                                     const QString &) override {
+        NonSimule("CreerCoursImportCoenseignement");
+    }
+    TCardinalDynArray CreerCoursImportNonCoenseignement(uint32_t, std::span<const uint32_t>,
+                                                        std::span<const uint32_t>,
+                                                        std::span<const uint32_t>, uint32_t,
+                                                        const QString &) override {
+        NonSimule("CreerCoursImportNonCoenseignement");
     }
     TypeRefusMultiple ModifierLibelle(std::span<const uint32_t>, const TypeDomaine &,
                                       uint32_t) override {

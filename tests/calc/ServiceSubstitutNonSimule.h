@@ -117,4 +117,13 @@ public:
     TCardinalDynArray CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t) override {
         NonSimule("CreerMaintienDeCoursCoEnseignementAnnuleParSession");
     }
+    void SetVerrouSouple(uint32_t, TypeDomaine, bool) override { NonSimule("SetVerrouSouple"); }
+    TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t>, TypeDomaine, bool,
+                                           TypeOptionOperationTableau) override {
+        NonSimule("SetVerrouSoupleTableau");
+    }
+    TPtr<IResultat> SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &, bool,
+                                                  TypeOptionOperationTableau) override {
+        NonSimule("SetVerrouSoupleTableauSeances");
+    }
 };

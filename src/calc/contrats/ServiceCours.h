@@ -25,6 +25,8 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "core/objets/Interface.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <span>
 
@@ -108,6 +110,16 @@ struct IServiceCours : IInterface {
                                             TypeGenreRessource AGenreRessources,
                                             uint32_t ANumeroCalendrier,
                                             uint32_t AIdentifiantCours) = 0;
+    // A study-hall course placed at once, the pupils of the partial classes gathered in
+    // study-hall parts; 0 when the placement refused (AResultatPlacement tells why).
+    virtual uint32_t CreerCoursDePermanenceAvecPlacement(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+        TypeGenrePeriode APeriode, const TypeDomaine &ADomaine,
+        std::span<const uint32_t> AClassesEntieres, std::span<const uint32_t> AClassesPartielles,
+        std::span<const uint32_t> APartiesDeClasse, std::span<const uint32_t> AEleves,
+        uint32_t ANumeroCalendrier, bool AForcerPlacement,
+        TCardinalDynArray &APartiesPermanencesCreees,
+        TypeResultatPlacement &AResultatPlacement) = 0;
     // Deletion: 5 before and 6 after on every listed course, the compaction and the
     // substitutes' updates held meanwhile.
     virtual TypeRefusMultiple Supprimer(const TypeDateEffet &ADateEffet,
@@ -131,6 +143,19 @@ struct IServiceCours : IInterface {
                                uint32_t ANumeroPonderation, const TypeDomaine &ADomaine) = 0;
     virtual uint32_t DupliquerFils(const TypeDateEffet &ADateEffet, uint32_t ANumeroCoursFils,
                                    const TypeDomaine &ADomaine) = 0;
+    // The imports of courses: with every teacher in each course, or one series per teacher.
+    virtual TCardinalDynArray
+    CreerCoursImportCoenseignement(uint32_t ADureeAGenerer, uint32_t ANumeroMatiereGenerique,
+                                   std::span<const uint32_t> AClasses,
+                                   std::span<const uint32_t> AProfs,
+                                   std::span<const uint32_t> AMatieresPrecisees,
+                                   uint32_t ANumeroModalite, const QString &ANomGroupeGEP) = 0;
+    virtual TCardinalDynArray CreerCoursImportNonCoenseignement(uint32_t ANumeroMatiere,
+                                                                std::span<const uint32_t> AClasses,
+                                                                std::span<const uint32_t> AProfs,
+                                                                std::span<const uint32_t> ADurees,
+                                                                uint32_t ANumeroModalite,
+                                                                const QString &ANomGroupeGEP) = 0;
 
     // Changes of a property (3 before, 4 after on the listed courses).
     virtual TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours,

@@ -207,7 +207,15 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
     METHODE(void, VerrouillerMaintienDeCoursCoEnseignement)                                        \
     METHODE(void, DeverrouillerMaintienDeCoursCoEnseignement)                                      \
     METHODE(TCardinalDynArray, CreerMaintienDeCoursCoEnseignementAnnuleParSession,                 \
-            (ENTREE, uint32_t, ANumeroSessionConseil))
+            (ENTREE, uint32_t, ANumeroSessionConseil))                                             \
+    METHODE(void, SetVerrouSouple, (ENTREE, uint32_t, ANumeroSubstitut),                           \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, AVerrou))                              \
+    METHODE(TPtr<IResultat>, SetVerrouSoupleTableau, (OUVERT, uint32_t, ATableauSubstitut),        \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, AVerrou),                              \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, SetVerrouSoupleTableauSeances,                                        \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines), (ENTREE, bool, AVerrou),       \
+            (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceSubstitut, IInterface, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}",
                       TAV_METHODES_IServiceSubstitut)
 

@@ -240,6 +240,22 @@ template <class F> auto TAPICoursNormal::AvecVerrous(F &&AAppel) {
     return AAppel();
 }
 
+template <class F> auto TAPICoursNormal::AvecVerrouSubstituts(F &&AAppel) {
+    const TPtr<IServiceSubstitut> substituts = AccesServiceSubstitut(*BaseViVur());
+    substituts->VerrouillerMajAnnulationsPourFairePlace();
+    try {
+        auto r = AAppel();
+        substituts->DeverrouillerMajAnnulationsPourFairePlace();
+        return r;
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        try {
+            substituts->DeverrouillerMajAnnulationsPourFairePlace();
+        } catch (...) {}
+        std::rethrow_exception(e);
+    }
+}
+
 // --- resource events ---
 
 void TAPICoursNormal::NotifierRessourcesDesCours(std::span<const uint32_t> ACours,
@@ -531,6 +547,45 @@ uint32_t TAPICoursNormal::DupliquerFils(const TypeDateEffet &ADateEffet, uint32_
         return n ? TCardinalDynArray{n} : TCardinalDynArray();
     });
     return r.isEmpty() ? 0 : r.first();
+}
+
+uint32_t TAPICoursNormal::CreerCoursDePermanenceAvecPlacement(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+    TypeGenrePeriode APeriode, const TypeDomaine &ADomaine,
+    std::span<const uint32_t> AClassesEntieres, std::span<const uint32_t> AClassesPartielles,
+    std::span<const uint32_t> APartiesDeClasse, std::span<const uint32_t> AEleves,
+    uint32_t ANumeroCalendrier, bool AForcerPlacement, TCardinalDynArray &APartiesPermanencesCreees,
+    TypeResultatPlacement &AResultatPlacement) {
+    const TCardinalDynArray r = EncadrerCreation([&] {
+        const uint32_t n = AvecVerrouSubstituts([&] {
+            return ClasseCoursDirect().CreerCoursDePermanenceAvecPlacement(
+                ADateEffet, ANumeroMatiere, APlace, ADuree, APeriode, ADomaine, AClassesEntieres,
+                AClassesPartielles, APartiesDeClasse, AEleves, ANumeroCalendrier, AForcerPlacement,
+                APartiesPermanencesCreees, AResultatPlacement);
+        });
+        return n ? TCardinalDynArray{n} : TCardinalDynArray();
+    });
+    return r.isEmpty() ? 0 : r.first();
+}
+
+TCardinalDynArray TAPICoursNormal::CreerCoursImportCoenseignement(
+    uint32_t ADureeAGenerer, uint32_t ANumeroMatiereGenerique, std::span<const uint32_t> AClasses,
+    std::span<const uint32_t> AProfs, std::span<const uint32_t> AMatieresPrecisees,
+    uint32_t ANumeroModalite, const QString &ANomGroupeGEP) {
+    return EncadrerCreation([&] {
+        return ServiceCoursDirect()->CreerCoursImportCoenseignement(
+            ADureeAGenerer, ANumeroMatiereGenerique, AClasses, AProfs, AMatieresPrecisees,
+            ANumeroModalite, ANomGroupeGEP);
+    });
+}
+
+TCardinalDynArray TAPICoursNormal::CreerCoursImportNonCoenseignement(
+    uint32_t ANumeroMatiere, std::span<const uint32_t> AClasses, std::span<const uint32_t> AProfs,
+    std::span<const uint32_t> ADurees, uint32_t ANumeroModalite, const QString &ANomGroupeGEP) {
+    return EncadrerCreation([&] {
+        return ServiceCoursDirect()->CreerCoursImportNonCoenseignement(
+            ANumeroMatiere, AClasses, AProfs, ADurees, ANumeroModalite, ANomGroupeGEP);
+    });
 }
 
 // --- changes of one property ---
@@ -861,18 +916,10 @@ void TAPICoursNormal::MarquerCours(uint32_t ANumeroCours, bool AMarque) {
 
 void TAPICoursNormal::CompacterCours(std::span<const uint32_t> ACours) {
     Encadrer({}, CodeAvantModification, CodeApresModification, [&] {
-        const TPtr<IServiceSubstitut> substituts = AccesServiceSubstitut(*BaseViVur());
-        substituts->VerrouillerMajAnnulationsPourFairePlace();
-        try {
+        return AvecVerrouSubstituts([&] {
             ServiceCoursDirect()->VerrouillerCompactage(0, ACours);
-        } catch (...) {
-            const std::exception_ptr e = std::current_exception();
-            try {
-                substituts->DeverrouillerMajAnnulationsPourFairePlace();
-            } catch (...) {}
-            std::rethrow_exception(e);
-        }
-        substituts->DeverrouillerMajAnnulationsPourFairePlace();
+            return true;
+        });
     });
 }
 

@@ -107,6 +107,28 @@ public:
                        uint32_t ANumeroPonderation, const TypeDomaine &ADomaine) override;
     uint32_t DupliquerFils(const TypeDateEffet &ADateEffet, uint32_t ANumeroCoursFils,
                            const TypeDomaine &ADomaine) override;
+    // Inside the substitutes' lock.
+    uint32_t CreerCoursDePermanenceAvecPlacement(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+        TypeGenrePeriode APeriode, const TypeDomaine &ADomaine,
+        std::span<const uint32_t> AClassesEntieres, std::span<const uint32_t> AClassesPartielles,
+        std::span<const uint32_t> APartiesDeClasse, std::span<const uint32_t> AEleves,
+        uint32_t ANumeroCalendrier, bool AForcerPlacement,
+        TCardinalDynArray &APartiesPermanencesCreees,
+        TypeResultatPlacement &AResultatPlacement) override;
+    TCardinalDynArray CreerCoursImportCoenseignement(uint32_t ADureeAGenerer,
+                                                     uint32_t ANumeroMatiereGenerique,
+                                                     std::span<const uint32_t> AClasses,
+                                                     std::span<const uint32_t> AProfs,
+                                                     std::span<const uint32_t> AMatieresPrecisees,
+                                                     uint32_t ANumeroModalite,
+                                                     const QString &ANomGroupeGEP) override;
+    TCardinalDynArray CreerCoursImportNonCoenseignement(uint32_t ANumeroMatiere,
+                                                        std::span<const uint32_t> AClasses,
+                                                        std::span<const uint32_t> AProfs,
+                                                        std::span<const uint32_t> ADurees,
+                                                        uint32_t ANumeroModalite,
+                                                        const QString &ANomGroupeGEP) override;
     TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours,
                                       const TypeDomaine &ADomaine,
                                       uint32_t ANumeroLibelle) override;
@@ -367,6 +389,8 @@ private:
     template <class F> TCardinalDynArray EncadrerCreation(F &&AAppel);
     // The compaction lock and the substitutes' lock around the call, released in reverse.
     template <class F> auto AvecVerrous(F &&AAppel);
+    // The substitutes' lock alone around the call, released on every exit.
+    template <class F> auto AvecVerrouSubstituts(F &&AAppel);
     void NotifierRessourcesDesCours(std::span<const uint32_t> ACours, TypeDomaine ADomaine);
     void NotifierRessources(TypeGenreRessource AGenre, std::span<const uint32_t> ARessources);
     uint32_t CoursUnique(const TCardinalDynArray &ACrees, const QString &AContexte) const;

@@ -2,19 +2,28 @@
 
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/contrats/FacadeCours.h"
+#include "services/contrats/ServiceGestionRessourcesDeleve.h"
+#include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServicePartition.h"
+#include "services/contrats/ServicePlacementCoursDirect.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/cours/FractionnementCours.h"
 #include "services/cours/GestionDerniereOperationCours.h"
 #include "services/cours/OccupationsMisesEnAttente.h"
 #include "services/cours/ServiceSaisiePrecision.h"
+#include "services/socle/RefusServices.h"
 #include "services/socle/SerialisateursArticles.h"
 
+#include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/contraintes/GestionViolationsBase.h"
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/RelationPartiesDeClasse.h"
 #include "school/classes/Site.h"
 #include "school/conseils/CoursGenantSession.h"
 #include "school/cours/Alternance.h"
@@ -43,7 +52,9 @@
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesAlternance.h"
 #include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/requetes/RequetesServiceGEP.h"
 
@@ -54,6 +65,7 @@
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include <algorithm>
 #include <optional>
@@ -80,6 +92,27 @@ TAV_RESSOURCE(ServiceCoursDirect, RS_FilsApresFin,
 TAV_RESSOURCE(ServiceCoursDirect, RS_FilsFinitApres,
               "Création de cours fils finissant après son père")
 TAV_RESSOURCE(ServiceCoursDirect, RS_FilsQDansAB, "Création de cours fils semaineQ dans père AB")
+TAV_RESSOURCE(ServiceCoursDirect, RS_PermanenceDomaineVide,
+              "Le cours de permanence a un domaine vide")
+TAV_RESSOURCE(ServiceCoursDirect, RS_NomPartiePermanence, "Permanence_%d")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportCoVide,
+              "Import cours coenseignement: vide de ressources")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportCoCreation,
+              "Import cours coenseignement: création refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportCoProfs,
+              "Import cours coenseignement: ajout professeurs refusé")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportCoModalite,
+              "Import cours coenseignement: modalité refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportNonCoTropDeProfs,
+              "Import cours non coenseignement: plus de profs que de cours")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportNonCoVide,
+              "Import cours non coenseignement: vide de ressources")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportNonCoCreation,
+              "Import cours non coenseignement: création refusée")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportNonCoProf,
+              "Import cours non coenseignement: ajout professeur refusé")
+TAV_RESSOURCE(ServiceCoursDirect, RS_ImportNonCoModalite,
+              "Import cours non coenseignement: modalité refusée")
 TAV_RESSOURCE(ServiceCoursDirect, RS_DomaineIncomplet,
               "Le domaine de fractionnement est incomplet.")
 TAV_RESSOURCE(ServiceCoursDirect, RS_PereRefuse, "Cours père refusé à la suppression")
@@ -124,6 +157,17 @@ void TServiceCoursDirect::DefinirProxies() {
     };
     lier({"CreerCoursSimples", "CreerCoursSimplesAvecPPs"}, "Result.Elements", base.XiCours);
     lier({"CreerFils"}, "Result", base.XiCours);
+    lier({"CreerCoursImportCoenseignement", "CreerCoursImportNonCoenseignement"}, "Result.Elements",
+         base.XiCours);
+    lier({"CreerCoursImportCoenseignement", "CreerCoursImportNonCoenseignement"},
+         "AClasses.Elements", base.XiClasse);
+    lier({"CreerCoursImportCoenseignement", "CreerCoursImportNonCoenseignement"}, "AProfs.Elements",
+         base.XiProfesseur);
+    lier({"CreerCoursImportCoenseignement"}, "AMatieresPrecisees.Elements", base.XiMatiere);
+    lier({"CreerCoursImportCoenseignement"}, "ANumeroMatiereGenerique", base.XiMatiere);
+    lier({"CreerCoursImportNonCoenseignement"}, "ANumeroMatiere", base.XiMatiere);
+    lier({"CreerCoursImportCoenseignement", "CreerCoursImportNonCoenseignement"}, "ANumeroModalite",
+         base.XiModalite);
     lier({"Supprimer", "SupprimerSurDomaine"}, "AListeCours.Elements", base.XiCours);
     lier({"CoursFilsEnSimples"}, "AListeCoursPeres.Elements", base.XiCours);
     lier({"CoursFilsEnSimples"}, "ACoursSimplesFinaux.Elements", base.XiCours);
@@ -254,6 +298,9 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(
         break;
     }
 
+    // The automatic alternation, set on the record: through the property change the new
+    // course would be split on its calendar's periods and joined with a like course.
+    c.NumeroAlternance = b.RequetesAlternance->NumeroAlternanceDuCours(c);
     TGardeTransaction garde(OuvrirTransaction(false));
     for (int32_t i = 0; i < ANombreCours; ++i) {
         TypeCours r = c;
@@ -402,6 +449,210 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet &ADateEffet, uint32_
             ANumeroCoursPere, n, DomainePlein, cTransfertPereVers1erFils);
     garde.Valider();
     return n;
+}
+
+uint32_t TServiceCoursDirect::ChercherOuCreerPartiePermanence(TypeDomaine ADomaine, TDateTime ADate,
+                                                              const TypeEnsembleCardinal &AEleves,
+                                                              uint32_t AClasse, bool &ACree) {
+    TBaseViVur &b = *BaseViVur();
+    ACree = false;
+    uint32_t partition = 0;
+    DonnerService<IServicePartition>(b)->ChercherouCreerPermanence(AClasse, partition);
+    uint32_t partie = 0;
+    int32_t plusGrand = 0;
+    for (uint32_t p : b.XiPartieDeClasse->PartiesDeLaPartition(partition)) {
+        if (b.XiRelationPartiesDeClasse->PartiesLiees(p).isEmpty()) {
+            TypeEnsembleCardinal eleves;
+            for (uint32_t e : b.RequetesEleve->ElevesDePartieSurDomaineALaDate(
+                     p, ADomaine, ADate, GAEV_SansImportance, false))
+                eleves.Add(e);
+            if (eleves == AEleves) {
+                partie = p;
+                break;
+            }
+        }
+        const QString nom = b.XiPartieDeClasse->GetExistant(p).Nom;
+        plusGrand = std::max(plusGrand, nom.mid(nom.lastIndexOf(QLatin1Char('_')) + 1).toInt());
+    }
+    TDateTime debut = ADate, fin = b.ParametresAnnee->GetDerniereDate();
+    if (partie == 0) {
+        DonnerService<IServicePartieDeClasse>(b)->CreerParGenerationAuto(
+            Format(Texte(ServiceCoursDirect_RS_NomPartiePermanence), {plusGrand + 1}), AClasse,
+            partition, GAPPermanence, 0, partie);
+        ACree = true;
+        // A new part holds its pupils all year.
+        debut = b.ParametresAnnee->GetPremiereDate();
+    } else {
+        TDateTime premiere = 0, derniere = 0;
+        b.RequetesDatesCycles->BornesDuDomaine(ADomaine, premiere, derniere);
+        debut = std::max(ADate, premiere);
+        fin = derniere;
+    }
+    TypeOptionsChangementRessourcesDEleve options;
+    options.Inclure(OCRE_AccepterAjoutPartielDansLaClasse);
+    const TCardinalDynArray eleves = AEleves.Items();
+    DonnerService<IServiceGestionRessourcesDeleve>(b)->AffecterTableauDEleveALaPartieEntreLesDates(
+        eleves, partie, debut, fin, options, OOT_AnnulerSiErreur);
+    return partie;
+}
+
+uint32_t TServiceCoursDirect::CreerCoursDePermanenceAvecPlacement(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+    TypeGenrePeriode APeriode, const TypeDomaine &ADomaine,
+    std::span<const uint32_t> AClassesEntieres, std::span<const uint32_t> AClassesPartielles,
+    std::span<const uint32_t> APartiesDeClasse, std::span<const uint32_t> AEleves,
+    uint32_t ANumeroCalendrier, bool AForcerPlacement, TCardinalDynArray &APartiesPermanencesCreees,
+    TypeResultatPlacement &AResultatPlacement) {
+    TBaseViVur &b = *BaseViVur();
+    APartiesPermanencesCreees.clear();
+    AResultatPlacement.Clear();
+    const TypeDomaine domaine =
+        b.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, ANumeroCalendrier);
+    if (domaine.EstVide())
+        throw EDomaineRefusePourCours(Texte(ServiceCoursDirect_RS_PermanenceDomaineVide));
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TDateTime premiere = 0, derniere = 0;
+    b.RequetesDatesCycles->BornesDuDomaine(domaine, premiere, derniere);
+    const TDateTime date = std::max(premiere, ADateEffet.DebutDateEffet);
+
+    TypeEnsembleCardinal parties;
+    for (uint32_t p : APartiesDeClasse) parties.Add(p);
+    TypeEnsembleCardinal choisis;
+    for (uint32_t e : AEleves) choisis.Add(e);
+    for (uint32_t classe : AClassesPartielles) {
+        TypeEnsembleCardinal eleves;
+        for (uint32_t e : b.RequetesEleve->ElevesDeClasseSurDomaine(classe, domaine))
+            if (choisis.Contains(e)) eleves.Add(e);
+        if (eleves.IsEmpty()) continue;
+        bool cree = false;
+        const uint32_t p = ChercherOuCreerPartiePermanence(domaine, date, eleves, classe, cree);
+        if (cree) APartiesPermanencesCreees.append(p);
+        parties.Add(p);
+    }
+
+    const bool parClasses = !AClassesEntieres.empty();
+    TypeEnsembleCardinal classes;
+    for (uint32_t c : AClassesEntieres) classes.Add(c);
+    const TCardinalDynArray ressources = parClasses ? classes.Items() : parties.Items();
+    const TCardinalDynArray cree = CreerCoursSimples(
+        1, APeriode, domaine, ADuree, ANumeroMatiere, ressources,
+        parClasses ? TypeGenreRessource::Classe : TypeGenreRessource::PartieDivision,
+        ANumeroCalendrier, false, 0, {});
+    if (cree.isEmpty() || cree.first() == 0) return 0;
+    const uint32_t cours = cree.first();
+    ModifierEstPermanence(cree, true);
+    if (parClasses && !parties.IsEmpty())
+        DonnerService<IServiceCours>(b)->AjouterRessources(
+            ADateEffet, cree, TypeGenreRessource::PartieDivision, parties.Items(), domaine);
+    TypeOptionsPlacementCours options;
+    options.Inclure(cAutoriserFairePlaceVerrouilles);
+    if (AForcerPlacement) options.Inclure(cAutoriserFairePlaceHistorique);
+
+    // Forcing moves history and substitute courses only: it needs one of them in the way.
+    TAnalyseurSuperposition analyseur(b, ADateEffet, cAnalyseAvecSubstitutsTavAnnuel,
+                                      cAnnulationsModeNormal);
+    const TypeObstaclesSuperposition obstacles = analyseur.ChercherGenants(
+        cours, TypePlaceEtDuree::Create(APlace, ADuree, APeriode, domaine), {});
+    const TypeObstaclesSuperposition historiquesEtSubstituts{
+        rasGenantsSimplesDontHistoriques,
+        rasGenantsSimplesDontSubstituts,
+        rasGenantsSimplesDontHistoriquesVerrouilles,
+        rasGenantsSimplesDontHistoriquesNonVerrouilles,
+        rasGenantsSimplesDontSubstitutsVerrouilles,
+        rasGenantsSimplesDontSubstitutsNonVerrouilles};
+    if (AForcerPlacement ? (obstacles * historiquesEtSubstituts).EstVide() : !obstacles.EstVide())
+        throw EPlacementCours(obstacles);
+
+    AResultatPlacement.ConditionsBloquantes =
+        DonnerService<IServicePlacementCoursDirect>(b)->Placer(
+            ADateEffet, cours, APlace, APeriode, ADuree, domaine, TypeDomaine(), options,
+            AResultatPlacement.CousinsGenants, AResultatPlacement.NumeroFractionne,
+            AResultatPlacement.Refus);
+    if (AResultatPlacement.EstUnRefus()) return 0;
+    garde.Valider();
+    return cours;
+}
+
+uint32_t TServiceCoursDirect::CreerCoursImport(uint32_t ADuree, uint32_t ANumeroMatiere,
+                                               std::span<const uint32_t> AClasses,
+                                               const QString &ARefus) {
+    const TCardinalDynArray c =
+        CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, DomainePlein, ADuree, ANumeroMatiere,
+                          AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
+    if (c.isEmpty()) throw EEtapeRefusee(ARefus);
+    return c.first();
+}
+
+void TServiceCoursDirect::NommerGroupeImport(std::span<const uint32_t> ACours, uint32_t AProf,
+                                             const QString &ANomGroupeGEP) {
+    TBaseViVur &b = *BaseViVur();
+    TypePrecisionsRelation precisions;
+    precisions.Inclure(cccNomGroupeRelation);
+    for (uint32_t c : ACours)
+        if (const uint32_t r = b.XiRelationCoursRessource->NumeroRelationCoursRessource(
+                c, TypeGenreRessource::Professeur, AProf))
+            DonnerService<IServiceRessourceCoursDirect>(b)->ModifierPrecisionDeRelation(
+                r, precisions, 0, 0, 0, ANomGroupeGEP);
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(
+    uint32_t ADureeAGenerer, uint32_t ANumeroMatiereGenerique, std::span<const uint32_t> AClasses,
+    std::span<const uint32_t> AProfs, std::span<const uint32_t> AMatieresPrecisees,
+    uint32_t ANumeroModalite, const QString &ANomGroupeGEP) {
+    if (AClasses.empty() && AProfs.empty())
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_ImportCoVide));
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TCardinalDynArray cree;
+    for (uint32_t d : DecouperDuree(ADureeAGenerer, b.ParametresGrille->GetPlacesParJour()))
+        cree.append(CreerCoursImport(d, ANumeroMatiereGenerique, AClasses,
+                                     Texte(ServiceCoursDirect_RS_ImportCoCreation)));
+    if (!AProfs.empty() && !cree.isEmpty() &&
+        !DonnerService<IServiceCours>(b)
+             ->AjouterRessources(DateEffetNeutre(), cree, TypeGenreRessource::Professeur, AProfs,
+                                 DomainePlein)
+             .isEmpty())
+        throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_ImportCoProfs));
+    if (!ModifierModalite(cree, DomainePlein, ANumeroModalite).isEmpty())
+        throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_ImportCoModalite));
+    if (!ANomGroupeGEP.isEmpty() && !AProfs.empty())
+        NommerGroupeImport(cree, AProfs[0], ANomGroupeGEP);
+    // Named subjects leave co-teaching off; the subjects themselves are not used.
+    if (AMatieresPrecisees.empty())
+        ModifierCoEnseignement(DateEffetNeutre(), cree, DomainePlein, true);
+    garde.Valider();
+    return cree;
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(
+    uint32_t ANumeroMatiere, std::span<const uint32_t> AClasses, std::span<const uint32_t> AProfs,
+    std::span<const uint32_t> ADurees, uint32_t ANumeroModalite, const QString &ANomGroupeGEP) {
+    // Without teachers the first duration is read: an empty list has none to give.
+    if (ADurees.size() < std::max<size_t>(AProfs.size(), 1))
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_ImportNonCoTropDeProfs));
+    if (AClasses.empty() && AProfs.empty())
+        throw EArgumentInvalide(Texte(ServiceCoursDirect_RS_ImportNonCoVide));
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction garde(OuvrirTransaction(false));
+    TCardinalDynArray cree;
+    for (size_t i = 0; i < std::max<size_t>(AProfs.size(), 1); ++i)
+        for (uint32_t d : DecouperDuree(ADurees[i], b.ParametresGrille->GetPlacesParJour())) {
+            const uint32_t c = CreerCoursImport(d, ANumeroMatiere, AClasses,
+                                                Texte(ServiceCoursDirect_RS_ImportNonCoCreation));
+            cree.append(c);
+            if (AProfs.empty()) continue;
+            const uint32_t un[] = {c};
+            if (!DonnerService<IServiceCours>(b)
+                     ->AjouterRessources(DateEffetNeutre(), un, TypeGenreRessource::Professeur,
+                                         AProfs.subspan(i, 1), DomainePlein)
+                     .isEmpty())
+                throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_ImportNonCoProf));
+            if (!ANomGroupeGEP.isEmpty()) NommerGroupeImport(un, AProfs[i], ANomGroupeGEP);
+        }
+    if (!ModifierModalite(cree, DomainePlein, ANumeroModalite).isEmpty())
+        throw EEtapeRefusee(Texte(ServiceCoursDirect_RS_ImportNonCoModalite));
+    garde.Valider();
+    return cree;
 }
 
 // --- deletion ---
@@ -727,12 +978,21 @@ void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCour
     garde.Valider();
 }
 
-bool TServiceCoursDirect::CoursCompactables(uint32_t A, uint32_t B, bool) const {
+bool TServiceCoursDirect::RelationsHorsDomainePotentiel(uint32_t ACours) const {
+    TBaseViVur &b = *BaseViVur();
+    const TypeDomaine potentiel = LireCoursExistant(ACours).DomainePotentiel;
+    for (uint32_t r : b.XiRelationCoursRessource->RelationsDuCours(ACours))
+        if (!(potentiel <= b.XiRelationCoursRessource->GetExistant(r).DomaineRelation)) return true;
+    return false;
+}
+
+bool TServiceCoursDirect::CoursCompactables(uint32_t A, uint32_t B, bool ASansTestFinal,
+                                            bool AStrict) const {
     TBaseViVur &b = *BaseViVur();
     TypeCours c1, c2;
     if (!TrouverCours(A, c1) || !TrouverCours(B, c2)) return false;
-    // Father courses would need their children paired: they are not joined here.
-    if (c1.Parente != c2.Parente || c1.Parente == CoursPere) return false;
+    if (c1.Parente != c2.Parente) return false;
+    if (c1.Parente == CoursPere && c1.CoursFilsVolatiles != c2.CoursFilsVolatiles) return false;
     if (c1.NumeroMatiere != c2.NumeroMatiere || c1.NumeroSite != c2.NumeroSite ||
         c1.NumeroPonderation != c2.NumeroPonderation || c1.NumeroModalite != c2.NumeroModalite ||
         c1.CoEnseignement != c2.CoEnseignement || c1.ModaliteDElection != c2.ModaliteDElection ||
@@ -750,14 +1010,17 @@ bool TServiceCoursDirect::CoursCompactables(uint32_t A, uint32_t B, bool) const 
         (!c1.AlternanceAutomatique && c1.NumeroAlternance != c2.NumeroAlternance))
         return false;
     if (c1.StatutExportationSTSWEB != c2.StatutExportationSTSWEB) return false;
-    if (!c1.AdmetRessourcesPartielles()) {
+    const auto memesRessources = [&] {
         for (int g = 0; g < NombreGenresRessource; ++g) {
             const auto genre = TypeGenreRessource(g);
             if (!(b.XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(A, genre) ==
                   b.XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(B, genre)))
                 return false;
         }
-    }
+        return true;
+    };
+    const bool partielles = c1.AdmetRessourcesPartielles() && !AStrict;
+    if (!partielles && !memesRessources()) return false;
     if (c1.Parente != CoursFils) {
         TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
         for (uint32_t n1 : rcr.RelationsDuCours(A)) {
@@ -771,7 +1034,39 @@ bool TServiceCoursDirect::CoursCompactables(uint32_t A, uint32_t B, bool) const 
                 return false;
         }
     }
+    // Two fathers whose relations all cover their weeks hold their resources throughout.
+    if (partielles && !ASansTestFinal && c1.Parente == CoursPere &&
+        !RelationsHorsDomainePotentiel(A) && !RelationsHorsDomainePotentiel(B) &&
+        !memesRessources())
+        return false;
     return true;
+}
+
+uint32_t TServiceCoursDirect::ChercherCoursCompactable(uint32_t ACours, uint32_t APere,
+                                                       bool AStrict) const {
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours c = LireCoursExistant(ACours);
+    const TCardinalDynArray candidats =
+        APere != 0 ? b.XiCours->CoursFilsDe(APere)
+                   : b.XiCours->CoursDIdentifiant(c.IdentifiantCours, c.NumeroCalendrier);
+    for (uint32_t d : candidats) {
+        if (d == ACours) continue;
+        if (APere != 0) {
+            const TypeCours x = LireCoursExistant(d);
+            if (x.IdentifiantCours != c.IdentifiantCours ||
+                x.NumeroCalendrier != c.NumeroCalendrier)
+                continue;
+        }
+        if (!CoursCompactables(d, ACours, false, AStrict)) continue;
+        if (c.Parente != CoursPere) return d;
+        // A father joins another only when each of its children finds a partner there.
+        const TCardinalDynArray fils = b.XiCours->CoursFilsDe(ACours);
+        if (fils.size() != b.XiCours->CoursFilsDe(d).size()) return 0;
+        for (uint32_t f : fils)
+            if (ChercherCoursCompactable(f, d, AStrict) == 0) return 0;
+        return d;
+    }
+    return 0;
 }
 
 void TServiceCoursDirect::AbsorberCours(uint32_t ACible, uint32_t ASource) {
@@ -813,9 +1108,26 @@ void TServiceCoursDirect::AbsorberCours(uint32_t ACible, uint32_t ASource) {
                 ASource, DomainePlein, ACible, DomainePlein);
 }
 
-void TServiceCoursDirect::CompacterCours(uint32_t ACible, uint32_t ASource) {
+void TServiceCoursDirect::CompacterCours(uint32_t ACible, uint32_t ASource, bool AStrict) {
     TBaseViVur &b = *BaseViVur();
     AbsorberCours(ACible, ASource);
+    if (b.XiCours->GetParente(ACible) == CoursPere) {
+        // Each child of the source goes into the first child of the target it matches.
+        TypeEnsembleCardinal absorbes;
+        for (uint32_t f : b.XiCours->CoursFilsDe(ACible)) {
+            const TypeCours cf = LireCoursExistant(f);
+            for (uint32_t g : b.XiCours->CoursFilsDe(ASource)) {
+                if (absorbes.Contains(g)) continue;
+                const TypeCours cg = LireCoursExistant(g);
+                if (cg.IdentifiantCours != cf.IdentifiantCours ||
+                    cg.NumeroCalendrier != cf.NumeroCalendrier ||
+                    !CoursCompactables(f, g, false, AStrict))
+                    continue;
+                AbsorberCours(f, g);
+                absorbes.Add(g);
+            }
+        }
+    }
     const TypeCours s = LireCoursExistant(ASource);
     if (b.XiCours->GetStatutCours(ACible) == EnseignementNormal &&
         (!b.XiAnnulationCours->AnnulationsDuCours(ASource).isEmpty() ||
@@ -835,31 +1147,46 @@ bool TServiceCoursDirect::CompacterAvecSemblables(uint32_t ACours) {
     TBaseViVur &b = *BaseViVur();
     if (!CoursExiste(ACours)) return false;
     const uint32_t p = b.XiCours->GetNumeroCoursPere(ACours);
+    const bool strict =
+        b.XiCours->GetParente(ACours) != CoursSimple && !RelationsHorsDomainePotentiel(p);
     bool joint = false;
-    for (;;) {
-        const TypeCours c = LireCoursExistant(p);
-        uint32_t semblable = 0;
-        for (uint32_t d : b.XiCours->CoursDIdentifiant(c.IdentifiantCours, c.NumeroCalendrier))
-            if (d != p && CoursCompactables(d, p, false)) {
-                semblable = d;
-                break;
-            }
-        if (semblable == 0) return joint;
-        CompacterCours(p, semblable);
+    while (const uint32_t semblable = ChercherCoursCompactable(p, 0, strict)) {
+        CompacterCours(p, semblable, strict);
         joint = true;
     }
+    return joint;
 }
 
 bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ANumeroCours1, uint32_t ANumeroCours2) {
+    TBaseViVur &b = *BaseViVur();
     TGardeTransaction garde(OuvrirTransaction(false));
     if (!CoursExiste(ANumeroCours1) || !CoursExiste(ANumeroCours2) ||
-        !CoursCompactables(ANumeroCours1, ANumeroCours2, true))
+        !CoursCompactables(ANumeroCours1, ANumeroCours2, true, false))
         return false;
     TypeCours c1 = LireCoursExistant(ANumeroCours1);
-    if (c1.Parente != CoursSimple) return false;
-    c1.IdentifiantCours = LireCoursExistant(ANumeroCours2).IdentifiantCours;
+    const TypeCours c2 = LireCoursExistant(ANumeroCours2);
+    if (c1.Parente == CoursFils) return false;
+    if (c1.Parente == CoursPere) {
+        // Children paired in order: each takes the first match of the other father's from
+        // its own position on.
+        const TCardinalDynArray fils1 = b.XiCours->CoursFilsDe(ANumeroCours1);
+        TCardinalDynArray fils2 = b.XiCours->CoursFilsDe(ANumeroCours2);
+        if (fils1.size() != fils2.size()) return false;
+        for (qsizetype i = 0; i < fils1.size(); ++i) {
+            qsizetype j = i;
+            while (j < fils2.size() && !CoursCompactables(fils1[i], fils2[j], false, false)) ++j;
+            if (j == fils2.size()) return false;
+            std::swap(fils2[i], fils2[j]);
+        }
+        for (qsizetype i = 0; i < fils1.size(); ++i) {
+            TypeCours f = LireCoursExistant(fils1[i]);
+            f.IdentifiantCours = LireCoursExistant(fils2[i]).IdentifiantCours;
+            DoModifierCours(fils1[i], f);
+        }
+    }
+    c1.IdentifiantCours = c2.IdentifiantCours;
     DoModifierCours(ANumeroCours1, c1);
-    CompacterCours(ANumeroCours1, ANumeroCours2);
+    CompacterCours(ANumeroCours1, ANumeroCours2, false);
     garde.Valider();
     return true;
 }

@@ -60,6 +60,14 @@ TAV_INFO_TYPE_ENUMERATION(TypeModeDuplicationCours, u"dupFractionnement",
             (ENTREE, uint32_t, APlaceRelative), (ENTREE, uint32_t, ADuree),                        \
             (ENTREE, uint32_t, ANumeroMatiere), (ENTREE, uint32_t, ANumeroAlternance),             \
             (ENTREE, uint32_t, ANumeroPonderation), (CONST, TypeDomaine, ADomaine))                \
+    METHODE(TCardinalDynArray, CreerCoursImportCoenseignement, (ENTREE, uint32_t, ADureeAGenerer), \
+            (ENTREE, uint32_t, ANumeroMatiereGenerique), (OUVERT, uint32_t, AClasses),             \
+            (OUVERT, uint32_t, AProfs), (OUVERT, uint32_t, AMatieresPrecisees),                    \
+            (ENTREE, uint32_t, ANumeroModalite), (CONST, QString, ANomGroupeGEP))                  \
+    METHODE(TCardinalDynArray, CreerCoursImportNonCoenseignement,                                  \
+            (ENTREE, uint32_t, ANumeroMatiere), (OUVERT, uint32_t, AClasses),                      \
+            (OUVERT, uint32_t, AProfs), (OUVERT, uint32_t, ADurees),                               \
+            (ENTREE, uint32_t, ANumeroModalite), (CONST, QString, ANomGroupeGEP))                  \
     METHODE(TypeRefusMultiple, CoursFilsEnSimples, (OUVERT, uint32_t, AListeCoursPeres),           \
             (SORTIE, TCardinalDynArray, ACoursSimplesFinaux))                                      \
     METHODE(TCardinalDynArray, FractionnerPlusieursCours, (OUVERT, uint32_t, ATableauCours),       \
@@ -163,6 +171,24 @@ public:
                                                const TypeDomaine &ADomaine,
                                                std::span<const uint32_t> AClasses,
                                                uint32_t ANumeroCalendrier) override;
+    // A study-hall course for the whole classes and for the listed pupils of the other
+    // classes (gathered in study-hall parts), placed at once; 0 when the placement refused,
+    // nothing then kept but the list of the parts it had made. Courses in the way raise
+    // EPlacementCours: without AForcerPlacement any, with it all but history and substitutes.
+    // Not in the described interface: the placement's result has no description.
+    uint32_t CreerCoursDePermanenceAvecPlacement(
+        const TypeDateEffet &ADateEffet, uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+        TypeGenrePeriode APeriode, const TypeDomaine &ADomaine,
+        std::span<const uint32_t> AClassesEntieres, std::span<const uint32_t> AClassesPartielles,
+        std::span<const uint32_t> APartiesDeClasse, std::span<const uint32_t> AEleves,
+        uint32_t ANumeroCalendrier, bool AForcerPlacement,
+        TCardinalDynArray &APartiesPermanencesCreees, TypeResultatPlacement &AResultatPlacement);
+    // The part of the class's study-hall partition holding exactly AEleves over ADomaine at
+    // ADate, made ("Permanence_%d", after the highest number of the parts looked at) when
+    // none does; the pupils are put in it.
+    uint32_t ChercherOuCreerPartiePermanence(TypeDomaine ADomaine, TDateTime ADate,
+                                             const TypeEnsembleCardinal &AEleves, uint32_t AClasse,
+                                             bool &ACree);
     // Each course in a level of its own: a course refused at any step is left as it was.
     TypeRefusMultiple Supprimer(const TypeDateEffet &ADateEffet,
                                 std::span<const uint32_t> AListeCours,
@@ -171,6 +197,22 @@ public:
     TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet &ADateEffet,
                                           std::span<const uint32_t> AListeCours,
                                           const TypeDomaine &ADomaine) override;
+    // Imported courses, one per lesson of ADureeAGenerer cut into days, every teacher in
+    // each; co-taught unless subjects are named. All or nothing.
+    TCardinalDynArray CreerCoursImportCoenseignement(uint32_t ADureeAGenerer,
+                                                     uint32_t ANumeroMatiereGenerique,
+                                                     std::span<const uint32_t> AClasses,
+                                                     std::span<const uint32_t> AProfs,
+                                                     std::span<const uint32_t> AMatieresPrecisees,
+                                                     uint32_t ANumeroModalite,
+                                                     const QString &ANomGroupeGEP) override;
+    // Imported courses, the lessons of ADurees[i] for teacher i alone. All or nothing.
+    TCardinalDynArray CreerCoursImportNonCoenseignement(uint32_t ANumeroMatiere,
+                                                        std::span<const uint32_t> AClasses,
+                                                        std::span<const uint32_t> AProfs,
+                                                        std::span<const uint32_t> ADurees,
+                                                        uint32_t ANumeroModalite,
+                                                        const QString &ANomGroupeGEP) override;
     // The children become simple courses at their own places; the father goes.
     TypeRefusMultiple CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
                                          TCardinalDynArray &ACoursSimplesFinaux) override;
@@ -393,9 +435,20 @@ private:
     void AppliquerDateEffet(uint32_t ACours, const TypeDateEffet &ADateEffet);
     void AjouterRessourceAuCours(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
                                  TypeDomaine ADomaine);
+    // One imported course of ADuree over the whole year for the classes, none refused.
+    uint32_t CreerCoursImport(uint32_t ADuree, uint32_t ANumeroMatiere,
+                              std::span<const uint32_t> AClasses, const QString &ARefus);
+    // The teacher relation of each course takes the national group's name.
+    void NommerGroupeImport(std::span<const uint32_t> ACours, uint32_t AProf,
+                            const QString &ANomGroupeGEP);
     bool ModifierVerrouCompactage(int32_t ASens);
     bool CompacterAvecSemblables(uint32_t ACours);
-    bool CoursCompactables(uint32_t A, uint32_t B, bool ASansTestFinal) const;
+    // AStrict compares the resources even of a course that admits partial ones.
+    bool CoursCompactables(uint32_t A, uint32_t B, bool ASansTestFinal, bool AStrict) const;
+    // Some relation of the course misses weeks of its potential domain.
+    bool RelationsHorsDomainePotentiel(uint32_t ACours) const;
+    // The first course ACours can be joined with (a child of APere when given), 0 for none.
+    uint32_t ChercherCoursCompactable(uint32_t ACours, uint32_t APere, bool AStrict) const;
     void AbsorberCours(uint32_t ACible, uint32_t ASource);
-    void CompacterCours(uint32_t ACible, uint32_t ASource);
+    void CompacterCours(uint32_t ACible, uint32_t ASource, bool AStrict);
 };

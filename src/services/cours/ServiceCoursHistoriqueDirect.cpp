@@ -5,6 +5,7 @@
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/socle/SerialisateursArticles.h"
 
+#include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/contrats/ExceptionsServices.h"
 
 #include "school/base/BaseViVur.h"
@@ -412,20 +413,14 @@ bool TServiceCoursHistoriqueDirect::RemplacerGroupe(uint32_t ANumeroCoursHisto,
 bool TServiceCoursHistoriqueDirect::GenantsExistent(uint32_t ACours) const {
     TBaseViVur &b = *BaseViVur();
     const TypeCours x = LireCoursExistant(ACours);
-    const uint32_t debut = PlaceAbsolue(x);
-    TypeEnsembleCardinal vus;
-    for (uint32_t r : b.XiRelationCoursRessource->RelationsDuCours(ACours)) {
-        const TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(r);
-        const TypeEnsembleCardinal cours = b.RequetesCoursDeRessource->CoursDeRessource(
-            TypeDateEffet::MakeAnnuelAction, rel.GenreRessource, rel.NumeroRessource,
-            x.DomaineCours, TypeEnsembleStatut::Plein(), TypeParentesCours(), false, false);
-        for (uint32_t k : cours.Items()) {
-            if (k == ACours || !vus.Add(k)) continue;
-            const TypeCours c = LireCoursExistant(k);
-            if (!EstCoursPlace(c.Etat) || (c.DomaineCours * x.DomaineCours).EstVide()) continue;
-            const uint32_t place = PlaceAbsolue(c);
-            if (place < debut + x.Duree && debut < place + c.Duree) return true;
-        }
-    }
-    return false;
+    // Collective, simple and sibling obstacles: a history course keeps its weeks, so any
+    // course of a new component at its place on one of them stands in the way.
+    const TypeObstaclesSuperposition arret{rasGenantsCollectifs, rasGenantsSimples,
+                                           rasGenantsFreres};
+    TAnalyseurSuperposition analyseur(b, TypeDateEffet::MakeAnnuel, cAnalyseAvecSubstitutsTavAnnuel,
+                                      cAnnulationsModeNormal);
+    return analyseur.GenantsExistent(
+        ACours,
+        TypePlaceEtDuree::Create(x.Place, x.Duree, TypeGenrePeriode::SemaineAB, x.DomaineCours),
+        arret);
 }

@@ -51,6 +51,6 @@ private:
     void AnnulerSurAbsences(uint32_t ACours, TypeDomaine ADomaine);
     void SupprimerCours(uint32_t ACours);
     uint32_t PlaceAbsolue(const TypeCours &ACours) const;
-    // Another placed course of one of the course's resources shares a place and a week with it.
+    // Whether courses stand in the way of the history course at its place and weeks.
     bool GenantsExistent(uint32_t ACours) const;
 };

@@ -353,6 +353,25 @@ TAPISubstitut::CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANume
     return Direct()->CreerMaintienDeCoursCoEnseignementAnnuleParSession(ANumeroSessionConseil);
 }
 
+void TAPISubstitut::SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, bool AVerrou) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->SetVerrouSouple(ANumeroSubstitut, ADomaine, AVerrou);
+}
+
+TPtr<IResultat> TAPISubstitut::SetVerrouSoupleTableau(std::span<const uint32_t> ATableauSubstitut,
+                                                      TypeDomaine ADomaine, bool AVerrou,
+                                                      TypeOptionOperationTableau AOption) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->SetVerrouSoupleTableau(ATableauSubstitut, ADomaine, AVerrou, AOption);
+}
+
+TPtr<IResultat>
+TAPISubstitut::SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                             bool AVerrou, TypeOptionOperationTableau AOption) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->SetVerrouSoupleTableauSeances(ACoursEtDomaines, AVerrou, AOption);
+}
+
 // --- own logic ---
 
 TypeDomaine TAPISubstitut::DomaineNonVerrouille(TypeDomaine ADomaine) {

@@ -147,6 +147,13 @@ public:
     void DeverrouillerMaintienDeCoursCoEnseignement() override;
     TCardinalDynArray
     CreerMaintienDeCoursCoEnseignementAnnuleParSession(uint32_t ANumeroSessionConseil) override;
+    void SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine ADomaine, bool AVerrou) override;
+    TPtr<IResultat> SetVerrouSoupleTableau(std::span<const uint32_t> ATableauSubstitut,
+                                           TypeDomaine ADomaine, bool AVerrou,
+                                           TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat>
+    SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines, bool AVerrou,
+                                  TypeOptionOperationTableau AOption) override;
 
     void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
                           TValeursPlaces &AValPlaces, TDiagnostics *AAvecDiagnostic,

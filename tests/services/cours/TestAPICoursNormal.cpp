@@ -17,6 +17,7 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/Modalite.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
@@ -58,6 +59,19 @@ protected:
     void DefinirProxies() override {
         AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
             InfoServiceInvocableAuto<IPoseFilsEssai>(), TypesClientsServicesMetier, false));
+    }
+};
+
+// A direct service whose duplication makes two copies of each model.
+class TCoursDirectDoublant : public TServiceCoursDirect {
+    TAV_CLASSE(TCoursDirectDoublant, TServiceCoursDirect)
+public:
+    using TServiceCoursDirect::TServiceCoursDirect;
+    TCardinalDynArray Dupliquer(std::span<const uint32_t> AModeles, uint32_t APere,
+                                const TypeDomaine &ADomaine, uint32_t ADuree,
+                                TypeModeDuplicationCours AMode) override {
+        return TServiceCoursDirect::Dupliquer(AModeles, APere, ADomaine, ADuree, AMode) +
+               TServiceCoursDirect::Dupliquer(AModeles, APere, ADomaine, ADuree, AMode);
     }
 };
 
@@ -322,6 +336,58 @@ TEST_F(TEssaiAPICoursNormal, DupliquerUniqueSansCreationRendZero) {
     const uint32_t copie = Api->DupliquerUnique(a, DomainePlein, 0, false);
     ASSERT_NE(copie, 0u);
     EXPECT_TRUE(Journal.contains(Evenement(2, copie)));
+}
+
+// A single duplication that made several courses raises with them, told as created.
+TEST_F(TEssaiAPICoursNormal, UneDuplicationUniqueQuiCreePlusieursCoursLeve) {
+    const uint32_t a = UnCours();
+    ::Creer<TCoursDirectDoublant>(&Liste, Base.get());
+    struct TCas {
+        const char *Contexte;
+        std::function<void()> Appel;
+    };
+    const TCas cas[] = {
+        {"TAPICoursNormal.DupliquerUnique",
+         [&] { Api->DupliquerUnique(a, DomainePlein, 0, false); }},
+        {"TAPICoursNormal.DupliquerCoursEnSimple",
+         [&] { Api->DupliquerCoursEnSimple(a, DomainePlein); }},
+    };
+    for (const TCas &c : cas) {
+        Journal.clear();
+        try {
+            c.Appel();
+            ADD_FAILURE() << c.Contexte;
+        } catch (const ETropCoursCrees &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Contexte) +
+                                       QStringLiteral(" a anormalement créé plus d'un cours"));
+            ASSERT_EQ(e.CoursCrees.size(), 2) << c.Contexte;
+            for (uint32_t n : e.CoursCrees) {
+                EXPECT_TRUE(Base->XiCours->Existe(n)) << c.Contexte;
+                EXPECT_TRUE(Journal.contains(Evenement(2, n))) << c.Contexte;
+            }
+        }
+        EXPECT_FALSE(Base->Publisher().ApiBloquee()) << c.Contexte;
+    }
+}
+
+// The imports are creations: code 2 on each course made.
+TEST_F(TEssaiAPICoursNormal, LesImportsPublientLesCreations) {
+    const uint32_t classes[] = {Base->CreerClasse(QStringLiteral("6A"))};
+    const uint32_t modalite = Base->XiModalite->Creer(
+        TypeModalite{0, OCMod_Utilisateur, 0, QStringLiteral("CO"), QStringLiteral("CO")});
+    const uint32_t matiere = Base->XiCours->Defaut().NumeroMatiere;
+    const uint32_t ppj = Base->ParametresGrille->GetPlacesParJour();
+    const uint32_t durees[] = {ppj + 1};
+    Journal.clear();
+    const TCardinalDynArray series =
+        Api->CreerCoursImportNonCoenseignement(matiere, classes, {}, durees, modalite, {});
+    const uint32_t matieres[] = {matiere};
+    const TCardinalDynArray co =
+        Api->CreerCoursImportCoenseignement(ppj, matiere, classes, {}, matieres, modalite, {});
+    ASSERT_EQ(series.size(), 2);
+    ASSERT_EQ(co.size(), 1);
+    for (uint32_t c : series + co) EXPECT_TRUE(Journal.contains(Evenement(2, c))) << c;
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
 }
 
 // Only the courses whose alternation is automatic follow when asked so.

@@ -1,10 +1,15 @@
+#include "services/contrats/ServicePartition.h"
 #include "services/cours/GestionDerniereOperationCours.h"
 #include "services/cours/OccupationsMisesEnAttente.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
+#include "services/socle/RefusServices.h"
 #include "services/support/AllerRetourService.h"
 #include "services/support/CalendrierHebdomadaireEssai.h"
+#include "services/support/FauxPartiesDeClasse.h"
+#include "services/support/FauxRessourcesDeleve.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 
@@ -15,11 +20,15 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
+#include "school/classes/RelationRessourceEleve.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/MemoCours.h"
+#include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/RelationCours.h"
 #include "school/enseignements/AnnulationCours.h"
@@ -39,6 +48,57 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The class's study-hall partition, made on its table when it has none.
+TAV_FAUX_SERVICE(TFauxServicePartition, IServicePartition)
+class TFauxPartitionPermanence : public TFauxServicePartition {
+    TAV_CLASSE(TFauxPartitionPermanence, TFauxServicePartition)
+public:
+    using TFauxServicePartition::TFauxServicePartition;
+    void ChercherouCreerPermanence(uint32_t ANumeroClasse, uint32_t &ANumeroCree) override {
+        TXiPartition &partitions = *BaseViVur()->XiPartition;
+        for (uint32_t p : partitions.TousLesNumeros())
+            if (partitions.GetExistant(p).NumeroClasse == ANumeroClasse &&
+                partitions.GetExistant(p).GenerationAutomatique == GAPPermanence) {
+                ANumeroCree = p;
+                return;
+            }
+        TypePartition p = partitions.Defaut();
+        p.Nom = QStringLiteral("PERMANENCE");
+        p.NumeroClasse = ANumeroClasse;
+        p.GenerationAutomatique = GAPPermanence;
+        ANumeroCree = partitions.Creer(p);
+    }
+};
+
+// Pupils put in a part as membership rows over the dates.
+class TFauxAffectationParties : public TFauxRessourcesDeleveBase {
+    TAV_CLASSE(TFauxAffectationParties, TFauxRessourcesDeleveBase)
+public:
+    using TFauxRessourcesDeleveBase::TFauxRessourcesDeleveBase;
+    TPtr<IResultat>
+    AffecterTableauDEleveALaPartieEntreLesDates(T AEleves, uint32_t APartie, TDateTime ADebut,
+                                                TDateTime AFin, O AOptions,
+                                                TypeOptionOperationTableau) override {
+        EXPECT_TRUE(AOptions.Contient(OCRE_AccepterAjoutPartielDansLaClasse));
+        TXiRelationRessourceEleve &relations = *BaseViVur()->XiRelationRessourceEleve;
+        QList<uint32_t> deja;
+        for (uint32_t r :
+             relations.RelationsDeRessource(APartie, TypeGenreRessource::PartieDivision))
+            deja.append(relations.GetExistant(r).NumeroEleve);
+        for (uint32_t e : AEleves) {
+            if (deja.contains(e)) continue;
+            TypeRelationRessourceEleve r = BaseViVur()->XiRelationRessourceEleve->Defaut();
+            r.GenreRessource = TypeGenreRessource::PartieDivision;
+            r.NumeroRessource = APartie;
+            r.NumeroEleve = e;
+            r.DateDebut = ADebut;
+            r.DateFin = AFin;
+            BaseViVur()->XiRelationRessourceEleve->Creer(r);
+        }
+        return nullptr;
+    }
+};
 
 struct TEssaiCoursDirect : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
@@ -179,6 +239,117 @@ TEST_F(TEssaiCoursDirect, DecouperDuree) {
     for (const TCas &c :
          {TCas{5, 2, {2, 2, 1}}, TCas{7, 3, {3, 3, 1}}, TCas{0, 2, {}}, TCas{4, 4, {4}}})
         EXPECT_EQ(TServiceCoursDirect::DecouperDuree(c.Total, c.ParJour), c.Attendu) << c.Total;
+}
+
+// The imports: durations cut into days, teachers through the facade, the modality and the
+// national group's name on the teacher relations; all or nothing.
+TEST_F(TEssaiCoursDirect, LesImportsDeCours) {
+    ::Creer<TServiceRessourceCoursDirect>(&Liste, Base.get());
+    const uint32_t ppj = Base->ParametresGrille->GetPlacesParJour();
+    const uint32_t classe = Base->CreerClasse(QStringLiteral("6A"));
+    const auto professeur = [&](const char *ANom) {
+        return Base->XiProfesseur->Creer(
+            Base->NouveauProfesseur(QString::fromUtf8(ANom), QStringLiteral("Paul")));
+    };
+    const uint32_t profs[] = {professeur("Martin"), professeur("Durand")};
+    const uint32_t modalite = Base->XiModalite->Creer(
+        TypeModalite{0, OCMod_Utilisateur, 0, QStringLiteral("CO"), QStringLiteral("CO")});
+    const uint32_t classes[] = {classe};
+    const QString gep = QStringLiteral("GR1");
+    const auto relationProf = [&](uint32_t ACours, uint32_t AProf) {
+        const uint32_t r = Base->XiRelationCoursRessource->NumeroRelationCoursRessource(
+            ACours, TypeGenreRessource::Professeur, AProf);
+        return r ? Base->XiRelationCoursRessource->GetExistant(r) : TypeRelationCoursRessource{};
+    };
+
+    const TCardinalDynArray co = Service->CreerCoursImportCoenseignement(
+        2 * ppj + 1, Matiere(), classes, profs, {}, modalite, gep);
+    ASSERT_EQ(co.size(), 3);
+    for (qsizetype i = 0; i < co.size(); ++i) {
+        const TypeCours c = Lire(co[i]);
+        EXPECT_EQ(c.Duree, i < 2 ? ppj : 1u);
+        EXPECT_EQ(c.NumeroModalite, modalite);
+        EXPECT_EQ(c.Periode, TypeGenrePeriode::SemaineAB);
+        EXPECT_EQ(relationProf(co[i], profs[0]).NomGroupe, gep);
+        EXPECT_EQ(relationProf(co[i], profs[1]).NumeroCours, co[i]);
+        EXPECT_TRUE(relationProf(co[i], profs[1]).NomGroupe.isEmpty());
+        EXPECT_NE(Base->XiRelationCoursRessource->NumeroRelationCoursRessource(
+                      co[i], TypeGenreRessource::Classe, classe),
+                  0u);
+    }
+    // Named subjects leave co-teaching off.
+    const uint32_t matieres[] = {Matiere()};
+    for (uint32_t c : Service->CreerCoursImportCoenseignement(1, Matiere(), classes, profs,
+                                                              matieres, modalite, {}))
+        EXPECT_FALSE(Lire(c).CoEnseignement);
+
+    // One series per teacher, each course with its teacher alone.
+    const uint32_t durees[] = {2 * ppj, ppj};
+    const TCardinalDynArray series = Service->CreerCoursImportNonCoenseignement(
+        Matiere(), classes, profs, durees, modalite, gep);
+    ASSERT_EQ(series.size(), 3);
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        const uint32_t prof = profs[i < 2 ? 0 : 1];
+        EXPECT_EQ(Lire(series[i]).Duree, ppj);
+        EXPECT_EQ(Lire(series[i]).NumeroModalite, modalite);
+        EXPECT_EQ(relationProf(series[i], prof).NomGroupe, gep);
+        EXPECT_EQ(Base->XiRelationCoursRessource
+                      ->RelationsDuCoursDeGenre(series[i], TypeGenreRessource::Professeur)
+                      .size(),
+                  1);
+    }
+    // Without teachers the first duration serves for the classes.
+    const uint32_t une[] = {ppj + 1};
+    EXPECT_EQ(Service->CreerCoursImportNonCoenseignement(Matiere(), classes, {}, une, modalite, {})
+                  .size(),
+              2);
+
+    struct TCas {
+        std::function<void()> Appel;
+        const char *Message;
+    };
+    const uint32_t seule[] = {ppj};
+    const TCas refus[] = {
+        {[&] { Service->CreerCoursImportCoenseignement(1, Matiere(), {}, {}, {}, modalite, {}); },
+         "Import cours coenseignement: vide de ressources"},
+        {[&] {
+             Service->CreerCoursImportNonCoenseignement(Matiere(), classes, profs, seule, modalite,
+                                                        {});
+         },
+         "Import cours non coenseignement: plus de profs que de cours"},
+        // No duration for the classes alone: nothing to read, refused the same way.
+        {[&] {
+             Service->CreerCoursImportNonCoenseignement(Matiere(), classes, {}, {}, modalite, {});
+         },
+         "Import cours non coenseignement: plus de profs que de cours"},
+        {[&] {
+             Service->CreerCoursImportNonCoenseignement(Matiere(), {}, {}, seule, modalite, {});
+         },
+         "Import cours non coenseignement: vide de ressources"},
+        {[&] {
+             Facade->Refuser = true;
+             Service->CreerCoursImportCoenseignement(2 * ppj, Matiere(), {}, profs, {}, modalite,
+                                                     gep);
+         },
+         "Import cours coenseignement: ajout professeurs refusé"},
+        {[&] {
+             Facade->Refuser = true;
+             Service->CreerCoursImportNonCoenseignement(Matiere(), {}, profs, durees, modalite,
+                                                        gep);
+         },
+         "Import cours non coenseignement: ajout professeur refusé"},
+    };
+    for (const TCas &c : refus) {
+        const TInstantaneBase avant = Instantane();
+        try {
+            c.Appel();
+            ADD_FAILURE() << c.Message;
+        } catch (const EExceptionSerialisable &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+        }
+        Facade->Refuser = false;
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c.Message;
+    }
 }
 
 TEST_F(TEssaiCoursDirect, CreerFils) {
@@ -383,6 +554,175 @@ TEST_F(TEssaiCoursDirect, QuiSeCompacteEtQuiNon) {
     EXPECT_TRUE(Service->ForcerCompactageCours(d1, d2));
     EXPECT_FALSE(Base->XiCours->Existe(d2));
     EXPECT_FALSE(Service->ForcerCompactageCours(a1, a2));
+}
+
+// A study-hall course: the chosen pupils of the partial classes in study-hall parts found
+// or made, then the course placed; a refused placement keeps nothing.
+TEST_F(TEssaiCoursDirect, CoursDePermanence) {
+    const TPtr<TFauxPlacementCoursDirect> placement =
+        ::Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
+    ::Creer<TFauxPartitionPermanence>(&Liste, Base.get());
+    ::Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
+    ::Creer<TFauxAffectationParties>(&Liste, Base.get());
+    auto *service = dynamic_cast<TServiceCoursDirect *>(Service.get());
+    ASSERT_TRUE(service);
+    TServiceCoursDirect &direct = *service;
+    const uint32_t entiere = Base->CreerClasse(QStringLiteral("6A"));
+    const uint32_t partielle = Base->CreerClasse(QStringLiteral("6B"));
+    const TDateTime debut = Base->ParametresAnnee->GetPremiereDate();
+    const TDateTime fin = Base->ParametresAnnee->GetDerniereDate();
+    uint32_t eleves[3];
+    for (uint32_t &e : eleves) {
+        e = Base->CreerEleve(QStringLiteral("Petit%1").arg(&e - eleves));
+        TypeRelationRessourceEleve r = Base->XiRelationRessourceEleve->Defaut();
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = partielle;
+        r.NumeroEleve = e;
+        r.DateDebut = debut;
+        r.DateFin = fin;
+        Base->XiRelationRessourceEleve->Creer(r);
+    }
+    const uint32_t entieres[] = {entiere}, partielles[] = {partielle};
+    const uint32_t deux[] = {eleves[0], eleves[1]};
+    TCardinalDynArray creees;
+    TypeResultatPlacement resultat;
+    const auto creer = [&](std::span<const uint32_t> AEleves, bool AForcer = false,
+                           TypeDomaine ADomaine = DomainePlein) {
+        return direct.CreerCoursDePermanenceAvecPlacement(
+            TypeDateEffet::MakeAnnuelAction, Matiere(), 2, 1, TypeGenrePeriode::SemaineAB, ADomaine,
+            entieres, partielles, {}, AEleves, 0, AForcer, creees, resultat);
+    };
+    const auto nom = [&](uint32_t APartie) {
+        return Base->XiPartieDeClasse->GetExistant(APartie).Nom;
+    };
+
+    const uint32_t c = creer(deux);
+    ASSERT_NE(c, 0u);
+    ASSERT_EQ(creees.size(), 1);
+    const uint32_t partie = creees.first();
+    EXPECT_EQ(nom(partie), QStringLiteral("Permanence_1"));
+    EXPECT_EQ(Base->XiPartieDeClasse->GetExistant(partie).GenerationAutomatique, GAPPermanence);
+    EXPECT_TRUE(Lire(c).EstPermanence);
+    EXPECT_EQ(Lire(c).Etat, Pose);
+    EXPECT_EQ(Lire(c).Place, 2u);
+    const TXiRelationCoursRessource &rel = *Base->XiRelationCoursRessource;
+    EXPECT_NE(rel.NumeroRelationCoursRessource(c, TypeGenreRessource::Classe, entiere), 0u);
+    EXPECT_NE(rel.NumeroRelationCoursRessource(c, TypeGenreRessource::PartieDivision, partie), 0u);
+    EXPECT_FALSE(resultat.EstUnRefus());
+
+    const auto deposer = [&](uint32_t ACours) {
+        Ecrire(ACours, [&](TypeCours &C) {
+            C.Etat = APoser;
+            C.Place = Base->ParametresGrille->GetPlacesParCycle();
+            C.DomaineCours = TypeDomaine();
+        });
+    };
+
+    // The placed course of the whole class stands in the way: refused with the obstacles.
+    try {
+        creer(deux);
+        ADD_FAILURE();
+    } catch (const EPlacementCours &e) {
+        EXPECT_TRUE(e.Obstacles().Contient(rasGenantsSimples));
+    }
+
+    // The same pupils: the part is found again, nothing made.
+    deposer(c);
+    const uint32_t c2 = creer(deux);
+    EXPECT_NE(c2, 0u);
+    EXPECT_TRUE(creees.isEmpty());
+    EXPECT_NE(rel.NumeroRelationCoursRessource(c2, TypeGenreRessource::PartieDivision, partie), 0u);
+    deposer(c2);
+
+    // Another set of pupils: a new part numbered after the highest one.
+    TypePartieDeClasse quatre = Base->XiPartieDeClasse->GetExistant(partie);
+    quatre.Ident = 0;
+    quatre.Nom = QStringLiteral("Permanence_4");
+    Base->XiPartieDeClasse->Creer(quatre);
+    const uint32_t un[] = {eleves[2]};
+    const uint32_t c3 = creer(un);
+    ASSERT_NE(c3, 0u);
+    ASSERT_EQ(creees.size(), 1);
+    EXPECT_EQ(nom(creees.first()), QStringLiteral("Permanence_5"));
+    deposer(c3);
+
+    // A refused placement: 0, nothing kept, the parts made listed all the same.
+    const TInstantaneBase avant = Instantane();
+    for (uint32_t n = 1; n < 200; ++n) placement->Refuses.append(n);
+    const uint32_t trois[] = {eleves[0], eleves[2]};
+    EXPECT_EQ(creer(trois), 0u);
+    EXPECT_TRUE(resultat.EstUnRefus());
+    EXPECT_EQ(creees.size(), 1);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    placement->Refuses.clear();
+
+    // Forcing with nothing in the way, and an empty usable domain, are refused.
+    try {
+        creer(deux, true);
+        ADD_FAILURE();
+    } catch (const EPlacementCours &e) {
+        EXPECT_TRUE(e.Obstacles().EstVide());
+    }
+    try {
+        creer(deux, false, TypeDomaine());
+        ADD_FAILURE();
+    } catch (const EDomaineRefusePourCours &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Le cours de permanence a un domaine vide"));
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
+// Fathers are joined when their children pair off; the children are joined with them.
+TEST_F(TEssaiCoursDirect, CompactageDesPeres) {
+    const auto pere = [&](TypeDomaine ADomaine, uint32_t AIdentifiant, uint32_t ANombreFils) {
+        const uint32_t p = Un(ADomaine, AIdentifiant);
+        Ecrire(p, [](TypeCours &C) { C.Duree = 2; });
+        for (uint32_t i = 0; i < ANombreFils; ++i)
+            Service->CreerFils(TypeDateEffet::MakeAnnuelAction, p, TypeGenrePeriode::SemaineAB, i,
+                               1, 0, 0, 0, DomainePlein);
+        return p;
+    };
+    // Two halves of a father, their children sharing identifiers as a split leaves them.
+    const uint32_t p1 = pere(Semaines(1, 10), 70, 2);
+    const uint32_t p2 = pere(Semaines(11, 20), 70, 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        const uint32_t identifiant = Lire(Base->XiCours->CoursFilsDe(p1)[i]).IdentifiantCours;
+        Ecrire(Base->XiCours->CoursFilsDe(p2)[i],
+               [&](TypeCours &C) { C.IdentifiantCours = identifiant; });
+    }
+    // Another number of children: never.
+    const uint32_t q1 = pere(Semaines(1, 10), 71, 2);
+    const uint32_t q2 = pere(Semaines(11, 20), 71, 1);
+    const uint32_t tous[] = {0};
+    Service->VerrouillerCompactage(0, tous);
+    EXPECT_NE(Base->XiCours->Existe(p1), Base->XiCours->Existe(p2));
+    const uint32_t p = Base->XiCours->Existe(p1) ? p1 : p2;
+    EXPECT_EQ(Lire(p).DomainePotentiel, Semaines(1, 20));
+    const TCardinalDynArray fils = Base->XiCours->CoursFilsDe(p);
+    ASSERT_EQ(fils.size(), 2);
+    for (uint32_t f : fils) EXPECT_EQ(Lire(f).DomainePotentiel, Semaines(1, 20)) << f;
+    EXPECT_TRUE(Base->XiCours->Existe(q1));
+    EXPECT_TRUE(Base->XiCours->Existe(q2));
+    EXPECT_FALSE(Service->ForcerCompactageCours(q1, q2));
+
+    // Forced: the children are paired in order, whatever their order in the other father.
+    const uint32_t r1 = pere(Semaines(1, 10), 0, 2);
+    const uint32_t r2 = Un(Semaines(11, 20));
+    Ecrire(r2, [](TypeCours &C) { C.Duree = 2; });
+    Service->CreerFils(TypeDateEffet::MakeAnnuelAction, r2, TypeGenrePeriode::SemaineAB, 1, 1, 0, 0,
+                       0, DomainePlein);
+    Service->CreerFils(TypeDateEffet::MakeAnnuelAction, r2, TypeGenrePeriode::SemaineAB, 0, 1, 0, 0,
+                       0, DomainePlein);
+    const TInstantaneBase avant = Instantane();
+    EXPECT_FALSE(Service->ForcerCompactageCours(Base->XiCours->CoursFilsDe(r1).first(),
+                                                Base->XiCours->CoursFilsDe(r2).first()));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_TRUE(Service->ForcerCompactageCours(r1, r2));
+    EXPECT_FALSE(Base->XiCours->Existe(r2));
+    const TCardinalDynArray filsR = Base->XiCours->CoursFilsDe(r1);
+    ASSERT_EQ(filsR.size(), 2);
+    for (uint32_t f : filsR) EXPECT_EQ(Lire(f).DomainePotentiel, Semaines(1, 20)) << f;
+    EXPECT_NE(Lire(filsR[0]).Place, Lire(filsR[1]).Place);
 }
 
 TEST_F(TEssaiCoursDirect, SeuleLOperationExterieureEstRetenue) {

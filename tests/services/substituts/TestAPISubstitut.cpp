@@ -23,6 +23,19 @@
 
 namespace {
 
+// The soft lock reaches the direct service, which tells whether the API events were held.
+class TVerrouSoupleEssai : public TFauxSubstitutDirect {
+    TAV_CLASSE(TVerrouSoupleEssai, TFauxSubstitutDirect)
+public:
+    using TFauxSubstitutDirect::TFauxSubstitutDirect;
+    bool Bloquee = false;
+    void SetVerrouSouple(uint32_t ANumeroSubstitut, TypeDomaine, bool AVerrou) override {
+        Bloquee = BaseViVur()->Publisher().ApiBloquee();
+        Appels.append(QStringLiteral("souple %1 %2").arg(ANumeroSubstitut).arg(AVerrou));
+        Refus();
+    }
+};
+
 struct TEssaiAPISubstitut : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TListeProxiesServicesInvocables Liste;
@@ -276,5 +289,17 @@ TEST_F(TEssaiAPISubstitut, ModifierDureeSeancesFauxDesQuUnEchoue) {
     EXPECT_FALSE(Api->ModifierDureeSeances(seances, 2, resultat, echecs, OOT_ContinuerSiErreur));
     EXPECT_EQ(resultat, (TypeCardinalDomaineDynArray{{4, Cycles({1})}}));
     EXPECT_EQ(echecs, Direct->EchecsSeances);
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
+}
+
+// Forwarded with the API events held, released also when the direct service refuses.
+TEST_F(TEssaiAPISubstitut, VerrouSoupleTransmisSousBlocage) {
+    const TPtr<TVerrouSoupleEssai> direct = ::Creer<TVerrouSoupleEssai>(&Liste, Base.get());
+    Api->SetVerrouSouple(7, DomainePlein, true);
+    EXPECT_EQ(direct->Appels, QStringList{QStringLiteral("souple 7 1")});
+    EXPECT_TRUE(direct->Bloquee);
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
+    direct->Refuser = true;
+    EXPECT_THROW(Api->SetVerrouSouple(7, DomainePlein, false), EEtapeRefusee);
     EXPECT_FALSE(Base->Publisher().ApiBloquee());
 }
