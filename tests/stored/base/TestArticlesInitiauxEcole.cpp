@@ -83,9 +83,9 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
         SCOPED_TRACE(passe);
         g.TraiterArticlesInitiaux(nullptr, false);
         const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {
-            {g.XiMention, 4},        {g.XiNature, 5},    {g.XiNatureFrais, 4},
-            {g.XiMaquetteReleve, 1}, {g.XiEntete, 1},    {g.XiExamenScolaire, 4},
-            {g.XiCivilite, 4},       {g.XiEngagement, 5}, {g.XiStatut, 2},
+            {g.XiMention, 4},        {g.XiNature, 5},           {g.XiNatureFrais, 4},
+            {g.XiMaquetteReleve, 1}, {g.XiEntete, 1},           {g.XiExamenScolaire, 4},
+            {g.XiCivilite, 4},       {g.XiEngagement, 5},       {g.XiStatut, 2},
             {g.XiSite, 1},           {g.XiEtablissementBase, 1}};
         for (const auto &[table, nombre] : nombres)
             EXPECT_EQ(table->NombreArticles(), nombre) << table->NomClasse().toStdString();

@@ -85,7 +85,8 @@ TEST(NetPersonnel, AllerRetourChiffre) {
               "");
     const QByteArray section = b.Ecrire();
     EXPECT_FALSE(TableDeSection(section, KTagPersonnel).contains(QByteArrayLiteral("ROUX")));
-    EXPECT_FALSE(TableDeSection(section, KTagPersonnelHistorique).contains(QByteArrayLiteral("ANCIEN")));
+    EXPECT_FALSE(
+        TableDeSection(section, KTagPersonnelHistorique).contains(QByteArrayLiteral("ANCIEN")));
 }
 
 // The layout and the enciphering of each version; where each table is stored.
@@ -119,7 +120,8 @@ TEST(NetPersonnel, CoucheSelonVersionEtProduit) {
             b, KTagPersonnel, {PersonnelAncien<TypeNetPersonnelAvant2017>(b)});
         EXPECT_EQ(f.contains(QByteArrayLiteral("ROUX")), v < TypeVersion{27});
         const QByteArray h = FichierAncien<TypeNetPersonnelHistorique>(
-            b, KTagPersonnelHistorique, {{2, QStringLiteral("ANCIEN"), QStringLiteral("Paul"), 0, 0}});
+            b, KTagPersonnelHistorique,
+            {{2, QStringLiteral("ANCIEN"), QStringLiteral("Paul"), 0, 0}});
         EXPECT_EQ(h.contains(QByteArrayLiteral("ANCIEN")), v < TypeVersion{27});
         EXPECT_EQ(b.Lire(f + h).toStdString(), "");
         ASSERT_NE(SeulLuPersonnel(b), nullptr);
