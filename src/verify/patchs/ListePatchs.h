@@ -23,7 +23,7 @@
     REEL(13, SupprimerAnnulationsCoursPeres, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
     REEL(14, TronquerNomsPartitionsPredefinies, (PKV_DIZUDO, PKV_TAV), V(), V(26, 0, 0, 2), O(), TOUJOURS) \
     ATTENTE(15, AffecterCouleurGroupesSelonComposantes, (PKV_DIZUDO, PKV_TAV), V(), V(26), O(), TOUJOURS) \
-    ATTENTE(16, VerifierDureesNonNulleCoursPrevisionnel, (PKV_DIZUDO), V(26, 0, 0, 0), V(26, 0, 1, 1), O(), TOUJOURS) \
+    REEL(16, VerifierDureesNonNulleCoursPrevisionnel, (PKV_DIZUDO), V(26, 0, 0, 0), V(26, 0, 1, 1), O(), TOUJOURS) \
     REEL(17, CorrigerDateEffetMinimum, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), TOUJOURS) \
     REEL(18, ActiverMAJElevesImportSiecle, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
     REEL(19, InitialiserMatierePrincipale, (PKV_DIZUDO, PKV_TAV), V(), V(27), O(), TOUJOURS) \
@@ -45,7 +45,7 @@
     REEL(35, NettoyerLesRelationsMatiereEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(36, NettoyerLesRelationsEtablissementLV1, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(37, VerifierPeriodeNotationActive, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(38, VerifierLesReferencementsDesAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
+    REEL(38, VerifierLesReferencementsDesAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     REEL(39, VerifierRelationDevoirServiceDeDevoir, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(40, RenumeroterOrdreMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(41, CorrigerProfesseursPrincipaux, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \

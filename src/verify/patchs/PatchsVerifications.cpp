@@ -19,6 +19,7 @@
 #include "verify/cours/VerificateurMatiere.h"
 #include "verify/cours/VerificateurMotifAbsenceRessource.h"
 #include "verify/cours/VerificateurSaisiePrecision.h"
+#include "verify/eleves/VerificateurAuthentifiant.h"
 #include "verify/eleves/VerificateurRelationRessourceEleve.h"
 #include "verify/enseignements/VerificateurAbsenceRessource.h"
 #include "verify/enseignements/VerificateurAnnulationCours.h"
@@ -28,6 +29,7 @@
 #include "verify/notation/VerificateurRelationDevoirService.h"
 #include "verify/notation/VerificateurService.h"
 #include "verify/occupation/VerificateurDisponibilite.h"
+#include "verify/previsionnel/VerificateurCoursPrevisionnel.h"
 #include "verify/professeurs/VerificateurProfesseur.h"
 #include "verify/stages/VerificateurAnneePrecedente.h"
 #include "verify/stages/VerificateurStage.h"
@@ -101,6 +103,8 @@ TAV_PATCH_VERIFICATION(CorrecteurHorairesStageEnDateTime, TVerificateurStage)
 TAV_PATCH_VERIFICATION(VerifierValiditeStatutMotifDeMotifAbsence,
                        TVerificateurMotifAbsenceRessource)
 TAV_PATCH_VERIFICATION(VerifierPresenceDetachementsCDTsOrphelins, TVerificateurDetachementCDT)
+TAV_PATCH_VERIFICATION(VerifierDureesNonNulleCoursPrevisionnel, TVerificateurCoursPrevisionnel)
+TAV_PATCH_VERIFICATION(VerifierLesReferencementsDesAuthentifiants, TVerificateurAuthentifiant)
 
 #undef TAV_PATCH_VERIFICATION
 

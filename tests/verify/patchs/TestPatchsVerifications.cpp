@@ -3,14 +3,20 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/requetes/CoursEssai.h"
 #include "verify/patchs/FauxServicesPatchs.h"
+#include "verify/previsionnel/EssaiPrevisionnel.h"
 
 #include "school/cahierdetextes/CahierDeTexte.h"
 #include "school/cahierdetextes/RelationCahierDeTexteElement.h"
 #include "school/cahierdetextes/TravailAFaire.h"
 #include "school/classes/Calendrier.h"
+#include "school/cours/CoursPrevisionnel.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/ServicePrevisionnel.h"
+#include "school/eleves/Authentifiant.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/previsionnel/ClassePrev.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
@@ -20,6 +26,7 @@
 #include "school/viescolaire/ObjetDossier.h"
 
 #include "core/dates/Calendrier.h"
+#include "core/dates/DateHeure.h"
 
 #include "data/verification/ErreursVerification.h"
 
@@ -279,6 +286,59 @@ TEST(PatchsVerifications, PurgeDesRessourcesHistoriques139) {
     EXPECT_EQ(patchs->Appels, QStringList{u"SupprimerRessourcesHistoriquesNonReferencees"_s});
     ListeVuz(*base, TypeVersion{2017, 0, 1, 2})->Appliquer(e, false);
     EXPECT_EQ(patchs->Appels.size(), 1);
+}
+
+// VerifierDureesNonNulleCoursPrevisionnel [16] reruns on a base read below 26.0.1.1: a forecast
+// course line of no time is reported there, and left alone on a later base.
+TEST(PatchsVerifications, DureesNullesDesCoursPrevisionnels16) {
+    for (const bool dans : {true, false}) {
+        SCOPED_TRACE(dans);
+        TBasePatchsEssai essai;
+        TBaseEcoleEssai &base = *essai.Base;
+        const uint32_t classe = CreerFormationPrevisionnelleEssai(base).Classe;
+        TypeMatiere m;
+        base.XiMatiere->ValeursParDefautDe(m);
+        m.Code = m.Libelle = u"MATHS"_s;
+        TypeServicePrevisionnel s = base.XiServicePrevisionnel->Defaut();
+        s.NumeroMatiere = base.XiMatiere->Creer(m);
+        s.NumeroClassePrev = classe;
+        s.DureeClasse.Valeur = 1.0 / 24;
+        const uint32_t service = base.XiServicePrevisionnel->Creer(s);
+        s = base.XiServicePrevisionnel->GetExistant(service);
+        s.NumeroServicePere = service;
+        base.XiServicePrevisionnel->Modifier(service, s);
+        TypeCompositionCoursPrev ligne;
+        ligne.NombreCours = 1;
+        ligne.DureeCours.Valeur = 0.2 / 1440;
+        const uint32_t cours = base.XiCoursPrevisionnel->Creer(TypeCoursPrevisionnel{
+            0, base.XiClassePrev->GetExistant(classe).NumeroNiveau, service, 0, {ligne}});
+        TPtr<IErreur> e;
+        ListeVuz(base, dans ? TypeVersion{26, 0, 1, 0} : TypeVersion{26, 0, 1, 1})
+            ->Appliquer(e, false);
+        EXPECT_EQ(TexteErreur(e).contains(
+                      u"DureeCours nulle pour le CoursPrevisionnel numéro %1"_s.arg(cours)),
+                  dans)
+            << TexteErreur(e).toStdString();
+    }
+}
+
+// VerifierLesReferencementsDesAuthentifiants [38] runs at every version: a login that no one
+// holds goes, and the ones held stay.
+TEST(PatchsVerifications, AuthentifiantsSansTitulaireSupprimes38) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const QList<uint32_t> tenus = base.XiAuthentifiant->TousLesNumeros();
+    TypeAuthentifiant a{};
+    a.GenreAuthentifiant = GAut_Dizudo;
+    a.GenreConnexion = GConnex_Eleves;
+    a.Login = TypeLoginChiffre::Create(u"orphelin"_s);
+    a.MotDePasse = TypeMotDePasseChiffre::Create(u"secret"_s);
+    a.DateModifMDP = Maintenant();
+    const uint32_t orphelin = base.XiAuthentifiant->Creer(a);
+    TPtr<IErreur> e;
+    ListeVuz(base, TypeVersion{2017, 0, 2, 2})->Appliquer(e, false);
+    EXPECT_FALSE(base.XiAuthentifiant->Existe(orphelin)) << TexteErreur(e).toStdString();
+    for (const uint32_t n : tenus) EXPECT_TRUE(base.XiAuthentifiant->Existe(n)) << n;
 }
 
 } // namespace
