@@ -19,7 +19,6 @@
 #include "verify/cours/VerificateurMatiere.h"
 #include "verify/cours/VerificateurMotifAbsenceRessource.h"
 #include "verify/cours/VerificateurSaisiePrecision.h"
-#include "verify/eleves/VerificateurAuthentifiant.h"
 #include "verify/eleves/VerificateurRelationRessourceEleve.h"
 #include "verify/enseignements/VerificateurAbsenceRessource.h"
 #include "verify/enseignements/VerificateurAnnulationCours.h"
@@ -104,7 +103,6 @@ TAV_PATCH_VERIFICATION(VerifierValiditeStatutMotifDeMotifAbsence,
                        TVerificateurMotifAbsenceRessource)
 TAV_PATCH_VERIFICATION(VerifierPresenceDetachementsCDTsOrphelins, TVerificateurDetachementCDT)
 TAV_PATCH_VERIFICATION(VerifierDureesNonNulleCoursPrevisionnel, TVerificateurCoursPrevisionnel)
-TAV_PATCH_VERIFICATION(VerifierLesReferencementsDesAuthentifiants, TVerificateurAuthentifiant)
 
 #undef TAV_PATCH_VERIFICATION
 

@@ -17,7 +17,8 @@ const TypeTravailAFaire *TravailDIdent(const TBasesEcole &AB, uint32_t AIdent) {
     return AB.Base->XiTravailAFaire->Get(AB.Base->XiTravailAFaire->NumeroDeIdent(AIdent));
 }
 
-// Staff members are not stored: made alike in both bases.
+// A staff member and his login. Logins are not stored: a target base makes him too, for the
+// login, then lets the file bring the staff member.
 uint32_t PersonnelVisa(TBaseEcoleEssai &ABase) {
     TypePersonnel p;
     ABase.XiPersonnel->ValeursParDefautDe(p);
@@ -125,7 +126,11 @@ TEST(NetVisaCahierDeTexte, AllerRetourEtAvant27) {
     v.NumeroIndividu = 0;
     v.SurCDTNonRempli = false;
     b.Base->XiVisaCahierDeTexte->Creer(v);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { PersonnelVisa(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      PersonnelVisa(*ACible.Base);
+                                      RetirerPersonnels(ACible);
+                                  })
                   .toStdString(),
               "");
 

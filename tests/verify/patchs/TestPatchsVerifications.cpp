@@ -13,7 +13,6 @@
 #include "school/cours/Matiere.h"
 #include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/ServicePrevisionnel.h"
-#include "school/eleves/Authentifiant.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/previsionnel/ClassePrev.h"
@@ -26,7 +25,6 @@
 #include "school/viescolaire/ObjetDossier.h"
 
 #include "core/dates/Calendrier.h"
-#include "core/dates/DateHeure.h"
 
 #include "data/verification/ErreursVerification.h"
 
@@ -320,25 +318,6 @@ TEST(PatchsVerifications, DureesNullesDesCoursPrevisionnels16) {
                   dans)
             << TexteErreur(e).toStdString();
     }
-}
-
-// VerifierLesReferencementsDesAuthentifiants [38] runs at every version: a login that no one
-// holds goes, and the ones held stay.
-TEST(PatchsVerifications, AuthentifiantsSansTitulaireSupprimes38) {
-    TBasePatchsEssai essai;
-    TBaseEcoleEssai &base = *essai.Base;
-    const QList<uint32_t> tenus = base.XiAuthentifiant->TousLesNumeros();
-    TypeAuthentifiant a{};
-    a.GenreAuthentifiant = GAut_Dizudo;
-    a.GenreConnexion = GConnex_Eleves;
-    a.Login = TypeLoginChiffre::Create(u"orphelin"_s);
-    a.MotDePasse = TypeMotDePasseChiffre::Create(u"secret"_s);
-    a.DateModifMDP = Maintenant();
-    const uint32_t orphelin = base.XiAuthentifiant->Creer(a);
-    TPtr<IErreur> e;
-    ListeVuz(base, TypeVersion{2017, 0, 2, 2})->Appliquer(e, false);
-    EXPECT_FALSE(base.XiAuthentifiant->Existe(orphelin)) << TexteErreur(e).toStdString();
-    for (const uint32_t n : tenus) EXPECT_TRUE(base.XiAuthentifiant->Existe(n)) << n;
 }
 
 } // namespace
