@@ -437,11 +437,18 @@ void TContraintesMatieres::AppliquerCousin(uint32_t ARelation, TValeursPlaces &A
         FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
     FMatieresDuCousin.Clear();
     TALaFin fin{[this] { FMatieresDuCousin.Clear(); }};
-    TypeListeCardinal matieres;
-    FBaseViVur.RequetesCoursDeRessource->MatieresDeRessourceDansCours(
-        c.DateEffet(), relation.NumeroCours, c.RessourceAEvaluer.Genre, c.RessourceAEvaluer.Numero,
-        false, ADomaine, matieres);
-    for (const uint32_t m : matieres) FMatieresDuCousin.Add(m);
+    if (TJeuDeContraintesCours *jeu = JeuCours()) {
+        for (const uint32_t m :
+             jeu->MatieresDeRessourceDansCours(relation.NumeroCours, c.RessourceAEvaluer.Genre,
+                                               c.RessourceAEvaluer.Numero, ADomaine))
+            FMatieresDuCousin.Add(m);
+    } else {
+        TypeListeCardinal matieres;
+        FBaseViVur.RequetesCoursDeRessource->MatieresDeRessourceDansCours(
+            c.DateEffet(), relation.NumeroCours, c.RessourceAEvaluer.Genre,
+            c.RessourceAEvaluer.Numero, false, ADomaine, matieres);
+        for (const uint32_t m : matieres) FMatieresDuCousin.Add(m);
+    }
     for (const auto &couple : FContraintesFilles)
         couple->AppliquerCousin(ARelation, AValeursPlaces, ADomaine, AGenants);
 }

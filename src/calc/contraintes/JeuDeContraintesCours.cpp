@@ -6,12 +6,15 @@
 #include "calc/conteneurs/TableauIndices.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/DomainesPourCalcul.h"
 #include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursPlaces.h"
+#include "calc/occupations/SuiviEcrituresBase.h"
 #include "calc/traces/NomsAffichage.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
+#include "core/conteneurs/ListeCardinal.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationSalles.h"
@@ -20,6 +23,7 @@
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesCours.h"
@@ -110,7 +114,10 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(
           std::make_unique<TProfilCalcul>(false, u"recherche cousins de cours"_s)),
       FProfilRechercheCousinsRessource(
           std::make_unique<TProfilCalcul>(false, u"recherche cousins de ressource"_s)),
-      FProfilMasqueCours(std::make_unique<TProfilCalcul>(false, u"création masque cours"_s)) {
+      FProfilMasqueCours(std::make_unique<TProfilCalcul>(false, u"création masque cours"_s)),
+      FSuivi(TSuiviEcrituresBase::DeBase(ABase)),
+      FGenerationRelations(FSuivi.GenerationStructure()),
+      FGenerationMasques(FSuivi.GenerationEcritures()) {
     // The violations name their days in one byte of 0 to 20: a longer cycle would index past
     // every per-day table of the calculation.
     const uint32_t jours = ABase.ParametresGrille->GetJoursOuvresParCycle();
@@ -203,7 +210,6 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
 
 TJeuDeContraintesCours::TNettoyageContexte::TNettoyageContexte(TJeuDeContraintesCours &AJeu)
     : J(AJeu) {
-    J.FCoursConcernes.clear();
     J.FEnApplication = true;
 }
 
@@ -300,7 +306,6 @@ void TJeuDeContraintesCours::LibererContexte() {
     FEvaluationRessource = nullptr;
     FCoursIncompatiblesDejaTraites.clear();
     DesactiverCacheNonAssures();
-    FCoursConcernes.clear();
 }
 
 void TJeuDeContraintesCours::AppliquerContraintes(TypeDomaine ADomaine,
@@ -412,9 +417,8 @@ void TJeuDeContraintesCours::AppliquerContraintesRessourceNumero(TypeGenreRessou
     const TypeRessourceContexte masque =
         remplacer ? c.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
     if (profiler) FProfilMasqueCours->Lancer();
-    FMasque = std::make_unique<TMasqueCours>(FBaseViVur, c.DateEffet(), c.CoursAEvaluer.Numero,
-                                             masque.Numero, ANumero, masque.Genre, AGenre,
-                                             c.CoursAEvaluer.Duree == 1, ADomaineCours);
+    FMasque = Masque(c.CoursAEvaluer.Numero, masque.Numero, ANumero, masque.Genre, AGenre,
+                     c.CoursAEvaluer.Duree == 1, ADomaineCours);
     if (profiler) FProfilMasqueCours->ClorePassage();
     c.CoursAEvaluerPlus.Masque = FMasque.get();
     if (FMasque->EstVide()) return;
@@ -477,11 +481,9 @@ TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGe
     TypeEnsembleStatut statuts{EnseignementNormal};
     if (c.PourSubstitut)
         statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
-    const TypeEnsembleCardinal relations =
-        FBaseViVur.RequetesCoursDeRessource->RelationsDeRessource(
-            c.DateEffet(), AGenre, ANumero, statuts, ADomaine, false, true, false);
+    const std::vector<uint32_t> &relations = RelationsDeRessource(AGenre, ANumero, ADomaine);
     TCardinalDynArray r;
-    r.reserve(relations.Count());
+    r.reserve(qsizetype(relations.size()));
     for (uint32_t rel : relations) {
         const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
         if (!rr) continue;
@@ -491,6 +493,122 @@ TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGe
         r.append(rel);
     }
     return r;
+}
+
+bool TJeuDeContraintesCours::TCleRessource::operator==(const TCleRessource &A) const {
+    return Date.MemesDates(A.Date) && Date.AvecOubli == A.Date.AvecOubli &&
+           Date.AdapterAmbiguites == A.Date.AdapterAmbiguites &&
+           Date.PermetAction == A.Date.PermetAction && Ressource == A.Ressource &&
+           Domaine == A.Domaine;
+}
+
+size_t TJeuDeContraintesCours::THacheRessource::operator()(const TCleRessource &A) const noexcept {
+    return size_t((A.Ressource * 0x9E3779B97F4A7C15ull) ^ (A.Domaine * 0xC2B2AE3D27D4EB4Full) ^
+                  std::hash<double>()(A.Date.DebutDateEffet) ^
+                  (std::hash<double>()(A.Date.FinDateEffet) << 1));
+}
+
+size_t TJeuDeContraintesCours::THacheMasque::operator()(const TCleMasque &A) const noexcept {
+    return THacheRessource()(A.Ressource) ^ size_t(A.Cours * 0x165667B19E3779F9ull) ^
+           size_t(A.RessourceAvant * 0xD6E8FEB86659FD93ull) ^ size_t(A.UnePlace);
+}
+
+void TJeuDeContraintesCours::ValiderGardes() {
+    if (FGenerationRelations != FSuivi.GenerationStructure()) {
+        FRelationsGardees.clear();
+        FMatieresGardees.clear();
+        FCoursConcernes.clear();
+        FGenerationRelations = FSuivi.GenerationStructure();
+    }
+    if (FGenerationMasques != FSuivi.GenerationEcritures()) {
+        FMasquesGardes.clear();
+        FGenerationMasques = FSuivi.GenerationEcritures();
+    }
+}
+
+bool TJeuDeContraintesCours::TCleCoursConcerne::operator==(const TCleCoursConcerne &A) const {
+    return TCleRessource{Date, Ressource, Domaine} ==
+               TCleRessource{A.Date, A.Ressource, A.Domaine} &&
+           Cours == A.Cours && Strategie == A.Strategie;
+}
+
+TJeuDeContraintesCours::TCleCoursConcerne
+TJeuDeContraintesCours::CleCoursConcerne(TypeGenreRessource AGenre, uint32_t ARessource,
+                                         uint32_t ACours, TypeDomaine ADomaine) {
+    ValiderGardes();
+    if (FCoursConcernes.size() >= 65536) FCoursConcernes.clear();
+    const TContexteContraintesCours &c = *ContexteCours();
+    return {c.DateEffet(), (uint64_t(AGenre) << 32) | ARessource, ACours,
+            uint32_t(FBaseViVur.ParametresCalculateur->GetStrategieCliques(c.PourSubstitut)),
+            ADomaine.Valeur};
+}
+
+const std::vector<uint32_t> &TJeuDeContraintesCours::RelationsDeRessource(TypeGenreRessource AGenre,
+                                                                          uint32_t ANumero,
+                                                                          TypeDomaine ADomaine) {
+    const TContexteContraintesCours &c = *ContexteCours();
+    ValiderGardes();
+    const TCleRessource cle{c.DateEffet(), (uint64_t(AGenre) << 32) | ANumero, ADomaine.Valeur};
+    const auto ou = FRelationsGardees.find(cle);
+    if (ou != FRelationsGardees.end()) return ou->second;
+    TypeEnsembleStatut statuts{EnseignementNormal};
+    if (c.PourSubstitut)
+        statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
+    const TypeEnsembleCardinal relations =
+        FBaseViVur.RequetesCoursDeRessource->RelationsDeRessource(
+            c.DateEffet(), AGenre, ANumero, statuts, ADomaine, false, true, false);
+    std::vector<uint32_t> r;
+    r.reserve(size_t(relations.Count()));
+    for (uint32_t rel : relations) r.push_back(rel);
+    // Every resource and domain met since the last write: a long run of them is dropped
+    // rather than kept growing.
+    if (FRelationsGardees.size() >= 4096) FRelationsGardees.clear();
+    return FRelationsGardees.emplace(cle, std::move(r)).first->second;
+}
+
+const std::vector<uint32_t> &
+TJeuDeContraintesCours::MatieresDeRessourceDansCours(uint32_t ACours, TypeGenreRessource AGenre,
+                                                     uint32_t ANumero, TypeDomaine ADomaine) {
+    const TContexteContraintesCours &c = *ContexteCours();
+    ValiderGardes();
+    const TCleMasque cle{
+        {c.DateEffet(), (uint64_t(AGenre) << 32) | ANumero, ADomaine.Valeur}, ACours, 0, false};
+    const auto ou = FMatieresGardees.find(cle);
+    if (ou != FMatieresGardees.end()) return ou->second;
+    TypeListeCardinal liste;
+    FBaseViVur.RequetesCoursDeRessource->MatieresDeRessourceDansCours(
+        c.DateEffet(), ACours, AGenre, ANumero, false, ADomaine, liste);
+    std::vector<uint32_t> r;
+    r.reserve(size_t(liste.Count()));
+    for (const uint32_t m : liste) r.push_back(m);
+    if (FMatieresGardees.size() >= 16384) FMatieresGardees.clear();
+    return FMatieresGardees.emplace(cle, std::move(r)).first->second;
+}
+
+std::shared_ptr<const TMasqueCours>
+TJeuDeContraintesCours::Masque(uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                               uint32_t ANoRessourceApres, TypeGenreRessource AGenreAvant,
+                               TypeGenreRessource AGenreApres, bool AUnePlace,
+                               TypeDomaine ADomaine) {
+    const TContexteContraintesCours &c = *ContexteCours();
+    ValiderGardes();
+    TypeDomainesFrequences frequences;
+    FBaseViVur.ParametresAnnee->GetDomainesFrequences(frequences);
+    const std::array<uint64_t, 3> f{frequences[0].Valeur, frequences[1].Valeur,
+                                    frequences[2].Valeur};
+    const TCleMasque cle{
+        {c.DateEffet(), (uint64_t(AGenreApres) << 32) | ANoRessourceApres, ADomaine.Valeur},
+        ANumeroCours,
+        (uint64_t(AGenreAvant) << 32) | ANoRessourceAvant,
+        AUnePlace};
+    const auto ou = FMasquesGardes.find(cle);
+    if (ou != FMasquesGardes.end() && ou->second.Frequences == f) return ou->second.Masque;
+    auto m = std::make_shared<const TMasqueCours>(FBaseViVur, c.DateEffet(), ANumeroCours,
+                                                  ANoRessourceAvant, ANoRessourceApres, AGenreAvant,
+                                                  AGenreApres, AUnePlace, ADomaine);
+    if (FMasquesGardes.size() >= 4096) FMasquesGardes.clear();
+    FMasquesGardes.insert_or_assign(cle, TMasqueGarde{m, f});
+    return m;
 }
 
 bool TJeuDeContraintesCours::CoursCousinAIgnorer(const TypeCours &ACousin,

@@ -27,6 +27,7 @@ class TEvaluationRessource;
 class TMasqueCours;
 class TOptimisationsCoursPeres;
 class TProfilCalcul;
+class TSuiviEcrituresBase;
 class TTableauIndices;
 class TValeursPlaces;
 struct TypeCours;
@@ -154,13 +155,15 @@ public:
                                       TypeDomaine ADomaine);
     bool CoursCousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const;
     // Whether ACours counts for the resource over ADomaine in the cumulations, ACalculer
-    // asked once per application: every cumulation of the set asks it of every cousin, and
-    // each answer costs index searches. Outside an application ACalculer answers each time.
+    // asked once while no row but a course's place or state is written (the answer reads the
+    // resources and relations of the course, the date and the clique mode, which is in the
+    // key): every cumulation of the set asks it of every cousin at every application, and each
+    // answer costs index searches. Outside an application ACalculer answers each time.
     template <class F>
     bool CoursConcerneRessource(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
                                 TypeDomaine ADomaine, F ACalculer) {
         if (!FEnApplication) return ACalculer();
-        const TCleCoursConcerne cle{(uint64_t(AGenre) << 32) | ARessource, ACours, ADomaine.Valeur};
+        const TCleCoursConcerne cle = CleCoursConcerne(AGenre, ARessource, ACours, ADomaine);
         const auto ou = FCoursConcernes.find(cle);
         if (ou != FCoursConcernes.end()) return ou->second;
         const bool r = ACalculer();
@@ -168,6 +171,13 @@ public:
         return r;
     }
     bool CousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const;
+    // The subjects the course has for the resource over ADomaine, without the course's own
+    // value (the course-resource query's answer), kept while no row but a course's place or
+    // state is written: the subject rules ask it of every cousin at every application.
+    const std::vector<uint32_t> &MatieresDeRessourceDansCours(uint32_t ACours,
+                                                              TypeGenreRessource AGenre,
+                                                              uint32_t ANumero,
+                                                              TypeDomaine ADomaine);
     int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
                                      TypeDomaine ADomaine) const;
 
@@ -212,19 +222,26 @@ protected:
 
     TValeursPlaces *FValeursPlacesPourParcours = nullptr;
     bool FPourCachePourParcours = false;
-    // The answers of CoursConcerneRessource during one application.
+    // The answers of CoursConcerneRessource.
     struct TCleCoursConcerne {
+        TypeDateEffet Date;
         uint64_t Ressource;
         uint32_t Cours;
+        uint32_t Strategie;
         uint64_t Domaine;
-        bool operator==(const TCleCoursConcerne &) const = default;
+        bool operator==(const TCleCoursConcerne &A) const;
     };
     struct THacheCoursConcerne {
         size_t operator()(const TCleCoursConcerne &A) const noexcept {
             return size_t((A.Ressource * 0x9E3779B97F4A7C15ull) ^
-                          (A.Cours * 0xC2B2AE3D27D4EB4Full) ^ A.Domaine);
+                          (A.Cours * 0xC2B2AE3D27D4EB4Full) ^ A.Domaine ^ A.Strategie);
         }
     };
+    // The key of the answer, the kept answers dropped first when a row has changed since.
+    TCleCoursConcerne CleCoursConcerne(TypeGenreRessource AGenre, uint32_t ARessource,
+                                       uint32_t ACours, TypeDomaine ADomaine);
+    // Empties what depends on the rows when they changed since it was kept.
+    void ValiderGardes();
     std::unordered_map<TCleCoursConcerne, bool, THacheCoursConcerne> FCoursConcernes;
     bool FEnApplication = false;
     TypeModeAuto FEnModeAutomatique = cModeManuel;
@@ -245,7 +262,49 @@ protected:
     std::set<uint32_t> FCoursIncompatiblesDejaTraites;
     TFuncCoursEstPermutable FCoursEstPermutable;
     // The mask of the resource being evaluated.
-    std::unique_ptr<TMasqueCours> FMasque;
+    std::shared_ptr<const TMasqueCours> FMasque;
+
+    // Kept from one application to the next while the base's rows stay as they were (the
+    // base's write tracker tells): the relations a resource's cousin search starts from, which
+    // a course's move does not change, and the masks of the evaluated courses, which any write
+    // may change. Each is emptied at its first use after such a write.
+    const std::vector<uint32_t> &RelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      TypeDomaine ADomaine);
+    std::shared_ptr<const TMasqueCours> Masque(uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                                               uint32_t ANoRessourceApres,
+                                               TypeGenreRessource AGenreAvant,
+                                               TypeGenreRessource AGenreApres, bool AUnePlace,
+                                               TypeDomaine ADomaine);
+    struct TCleRessource {
+        TypeDateEffet Date;
+        uint64_t Ressource;
+        uint64_t Domaine;
+        bool operator==(const TCleRessource &A) const;
+    };
+    struct THacheRessource {
+        size_t operator()(const TCleRessource &A) const noexcept;
+    };
+    struct TCleMasque {
+        TCleRessource Ressource;
+        uint64_t Cours;
+        uint64_t RessourceAvant;
+        bool UnePlace;
+        bool operator==(const TCleMasque &) const = default;
+    };
+    struct THacheMasque {
+        size_t operator()(const TCleMasque &A) const noexcept;
+    };
+    struct TMasqueGarde {
+        std::shared_ptr<const TMasqueCours> Masque;
+        // The year's frequencies it was built with: a block, not a table, so not tracked.
+        std::array<uint64_t, 3> Frequences;
+    };
+    TSuiviEcrituresBase &FSuivi;
+    std::unordered_map<TCleRessource, std::vector<uint32_t>, THacheRessource> FRelationsGardees;
+    uint64_t FGenerationRelations;
+    std::unordered_map<TCleMasque, TMasqueGarde, THacheMasque> FMasquesGardes;
+    std::unordered_map<TCleMasque, std::vector<uint32_t>, THacheMasque> FMatieresGardees;
+    uint64_t FGenerationMasques;
 };
 
 // The set of the annual timetable, with the father-course optimisation and a cache of the

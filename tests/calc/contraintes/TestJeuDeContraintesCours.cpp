@@ -286,3 +286,116 @@ TEST_F(JeuCoursEssai, PermutablesLeTempsDeLApplication) {
     EXPECT_FALSE(bool(Jeu->CoursEstPermutable()));
     EXPECT_TRUE(Jeu->ContexteCours()->AvecOption(oeAvecPermutations));
 }
+
+// The set keeps the cousin relations of a resource and the masks of the evaluated course from
+// one application to the next: every write between two applications is seen at the next one,
+// whether it moves a cousin, adds, drops or moves a relation, changes a status, or is rolled
+// back.
+TEST_F(JeuCoursEssai, DonneesGardeesSuiventLesEcritures) {
+    const int32_t j = int32_t(PlacesParJour);
+    uint32_t a = 0, b = 0, relationA = 0, relationB = 0, remplacement = 0, autreProf = 0;
+    Construire([&] {
+        a = CoursPlace(1, 3, Semaines(1, 4));
+        relationA = Lier(a, GProfJ, Professeur);
+        autreProf = Prof(u"Durand"_s);
+    });
+    Evaluer(Evalue);
+    EXPECT_EQ(Interdites(), (std::set<int32_t>{2, 3}));
+
+    const auto modifierCours = [&](uint32_t ACours, const std::function<void(TypeCours &)> &AF) {
+        Construire([&] {
+            TypeCours r = Base->XiCours->GetExistant(ACours);
+            AF(r);
+            Base->XiCours->Modifier(ACours, r);
+        });
+    };
+    struct Etape {
+        const char *Nom;
+        std::function<void()> Ecrire;
+        std::set<int32_t> Attendues;
+    };
+    const std::vector<Etape> etapes{
+        {"cousin déplacé", [&] { modifierCours(a, [](TypeCours &r) { r.Place = 5; }); }, {4, 5}},
+        {"relation ajoutée",
+         [&] {
+             Construire([&] {
+                 b = CoursPlace(1, uint32_t(j + 2), Semaines(1, 4));
+                 relationB = Lier(b, GProfJ, Professeur);
+             });
+         },
+         {4, 5, j + 1, j + 2}},
+        {"relation supprimée",
+         [&] { Construire([&] { Base->XiRelationCoursRessource->Supprimer({relationB}); }); },
+         {4, 5}},
+        {"relation vers un autre professeur",
+         [&] {
+             Construire([&] {
+                 TypeRelationCoursRessource r =
+                     Base->XiRelationCoursRessource->GetExistant(relationA);
+                 r.NumeroRessource = autreProf;
+                 Base->XiRelationCoursRessource->Modifier(relationA, r);
+             });
+         },
+         {}},
+        {"cours de remplacement",
+         [&] {
+             Construire([&] {
+                 remplacement = CreerCours(*Base, Semaines(1, 4), [&](TypeCours &c) {
+                     c.Place = 3;
+                     c.DomaineCours = Semaines(1, 4);
+                     c.Etat = Pose;
+                     c.StatutCours = EnseignementRemplacement;
+                 });
+                 Lier(remplacement, GProfJ, Professeur);
+             });
+         },
+         {}},
+        // Only the status changes: the relation list of the resource did not move.
+        {"statut normal",
+         [&] {
+             modifierCours(remplacement, [](TypeCours &r) { r.StatutCours = EnseignementNormal; });
+         },
+         {2, 3}},
+        {"cousin retiré",
+         [&] { modifierCours(remplacement, [](TypeCours &r) { r.Etat = APoser; }); },
+         {}},
+    };
+    for (const Etape &e : etapes) {
+        SCOPED_TRACE(e.Nom);
+        e.Ecrire();
+        Evaluer(Evalue);
+        EXPECT_EQ(Interdites(), e.Attendues);
+    }
+
+    // A cousin made inside a transaction counts there and no more once it is rolled back.
+    {
+        const TPtr<ITransactionBase> tr = Base->DebuterTransaction(false);
+        Lier(CoursPlace(1, uint32_t(j + 5), Semaines(1, 4)), GProfJ, Professeur);
+        Evaluer(Evalue);
+        EXPECT_EQ(Interdites(), (std::set<int32_t>{j + 4, j + 5}));
+        tr->Rollback();
+    }
+    Evaluer(Evalue);
+    EXPECT_EQ(Interdites(), std::set<int32_t>());
+}
+
+// The mask of the evaluated course follows its relations: a teacher first held on weeks 1 and 2
+// only, then on every week, has the cousin's places forbidden on the weeks of the moment.
+TEST_F(JeuCoursEssai, MasqueGardeSuitLesRelationsDuCours) {
+    uint32_t evalue = 0, relation = 0;
+    Construire([&] {
+        evalue = Cours(2, Semaines(1, 4));
+        relation = Lier(evalue, GProfJ, Professeur, Semaines(1, 2));
+        Lier(CoursPlace(1, 3, Semaines(1, 4)), GProfJ, Professeur);
+    });
+    Evaluer(evalue);
+    EXPECT_EQ(Interdites(Semaines(1, 2)), (std::set<int32_t>{2, 3}));
+    EXPECT_EQ(Interdites(Semaines(3, 4)), std::set<int32_t>());
+    Construire([&] {
+        TypeRelationCoursRessource r = Base->XiRelationCoursRessource->GetExistant(relation);
+        r.DomaineRelation = DomainePlein;
+        Base->XiRelationCoursRessource->Modifier(relation, r);
+    });
+    Evaluer(evalue);
+    EXPECT_EQ(Interdites(Semaines(3, 4)), (std::set<int32_t>{2, 3}));
+}
