@@ -236,6 +236,7 @@ void TValeursPlacesAssouplies::AccepterALaPlace(TypeDomaine ADomaine, int32_t AP
     TypeDomainesPlace &d = FDomaines[size_t(APlace)];
     d.Suspectes |= cycles;
     d.JusteSuspectes |= cycles;
+    NoterJustes(APlace, APlace);
     if (FDiagnostics && FDiagsAssouplis)
         FDiagsAssouplis->Ajouter(TypeDomaine(cycles), uint32_t(APlace), ACause,
                                  AGenre == DiagnoPourRessource, AArgs ? AArgs->Mat1 : 0,

@@ -84,6 +84,8 @@ void TValeursPlaces::Initialiser(TContexteContraintes *AContexte, TDiagnostics *
                                  bool AAvecSurDiagnostic) {
     Vider();
     std::fill(FDomaines.begin(), FDomaines.end(), TypeDomainesPlace());
+    FJustePremiere = INT32_MAX;
+    FJusteDerniere = -1;
     FGenantsParPlace.Vider();
     FGenantsCollectifsParPlace.Vider();
     Contexte = AContexte;
@@ -392,6 +394,7 @@ bool TValeursPlaces::InterdireCycleIci(uint32_t ACycle, int32_t APlace, TypeDiag
     d.Suspectes |= bit;
     d.JusteImpossibles |= bit;
     d.JusteSuspectes |= bit;
+    NoterJustes(APlace, APlace);
     if (EstCause(ACauseDiagno) && EstCycle(ACycle)) {
         DiagsCellule(ACycle, APlace).Inclure(ACauseDiagno);
         FDiagsSales |= bit;
@@ -432,6 +435,7 @@ TypeDomaine TValeursPlaces::InterdireDomaineIci(TypeDomaine ADomaine, int32_t AP
     d.Suspectes |= cycles;
     d.JusteImpossibles |= cycles;
     d.JusteSuspectes |= cycles;
+    NoterJustes(APlace, APlace);
     if (EstCause(ACauseDiagno) && cycles) {
         for (uint64_t b = cycles; b; b &= b - 1)
             DiagsCellule(uint32_t(std::countr_zero(b)), APlace).Inclure(ACauseDiagno);
@@ -607,7 +611,11 @@ void TValeursPlaces::InterdireSurPlageCoursPermutable(TypeDomaine ADomaine, uint
 // --- blue ranges
 
 void TValeursPlaces::ViderPlacesJusteNotifiees() {
-    for (TypeDomainesPlace &d : FDomaines) d.JusteImpossibles = d.JusteSuspectes = 0;
+    const int32_t derniere = std::min(FJusteDerniere, int32_t(FDomaines.size()) - 1);
+    for (int32_t p = std::max(FJustePremiere, 0); p <= derniere; ++p)
+        FDomaines[size_t(p)].JusteImpossibles = FDomaines[size_t(p)].JusteSuspectes = 0;
+    FJustePremiere = INT32_MAX;
+    FJusteDerniere = -1;
 }
 
 void TValeursPlaces::NotifierPlageBleue(TypeDomaine ADomaine, uint32_t ADebut, uint32_t AFin,

@@ -11,6 +11,7 @@
 #include "school/types/Diagnostic.h"
 #include "school/types/GenrePeriode.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <typeinfo>
@@ -279,6 +280,7 @@ protected:
         TypeDiagnostics *cellules = diagnostic && (ADiags & (ADiags - 1)) == 0
                                         ? &DiagsCellule(uint32_t(std::countr_zero(ADiags)), 0)
                                         : nullptr;
+        if (APremiere <= ADerniere) NoterJustes(APremiere, ADerniere);
         for (int32_t p = APremiere; p <= ADerniere; ++p) {
             TypeDomainesPlace &d = FDomaines[size_t(p)];
             d.Impossibles |= ACycles;
@@ -314,6 +316,14 @@ protected:
                         TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus *AArgs);
 
     std::vector<TypeDomainesPlace> FDomaines;
+    // The places whose cycles "since the last notification" may be set: the clearing asked
+    // before every prohibition that handles blue ranges touches only them, not the cycle.
+    int32_t FJustePremiere = INT32_MAX;
+    int32_t FJusteDerniere = -1;
+    void NoterJustes(int32_t APremiere, int32_t ADerniere) {
+        FJustePremiere = std::min(FJustePremiere, APremiere);
+        FJusteDerniere = std::max(FJusteDerniere, ADerniere);
+    }
     // Cycle by cycle like the values; FDiagsSales holds the cycles that may be non-empty.
     std::vector<TypeDiagnostics> FDiagnosticsParPlace;
     uint64_t FDiagsSales = 0;

@@ -25,8 +25,14 @@ void TViolable::PreparerViolation(IValeursAInterdire &AValeursPlaces, TypeDomain
     PreViolation.FDomaine = ADomaine;
     PreViolation.FDebutDP = 0;
     PreViolation.FDureeDP = FBase.ParametresGrille->GetPlacesParCycle();
-    DeltaSeuilViolation = TypeDeltaSeuilViolation();
-    DeltaSeuilViolation.FRespecte = true;
+    // Copied from a ready record: built in place, the one-byte flag written just before the
+    // whole record is moved stalled every call (the constraints prepare once per cousin).
+    static const TypeDeltaSeuilViolation respecte = [] {
+        TypeDeltaSeuilViolation d;
+        d.FRespecte = true;
+        return d;
+    }();
+    DeltaSeuilViolation = respecte;
     AValeursPlaces.SetContrainteViolable(this);
 }
 
