@@ -6,6 +6,7 @@
 #include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/StatutCours.h"
 #include "school/cours/TraitementEmploiDuTemps.h"
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
@@ -59,6 +60,12 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, uint32_t, ANumeroCousinGenantNormal),                                         \
             (ENTREE, TypeDomaine, ADomaineGenantNormal), (ENTREE, bool, APourCoursBidon),          \
             (ENTREE, bool, APourHistorique))                                                       \
+    METHODE(void, FairePlaceRessource, (ENTREE, TypeStatutCours, AStatut),                         \
+            (ENTREE, TypeGenreRessource, AGenre), (ENTREE, uint32_t, ANumeroRessource),            \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
+            (ENTREE, uint32_t, ADuree),                                                            \
+            (ENTREE, uint32_t, ANumero_PutainDeTraiterBase_PourCoursNormalNumero),                 \
+            (ENTREE, TypeForcageSubstitut, AForcer))                                               \
     METHODE(void, AnnulerCours, (ENTREE, uint32_t, ANumeroCoursInitial),                           \
             (ENTREE, TypeDomaine, ADomaine),                                                       \
             (ENTREE, TypeCauseAnnulationCours, AGenreCauseAnnulation),                             \
@@ -71,6 +78,11 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, TypeDomaine, ADomaine))                                                       \
     METHODE(void, ModifierDomaineSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),                  \
             (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(TPtr<IResultat>, MettreEnPermanenceSeances,                                            \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, PermanenceSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),                       \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, bool, ADomaineAAjouter))                     \
     METHODE(TPtr<IResultat>, PermanenceSubstitutSeances,                                           \

@@ -717,7 +717,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2,
          "TServiceSubstitutDirect",
          &Fabriquer<TServiceSubstitutDirect>,
-         {IServiceSubstitutVerifie::IID}},
+         {IServiceSubstitutVerifie::IID, IServiceFairePlaceSubstitut::IID}},
         {2, "TServiceSuiviAbsenceRetard"},
         {2, "TServiceSuiviStage"},
         {2, "TServiceSujetDeStage"},

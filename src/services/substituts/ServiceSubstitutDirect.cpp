@@ -158,6 +158,7 @@ void TServiceSubstitutDirect::DefinirProxies() {
     DecrireNumerosSubstitut(*info, *BaseViVur(), LignesDescriptionSubstitut());
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutVerifie::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceFairePlaceSubstitut::IID));
 }
 
 void TServiceSubstitutDirect::VerrouillerMajAnnulationsPourFairePlace() {
@@ -1721,7 +1722,14 @@ void TServiceSubstitutDirect::FairePlaceSubstitutListe(
             TypeOptionsAnnulationCours options;
             if (AForcer == cForcerCyclesMemeVerrouilles) options.Inclure(cForcerCyclesVerrouillees);
             const TypeDomaine annulees = aLiberer * genant->DomaineCours;
+            const bool permanence = genant->EstPermanence;
             AccesServiceSubstitut(b)->AnnulerCours(g, annulees, cacPourFairePlace, 0, options);
+            // Its pupils are supervised again wherever the substitute leaves them.
+            if (permanence) {
+                uint32_t permanenceGenante = g;
+                RetablirPermanenceGenante(permanenceGenante, aLiberer, ANumeroSubstitut,
+                                          emplacement, AForcer);
+            }
         } else if (genant->StatutCours == EnseignementRemplacement && !APourHistorique) {
             const uint32_t deposant =
                 ACoursAIgnorer.isEmpty() ? ANumeroSubstitut : ACoursAIgnorer.last().Numero;

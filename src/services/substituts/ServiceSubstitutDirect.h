@@ -1,10 +1,12 @@
 #pragma once
 
 #include "services/contrats/FacadeCours.h"
+#include "services/contrats/FairePlaceRessource.h"
 #include "services/cours/ServiceAccesCoursDirect.h"
 
 #include "verify/contrats/ServicesJoursFeriesVerifies.h"
 
+#include "school/cours/DomainePar.h"
 #include "school/cours/ListesRessources.h"
 #include "school/cours/OutilsSubstituts.h"
 #include "school/cours/PlaceEtDuree.h"
@@ -26,12 +28,15 @@ class TAnalyseurSuperposition;
 // what makes room, released on every path. The service keeps no state of its own: the locks
 // and the weeks waiting for an update live in the base's lock counters, which follow its
 // transactions. It also answers the holiday check's IServiceSubstitutVerifie with its own
-// deletion of substitutes and cancellations and its substitutes made exceptional.
+// deletion of substitutes and cancellations and its substitutes made exceptional, and the
+// course services' resource changes (IServiceFairePlaceSubstitut) with its making of room
+// for a resource.
 class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                 public IServiceSubstitutDirect,
-                                public IServiceSubstitutVerifie {
+                                public IServiceSubstitutVerifie,
+                                public IServiceFairePlaceSubstitut {
     TAV_INTERFACES(TServiceSubstitutDirect, TServiceAccesCoursDirect, IServiceSubstitutDirect,
-                   IServiceSubstitutVerifie)
+                   IServiceSubstitutVerifie, IServiceFairePlaceSubstitut)
     TAV_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
 public:
     using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
@@ -115,7 +120,7 @@ public:
     TPtr<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
                                               TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
                                               TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
-                                              TypeOptionOperationTableau AOption);
+                                              TypeOptionOperationTableau AOption) override;
     // The course keeps, as substitutes over AZone's weeks, what lies before and after the zone
     // and loses those weeks; it is put back at its place whatever happens.
     void TrouerCours(uint32_t ACours, const TypePlaceEtDuree &AZone, uint32_t &AAvant,
@@ -140,7 +145,8 @@ public:
     // as ACoursNormal holds it); the temporary course goes whatever happens.
     void FairePlaceRessource(TypeStatutCours AStatut, TypeGenreRessource AGenre,
                              uint32_t ANumeroRessource, TypeDomaine ADomaine, uint32_t APlace,
-                             uint32_t ADuree, uint32_t ACoursNormal, TypeForcageSubstitut AForcer);
+                             uint32_t ADuree, uint32_t ACoursNormal,
+                             TypeForcageSubstitut AForcer) override;
     // Added to AGenantes: the model's resources held by the courses in the way of a copy at the
     // place, those linked to their classes and parts, and those of the absences that hit it.
     void RessourcesGenantesSubstitut(uint32_t AModele, TypeDomaine ADomaineModele,
@@ -490,6 +496,25 @@ private:
     // The substitutes of ACours identical to AReference at the place lose ASemaines.
     void EnleverSubstitutsIdentiques(uint32_t ACours, uint32_t AReference, TypeDomaine ASemaines,
                                      uint32_t APlace, uint32_t ADuree);
+    // A study hall AGenant just cancelled over ADomaine to make room for ASubstitut at
+    // AEmplacement is put back during the substitute's time without what the substitute takes
+    // (shared resources, its pupils) and keeps its places before and after; AGenant then names
+    // the study hall standing in its place. False when it could not be put back there (a
+    // refused domain); any other refusal passes on.
+    bool RetablirPermanenceGenante(uint32_t &AGenant, TypeDomaine ADomaine, uint32_t ASubstitut,
+                                   const TypePlaceEtDuree &AEmplacement,
+                                   TypeForcageSubstitut AForcer);
+    // A normal or history study hall: a copy posed at the common places, the pupils of its
+    // classes the substitute leaves gathered in study-hall parts.
+    bool RetablirPermanenceNormale(uint32_t &AGenant, TypeDomaine ADomaine, uint32_t ASubstitut,
+                                   const TypePlaceEtDuree &AEmplacement,
+                                   TypeForcageSubstitut AForcer, const TypePlaceEtDuree &ACommun,
+                                   const TDomaineParGenreRessourceEtNumero &APartagees,
+                                   const TypeEnsembleGenreRessourceEtNumero &AAutrement);
+    // A substitute study hall: moved to the common places, then without the shared resources.
+    bool RetablirPermanenceSubstitut(uint32_t &AGenant, const TypePlaceEtDuree &AEmplacement,
+                                     TypeForcageSubstitut AForcer, const TypePlaceEtDuree &ACommun,
+                                     const TDomaineParGenreRessourceEtNumero &APartagees);
 };
 
 // The making-room lock for one scope: taken at construction, released by Liberer at the

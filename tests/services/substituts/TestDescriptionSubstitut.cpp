@@ -40,6 +40,10 @@ public:
         Recus = {ACours, ARemplacee, ARemplacante, ASalle};
         return ACours;
     }
+    void FairePlaceRessource(TypeStatutCours, TypeGenreRessource, uint32_t ARessource, TypeDomaine,
+                             uint32_t, uint32_t, uint32_t ACours, TypeForcageSubstitut) override {
+        Recus = {ARessource, ACours};
+    }
     void PermuterSubstituts(uint32_t ASource, uint32_t ACible, bool, bool, TypeDomaine,
                             uint32_t &ARemplacantSource, uint32_t &ARemplacantCible) override {
         Recus = {ASource, ACible};
@@ -101,8 +105,9 @@ struct DescriptionSubstitution : ::testing::Test {
     }
 };
 
-// Course numbers, cause numbers by kind, resources by genre and out parameters cross the
-// generic proxy as their rows' identifiers and come back as the same rows.
+// Course numbers, cause numbers by kind, resources by genre (the room that room is made for
+// included) and out parameters cross the generic proxy as their rows' identifiers and come
+// back as the same rows.
 TEST_F(DescriptionSubstitution, LesNumerosTraversentCommeLeursLignes) {
     ASSERT_NE(Base->XiCours->IdentDeNumero(Cours), Cours);
     ASSERT_NE(Base->XiAbsenceRessource->IdentDeNumero(Absence), Absence);
@@ -131,6 +136,11 @@ TEST_F(DescriptionSubstitution, LesNumerosTraversentCommeLeursLignes) {
                                                  DomainePlein, 0, 1, cForcerNon, {}),
               Cours);
     EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, Professeur, Professeur, Salle}));
+
+    client->FairePlaceRessource(EnseignementNormal, TypeGenreRessource::Salle, Salle, DomainePlein,
+                                0, 1, Cours, cForcerNon);
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Salle, Cours}));
+    EXPECT_TRUE(route.Canal->DerniereRequete.contains(octets(Base->XiSalle->IdentDeNumero(Salle))));
 
     uint32_t source = 0, cible = 0;
     client->PermuterSubstituts(Cours, Autre, false, false, DomainePlein, source, cible);

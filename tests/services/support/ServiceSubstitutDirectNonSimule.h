@@ -26,6 +26,16 @@ public:
     void MettreAJourAnnulationsPourFairePlace(TypeDomaine) override {
         NonSimule("MettreAJourAnnulationsPourFairePlace");
     }
+    void FairePlaceRessource(TypeStatutCours, TypeGenreRessource, uint32_t, TypeDomaine, uint32_t,
+                             uint32_t, uint32_t, TypeForcageSubstitut) override {
+        NonSimule("FairePlaceRessource");
+    }
+    TPtr<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray &,
+                                              TypeCardinalDomaineDynArray &,
+                                              TypeCardinalDomaineDynArray &,
+                                              TypeOptionOperationTableau) override {
+        NonSimule("MettreEnPermanenceSeances");
+    }
     void AnnulerCours(uint32_t, TypeDomaine, TypeCauseAnnulationCours, uint32_t,
                       TypeOptionsAnnulationCours, TypeDomaine &, TCardinalDynArray &) override {
         NonSimule("AnnulerCours");

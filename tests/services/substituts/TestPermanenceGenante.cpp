@@ -1,0 +1,184 @@
+#include "services/substituts/EssaiCreationSubstitut.h"
+
+#include "services/cours/ServiceCoursDirect.h"
+#include "services/support/FauxPartiesDeClasse.h"
+#include "services/support/FauxPartitionPermanence.h"
+
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/RelationRessourceEleve.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesEleve.h"
+#include "school/requetes/RequetesRessourcesPartagees.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A study hall of class 6A (four pupils) with its supervisor and its room, in the way of a
+// substitute of another teacher at place 2 on week 4; the class parts it needs are found or
+// made in the class's study-hall partition.
+struct PermanenceGenante : TEssaiCreationSubstitut {
+    uint32_t Classe6A = 0, Groupe6A = 0, SalleEtude = 0, Surveillant = 0;
+    TCardinalDynArray Eleves;
+
+    void SetUp() override {
+        TEssaiCreationSubstitut::SetUp();
+        ::Creer<TServiceCoursDirect>(&Liste, Base.get());
+        ::Creer<TFauxPartitionPermanence>(&Liste, Base.get());
+        ::Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
+        ::Creer<TFauxAffectationParties>(&Liste, Base.get());
+        Classe6A = Classe(QStringLiteral("6A"));
+        Groupe6A = Partie(Classe6A, QStringLiteral("6A gr1"));
+        SalleEtude = Salle(QStringLiteral("Etude"));
+        Surveillant = Prof(QStringLiteral("Surveillant"));
+        for (int32_t i = 0; i < 4; ++i) {
+            const uint32_t e = Base->CreerEleve(QStringLiteral("Eleve%1").arg(i));
+            Inscrire(G::Classe, Classe6A, e);
+            if (i < 2) Inscrire(G::PartieDivision, Groupe6A, e);
+            Eleves.append(e);
+        }
+    }
+    void Inscrire(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve) {
+        TypeRelationRessourceEleve r = Base->XiRelationRessourceEleve->Defaut();
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.NumeroEleve = AEleve;
+        r.DateDebut = Base->ParametresAnnee->GetPremiereDate();
+        r.DateFin = Base->ParametresAnnee->GetDerniereDate();
+        Base->XiRelationRessourceEleve->Creer(r);
+    }
+    uint32_t Permanence(uint32_t APlace, uint32_t ADuree) {
+        const uint32_t g = CreerCours(*Base, Toutes, [&](TypeCours &r) {
+            r.StatutCours = EnseignementNormal;
+            r.Place = APlace;
+            r.Duree = ADuree;
+            r.DomaineCours = Toutes;
+            r.Periode = TypeGenrePeriode::SemaineAB;
+            r.Etat = Pose;
+            r.EstPermanence = true;
+        });
+        Lier(g, G::Professeur, Surveillant);
+        Lier(g, G::Classe, Classe6A);
+        Lier(g, G::Salle, SalleEtude);
+        return g;
+    }
+    // A substitute at place 2 on the week of a course of the teacher with the resource.
+    uint32_t SubstitutPour(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ASemaine) {
+        const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+        Lier(normal, AGenre, ARessource);
+        return Service->CreerSubstitutPlace(normal, Cycles({ASemaine}), Cycles({ASemaine}), 2, 1,
+                                            cForcerCyclesSaufVerrouilles, {}, cRolePourSubstitut,
+                                            false);
+    }
+    // The substitutes of the study hall on the week, by place.
+    QMap<uint32_t, uint32_t> Substituts(uint32_t AGenant, uint32_t ASemaine) const {
+        QMap<uint32_t, uint32_t> r;
+        for (const uint32_t s :
+             Base->XiRelationCoursSubstitut->CoursSubstitutsDe(AGenant, Cycles({ASemaine}), false))
+            r.insert(Base->XiCours->GetPlace(s), s);
+        return r;
+    }
+    QSet<uint32_t> ElevesDe(uint32_t APartie) const {
+        QSet<uint32_t> r;
+        for (const uint32_t e : Base->RequetesEleve->ElevesDePartieSurDomaine(APartie, Cycles({4}),
+                                                                              GAEV_SansImportance))
+            r.insert(e);
+        return r;
+    }
+};
+
+// What the substitute shares with the study hall: the class itself, or a part of it (the
+// class then also listed as held otherwise); a group holding the class counts as well.
+TEST_F(PermanenceGenante, RessourcesPartagees) {
+    const uint32_t g = Permanence(2, 1);
+    TypeGroupe groupe = Base->XiGroupe->Defaut();
+    groupe.NomTav = QStringLiteral("G6A");
+    groupe.NomDorvane = QStringLiteral("G6A");
+    const uint32_t numeroGroupe = Base->XiGroupe->Creer(groupe);
+    TypeRelationGroupeComposante composante = Base->XiRelationGroupeComposante->Defaut();
+    composante.NumeroGroupe = numeroGroupe;
+    composante.GenreComposante = G::Classe;
+    composante.NumeroComposante = Classe6A;
+    Base->XiRelationGroupeComposante->Creer(composante);
+    const TRequetesRessourcesPartagees requete(*Base->XiRelationCoursRessource,
+                                               *Base->XiPartieDeClasse,
+                                               *Base->XiRelationGroupeComposante);
+    const TypeGenreRessourceEtNumero classe(G::Classe, Classe6A);
+    const struct {
+        TypeGenreRessource Genre;
+        uint32_t Ressource;
+        TypeDomaine Semaines, Partagees;
+        bool Autrement;
+    } cas[] = {{G::Classe, Classe6A, Semaines(3, 5), Semaines(4, 5), false},
+               {G::PartieDivision, Groupe6A, Cycles({4}), Cycles({4}), true},
+               {G::Groupe, numeroGroupe, Toutes, Semaines(4, 10), false},
+               {G::Professeur, Prof(QStringLiteral("Autre")), Toutes, {}, false}};
+    for (const auto &c : cas) {
+        const uint32_t s = Placer(EnseignementRemplacement, 5, c.Semaines);
+        Base->XiRelationCoursRessource->Supprimer(
+            Base->XiRelationCoursRessource->RelationsDuCours(s));
+        Lier(s, c.Genre, c.Ressource, c.Semaines);
+        TDomaineParGenreRessourceEtNumero partagees;
+        TypeEnsembleGenreRessourceEtNumero autrement;
+        requete.RessourcesPartagees(g, s, Semaines(4, 10), partagees, autrement);
+        EXPECT_EQ(partagees.GetDomaine(classe), c.Partagees) << int(c.Genre);
+        EXPECT_EQ(partagees.Count(), c.Partagees.EstVide() ? 0 : 1) << int(c.Genre);
+        EXPECT_EQ(autrement.Contains(classe), c.Autrement) << int(c.Genre);
+    }
+}
+
+// The substitute takes the whole class: the copy during its time keeps the supervisor and
+// the room, no class and no part; a group of the class: the copy holds a part of the other
+// pupils, made the first time and found again the next.
+TEST_F(PermanenceGenante, LaCopieSansLesElevesDuSubstitut) {
+    const uint32_t g = Permanence(2, 1);
+    const int32_t parties = Base->XiPartieDeClasse->NombreArticles();
+    ASSERT_NE(SubstitutPour(G::Classe, Classe6A, 4), 0u);
+    EXPECT_EQ(AnnuleePour(g), Cycles({4}));
+    uint32_t copie = Substituts(g, 4).value(2);
+    ASSERT_NE(copie, 0u);
+    EXPECT_TRUE(Base->XiCours->GetExistant(copie).EstPermanence);
+    EXPECT_EQ(Ressources(copie, G::Professeur), TCardinalDynArray{Surveillant});
+    EXPECT_EQ(Ressources(copie, G::Salle), TCardinalDynArray{SalleEtude});
+    EXPECT_TRUE(Ressources(copie, G::Classe).isEmpty());
+    EXPECT_TRUE(Ressources(copie, G::PartieDivision).isEmpty());
+    EXPECT_EQ(Base->XiPartieDeClasse->NombreArticles(), parties);
+
+    ASSERT_NE(SubstitutPour(G::PartieDivision, Groupe6A, 6), 0u);
+    copie = Substituts(g, 6).value(2);
+    ASSERT_NE(copie, 0u);
+    EXPECT_TRUE(Ressources(copie, G::Classe).isEmpty());
+    const TCardinalDynArray partie = Ressources(copie, G::PartieDivision);
+    ASSERT_EQ(partie.size(), 1);
+    EXPECT_EQ(Base->XiPartieDeClasse->GetExistant(partie[0]).Nom, QStringLiteral("Permanence_1"));
+    EXPECT_EQ(ElevesDe(partie[0]), (QSet<uint32_t>{Eleves[2], Eleves[3]}));
+    EXPECT_EQ(Base->XiPartieDeClasse->NombreArticles(), parties + 1);
+
+    ASSERT_NE(SubstitutPour(G::PartieDivision, Groupe6A, 8), 0u);
+    EXPECT_EQ(Ressources(Substituts(g, 8).value(2), G::PartieDivision), partie);
+    EXPECT_EQ(Base->XiPartieDeClasse->NombreArticles(), parties + 1);
+}
+
+// A study hall of three places around the substitute's one: its first and last places keep
+// a study hall of their own on the week, whole, and the middle one the copy.
+TEST_F(PermanenceGenante, LesPartiesAvantEtApres) {
+    const uint32_t g = Permanence(1, 3);
+    ASSERT_NE(SubstitutPour(G::Classe, Classe6A, 4), 0u);
+    const QMap<uint32_t, uint32_t> substituts = Substituts(g, 4);
+    ASSERT_EQ(substituts.keys(), (QList<uint32_t>{1, 2, 3}));
+    for (const uint32_t place : {1u, 3u}) {
+        const uint32_t s = substituts.value(place);
+        EXPECT_EQ(Base->XiCours->GetExistant(s).Duree, 1u);
+        EXPECT_EQ(Base->XiCours->GetDomaineCours(s), Cycles({4}));
+        EXPECT_EQ(Ressources(s, G::Classe), TCardinalDynArray{Classe6A});
+    }
+    EXPECT_TRUE(Ressources(substituts.value(2), G::Classe).isEmpty());
+    EXPECT_TRUE(Substituts(g, 5).isEmpty());
+}
+
+} // namespace
