@@ -366,6 +366,29 @@ void TXiFichierExterne::EnregistrerModificationEmplacement(
     FModifications.insert_or_assign(AFichier, TModificationEnAttente{r->Ident, AAncien});
 }
 
+void TXiFichierExterne::ModifierCheminRelatif(uint32_t AFichier, const QString &AChemin,
+                                              bool AUnique) {
+    TypeFichierExterne r = GetExistant(AFichier);
+    // Checked before anything changes: the path must stay inside the kind's folder.
+    TPath::CombinerNomExterne(QStringLiteral("."), AChemin);
+    const qsizetype fin = std::max(AChemin.lastIndexOf(u'\\'), AChemin.lastIndexOf(u'/')) + 1;
+    const QString dossier = AChemin.left(fin);
+    QString nom = AChemin.mid(fin);
+    // The row's own path is no collision: a file already named so keeps its name.
+    const auto occupe = [&](const QString &ANom) {
+        const uint32_t autre = FichierDeChemin(r.Genre, dossier + ANom);
+        return autre != 0 && autre != AFichier;
+    };
+    if (AUnique)
+        while (occupe(nom)) nom.prepend(u'_');
+    const TypeInfosModifEmplacementFichierPhysique ancien{r.CheminRelatif_, RacineDuGenre(r.Genre),
+                                                          SousRepertoireDuGenre(r.Genre)};
+    r.CheminRelatif_ = dossier + nom;
+    // Refused by the kind's unique paths when another row holds it.
+    if (!ModifierArticleXi(AFichier, r)) TResultatFichierExterne::LeverErreur(1, r.CheminRelatif_);
+    EnregistrerModificationEmplacement(AFichier, ancien);
+}
+
 TXiFichierExterne::TListeModificationsEmplacement
 TXiFichierExterne::ExtraireModificationsEmplacement() {
     TListeModificationsEmplacement r;

@@ -151,6 +151,12 @@ public:
     EnregistrerModificationEmplacement(uint32_t AFichier,
                                        const TypeInfosModifEmplacementFichierPhysique &AAncien);
     bool ModificationsEmplacementEnAttente() const { return !FModifications.empty(); }
+    // Gives the file the relative path ("\" between folders), written directly, and notes
+    // where it lay before. AUnique: "_" goes before the name while another row of the kind
+    // holds the path. A missing row raises EExceptionArticleInexistant, a path that
+    // TPath::CombinerNomExterne refuses EArgumentException, a path another row of the kind
+    // holds (without AUnique) the external-file result 1; the row is then unchanged.
+    void ModifierCheminRelatif(uint32_t AFichier, const QString &AChemin, bool AUnique);
     // By number; the record is emptied. A row deleted since is left out.
     TListeModificationsEmplacement ExtraireModificationsEmplacement();
 

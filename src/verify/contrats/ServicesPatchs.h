@@ -13,12 +13,16 @@
 #include "school/personnels/AutorisationProfesseur.h"
 #include "school/suivi/EpreuveBrevet.h"
 #include "school/suivi/Orientation.h"
+#include "school/types/GenreIndividuAuteur.h"
 #include "school/types/GenreRepasEleve.h"
 #include "school/types/NommagePartieVuz.h"
 #include "school/types/ParametresImportSiecle.h"
 #include "school/types/Telephone.h"
+#include "school/viescolaire/ElementDossier.h"
+#include "school/viescolaire/GenreElementDossier.h"
 #include "school/viescolaire/ModeCalculDJBulletin.h"
 
+#include "core/graphisme/Couleurs.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
@@ -59,6 +63,12 @@ TAV_INTERFACE_DECRITE(IServiceHistoriquePatch, IInterface, "{0D5C8A73-E1F4-4B92-
 TAV_INTERFACE_DECRITE(IServiceParametresRessourcesPatch, IInterface,
                       "{7C2E5B80-1A94-4D3F-B6E8-52F09D7A3C16}",
                       TAV_METHODES_IServiceParametresRessourcesPatch)
+
+// The groups' colour.
+#define TAV_METHODES_IServiceGroupePatch(METHODE)                                                  \
+    METHODE(void, ModifierCouleur, (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, TColor, ACouleur))
+TAV_INTERFACE_DECRITE(IServiceGroupePatch, IInterface, "{6B1E4D27-93A0-4F5C-8D62-E07C3B95A1F8}",
+                      TAV_METHODES_IServiceGroupePatch)
 
 // The establishments the base serves.
 #define TAV_METHODES_IServiceEtablissementBasePatch(METHODE)                                       \
@@ -121,6 +131,64 @@ TAV_INTERFACE_DECRITE(IServiceRelationEtablissementLV1Patch, IInterface,
 TAV_INTERFACE_DECRITE(IServiceRelationClassePPPatch, IInterface,
                       "{68E2A7C0-D39B-4F15-87A4-0C5D1E9B3F72}",
                       TAV_METHODES_SUPPRESSION_TABLEAU_PATCH)
+
+// The departments, all deleted once their contact details moved to provinces.
+TAV_INTERFACE_DECRITE(IServiceDepartementPatch, IInterface,
+                      "{0E94C7B2-5D13-4A68-BF27-9C1A6E4D3F85}",
+                      TAV_METHODES_SUPPRESSION_TABLEAU_PATCH)
+
+// The provinces: a new one from a code and a label, its number.
+#define TAV_METHODES_IServiceProvincePatch(METHODE)                                                \
+    METHODE(uint32_t, Creer, (CONST, QString, ACode), (CONST, QString, ALibelle))
+TAV_INTERFACE_DECRITE(IServiceProvincePatch, IInterface, "{A7F26E3B-1C84-4D95-8B0E-53D9F7A2C614}",
+                      TAV_METHODES_IServiceProvincePatch)
+
+// The entered averages' proposed and deliberated annotations.
+#define TAV_METHODES_IServiceMoyenneEleveSaisiePatch(METHODE)                                      \
+    METHODE(void, ModifierNumeroAnnotationProposee, (ENTREE, uint32_t, ANumeroMoyenneSaisie),      \
+            (ENTREE, uint32_t, ANumeroAnnotation))                                                 \
+    METHODE(void, ModifierNumeroAnnotationDeliberee, (ENTREE, uint32_t, ANumeroMoyenneSaisie),     \
+            (ENTREE, uint32_t, ANumeroAnnotation))
+TAV_INTERFACE_DECRITE(IServiceMoyenneEleveSaisiePatch, IInterface,
+                      "{3C58B1E9-F720-4A6D-9E14-D6B08A25C7F3}",
+                      TAV_METHODES_IServiceMoyenneEleveSaisiePatch)
+
+// The establishment's attached documents: their owner.
+#define TAV_METHODES_IServiceDocJointEtablissementPatch(METHODE)                                   \
+    METHODE(void, ModifierProprietaire, (ENTREE, uint32_t, ANumeroDocument),                       \
+            (ENTREE, TypeGenreIndividuAuteur, AGenre), (ENTREE, uint32_t, ANumeroProprietaire))
+TAV_INTERFACE_DECRITE(IServiceDocJointEtablissementPatch, IInterface,
+                      "{D52B8E16-07F3-4C9A-A64D-2E91B7C0F538}",
+                      TAV_METHODES_IServiceDocJointEtablissementPatch)
+
+// The common-core pillars of the competence elements of subject grids: the pillars added to
+// and removed from each element at once (the service makes the elements' descriptors).
+#define TAV_METHODES_IServiceLienSoclePatch(METHODE)                                               \
+    METHODE(void, ModifierPiliersAffectesAuxElementsCompetence, (OUVERT, uint32_t, AElements),     \
+            (OUVERT, uint32_t, APiliersAjoutes), (OUVERT, uint32_t, APiliersRetires))
+TAV_INTERFACE_DECRITE(IServiceLienSoclePatch, IInterface, "{8E3D71A5-B29C-4F06-9D48-61C0E7B5A3F2}",
+                      TAV_METHODES_IServiceLienSoclePatch)
+
+// The disciplinary files of incidents: a file element made like a given row, a file opened for
+// an element (its objects, the teacher and staff member who opened it, 0 when none, and the
+// pupil), a pupil protagonist's web publication. Each gives the new row's number.
+#define TAV_METHODES_IServiceElementDossierPatch(METHODE)                                          \
+    METHODE(uint32_t, CreerSurModele, (CONST, TypeElementDossier, AModele))
+TAV_INTERFACE_DECRITE(IServiceElementDossierPatch, IInterface,
+                      "{4B0F93C2-7E61-4A58-B1D6-28E5C9F07A3D}",
+                      TAV_METHODES_IServiceElementDossierPatch)
+#define TAV_METHODES_IServiceDossierPatch(METHODE)                                                 \
+    METHODE(uint32_t, CreerPourElementDeGenre, (ENTREE, TypeGenreElementDossier, AGenre),          \
+            (ENTREE, uint32_t, ANumeroElement), (OUVERT, uint32_t, AObjets),                       \
+            (ENTREE, uint32_t, ANumeroProfesseur), (ENTREE, uint32_t, ANumeroPersonnel),           \
+            (ENTREE, uint32_t, ANumeroProtagoniste))
+TAV_INTERFACE_DECRITE(IServiceDossierPatch, IInterface, "{E61C2A08-93B5-4F7D-8A40-C5D91B3E6F27}",
+                      TAV_METHODES_IServiceDossierPatch)
+#define TAV_METHODES_IServiceIncidentPatch(METHODE)                                                \
+    METHODE(void, ModifierPublicationWebProtagoniste, (ENTREE, uint32_t, ANumeroIncident),         \
+            (ENTREE, uint32_t, ANumeroProtagoniste), (ENTREE, bool, APublication))
+TAV_INTERFACE_DECRITE(IServiceIncidentPatch, IInterface, "{9D27F5B1-C043-4E8A-B6D2-71A8E40C95B6}",
+                      TAV_METHODES_IServiceIncidentPatch)
 
 // The council convocations: whether the convoked person must attend.
 #define TAV_METHODES_IServiceConvocationConseilPatch(METHODE)                                      \
@@ -249,9 +317,12 @@ TAV_INTERFACE_DECRITE(IServiceOrientationPatch, IInterface,
                       "{3A6E9C12-D47F-4B85-A0C3-5B18F27E9D64}",
                       TAV_METHODES_IServiceOrientationPatch)
 
-// The pupils' links with competence pillars: ADeverrouiller also deletes a locked link.
+// The pupils' links with competence pillars: ADeverrouiller also deletes a locked link;
+// Creer links a pupil to a pillar at a stage through a service (0: none).
 #define TAV_METHODES_IServiceRelationElevePilierDeCompetencePatch(METHODE)                         \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation), (ENTREE, bool, ADeverrouiller))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroRelation), (ENTREE, bool, ADeverrouiller))  \
+    METHODE(uint32_t, Creer, (ENTREE, uint32_t, ANumeroEleve), (ENTREE, uint32_t, ANumeroPilier),  \
+            (ENTREE, uint32_t, ANumeroPalier), (ENTREE, uint32_t, ANumeroService))
 TAV_INTERFACE_DECRITE(IServiceRelationElevePilierDeCompetencePatch, IInterface,
                       "{E8B26D73-0A45-4F19-9C8E-B37D51F6A20C}",
                       TAV_METHODES_IServiceRelationElevePilierDeCompetencePatch)
@@ -379,10 +450,14 @@ TAV_INTERFACE_DECRITE(IServiceParametresContactPatch, IInterface,
                       "{C18F4B06-E75D-4A39-92B1-5D0A7E36F8C2}",
                       TAV_METHODES_IServiceParametresContactPatch)
 
-// The contact details: the mobile phone.
+// The contact details: the mobile phone; the department and the province of several at once.
 #define TAV_METHODES_IServiceCoordonneesPatch(METHODE)                                             \
     METHODE(void, ModifierTelephonePortable, (ENTREE, uint32_t, ANumeroCoordonnees),               \
-            (CONST, TypeTelephone, ATelephone))
+            (CONST, TypeTelephone, ATelephone))                                                    \
+    METHODE(TPtr<IResultat>, ModifierNumeroDepartementTableau, (OUVERT, uint32_t, ACoordonnees),   \
+            (ENTREE, uint32_t, ANumeroDepartement), (ENTREE, TypeOptionOperationTableau, AOption)) \
+    METHODE(TPtr<IResultat>, ModifierNumeroProvinceTableau, (OUVERT, uint32_t, ACoordonnees),      \
+            (ENTREE, uint32_t, ANumeroProvince), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceCoordonneesPatch, IInterface,
                       "{71B3E9D0-4A26-4F8C-B5E7-08C6D2F1A943}",
                       TAV_METHODES_IServiceCoordonneesPatch)

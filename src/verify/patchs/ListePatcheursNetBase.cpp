@@ -25,12 +25,12 @@ bool AvecOption(TypeOptionsApplicationPatch AOptions, TypeOptionApplicationPatch
     return (AOptions >> AOption) & 1u;
 }
 
-QString MessageDe(const std::exception &AException) {
+} // namespace
+
+QString TListePatcheursNetBase::MessageDe(const std::exception &AException) {
     const auto *e = dynamic_cast<const Exception *>(&AException);
     return e ? e->Message() : QString::fromUtf8(AException.what());
 }
-
-} // namespace
 
 TypeProduitsOrlek ProduitsOrlek(std::initializer_list<TypeProduitOrlek> AProduits) {
     TypeProduitsOrlek r = 0;

@@ -126,6 +126,8 @@ protected:
     void SetProduit(TypeProduitOrlek AProduit) { FProduit = AProduit; }
     // The list's message node, which the verifier checks a patch reruns report into.
     TPtr<IErreur> &Erreurs() { return FErreurs; }
+    // The text an exception carries, the system's own or the standard one.
+    static QString MessageDe(const std::exception &AException);
 
 private:
     TBaseXi *FBase = nullptr;

@@ -12,7 +12,7 @@
     REEL(2, ViderDomaineAlternanceVide, (PKV_DIZUDO, PKV_TAV), V(), VPROGRAMME, O(), TOUJOURS) \
     REEL(3, SupprimerCoursFantomes, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     REEL(4, CorrigerSallesPreciseesPourGroupe, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
-    ATTENTE(5, RenumeroterCoursEtRelations, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
+    REEL(5, RenumeroterCoursEtRelations, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     REEL(6, CorrigerModeRepartitionCoursSimples, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     REEL(7, SupprimerCoursSubstitutsSansRessource, (PKV_DIZUDO, PKV_TAV), V(), V(), O(), TOUJOURS) \
     REEL(8, VerifierPresenceObligatoireDelegues, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 0, 3), O(), TOUJOURS) \
@@ -22,7 +22,7 @@
     REEL(12, VerifierCorrespondanceUniqueDivisionGEP, (PKV_DIZUDO, PKV_TAV), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
     REEL(13, SupprimerAnnulationsCoursPeres, (PKV_DIZUDO), V(), V(25, 0, 1, 7), O(), TOUJOURS) \
     REEL(14, TronquerNomsPartitionsPredefinies, (PKV_DIZUDO, PKV_TAV), V(), V(26, 0, 0, 2), O(), TOUJOURS) \
-    ATTENTE(15, AffecterCouleurGroupesSelonComposantes, (PKV_DIZUDO, PKV_TAV), V(), V(26), O(), TOUJOURS) \
+    REEL(15, AffecterCouleurGroupesSelonComposantes, (PKV_DIZUDO, PKV_TAV), V(), V(26), O(), TOUJOURS) \
     REEL(16, VerifierDureesNonNulleCoursPrevisionnel, (PKV_DIZUDO), V(26, 0, 0, 0), V(26, 0, 1, 1), O(), TOUJOURS) \
     REEL(17, CorrigerDateEffetMinimum, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), TOUJOURS) \
     REEL(18, ActiverMAJElevesImportSiecle, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
@@ -34,7 +34,7 @@
     REEL(24, VerifierPlacesIndisponibilitesConseil, (PKV_DIZUDO), V(), V(27, 0, 1, 1), O(), TOUJOURS) \
     REEL(25, VerifierCodeEtLibelleMatiereSansTrim, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(26, VerifierDomaineDAnnulation, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(27, CorrigerRessourcesSeancesHorsPere, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 1, 2), O(), TOUJOURS) \
+    REEL(27, CorrigerRessourcesSeancesHorsPere, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 1, 2), O(), TOUJOURS) \
     REEL(28, VerifierDoublonsCorrespondanceProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
     REEL(29, CorrigerMetaMatieresAffecteesAuxMatieres, (PKV_DIZUDO, PKV_TAV, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(30, SupprimerEtablissementsInutilises, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
@@ -84,7 +84,7 @@
     REEL(74, CorrigerRelationsSpecialiteOption, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(75, CorrigerSuivisAbsencesRetard, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(76, CorrigerExistenceProgrammationDePunition, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(77, VerifierExistenceRelationElevePilierDesElevesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
+    REEL(77, VerifierExistenceRelationElevePilierDesElevesDesClasses, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(78, VerifierSuperpositionsAbsencesRessource, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(79, CorrigerGenresConnexionAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     REEL(80, VerifierIndicatifTelephonePortable, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
@@ -106,14 +106,14 @@
     REEL(96, CorrigerMetaMatieresLivretScolaire, (PKV_DIZUDO), V(), V(27, 0, 2, 8), O(), TOUJOURS) \
     REEL(97, VerifierDateValidationDesCompetences, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(98, RecalculerMoyennesDevoirsEtProfMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(99, CorrigerProtagonistesIncidents, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(), TOUJOURS) \
+    REEL(99, CorrigerProtagonistesIncidents, (PKV_DIZUDO, PKV_DORVANE), V(), V(26, 0, 0, 0), O(), TOUJOURS) \
     REEL(100, VerifierConcordanceLibelleAnnee, (PKV_DIZUDO, PKV_DORVANE), V(), V(2017, 0, 2, 4), O(), TOUJOURS) \
-    ATTENTE(101, ConvertirDepartementsEnProvinces, (PKV_DIZUDO), V(), V(26), O(), BASE_ITALIE) \
+    REEL(101, ConvertirDepartementsEnProvinces, (PKV_DIZUDO), V(), V(26), O(), BASE_ITALIE) \
     REEL(102, RenommerMentionsAvertissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(), BASE_HORS_ITALIE) \
     REEL(103, VerifierGenreFichierExterneAssocieAuDocJointEtablissement, (PKV_DIZUDO), V(), V(26, 0, 1, 1), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(104, DesactiverAutorisationsPunitionsProfesseurs, (PKV_DIZUDO), V(), V(26, 0, 1, 4), O(), TOUJOURS) \
     REEL(105, AffecterNaturesPunitionSanctionAuxProfils, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
-    ATTENTE(106, CorrigerNomsFichiersDocJointEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
+    REEL(106, CorrigerNomsFichiersDocJointEtablissement, (PKV_DIZUDO, PKV_DORVANE), V(), V(27, 0, 0, 0), O(), TOUJOURS) \
     REEL(107, CorrigerCyclesOrientations, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     REEL(108, CorrigerLibellesLongsEnseignementMoralEtCivique, (PKV_DIZUDO), V(), V(26, 0, 1, 9), O(), TOUJOURS) \
     REEL(109, CorrigerCorrespondancesLivretScolaireMetaMatieres, (PKV_DIZUDO), V(), V(26, 0, 1, 10), O(), TOUJOURS) \
@@ -148,13 +148,13 @@
     REEL(138, CompleterAutorisationsProfesseurs, (PKV_DIZUDO), V(), V(2017, 0, 1, 1), O(), TOUJOURS) \
     REEL(139, SupprimerRessourcesHistoriquesNonReferencees, (PKV_DIZUDO), V(), V(2017, 0, 1, 2), O(), TOUJOURS) \
     REEL(140, CorrigerHoraireFermetureEtablissement, (PKV_DIZUDO), V(), V(2017, 0, 2, 0), O(), TOUJOURS) \
-    ATTENTE(141, CorrigerLiensSoclesGrillesParMatiere, (PKV_DIZUDO), V(), V(2017, 0, 2, 1), O(), TOUJOURS) \
+    REEL(141, CorrigerLiensSoclesGrillesParMatiere, (PKV_DIZUDO), V(), V(2017, 0, 2, 1), O(), TOUJOURS) \
     REEL(142, CorrigerReperesHistoireGeographie, (PKV_DIZUDO), V(), V(2017, 0, 2, 2), O(), TOUJOURS) \
     REEL(143, VerifierDatesEtPlacesAbsencesEtAnnulations, (PKV_DIZUDO), V(2017, 0, 0, 0), V(2017, 0, 2, 2), O(), TOUJOURS) \
     REEL(144, CorrecteurHorairesStageEnDateTime, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(145, VerifierValiditeStatutMotifDeMotifAbsence, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
     REEL(146, VerifierPresenceDetachementsCDTsOrphelins, (PKV_DIZUDO), V(), V(2017, 0, 2, 3), O(), TOUJOURS) \
-    ATTENTE(147, ConvertirAvisReligionEnAnnotations, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
+    REEL(147, ConvertirAvisReligionEnAnnotations, (PKV_DIZUDO), V(), V(2017, 0, 0, 0), O(), TOUJOURS) \
     REEL(148, CorrigerBulletins, (PKV_DIZUDO), V(), V(2017, 0, 2, 5), O(), TOUJOURS) \
     REEL(149, CorrigerInfosBrevetEleves, (PKV_DIZUDO), V(), V(2017, 0, 2, 7), O(), TOUJOURS) \
     REEL(150, RetirerLVEMetaMatiereDNLSections, (PKV_DIZUDO), V(), V(2017, 0, 2, 8), O(), TOUJOURS) \

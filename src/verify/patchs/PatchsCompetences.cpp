@@ -19,6 +19,7 @@
 #include "school/familles/RelationEleveSousItem.h"
 #include "school/familles/RelationEvaluationEleve.h"
 #include "school/notation/Appreciation.h"
+#include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationEleveElementPilier.h"
@@ -26,6 +27,9 @@
 #include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesCompetence.h"
+#include "school/requetes/RequetesCompetenceEleve.h"
+#include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesServiceNotation.h"
 #include "school/suivi/InfosBrevetEleve.h"
 #include "school/types/Note.h"
@@ -36,11 +40,18 @@
 #include "core/dates/DateHeure.h"
 #include "core/socle/ChaineRessource.h"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <set>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
 
+TAV_RESSOURCE(PatchsCompetences, RS_LiensSoclesGrilles,
+              "Correction des liens socles des grilles par matière")
+TAV_RESSOURCE(PatchsCompetences, RS_RelationsElevePilier,
+              "VerifierExistenceRelationElevePilierDesElevesDesClasses")
 TAV_RESSOURCE(PatchsCompetences, RS_PiliersObsoletes, "NettoyageRelationsElevePilierObsoletes")
 TAV_RESSOURCE(PatchsCompetences, RS_NonEvalueActive,
               "Activation du NiveauDAcquisition \"NonEvalue\" pour les évaluations et items")
@@ -310,4 +321,177 @@ void TListePatcheursNetBaseDizudo::CorrigerPaliersDesNiveaux() {
             niveaux->AffecterPaliers(p.first, TCardinalDynArray{p.second});
         classesService->AffecterCompetencesParDefaut(classes);
     });
+}
+
+// Every pupil of a class over the year holds a link to each pillar that the class is assessed
+// on, once per service the pupil is assessed under (0 included).
+void TListePatcheursNetBaseDizudo::VerifierExistenceRelationElevePilierDesElevesDesClasses() {
+    const TBaseViVur &base = *BaseVuz();
+    const double debut = base.ParametresAnnee->GetPremiereDate();
+    const double fin = base.ParametresAnnee->GetDerniereDate();
+    const TXiRelationElevePilierDeCompetence &liens = *base.XiRelationElevePilierDeCompetence;
+    // Pupil, pillar, stage, service; a pupil of two classes over the year is met twice.
+    using TLien = std::array<uint32_t, 4>;
+    QList<TLien> manquants;
+    std::set<TLien> vus;
+    for (const uint32_t classe : base.XiClasse->TousLesNumeros()) {
+        const TCardinalDynArray eleves =
+            base.RequetesEleve->ElevesDeClasseEntreDates(classe, debut, fin, false);
+        if (eleves.isEmpty()) continue;
+        for (const uint32_t r :
+             base.RequetesCompetence->RelationsPalierPilierDeClasse(classe, true, false)) {
+            const TypeRelationPalierPilierDeCompetence *relation =
+                base.XiRelationPalierPilierDeCompetence->Get(r);
+            if (!relation) continue;
+            const uint32_t palier = relation->NumeroPalier, pilier = relation->NumeroReferentiel;
+            for (const uint32_t eleve : eleves)
+                for (const uint32_t service : base.RequetesCompetenceEleve->ServicesDEleveDuPilier(
+                         palier, pilier, eleve, true))
+                    if (liens.RelationElevePilierSansPeriode(eleve, pilier, palier, service) == 0 &&
+                        vus.insert({eleve, pilier, palier, service}).second)
+                        manquants.append({eleve, pilier, palier, service});
+        }
+    }
+    if (manquants.isEmpty()) return;
+    if (const TPtr<IServiceRelationElevePilierDeCompetencePatch> service =
+            ServiceOuNonCorrigees<IServiceRelationElevePilierDeCompetencePatch>(
+                uint32_t(manquants.size())))
+        for (const TLien &l : manquants)
+            CorrigerEnComptant([&] { service->Creer(l[0], l[1], l[2], l[3]); });
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsCompetences_RS_RelationsElevePilier));
+}
+
+namespace {
+
+// One change of the common-core pillars of a subject family's elements at one stage: the
+// family by its predefined origin, or by its label when it has none.
+struct TLigneLiensSocles {
+    TypeOrigineCreationMetaMatiere Origine;
+    const char16_t *LibelleMetaMatiere;
+    TypeOrigineCreationPalier Palier;
+    std::initializer_list<TypeOrigineCreationPilier> Ajoutes, Retires;
+    std::initializer_list<const char16_t *> Elements;
+};
+
+constexpr TypeOrigineCreationMetaMatiere KSansOrigine = OCMM_Utilisateur;
+
+// In the order they are applied.
+const TLigneLiensSocles KLignesLiensSocles[] = {
+    {OCMM_Pre_HistoireGeographie,
+     nullptr,
+     OCPA_Cycle4,
+     {OCPIL_HUMAIN},
+     {},
+     {u"Se repérer dans le temps : construire des repères historiques",
+      u"Se repérer dans l’espace : construire des repères géographiques",
+      u"Pratiquer différents langages en histoire et en géographie"}},
+    {OCMM_Pre_HistoireGeographie,
+     nullptr,
+     OCPA_Cycle4,
+     {OCPIL_CITOY},
+     {},
+     {u"S’informer dans le monde du numérique"}},
+    {OCMM_Pre_LVE,
+     nullptr,
+     OCPA_Cycle4,
+     {OCPIL_LVE},
+     {},
+     {u"Découvrir les aspects culturels d’une langue vivante étrangère et régionale"}},
+    {OCMM_Pre_EducationMusicale,
+     nullptr,
+     OCPA_Cycle3,
+     {},
+     {OCPIL_NATTECH},
+     {u"Explorer, imaginer et créer"}},
+    {OCMM_Pre_EducationMusicale,
+     nullptr,
+     OCPA_Cycle4,
+     {OCPIL_METHOD},
+     {OCPIL_CITOY},
+     {u"Écouter, comparer, construire une culture musicale commune",
+      u"Explorer, imaginer, créer et produire"}},
+    {OCMM_Pre_HistoireDesArts,
+     nullptr,
+     OCPA_Cycle4,
+     {OCPIL_METHOD},
+     {OCPIL_CITOY},
+     {u"Construire un exposé de quelques minutes sur un petit ensemble d’œuvres ou une "
+      u"problématique artistique",
+      u"Rendre compte de la visite d’un lieu de conservation ou de diffusion artistique ou de la "
+      u"rencontre avec un métier du patrimoine"}},
+    {KSansOrigine,
+     u"SCIENCES DE LA VIE ET DE LA TERRE",
+     OCPA_Cycle4,
+     {OCPIL_LF},
+     {},
+     {u"Pratiquer des démarches scientifiques"}},
+    {KSansOrigine,
+     u"SCIENCES DE LA VIE ET DE LA TERRE",
+     OCPA_Cycle4,
+     {OCPIL_METHOD},
+     {OCPIL_MATHINFO, OCPIL_NATTECH},
+     {u"Utiliser des outils numériques"}},
+    {OCMM_Pre_SciencesTechnologie,
+     nullptr,
+     OCPA_Cycle3,
+     {OCPIL_METHOD},
+     {OCPIL_HUMAIN},
+     {u"Mobiliser des outils numériques"}},
+    {OCMM_Pre_ArtsPlastiques,
+     nullptr,
+     OCPA_Cycle3,
+     {},
+     {OCPIL_ARTS},
+     {u"S’exprimer, analyser sa pratique, celle de ses pairs ; établir une relation avec celle "
+      u"des artistes, s’ouvrir à l’altérité"}},
+};
+
+} // namespace
+
+// Each change counts its elements at once: corrected when the call returns, not corrected
+// when it raises. A change whose pillars, stage or elements are all missing calls nothing.
+void TListePatcheursNetBaseDizudo::CorrigerLiensSoclesGrillesParMatiere() {
+    const TBaseViVur &base = *BaseVuz();
+    TPtr<IServiceLienSoclePatch> service;
+    bool cherche = false;
+    for (const TLigneLiensSocles &ligne : KLignesLiensSocles) {
+        const uint32_t meta =
+            ligne.LibelleMetaMatiere
+                ? base.XiMetaMatiere->NumeroDeLibelle(QString::fromUtf16(ligne.LibelleMetaMatiere))
+                : base.XiMetaMatiere->NumeroDeOrigineCreation(ligne.Origine);
+        if (meta == 0) continue;
+        const auto piliers = [&](std::initializer_list<TypeOrigineCreationPilier> AOrigines) {
+            TCardinalDynArray r;
+            for (const TypeOrigineCreationPilier o : AOrigines)
+                if (const uint32_t p = base.XiPilierDeCompetence->NumeroDeOrigineCreation(o))
+                    r.append(p);
+            return r;
+        };
+        const TCardinalDynArray ajoutes = piliers(ligne.Ajoutes), retires = piliers(ligne.Retires);
+        const uint32_t palier = base.XiPalier->NumeroPalierDOrigine(ligne.Palier);
+        if (palier == 0 || (ajoutes.isEmpty() && retires.isEmpty())) continue;
+        TCardinalDynArray elements;
+        // The exact label only: a near one may be another element of the grid.
+        for (const char16_t *libelle : ligne.Elements)
+            if (const TCardinalDynArray e = base.XiElementPilierDeCompetence->ElementsDeLibelle(
+                    GR_Metamatiere, meta, palier, QString::fromUtf16(libelle), false);
+                !e.isEmpty())
+                elements.append(e.first());
+        if (elements.isEmpty()) continue;
+        if (!cherche) {
+            cherche = true;
+            Base()->TryGetExtension(service);
+        }
+        if (!service) {
+            FNbNonCorrigees += uint32_t(elements.size());
+            continue;
+        }
+        try {
+            service->ModifierPiliersAffectesAuxElementsCompetence(elements, ajoutes, retires);
+            FNbCorrigees += uint32_t(elements.size());
+        } catch (const std::exception &) {
+            FNbNonCorrigees += uint32_t(elements.size());
+        }
+    }
+    AjouterBilan(ChargerChaineRessourceTraduite(PatchsCompetences_RS_LiensSoclesGrilles));
 }

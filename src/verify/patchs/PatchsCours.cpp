@@ -17,12 +17,18 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SaisiePrecision.h"
+#include "school/professeurs/PrecisionDroit.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/types/DateEffet.h"
 
 #include "data/verification/ErreursVerification.h"
 
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +51,19 @@ TAV_RESSOURCE(PatchsCours, RS_SuppressionAnnulationsCoursPeres,
               "Suppression des annulations de cours pères")
 TAV_RESSOURCE(PatchsCours, RS_ErreurAnnulationsCoursPeres,
               "Erreur à la suppression des annulations de cours pères")
+TAV_RESSOURCE(PatchsCours, RS_RessourceHorsPere_SDDDS,
+              "Ressource (%s, %d) de séance (%d) n'est pas dans le père (%d) sur domaine (%s) > ")
+TAV_RESSOURCE(PatchsCours, RS_RessourceEnTrop_SDDDS,
+              "Ressource (%s, %d) de séance (%d) de père (%d) présente en trop d'occurrences sur "
+              "domaine (%s) > ")
+TAV_RESSOURCE(PatchsCours, RS_AjoutOK, "ajout OK")
+TAV_RESSOURCE(PatchsCours, RS_AjoutRefuse_S, "ajout refusé : code refus %s")
+TAV_RESSOURCE(PatchsCours, RS_AjoutException_S, "ajout refusé : exception %s")
+TAV_RESSOURCE(PatchsCours, RS_SuppressionOK, "suppression OK")
+TAV_RESSOURCE(PatchsCours, RS_SuppressionRefusee_S, "suppression refusée : code refus %s")
+TAV_RESSOURCE(PatchsCours, RS_SuppressionException_S, "suppression refusée : exception %s")
+TAV_RESSOURCE(PatchsCours, RS_GenreSalle, "Salle")
+TAV_RESSOURCE(PatchsCours, RS_GenreMateriel, "Matériel")
 
 namespace {
 
@@ -62,6 +81,47 @@ bool SupprimerCours(IServiceCours &AService, uint32_t ACours) {
 
 // The course's family fields disagree with the course-relation table, or a child course has
 // children of its own. The father field is 0 outside a child, as the course rows store it.
+// Past this identifier a table's counter is close to running out.
+constexpr uint32_t KLimiteIdents = 4294967195u;
+
+// The rows given the identifiers 1 to N in their former order, written in place without
+// checks; the counter left at N so that the next row gets N + 1. The identifiers are lowered
+// first, from 0, and then raised by one from the last row down, so that the unique ident
+// index never meets two equal ones.
+template <class T> void RenumeroterIdents(TXiClientServeur<T> &ATable) {
+    QList<std::pair<uint32_t, uint32_t>> parIdent;
+    for (const uint32_t n : ATable.TousLesNumeros())
+        parIdent.append({ATable.GetExistant(n).Ident, n});
+    std::ranges::sort(parIdent);
+    uint32_t compteur = 0;
+    for (const auto &[ident, n] : parIdent) {
+        T r = ATable.GetExistant(n);
+        r.Ident = compteur;
+        if (ATable.ModifierArticleXi(n, r)) ++compteur;
+    }
+    for (auto it = parIdent.crbegin(); it != parIdent.crend(); ++it) {
+        T r = ATable.GetExistant(it->second);
+        ++r.Ident;
+        ATable.ModifierArticleXi(it->second, r);
+    }
+    ATable.SetDernierIdent(compteur);
+}
+
+QString NomGenreRessourceSeance(TypeGenreRessource AGenre) {
+    if (AGenre == TypeGenreRessource::Salle)
+        return ChargerChaineRessourceTraduite(PatchsCours_RS_GenreSalle);
+    if (AGenre == TypeGenreRessource::Materiel)
+        return ChargerChaineRessourceTraduite(PatchsCours_RS_GenreMateriel);
+    return {};
+}
+
+// The refusals' names, empty when the change was made.
+QString RefusDe(const TypeRefusMultiple &ARefus) {
+    TypeRefus codes = CodesDeRefusMultiple(ARefus);
+    codes.Exclure(CODE_REFUS_OK);
+    return codes.EstVide() ? QString() : MessagesCodesRefus(codes, u", "_s);
+}
+
 bool EstCoursFantome(const TBaseViVur &ABase, uint32_t ACours, const TypeCours &ALu) {
     const TXiRelationCours &relations = *ABase.XiRelationCours;
     const TypeParenteCours parente = relations.ParenteDuCours(ACours);
@@ -87,6 +147,103 @@ void TListePatcheursNetBaseDizudo::ViderDomaineAlternanceVide() {
     alternances.ModifierArticleXi(vide, r);
     AjouterErreur(NouvelleErreur(
         ChargerChaineRessourceTraduite(PatchsCours_RS_DomaineNonVideAlternanceVide)));
+}
+
+// Unguarded, written directly: a renumbering stopped half way would leave the tables numbered
+// from two sequences.
+void TListePatcheursNetBaseDizudo::RenumeroterCoursEtRelations() {
+    TBaseViVur &base = *BaseVuz();
+    if (base.XiCours->DernierIdent() < KLimiteIdents &&
+        base.XiRelationCoursRessource->DernierIdent() < KLimiteIdents &&
+        base.XiPrecisionDroit->DernierIdent() < KLimiteIdents)
+        return;
+    RenumeroterIdents(*base.XiCours);
+    RenumeroterIdents(*base.XiRelationCoursRessource);
+    RenumeroterIdents(*base.XiPrecisionDroit);
+}
+
+// The rooms and equipment of a child course over a period of its parent's calendar belong to
+// the parent too, as often as the child holds them at most.
+void TListePatcheursNetBaseDizudo::CorrigerRessourcesSeancesHorsPere() {
+    TBaseViVur &base = *BaseVuz();
+    const TXiCours &cours = *base.XiCours;
+    const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
+    TPtr<IServiceCours> service;
+    // The change's outcome after AEntete: done, refused with the codes' names, or raised.
+    const auto modifier = [&](const QString &AEntete, const TChaineRessource &AOK,
+                              const TChaineRessource &ARefus, const TChaineRessource &AException,
+                              const std::function<TypeRefusMultiple()> &AChanger) {
+        QString suite;
+        bool fait = false;
+        try {
+            const QString refus = RefusDe(AChanger());
+            fait = refus.isEmpty();
+            suite = fait ? ChargerChaineRessourceTraduite(AOK)
+                         : Format(ChargerChaineRessourceTraduite(ARefus), refus);
+        } catch (const std::exception &e) {
+            suite = Format(ChargerChaineRessourceTraduite(AException), MessageDe(e));
+        }
+        AjouterErreur(NouvelleErreur(AEntete + suite));
+        return fait;
+    };
+    for (const uint32_t pere : cours.CoursDesStatuts({EnseignementNormal})) {
+        const TypeCours &p = cours.GetExistant(pere);
+        if (p.Parente != CoursPere) continue;
+        const TDomaineDynArray domaines =
+            base.RequetesDomaines->GetDomainesPeriodesCalendrier(p.NumeroCalendrier);
+        for (const uint32_t seance : cours.CoursFilsDe(pere))
+            for (const TypeDomaine &domaine : domaines)
+                for (const TypeGenreRessource genre :
+                     {TypeGenreRessource::Salle, TypeGenreRessource::Materiel})
+                    for (const uint32_t x :
+                         relations.RessourcesDuCours(seance, genre, domaine, false, true)) {
+                        const qsizetype nS =
+                            relations
+                                .RelationsDuCoursEtRessourceSurDomaine(seance, genre, x, domaine)
+                                .size();
+                        qsizetype nF =
+                            relations.RelationsDuCoursEtRessourceSurDomaine(pere, genre, x, domaine)
+                                .size();
+                        if ((nS >= 1 && nF == 0) || (nF >= 1 && nS > nF)) {
+                            if (!service) {
+                                service = ServiceOuAbsent<IServiceCours>(u"IServiceCours"_s);
+                                if (!service) return;
+                            }
+                        }
+                        const auto changer = [&](uint32_t ACours, std::span<const uint32_t> AOtes,
+                                                 std::span<const uint32_t> AAjoutes) {
+                            TCardinalDynArray creees, supprimees;
+                            const uint32_t listeCours[] = {ACours};
+                            return service->ModifierRessources(
+                                TypeDateEffet::MakeAnnuelAction, listeCours, genre, AOtes, AAjoutes,
+                                domaine, TypeOptionsModifRessource{}, creees, supprimees);
+                        };
+                        if (nS >= 1 && nF == 0) {
+                            const QString entete =
+                                Format(ChargerChaineRessourceTraduite(
+                                           PatchsCours_RS_RessourceHorsPere_SDDDS),
+                                       NomGenreRessourceSeance(genre), x, seance, pere,
+                                       domaine.ToString());
+                            const uint32_t ajoutes[] = {x};
+                            if (modifier(entete, PatchsCours_RS_AjoutOK,
+                                         PatchsCours_RS_AjoutRefuse_S,
+                                         PatchsCours_RS_AjoutException_S,
+                                         [&] { return changer(pere, {}, ajoutes); }))
+                                nF = 1;
+                        }
+                        if (nF >= 1 && nS > nF) {
+                            const QString entete = Format(ChargerChaineRessourceTraduite(
+                                                              PatchsCours_RS_RessourceEnTrop_SDDDS),
+                                                          NomGenreRessourceSeance(genre), x, seance,
+                                                          pere, domaine.ToString());
+                            const TCardinalDynArray otes(nS - nF, x);
+                            modifier(entete, PatchsCours_RS_SuppressionOK,
+                                     PatchsCours_RS_SuppressionRefusee_S,
+                                     PatchsCours_RS_SuppressionException_S,
+                                     [&] { return changer(seance, otes, {}); });
+                        }
+                    }
+    }
 }
 
 void TListePatcheursNetBaseDizudo::CorrigerModeRepartitionCoursSimples() {

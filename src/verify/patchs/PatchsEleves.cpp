@@ -24,6 +24,11 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/Professeur.h"
 #include "school/suivi/RelationOrientationEtablissement.h"
+#include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/ElementDossier.h"
+#include "school/viescolaire/Incident.h"
+#include "school/viescolaire/RelationIncidentProtagoniste.h"
+#include "school/viescolaire/RequetesIncident.h"
 
 #include "data/verification/ErreursVerification.h"
 
@@ -345,4 +350,61 @@ void TListePatcheursNetBaseDizudo::CorrigerExamensClassesEtEleves() {
                           base.XiEleve->GetExistant(n).Nom, n);
     }
     if (!texte.isEmpty()) AjouterErreur(NouvelleErreur(texte));
+}
+
+// Each pupil author of an incident that calls for a disciplinary file is filed: in the file of
+// his sanction (else punishment) for it when that measure has one, else in a new file of the
+// incident. Unguarded, and the protagonist's file written directly: a file made while the
+// link is not written would be lost.
+void TListePatcheursNetBaseDizudo::CorrigerProtagonistesIncidents() {
+    TBaseViVur &base = *BaseVuz();
+    const TXiIncident &incidents = *base.XiIncident;
+    TXiRelationIncidentProtagoniste &protagonistes = *base.XiRelationIncidentProtagoniste;
+    const TRequetesIncident &requetes = *base.RequetesIncident;
+    TPtr<IServiceElementDossierPatch> elements;
+    TPtr<IServiceDossierPatch> dossiers;
+    TPtr<IServiceIncidentPatch> publications;
+    bool cherches = false;
+    for (const uint32_t i : incidents.TousLesNumeros()) {
+        if (!requetes.IncidentAUnMotifADossierObligatoire(i)) continue;
+        const bool publie = requetes.IncidentAUnMotifPublie(i);
+        for (const uint32_t r : protagonistes.RelationsDIncident(i)) {
+            const TypeRelationIncidentProtagoniste relation = protagonistes.GetExistant(r);
+            if (relation.GenreProtagonisteIncident != GIA_Eleve || relation.Statut != GSP_Auteur)
+                continue;
+            if (!cherches) {
+                cherches = true;
+                elements =
+                    ServiceOuAbsent<IServiceElementDossierPatch>(u"IServiceElementDossier"_s);
+                dossiers = ServiceOuAbsent<IServiceDossierPatch>(u"IServiceDossier"_s);
+                publications = ServiceOuAbsent<IServiceIncidentPatch>(u"IServiceIncident"_s);
+                if (!elements || !dossiers || !publications) return;
+            }
+            const uint32_t eleve = relation.NumeroProtagonisteIncident;
+            const TypeMesureDIncident mesure = requetes.MesureDeLEleveDansLIncident(eleve, i);
+            uint32_t dossier = 0;
+            if (mesure.Numero != 0) {
+                const TCardinalDynArray liens = base.XiElementDossier->LiensDElement(
+                    mesure.Numero, mesure.Genre == GRPS_Sanction ? GE_Sanction : GE_Punition);
+                if (!liens.isEmpty()) {
+                    dossier = base.XiElementDossier->GetNumeroDossier(liens.first());
+                    elements->CreerSurModele(TypeElementDossier{0, dossier, GE_Incident, i, false});
+                }
+            } else {
+                const TypeIncident &incident = incidents.GetExistant(i);
+                const TCardinalDynArray objets = requetes.MotifsDIncident(i).GetItems();
+                dossier = dossiers->CreerPourElementDeGenre(
+                    GE_Incident, i, objets,
+                    incident.GenreRapporteur == GIA_Professeur ? incident.NumeroRapporteur : 0,
+                    incident.GenreRapporteur == GIA_Personnel ? incident.NumeroRapporteur : 0,
+                    eleve);
+            }
+            if (dossier != 0 && base.XiDossier->Existe(dossier)) {
+                TypeRelationIncidentProtagoniste ecrite = relation;
+                ecrite.NumeroDossier = dossier;
+                protagonistes.ModifierArticleXi(r, ecrite);
+            }
+            if (publie) publications->ModifierPublicationWebProtagoniste(i, eleve, true);
+        }
+    }
 }

@@ -1,14 +1,30 @@
-// The patches of the external files: the sent letters' stored copies and an obsolete kind of
-// file. Every correction is guarded.
+// The patches of the external files: the sent letters' stored copies, an obsolete kind of
+// file, the attached documents' owners and stored names. Every correction is guarded.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "verify/contrats/ServicesPatchs.h"
 
+#include "school/agenda/InternetEvenement.h"
 #include "school/base/BaseViVur.h"
+#include "school/communication/DocJointEtablissement.h"
+#include "school/communication/InternetActualite.h"
+#include "school/communication/InternetActualiteContenu.h"
+#include "school/communication/InternetRelationActualiteDocJointEtablissement.h"
+#include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
 #include "school/etablissement/FichierExterne.h"
 #include "school/viescolaire/LettreEnvoyee.h"
 
+#include "data/verification/ErreursVerification.h"
+
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
+
+#include <utility>
+
 using namespace Qt::StringLiterals;
+
+TAV_RESSOURCE(PatchsFichiersExternes, RS_EchecNomFichier_D,
+              "Patch docJointEtab : Echec modification nom fichier externe numero %d")
 
 namespace {
 
@@ -58,4 +74,46 @@ void TListePatcheursNetBaseDizudo::CorrigerFichiersExternes() {
         ServiceOuAbsent<IServiceFichierExternePatch>(u"IServiceFichierExterne"_s);
     if (!service) return;
     for (const uint32_t n : obsoletes) SansEchec([&] { service->SupprimerFichier(n, true); });
+}
+
+// The documents of news items and events belong to their authors; a file document is then
+// stored under its owner's folder by its published label. A path the external files refuse
+// (a ".." part, an absolute name) is reported and the file keeps its own.
+void TListePatcheursNetBaseDizudo::CorrigerNomsFichiersDocJointEtablissement() {
+    TBaseViVur &base = *BaseVuz();
+    const TXiDocJointEtablissement &documents = *base.XiDocJointEtablissement;
+    if (documents.TousLesNumeros().isEmpty()) return;
+    QList<std::pair<uint32_t, std::pair<TypeGenreIndividuAuteur, uint32_t>>> proprietaires;
+    for (const uint32_t c : base.XiInternetActualiteContenu->TousLesNumeros()) {
+        const TypeInternetActualite *a =
+            base.XiInternetActualite->Get(base.XiInternetActualiteContenu->NumeroActualite(c));
+        if (!a) continue;
+        for (const uint32_t d :
+             base.XiInternetRelationActualiteDocJointEtablissement->DocumentsDeContenu(c))
+            proprietaires.append({d, {a->GenreIndividu, a->NumeroIndividu}});
+    }
+    for (const uint32_t e : base.XiInternetEvenement->TousLesNumeros()) {
+        const TypeInternetEvenement &evenement = base.XiInternetEvenement->GetExistant(e);
+        for (const uint32_t d :
+             base.XiInternetRelationEvenementDocJointEtablissement->DocumentsDEvenement(e))
+            proprietaires.append({d, {evenement.GenreIndividu, evenement.NumeroIndividu}});
+    }
+    if (!proprietaires.isEmpty())
+        if (const TPtr<IServiceDocJointEtablissementPatch> service =
+                ServiceOuAbsent<IServiceDocJointEtablissementPatch>(
+                    u"IServiceDocJointEtablissement"_s))
+            for (const auto &[d, p] : proprietaires)
+                SansEchec([&] { service->ModifierProprietaire(d, p.first, p.second); });
+
+    TXiFichierExterne &fichiers = *base.XiFichierExterne;
+    for (const uint32_t d : documents.TousLesNumeros()) {
+        const TypeLienExterne &lien = documents.GetExistant(d).LienExterne;
+        if (lien.NatureDocument != DJ_Fichier) continue;
+        const uint32_t fichier = lien.NumeroFichierExterne;
+        const QString chemin = documents.DossierDeDocument(d) + lien.LibellePublie;
+        if (!SansEchec([&] { fichiers.ModifierCheminRelatif(fichier, chemin, true); }))
+            AjouterErreur(NouvelleErreur(
+                Format(ChargerChaineRessourceTraduite(PatchsFichiersExternes_RS_EchecNomFichier_D),
+                       fichier)));
+    }
 }

@@ -7,13 +7,18 @@
 #include "calc/contrats/ServiceParametresConfiguration.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Groupe.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Province.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresRessources.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesGroupe.h"
 
 #include "data/tables/references/Referencement.h"
 
@@ -51,6 +56,24 @@ void TListePatcheursNetBaseDizudo::TronquerNomsPartitionsPredefinies() {
             if (!service) return;
         }
         service->ModifierNomPartitionPredefini(genre, nom.left(KLongueurNomPartition));
+    }
+}
+
+// A group takes the colour its classes share; CouleurParDefaut is the query's answer when
+// they share none.
+void TListePatcheursNetBaseDizudo::AffecterCouleurGroupesSelonComposantes() {
+    const TBaseViVur &base = *BaseVuz();
+    const TXiGroupe &groupes = *base.XiGroupe;
+    TPtr<IServiceGroupePatch> service;
+    for (const uint32_t n : groupes.TousLesNumeros()) {
+        if (n == groupes.NumeroGroupeVide()) continue;
+        const TColor couleur = base.RequetesGroupe->CouleurDeGroupe(n);
+        if (couleur == TXiGroupe::CouleurParDefaut) continue;
+        if (!service) {
+            service = ServiceOuAbsent<IServiceGroupePatch>(u"IServiceGroupe"_s);
+            if (!service) return;
+        }
+        service->ModifierCouleur(n, couleur);
     }
 }
 
@@ -178,4 +201,41 @@ void TListePatcheursNetBaseDizudo::CopierAcademieDansCodeSIDISede() {
     if (!service) return;
     for (const uint32_t n : avecAcademie)
         service->ModifierCodeSIDISede(n, etablissements.GetExistant(n).Academie);
+}
+
+// The departments of an Italian base become provinces of the same code and label, their
+// contact details moved over; every department then goes (failed rows skipped: a department
+// still named stays). Only the creation of a province is guarded; when it fails the contact
+// details keep their department rather than lose their place.
+void TListePatcheursNetBaseDizudo::ConvertirDepartementsEnProvinces() {
+    const TBaseViVur &base = *BaseVuz();
+    const TXiDepartement &departements = *base.XiDepartement;
+    const TCardinalDynArray tous = departements.TousLesNumeros();
+    if (tous.isEmpty()) return;
+    TPtr<IServiceProvincePatch> provinces;
+    TPtr<IServiceCoordonneesPatch> coordonnees;
+    bool cherches = false;
+    for (const uint32_t d : tous) {
+        const TypeDepartement &dep = departements.GetExistant(d);
+        if (dep.Code.trimmed().isEmpty()) continue;
+        if (!cherches) {
+            cherches = true;
+            provinces = ServiceOuAbsent<IServiceProvincePatch>(u"IServiceProvince"_s);
+            coordonnees = ServiceOuAbsent<IServiceCoordonneesPatch>(u"IServiceCoordonnees"_s);
+            if (!provinces || !coordonnees) return;
+        }
+        uint32_t province =
+            base.XiProvince->NumeroDeCodeEtLibelle(dep.Code.trimmed(), dep.Libelle.trimmed());
+        if (province == 0) {
+            const QString code = dep.Code, libelle = dep.Libelle;
+            SansEchec([&] { province = provinces->Creer(code, libelle); });
+        }
+        const TCardinalDynArray lignes = base.XiCoordonnees->CoordonneesDuDepartement(d);
+        if (province == 0 || lignes.isEmpty()) continue;
+        coordonnees->ModifierNumeroDepartementTableau(lignes, 0, OOT_ContinuerSiErreur);
+        coordonnees->ModifierNumeroProvinceTableau(lignes, province, OOT_ContinuerSiErreur);
+    }
+    const TPtr<IServiceDepartementPatch> service =
+        ServiceOuAbsent<IServiceDepartementPatch>(u"IServiceDepartement"_s);
+    if (service) service->SupprimerTableau(tous, OOT_ContinuerSiErreur);
 }

@@ -9,7 +9,9 @@
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/notation/Annotation.h"
 #include "school/notation/Devoir.h"
+#include "school/notation/MoyenneEleveSaisie.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationService.h"
 #include "school/notation/RelationProfMetaMatiere.h"
@@ -255,4 +257,31 @@ void TListePatcheursNetBaseDizudo::RecalculerMoyennesDevoirsEtProfMetaMatieres()
     if (relations)
         for (const uint32_t p : base.XiProfesseur->TousLesNumeros())
             SansEchec([&] { relations->Recalculer(p); });
+}
+
+// Only a program distributed in Italy knows the religion grades as annotations. One guard
+// around the whole walk: a failure ends it there, the averages changed before keep their
+// annotations.
+void TListePatcheursNetBaseDizudo::ConvertirAvisReligionEnAnnotations() {
+    if (FPaysProgramme != ITALIE) return;
+    const TBaseViVur &base = *BaseVuz();
+    const TXiMoyenneEleveSaisie &moyennes = *base.XiMoyenneEleveSaisie;
+    TCardinalDynArray avecAvis;
+    for (const uint32_t n : moyennes.TousLesNumeros()) {
+        const TypeAvisReligionItalie avis = moyennes.GetExistant(n).AvisReligion;
+        if (avis >= tARI_Insuffisant && avis <= tARI_Excellent) avecAvis.append(n);
+    }
+    if (avecAvis.isEmpty()) return;
+    const TPtr<IServiceMoyenneEleveSaisiePatch> service =
+        ServiceOuAbsent<IServiceMoyenneEleveSaisiePatch>(u"IServiceMoyenneEleveSaisie"_s);
+    if (!service) return;
+    SansEchec([&] {
+        for (const uint32_t n : avecAvis) {
+            // The grades' origins follow the opinions' order.
+            const uint32_t annotation = base.XiAnnotation->NumeroAnnotationDOrigine(
+                TypeOrigineCreationAnnotation(moyennes.GetExistant(n).AvisReligion));
+            service->ModifierNumeroAnnotationProposee(n, annotation);
+            service->ModifierNumeroAnnotationDeliberee(n, annotation);
+        }
+    });
 }

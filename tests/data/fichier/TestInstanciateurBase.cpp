@@ -290,13 +290,23 @@ namespace {
 class TListePatchsEssai : public TObjetInterfacable, public IListePatcheursNetBase {
     TAV_INTERFACES(TListePatchsEssai, TObjetInterfacable, IListePatcheursNetBase)
 public:
-    enum TComportement { Muet, Rapporte, Leve };
+    enum TComportement { Muet, Rapporte, Leve, Renomme };
     explicit TListePatchsEssai(TComportement AComportement)
         : TObjetInterfacable(true), FComportement(AComportement) {}
     QList<bool> Conversions;
+    // Renomme: the first class of this base renamed through the table's checked write, as a
+    // service writes it.
+    TBaseXiEssai *Base = nullptr;
     void Appliquer(TPtr<IErreur> &AErreurs, bool ASurConversion) override {
         Conversions << ASurConversion;
         AErreurs = nullptr;
+        if (FComportement == Renomme) {
+            auto &classes = *Base->XiClasse;
+            const uint32_t n = classes.TousLesNumeros().first();
+            TypeClasseRef c = *classes.GetArticleExistant(n);
+            c.Nom = QStringLiteral("Patchée");
+            classes.Modifier(n, &c, true);
+        }
         if (FComportement == Rapporte) AErreurs = NouvelleErreur(QStringLiteral("patch appliqué"));
         if (FComportement == Leve) {
             EExceptionAbandonLecture e;
@@ -362,4 +372,42 @@ TEST(InstanciateurBase, PatchsALaLecture) {
         b.Base.Net->SetPersonnalisation({});
         EXPECT_EQ(LireFichier(nom), avant);
     }
+}
+
+// A patch that changes a row while the file is read, the commands' journal on, appends
+// nothing to the file; the base saved afterwards is written whole, the change in it and no
+// command.
+TEST(InstanciateurBase, BasePatcheeALaLecturePuisEnregistree) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("B.tav"));
+    {
+        TBaseFichier a(nom);
+        RemplirBase(*a.Base, 6);
+        ASSERT_EQ(a.Enregistrer(), QString());
+    }
+    const QByteArray avant = LireFichier(nom);
+    const TPtr<TInstanciateurEssai> inst = Creer<TInstanciateurEssai>();
+    const TPtr<TListePatchsEssai> liste = Creer<TListePatchsEssai>(TListePatchsEssai::Renomme);
+    inst->SetFabriqueListePatcheurs([&](TNetBase *) {
+        return TPtr<IInterface>(static_cast<IListePatcheursNetBase *>(liste.get()));
+    });
+    {
+        TBaseProxies b;
+        liste->Base = b.Base.Base.get();
+        b.Base.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(inst.get()));
+        b.Base.Net->SetJournalCommandes(true);
+        EXPECT_EQ(TexteErreur(b.Base.Net->LireBase(nom)), QString());
+        EXPECT_TRUE(ContenuBase(*b.Base.Base).join(u'|').contains(QStringLiteral("Patchée")));
+        EXPECT_EQ(LireFichier(nom), avant);
+
+        b.Base.Net->Enregistrer();
+        b.Base.Net->SetPersonnalisation({});
+        const QByteArray ecrit = LireFichier(nom);
+        EXPECT_NE(ecrit, avant);
+        EXPECT_FALSE(ecrit.contains(QByteArray("\x03\x00\x00\x00CMD", 7)));
+    }
+    // The file let go, read again by a base of its own.
+    TBaseFichier relue;
+    EXPECT_EQ(TexteErreur(relue.Net->LireBase(nom)), QString());
+    EXPECT_TRUE(ContenuBase(*relue.Base).join(u'|').contains(QStringLiteral("Patchée")));
 }

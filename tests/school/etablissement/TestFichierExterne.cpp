@@ -1,5 +1,7 @@
 #include "school/etablissement/FichierExterne.h"
 
+#include "core/systeme/Path.h"
+
 #include "school/BaseEcoleEssai.h"
 
 #include "core/conteneurs/AssociationCardinalObjet.h"
@@ -262,6 +264,33 @@ TEST_F(TFichiersExternesEssai, DeplacementsEnAttente) {
     F.EnregistrerModificationEmplacement(autre, ancien);
     F.Vider();
     EXPECT_FALSE(F.ModificationsEmplacementEnAttente());
+}
+
+// A new relative path: "_" before the name while another row of the kind holds it (the row's
+// own path is none), the old place noted once; a path leading outside the kind's folder is
+// refused and the row kept.
+TEST_F(TFichiersExternesEssai, ModifierCheminRelatif) {
+    Brancher();
+    const uint32_t pris = Fichier(GDocuments, u"prof\\1\\cours.pdf"_s);
+    const uint32_t doc = Fichier(GDocuments, u"ancien.pdf"_s);
+    Fichier(GPhotos, u"prof\\1\\_cours.pdf"_s);
+    F.ModifierCheminRelatif(doc, u"prof\\1\\cours.pdf"_s, true);
+    EXPECT_EQ(F.Get(doc)->CheminRelatif_, u"prof\\1\\_cours.pdf"_s);
+    F.ModifierCheminRelatif(doc, u"prof\\1\\_cours.pdf"_s, true);
+    EXPECT_EQ(F.Get(doc)->CheminRelatif_, u"prof\\1\\_cours.pdf"_s);
+    const auto extraites = F.ExtraireModificationsEmplacement();
+    ASSERT_EQ(extraites.size(), 1u);
+    EXPECT_EQ(extraites[0].second.AncienCheminRelatif, u"ancien.pdf"_s);
+
+    for (const QString &refuse : {u"..\\hors.pdf"_s, u"prof/../../hors.pdf"_s, u"/etc/passwd"_s})
+        EXPECT_THROW(F.ModifierCheminRelatif(doc, refuse, true), EArgumentException)
+            << refuse.toStdString();
+    // Without the flag a path another row holds is refused by the kind's unique paths.
+    EXPECT_ANY_THROW(F.ModifierCheminRelatif(doc, u"prof\\1\\cours.pdf"_s, false));
+    EXPECT_EQ(F.Get(doc)->CheminRelatif_, u"prof\\1\\_cours.pdf"_s);
+    EXPECT_EQ(F.Get(pris)->CheminRelatif_, u"prof\\1\\cours.pdf"_s);
+    EXPECT_FALSE(F.ModificationsEmplacementEnAttente());
+    EXPECT_ANY_THROW(F.ModifierCheminRelatif(999, u"x.pdf"_s, true));
 }
 
 // A new content counts only when it differs and is fully described.

@@ -3,11 +3,13 @@
 #include "verify/contrats/ServiceNiveauDAcquisitionVerifie.h"
 
 #include "school/cahierdetextes/CahierDeTexte.h"
+#include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/PilierDeCompetence.h"
 #include "school/familles/RelationEvaluationEleve.h"
 #include "school/notation/Appreciation.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/Palier.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/notation/RelationElevePilierDeCompetence.h"
 #include "school/suivi/InfosBrevetEleve.h"
 
@@ -313,6 +315,19 @@ public:
         Appels << u"Supprimer %1 %2"_s.arg(ANumero).arg(int(ADeverrouiller));
         FBase.XiRelationElevePilierDeCompetence->SupprimerNumeros(TCardinalDynArray{ANumero});
     }
+    // The pupil of LeveEleve cannot be linked.
+    uint32_t LeveEleve = 0;
+    uint32_t Creer(uint32_t AEleve, uint32_t APilier, uint32_t APalier,
+                   uint32_t AService) override {
+        Appels << u"Creer %1 %2 %3 %4"_s.arg(AEleve).arg(APilier).arg(APalier).arg(AService);
+        if (AEleve == LeveEleve) throw EListError(u"panne"_s);
+        TypeRelationElevePilierDeCompetence r{};
+        r.NumeroEleve = AEleve;
+        r.NumeroPilierDeCompetence = APilier;
+        r.NumeroPalier = APalier;
+        r.NumeroService = AService;
+        return CreerSansControle(*FBase.XiRelationElevePilierDeCompetence, r);
+    }
     void Installer() {
         InstallerExtension(
             FBase, IServiceRelationElevePilierDeCompetencePatch::IID,
@@ -436,6 +451,65 @@ TEST(PatchsCompetences, DatesDesValidations97) {
                                              u"Competences 1 %1 option 2"_s.arg(jour)}));
     EXPECT_EQ(base.XiRelationEvaluationEleve->GetExistant(eval).DateEvaluation, jour);
     EXPECT_EQ(base.XiRelationEleveElementPilier->GetExistant(nonEvaluee).Date, 0);
+}
+
+// VerifierExistenceRelationElevePilierDesElevesDesClasses [77], on conversion: each pupil of a
+// class over the year gets the link to each pillar the class is assessed on, once; a pupil
+// who holds it, and a class without pupils, get nothing; a creation that raises counts as
+// not corrected.
+TEST(PatchsCompetences, LiensDesElevesAuxPiliersDesClasses77) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t classe = base.CreerClasse(u"3A"_s), vide = base.CreerClasse(u"3B"_s);
+    const uint32_t abel = base.CreerEleve(u"Abel"_s), brun = base.CreerEleve(u"Brun"_s);
+    const uint32_t caron = base.CreerEleve(u"Caron"_s);
+    essai.Completer();
+    const double debut = base.ParametresAnnee->GetPremiereDate();
+    const double fin = base.ParametresAnnee->GetDerniereDate();
+    for (const uint32_t e : {abel, brun, caron}) {
+        TypeRelationRessourceEleve r{0, TypeGenreRessource::Classe, classe, e, debut, fin};
+        ASSERT_NE(CreerSansControle(*base.XiRelationRessourceEleve, r), 0u);
+    }
+    const uint32_t palier =
+        CreerSansControle(*base.XiPalier, TypePalier{0, u"C4"_s, 44, OCPA_Cycle4});
+    TypePilierDeCompetence p{};
+    p.Libelle = p.Code = u"Pilier 77"_s;
+    p.Genre = TGPC_Standard;
+    p.Ordre = 177;
+    const uint32_t pilier = CreerSansControle(*base.XiPilierDeCompetence, p);
+    TypeRelationPalierPilierDeCompetence pp{};
+    pp.NumeroPalier = palier;
+    pp.GenreReferentiel = GR_PilierDeCompetence;
+    pp.NumeroReferentiel = pilier;
+    ASSERT_NE(CreerSansControle(*base.XiRelationPalierPilierDeCompetence, pp), 0u);
+    for (const uint32_t c : {classe, vide}) {
+        TypeRelationClassePilierDeCompetence cp{};
+        cp.NumeroClasse = c;
+        cp.GenreReferentiel = GR_PilierDeCompetence;
+        cp.NumeroReferentiel = pilier;
+        cp.NumeroPalier = palier;
+        ASSERT_NE(CreerSansControle(*base.XiRelationClassePilierDeCompetence, cp), 0u);
+    }
+    TypeRelationElevePilierDeCompetence tenu{};
+    tenu.NumeroEleve = brun;
+    tenu.NumeroPilierDeCompetence = pilier;
+    tenu.NumeroPalier = palier;
+    CreerSansControle(*base.XiRelationElevePilierDeCompetence, tenu);
+    const auto service = Creer<TFauxServicePiliers>(base);
+    service->Installer();
+    service->LeveEleve = caron;
+
+    const QString titre = u"VerifierExistenceRelationElevePilierDesElevesDesClasses"_s;
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{2018}, false).filter(titre).isEmpty());
+    EXPECT_EQ(MessagesLecture(base, TypeVersion{2018}, true).filter(titre),
+              QStringList{titre + u" - (1 corrigées, 1 non corrigées)"_s});
+    const QString lien = u"Creer %1 %2 %3 0"_s;
+    EXPECT_EQ(service->Appels.filter(u"Creer"_s),
+              (QStringList{lien.arg(abel).arg(pilier).arg(palier),
+                           lien.arg(caron).arg(pilier).arg(palier)}));
+    EXPECT_NE(base.XiRelationElevePilierDeCompetence->RelationElevePilierSansPeriode(abel, pilier,
+                                                                                     palier, 0),
+              0u);
 }
 
 } // namespace

@@ -16,10 +16,13 @@
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SaisiePrecision.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include "data/verification/ErreursVerification.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +440,189 @@ TEST(PatchsCours, DoublonsDesServicesPrevisionnels1) {
     services->Appels.clear();
     EXPECT_TRUE(MessagesDesPatchs(*base, TypeVersion{2017, 0, 2, 10}).isEmpty());
     EXPECT_TRUE(services->Appels.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// RenumeroterCoursEtRelations [5] at every version: while the three counters stay below
+// 4294967195 nothing moves; once one of them reaches it, the three tables take the
+// identifiers 1 to N in their former order and their counters N, the rows keeping their
+// numbers (and so every reference to them).
+TEST(PatchsCours, RenumerotationDesIdentifiants5) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    using M = TypeModeRepartition;
+    const uint32_t a = Cours(base, CoursSimple, M::Aucun, M::Aucun);
+    const uint32_t b = Cours(base, CoursSimple, M::Aucun, M::Aucun);
+    TypeRelationCoursRessource r = base.XiRelationCoursRessource->Defaut();
+    r.NumeroCours = b;
+    r.GenreRessource = TypeGenreRessource::Salle;
+    TypeSalle salle = base.XiSalle->Defaut();
+    salle.Nom = u"S1"_s;
+    salle.NombreDOccurences = 1;
+    r.NumeroRessource = base.XiSalle->Creer(salle);
+    const uint32_t relation = base.XiRelationCoursRessource->Creer(r);
+    ASSERT_NE(relation, 0u);
+    // Gaps in the identifiers, and a course made last that lies first by identifier.
+    base.XiCours->AjusterDernierIdent(1000);
+    const uint32_t c = Cours(base, CoursSimple, M::Aucun, M::Aucun);
+    const auto identsParOrdre = [](const auto &ATable) {
+        QList<std::pair<uint32_t, uint32_t>> r;
+        for (const uint32_t n : ATable.TousLesNumeros()) r.append({ATable.GetExistant(n).Ident, n});
+        std::ranges::sort(r);
+        TCardinalDynArray numeros;
+        for (const auto &[ident, n] : r) numeros.append(n);
+        return numeros;
+    };
+    const TCardinalDynArray ordreCours = identsParOrdre(*base.XiCours);
+
+    base.XiRelationCoursRessource->AjusterDernierIdent(4294967194u);
+    MessagesLecture(base, TypeVersion{2018}, false);
+    EXPECT_EQ(base.XiCours->IdentDeNumero(c), 1001u);
+    EXPECT_EQ(base.XiRelationCoursRessource->DernierIdent(), 4294967194u);
+
+    base.XiRelationCoursRessource->AjusterDernierIdent(4294967195u);
+    MessagesLecture(base, TypeVersion{2018}, false);
+    EXPECT_EQ(identsParOrdre(*base.XiCours), ordreCours);
+    for (qsizetype i = 0; i < ordreCours.size(); ++i)
+        EXPECT_EQ(base.XiCours->IdentDeNumero(ordreCours[i]), uint32_t(i + 1)) << i;
+    EXPECT_EQ(base.XiCours->DernierIdent(), uint32_t(ordreCours.size()));
+    EXPECT_EQ(base.XiRelationCoursRessource->DernierIdent(),
+              uint32_t(base.XiRelationCoursRessource->TousLesNumeros().size()));
+    EXPECT_EQ(base.XiRelationCoursRessource->GetExistant(relation).NumeroCours, b);
+    EXPECT_EQ(base.XiCours->NumeroDeIdent(base.XiCours->IdentDeNumero(a)), a);
+    // The next course follows the last.
+    EXPECT_EQ(base.XiCours->IdentDeNumero(Cours(base, CoursSimple, M::Aucun, M::Aucun)),
+              uint32_t(ordreCours.size() + 1));
+}
+
+// The course service's resource changes, noted; the changes whose course is in Refuses
+// answer a refusal, those in Levees raise, the others are made in the table.
+class TFauxRessourcesCours : public TFauxServicesCours {
+public:
+    explicit TFauxRessourcesCours(TBaseEcoleEssai &ABase)
+        : TFauxServicesCours(ABase), FBase(ABase) {}
+    TCardinalDynArray Refuses, Levees;
+    QStringList Changements;
+    TypeRefusMultiple ModifierRessources(const TypeDateEffet &, std::span<const uint32_t> ACours,
+                                         TypeGenreRessource AGenre,
+                                         std::span<const uint32_t> AOtees,
+                                         std::span<const uint32_t> AAjoutees,
+                                         const TypeDomaine &ADomaine,
+                                         const TypeOptionsModifRessource &, TCardinalDynArray &,
+                                         TCardinalDynArray &) override {
+        const uint32_t cours = ACours[0];
+        Changements << u"%1 -%2 +%3"_s.arg(cours).arg(AOtees.size()).arg(AAjoutees.size());
+        if (Levees.contains(cours)) throw EErreurAnormale(u"panne"_s);
+        if (Refuses.contains(cours)) return {TypeRefusIndices{CODE_REFUS_COURS_CLOTURE, {0}}};
+        TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
+        for (const uint32_t x : AOtees) {
+            const TCardinalDynArray r =
+                relations.RelationsDuCoursEtRessourceSurDomaine(cours, AGenre, x, ADomaine);
+            if (!r.isEmpty()) relations.SupprimerNumeros(TCardinalDynArray{r.first()});
+        }
+        for (const uint32_t x : AAjoutees) {
+            TypeRelationCoursRessource r = relations.Defaut();
+            r.NumeroCours = cours;
+            r.GenreRessource = AGenre;
+            r.NumeroRessource = x;
+            r.DomaineRelation = ADomaine;
+            relations.Creer(r);
+        }
+        return {};
+    }
+
+private:
+    TBaseEcoleEssai &FBase;
+};
+
+// CorrigerRessourcesSeancesHorsPere [27], from 2017 to 2017.0.1.2: a room of a session that
+// its parent lacks over a period is added to the parent, and the session's extra
+// occurrences then go; a refusal and a failure are reported with the next row tried.
+TEST(PatchsCours, RessourcesDesSeancesHorsDuPere27) {
+    const TypeVersion version{2017, 0, 1, 0};
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t pere = CoursDePeriode(base, CoursPere, TypeGenrePeriode::SemaineAB);
+    const uint32_t seance = CoursDePeriode(base, CoursFils, TypeGenrePeriode::SemaineAB, pere);
+    const uint32_t refusee = CoursDePeriode(base, CoursFils, TypeGenrePeriode::SemaineAB, pere);
+    Lier(base, pere, seance);
+    Lier(base, pere, refusee);
+    const TDomaineDynArray domaines = base.RequetesDomaines->GetDomainesPeriodesCalendrier(
+        base.XiCours->GetExistant(pere).NumeroCalendrier);
+    ASSERT_FALSE(domaines.isEmpty());
+    const TypeDomaine domaine = domaines.first();
+    const auto salle = [&](const QString &ANom) {
+        TypeSalle s = base.XiSalle->Defaut();
+        s.Nom = ANom;
+        s.NombreDOccurences = 2;
+        return base.XiSalle->Creer(s);
+    };
+    const auto relation = [&](uint32_t ACours, uint32_t ASalle) {
+        TypeRelationCoursRessource r = base.XiRelationCoursRessource->Defaut();
+        r.NumeroCours = ACours;
+        r.GenreRessource = TypeGenreRessource::Salle;
+        r.NumeroRessource = ASalle;
+        r.DomaineRelation = domaine;
+        ASSERT_NE(base.XiRelationCoursRessource->Creer(r), 0u);
+    };
+    const uint32_t s1 = salle(u"S1"_s), s2 = salle(u"S2"_s);
+    relation(seance, s1);
+    relation(seance, s1);
+    relation(refusee, s2);
+    const auto occurrences = [&](uint32_t ACours, uint32_t ASalle) {
+        return base.XiRelationCoursRessource
+            ->RelationsDuCoursEtRessourceSurDomaine(ACours, TypeGenreRessource::Salle, ASalle,
+                                                    domaine)
+            .size();
+    };
+
+    // Without the course service, one message and the reading goes on.
+    EXPECT_TRUE(MessagesLecture(base, version, false).contains(u"Service IServiceCours absent"_s));
+
+    const auto service = Creer<TFauxRessourcesCours>(base);
+    InstallerExtension(base, IServiceCours::IID,
+                       TPtr<IInterface>(static_cast<IServiceCours *>(service.get())));
+    const QString hors =
+        u"Ressource (Salle, %1) de séance (%2) n'est pas dans le père (%3) sur domaine (%4) > "_s;
+    const QString enTrop = u"Ressource (Salle, %1) de séance (%2) de père (%3) présente en trop "
+                           u"d'occurrences sur domaine (%4) > "_s;
+    const QString d = domaine.ToString();
+    // The parent refuses both rooms: reported, and the session is not reduced.
+    service->Refuses = {pere};
+    QStringList messages = MessagesLecture(base, version, false);
+    EXPECT_TRUE(messages.contains(hors.arg(s1).arg(seance).arg(pere).arg(d) +
+                                  u"ajout refusé : code refus "_s +
+                                  MessageCodeRefus(CODE_REFUS_COURS_CLOTURE)))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(occurrences(seance, s1), 2);
+
+    service->Refuses.clear();
+    messages = MessagesLecture(base, version, false);
+    EXPECT_TRUE(messages.contains(hors.arg(s1).arg(seance).arg(pere).arg(d) + u"ajout OK"_s))
+        << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        messages.contains(enTrop.arg(s1).arg(seance).arg(pere).arg(d) + u"suppression OK"_s));
+    EXPECT_TRUE(messages.contains(hors.arg(s2).arg(refusee).arg(pere).arg(d) + u"ajout OK"_s));
+    EXPECT_EQ(occurrences(pere, s1), 1);
+    EXPECT_EQ(occurrences(seance, s1), 1);
+    EXPECT_EQ(occurrences(pere, s2), 1);
+
+    // Sound now: nothing to say; outside the window the patch is not chosen.
+    service->Changements.clear();
+    MessagesLecture(base, version, false);
+    EXPECT_TRUE(service->Changements.isEmpty()) << service->Changements.join(u';').toStdString();
+    relation(seance, s2);
+    relation(seance, s2);
+    MessagesLecture(base, TypeVersion{2017, 0, 1, 2}, false);
+    EXPECT_TRUE(service->Changements.isEmpty());
+    // A removal that raises is reported with the exception's text.
+    service->Levees = {seance};
+    EXPECT_TRUE(MessagesLecture(base, version, false)
+                    .contains(enTrop.arg(s2).arg(seance).arg(pere).arg(d) +
+                              u"suppression refusée : exception panne"_s));
 }
 
 } // namespace

@@ -19,6 +19,14 @@
 #include "school/familles/RelationClassePP.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/Professeur.h"
+#include "school/viescolaire/Dossier.h"
+#include "school/viescolaire/ElementDossier.h"
+#include "school/viescolaire/Incident.h"
+#include "school/viescolaire/ObjetDossier.h"
+#include "school/viescolaire/Punition.h"
+#include "school/viescolaire/RelationIncidentProtagoniste.h"
+#include "school/viescolaire/RelationIncidentSanction.h"
+#include "school/viescolaire/RelationMesureDisciplinaireObjetDossier.h"
 
 #include "data/net/ExceptionsNetBase.h"
 #include "data/verification/ErreursVerification.h"
@@ -470,6 +478,126 @@ TEST(PatchsEleves, ExamensDesSeriesOptionnelles114) {
     classes->Refuses.clear();
     EXPECT_TRUE(MessagesLecture(base, TypeVersion{26}, false).isEmpty());
     EXPECT_EQ(base.XiEleve->GetExistant(e1).NumeroExamenScolaire, generale);
+}
+
+// The disciplinary files' services, each call noted: a new file is a row of the file table
+// for the pupil, a new element a row of the elements' table.
+class TFauxServicesDossiers : public TObjetInterfacable,
+                              public IServiceElementDossierPatch,
+                              public IServiceDossierPatch,
+                              public IServiceIncidentPatch {
+    TAV_INTERFACES(TFauxServicesDossiers, TObjetInterfacable, IServiceElementDossierPatch,
+                   IServiceDossierPatch, IServiceIncidentPatch)
+public:
+    explicit TFauxServicesDossiers(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    uint32_t CreerSurModele(const TypeElementDossier &AModele) override {
+        Appels << u"Element %1 %2 %3 %4"_s.arg(AModele.NumeroDossier)
+                      .arg(int(AModele.GenreElement))
+                      .arg(AModele.NumeroElement)
+                      .arg(int(AModele.PublicationWeb));
+        return CreerSansControle(*FBase.XiElementDossier, AModele);
+    }
+    uint32_t CreerPourElementDeGenre(TypeGenreElementDossier AGenre, uint32_t AElement,
+                                     std::span<const uint32_t> AObjets, uint32_t AProfesseur,
+                                     uint32_t APersonnel, uint32_t AEleve) override {
+        Appels << u"Dossier %1 %2 objets %3 %4 %5 %6"_s.arg(int(AGenre))
+                      .arg(AElement)
+                      .arg(AObjets.size())
+                      .arg(AProfesseur)
+                      .arg(APersonnel)
+                      .arg(AEleve);
+        TypeDossier d{};
+        d.NumeroEleve = AEleve;
+        return CreerSansControle(*FBase.XiDossier, d);
+    }
+    void ModifierPublicationWebProtagoniste(uint32_t AIncident, uint32_t AProtagoniste,
+                                            bool APublication) override {
+        Appels << u"Publication %1 %2 %3"_s.arg(AIncident).arg(AProtagoniste).arg(APublication);
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceElementDossierPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceElementDossierPatch *>(this)));
+        InstallerExtension(FBase, IServiceDossierPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceDossierPatch *>(this)));
+        InstallerExtension(FBase, IServiceIncidentPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceIncidentPatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// CorrigerProtagonistesIncidents [99], below 26: a pupil author of an incident whose object
+// calls for a file joins the file of his punishment for it, or gets a new file of the
+// incident; a victim gets none; an object published on the web publishes the author; an
+// incident whose objects call for no file is left alone.
+TEST(PatchsEleves, DossiersDesProtagonistesDIncidents99) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const uint32_t puni = base.CreerEleve(u"Abel"_s), nouveau = base.CreerEleve(u"Brun"_s);
+    const uint32_t victime = base.CreerEleve(u"Caron"_s);
+    const auto objet = [&](const QString &ALibelle, bool ADossier) {
+        TypeObjetDossier o{};
+        o.Libelle = ALibelle;
+        o.DossierObligatoire = ADossier;
+        o.PublicationWeb = ADossier;
+        return CreerSansControle(*base.XiObjetDossier, o);
+    };
+    const uint32_t grave = objet(u"Violence"_s, true), leger = objet(u"Retard"_s, false);
+    const auto incident = [&](uint32_t AObjet) {
+        TypeIncident i{};
+        i.GenreRapporteur = GIA_Personnel;
+        i.NumeroRapporteur = 7;
+        const uint32_t n = CreerSansControle(*base.XiIncident, i);
+        CreerSansControle(*base.XiRelationMesureDisciplinaireObjetDossier,
+                          TypeRelationMesureDisciplinaireObjetDossier{0, MD_Incident, n, AObjet});
+        return n;
+    };
+    const uint32_t i = incident(grave), sansDossier = incident(leger);
+    const auto protagoniste = [&](uint32_t AIncident, uint32_t AEleve,
+                                  TypeGenreStatutProtagonisteIncident AStatut) {
+        TypeRelationIncidentProtagoniste r{};
+        r.Statut = AStatut;
+        r.NumeroIncident = AIncident;
+        r.GenreProtagonisteIncident = GIA_Eleve;
+        r.NumeroProtagonisteIncident = AEleve;
+        return CreerSansControle(*base.XiRelationIncidentProtagoniste, r);
+    };
+    const uint32_t rPuni = protagoniste(i, puni, GSP_Auteur);
+    const uint32_t rNouveau = protagoniste(i, nouveau, GSP_Auteur);
+    const uint32_t rVictime = protagoniste(i, victime, GSP_Victime);
+    const uint32_t rLeger = protagoniste(sansDossier, nouveau, GSP_Auteur);
+    TypePunition p{};
+    p.NumeroEleve = puni;
+    const uint32_t punition = CreerSansControle(*base.XiPunition, p);
+    CreerSansControle(*base.XiRelationIncidentSanction,
+                      TypeRelationIncidentSanction{0, i, GRPS_Punition, punition});
+    TypeDossier d{};
+    d.NumeroEleve = puni;
+    const uint32_t dossier = CreerSansControle(*base.XiDossier, d);
+    CreerSansControle(*base.XiElementDossier,
+                      TypeElementDossier{0, dossier, GE_Punition, punition, false});
+    const auto services = Creer<TFauxServicesDossiers>(base);
+    services->Installer();
+
+    MessagesLecture(base, TypeVersion{26, 0, 0, 0}, false);
+    EXPECT_TRUE(services->Appels.isEmpty());
+    MessagesLecture(base, TypeVersion{25, 0, 1, 9}, false);
+    ASSERT_EQ(services->Appels.size(), 4) << services->Appels.join(u';').toStdString();
+    EXPECT_EQ(services->Appels[0],
+              u"Element %1 %2 %3 0"_s.arg(dossier).arg(int(GE_Incident)).arg(i));
+    EXPECT_EQ(services->Appels[1], u"Publication %1 %2 1"_s.arg(i).arg(puni));
+    EXPECT_EQ(services->Appels[2],
+              u"Dossier %1 %2 objets 1 0 7 %3"_s.arg(int(GE_Incident)).arg(i).arg(nouveau));
+    EXPECT_EQ(services->Appels[3], u"Publication %1 %2 1"_s.arg(i).arg(nouveau));
+    const TXiRelationIncidentProtagoniste &relations = *base.XiRelationIncidentProtagoniste;
+    EXPECT_EQ(relations.GetExistant(rPuni).NumeroDossier, dossier);
+    const uint32_t cree = relations.GetExistant(rNouveau).NumeroDossier;
+    EXPECT_NE(cree, 0u);
+    EXPECT_EQ(base.XiDossier->GetExistant(cree).NumeroEleve, nouveau);
+    EXPECT_EQ(relations.GetExistant(rVictime).NumeroDossier, 0u);
+    EXPECT_EQ(relations.GetExistant(rLeger).NumeroDossier, 0u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "school/cahierdetextes/GenreProprietaireChapitreEltPgm.h"
 #include "school/classes/Niveau.h"
 #include "school/cours/MetaMatiere.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/notation/Competence.h"
 #include "school/notation/ElementPilierDeCompetence.h"
 #include "school/notation/Palier.h"
@@ -12,6 +13,8 @@
 #include "school/notation/SousItem.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +298,70 @@ TEST(PatchsLibellesCompetences, PaliersDesNiveauxEtDeLaMetaMatiereNonDesignee129
     g.Essai.Paliers->Lever = true;
     EXPECT_TRUE(MessagesLecture(g.Base, TypeVersion{27, 0, 2, 0}, false).isEmpty());
     EXPECT_EQ(appels.size(), 1) << appels.join(u'\n').toStdString();
+}
+
+// The common-core link service, each call noted as elements, pillars added, pillars removed;
+// a call adding Leve raises.
+class TFauxServiceLienSocle : public TObjetInterfacable, public IServiceLienSoclePatch {
+    TAV_INTERFACES(TFauxServiceLienSocle, TObjetInterfacable, IServiceLienSoclePatch)
+public:
+    TFauxServiceLienSocle() : TObjetInterfacable(true) {}
+    QStringList Appels;
+    uint32_t Leve = 0;
+    void ModifierPiliersAffectesAuxElementsCompetence(std::span<const uint32_t> AElements,
+                                                      std::span<const uint32_t> AAjoutes,
+                                                      std::span<const uint32_t> ARetires) override {
+        const auto texte = [](std::span<const uint32_t> A) {
+            QStringList r;
+            for (const uint32_t n : A) r << QString::number(n);
+            return r.join(u',');
+        };
+        Appels << u"[%1] +[%2] -[%3]"_s.arg(texte(AElements), texte(AAjoutes), texte(ARetires));
+        if (std::ranges::find(AAjoutes, Leve) != AAjoutes.end()) throw EListError(u"panne"_s);
+    }
+};
+
+// CorrigerLiensSoclesGrillesParMatiere [141], below 2017.0.2.1: the history-geography lines
+// call the service once per line with the elements found and the pillars that exist, each
+// line counting its elements; without the pillars, or without the elements, nothing is
+// called and nothing counted.
+TEST(PatchsLibellesCompetences, LiensSoclesDesGrilles141) {
+    TGrilleEssai g;
+    const auto service = Creer<TFauxServiceLienSocle>();
+    InstallerExtension(g.Base, IServiceLienSoclePatch::IID,
+                       TPtr<IInterface>(static_cast<IServiceLienSoclePatch *>(service.get())));
+    const TypeVersion version{2017, 0, 2, 0};
+    const QString titre = u"Correction des liens socles des grilles par matière"_s;
+    const uint32_t temps =
+        g.Element(u"Se repérer dans le temps : construire des repères historiques"_s, 71);
+    const uint32_t langages =
+        g.Element(u"Pratiquer différents langages en histoire et en géographie"_s, 73);
+    const uint32_t numerique = g.Element(u"S’informer dans le monde du numérique"_s, 74);
+    const auto pilier = [&](TypeOrigineCreationPilier AOrigine) {
+        if (const uint32_t p = g.Base.XiPilierDeCompetence->NumeroDeOrigineCreation(AOrigine))
+            return p;
+        TypePilierDeCompetence p{};
+        p.OrigineCreation = AOrigine;
+        p.Libelle = p.Code = u"Pilier %1"_s.arg(int(AOrigine));
+        p.Ordre = 300 + int(AOrigine);
+        return CreerSansControle(*g.Base.XiPilierDeCompetence, p);
+    };
+    if (g.Base.XiPilierDeCompetence->NumeroDeOrigineCreation(OCPIL_HUMAIN) == 0 &&
+        g.Base.XiPilierDeCompetence->NumeroDeOrigineCreation(OCPIL_CITOY) == 0) {
+        EXPECT_TRUE(MessagesLecture(g.Base, version, false).filter(titre).isEmpty());
+        EXPECT_TRUE(service->Appels.isEmpty());
+    }
+    const uint32_t humain = pilier(OCPIL_HUMAIN), citoyen = pilier(OCPIL_CITOY);
+    service->Leve = citoyen;
+    EXPECT_EQ(MessagesLecture(g.Base, version, false).filter(titre),
+              QStringList{titre + u" - (2 corrigées, 1 non corrigées)"_s});
+    EXPECT_EQ(service->Appels.filter(u"+[%1]"_s.arg(humain)),
+              QStringList{u"[%1,%2] +[%3] -[]"_s.arg(temps).arg(langages).arg(humain)});
+    EXPECT_EQ(service->Appels.filter(u"+[%1]"_s.arg(citoyen)),
+              QStringList{u"[%1] +[%2] -[]"_s.arg(numerique).arg(citoyen)});
+    service->Appels.clear();
+    MessagesLecture(g.Base, TypeVersion{2017, 0, 2, 1}, false);
+    EXPECT_TRUE(service->Appels.isEmpty());
 }
 
 } // namespace

@@ -4,11 +4,17 @@
 #include "school/BaseEcoleEssai.h"
 #include "verify/patchs/FauxServicesPatchs.h"
 
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/etablissement/Etablissement.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Province.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresRessources.h"
 #include "school/requetes/RequetesDatesCycles.h"
@@ -17,6 +23,8 @@
 #include "data/verification/ErreursVerification.h"
 
 #include <QStringList>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -30,10 +38,11 @@ class TFauxServicesMatieres : public TObjetInterfacable,
                               public IServiceParametresRessourcesPatch,
                               public IServiceEtablissementBasePatch,
                               public IServiceRelationProfMatierePatch,
-                              public IServiceMetaMatierePatch {
+                              public IServiceMetaMatierePatch,
+                              public IServiceGroupePatch {
     TAV_INTERFACES(TFauxServicesMatieres, TObjetInterfacable, IServiceParametresRessourcesPatch,
                    IServiceEtablissementBasePatch, IServiceRelationProfMatierePatch,
-                   IServiceMetaMatierePatch)
+                   IServiceMetaMatierePatch, IServiceGroupePatch)
 public:
     explicit TFauxServicesMatieres(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
     QStringList Appels;
@@ -58,6 +67,12 @@ public:
         r.CodeBCN = ACode;
         FBase.XiMetaMatiere->Modifier(ANumero, r);
     }
+    void ModifierCouleur(uint32_t AGroupe, TColor ACouleur) override {
+        Noter(u"ModifierCouleur"_s, u"%1 %2"_s.arg(AGroupe).arg(ACouleur, 0, 16));
+        TypeGroupe g = FBase.XiGroupe->GetExistant(AGroupe);
+        g.Couleur = ACouleur;
+        FBase.XiGroupe->Modifier(AGroupe, g);
+    }
 
     void Installer() {
         InstallerExtension(
@@ -69,6 +84,8 @@ public:
                            TPtr<IInterface>(static_cast<IServiceRelationProfMatierePatch *>(this)));
         InstallerExtension(FBase, IServiceMetaMatierePatch::IID,
                            TPtr<IInterface>(static_cast<IServiceMetaMatierePatch *>(this)));
+        InstallerExtension(FBase, IServiceGroupePatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceGroupePatch *>(this)));
     }
 
 private:
@@ -184,6 +201,58 @@ TEST(PatchsMatieres, NomsDesPartitionsPredefinies14) {
     EXPECT_TRUE(
         b.Services->Appels.contains(u"ModifierNomPartitionPredefini Garçons et filles sé"_s));
     EXPECT_FALSE(b.Services->Appels.contains(u"ModifierNomPartitionPredefini "_s + vingt));
+}
+
+// AffecterCouleurGroupesSelonComposantes [15], below 26: a group whose classes share a
+// colour takes it; one whose classes differ, and the reserved group, keep theirs.
+TEST(PatchsMatieres, CouleursDesGroupes15) {
+    TBaseAvecServices b;
+    TBaseEcoleEssai &base = *b.Base;
+    const auto classe = [&](const QString &ANom, TColor ACouleur) {
+        const uint32_t c = base.CreerClasse(ANom);
+        TypeClasse r = base.XiClasse->GetExistant(c);
+        r.Couleur = ACouleur;
+        base.XiClasse->Modifier(c, r);
+        return c;
+    };
+    const auto groupe = [&](const QString &ANom, std::initializer_list<uint32_t> AClasses) {
+        TypeGroupe g = base.XiGroupe->Defaut();
+        g.NomTav = g.NomDorvane = ANom;
+        g.Couleur = 0x123456;
+        const uint32_t n = base.XiGroupe->Creer(g);
+        for (const uint32_t c : AClasses)
+            base.XiRelationGroupeComposante->Creer(
+                TypeRelationGroupeComposante{0, n, c, TypeGenreRessource::Classe});
+        return n;
+    };
+    const uint32_t rouge1 = classe(u"6A"_s, 0x0000FF), rouge2 = classe(u"6B"_s, 0x0000FF);
+    const uint32_t vert = classe(u"6C"_s, 0x00FF00);
+    const uint32_t commun = groupe(u"G1"_s, {rouge1, rouge2});
+    const uint32_t melange = groupe(u"G2"_s, {rouge1, vert});
+    const uint32_t vide = groupe(u"G3"_s, {});
+
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{26}, false).isEmpty());
+    EXPECT_EQ(base.XiGroupe->GetCouleur(commun), 0x123456u);
+    EXPECT_TRUE(MessagesLecture(base, TypeVersion{25, 0, 1, 9}, false).isEmpty());
+    const QStringList couleurs = b.Services->Appels.filter(u"ModifierCouleur"_s);
+    EXPECT_TRUE(couleurs.contains(u"ModifierCouleur %1 ff"_s.arg(commun)))
+        << couleurs.join(u';').toStdString();
+    for (const uint32_t g : {melange, vide})
+        EXPECT_FALSE(couleurs.join(u';').contains(u"ModifierCouleur %1 "_s.arg(g))) << g;
+    EXPECT_EQ(base.XiGroupe->GetCouleur(commun), 0x0000FFu);
+    for (const uint32_t g : {melange, vide}) EXPECT_EQ(base.XiGroupe->GetCouleur(g), 0x123456u);
+
+    // A failure is not guarded: the reading stops, naming the patch.
+    b.Services->Leve = u"ModifierCouleur"_s;
+    TypeGroupe g = base.XiGroupe->GetExistant(commun);
+    g.Couleur = 0x123456;
+    base.XiGroupe->Modifier(commun, g);
+    try {
+        MessagesLecture(base, TypeVersion{25, 0, 1, 9}, false);
+        ADD_FAILURE() << "no abandon";
+    } catch (const EExceptionAbandonLecture &x) {
+        EXPECT_EQ(x.Message(), u"Patch AffecterCouleurGroupesSelonComposantes : panne"_s);
+    }
 }
 
 // CorrigerDateEffetMinimum [17], below 26.0.1.1: a date outside the year becomes -1; the
@@ -425,6 +494,116 @@ TEST(PatchsMatieres, CodesNationaux94Et124) {
     service->Codes.clear();
     MessagesLecture(base, TypeVersion{27, 1}, false, FRANCE);
     EXPECT_TRUE(service->Codes.isEmpty());
+}
+
+// The provinces', contact details' and departments' services, writing into the base; the
+// province labelled Leve cannot be made.
+class TFauxServicesProvinces : public TObjetInterfacable,
+                               public IServiceProvincePatch,
+                               public IServiceCoordonneesPatch,
+                               public IServiceDepartementPatch {
+    TAV_INTERFACES(TFauxServicesProvinces, TObjetInterfacable, IServiceProvincePatch,
+                   IServiceCoordonneesPatch, IServiceDepartementPatch)
+public:
+    explicit TFauxServicesProvinces(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    QString Leve;
+    TCardinalDynArray Supprimes;
+    uint32_t Creer(const QString &ACode, const QString &ALibelle) override {
+        Appels << u"Creer [%1] [%2]"_s.arg(ACode, ALibelle);
+        if (ALibelle == Leve) throw EListError(u"panne"_s);
+        return FBase.XiProvince->Creer(TypeProvince{0, ACode, ALibelle});
+    }
+    void ModifierTelephonePortable(uint32_t, const TypeTelephone &) override {}
+    TPtr<IResultat> ModifierNumeroDepartementTableau(std::span<const uint32_t> ALignes,
+                                                     uint32_t ADepartement,
+                                                     TypeOptionOperationTableau) override {
+        for (const uint32_t n : ALignes)
+            Changer(n, [&](TypeCoordonnees &c) { c.NumeroDepartement = ADepartement; });
+        return {};
+    }
+    TPtr<IResultat> ModifierNumeroProvinceTableau(std::span<const uint32_t> ALignes,
+                                                  uint32_t AProvince,
+                                                  TypeOptionOperationTableau) override {
+        for (const uint32_t n : ALignes)
+            Changer(n, [&](TypeCoordonnees &c) { c.NumeroProvince = AProvince; });
+        return {};
+    }
+    // A department still named by a contact detail fails.
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                     TypeOptionOperationTableau) override {
+        for (const uint32_t n : ANumeros)
+            if (FBase.XiCoordonnees->CoordonneesDuDepartement(n).isEmpty()) {
+                Supprimes << n;
+                FBase.XiDepartement->SupprimerNumeros(TCardinalDynArray{n});
+            }
+        return {};
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceProvincePatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceProvincePatch *>(this)));
+        InstallerExtension(FBase, IServiceCoordonneesPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceCoordonneesPatch *>(this)));
+        InstallerExtension(FBase, IServiceDepartementPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceDepartementPatch *>(this)));
+    }
+
+private:
+    template <class F> void Changer(uint32_t ALigne, F &&AChanger) {
+        TypeCoordonnees c = FBase.XiCoordonnees->GetExistant(ALigne);
+        AChanger(c);
+        FBase.XiCoordonnees->Modifier(ALigne, c);
+    }
+    TBaseViVur &FBase;
+};
+
+// ConvertirDepartementsEnProvinces [101], below 26 and for an Italian base only: each
+// department with a code becomes the province of that code and label (found, or made), its
+// contact details moved over; every department is then deleted. A department whose province
+// cannot be made keeps its contact details, which keep their department.
+TEST(PatchsMatieres, DepartementsEnProvinces101) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    const auto departement = [&](const QString &ACode, const QString &ALibelle) {
+        return base.XiDepartement->Creer(TypeDepartement{0, ACode, ALibelle});
+    };
+    const auto adresse = [&](uint32_t ADepartement) {
+        TypeCoordonnees c{};
+        c.NumeroDepartement = ADepartement;
+        return CreerSansControle(*base.XiCoordonnees, c);
+    };
+    const uint32_t roma = departement(u"RM"_s, u"Roma"_s);
+    const uint32_t napoli = departement(u" NA "_s, u"Napoli "_s);
+    const uint32_t sansCode = departement(u"  "_s, u"Nessuno"_s);
+    const uint32_t echec = departement(u"TO"_s, u"Torino"_s);
+    const uint32_t pNapoli = base.XiProvince->Creer(TypeProvince{0, u"NA"_s, u"Napoli"_s});
+    const uint32_t aRoma = adresse(roma), aNapoli = adresse(napoli);
+    const uint32_t aSansCode = adresse(sansCode), aEchec = adresse(echec);
+    const auto service = Creer<TFauxServicesProvinces>(base);
+    service->Installer();
+    service->Leve = u"Torino"_s;
+
+    // Not for a French base, nor from 26 on.
+    MessagesLecture(base, TypeVersion{25}, false, FRANCE);
+    MessagesLecture(base, TypeVersion{26}, false, ITALIE);
+    EXPECT_TRUE(service->Appels.isEmpty());
+
+    MessagesLecture(base, TypeVersion{25, 0, 1, 9}, false, ITALIE);
+    EXPECT_TRUE(service->Appels.contains(u"Creer [RM] [Roma]"_s));
+    EXPECT_TRUE(service->Appels.contains(u"Creer [TO] [Torino]"_s));
+    EXPECT_EQ(service->Appels.filter(u"NA"_s), QStringList{}) << "the province exists";
+    const uint32_t pRoma = base.XiProvince->NumeroDeCodeEtLibelle(u"RM"_s, u"Roma"_s);
+    ASSERT_NE(pRoma, 0u);
+    const auto lieu = [&](uint32_t AAdresse) {
+        const TypeCoordonnees &c = base.XiCoordonnees->GetExistant(AAdresse);
+        return std::pair{c.NumeroDepartement, c.NumeroProvince};
+    };
+    EXPECT_EQ(lieu(aRoma), (std::pair{0u, pRoma}));
+    EXPECT_EQ(lieu(aNapoli), (std::pair{0u, pNapoli}));
+    EXPECT_EQ(lieu(aSansCode), (std::pair{sansCode, 0u}));
+    EXPECT_EQ(lieu(aEchec), (std::pair{echec, 0u}));
+    for (const uint32_t d : {roma, napoli}) EXPECT_TRUE(service->Supprimes.contains(d)) << d;
+    for (const uint32_t d : {sansCode, echec}) EXPECT_NE(base.XiDepartement->Get(d), nullptr) << d;
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 
 #include "school/classes/Classe.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/notation/Annotation.h"
 #include "school/notation/Devoir.h"
+#include "school/notation/MoyenneEleveSaisie.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPeriodeNotationService.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -23,6 +25,7 @@
 
 #include <bit>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -353,6 +356,95 @@ TEST(PatchsNotation, MoyennesEtMetaMatieres98) {
     EXPECT_EQ(essai.Communs->Appels.filter(u"SupprimerTableau"_s).size(), 1);
     EXPECT_EQ(essai.Communs->Appels.filter(u"Recalculer"_s).size(),
               base.XiProfesseur->NombreArticles());
+}
+
+// The entered averages' service, writing into the base; the average of Leve raises.
+class TFauxServiceMoyennes : public TObjetInterfacable, public IServiceMoyenneEleveSaisiePatch {
+    TAV_INTERFACES(TFauxServiceMoyennes, TObjetInterfacable, IServiceMoyenneEleveSaisiePatch)
+public:
+    explicit TFauxServiceMoyennes(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    uint32_t Leve = 0;
+    void ModifierNumeroAnnotationProposee(uint32_t AMoyenne, uint32_t AAnnotation) override {
+        Changer(u"Proposee"_s, AMoyenne, AAnnotation,
+                [&](TypeMoyenneEleveSaisie &m) { m.NumeroAnnotationProposee = AAnnotation; });
+    }
+    void ModifierNumeroAnnotationDeliberee(uint32_t AMoyenne, uint32_t AAnnotation) override {
+        Changer(u"Deliberee"_s, AMoyenne, AAnnotation,
+                [&](TypeMoyenneEleveSaisie &m) { m.NumeroAnnotationDeliberee = AAnnotation; });
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceMoyenneEleveSaisiePatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceMoyenneEleveSaisiePatch *>(this)));
+    }
+
+private:
+    template <class F>
+    void Changer(const QString &AQuoi, uint32_t AMoyenne, uint32_t AAnnotation, F &&AChanger) {
+        Appels << u"%1 %2 %3"_s.arg(AQuoi).arg(AMoyenne).arg(AAnnotation);
+        if (AMoyenne == Leve) throw EListError(u"panne"_s);
+        TypeMoyenneEleveSaisie m = FBase.XiMoyenneEleveSaisie->GetExistant(AMoyenne);
+        AChanger(m);
+        FBase.XiMoyenneEleveSaisie->ModifierArticleXi(AMoyenne, m);
+    }
+    TBaseViVur &FBase;
+};
+
+// ConvertirAvisReligionEnAnnotations [147], below 2017, for a program distributed in Italy
+// only: an average with a religion opinion takes the grade of the same rank as both its
+// annotations; one without opinion keeps its own; a failure ends the walk there.
+TEST(PatchsNotation, AvisDeReligionEnAnnotations147) {
+    TBasePatchsEssai essai;
+    TBaseEcoleEssai &base = *essai.Base;
+    TXiAnnotation &annotations = *base.XiAnnotation;
+    using O = TypeOrigineCreationAnnotation;
+    for (int o = int(O::OCA_Italie_Insuffisant); o <= int(O::OCA_Italie_Excellent); ++o) {
+        if (annotations.NumeroAnnotationDOrigine(O(o)) != 0) continue;
+        TypeAnnotation a{};
+        a.OrigineCreation = O(o);
+        a.GenreAnnotation = tga_Religion;
+        a.Abreviation = a.Libelle = u"A%1"_s.arg(o);
+        a.Ordre = 100 + o;
+        ASSERT_NE(CreerSansControle(annotations, a), 0u) << o;
+    }
+    const auto moyenne = [&](TypeAvisReligionItalie AAvis) {
+        TypeMoyenneEleveSaisie m{};
+        // One average per pupil: the table's key is the pupil, the period and the subject.
+        m.NumeroEleve = base.XiMoyenneEleveSaisie->NombreArticles() + 1;
+        m.AvisReligion = AAvis;
+        m.NumeroAnnotationProposee = m.NumeroAnnotationDeliberee = 0;
+        return CreerSansControle(*base.XiMoyenneEleveSaisie, m);
+    };
+    const uint32_t bon = moyenne(tARI_Bon), excellent = moyenne(tARI_Excellent);
+    const uint32_t sans = moyenne(tARI_NonPrecise);
+    ASSERT_NE(sans, 0u);
+    const auto service = Creer<TFauxServiceMoyennes>(base);
+    service->Installer();
+    const auto annotationsDe = [&](uint32_t AMoyenne) {
+        const TypeMoyenneEleveSaisie &m = base.XiMoyenneEleveSaisie->GetExistant(AMoyenne);
+        return std::pair{m.NumeroAnnotationProposee, m.NumeroAnnotationDeliberee};
+    };
+
+    // A program for France changes nothing, nor one for Italy from 2017 on.
+    const QStringList lus = MessagesLecture(base, TypeVersion{26}, false, FRANCE);
+    ASSERT_TRUE(base.XiMoyenneEleveSaisie->Existe(bon)) << lus.join(u'\n').toStdString();
+    MessagesLecture(base, TypeVersion{2017, 0, 0, 0}, false, ITALIE);
+    EXPECT_TRUE(service->Appels.isEmpty()) << service->Appels.join(u';').toStdString();
+
+    // The first average raises: the walk ends there, the reading goes on.
+    service->Leve = bon;
+    EXPECT_NO_THROW(MessagesLecture(base, TypeVersion{26}, false, ITALIE));
+    EXPECT_EQ(service->Appels, QStringList{u"Proposee %1 %2"_s.arg(bon).arg(
+                                   annotations.NumeroAnnotationDOrigine(O::OCA_Italie_Bon))});
+    EXPECT_EQ(annotationsDe(excellent), (std::pair{0u, 0u}));
+
+    service->Leve = 0;
+    MessagesLecture(base, TypeVersion{26}, false, ITALIE);
+    const uint32_t aBon = annotations.NumeroAnnotationDOrigine(O::OCA_Italie_Bon);
+    const uint32_t aExcellent = annotations.NumeroAnnotationDOrigine(O::OCA_Italie_Excellent);
+    EXPECT_EQ(annotationsDe(bon), (std::pair{aBon, aBon}));
+    EXPECT_EQ(annotationsDe(excellent), (std::pair{aExcellent, aExcellent}));
+    EXPECT_EQ(annotationsDe(sans), (std::pair{0u, 0u}));
 }
 
 } // namespace

@@ -211,6 +211,17 @@ public:
         Appels << u"%1 [%2] [%3]"_s.arg(ACoordonnees).arg(ATel.Indicatif(), ATel.Numero());
         if (ACoordonnees == Leve) throw EListError(u"panne"_s);
     }
+    // Not this area's: the provinces' patch.
+    TPtr<IResultat> ModifierNumeroDepartementTableau(std::span<const uint32_t>, uint32_t,
+                                                     TypeOptionOperationTableau) override {
+        Appels << u"ModifierNumeroDepartementTableau"_s;
+        return {};
+    }
+    TPtr<IResultat> ModifierNumeroProvinceTableau(std::span<const uint32_t>, uint32_t,
+                                                  TypeOptionOperationTableau) override {
+        Appels << u"ModifierNumeroProvinceTableau"_s;
+        return {};
+    }
     void Installer() {
         InstallerExtension(FBase, IServiceParametresContactPatch::IID,
                            TPtr<IInterface>(static_cast<IServiceParametresContactPatch *>(this)));

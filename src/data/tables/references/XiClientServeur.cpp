@@ -85,6 +85,12 @@ void TXiClientServeur_::AjusterDernierIdent(uint32_t AIdent) {
     FDernierIdent = AIdent;
 }
 
+void TXiClientServeur_::SetDernierIdent(uint32_t AIdent) {
+    if (AIdent == FDernierIdent) return;
+    Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
+    FDernierIdent = AIdent;
+}
+
 uint32_t TXiClientServeur_::IdentDe(const void *ARecord) const {
     if (!AIdents() || !ARecord) return 0;
     uint32_t r;

@@ -51,6 +51,8 @@ public:
     uint32_t DernierIdent() const { return FDernierIdent; }
     // Raised to AIdent when higher (rows loaded from a file).
     void AjusterDernierIdent(uint32_t AIdent);
+    // Lower too: the rows' identifiers were given again from 1 (a renumbering).
+    void SetDernierIdent(uint32_t AIdent);
     TIndexComparaison_ *IndexIdent() const { return FIndexIdent; }
     TypeModeIndexation ModeIndexIdent() const { return FModeIdent; }
     // Builds the index "ident" and keeps it as the identifier index (the constructor does,

@@ -229,6 +229,13 @@ TEST_F(BaseCours, LeCompteurDIdentsSuitLesTransactions) {
     EXPECT_EQ(Cours.DernierIdent(), 40u);
     Cours.AjusterDernierIdent(50);
     EXPECT_EQ(Cours.IdentDeNumero(UnCours(maths, 6)), 51u);
+    // A renumbering sets it lower, journalled like any header change.
+    Cours.SetJournal(&journal);
+    journal.FDerniersIdents.clear();
+    Cours.SetDernierIdent(3);
+    Cours.SetJournal(nullptr);
+    EXPECT_EQ(journal.FDerniersIdents, QList<uint32_t>{51u});
+    EXPECT_EQ(Cours.IdentDeNumero(UnCours(maths, 7)), 4u);
 }
 
 TEST_F(BaseCours, ModifierVerifieDansLOrdre) {
