@@ -29,7 +29,7 @@ TEST(Inclusions, LaCarteDonneLesCouchesEtLeursDossiers) {
                      "noyau",     "contraintes", "analyse",      "violations",   "resolution",
                      "coherence", "salles",      "optimisation", "verification", "permanences",
                      "pilotage",  "grilles",     "conseils",     "rencontres",   "copielocale",
-                     "outils"}));
+                     "outils",    "lots"}));
     // The verifiers' folders: their services and shared helpers first, then by area.
     EXPECT_EQ(Controle().Dossiers("verify"),
               (QStringList{"contrats",    "tables", "classes",       "enseignements",  "occupation",
