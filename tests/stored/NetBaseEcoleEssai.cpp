@@ -3,18 +3,21 @@
 #include "school/etablissement/Bulletin.h"
 #include "school/etablissement/MaquetteReleve.h"
 
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/GenreEtablissement.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/personnels/Personnel.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/personnels/Statut.h"
@@ -219,7 +222,12 @@ void PreparerBaseEcoleStockee(TBaseEcoleEssai &ABase) {
 }
 
 QList<TClass> TablesFondatrices() {
-    return {TXiStatut::ClassType(), TXiEtablissementBase::ClassType(), TXiSite::ClassType()};
+    return {TXiStatut::ClassType(),
+            TXiEtablissementBase::ClassType(),
+            TXiSite::ClassType(),
+            TXiAlternance::ClassType(),
+            TXiPeriodeCalendrier::ClassType(),
+            TXiPeriodeNotation::ClassType()};
 }
 
 namespace {

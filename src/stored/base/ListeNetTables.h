@@ -13,18 +13,18 @@
     REEL(2, LibelleHoraire, "stored/calendrier/NetLibelleHoraire.h", 18, 0) \
     ATTENTE(3, SequenceHoraire) \
     REEL(4, ActeMedical, "stored/viescolaire/NetActeMedical.h", 23, 0) \
-    ATTENTE(5, ActeurDossier) \
-    ATTENTE(6, ActionEnvisagee) \
+    REEL(5, ActeurDossier, "stored/viescolaire/NetActeurDossier.h", 24, 0) \
+    REEL(6, ActionEnvisagee, "stored/viescolaire/NetActionEnvisagee.h", 23, 0) \
     REEL(7, AHE, "stored/personnels/NetAHE.h", 57, 0) \
-    ATTENTE(8, Alternance) \
+    REEL(8, Alternance, "stored/cours/NetAlternance.h", 23, 0) \
     REEL(9, AnneePrecedente, "stored/stages/NetAnneePrecedente.h", 32, 0) \
-    ATTENTE(10, Annotation) \
+    REEL(10, Annotation, "stored/notation/NetAnnotation.h", 32, 0) \
     ATTENTE(11, Authentifiant) \
     ATTENTE(12, AutorisationPersonnel) \
     ATTENTE(13, AutorisationProfesseur) \
     REEL(14, AutorisationSortie, "stored/eleves/NetAutorisationSortie.h", 64, 0) \
-    ATTENTE(15, AvisChefDEtablissement) \
-    ATTENTE(16, AvisOrientation) \
+    REEL(15, AvisChefDEtablissement, "stored/suivi/NetAvisChefDEtablissement.h", 34, 0) \
+    REEL(16, AvisOrientation, "stored/enseignements/NetAvisOrientation.h", 21, 0) \
     REEL(17, Bourse, "stored/familles/NetBourse.h", 44, 0) \
     REEL(18, Calendrier, "stored/classes/NetCalendrier.h", 23, 0) \
     REEL(19, CategorieCahierDeTexte, "stored/cahierdetextes/NetCategorieCahierDeTexte.h", 24, 0) \
@@ -117,8 +117,8 @@
     REEL(106, MEF, "stored/classes/NetMEF.h", 70, 0) \
     REEL(107, MentionParNiveauItalie, "stored/notation/NetMentionParNiveauItalie.h", 30, 0) \
     REEL(108, Pays, "stored/lieux/NetPays.h", 40, 0) \
-    ATTENTE(109, PeriodeCalendrier) \
-    ATTENTE(110, PeriodeNotation) \
+    REEL(109, PeriodeCalendrier, "stored/calendrier/NetPeriodeCalendrier.h", 40, 0) \
+    REEL(110, PeriodeNotation, "stored/notation/NetPeriodeNotation.h", 40, 0) \
     REEL(111, PersonnelHistorique, "stored/personnels/NetPersonnelHistorique.h", 40, 0) \
     REEL(112, PilierDeCompetence, "stored/cours/NetPilierDeCompetence.h", 18, 0) \
     REEL(113, MetaMatiere, "stored/cours/NetMetaMatiere.h", 60, 0) \

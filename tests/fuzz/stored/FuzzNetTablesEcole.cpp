@@ -769,6 +769,33 @@ void RemplirDerniersStockes(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseu
         TypeSymptomeMedical{0, OCSM_Utilisateur, QStringLiteral("Nausée 😀")});
 }
 
+// A user's alternance, calendar period and marking period, every field set.
+void RemplirPeriodes(TBasesEcole &b) {
+    TypeAlternance alternance = b.Base->XiAlternance->Defaut();
+    alternance.Code = QStringLiteral("S1 😀");
+    alternance.Numerateur = 3;
+    alternance.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::QZ1};
+    alternance.DomaineAlternance = TypeDomaine::FromArray({1, 2, 40});
+    b.Base->XiAlternance->Creer(alternance);
+    TypePeriodeCalendrier periode = b.Base->XiPeriodeCalendrier->Defaut();
+    periode.OrigineCreation = OCPC_Expl_Trimestriel;
+    periode.Libelle = QStringLiteral("Trimestre 😀");
+    periode.DomainePeriode = TypeDomaine::FromArray({1, 2, 40});
+    periode.Abreviation = QStringLiteral("T");
+    periode.LibelleRacine = QStringLiteral("Trim");
+    periode.Couleur = -2;
+    periode.EstCloturee = true;
+    b.Base->XiPeriodeCalendrier->Creer(periode);
+    TypePeriodeNotation notation = b.Base->XiPeriodeNotation->Defaut();
+    notation.Libelle = QStringLiteral("Bac blanc 😀");
+    notation.Abreviation = QStringLiteral("BB");
+    notation.InfosPeriodeNotation = {TypeGenreNotation::Multiple, Trimestre2, Semestre2};
+    notation.Modifiable = true;
+    notation.DateDebut = 45000.5;
+    notation.DateFin = 45010.25;
+    b.Base->XiPeriodeNotation->Creer(notation);
+}
+
 // Rows in every stored table, every field set: the seeds of the current layouts.
 void Remplir(TBasesEcole &b) {
     const uint32_t modaliteGEP =
@@ -1107,6 +1134,7 @@ void Remplir(TBasesEcole &b) {
         b.Base->XiService->CreerArticle(&serviceLivret), b.Base->XiEleve->TousLesNumeros().value(0),
         45011});
     RemplirPersonnes(b);
+    RemplirPeriodes(b);
 }
 
 // Per entry and version: the filled base's element where that version's layout writes, else

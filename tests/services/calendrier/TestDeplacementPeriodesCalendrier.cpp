@@ -1,11 +1,16 @@
 #include "services/calendrier/CouleursPeriodes.h"
 #include "services/calendrier/EssaiServiceCalendrier.h"
 #include "services/calendrier/ExceptionsPeriodeCalendrier.h"
+#include "services/support/AllerRetourService.h"
+
+#include "stored/calendrier/NetPeriodeCalendrier.h"
 
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/requetes/CoursEssai.h"
 
 #include "data/fichier/ContexteSerialisation.h"
+#include "data/net/DictionnaireConvertisseurs.h"
+#include "data/net/NetBase.h"
 #include "data/transactions/CompteurVerrouillage.h"
 
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -192,6 +197,47 @@ TEST_F(TEssaiDeplacement, UnRefusDesCoursLaisseToutCommeAvantJusquAuPair) {
     EXPECT_EQ(Domaine(T2), Cycles(11, 24));
     EXPECT_EQ(Ecoute->Periodes, 1);
     EXPECT_EQ(Ecoute->Calendriers.size(), 1);
+}
+
+namespace {
+// The calendar periods' stored form alone: a peer's proxy of the period service carries
+// whole periods in it.
+class TNetBasePeriodesEssai : public TNetBase {
+public:
+    void CreerNetXis() override {
+        TNetBase::CreerNetXis();
+        TInstanciateurPeriodeCalendrier::Instancier(*this, 40, 0);
+    }
+};
+} // namespace
+
+// The refusal of the course deletions reaches a peer of the period service through its
+// generic proxy, with its class and message, and nothing changed or was told.
+TEST_F(TEssaiDeplacement, UnRefusDesCoursTraverseLeProxyGenerique) {
+    CoursSur(C, Cycles(1, 12));
+    const auto net = ::Creer<TNetBasePeriodesEssai>();
+    net->AffecterBaseXi(Base.get());
+    net->SetVersionBase(TNetBase::VersionProgramme());
+    TAllerRetourService route(Liste, *Base, IServicePeriodeCalendrier::IID, net.get());
+    const TPtr<IServicePeriodeCalendrier> pair = route.Client<IServicePeriodeCalendrier>();
+    ASSERT_TRUE(pair);
+    const TInstantaneBase avant = Instantane();
+    Facade->RefuserPeriodes = true;
+    try {
+        pair->ModifierPeriodeCalendrier(T2, C, 13, 11, false);
+        ADD_FAILURE() << "accepté";
+    } catch (const EExceptionSerialisable &e) {
+        EXPECT_EQ(e.ClassName(), QStringLiteral("EEtapeRefusee"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Suppression de cours refusée"));
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(Ecoute->Periodes, 0);
+    EXPECT_TRUE(Ecoute->Calendriers.isEmpty());
+    // Accepted, the same call through the proxy moves the border.
+    Facade->RefuserPeriodes = false;
+    pair->ModifierPeriodeCalendrier(T2, C, 13, 11, false);
+    EXPECT_EQ(Domaine(T2), Cycles(11, 24));
+    net->Free();
 }
 
 TEST_F(TEssaiDeplacement, DesCoursPlacesSeGenantRefusentLeDeplacement) {

@@ -1,24 +1,33 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/PaysDistributionEssai.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/eleves/Civilite.h"
+#include "school/enseignements/AvisOrientation.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/ExamenScolaire.h"
 #include "school/etablissement/MaquetteReleve.h"
 #include "school/familles/Engagement.h"
+#include "school/notation/Annotation.h"
 #include "school/notation/Mention.h"
+#include "school/notation/PeriodeNotation.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/Statut.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/NatureFrais.h"
+#include "school/suivi/AvisChefDEtablissement.h"
 #include "school/suivi/Nature.h"
+#include "school/viescolaire/ActeurDossier.h"
+#include "school/viescolaire/ActionEnvisagee.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +91,24 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
     for (int passe = 0; passe < 2; ++passe) {
         SCOPED_TRACE(passe);
         g.TraiterArticlesInitiaux(nullptr, false);
-        const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {
-            {g.XiMention, 4},        {g.XiNature, 5},           {g.XiNatureFrais, 4},
-            {g.XiMaquetteReleve, 1}, {g.XiEntete, 1},           {g.XiExamenScolaire, 4},
-            {g.XiCivilite, 4},       {g.XiEngagement, 5},       {g.XiStatut, 2},
-            {g.XiSite, 1},           {g.XiEtablissementBase, 1}};
+        const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {{g.XiMention, 4},
+                                                                   {g.XiNature, 5},
+                                                                   {g.XiNatureFrais, 4},
+                                                                   {g.XiMaquetteReleve, 1},
+                                                                   {g.XiEntete, 1},
+                                                                   {g.XiExamenScolaire, 4},
+                                                                   {g.XiCivilite, 4},
+                                                                   {g.XiEngagement, 5},
+                                                                   {g.XiStatut, 2},
+                                                                   {g.XiSite, 1},
+                                                                   {g.XiEtablissementBase, 1},
+                                                                   {g.XiAlternance, 5},
+                                                                   {g.XiPeriodeCalendrier, 1},
+                                                                   {g.XiPeriodeNotation, 10},
+                                                                   {g.XiActeurDossier, 3},
+                                                                   {g.XiActionEnvisagee, 5},
+                                                                   {g.XiAvisOrientation, 6},
+                                                                   {g.XiAvisChefDEtablissement, 6}};
         for (const auto &[table, nombre] : nombres)
             EXPECT_EQ(table->NombreArticles(), nombre) << table->NomClasse().toStdString();
         EXPECT_NE(g.XiMaquetteReleve->NumeroMaquetteStandard(), 0u);
@@ -94,5 +116,41 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
         EXPECT_NE(g.XiSite->NumeroSitePrincipal(), 0u);
         EXPECT_NE(g.XiEtablissementBase->NumeroEtablissementBasePrincipal(), 0u);
         EXPECT_NE(g.XiStatut->NumeroStatutDefinitif(), 0u);
+        EXPECT_NE(g.XiPeriodeCalendrier->NumeroPeriodePredefinie(), 0u);
+        EXPECT_NE(g.XiAlternance->NumeroAlternancePredefinie(OCA_Pre_Q2), 0u);
+    }
+}
+
+// A new base made by the managers alone, French then Italian (which alone has the religion
+// grades): its reference tables with fixed rows are saved and read back as they were, the
+// reserved numbers given back by the managers.
+TEST(ArticlesInitiauxEcole, NouvelleBaseAllerRetour) {
+    const QStringList tags{u"ALTERNANCE"_qs,      u"PERIODECALENDRIER"_qs,
+                           u"PERIODENOTATION"_qs, u"ACTEURDOSSIER"_qs,
+                           u"ACTIONENVISAGEE"_qs, u"ANNOTATION"_qs,
+                           u"AVISORIENTATION"_qs, u"AVISCHEFDETABLISSEMENT"_qs};
+    for (const TypePaysDistribution pays : {FRANCE, ITALIE}) {
+        SCOPED_TRACE(int(pays));
+        TBasesEcole b(false);
+        DefinirPaysDistribution(*b.Base, pays);
+        ViderTablesFondatrices(b.Net->Tables);
+        b.Base->TraiterArticlesInitiaux(nullptr, false);
+        EXPECT_EQ(b.Base->XiAnnotation->NombreArticles(), pays == ITALIE ? 7 : 0);
+        const QByteArray ecrit = b.Ecrire();
+        QByteArray section;
+        for (const QString &t : tags)
+            section = RemplacerTable(section, t, TableDeSection(ecrit, t));
+        TBasesEcole cible(false);
+        DefinirPaysDistribution(*cible.Base, pays);
+        EXPECT_EQ(cible.Lire(section).toStdString(), "");
+        for (const QString &t : tags)
+            EXPECT_EQ(DifferenceTables(*b.Net->Table(t)->Table(), *cible.Net->Table(t)->Table()),
+                      QString());
+        EXPECT_EQ(cible.Base->XiPeriodeCalendrier->NumeroPeriodePredefinie(),
+                  b.Base->XiPeriodeCalendrier->NumeroPeriodePredefinie());
+        EXPECT_EQ(cible.Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H),
+                  b.Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H));
+        EXPECT_EQ(cible.Base->XiPeriodeNotation->GetPeriodeOfficielle(PeriodeContinue),
+                  b.Base->XiPeriodeNotation->GetPeriodeOfficielle(PeriodeContinue));
     }
 }

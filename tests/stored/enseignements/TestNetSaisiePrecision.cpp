@@ -99,7 +99,8 @@ TEST(NetSaisiePrecision, AlternanceSupprimee) {
     TBasesEcole b;
     TypeAlternance alternance;
     b.Base->XiAlternance->ValeursParDefautDe(alternance);
-    alternance.Code = QStringLiteral("Q2");
+    // Not a reserved code: the base has the reserved fortnights.
+    alternance.Code = QStringLiteral("QZ");
     const uint32_t quinzaine = b.Base->XiAlternance->Creer(alternance);
     TypeSaisiePrecision s = Saisie(*b.Base, Relation(*b.Base));
     s.NumeroAlternancePrecisee = quinzaine;

@@ -18,8 +18,8 @@
 namespace {
 
 // The rows a case file names. A base about to read a whole file gets only those of the
-// tables not stored (AStockees false): the pupil, the staff member and the place come from
-// the file.
+// tables not stored (AStockees false): the pupil, the staff member, the place and the actors
+// come from the file.
 struct TLignesDossier {
     uint32_t Eleve, Personnel, Lieu, Victime, Temoin;
 };
@@ -37,11 +37,11 @@ TLignesDossier LignesDossier(TBaseEcoleEssai &ABase, bool AStockees = true) {
         l.Personnel = ABase.XiPersonnel->Creer(p);
         l.Lieu = ABase.XiLieuDossier->Creer(
             TypeLieuDossier{0, OCLD_Utilisateur, LD_DirIzirorar, QStringLiteral("Préau 😀")});
+        l.Victime = ABase.XiActeurDossier->Creer(
+            TypeActeurDossier{0, OCAD_Utilisateur, QStringLiteral("Léo")});
+        l.Temoin = ABase.XiActeurDossier->Creer(
+            TypeActeurDossier{0, OCAD_Utilisateur, QStringLiteral("Zoé")});
     }
-    l.Victime =
-        ABase.XiActeurDossier->Creer(TypeActeurDossier{0, OCAD_Utilisateur, QStringLiteral("Léo")});
-    l.Temoin =
-        ABase.XiActeurDossier->Creer(TypeActeurDossier{0, OCAD_Utilisateur, QStringLiteral("Zoé")});
     return l;
 }
 
