@@ -222,6 +222,45 @@ bool TAnalyseurSuperposition::GenantsExistent(uint32_t ANumeroCours,
                      AConditionsArret);
 }
 
+TypeEnsembleCardinal
+TAnalyseurSuperposition::TGenantsParCycle::GenantsDuCycle(uint32_t ACycle) const {
+    TypeEnsembleCardinal r;
+    for (const auto &[cours, cycles] : Genants)
+        if (cycles.Contient(ACycle)) r.Add(cours);
+    return r;
+}
+
+bool TAnalyseurSuperposition::ChercherGenantsParCycle(uint32_t ANumeroCours,
+                                                      const TypePlaceEtDuree &AEmplacement,
+                                                      TGenantsParCycle &AResultat) {
+    AResultat = {};
+    if ((FModeAnalyse != cAnalyseNormauxTavAnnuel && FModeAnalyse != cAnalyseTavSemaine) ||
+        PereEnPersonnalisation != 0)
+        return false;
+    const TypeCours *cours = FBaseXi.XiCours->Get(ANumeroCours);
+    if (cours && cours->Parente == CoursFils && FModeAnalyse == cAnalyseNormauxTavAnnuel) {
+        const TypeCours *pere = FBaseXi.XiCours->Get(cours->NumeroCoursPere);
+        if (pere && pere->Periode == TypeGenrePeriode::SemaineAB) return false;
+    }
+    FCyclesSansFils.Vider();
+    FParCycle = &AResultat;
+    struct TFin {
+        TGenantsParCycle *&P;
+        ~TFin() { P = nullptr; }
+    } fin{FParCycle};
+    ChercherGenants(ANumeroCours, AEmplacement, {});
+    AResultat.CoursEtudie = FCoursEtudie;
+    // A child without a week on a cycle leaves the father, there, without any obstacle.
+    if (!FCyclesSansFils.EstVide()) {
+        AResultat.Incertains = AResultat.Incertains - FCyclesSansFils;
+        for (auto it = AResultat.Genants.begin(); it != AResultat.Genants.end();) {
+            it->second = it->second - FCyclesSansFils;
+            it = it->second.EstVide() ? AResultat.Genants.erase(it) : std::next(it);
+        }
+    }
+    return true;
+}
+
 TypeObstaclesSuperposition
 TAnalyseurSuperposition::ExaminerPere(const TypeCours &APere, uint32_t ANumeroPere,
                                       const TypePlaceEtDuree &AEmplacement,
@@ -245,8 +284,10 @@ TAnalyseurSuperposition::ExaminerPere(const TypeCours &APere, uint32_t ANumeroPe
         if (e.Domaine.EstVide()) {
             // A child with no week there: the father cannot stand at this emplacement at all.
             FGenantsSimples.Clear();
+            FCyclesSansFils = AEmplacement.Domaine;
             return {};
         }
+        if (FParCycle) FCyclesSansFils.AjouterDomaine(AEmplacement.Domaine - e.Domaine);
         r = r + ExaminerCours(f, *fils, e, AConditionsArret);
         if (Rencontre(r, AConditionsArret)) break;
     }
@@ -375,15 +416,22 @@ TAnalyseurSuperposition::ExaminerCandidat(const TypeRelationCoursRessource &ARel
     if (CousinAIgnorer != 0 && (x == CousinAIgnorer || pereX == CousinAIgnorer)) return {};
 
     TypeDomaine d = ARelation.DomaineRelation;
+    // Whether the candidate goes when it counts nowhere but on AEcartes. Cycle by cycle, it
+    // goes from those cycles alone.
+    const auto ecarter = [&](TypeDomaine AEcartes) {
+        if (!FParCycle) return d <= AEcartes;
+        d = d - AEcartes;
+        return d.EstVide();
+    };
     const TXiRelationCoursSubstitut &substitutions = *FBaseXi.XiRelationCoursSubstitut;
     if (EstSubstitutOuHisto(c.StatutCours) && EstNormalOuHisto(FStatutEtudie) &&
-        d <= substitutions.DomaineDeSubstitution(FCoursEtudie, x))
+        ecarter(substitutions.DomaineDeSubstitution(FCoursEtudie, x)))
         return {};
     if (EstNormalOuHisto(c.StatutCours) && EstSubstitutOuHisto(FStatutEtudie) &&
-        d <= substitutions.DomaineDeSubstitution(x, FCoursEtudie))
+        ecarter(substitutions.DomaineDeSubstitution(x, FCoursEtudie)))
         return {};
     if (EstSubstitutOuHisto(c.StatutCours) && FStatutEtudie == EnseignementNormal &&
-        (d * FDomaineEffet).EstVide())
+        ecarter(d - FDomaineEffet))
         return {};
 
     const TypeEtatCours etat = FBaseXi.XiCours->GetEtat(x);
@@ -412,7 +460,12 @@ TAnalyseurSuperposition::ExaminerCandidat(const TypeRelationCoursRessource &ARel
     if (EstNormalOuHisto(FStatutEtudie) && EstSubstitutOuHisto(c.StatutCours) &&
         c.StatutCours != FStatutEtudie) {
         const TypeDomaine annule = DomaineAnnuleEtudie();
-        if (d <= annule && !(FModeAnalyse == cAnalyseTavSemaine && e.Domaine <= annule)) return {};
+        if (FParCycle) {
+            // On one cycle of the weekly timetable the emplacement is cancelled wherever the
+            // candidate's weeks are, or the candidate's weeks are not: it always stays.
+            if (FModeAnalyse != cAnalyseTavSemaine && ecarter(annule)) return {};
+        } else if (d <= annule && !(FModeAnalyse == cAnalyseTavSemaine && e.Domaine <= annule))
+            return {};
     }
 
     if (EstNormalOuHisto(c.StatutCours) && x != FCoursPereEtudie && x != FCoursEtudie) {
@@ -445,20 +498,51 @@ TAnalyseurSuperposition::ExaminerCandidat(const TypeRelationCoursRessource &ARel
 
     const G genre = ARelation.GenreRessource;
     const uint32_t ressource = ARelation.NumeroRessource;
-    bool unique = true;
-    if (genre == G::Professeur)
-        unique = FBaseXi.RequetesRessource->NombreOccurrencesRessource(genre, ressource) < 2;
-    else if (genre == G::Salle || genre == G::Materiel) {
-        unique = false;
-        if (FBaseXi.RequetesRessource->NombreOccurrencesRessource(genre, ressource) < 2)
-            unique = FBaseXi.RequetesCoursDeRessource->EstRessourceDuCours(
-                genre, ressource, FCoursEtudie, (d * FDomaineEtendu).EstVide() ? d : DomainePlein,
-                false);
+    // The cycles where the candidate holds the resource alone against the studied course.
+    TypeDomaine uniques = d;
+    if (genre == G::Professeur) {
+        if (FBaseXi.RequetesRessource->NombreOccurrencesRessource(genre, ressource) >= 2)
+            uniques.Vider();
+    } else if (genre == G::Salle || genre == G::Materiel) {
+        uniques.Vider();
+        if (FBaseXi.RequetesRessource->NombreOccurrencesRessource(genre, ressource) < 2) {
+            const TRequetesCoursDeRessource &requetes = *FBaseXi.RequetesCoursDeRessource;
+            const auto duCours = [&](TypeDomaine ADomaine) {
+                return requetes.EstRessourceDuCours(genre, ressource, FCoursEtudie, ADomaine,
+                                                    false);
+            };
+            const TypeDomaine etendu = d * FDomaineEtendu;
+            if (!FParCycle) {
+                if (duCours(etendu.EstVide() ? d : DomainePlein)) uniques = d;
+            } else {
+                // What one cycle's search asks of that cycle alone.
+                if (!etendu.EstVide() && duCours(DomainePlein)) uniques = etendu;
+                const TypeDomaine propres = d - etendu;
+                if (!propres.EstVide() && duCours(propres))
+                    for (uint32_t cycle = 1; cycle <= 62; ++cycle)
+                        if (propres.Contient(cycle)) {
+                            TypeDomaine un;
+                            un.AjouterCycle(cycle);
+                            if (duCours(un)) uniques.AjouterCycle(cycle);
+                        }
+            }
+        }
     }
 
-    if (!unique || x == FCoursEtudie ||
-        (frere && !(c.Parente == CoursFils && c.NumeroCoursPere == PereEnPersonnalisation &&
-                    PereEnPersonnalisation != 0))) {
+    const bool compte =
+        x != FCoursEtudie &&
+        !(frere && !(c.Parente == CoursFils && c.NumeroCoursPere == PereEnPersonnalisation &&
+                     PereEnPersonnalisation != 0));
+    if (FParCycle) {
+        const TypeDomaine enregistres = compte ? d - uniques : d;
+        if (!enregistres.EstVide() && EstGenreMultiple(genre))
+            EnregistrerOccurrences(x, c, p, genre, ressource, enregistres);
+        const TypeDomaine simples = d - enregistres;
+        if (!simples.EstVide() && pereX != FCoursPereEtudie && pereX != FCoursEtudie)
+            FParCycle->Genants[x].AjouterDomaine(simples);
+        return {};
+    }
+    if (uniques.EstVide() || !compte) {
         if (EstGenreMultiple(genre)) EnregistrerOccurrences(x, c, p, genre, ressource, d);
         return {};
     }
@@ -573,6 +657,13 @@ TAnalyseurSuperposition::TesterRessourceMultiple(G AGenre, uint32_t ARessource,
     const TInfoRessource *info = InfoRessource(AGenre, ARessource);
     if (!info) return {};
     const int32_t c = info->FNbOccurrencesAutorisees;
+    if (FParCycle) {
+        // Counting every key, the simple obstacles too, bounds what one cycle's search counts.
+        TInfoOccurrences tous(FEmplacementEtudie);
+        for (const auto &[cle, occ] : info->FOccurrences) tous.AjouterInfo(*occ);
+        FParCycle->Incertains.AjouterDomaine(tous.DomaineOuDepasse(c));
+        return {};
+    }
     TInfoOccurrences forces(FEmplacementEtudie), total(FEmplacementEtudie);
     TypeObstaclesSuperposition kf;
     const auto estForce = [&](uint32_t ACle, const TInfoOccurrences &AOcc) {
@@ -629,12 +720,21 @@ void TAnalyseurSuperposition::GetDetailGenantsSimples(TypeEnsembleCardinal &ANor
                                                       TypeEnsembleCardinal &ASubstituts,
                                                       TypeEnsembleCardinal &AHisto,
                                                       TypeEnsembleCardinal &AFreresNormaux) const {
+    DetaillerGenants(FCoursEtudie, FGenantsSimples, ANormaux, ASubstituts, AHisto, AFreresNormaux);
+}
+
+void TAnalyseurSuperposition::DetaillerGenants(uint32_t ACoursEtudie,
+                                               const TypeEnsembleCardinal &AGenants,
+                                               TypeEnsembleCardinal &ANormaux,
+                                               TypeEnsembleCardinal &ASubstituts,
+                                               TypeEnsembleCardinal &AHisto,
+                                               TypeEnsembleCardinal &AFreresNormaux) const {
     ANormaux.Clear();
     ASubstituts.Clear();
     AHisto.Clear();
     AFreresNormaux.Clear();
-    const TypeCours *etudie = FBaseXi.XiCours->Get(FCoursEtudie);
-    for (const uint32_t n : FGenantsSimples) {
+    const TypeCours *etudie = FBaseXi.XiCours->Get(ACoursEtudie);
+    for (const uint32_t n : AGenants) {
         const TypeCours *c = FBaseXi.XiCours->Get(n);
         if (!c) continue;
         switch (c->StatutCours) {

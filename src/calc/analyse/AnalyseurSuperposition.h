@@ -91,6 +91,28 @@ public:
     bool GenantsExistent(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement,
                          TypeObstaclesSuperposition AConditionsArret);
 
+    // What searches on each cycle of an emplacement alone would find, answered in one pass:
+    // Genants, the simple obstacles with the cycles each stands in the way on. The cycles of
+    // Incertains, where a resource of several occurrences may be over-used, are not
+    // answered: a search on each of them alone tells.
+    struct TGenantsParCycle {
+        TypeDomaine Incertains;
+        std::map<uint32_t, TypeDomaine> Genants;
+        // The course the obstacles are detailed against (DetaillerGenants).
+        uint32_t CoursEtudie = 0;
+        bool EstVide() const { return Incertains.EstVide() && Genants.empty(); }
+        TypeEnsembleCardinal GenantsDuCycle(uint32_t ACycle) const;
+    };
+    // For every cycle c of AEmplacement outside AResultat.Incertains, ChercherGenants on c
+    // alone with no stop condition finds obstacles exactly when some course of
+    // AResultat.Genants stands on c, and GetGenantsSimples then gives those courses. False,
+    // answering nothing, where the pass does not hold: analyses other than of the annual
+    // and weekly timetables, a father being personalised, a child laid through its father
+    // of weeks A and B (whose weeks widen to whole periods). The cousins already cancelled
+    // after the pass are those of the whole emplacement.
+    bool ChercherGenantsParCycle(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement,
+                                 TGenantsParCycle &AResultat);
+
     // The simple obstacles of the last search.
     void GetGenantsSimples(TypeEnsembleCardinal &ATabEnRetour) const;
     TCardinalDynArray GetListeGenantsSimples() const;
@@ -104,6 +126,12 @@ public:
     void GetDetailGenantsSimples(TypeEnsembleCardinal &ANormaux, TypeEnsembleCardinal &ASubstituts,
                                  TypeEnsembleCardinal &AHisto,
                                  TypeEnsembleCardinal &AFreresNormaux) const;
+    // The same of AGenants against ACoursEtudie, the course a search examined last (a
+    // father's last child): CoursEtudieEnDernier, or TGenantsParCycle::CoursEtudie.
+    void DetaillerGenants(uint32_t ACoursEtudie, const TypeEnsembleCardinal &AGenants,
+                          TypeEnsembleCardinal &ANormaux, TypeEnsembleCardinal &ASubstituts,
+                          TypeEnsembleCardinal &AHisto, TypeEnsembleCardinal &AFreresNormaux) const;
+    uint32_t CoursEtudieEnDernier() const { return FCoursEtudie; }
 
     // How many occurrences of the resource stay free during the course: 0 for a missing
     // course; a father folds its children (minimum, or maximum with AMaxDesFils).
@@ -165,6 +193,11 @@ private:
     QList<TypeRelationCoursRessource> FRelations;
     uint32_t FPlacesParCycle = 0;
     uint32_t FPlacesParJour = 1;
+    // Set during ChercherGenantsParCycle: every step then keeps the cycles it holds for,
+    // where a search on one cycle keeps or drops a candidate as a whole.
+    TGenantsParCycle *FParCycle = nullptr;
+    // The cycles where a child of the father examined has no week (no obstacle there).
+    TypeDomaine FCyclesSansFils;
 };
 
 // False for a missing or non-normal course; otherwise whether nothing in the way of kinds

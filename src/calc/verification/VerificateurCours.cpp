@@ -61,6 +61,7 @@ void TVerificateurCours::AjouterVerificateurs() {
              Article<TVerificateurDepassementGrilleDeCours>(),
              Article<TVerificateurCoenseignementDeCours>(),
              Article<TVerificateurModeRepartitionReelDeCours>(),
+             Article<TVerificateurNomDeGroupePreciseDeCours>(),
              Article<TVerificateurCoursPlaceDansGrille>(),
              Article<TVerificateurCoursNormalDeCoursSubstitut>(),
              Article<TVerificateurEtatDeCoursSubstitut>(),
@@ -81,6 +82,15 @@ void TVerificateurCours::AjouterVerificateurs() {
              Article<TVerificateurCoursFilsSansProfesseur>(),
          })
         AjouterVerificationArticle(v);
+}
+
+void TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseViVur &ABase,
+                                                                     TPtr<IErreur> &AErreurMere) {
+    TVerificateurTable::CorrigerUnitaire(
+        &ABase, ABase.XiCours,
+        {TPtr<TVerificationUnitaire>(
+            Creer<TVerificateurPrecisionDeGroupeUnSeulProfesseur>().get())},
+        AErreurMere);
 }
 
 void TVerificateurCours::VerifierConseilDeCours(TBaseViVur &ABase, TPtr<IErreur> &AErreurMere) {

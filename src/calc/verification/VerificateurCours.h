@@ -27,6 +27,10 @@ public:
     // Replaces the base's correctors: only the label is reset to none.
     void AjouterVerificateurs() override;
 
+    // The single-teacher group-name check with correction over every course, errors and
+    // results under AErreurMere (the import of school bases calls it).
+    static void VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseViVur &ABase,
+                                                            TPtr<IErreur> &AErreurMere);
     // The council-course check with correction over every course, errors and results
     // under AErreurMere (the council verifiers call it after their own corrections).
     static void VerifierConseilDeCours(TBaseViVur &ABase, TPtr<IErreur> &AErreurMere);

@@ -95,15 +95,72 @@ bool AvecGenants(TypeObstaclesSuperposition AObstacles) {
     return !(AObstacles * KGenants).EstVide();
 }
 
+// What stands in the way of a course on one cycle.
+struct TypeGenantsCycle {
+    bool Genants = false;
+    // The course (or child) the obstacles were found against.
+    uint32_t CoursEtudie = 0;
+    // Collective obstacles, brothers or an illicit residue.
+    bool AutresQueSimples = false;
+    TypeEnsembleCardinal Simples;
+};
+
+// The obstacles of a course cycle by cycle: one pass of the analyser over all the cycles,
+// a search on one cycle alone where the pass does not answer.
+class TGenantsDuCours {
+public:
+    TGenantsDuCours(TAnalyseurSuperposition &AAnalyseur, uint32_t ACours,
+                    const TypePlaceEtDuree &AEmplacement)
+        : FAnalyseur(AAnalyseur), FCours(ACours), FEmplacement(AEmplacement),
+          FParCycle(AAnalyseur.ChercherGenantsParCycle(ACours, AEmplacement, FGenants)) {}
+
+    // Nothing in the way on all the cycles at once: none on any of them.
+    bool SansGenants() {
+        if (FParCycle) return FGenants.EstVide();
+        return !AvecGenants(FAnalyseur.ChercherGenants(FCours, FEmplacement, {}));
+    }
+
+    TypeGenantsCycle Cycle(uint32_t ACycle) {
+        TypeGenantsCycle r;
+        if (FParCycle && !FGenants.Incertains.Contient(ACycle)) {
+            r.Simples = FGenants.GenantsDuCycle(ACycle);
+            r.Genants = !r.Simples.IsEmpty();
+            r.CoursEtudie = FGenants.CoursEtudie;
+            return r;
+        }
+        TypePlaceEtDuree e = FEmplacement;
+        e.Domaine.Vider();
+        e.Domaine.AjouterCycle(ACycle);
+        const TypeObstaclesSuperposition o = FAnalyseur.ChercherGenants(FCours, e, {});
+        r.Genants = AvecGenants(o);
+        r.AutresQueSimples = o.Contient(rasGenantsCollectifs) || o.Contient(rasGenantsFreres) ||
+                             o.Contient(rasGenantsAvecResiduIllicite);
+        FAnalyseur.GetGenantsSimples(r.Simples);
+        r.CoursEtudie = FAnalyseur.CoursEtudieEnDernier();
+        return r;
+    }
+
+    void Detailler(const TypeGenantsCycle &AGenants, TypeEnsembleCardinal &ANormaux,
+                   TypeEnsembleCardinal &ASubstituts, TypeEnsembleCardinal &AHisto,
+                   TypeEnsembleCardinal &AFreres) const {
+        FAnalyseur.DetaillerGenants(AGenants.CoursEtudie, AGenants.Simples, ANormaux, ASubstituts,
+                                    AHisto, AFreres);
+    }
+
+private:
+    TAnalyseurSuperposition &FAnalyseur;
+    uint32_t FCours;
+    TypePlaceEtDuree FEmplacement;
+    TAnalyseurSuperposition::TGenantsParCycle FGenants;
+    bool FParCycle;
+};
+
 // Some of the kinds counted stand, history courses aside.
-bool SansHistoriques(const TAnalyseurSuperposition &AAnalyseur,
-                     TypeObstaclesSuperposition AObstacles) {
-    if (!AvecGenants(AObstacles)) return false;
-    if (AObstacles.Contient(rasGenantsCollectifs) || AObstacles.Contient(rasGenantsFreres) ||
-        AObstacles.Contient(rasGenantsAvecResiduIllicite))
-        return true;
+bool SansHistoriques(const TGenantsDuCours &AGenants, const TypeGenantsCycle &ACycle) {
+    if (!ACycle.Genants) return false;
+    if (ACycle.AutresQueSimples) return true;
     TypeEnsembleCardinal normaux, substituts, histo, freres;
-    AAnalyseur.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+    AGenants.Detailler(ACycle, normaux, substituts, histo, freres);
     return normaux.Count() > 0 || freres.Count() > 0;
 }
 
@@ -274,12 +331,12 @@ public:
                 Cycles(DomainesPourCalcul(b).DomainePourEvaluationCours(n, tenu, false));
             const TypeDomaine frequence =
                 b.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(c.Periode);
-            TypeDomaine semaines;
+            TypeDomaine semaines, evalues;
+            for (uint32_t cycle : evaluation) evalues.AjouterCycle(cycle);
+            TGenantsDuCours genants(analyseur, n, EmplacementCours(b, n, evalues));
             for (size_t i = 0; i < evaluation.size(); ++i) {
                 const uint32_t cycle = evaluation[i];
-                if (!SansHistoriques(analyseur, analyseur.ChercherGenants(
-                                                    n, EmplacementCours(b, n, UnCycle(cycle)), {})))
-                    continue;
+                if (!SansHistoriques(genants, genants.Cycle(cycle))) continue;
                 const uint32_t fin = i + 1 < evaluation.size() ? evaluation[i + 1] - 1 : derniere;
                 TypeDomaine suite;
                 if (fin >= cycle) suite.AjouterIntervalle(cycle, fin);
@@ -310,20 +367,20 @@ public:
             if (!AHistorique) cycles = cycles - FSains[n];
             TypeDomaine semaines;
             if (cycles.EstVide()) continue;
-            // Nothing in the way on all the weeks at once: none on any of them.
-            if (!AvecGenants(AAnalyseur.ChercherGenants(n, EmplacementCours(b, n, cycles), {}))) {
+            TGenantsDuCours genants(AAnalyseur, n, EmplacementCours(b, n, cycles));
+            if (genants.SansGenants()) {
                 if (AHistorique) FSains[n].AjouterDomaine(cycles);
                 continue;
             }
             for (uint32_t cycle : Cycles(cycles)) {
-                if (!AvecGenants(AAnalyseur.ChercherGenants(
-                        n, EmplacementCours(b, n, UnCycle(cycle)), {}))) {
+                const TypeGenantsCycle g = genants.Cycle(cycle);
+                if (!g.Genants) {
                     if (AHistorique) FSains[n].AjouterCycle(cycle);
                     continue;
                 }
                 if (AHistorique) {
                     TypeEnsembleCardinal normaux, substituts, histo, freres;
-                    AAnalyseur.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+                    genants.Detailler(g, normaux, substituts, histo, freres);
                     if (histo.Count() == 0) continue;
                 }
                 semaines.AjouterCycle(cycle);
@@ -344,16 +401,15 @@ public:
                 FSemainesAnnee * c.DomaineCours -
                 b.RequetesSubstituts->DomaineCoursNonAssure(
                     n, c.DomaineCours, Causes({cacSessionConseil, cacConseilDeClasse}));
-            if (cycles.EstVide() ||
-                !AvecGenants(AAnalyseur.ChercherGenants(n, EmplacementCours(b, n, cycles), {})))
-                continue;
+            if (cycles.EstVide()) continue;
+            TGenantsDuCours genants(AAnalyseur, n, EmplacementCours(b, n, cycles));
+            if (genants.SansGenants()) continue;
             TypeDomaine semaines;
             for (uint32_t cycle : Cycles(cycles)) {
-                if (!AvecGenants(
-                        AAnalyseur.ChercherGenants(n, EmplacementCours(b, n, UnCycle(cycle)), {})))
-                    continue;
+                const TypeGenantsCycle g = genants.Cycle(cycle);
+                if (!g.Genants) continue;
                 TypeEnsembleCardinal normaux, substituts, histo, freres;
-                AAnalyseur.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+                genants.Detailler(g, normaux, substituts, histo, freres);
                 bool compte = normaux.Count() > 0 || histo.Count() > 0 || freres.Count() > 0;
                 // Only substitutes in the way: one of them must itself be held that cycle.
                 if (!compte)

@@ -25,6 +25,7 @@
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPartiesLiees.h"
+#include "school/requetes/RequetesServiceGEP.h"
 
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
@@ -36,6 +37,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -58,6 +60,15 @@ TAV_RESSOURCE(VerificationsCours, RS_ErreurRessourcesFils,
 TAV_RESSOURCE(VerificationsCours, RS_ConseilInexistant, "ConseilDeClasse inexistant")
 TAV_RESSOURCE(VerificationsCours, RS_SuppressionCours, "Suppression du cours %d")
 TAV_RESSOURCE(VerificationsCours, RS_ModeRepartitionReel, "ModeRepartitionReel")
+TAV_RESSOURCE(VerificationsCours, RS_DuplicationNomGroupe,
+              "Duplication de nom(s) de groupe précisé :")
+TAV_RESSOURCE(VerificationsCours, RS_ModeRepartitionImpossible,
+              "Suppression du mode de répartition impossible pour le cours numéro %d")
+TAV_RESSOURCE(VerificationsCours, RS_PrecisionGroupeUnSeulProf,
+              "Cours à un seul prof non fils avec une précision de Groupe non issue des services "
+              "GEP")
+TAV_RESSOURCE(VerificationsCours, RS_ViderNomGroupeImpossible,
+              "Réparation cours pour vider NomGroupe impossible")
 TAV_RESSOURCE(VerificationsCours, RS_Coenseignement, "Incompatibilité de CoEnseignement")
 TAV_RESSOURCE(VerificationsCours, RS_FrereMemeIdentifiant, "Frère de même identifiant (")
 TAV_RESSOURCE(VerificationsCours, RS_ErreurIdentifiant,
@@ -458,6 +469,107 @@ void TVerificateurModeRepartitionReelDeCours::CorrigerArticle(void *ARecord) {
     c.ModeRepartitionReel =
         c.Parente == CoursPere ? TypeModeRepartition::Personnalise : TypeModeRepartition::Aucun;
     c.CoEnseignement = false;
+}
+
+// --- group names ---
+
+void TVerificateurNomDeGroupePreciseDeCours::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                    TOptionsVerificationArticle &) {
+    const TBaseViVur &b = *BaseViVur();
+    if (!b.XiRelationCoursRessource->RelationsDuCoursDeMemeNomGroupe(ANumero, FRelationsDupliquees))
+        return;
+    QString texte = TexteVerification(VerificationsCours_RS_DuplicationNomGroupe);
+    QStringList noms;
+    for (uint32_t r : FRelationsDupliquees) {
+        const QString &nom = b.XiRelationCoursRessource->GetExistant(r).NomGroupe;
+        if (noms.contains(nom)) continue;
+        noms << nom;
+        texte += QStringLiteral(" \"") + nom + u'"';
+    }
+    GenerationErreurStandard(AErreur, texte, ANumero);
+}
+
+void TVerificateurNomDeGroupePreciseDeCours::Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                                                      TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    AOptions.Relancer = false;
+    TBaseViVur &b = *BaseViVur();
+    const TPtr<IServiceRessourceCoursDirect> ressources =
+        AccesServiceDeBase<IServiceRessourceCoursDirect>(b);
+    for (uint32_t r : FRelationsDupliquees)
+        ressources->ModifierPrecisionDeRelation(r, TypePrecisionsRelation{cccNomGroupeRelation}, 0,
+                                                0, 0, QString());
+    const TypeCours *pere = b.XiCours->Get(ANumero);
+    if (!pere || pere->Parente != CoursPere) return;
+    // Weeks A and B marked at each relative place.
+    std::map<uint32_t, std::pair<bool, bool>> marques;
+    bool rencontre = false;
+    for (uint32_t f : b.XiCours->CoursFilsDe(ANumero)) {
+        const TypeCours *fils = b.XiCours->Get(f);
+        if (!fils) continue;
+        const bool a = fils->Periode != TypeGenrePeriode::SemaineB;
+        const bool sb = fils->Periode != TypeGenrePeriode::SemaineA;
+        auto &[ma, mb] = marques[fils->Place];
+        rencontre = rencontre || (a && ma) || (sb && mb);
+        ma = ma || a;
+        mb = mb || sb;
+    }
+    if (!rencontre) return;
+    const TPtr<IServiceCoursVerificateur> cours = AccesServiceDeBase<IServiceCoursVerificateur>(b);
+    if (cours->SupprimerModeRepartition(TypeDateEffet::MakeAnnuel, ANumero, DomainePlein)) return;
+    if (EstEtatPlace(b.XiCours->GetEtat(ANumero)))
+        AccesServiceCours(b)->DeposerCours(TypeDateEffet::MakeAnnuel, ANumero,
+                                           b.XiCours->GetExistant(ANumero).DomainePotentiel,
+                                           TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+    TypeCours c = b.XiCours->GetExistant(ANumero);
+    if (c.Periode == TypeGenrePeriode::SemaineA || c.Periode == TypeGenrePeriode::SemaineB) {
+        c.Periode = TypeGenrePeriode::SemaineQ;
+        AccesServiceCorrectionCoursDirect(b)->DoModifierCours_Corr(ANumero, c);
+    }
+    if (!cours->SupprimerModeRepartition(TypeDateEffet::MakeAnnuel, ANumero, DomainePlein))
+        AErreur = GenerationErreurStandard(
+            Format(TexteVerification(VerificationsCours_RS_ModeRepartitionImpossible), ANumero));
+}
+
+void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Tester(TPtr<IErreur> &AErreur,
+                                                            uint32_t ANumero,
+                                                            TOptionsVerificationArticle &) {
+    FNumeroRelation = 0;
+    const TBaseViVur &b = *BaseViVur();
+    const TypeCours &c = b.XiCours->GetExistant(ANumero);
+    if (c.StatutCours != EnseignementNormal || c.Parente == CoursFils) return;
+    const TCardinalDynArray profs = b.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+        ANumero, TypeGenreRessource::Professeur);
+    if (profs.size() != 1) return;
+    FNumeroRelation = profs.front();
+    const QString &nom = b.XiRelationCoursRessource->GetExistant(FNumeroRelation).NomGroupe;
+    if (nom.isEmpty()) return;
+    QString nomNational;
+    b.RequetesServiceGEP->NomGroupeGEPDeCours(nomNational, ANumero);
+    if (nom != nomNational)
+        GenerationErreurStandard(
+            AErreur, TexteVerification(VerificationsCours_RS_PrecisionGroupeUnSeulProf), ANumero);
+}
+
+void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Corriger(
+    TPtr<IErreur> &AErreur, uint32_t ANumero, TOptionsVerificationArticle &AOptions) {
+    AErreur = nullptr;
+    AOptions.Relancer = false;
+    TBaseViVur &b = *BaseViVur();
+    if (AOptions.NombreCorrections != 1) {
+        AErreur = GenerationErreurStandard(SupprimerCoursVerification(b, ANumero));
+        return;
+    }
+    try {
+        TypeRelationCoursRessource r = b.XiRelationCoursRessource->GetExistant(FNumeroRelation);
+        r.NomGroupe.clear();
+        b.XiRelationCoursRessource->Modifier(FNumeroRelation, r);
+        AOptions.Relancer = true;
+    } catch (const std::exception &e) {
+        AErreur = GenerationErreurStandard(
+            TexteVerification(VerificationsCours_RS_ViderNomGroupeImpossible) +
+            QStringLiteral("\r\n") + MessageExceptionVerification(e));
+    }
 }
 
 // --- identifiers of children ---

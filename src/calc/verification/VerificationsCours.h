@@ -4,6 +4,8 @@
 #include "calc/verification/OutilsVerificationCours.h"
 #include "calc/verification/VerificateursTableCours.h"
 
+#include "core/conteneurs/EnsembleCardinal.h"
+
 #include <cstdint>
 
 struct TypeCours;
@@ -80,6 +82,36 @@ TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurCoenseignementDeCours)
 
 // Being a father and having a real distribution mode go together.
 TAV_VERIFICATION_COURS_MODIFICATION(TVerificateurModeRepartitionReelDeCours)
+
+// No two relations of a course share a group name. The correction takes the name from the
+// relations sharing one; then, when two children of a father meet at one relative place on
+// the same weeks (A, B; a child of every week stands on both), the father loses its
+// distribution mode, unplaced and of weeks A and B first if the service refuses.
+class TVerificateurNomDeGroupePreciseDeCours : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurNomDeGroupePreciseDeCours, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_COURS_TESTER
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override;
+
+private:
+    TypeEnsembleCardinal FRelationsDupliquees;
+};
+
+// A normal course other than a child with one teacher gives that teacher's relation no group
+// name, or the national services' group of the course. Not registered: run alone, with its
+// correction, by TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur. The first
+// correction empties the name, a later one deletes the course.
+class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TVerificationArticleVuz {
+    TAV_CLASSE(TVerificateurPrecisionDeGroupeUnSeulProfesseur, TVerificationArticleVuz)
+public:
+    TAV_VERIFICATION_COURS_TESTER
+    void Corriger(TPtr<IErreur> &AErreur, uint32_t ANumero,
+                  TOptionsVerificationArticle &AOptions) override;
+
+private:
+    uint32_t FNumeroRelation = 0;
+};
 
 // Children sharing an identifier, calendar and father form a week-A / week-B pair with the
 // same teachers; the correction clears the identifier.

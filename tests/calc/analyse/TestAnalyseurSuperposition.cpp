@@ -3,11 +3,19 @@
 #include "calc/analyse/EcoleAnalyseEssai.h"
 
 #include "data/tables/coeur/CustomXi.h"
+#include "school/classes/RelationSalles.h"
+#include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/RelationCours.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -437,6 +445,198 @@ TEST_F(Superposition, ObstaclesCommonToTheGivenResources) {
         TCardinalDynArray{parProf});
     EXPECT_TRUE(
         GenantsCommunsAuxRessources(*Base, k, TypeDateEffet::MakeAnnuel, {}, A(3)).isEmpty());
+}
+
+// --- the obstacles cycle by cycle in one pass ---
+
+bool AvecGenants(Obs AObstacles) {
+    return AObstacles.Contient(rasGenantsSimples) || AObstacles.Contient(rasGenantsCollectifs) ||
+           AObstacles.Contient(rasGenantsFreres) ||
+           AObstacles.Contient(rasGenantsAvecResiduIllicite);
+}
+
+TEST_F(Superposition, OnePassTellsTheCyclesEachObstacleStandsOn) {
+    uint32_t t = 0, k = 0, x = 0, s = 0, y = 0, z = 0;
+    Construire([&] {
+        t = Prof(QStringLiteral("T"));
+        k = Etudie(G::Professeur, t);
+        x = CoursPlace(1, 5, Semaines(3, 5));
+        for (const uint32_t n : {k, x}) {
+            TypeCours r = Base->XiCours->GetExistant(n);
+            r.Periode = TypeGenrePeriode::SemaineAB;
+            Base->XiCours->Modifier(n, r);
+        }
+        Lier(x, G::Professeur, t);
+        // A room of two taken by two others on weeks 10 and 11: no single culprit there.
+        s = SalleMultiple(2);
+        Lier(k, G::Salle, s);
+        y = CoursPlace(1, 5, Semaines(10, 11));
+        Lier(y, G::Salle, s);
+        z = CoursPlace(1, 5, Semaines(11, 12));
+        Lier(z, G::Salle, s);
+    });
+    auto an = Analyseur(cAnalyseTavSemaine);
+    TAnalyseurSuperposition::TGenantsParCycle parCycle;
+    ASSERT_TRUE(an.ChercherGenantsParCycle(k, A(5), parCycle));
+    ASSERT_EQ(parCycle.Genants.size(), 1u);
+    EXPECT_EQ(parCycle.Genants.at(x), Semaines(3, 5));
+    EXPECT_EQ(parCycle.Incertains, Semaines(11, 11));
+    EXPECT_EQ(parCycle.GenantsDuCycle(4).GetItems(), QList<uint32_t>{x});
+    EXPECT_TRUE(parCycle.GenantsDuCycle(6).IsEmpty());
+    // The uncertain cycle is one a search on it alone finds collective.
+    TypePlaceEtDuree onze = A(5);
+    onze.Domaine = Semaines(11, 11);
+    EXPECT_TRUE(an.ChercherGenants(k, onze, {}).Contient(rasGenantsCollectifs));
+
+    // No pass for a child laid through its father of weeks A and B on the annual timetable.
+    uint32_t pere = 0, fils = 0;
+    Construire([&] {
+        pere = Pere(1, Toutes);
+        fils = Fils(pere, TypeGenrePeriode::SemaineA, 0, 1);
+    });
+    EXPECT_FALSE(Analyseur().ChercherGenantsParCycle(fils, A(5), parCycle));
+    EXPECT_TRUE(parCycle.EstVide());
+    (void)y;
+    (void)z;
+}
+
+// A school drawn at random: teachers, rooms of one and two occurrences, a room group,
+// classes with their halves, courses over drawn weeks, history courses, substitutes of
+// normal courses on some weeks, cancellations and fathers with children. On both timetables
+// and every course, the one pass gives, on each cycle it answers, what a search on that
+// cycle alone finds.
+TEST_F(Superposition, OnePassAnswersAsASearchOnEachCycleOfADrawnSchool) {
+    std::mt19937 alea(121);
+    const auto tirer = [&](uint32_t AMax) { return uint32_t(alea() % AMax); };
+    const uint32_t places = Base->ParametresGrille->GetPlacesParCycle();
+    const TypeGenrePeriode periodes[] = {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineA,
+                                         TypeGenrePeriode::SemaineB};
+    const auto semaines = [&] {
+        switch (tirer(4)) {
+        case 0: return Toutes;
+        case 1: return Toutes * Base->ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+        case 2: {
+            const uint32_t debut = 1 + tirer(30);
+            return Semaines(debut, debut + tirer(36 - debut));
+        }
+        default: return Semaines(1, 18);
+        }
+    };
+    Construire([&] {
+        std::vector<std::pair<G, uint32_t>> ressources;
+        for (int i = 0; i < 5; ++i)
+            ressources.emplace_back(G::Professeur, Prof(QStringLiteral("P%1").arg(i)));
+        for (int i = 0; i < 3; ++i)
+            ressources.emplace_back(G::Salle, Salle(QStringLiteral("R%1").arg(i)));
+        ressources.emplace_back(G::Salle, SalleMultiple(2));
+        const uint32_t groupe = SalleMultiple(3);
+        for (int i = 0; i < 2; ++i) {
+            const uint32_t salle = Salle(QStringLiteral("G%1").arg(i));
+            Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, salle, 1});
+            ressources.emplace_back(G::Salle, salle);
+        }
+        ressources.emplace_back(G::Salle, groupe);
+        for (int i = 0; i < 2; ++i) {
+            const uint32_t classe = Classe(QStringLiteral("C%1").arg(i));
+            ressources.emplace_back(G::Classe, classe);
+            ressources.emplace_back(G::PartieDivision,
+                                    Partie(classe, QStringLiteral("M%1").arg(i)));
+            ressources.emplace_back(G::PartieDivision,
+                                    Partie(classe, QStringLiteral("N%1").arg(i)));
+        }
+        std::vector<uint32_t> normaux;
+        for (int i = 0; i < 150; ++i) {
+            const uint32_t duree = 1 + tirer(2);
+            const uint32_t place = tirer(std::min(places / Ppj, 2u)) * Ppj + tirer(Ppj - duree + 1);
+            const TypeDomaine domaine = semaines();
+            const uint32_t statut = tirer(10);
+            const uint32_t c = CreerCours(*Base, domaine, [&](TypeCours &r) {
+                r.StatutCours = statut == 0   ? EnseignementHistorique
+                                : statut == 1 ? EnseignementRemplacement
+                                              : EnseignementNormal;
+                r.Duree = duree;
+                r.Place = place;
+                r.DomaineCours = domaine;
+                r.Etat = tirer(8) == 0 ? Impose : Pose;
+                r.Periode = periodes[tirer(3)];
+            });
+            const uint32_t premiere = tirer(uint32_t(ressources.size()));
+            for (uint32_t j = 0, n = 1 + tirer(2); j < n; ++j) {
+                const auto &[g, r] = ressources[(premiere + j * 5) % ressources.size()];
+                Lier(c, g, r, tirer(4) == 0 ? Semaines(1, 20) : DomainePlein);
+            }
+            if (statut >= 2) normaux.push_back(c);
+            if (statut == 1 && !normaux.empty())
+                SubstituerCours(*Base, normaux[tirer(uint32_t(normaux.size()))], c, semaines());
+            if (statut >= 2 && tirer(6) == 0) AnnulerCours(*Base, c, cacManuelle, Semaines(5, 9));
+        }
+        for (const TypeGenrePeriode periode :
+             {TypeGenrePeriode::SemaineQ, TypeGenrePeriode::SemaineAB}) {
+            const uint32_t pere = CreerCours(*Base, Toutes, [&](TypeCours &r) {
+                r.Parente = CoursPere;
+                r.Periode = periode;
+                r.Duree = 2;
+                r.Place = Ppj;
+                r.DomaineCours = Toutes;
+                r.Etat = Pose;
+            });
+            for (uint32_t f = 0; f < 2; ++f) {
+                const uint32_t fils = Fils(
+                    pere,
+                    periode == TypeGenrePeriode::SemaineQ ? periode : TypeGenrePeriode::SemaineA, f,
+                    1);
+                Base->XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+                const auto &[g, r] = ressources[tirer(uint32_t(ressources.size()))];
+                Lier(fils, g, r);
+            }
+        }
+    });
+
+    int compares = 0, avecGenants = 0, incertains = 0, sansPasse = 0;
+    for (const TypeModeAnalyseSuperposition mode : {cAnalyseNormauxTavAnnuel, cAnalyseTavSemaine}) {
+        TAnalyseurSuperposition an(*Base, TypeDateEffet::MakeAnnuel, mode,
+                                   mode == cAnalyseTavSemaine ? cAnnulationsModeNormal
+                                                              : cAnnulationsModeMemePlace);
+        for (const uint32_t n : Base->XiCours->TousLesNumeros()) {
+            const TypeCours &c = Base->XiCours->GetExistant(n);
+            const TypeEtatCours etat = Base->XiCours->GetEtat(n);
+            if (c.Parente == CoursPere || (etat != Pose && etat != Impose)) continue;
+            const TypePlaceEtDuree e = TypePlaceEtDuree::Create(Base->XiCours->GetPlace(n), c.Duree,
+                                                                c.Periode, c.DomaineCours * Toutes);
+            TAnalyseurSuperposition::TGenantsParCycle parCycle;
+            if (!an.ChercherGenantsParCycle(n, e, parCycle)) {
+                ++sansPasse;
+                continue;
+            }
+            for (uint32_t cycle = 1; cycle <= 36; ++cycle) {
+                if (!e.Domaine.Contient(cycle)) continue;
+                if (parCycle.Incertains.Contient(cycle)) {
+                    ++incertains;
+                    continue;
+                }
+                TypePlaceEtDuree un = e;
+                un.Domaine = Semaines(cycle, cycle);
+                const Obs o = an.ChercherGenants(n, un, {});
+                const TypeEnsembleCardinal attendus = parCycle.GenantsDuCycle(cycle);
+                TypeEnsembleCardinal trouves;
+                an.GetGenantsSimples(trouves);
+                EXPECT_EQ(trouves.GetItems(), attendus.GetItems())
+                    << "course " << n << " cycle " << cycle << " mode " << int(mode);
+                EXPECT_EQ(AvecGenants(o), !attendus.IsEmpty())
+                    << "course " << n << " cycle " << cycle << " mode " << int(mode);
+                if (!attendus.IsEmpty()) {
+                    EXPECT_EQ(an.CoursEtudieEnDernier(), parCycle.CoursEtudie) << n;
+                }
+                ++compares;
+                avecGenants += !attendus.IsEmpty();
+            }
+        }
+    }
+    // The draw holds obstacles on many cycles, uncertain cycles and courses without a pass.
+    EXPECT_GT(compares, 2000);
+    EXPECT_GT(avecGenants, 200);
+    EXPECT_GT(incertains, 0);
+    EXPECT_GT(sansPasse, 0) << compares << " " << avecGenants << " " << incertains;
 }
 
 } // namespace

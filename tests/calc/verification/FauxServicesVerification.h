@@ -41,6 +41,8 @@ public:
     TCardinalDynArray Depositionnes;
     // The subject named as not designated.
     uint32_t MatiereNonDesignee = 0;
+    // How many removals of a distribution mode are refused before one is granted.
+    int32_t RefusModeRepartition = 0;
 
     static TPtr<TFauxServicesVerification> Installer(TBaseViVur &ABase) {
         TPtr<TFauxServicesVerification> f = Creer<TFauxServicesVerification>(ABase);
@@ -77,7 +79,9 @@ public:
     bool SupprimerModeRepartition(const TypeDateEffet &, uint32_t ANumeroPere,
                                   const TypeDomaine &) override {
         Noter(QStringLiteral("SupprimerModeRepartition"), ANumeroPere);
-        return true;
+        if (RefusModeRepartition <= 0) return true;
+        --RefusModeRepartition;
+        return false;
     }
     void Supprimer(uint32_t ANumeroConseil) override {
         Noter(QStringLiteral("SupprimerConseil"), ANumeroConseil);

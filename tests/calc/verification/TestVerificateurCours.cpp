@@ -6,8 +6,14 @@
 #include "calc/verification/VerificationsCours.h"
 #include "calc/verification/VerificationsPlacementCours.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
+
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/conseils/SessionConseil.h"
+#include "school/enseignements/RelationCoursServiceGEP.h"
+#include "school/enseignements/ServiceGEP.h"
+#include "school/etablissement/StructuresGEPEssai.h"
 #include "school/notation/PeriodeNotation.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -391,4 +397,194 @@ TEST_F(VerificateurCours, UnFilsPerdUneClasseDontLePereTientUnePartie) {
     EXPECT_TRUE(Base->XiRelationCoursRessource->RelationsDuCoursEtRessource(pere, G::Classe, classe)
                     .isEmpty());
 }
+// The group names of a course's relations, written on their rows; every other operation
+// raises.
+class TFauxRessourcesDeCours : public TObjetInterfacable, public IServiceRessourceCoursDirect {
+    TAV_INTERFACES(TFauxRessourcesDeCours, TObjetInterfacable, IServiceRessourceCoursDirect)
+public:
+    explicit TFauxRessourcesDeCours(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    static TPtr<TFauxRessourcesDeCours> Installer(TBaseViVur &ABase) {
+        TPtr<TFauxRessourcesDeCours> f = Creer<TFauxRessourcesDeCours>(ABase);
+        ABase.DictionnaireExtensions().AjouterExtension(
+            IServiceRessourceCoursDirect::IID,
+            TPtr<IInterface>(static_cast<IServiceRessourceCoursDirect *>(f.get())));
+        return f;
+    }
+    void ModifierPrecisionDeRelation(uint32_t ARelation, const TypePrecisionsRelation &APrecisions,
+                                     uint32_t, uint32_t, uint32_t,
+                                     const QString &ANomGroupe) override {
+        ASSERT_EQ(APrecisions, TypePrecisionsRelation{cccNomGroupeRelation});
+        TypeRelationCoursRessource r = FBase.XiRelationCoursRessource->GetExistant(ARelation);
+        r.NomGroupe = ANomGroupe;
+        FBase.XiRelationCoursRessource->Modifier(ARelation, r);
+    }
+    TypeRefusMultiple ModifierRessources(const TypeDateEffet &, std::span<const uint32_t>,
+                                         TypeGenreRessource, std::span<const uint32_t>,
+                                         std::span<const uint32_t>, const TypeDomaine &,
+                                         const TypeOptionsModifRessource &, TCardinalDynArray &,
+                                         TCardinalDynArray &) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    bool PermuterSallesAvecGenantsSimples(const TypeDateEffet &, uint32_t, uint32_t, uint32_t,
+                                          const TypeDomaine &,
+                                          const TypeOptionsModifRessource &) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    TypeRefusMultiple SupprimerRessourcesMultiCours(const TypeDateEffet &,
+                                                    std::span<const uint32_t>, TypeGenreRessource,
+                                                    std::span<const uint32_t>,
+                                                    const TypeDomaine &) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet &,
+                                             std::span<const uint32_t>) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    void RetablirGroupesDeSalles(const TypeDateEffet &, std::span<const uint32_t>,
+                                 std::span<const uint32_t>, const TypeDomaine &) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    void ModifierMatiereProfDansCours(uint32_t, uint32_t, uint32_t) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    void SetRSallesReaffectables(std::span<const uint32_t>, TypeReaffectabiliteSalle) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+uint32_t LierAvecNom(TBaseViVur &ABase, uint32_t ACours, TypeGenreRessource AGenre,
+                     uint32_t ARessource, const QString &ANom) {
+    TypeRelationCoursRessource r;
+    ABase.XiRelationCoursRessource->ValeursParDefautDe(r);
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = DomainePlein;
+    r.NomGroupe = ANom;
+    return ABase.XiRelationCoursRessource->Creer(r);
+}
+
+// The names shared by relations are reported once each, in the order of the relations, and
+// taken from them; a lone name stays.
+TEST_F(VerificateurCours, LesNomsDeGroupePartagesPerdentLeurNom) {
+    const auto ressources = TFauxRessourcesDeCours::Installer(*Base);
+    const uint32_t c = Cours(1, Toutes);
+    const uint32_t g1 = LierAvecNom(*Base, c, G::Professeur, Prof(u"A"_s), u"G1"_s);
+    const uint32_t g3 = LierAvecNom(*Base, c, G::Professeur, Prof(u"B"_s), u"G3"_s);
+    const uint32_t seul = LierAvecNom(*Base, c, G::Professeur, Prof(u"C"_s), u"G2"_s);
+    const uint32_t g1bis = LierAvecNom(*Base, c, G::Salle, Salle(u"S"_s), u"G1"_s);
+    const uint32_t g3bis = LierAvecNom(*Base, c, G::Salle, Salle(u"T"_s), u"G3"_s);
+    const QString rapport = Verifier<TVerificateurNomDeGroupePreciseDeCours>(c);
+    EXPECT_TRUE(rapport.contains(u"Duplication de nom(s) de groupe précisé : \"G1\" \"G3\""))
+        << rapport.toStdString();
+    for (const uint32_t r : {g1, g3, g1bis, g3bis})
+        EXPECT_TRUE(Base->XiRelationCoursRessource->GetExistant(r).NomGroupe.isEmpty());
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(seul).NomGroupe, u"G2"_s);
+    // A simple course has no distribution mode to lose.
+    EXPECT_FALSE(FauxVerif->Appels.contains(QStringLiteral("SupprimerModeRepartition %1").arg(c)));
+    EXPECT_TRUE(Verifier<TVerificateurNomDeGroupePreciseDeCours>(c).isEmpty());
+}
+
+// A father whose children meet at one relative place on the same weeks loses its
+// distribution mode; when the service refuses, the father is unplaced and of every week first.
+TEST_F(VerificateurCours, DesFilsQuiSeRencontrentOtentLeModeDeRepartitionDuPere) {
+    const auto ressources = TFauxRessourcesDeCours::Installer(*Base);
+    struct Cas {
+        P A, B;
+        uint32_t PlaceB;
+        int Refus;
+        bool Supprime;
+    };
+    const Cas cas[] = {
+        {P::SemaineA, P::SemaineB, 0, 0, false}, // weeks A and B: apart
+        {P::SemaineA, P::SemaineA, 1, 0, false}, // two places: apart
+        {P::SemaineA, P::SemaineAB, 0, 0, true}, // every week meets week A
+        {P::SemaineQ, P::SemaineB, 0, 1, true},  // refused once, then granted
+        {P::SemaineB, P::SemaineB, 0, 2, true},  // refused twice
+    };
+    int i = 0;
+    for (const Cas &k : cas) {
+        ++i;
+        FauxVerif->Appels.clear();
+        FauxVerif->RefusModeRepartition = k.Refus;
+        const uint32_t pere = Pere(2, Toutes);
+        Modifier(pere, [](TypeCours &c) {
+            c.Periode = P::SemaineA;
+            c.Etat = Pose;
+            c.Place = 0;
+        });
+        const uint32_t a = Fils(pere, k.A, 0, 1);
+        Fils(pere, k.B, k.PlaceB, 1);
+        LierAvecNom(*Base, a, G::Professeur, Prof(QStringLiteral("A%1").arg(i)), u"G"_s);
+        LierAvecNom(*Base, a, G::Salle, Salle(QStringLiteral("S%1").arg(i)), u"G"_s);
+        const QString rapport = Verifier<TVerificateurNomDeGroupePreciseDeCours>(a);
+        ASSERT_TRUE(rapport.contains(u"Duplication")) << rapport.toStdString();
+        // The child is checked, its father is not: only a father's children are scanned.
+        EXPECT_EQ(FauxVerif->Appels.count(QStringLiteral("SupprimerModeRepartition %1").arg(pere)),
+                  0);
+        LierAvecNom(*Base, pere, G::Professeur, Prof(QStringLiteral("B%1").arg(i)), u"H"_s);
+        LierAvecNom(*Base, pere, G::Salle, Salle(QStringLiteral("T%1").arg(i)), u"H"_s);
+        const QString rapportPere = Verifier<TVerificateurNomDeGroupePreciseDeCours>(pere);
+        const int demandes =
+            int(FauxVerif->Appels.count(QStringLiteral("SupprimerModeRepartition %1").arg(pere)));
+        EXPECT_EQ(demandes, k.Supprime ? (k.Refus ? 2 : 1) : 0) << int(k.A) << int(k.B);
+        EXPECT_EQ(Faux->Appels.contains(QStringLiteral("DeposerCours %1").arg(pere)), k.Refus > 0);
+        EXPECT_EQ(C(pere).Periode, k.Refus ? P::SemaineQ : P::SemaineA);
+        EXPECT_EQ(rapportPere.contains(
+                      QStringLiteral(
+                          "Suppression du mode de répartition impossible pour le cours numéro %1")
+                          .arg(pere)),
+                  k.Refus == 2)
+            << rapportPere.toStdString();
+    }
+    FauxVerif->RefusModeRepartition = 0;
+}
+
+// A course of one teacher whose relation names a group other than its national group: the
+// name is emptied first; a course still reported then is deleted.
+TEST_F(VerificateurCours, LaPrecisionDeGroupeDUnCoursAUnSeulProfesseur) {
+    TStructuresGEPEssai gep{*Base};
+    const uint32_t latin = gep.Groupe(u"LATIN"_s);
+    TypeServiceGEP s{};
+    s.SetGenreGroupe(EstUnGroupeGEP);
+    s.NumeroGroupe = latin;
+    s.NumeroMatiere = gep.Matiere(u"MATHS"_s);
+    s.NumeroModalite = gep.Modalite(u"CG"_s);
+    s.NumeroEtablissement = gep.Etablissement();
+    const uint32_t service = Base->XiServiceGEP->Creer(s);
+    int profs = 0;
+    const auto cours = [&](std::initializer_list<QString> ANoms, bool ANational) {
+        const uint32_t c = Cours(1, Toutes);
+        for (const QString &nom : ANoms)
+            LierAvecNom(*Base, c, G::Professeur, Prof(QStringLiteral("P%1").arg(++profs)), nom);
+        if (ANational)
+            Base->XiRelationCoursServiceGEP->Creer(TypeRelationCoursServiceGEP{0, c, service});
+        return c;
+    };
+    const uint32_t autreNom = cours({u"Latin"_s}, true);
+    const uint32_t sansService = cours({u"LATIN"_s}, false);
+    const uint32_t national = cours({u"LATIN"_s}, true);
+    const uint32_t sansNom = cours({QString()}, false);
+    const uint32_t deuxProfs = cours({u"X"_s, u"Y"_s}, false);
+    TPtr<IErreur> e;
+    TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(*Base, e);
+    const QString texte = TexteErreur(e);
+    EXPECT_EQ(texte.count(u"Cours à un seul prof non fils avec une précision de Groupe non issue "
+                          u"des services GEP"_s),
+              2)
+        << texte.toStdString();
+    for (const uint32_t c : {autreNom, sansService}) {
+        ASSERT_TRUE(Base->XiCours->Existe(c));
+        const uint32_t r = Base->XiRelationCoursRessource->RelationsDuCours(c).front();
+        EXPECT_TRUE(Base->XiRelationCoursRessource->GetExistant(r).NomGroupe.isEmpty());
+    }
+    for (const uint32_t c : {national, deuxProfs})
+        for (const uint32_t r : Base->XiRelationCoursRessource->RelationsDuCours(c))
+            EXPECT_FALSE(Base->XiRelationCoursRessource->GetExistant(r).NomGroupe.isEmpty());
+    EXPECT_TRUE(Base->XiCours->Existe(sansNom));
+}
+
 } // namespace
