@@ -662,14 +662,17 @@ void RemplirPersonnes(TBasesEcole &b) {
         TypePersonnelHistorique{0, QStringLiteral("Ancien 😀"), QStringLiteral("Paul"), 0,
                                 b.Base->XiFonctionPersonnel->TousLesNumeros().value(0)});
     const uint32_t element = b.Base->XiElementProgramme->TousLesNumeros().value(0);
-    b.Base->XiEltPgmTravailleCDT->Creer(
-        TypeEltPgmTravailleCDT{0, b.Base->XiCahierDeTexte->TousLesNumeros().value(0), element});
-    TypeService service;
-    b.Base->XiService->ValeursParDefautDe(service);
-    service.Ident = service.IdentServicePere = 4600;
-    b.Base->XiEltPgmTravailleBulletin->Creer(
-        TypeEltPgmTravailleBulletin{0, b.Base->XiService->CreerArticle(&service),
-                                    b.Base->XiPeriodeNotation->TousLesNumeros().value(0), element});
+    // Both links need a programme element; the seed base may hold none.
+    if (element != 0) {
+        b.Base->XiEltPgmTravailleCDT->Creer(
+            TypeEltPgmTravailleCDT{0, b.Base->XiCahierDeTexte->TousLesNumeros().value(0), element});
+        TypeService service;
+        b.Base->XiService->ValeursParDefautDe(service);
+        service.Ident = service.IdentServicePere = 4600;
+        b.Base->XiEltPgmTravailleBulletin->Creer(TypeEltPgmTravailleBulletin{
+            0, b.Base->XiService->CreerArticle(&service),
+            b.Base->XiPeriodeNotation->TousLesNumeros().value(0), element});
+    }
     TypeCoordonnees coordonnees;
     b.Base->XiCoordonnees->ValeursParDefautDe(coordonnees);
     coordonnees.Adresse1 = QStringLiteral("3 rue des Forges 😀");
@@ -736,7 +739,8 @@ void RemplirDerniersStockes(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseu
     TypeSuiviStage suiviStage = b.Base->XiSuiviStage->Defaut();
     suiviStage.NumeroStage = b.Base->XiStage->Creer(stage);
     suiviStage.NumeroObjetDossier = b.Base->XiObjetDossier->Creer(objet);
-    suiviStage.NumeroLettreType = 4294967295u;
+    // The all-letters mark of older files is not a row the table accepts on creation.
+    suiviStage.NumeroLettreType = 0;
     suiviStage.GenreIndividu = GIA_Professeur;
     suiviStage.NumeroIndividu = AProfesseur;
     b.Base->XiSuiviStage->Creer(suiviStage);
