@@ -29,6 +29,7 @@ TXiSuiviStage_Base::TXiSuiviStage_Base(TXiLettreType &ALettresTypes, TXiLieuDoss
 void TXiSuiviStage_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroLettreType"_s}, &FLettresTypes, true);
+    Referencements().DeclarerMarqueSansCible(u"NumeroLettreType"_s, KLettreTypeSuiviStageTous);
     DeclarerReferencement({u"NumeroLieuDossier"_s}, &FLieux, true);
     DeclarerReferencement({u"NumeroMaitreDeStage"_s}, &FMaitresDeStage, true);
     DeclarerReferencement({u"NumeroSMSTypeEntreprise"_s}, &FSMSTypes, true);

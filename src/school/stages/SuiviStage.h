@@ -17,6 +17,10 @@
 #include <cstdint>
 
 // What was done about an internship (a letter, a call, a visit), when, where and by whom.
+// The letter template that older programs wrote as "every template": it names no row and is
+// kept as it is.
+inline constexpr uint32_t KLettreTypeSuiviStageTous = 4294967295u;
+
 struct TypeSuiviStage {
     uint32_t Ident;
     uint32_t NumeroStage;        // never 0
@@ -24,7 +28,7 @@ struct TypeSuiviStage {
     TDateTime Date;
     uint32_t NumeroLieuDossier; // 0: none
     QString Commentaire;
-    uint32_t NumeroLettreType;        // 0: none
+    uint32_t NumeroLettreType;        // 0: none; or KLettreTypeSuiviStageTous
     uint32_t NumeroSMSTypeEntreprise; // 0: none
     uint32_t NumeroMaitreDeStage;     // 0: none
     TypeGenreIndividuAuteur GenreIndividu;

@@ -32,9 +32,6 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeNetSuiviStage, TAV_CHAMP(Ident), TAV_CHAMP(Iden
                              TAV_CHAMP(IdentMaitreDeStage), TAV_CHAMP(GenreIndividu),
                              TAV_CHAMP(IdentIndividu), TAV_CHAMP(PublicationWeb))
 
-// The letter template that older programs wrote as "every template": kept as it is.
-inline constexpr uint32_t KLettreTypeSuiviStageTous = 4294967295u;
-
 class TNetSuiviStage : public TNetViVurType<TypeSuiviStage, TypeNetSuiviStage> {
     TAV_CLASSE(TNetSuiviStage, TNetViVur)
 public:

@@ -11,13 +11,6 @@
 TAV_RESSOURCE(VerificateurSuiviStage, RS_LettreType, "NumeroLettreType incorrect")
 TAV_RESSOURCE(VerificateurSuiviStage, RS_Individu, "Numero Individu non reference")
 
-namespace {
-
-// The letter model a sending chooses each time.
-constexpr uint32_t KLettreTypeAuChoix = 0xFFFFFFFF;
-
-} // namespace
-
 void TVerificateurSuiviStage_Base::AjouterVerificateurs() {
     const auto suppression = [this](const char16_t *AChamp) {
         DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QString::fromUtf16(AChamp)));
@@ -56,7 +49,7 @@ void TVerificateurLettreTypeDeSuiviStage::Tester(TPtr<IErreur> &AErreur, uint32_
     AErreur = nullptr;
     const TBaseViVur &base = *BaseViVur();
     const TypeSuiviStage *s = base.XiSuiviStage->Get(ANumero);
-    if (!s || s->NumeroLettreType == 0 || s->NumeroLettreType == KLettreTypeAuChoix ||
+    if (!s || s->NumeroLettreType == 0 || s->NumeroLettreType == KLettreTypeSuiviStageTous ||
         base.XiLettreType->Existe(s->NumeroLettreType))
         return;
     GenerationErreurStandard(AErreur, TexteVerificateur(VerificateurSuiviStage_RS_LettreType),

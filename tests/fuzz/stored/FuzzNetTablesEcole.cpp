@@ -739,8 +739,7 @@ void RemplirDerniersStockes(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseu
     TypeSuiviStage suiviStage = b.Base->XiSuiviStage->Defaut();
     suiviStage.NumeroStage = b.Base->XiStage->Creer(stage);
     suiviStage.NumeroObjetDossier = b.Base->XiObjetDossier->Creer(objet);
-    // The all-letters mark of older files is not a row the table accepts on creation.
-    suiviStage.NumeroLettreType = 0;
+    suiviStage.NumeroLettreType = KLettreTypeSuiviStageTous;
     suiviStage.GenreIndividu = GIA_Professeur;
     suiviStage.NumeroIndividu = AProfesseur;
     b.Base->XiSuiviStage->Creer(suiviStage);

@@ -2,6 +2,7 @@
 
 #include "school/stages/StagesEssai.h"
 
+#include "data/tables/coeur/ExceptionsXi.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/stages/RelationStageProfesseur.h"
 #include "school/stages/SuiviStage.h"
@@ -66,4 +67,25 @@ TEST_F(TRequetesSuiviStageEssai, VisitesDuProfesseur) {
               TCardinalDynArray{v1});
     EXPECT_EQ(
         Base->RequetesSuiviStage->VisitesDuProfesseur(Prof, Premiere + 1, Premiere + 5).size(), 2);
+}
+
+// Older files hold the every-template mark: such a row is written and changed like any
+// other, while a template that doesn't exist is still refused.
+TEST_F(TRequetesSuiviStageEssai, MarqueToutesLettresTypes) {
+    const uint32_t objet = Objet(OCOD_Utilisateur, QStringLiteral("Appel"));
+    TypeSuiviStage r;
+    Base->XiSuiviStage->ValeursParDefautDe(r);
+    r.NumeroStage = Stage;
+    r.NumeroObjetDossier = objet;
+    r.Date = Premiere + 1;
+    r.NumeroLettreType = KLettreTypeSuiviStageTous;
+    const uint32_t suivi = Base->XiSuiviStage->Creer(r);
+    r = *Base->XiSuiviStage->Get(suivi);
+    r.Commentaire = QStringLiteral("Rappel à faire");
+    EXPECT_NO_THROW(Base->XiSuiviStage->Modifier(suivi, r));
+    EXPECT_EQ(Base->XiSuiviStage->Get(suivi)->NumeroLettreType, KLettreTypeSuiviStageTous);
+    EXPECT_EQ(Base->XiSuiviStage->SuivisDeLettreType(KLettreTypeSuiviStageTous),
+              TCardinalDynArray{suivi});
+    r.NumeroLettreType = 999;
+    EXPECT_THROW(Base->XiSuiviStage->Modifier(suivi, r), EExceptionReferencementInvalide);
 }

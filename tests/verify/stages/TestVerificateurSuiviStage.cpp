@@ -110,19 +110,17 @@ TEST_F(VerificateurSuiviStage, UnAuteurPerduDevientLAdministration) {
     EXPECT_TRUE(Verifier(true).isEmpty());
 }
 
-// The model chosen at each sending names no row: a read base holds it (its rows come in
-// unchecked), the check keeps it, and rewriting another field of the row keeps it too, since
-// a checked write looks only at the references it changes. Setting it by a checked write is
-// refused, as for any number that names no letter model.
+// The every-template mark names no row: a read base holds it (its rows come in unchecked),
+// the table's checked writes accept it, and the check keeps it.
 TEST_F(VerificateurSuiviStage, LeModeleChoisiAChaqueEnvoiEstGarde) {
     TypeSuiviStage s;
     Base->XiSuiviStage->ValeursParDefautDe(s);
     s.NumeroStage = Stage;
     s.NumeroObjetDossier = Objet;
-    s.NumeroLettreType = 0xFFFFFFFF;
+    s.NumeroLettreType = KLettreTypeSuiviStageTous;
     s.GenreIndividu = GIA_Professeur;
     s.NumeroIndividu = 0;
-    EXPECT_ANY_THROW(Base->XiSuiviStage->Creer(s));
+    const uint32_t ecrit = Base->XiSuiviStage->Creer(s);
     const uint32_t lu = Base->XiSuiviStage->CreerArticle(&s);
     ASSERT_NE(lu, 0u);
 
@@ -135,7 +133,8 @@ TEST_F(VerificateurSuiviStage, LeModeleChoisiAChaqueEnvoiEstGarde) {
     Verifier(true);
     ASSERT_TRUE(Base->XiSuiviStage->Existe(lu));
     EXPECT_EQ(S(lu).GenreIndividu, GIA_Administratif);
-    EXPECT_EQ(S(lu).NumeroLettreType, 0xFFFFFFFFu);
+    EXPECT_EQ(S(lu).NumeroLettreType, KLettreTypeSuiviStageTous);
+    EXPECT_EQ(S(ecrit).NumeroLettreType, KLettreTypeSuiviStageTous);
     EXPECT_TRUE(Verifier(true).isEmpty());
 }
 

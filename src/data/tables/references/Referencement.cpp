@@ -88,11 +88,17 @@ QList<TXiClientServeur_ *> TReferencement::Cibles() const {
     return r;
 }
 
+bool TReferencement::EstMarqueSansCible(uint32_t AValeur) const {
+    return std::find(FMarquesSansCible.begin(), FMarquesSansCible.end(), AValeur) !=
+           FMarquesSansCible.end();
+}
+
 bool TReferencement::EstValide(const void *ARecord) const {
     TXiClientServeur_ *cible = Cible(ARecord);
     if (FChampGenre && !cible) return true;
     const uint32_t v = Valeur(ARecord);
     if (v == 0) return FNullAutorise || FTable.ToleranceReferenceZero();
+    if (EstMarqueSansCible(v)) return true;
     if (!cible) return false;
     if (FParIdent ? cible->NumeroDeIdent(v) == 0 : !cible->Existe(v)) return false;
     return !FInterdites.Contient(v, Genre(ARecord));
@@ -105,7 +111,7 @@ bool TReferencement::AChange(const void *A, const void *B) const {
 uint32_t TReferencement::NumeroReference(const void *ARecord) const {
     TXiClientServeur_ *cible = Cible(ARecord);
     const uint32_t v = Valeur(ARecord);
-    if (!cible || v == 0) return 0;
+    if (!cible || v == 0 || EstMarqueSansCible(v)) return 0;
     if (FParIdent) return cible->NumeroDeIdent(v);
     return cible->Existe(v) ? v : 0;
 }
@@ -346,6 +352,13 @@ void TReferencementsXi::ReinitialiserValeursInterdites() {
     for (const auto &r : FDeclares) r->ValeursInterdites().Vider();
 }
 
+void TReferencementsXi::DeclarerMarqueSansCible(const QString &AChamp, uint32_t AValeur) {
+    if (!FTable.GetInfosChamps().GetInfoChamp(AChamp)) LeverChampInvalide(AChamp);
+    const QList<TReferencement *> refs = ReferencementsDeChamp(AChamp);
+    if (refs.isEmpty()) LeverNonDeclare(AChamp);
+    for (TReferencement *r : refs) r->AjouterMarqueSansCible(AValeur);
+}
+
 // --- TReferencementsXi: checks ---
 
 namespace {
@@ -500,7 +513,7 @@ QList<TReferenceSortante> TReferencementsXi::ReferencesSortantes(const void *ARe
     for (const auto &ref : FDeclares) {
         TXiClientServeur_ *cible = ref->Cible(ARecord);
         const uint32_t v = ref->Valeur(ARecord);
-        if (!cible || v == 0) continue;
+        if (!cible || v == 0 || ref->EstMarqueSansCible(v)) continue;
         const uint32_t n = ref->ParIdent() ? cible->NumeroDeIdent(v) : v;
         if (n != 0) r.append({cible, n});
     }
@@ -541,6 +554,7 @@ void TReferencementsXi::TraduireReferences(void *ARecord,
         TXiClientServeur_ *cible = ref->Cible(ARecord);
         if (!cible) continue;
         const uint32_t v = ref->Valeur(ARecord);
+        if (ref->EstMarqueSansCible(v)) continue;
         const uint32_t n = v == 0 ? 0 : ref->ParIdent() ? cible->NumeroDeIdent(v) : v;
         ref->SetValeur(ARecord, AVisite(cible, n, ref->ParIdent(), ref->NullAutorise()));
     }

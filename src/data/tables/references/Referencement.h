@@ -62,6 +62,10 @@ public:
     const TIndexComparaison_ &Index() const { return *FIndex; }
     TListeValInterdites &ValeursInterdites() { return FInterdites; }
     const TListeValInterdites &ValeursInterdites() const { return FInterdites; }
+    // A mark the field may hold that names no row ("all of them", say): it passes the
+    // checks like 0 and is never looked up or translated.
+    void AjouterMarqueSansCible(uint32_t AValeur) { FMarquesSansCible.push_back(AValeur); }
+    bool EstMarqueSansCible(uint32_t AValeur) const;
 
     // The value the field holds in ARecord (a number, or an Ident by identifier).
     uint32_t Valeur(const void *ARecord) const;
@@ -72,9 +76,9 @@ public:
     // Every table the field may point into, each once.
     QList<TXiClientServeur_ *> Cibles() const;
     // The check of one record: 0 passes with null_ok or while the declaring table
-    // tolerates 0; another value needs a live target row (with that Ident, by identifier)
-    // and must not be forbidden. By genre, a genre value without table passes untested;
-    // a simple reference without target refuses every value but 0.
+    // tolerates 0, and a mark without target always; another value needs a live target row (with
+    // that Ident, by identifier) and must not be forbidden. By genre, a genre value without table
+    // passes untested; a simple reference without target refuses every value but 0.
     bool EstValide(const void *ARecord) const;
     // Whether what the field refers to differs between two records (the value, or the
     // genre by genre).
@@ -119,6 +123,7 @@ private:
     bool FParIdent;
     bool FNullAutorise;
     TListeValInterdites FInterdites;
+    std::vector<uint32_t> FMarquesSansCible;
     TIndexComparaison_ *FIndex = nullptr;
     // Leading index fields a lookup compares.
     int32_t FNombreCle = 1;
@@ -211,6 +216,9 @@ public:
     void DeclarerValeurInterdite(const QString &AChamp, uint32_t AValeur);
     void DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre, uint32_t AValeur);
     void ReinitialiserValeursInterdites();
+    // Every reference on the field accepts AValeur as a mark that names no row; the same
+    // errors as DeclarerValeurInterdite.
+    void DeclarerMarqueSansCible(const QString &AChamp, uint32_t AValeur);
     // An index of the table that holds every row (fixed mode, no filter), which a later
     // reference on its leading fields uses instead of keeping one of its own; one that
     // leaves rows out raises "Index incomplet refusé pour les références : " + the table's

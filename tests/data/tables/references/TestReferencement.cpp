@@ -267,6 +267,41 @@ TEST_F(BaseReferencees, ValeursInterdites) {
                  EExceptionReferencementInvalide);
 }
 
+TEST_F(BaseReferencees, MarqueSansCible) {
+    constexpr uint32_t tous = 4294967295u;
+    const uint32_t a = Classe("A");
+    EXPECT_THROW(Eleve(a, tous), EExceptionReferencementInvalide);
+    EXPECT_EQ(
+        MessageDe<Exception>([&] { Eleves.Referencements().DeclarerMarqueSansCible("Nom", tous); }),
+        QStringLiteral("Referencement non declare sur champ : Nom"));
+    Eleves.Referencements().DeclarerMarqueSansCible("NumeroClassePrecedente", tous);
+
+    // Accepted on creation and change, on that field only, and never taken for a row.
+    const uint32_t e = Eleve(a, tous);
+    TypeEleveRef r = *Eleves.Get(e);
+    r.Nom = QStringLiteral("changé");
+    EXPECT_NO_THROW(Eleves.Modifier(e, r));
+    r.NumeroClasse = tous;
+    EXPECT_THROW(Eleves.Modifier(e, r), EExceptionReferencementInvalide);
+    EXPECT_EQ(
+        ResoudreReference(Eleves, Champ(Eleves, "NumeroClassePrecedente"), Eleves.Get(e)).Numero,
+        0u);
+    const QList<TReferenceSortante> sortantes = Eleves.Referencements().ReferencesSortantes(e);
+    ASSERT_EQ(sortantes.size(), 1);
+    EXPECT_EQ(sortantes[0].Numero, a);
+
+    // A translation leaves the mark as it is.
+    r = *Eleves.Get(e);
+    QList<uint32_t> vus;
+    Eleves.Referencements().TraduireReferences(&r,
+                                               [&](TXiClientServeur_ *, uint32_t n, bool, bool) {
+                                                   vus << n;
+                                                   return n;
+                                               });
+    EXPECT_EQ(vus, QList<uint32_t>{a});
+    EXPECT_EQ(r.NumeroClassePrecedente, tous);
+}
+
 TEST_F(BaseReferencees, SuppressionDeLignesQuiSeReferencent) {
     // 1 <- 2 <- 3, and 4 under 1.
     const uint32_t p1 = Publication(0);
