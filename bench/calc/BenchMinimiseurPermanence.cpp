@@ -10,6 +10,7 @@
 #include "calc/pilotage/MinimiseurPermanence.h"
 #include "calc/pilotage/VuzCachesCalcul.h"
 
+#include "school/classes/Eleve.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresGrille.h"
 
@@ -50,6 +51,14 @@ struct TEcoleMinimiseur {
         TPtr<TMinimiseurPermanence> m = Creer<TMinimiseurPermanence>(
             *Base, [] { return TypeDateEffet(); }, Annee, false);
         m->SetGenreEntite(AGenre);
+        if (AGenre == 2) {
+            // Pupils of every regime the school's pupils have.
+            std::vector<uint32_t> regimes;
+            for (uint32_t eleve : Generee.Eleves)
+                regimes.push_back(
+                    Base->XiEleve->GetExistant(eleve).ScolariteActive.NumeroRegimeEleve);
+            m->SetRegimes(regimes);
+        }
         m->Recalculer(true, false);
         return m;
     }
@@ -73,8 +82,12 @@ void BM_MinimiseurAmeliore(benchmark::State &AState) {
     }
     AState.counters["maximum"] = double(m->Maximum());
 }
-// Pupils of the classes (kind 1), then classes (kind 0).
-BENCHMARK(BM_MinimiseurAmeliore)->Args({400, 1})->Args({400, 0})->Unit(benchmark::kMicrosecond);
+// Pupils of the classes (kind 1), classes (kind 0), then pupils (kind 2).
+BENCHMARK(BM_MinimiseurAmeliore)
+    ->Args({400, 1})
+    ->Args({400, 0})
+    ->Args({400, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // Per class its busy places (a part counts for its class), then per day the free places
 // between its first and last course, counted per place; the maximum, how many places reach
