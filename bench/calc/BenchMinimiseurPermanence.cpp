@@ -1,8 +1,9 @@
 // The study-period minimiser on the generated school of the query benchmarks, its courses
 // placed at drawn places, through the fake course service of the calculation's tests: one
 // improvement test after a course moved (as the loop asks it: the previous trial undone, a
-// new one made) beside the plainest count of the classes in study period per place from the
-// same placed courses; and whole runs, standard and advanced, on 400 and 1,500 courses.
+// new one made), counting classes, pupils of the classes or pupils, beside the plainest count
+// of the classes in study period per place from the same placed courses; and whole runs,
+// standard and advanced, on 100, 400 and 1,500 courses.
 #include "calc/CoursGeneresAPlacer.h"
 
 #include "calc/FauxServiceViolation.h"
