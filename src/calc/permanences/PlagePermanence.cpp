@@ -348,6 +348,7 @@ bool TPlagePermanenceClasse::IntersectionPlage(const TPlagePermanence *AAutre) {
     FClasses = FClasses * autre->FClasses;
     FParties = FParties * autre->FParties;
     FNombreClasses = -1;
+    FEffectifTotalConcerne = -1;
     return true;
 }
 

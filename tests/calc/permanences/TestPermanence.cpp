@@ -173,9 +173,15 @@ TEST_F(Permanence, RegrouperPlagesNeGardeQueCeQuiEstCommun) {
     // Y busy at 2: the ranges at 1 to 4 hold X, and Y except at 2.
     Occuper(G::Classe, y, 2);
     const auto p = Calcul(1, {{x, y}, {}, {}}, {}, false);
+    // Counted before the narrowing: the counts must follow it.
+    ASSERT_NE(Plage(*p, 1), nullptr);
+    EXPECT_EQ(Plage(*p, 1)->EffectifTotalConcerne(), 40);
+    EXPECT_EQ(Plage(*p, 1)->NombreClassesConcernees(), 2);
     p->RegrouperPlages(3);
     TPlagePermanenceClasseCycle *r = Plage(*p, 1);
     ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->EffectifTotalConcerne(), 20);
+    EXPECT_EQ(r->NombreClassesConcernees(), 1);
     EXPECT_EQ(Plage(*p, 2), r);
     EXPECT_EQ(Plage(*p, 3), r);
     EXPECT_EQ(r->Duree(), 3u);
