@@ -1,8 +1,9 @@
 // The study-period minimiser on the generated school of the query benchmarks, its courses
 // placed at drawn places, through the fake course service of the calculation's tests: one
 // improvement test after a course moved (as the loop asks it: the previous trial undone, a
-// new one made) beside the plainest count of the classes in study period per place from the
-// same placed courses; and whole runs, standard and advanced, on 400 and 1,500 courses.
+// new one made), counting classes, pupils of the classes or pupils, beside the plainest count
+// of the classes in study period per place from the same placed courses; and whole runs,
+// standard and advanced, on 100, 400 and 1,500 courses.
 #include "calc/CoursGeneresAPlacer.h"
 
 #include "calc/FauxServiceViolation.h"
@@ -10,6 +11,7 @@
 #include "calc/pilotage/MinimiseurPermanence.h"
 #include "calc/pilotage/VuzCachesCalcul.h"
 
+#include "school/classes/Eleve.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresGrille.h"
 
@@ -50,6 +52,14 @@ struct TEcoleMinimiseur {
         TPtr<TMinimiseurPermanence> m = Creer<TMinimiseurPermanence>(
             *Base, [] { return TypeDateEffet(); }, Annee, false);
         m->SetGenreEntite(AGenre);
+        if (AGenre == 2) {
+            // Pupils of every regime the school's pupils have.
+            std::vector<uint32_t> regimes;
+            for (uint32_t eleve : Generee.Eleves)
+                regimes.push_back(
+                    Base->XiEleve->GetExistant(eleve).ScolariteActive.NumeroRegimeEleve);
+            m->SetRegimes(regimes);
+        }
         m->Recalculer(true, false);
         return m;
     }
@@ -73,8 +83,12 @@ void BM_MinimiseurAmeliore(benchmark::State &AState) {
     }
     AState.counters["maximum"] = double(m->Maximum());
 }
-// Pupils of the classes (kind 1), then classes (kind 0).
-BENCHMARK(BM_MinimiseurAmeliore)->Args({400, 1})->Args({400, 0})->Unit(benchmark::kMicrosecond);
+// Pupils of the classes (kind 1), classes (kind 0), then pupils (kind 2).
+BENCHMARK(BM_MinimiseurAmeliore)
+    ->Args({400, 1})
+    ->Args({400, 0})
+    ->Args({400, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // Per class its busy places (a part counts for its class), then per day the free places
 // between its first and last course, counted per place; the maximum, how many places reach

@@ -135,6 +135,21 @@ void TPermanenceCommun::ViderPlages() {
     FPlagesPossedees.clear();
 }
 
+bool TPermanenceCommun::RetirerPlages(uint32_t APlace) {
+    for (const TypeGenrePeriode periode : KPeriodes) {
+        const auto i = FPlages.find({APlace, periode});
+        if (i != FPlages.end() && i->second->Duree() != 1) return false;
+    }
+    for (const TypeGenrePeriode periode : KPeriodes) {
+        const auto i = FPlages.find({APlace, periode});
+        if (i == FPlages.end()) continue;
+        TPlagePermanence *r = i->second;
+        FPlages.erase(i);
+        std::erase_if(FPlagesPossedees, [r](const auto &APlage) { return APlage.get() == r; });
+    }
+    return true;
+}
+
 void TPermanenceCommun::Reinitialiser() {
     InvaliderStatistiques();
     ViderPlages();
@@ -412,85 +427,38 @@ bool TPermanenceClasseDomaine::Calculer(const TypeSelectionPermanence &ASelectio
         Enregistrer(NouvellePlage(place), place, TypeGenrePeriode::SemaineAB);
     }
     CalculerStatistiques();
-    Photographier();
-    FCalcule = true;
-    return true;
-}
-
-TPermanenceClasseDomaine::TypeCoursLu TPermanenceClasseDomaine::EtatDe(uint32_t ACours) const {
-    TypeCoursLu e;
-    const TypeCours *c = FXiB.XiCours->Get(ACours);
-    if (!c) return e;
-    // A child's place is its father's: reading it through the table follows a moved father.
-    e.Place = FXiB.XiCours->GetPlace(ACours);
-    e.Duree = c->Duree;
-    e.Periode = c->Periode;
-    e.Parente = uint8_t(c->Parente);
-    e.Statut = uint8_t(c->StatutCours);
-    e.Etat = uint8_t(c->Etat);
-    e.Domaine = c->DomaineCours;
-    return e;
-}
-
-void TPermanenceClasseDomaine::Photographier() {
-    FEtatsCours.clear();
-    for (uint32_t n : FXiB.XiCours->TousLesNumeros()) FEtatsCours.emplace_back(n, EtatDe(n));
-    FRessourcesDeCours.clear();
-    FIndexees.clear();
-    Indexer();
-}
-
-void TPermanenceClasseDomaine::Indexer() {
+    FSuivi.Photographier(FXiB);
     // Every resource read so far, also those the ranges read on their own: the same courses
     // their timetables are drawn from.
-    for (const auto *infos : {&FInfosClasses, &FInfosParties})
-        for (const auto &[r, i] : *infos) {
-            const TypeGenreRessource g = i->GenreRessource();
-            if (!FIndexees.insert({g, r}).second) continue;
-            for (uint32_t c : FXiB.XiRelationCoursRessource->CoursDeRessource(
-                     g, r, TypeEnsembleStatut{EnseignementNormal}, FDomaine, {}, false))
-                FRessourcesDeCours[c].emplace_back(g, r);
-        }
+    FSuivi.Indexer(FXiB, FDomaine, FInfosClasses, FInfosParties);
+    FCalcule = true;
+    return true;
 }
 
 bool TPermanenceClasseDomaine::Actualiser() {
     if (!FCalcule) return false;
     if (FOptionsPlage != FOptionsPlageCalcul || FOptionsLibre != FOptionsLibreCalcul)
         return Calculer(FSelection);
-    const auto &numeros = FXiB.XiCours->TousLesNumeros();
-    if (size_t(numeros.size()) != FEtatsCours.size()) return Calculer(FSelection);
-    TParametresGrille &g = *FXiB.ParametresGrille;
-    const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
-    const uint32_t ppc = g.GetPlacesParCycle();
-    std::set<std::pair<TypeGenreRessource, uint32_t>> ressources;
-    std::set<uint32_t> jours;
-    const auto ajouterJours = [&](const TypeCoursLu &AEtat) {
-        for (uint64_t p = AEtat.Place; p < uint64_t(AEtat.Place) + AEtat.Duree && p < ppc; ++p)
-            jours.insert(uint32_t(p) / ppj);
-    };
-    for (size_t k = 0; k < FEtatsCours.size(); ++k) {
-        const uint32_t n = numeros[qsizetype(k)];
-        auto &[numero, avant] = FEtatsCours[k];
-        if (numero != n) return Calculer(FSelection);
-        const TypeCoursLu maintenant = EtatDe(n);
-        if (maintenant == avant) continue;
-        // What decides which resources read the course: the index would be stale.
-        if (maintenant.Statut != avant.Statut || maintenant.Parente != avant.Parente ||
-            maintenant.Etat != avant.Etat || maintenant.Domaine != avant.Domaine)
-            return Calculer(FSelection);
-        ajouterJours(avant);
-        ajouterJours(maintenant);
-        if (const auto r = FRessourcesDeCours.find(n); r != FRessourcesDeCours.end())
-            ressources.insert(r->second.begin(), r->second.end());
-        avant = maintenant;
-    }
-    if (ressources.empty() && jours.empty()) return true;
+    const TSuiviCoursPermanence::TypeChangements changes = FSuivi.Changements(FXiB);
+    if (changes.Entier) return Calculer(FSelection);
+    const std::set<TypeRessourcePermanence> &ressources = changes.Ressources;
+    if (ressources.empty() && changes.Jours.empty()) return true;
+    // What was read again or had its limits redone: the ranges examine again the classes
+    // whose contents at a place read any of it.
+    std::set<TypeRessourcePermanence> refaites;
     std::set<uint32_t> classes;
+    // The timetables read again, the old beside the new while the ranges' counts change over.
+    std::vector<std::pair<std::unique_ptr<TInfosRessource>, const TInfosRessource *>> relues;
     for (const auto &[genre, numero] : ressources) {
         auto &infos = genre == TypeGenreRessource::Classe ? FInfosClasses : FInfosParties;
-        infos[numero] = std::make_unique<TInfosRessource>(*this, genre, numero, false);
+        std::unique_ptr<TInfosRessource> &i = infos[numero];
+        std::unique_ptr<TInfosRessource> ancienne = std::move(i);
+        i = std::make_unique<TInfosRessource>(*this, genre, numero, false);
+        if (ancienne && Ressources(genre).Contains(numero))
+            relues.emplace_back(std::move(ancienne), i.get());
         (genre == TypeGenreRessource::Classe ? FAccesClasses : FAccesParties).clear();
         if (genre == TypeGenreRessource::Classe) classes.insert(numero);
+        refaites.insert({genre, numero});
     }
     // A class's limits read its own timetable, a part's its own and its class's: those are
     // redone, for the resources of the calculation as a whole calculation does.
@@ -502,21 +470,50 @@ bool TPermanenceClasseDomaine::Actualiser() {
     for (const auto &[numero, infos] : FInfosParties)
         if (FParties.Contains(numero) &&
             (classes.contains(infos->NumeroClasseDePartie()) ||
-             ressources.contains({TypeGenreRessource::PartieDivision, numero})))
+             ressources.contains({TypeGenreRessource::PartieDivision, numero}))) {
             infos->CalculerLimitesPresences(periode, presencesSeulement);
-    for (uint32_t jour : jours)
+            refaites.insert({TypeGenreRessource::PartieDivision, numero});
+        }
+    // A class's contents read the class, its parts and the parts linked to those.
+    std::set<uint32_t> aRevoir;
+    for (const auto &[genre, numero] : refaites)
+        if (genre == TypeGenreRessource::Classe)
+            aRevoir.insert(numero);
+        else if (const TInfosRessource *p = GetInfosRessource(genre, numero))
+            aRevoir.insert(p->NumeroClasseDePartie());
+    for (const auto &[numero, infos] : FInfosParties)
+        for (uint32_t liee : infos->TableauDesParties())
+            if (refaites.contains({TypeGenreRessource::PartieDivision, liee}))
+                aRevoir.insert(infos->NumeroClasseDePartie());
+    TypeEnsembleCardinal partiesARevoir;
+    for (uint32_t c : aRevoir)
+        if (const TInfosRessource *i = GetInfosRessource(TypeGenreRessource::Classe, c))
+            partiesARevoir.Add(i->TableauDesParties());
+    TParametresGrille &g = *FXiB.ParametresGrille;
+    const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
+    const uint32_t ppc = g.GetPlacesParCycle();
+    for (uint32_t jour : changes.Jours)
         for (uint32_t place = jour * ppj; place < (jour + 1) * ppj && place < ppc; ++place) {
             const auto i = FPlages.find({place, TypeGenrePeriode::SemaineAB});
             if (i == FPlages.end()) continue;
             const auto possedee =
                 std::find_if(FPlagesPossedees.begin(), FPlagesPossedees.end(),
                              [&](const auto &APlage) { return APlage.get() == i->second; });
-            if (possedee == FPlagesPossedees.end()) return Calculer(FSelection);
-            std::unique_ptr<TPlagePermanence> r = NouvellePlage(place);
+            const auto *avant = dynamic_cast<const TPlagePermanenceClasseDomaine *>(i->second);
+            if (possedee == FPlagesPossedees.end() || !avant) return Calculer(FSelection);
+            auto r = std::make_unique<TPlagePermanenceClasseDomaine>(
+                place, 1, TypeGenrePeriode::SemaineAB, this);
+            r->Reprendre(*avant, aRevoir, partiesARevoir);
+            for (const auto &[ancienne, nouvelle] : relues) {
+                r->Compter(*ancienne, -1);
+                r->Compter(*nouvelle, 1);
+            }
+            for (uint32_t c : aRevoir)
+                if (FClasses.Contains(c)) r->ExaminerClasse(c);
             i->second = r.get();
             *possedee = std::move(r);
         }
-    Indexer();
+    FSuivi.Indexer(FXiB, FDomaine, FInfosClasses, FInfosParties);
     CalculerStatistiques();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/permanences/InfosRessourcePermanence.h"
+#include "calc/permanences/SuiviCoursPermanence.h"
 
 #include "school/types/GenrePeriode.h"
 
@@ -104,6 +105,10 @@ public:
     }
 
     virtual bool Calculer(const TypeSelectionPermanence &ASelection) = 0;
+    // Brings the last calculation up to date with the courses as they stand, answering what a
+    // whole calculation would; false, with nothing done, where that cannot be (before the
+    // first calculation, or a kind that only calculates whole).
+    virtual bool Actualiser() { return false; }
     bool GetPlage(uint32_t APlace, TypeGenrePeriode APeriode, TPlagePermanence *&APlage) const;
     const std::map<std::pair<uint32_t, TypeGenrePeriode>, TPlagePermanence *> &GetPlages() const {
         return FPlages;
@@ -154,6 +159,9 @@ protected:
     bool EstJourLibre(int32_t AJour) const;
     void Reinitialiser();
     void ViderPlages();
+    // The ranges registered at the place, for every period, unregistered and freed; false,
+    // with nothing done, when one of them covers other places too.
+    bool RetirerPlages(uint32_t APlace);
     void Enregistrer(std::unique_ptr<TPlagePermanence> APlage, uint32_t APlace,
                      TypeGenrePeriode APeriode);
     void AjouterRessourceEtLiees(TypeGenreRessource AGenre, uint32_t ANumero);
@@ -214,12 +222,12 @@ public:
     void SetCycle(uint32_t ACycle) override;
     bool Calculer(const TypeSelectionPermanence &ASelection) override;
     // Brings the last calculation up to date with the courses as they stand: only the
-    // resources whose courses moved are read again, and only the ranges of the days those
-    // courses left or reached are rebuilt; the answers are those of a whole calculation.
-    // A course added, removed or changed otherwise than in its place, or options changed
-    // since, calculate it whole.
+    // resources whose courses changed (place, state, status or weeks) are read again, and
+    // only the ranges of the days those courses left or reached are rebuilt; the answers are
+    // those of a whole calculation. A course added or removed, a parentage changed, or
+    // options changed since, calculate it whole.
     // False, with nothing done, before the first calculation.
-    bool Actualiser();
+    bool Actualiser() override;
     TypeGenrePeriode GetGenrePeriodeCalcul() const override { return TypeGenrePeriode::SemaineAB; }
     bool EstRessourceAbsente(TypeGenreRessource, uint32_t, uint32_t) const override {
         return false;
@@ -233,28 +241,11 @@ public:
     uint32_t NombreEffectifMaxStocke() const override { return FNombreEffectifMax; }
 
 private:
-    // What the timetables read of a course.
-    struct TypeCoursLu {
-        uint32_t Place = 0;
-        uint32_t Duree = 0;
-        TypeGenrePeriode Periode = TypeGenrePeriode::SemaineAB;
-        uint8_t Parente = 0;
-        uint8_t Statut = 0;
-        uint8_t Etat = 0;
-        TypeDomaine Domaine;
-        bool operator==(const TypeCoursLu &) const = default;
-    };
-    TypeCoursLu EtatDe(uint32_t ACours) const;
-    void Photographier();
-    void Indexer();
     std::unique_ptr<TPlagePermanence> NouvellePlage(uint32_t APlace);
 
     bool FCalcule = false;
     TypeSelectionPermanence FSelection;
     TypeOptionsPlagePermanence FOptionsPlageCalcul;
     TypeOptionsLibrePermanence FOptionsLibreCalcul;
-    // The courses as the last calculation read them, and the resources reading each.
-    std::vector<std::pair<uint32_t, TypeCoursLu>> FEtatsCours;
-    std::map<uint32_t, std::vector<std::pair<TypeGenreRessource, uint32_t>>> FRessourcesDeCours;
-    std::set<std::pair<TypeGenreRessource, uint32_t>> FIndexees;
+    TSuiviCoursPermanence FSuivi;
 };

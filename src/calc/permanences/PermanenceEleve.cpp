@@ -165,7 +165,8 @@ struct TBornesCours {
 };
 } // namespace
 
-TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendus(bool AbAutorisations) {
+TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendus(bool AbAutorisations,
+                                                            const std::set<uint32_t> *AJours) {
     TParametresGrille &g = *FXiB.ParametresGrille;
     const int32_t ppj = int32_t(std::max(1u, g.GetPlacesParJour()));
     const int32_t ppc = int32_t(g.GetPlacesParCycle());
@@ -179,10 +180,13 @@ TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendus(bool AbAutorisations
     }
     std::vector<TypeEnsembleCardinal> elevesDuJour(size_t(std::max(0, jours)));
     const bool permanencePresence = !FOptionsLibre.Contient(lpcCoursEnPermanence);
+    const auto retenu = [AJours](int32_t AJour) {
+        return !AJours || AJours->contains(uint32_t(AJour));
+    };
     PourChaqueRessource([&](TypeGenreRessource, uint32_t, TInfosRessource &AInfos) {
         const TypeEnsembleCardinal &eleves = AInfos.TableauDesEleves();
         for (int32_t d = 0; d < jours; ++d)
-            for (int32_t p = d * ppj; p < (d + 1) * ppj && p < ppc; ++p) {
+            for (int32_t p = d * ppj; p < (d + 1) * ppj && p < ppc && retenu(d); ++p) {
                 uint8_t occ = 0, prev = 0;
                 bool prevu = false;
                 const bool occupe = AInfos.Occupe(uint32_t(p), periode, false, occ, prevu, prev,
@@ -222,6 +226,7 @@ TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendus(bool AbAutorisations
     const int32_t fermeture = int32_t(g.GetPlaceFermetureEtablissement());
     TypeElevesAttendus r;
     for (int32_t d = 0; d < jours; ++d) {
+        if (!retenu(d)) continue;
         const int32_t debutJour = d * ppj;
         const int32_t dp = debutJour + int32_t(g.GetDebutDemiPension());
         const int32_t fp = debutJour + int32_t(g.GetFinDemiPension());
@@ -350,26 +355,40 @@ TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendus(bool AbAutorisations
     return r;
 }
 
-TypeElevesAttendus TPermanenceEleve::CalculerElevesAttendusJournee() {
+TypeElevesAttendus
+TPermanenceEleve::CalculerElevesAttendusJournee(const std::set<uint32_t> *AJours) {
     TParametresGrille &g = *FXiB.ParametresGrille;
     const int32_t ppj = int32_t(std::max(1u, g.GetPlacesParJour()));
     const int32_t ppc = int32_t(g.GetPlacesParCycle());
     const TypeGenrePeriode periode = GetGenrePeriodeCalcul();
-    TypeElevesAttendus r;
+    // Per day, the pupils of the resources with a course that day, gathered once: merging
+    // each resource's set into every place of the day cost most of the calculation.
+    std::vector<std::vector<uint32_t>> parJour(size_t((ppc + ppj - 1) / ppj));
     PourChaqueRessource([&](TypeGenreRessource, uint32_t, TInfosRessource &AInfos) {
         for (int32_t d = 0; d * ppj < ppc; ++d) {
+            if (AJours && !AJours->contains(uint32_t(d))) continue;
             bool occupe = false;
             for (int32_t p = d * ppj; p < (d + 1) * ppj && p < ppc && !occupe; ++p) {
                 uint8_t set = 0;
                 occupe = AInfos.Occupe(uint32_t(p), periode, false, set, true) != 0;
             }
             if (!occupe) continue;
-            for (int32_t p = d * ppj; p < (d + 1) * ppj && p < ppc; ++p) {
-                r.A[uint32_t(p)].Add(AInfos.TableauDesEleves());
-                r.B[uint32_t(p)].Add(AInfos.TableauDesEleves());
-            }
+            std::vector<uint32_t> &eleves = parJour[size_t(d)];
+            for (uint32_t e : AInfos.TableauDesEleves()) eleves.push_back(e);
         }
     });
+    TypeElevesAttendus r;
+    for (int32_t d = 0; d * ppj < ppc; ++d) {
+        std::vector<uint32_t> &eleves = parJour[size_t(d)];
+        if (eleves.empty()) continue;
+        std::sort(eleves.begin(), eleves.end());
+        eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
+        const TypeEnsembleCardinal ensemble{std::span<const uint32_t>(eleves)};
+        for (int32_t p = d * ppj; p < (d + 1) * ppj && p < ppc; ++p) {
+            r.A[uint32_t(p)] = ensemble;
+            r.B[uint32_t(p)] = ensemble;
+        }
+    }
     return r;
 }
 
@@ -391,11 +410,22 @@ TPermanenceClasseEleveCycle::NouvellePlage(uint32_t APlace, TypeGenrePeriode APe
     return std::make_unique<TPlagePermanenceClasseEleveCycle>(APlace, 1, APeriode, this);
 }
 
+TypeElevesAttendus TPermanenceEleve::ElevesAttendus(const std::set<uint32_t> *AJours) {
+    return FOptionsPlage.Contient(ppcAutorisationSortie) ? CalculerElevesAttendus(true, AJours)
+           : FOptionsPlage.Contient(ppcDebutFinJournee)  ? CalculerElevesAttendusJournee(AJours)
+                                                         : CalculerElevesAttendus(false, AJours);
+}
+
 void TPermanenceEleve::ConstruirePlages() {
-    const TypeElevesAttendus attendus =
-        FOptionsPlage.Contient(ppcAutorisationSortie) ? CalculerElevesAttendus(true)
-        : FOptionsPlage.Contient(ppcDebutFinJournee)  ? CalculerElevesAttendusJournee()
-                                                      : CalculerElevesAttendus(false);
+    const TypeElevesAttendus attendus = ElevesAttendus(nullptr);
+    TParametresGrille &g = *FXiB.ParametresGrille;
+    const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
+    const uint32_t ppc = g.GetPlacesParCycle();
+    for (uint32_t jour = 0; jour * ppj < ppc; ++jour) ConstruirePlagesDuJour(jour, attendus);
+}
+
+void TPermanenceEleve::ConstruirePlagesDuJour(uint32_t AJour, const TypeElevesAttendus &AAttendus) {
+    if (EstJourExclu(int32_t(AJour))) return;
     TParametresGrille &g = *FXiB.ParametresGrille;
     const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
     const uint32_t ppc = g.GetPlacesParCycle();
@@ -404,40 +434,37 @@ void TPermanenceEleve::ConstruirePlages() {
         const auto i = ACarte.find(APlace);
         return i == ACarte.end() ? TypeEnsembleCardinal() : i->second;
     };
-    for (uint32_t jour = 0; jour * ppj < ppc; ++jour) {
-        if (EstJourExclu(int32_t(jour))) continue;
-        for (uint32_t p = jour * ppj; p < (jour + 1) * ppj && p < ppc; ++p) {
-            bool demiPension = false;
-            if (EstPlaceExclue(p, demiPension)) continue;
-            TypeEnsembleCardinal libresA, libresB;
-            if (!demiPension) ElevesLibresALaPlace(p, libresA, libresB);
-            TypeEnsembleCardinal attendusA = lire(attendus.A, p), attendusB = lire(attendus.B, p);
-            if (demiPension) {
-                CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, {}, {});
-                continue;
-            }
-            if (FOptionsPlage.Contient(ppcUniquementSemaineAB))
-                CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA * libresB,
-                                    attendusA + attendusB);
-            else if (periode == TypeGenrePeriode::SemaineAB) {
-                // Both weeks alike: one range for both.
-                const TypeEnsembleCardinal x = libresA * attendusA, y = libresB * attendusB;
-                if (x.Count() > 0 && x == y)
-                    CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA * libresB,
-                                        attendusA * attendusB);
-                else {
-                    if (attendusA.Count() > 0)
-                        CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineA, libresA, attendusA);
-                    if (attendusB.Count() > 0)
-                        CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineB, libresB, attendusB);
-                }
-            } else if (periode == TypeGenrePeriode::SemaineB) {
-                if (attendusB.Count() > 0)
-                    CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresB, attendusB);
-            } else if (attendusA.Count() > 0)
-                // Week A, and a cycle of neither week read as week A.
-                CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA, attendusA);
+    for (uint32_t p = AJour * ppj; p < (AJour + 1) * ppj && p < ppc; ++p) {
+        bool demiPension = false;
+        if (EstPlaceExclue(p, demiPension)) continue;
+        TypeEnsembleCardinal libresA, libresB;
+        if (!demiPension) ElevesLibresALaPlace(p, libresA, libresB);
+        TypeEnsembleCardinal attendusA = lire(AAttendus.A, p), attendusB = lire(AAttendus.B, p);
+        if (demiPension) {
+            CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, {}, {});
+            continue;
         }
+        if (FOptionsPlage.Contient(ppcUniquementSemaineAB))
+            CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA * libresB,
+                                attendusA + attendusB);
+        else if (periode == TypeGenrePeriode::SemaineAB) {
+            // Both weeks alike: one range for both.
+            const TypeEnsembleCardinal x = libresA * attendusA, y = libresB * attendusB;
+            if (x.Count() > 0 && x == y)
+                CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA * libresB,
+                                    attendusA * attendusB);
+            else {
+                if (attendusA.Count() > 0)
+                    CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineA, libresA, attendusA);
+                if (attendusB.Count() > 0)
+                    CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineB, libresB, attendusB);
+            }
+        } else if (periode == TypeGenrePeriode::SemaineB) {
+            if (attendusB.Count() > 0)
+                CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresB, attendusB);
+        } else if (attendusA.Count() > 0)
+            // Week A, and a cycle of neither week read as week A.
+            CreerEtAjouterPlage(p, TypeGenrePeriode::SemaineAB, libresA, attendusA);
     }
 }
 
@@ -449,25 +476,90 @@ TPermanenceEleveDomaine::TPermanenceEleveDomaine(TBaseViVur &AXiB, TypeDomaine A
 
 void TPermanenceEleveDomaine::SetCycle(uint32_t ACycle) { AjouterCycleAuDomaine(ACycle); }
 
+bool TPermanenceEleveDomaine::Calculer(const TypeSelectionPermanence &ASelection) {
+    FCalcule = false;
+    FRangsValides = false;
+    FSelection = ASelection;
+    FOptionsPlageCalcul = FOptionsPlage;
+    FOptionsLibreCalcul = FOptionsLibre;
+    FRegimesCalcul = Regimes();
+    if (!TPermanenceEleve::Calculer(ASelection)) return false;
+    FSuivi.Photographier(FXiB);
+    FSuivi.Indexer(FXiB, FDomaine, FInfosClasses, FInfosParties);
+    FCalcule = true;
+    return true;
+}
+
+bool TPermanenceEleveDomaine::Actualiser() {
+    if (!FCalcule) return false;
+    if (FOptionsPlage != FOptionsPlageCalcul || FOptionsLibre != FOptionsLibreCalcul ||
+        !(Regimes() == FRegimesCalcul))
+        return Calculer(FSelection);
+    const TSuiviCoursPermanence::TypeChangements changes = FSuivi.Changements(FXiB);
+    if (changes.Entier) return Calculer(FSelection);
+    if (changes.Ressources.empty() && changes.Jours.empty()) return true;
+    // The timetables read again; the pupils of a resource do not depend on the courses.
+    for (const auto &[genre, numero] : changes.Ressources) {
+        auto &infos = genre == TypeGenreRessource::Classe ? FInfosClasses : FInfosParties;
+        const auto i = infos.find(numero);
+        if (i == infos.end()) continue;
+        auto nouvelle = std::make_unique<TInfosRessource>(*this, genre, numero, false);
+        for (uint32_t e : i->second->TableauDesEleves()) nouvelle->AjouterEleve(e);
+        i->second = std::move(nouvelle);
+        (genre == TypeGenreRessource::Classe ? FAccesClasses : FAccesParties).clear();
+    }
+    // The other days read neither the places a course left or reached nor their timetables.
+    TParametresGrille &g = *FXiB.ParametresGrille;
+    const uint32_t ppj = std::max(1u, g.GetPlacesParJour());
+    const uint32_t ppc = g.GetPlacesParCycle();
+    for (uint32_t jour : changes.Jours)
+        for (uint32_t p = jour * ppj; p < (jour + 1) * ppj && p < ppc; ++p)
+            if (!RetirerPlages(p)) return Calculer(FSelection);
+    const TypeElevesAttendus attendus = ElevesAttendus(&changes.Jours);
+    for (uint32_t jour : changes.Jours) ConstruirePlagesDuJour(jour, attendus);
+    CalculerStatistiques();
+    return true;
+}
+
 bool TPermanenceEleveDomaine::ElevesLibresALaPlace(uint32_t APlace, TypeEnsembleCardinal &ALibresA,
                                                    TypeEnsembleCardinal &ALibresB) {
-    std::array<TypeEnsembleCardinal, 2> libres, occupes;
+    std::vector<uint32_t> &eleves = FListeEleves;
+    if (!FRangsValides) {
+        eleves.clear();
+        for (uint32_t e : Eleves()) eleves.push_back(e);
+        FRangs.assign(eleves.empty() ? 0 : size_t(eleves.back()) + 1, 0);
+        for (size_t i = 0; i < eleves.size(); ++i) FRangs[eleves[i]] = uint32_t(i);
+        FRangsValides = true;
+    }
+    // Per pupil and week: free through one of its resources, occupied through one.
+    constexpr uint8_t libre = 1, occupe = 2;
+    const size_t n = eleves.size();
+    FEtatsEleves.assign(2 * n, 0);
     PourChaqueRessource([&](TypeGenreRessource, uint32_t, TInfosRessource &AInfos) {
         for (int32_t w = 0; w < 2; ++w) {
             const uint32_t cellule = TInfosRessource::Cellule(AInfos.TavRessource(), w, APlace);
             const uint32_t c = cellule & MasqueOccupant;
             const bool permanence = c > 0 && FOptionsLibre.Contient(lpcCoursEnPermanence) &&
                                     FXiB.XiCours->EstPermanence(c);
+            uint8_t marque = occupe;
             if (c == 0 || permanence) {
-                if (FOptionsPlage.Contient(ppcIndisponibilite) ||
-                    !(cellule & MarqueIndisponibiliteDure))
-                    libres[size_t(w)].Add(AInfos.TableauDesEleves());
-            } else
-                occupes[size_t(w)].Add(AInfos.TableauDesEleves());
+                if (!FOptionsPlage.Contient(ppcIndisponibilite) &&
+                    (cellule & MarqueIndisponibiliteDure))
+                    continue;
+                marque = libre;
+            }
+            uint8_t *etats = FEtatsEleves.data() + size_t(w) * n;
+            for (uint32_t e : AInfos.TableauDesEleves()) etats[FRangs[e]] |= marque;
         }
     });
-    ALibresA = libres[0] - occupes[0];
-    ALibresB = libres[1] - occupes[1];
+    std::vector<uint32_t> libres;
+    for (int32_t w = 0; w < 2; ++w) {
+        libres.clear();
+        const uint8_t *etats = FEtatsEleves.data() + size_t(w) * n;
+        for (size_t i = 0; i < n; ++i)
+            if (etats[i] == libre) libres.push_back(eleves[i]);
+        (w == 0 ? ALibresA : ALibresB) = TypeEnsembleCardinal(std::span<const uint32_t>(libres));
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -35,10 +36,12 @@ public:
     const TypeEnsembleCardinal &Eleves() const { return FEleves; }
 
     // Expected pupils from the pupils' courses and, with AbAutorisations, their exit
-    // authorisations and half-board.
-    TypeElevesAttendus CalculerElevesAttendus(bool AbAutorisations);
+    // authorisations and half-board; over the days of AJours only when given (a day's
+    // pupils read that day alone).
+    TypeElevesAttendus CalculerElevesAttendus(bool AbAutorisations,
+                                              const std::set<uint32_t> *AJours = nullptr);
     // Expected the whole day on the days they have a course.
-    TypeElevesAttendus CalculerElevesAttendusJournee();
+    TypeElevesAttendus CalculerElevesAttendusJournee(const std::set<uint32_t> *AJours = nullptr);
     // The pupils free at the place, week A and week B.
     virtual bool ElevesLibresALaPlace(uint32_t APlace, TypeEnsembleCardinal &ALibresA,
                                       TypeEnsembleCardinal &ALibresB) = 0;
@@ -63,6 +66,11 @@ protected:
                                      const TypeEnsembleCardinal &AAttendus) = 0;
     // The classes then the parts of the calculation with their information.
     template <class F> void PourChaqueRessource(F AAction);
+    // The pupils expected as the place options ask, over the days of AJours when given.
+    TypeElevesAttendus ElevesAttendus(const std::set<uint32_t> *AJours);
+    // The ranges of the places of the day, unless the day is left out.
+    void ConstruirePlagesDuJour(uint32_t AJour, const TypeElevesAttendus &AAttendus);
+    const TypeEnsembleCardinal &Regimes() const { return FRegimes; }
 
 private:
     bool AjouterEleve(uint32_t AEleve, const TypeSelectionPermanence &ASelection);
@@ -123,6 +131,14 @@ public:
         return false;
     }
     const IOptimiseurEvaluationPermanence *GetEvaluationOptimiseur() const override { return this; }
+    bool Calculer(const TypeSelectionPermanence &ASelection) override;
+    // Brings the last calculation up to date with the courses as they stand: only the
+    // resources whose courses changed (place, state, status or weeks) are read again, and
+    // only the ranges of the days those courses left or reached are rebuilt; the answers are
+    // those of a whole calculation. A course added or removed, a parentage changed, or
+    // options or regimes changed since, calculate it whole. False, with nothing done, before the
+    // first calculation.
+    bool Actualiser() override;
     // Per week: no course, or a study-supervision course with lpcCoursEnPermanence, makes the
     // pupils free (unavailable places only with ppcIndisponibilite); a course occupies them.
     bool ElevesLibresALaPlace(uint32_t APlace, TypeEnsembleCardinal &ALibresA,
@@ -144,6 +160,20 @@ protected:
     void CreerEtAjouterPlage(uint32_t APlace, TypeGenrePeriode APeriode,
                              const TypeEnsembleCardinal &ALibres,
                              const TypeEnsembleCardinal &AAttendus) override;
+
+private:
+    bool FCalcule = false;
+    TypeSelectionPermanence FSelection;
+    TypeOptionsPlagePermanence FOptionsPlageCalcul;
+    TypeOptionsLibrePermanence FOptionsLibreCalcul;
+    TypeEnsembleCardinal FRegimesCalcul;
+    TSuiviCoursPermanence FSuivi;
+    // The rank of each pupil of the calculation by number, made again at each calculation,
+    // and per pupil and week what ElevesLibresALaPlace saw: merging the resources' pupil sets
+    // place after place cost more than the rest of the calculation.
+    std::vector<uint32_t> FListeEleves, FRangs;
+    bool FRangsValides = false;
+    std::vector<uint8_t> FEtatsEleves;
 };
 
 // A calculation on the cycle alone: per pupil presented by class and part (AbAvecEleves), else

@@ -56,17 +56,45 @@ void TPlagePermanenceClasseCycle::AjouterRessource(TypeGenreRessource AGenre, ui
         AjouterClasseLibre(ANumero, periode);
 }
 
+void TPlagePermanenceClasseDomaine::Reprendre(const TPlagePermanenceClasseDomaine &AAncienne,
+                                              const std::set<uint32_t> &AClasses,
+                                              const TypeEnsembleCardinal &AParties) {
+    FClasses = AAncienne.FClasses;
+    for (uint32_t c : AClasses) FClasses.Remove(c);
+    FParties = AAncienne.FParties - AParties;
+    FNombreClasses = -1;
+    FPartiesLibresPartiel = AAncienne.FPartiesLibresPartiel - AParties;
+    FPartiesOccupeesParClasseEntiere = AAncienne.FPartiesOccupeesParClasseEntiere;
+    for (uint32_t c : AClasses) FPartiesOccupeesParClasseEntiere.erase(c);
+    FNombrePresentes = AAncienne.FNombrePresentes;
+    FNombreHorsIndispo = AAncienne.FNombreHorsIndispo;
+    FbIlYaDesPresents = AAncienne.FbIlYaDesPresents;
+    FbToutEnIndispo = AAncienne.FbToutEnIndispo;
+    FbPrendreEnCompteDansCalculMoyenne = AAncienne.FbPrendreEnCompteDansCalculMoyenne;
+}
+
+void TPlagePermanenceClasseDomaine::Compter(const TInfosRessource &AInfos, int32_t ASens) {
+    const uint32_t celluleA = TInfosRessource::Cellule(AInfos.TavRessource(), 0, FPlace);
+    const uint32_t celluleB = TInfosRessource::Cellule(AInfos.TavRessource(), 1, FPlace);
+    const uint32_t a = celluleA & MasqueOccupant, b = celluleB & MasqueOccupant;
+    const bool indispos =
+        (celluleA & MarqueIndisponibiliteDure) && (celluleB & MarqueIndisponibiliteDure);
+    if (!(a == 0 && b == 0 && indispos)) FNombreHorsIndispo += ASens;
+    if (a > 0 || b > 0) FNombrePresentes += ASens;
+    FbToutEnIndispo = FNombreHorsIndispo == 0;
+    FbIlYaDesPresents = FNombrePresentes > 0;
+}
+
 void TPlagePermanenceClasseDomaine::AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
     if (!FPermanence) return;
     TInfosRessource *infos = FPermanence->GetInfosRessource(AGenre, ANumero);
     if (!infos) return;
-    const uint32_t celluleA = TInfosRessource::Cellule(infos->TavRessource(), 0, FPlace);
-    const uint32_t celluleB = TInfosRessource::Cellule(infos->TavRessource(), 1, FPlace);
-    const uint32_t a = celluleA & MasqueOccupant, b = celluleB & MasqueOccupant;
-    const bool indispos =
-        (celluleA & MarqueIndisponibiliteDure) && (celluleB & MarqueIndisponibiliteDure);
-    FbToutEnIndispo = FbToutEnIndispo && a == 0 && b == 0 && indispos;
-    if (a > 0 || b > 0) FbIlYaDesPresents = true;
+    Compter(*infos, 1);
+    Examiner(AGenre, ANumero, *infos);
+}
+
+void TPlagePermanenceClasseDomaine::Examiner(TypeGenreRessource AGenre, uint32_t ANumero,
+                                             const TInfosRessource &AInfos) {
     const TypeOptionsPlagePermanence options = FPermanence->GetOptionsPlage();
     TParametresGrille &g = *FPermanence->XiB().ParametresGrille;
     const uint32_t dansJour = FPlace % std::max(1u, g.GetPlacesParJour());
@@ -78,6 +106,11 @@ void TPlagePermanenceClasseDomaine::AjouterRessource(TypeGenreRessource AGenre, 
     if (!FPermanence->GetOptionsLibre().Contient(lpcPlaceSansCours) ||
         AGenre != TypeGenreRessource::Classe)
         return;
+    const uint32_t celluleA = TInfosRessource::Cellule(AInfos.TavRessource(), 0, FPlace);
+    const uint32_t celluleB = TInfosRessource::Cellule(AInfos.TavRessource(), 1, FPlace);
+    const uint32_t a = celluleA & MasqueOccupant, b = celluleB & MasqueOccupant;
+    const bool indispos =
+        (celluleA & MarqueIndisponibiliteDure) && (celluleB & MarqueIndisponibiliteDure);
     if ((a > 0 && b > 0) || (!options.Contient(ppcIndisponibilite) && indispos)) return;
     if (a == 0 && b == 0)
         AjouterClasseLibre(ANumero, TypeGenrePeriode::SemaineAB);
@@ -87,12 +120,23 @@ void TPlagePermanenceClasseDomaine::AjouterRessource(TypeGenreRessource AGenre, 
         AjouterClasseLibre(ANumero, TypeGenrePeriode::SemaineB);
 }
 
+void TPlagePermanenceClasseDomaine::ExaminerClasse(uint32_t AClasse) {
+    if (!FPermanence) return;
+    if (TInfosRessource *infos =
+            FPermanence->GetInfosRessource(TypeGenreRessource::Classe, AClasse))
+        Examiner(TypeGenreRessource::Classe, AClasse, *infos);
+}
+
 int32_t TPlagePermanence::NombreDEntitesConcernees() {
     const TypeOptionEntiteCalculee entite =
         FPermanence ? FPermanence->GetEntiteCalculee() : oecClasse;
-    return entite == oecClasseEleve || entite == oecEleveRegime
-               ? EffectifTotalConcerne()
-               : int32_t(GetClassesConcernees().size());
+    return entite == oecClasseEleve || entite == oecEleveRegime ? EffectifTotalConcerne()
+                                                                : NombreClassesConcernees();
+}
+
+int32_t TPlagePermanenceClasse::NombreClassesConcernees() const {
+    if (FNombreClasses < 0) FNombreClasses = int32_t(GetClassesConcernees().size());
+    return FNombreClasses;
 }
 
 void TPlagePermanenceClasse::AjouterClasseLibre(uint32_t AClasse, TypeGenrePeriode APeriode) {
@@ -122,7 +166,10 @@ void TPlagePermanenceClasse::AjouterClasseLibre(uint32_t AClasse, TypeGenrePerio
     }
     if (ClasseEntierementOccupeeParParties(AClasse)) return;
     if (libres.empty()) {
-        if (RessourcePresenteALaPlage(TypeGenreRessource::Classe, AClasse)) FClasses.Add(AClasse);
+        if (RessourcePresenteALaPlage(TypeGenreRessource::Classe, AClasse)) {
+            FClasses.Add(AClasse);
+            FNombreClasses = -1;
+        }
         return;
     }
     TBaseViVur &b = FPermanence->XiB();
@@ -177,6 +224,7 @@ bool TPlagePermanenceClasse::AjouterRessourceSiPresente(TypeGenreRessource AGenr
     if (FPermanence->EstRessourceAbsente(AGenre, ANumero, FPlace)) return false;
     if (RessourcePresenteALaPlage(AGenre, ANumero)) {
         (AGenre == TypeGenreRessource::Classe ? FClasses : FParties).Add(ANumero);
+        FNombreClasses = -1;
         return true;
     }
     const bool debutFin = FPermanence->GetOptionsPlage().Contient(ppcDebutFinJournee);
@@ -189,6 +237,7 @@ bool TPlagePermanenceClasse::AjouterRessourceSiPresente(TypeGenreRessource AGenr
                 FPermanence->GetInfosRessource(TypeGenreRessource::PartieDivision, liee);
             if (l && l->PlaceAvantPresenceJour(FPlace)) {
                 FParties.Add(ANumero);
+                FNombreClasses = -1;
                 FPartiesLibresPartiel.Add(ANumero);
                 return true;
             }
@@ -202,6 +251,7 @@ bool TPlagePermanenceClasse::AjouterRessourceSiPresente(TypeGenreRessource AGenr
     for (uint32_t p : classe->TableauDesParties()) {
         if (RessourcePresenteALaPlage(TypeGenreRessource::PartieDivision, p)) {
             FParties.Add(p);
+            FNombreClasses = -1;
             une = true;
         } else
             autres.Add(p);
@@ -297,6 +347,8 @@ bool TPlagePermanenceClasse::IntersectionPlage(const TPlagePermanence *AAutre) {
         return false;
     FClasses = FClasses * autre->FClasses;
     FParties = FParties * autre->FParties;
+    FNombreClasses = -1;
+    FEffectifTotalConcerne = -1;
     return true;
 }
 

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
+class TInfosRessource;
 class TPermanenceCommun;
 
 // A run of consecutive places of the grid and one period kind, with who has to be taken in
@@ -36,6 +38,9 @@ public:
     virtual bool LesContenusSontLesMemes(const TPlagePermanence *AAutre) const = 0;
     // What the statistics count: pupils when the calculation counts pupils, else classes.
     int32_t NombreDEntitesConcernees();
+    virtual int32_t NombreClassesConcernees() const {
+        return int32_t(GetClassesConcernees().size());
+    }
     // Narrows the contents to what both share; false, unchanged, when they share nothing.
     virtual bool IntersectionPlage(const TPlagePermanence *AAutre) = 0;
 
@@ -66,6 +71,8 @@ public:
     const TypeEnsembleCardinal &PartiesLibresPartiel() const { return FPartiesLibresPartiel; }
     // The classes, with the class of every part, sorted without duplicates.
     TCardinalDynArray GetClassesConcernees() const override;
+    // Kept until the contents change: the statistics ask for it at every update.
+    int32_t NombreClassesConcernees() const override;
     // The class headcounts less their busy parts', then per class of a part alone the parts'
     // headcounts up to that class's free maximum.
     int32_t EffectifTotalConcerne() override;
@@ -85,6 +92,8 @@ protected:
 
     TypeEnsembleCardinal FClasses, FParties, FPartiesLibresPartiel;
     std::map<uint32_t, TypeEnsembleCardinal> FPartiesOccupeesParClasseEntiere;
+    // -1 until counted; every change of FClasses or FParties sets it back.
+    mutable int32_t FNombreClasses = -1;
 };
 
 // On one cycle: the timetables of the cycle's week kind, with the planned courses.
@@ -100,11 +109,27 @@ class TPlagePermanenceClasseDomaine : public TPlagePermanenceClasse {
 public:
     using TPlagePermanenceClasse::TPlagePermanenceClasse;
     void AjouterRessource(TypeGenreRessource AGenre, uint32_t ANumero) override;
+    // The contents of AAncienne, at the same place, with its counts of resources, less the
+    // contents of the classes AClasses and of their parts AParties, to be examined again.
+    void Reprendre(const TPlagePermanenceClasseDomaine &AAncienne,
+                   const std::set<uint32_t> &AClasses, const TypeEnsembleCardinal &AParties);
+    // The resource's timetable taken into the counts of resources present and unavailable
+    // (ASens 1), or taken out of them (-1): a timetable read again after moves replaces the
+    // old one in the counts without the other resources being read.
+    void Compter(const TInfosRessource &AInfos, int32_t ASens);
+    // The class examined at the place, its counts left as they are.
+    void ExaminerClasse(uint32_t AClasse);
     // Every class examined unavailable in both weeks and without course.
     bool ToutEnIndispo() const { return FbToutEnIndispo; }
 
 private:
+    void Examiner(TypeGenreRessource AGenre, uint32_t ANumero, const TInfosRessource &AInfos);
+
     bool FbToutEnIndispo = true;
+    // The resources with a course in one of the weeks, and those not unavailable without
+    // course in both.
+    int32_t FNombrePresentes = 0;
+    int32_t FNombreHorsIndispo = 0;
 };
 
 // A range per pupil on one cycle: the pupils expected at school there and, among them, those

@@ -27,6 +27,13 @@ constexpr double cToleranceEvaluation = 1e-9;
 
 bool Tracable() { return EstTracable(tcMinimisationPermanence); }
 
+// Two evaluations of pupils of the same regimes, or two of another kind.
+bool MemesRegimes(const TPermanenceCommun &A, const TPermanenceCommun &B) {
+    const auto *a = dynamic_cast<const TPermanenceEleve *>(&A);
+    const auto *b = dynamic_cast<const TPermanenceEleve *>(&B);
+    return !a || !b || a->GetRegimes() == b->GetRegimes();
+}
+
 TypeOptionEntiteCalculee EntiteDeGenre(uint8_t AGenre) {
     return AGenre == 0 ? oecClasse : AGenre == 1 ? oecClasseEleve : oecEleveRegime;
 }
@@ -336,8 +343,7 @@ bool TMinimiseurPermanence::Reevaluer() {
     const TypeOptionEntiteCalculee genre =
         FReference ? FReference->GetEntiteCalculee() : FCourante->GetEntiteCalculee();
     // After the first kept move the current evaluation follows the moves kept since.
-    auto *domaine = dynamic_cast<TPermanenceClasseDomaine *>(FCourante.get());
-    if (!(domaine && FCourante->GetEntiteCalculee() == genre && domaine->Actualiser()))
+    if (!(FCourante->GetEntiteCalculee() == genre && FCourante->Actualiser()))
         Calculer(*FCourante, genre, FReference.get());
     ConstruirePlages();
     if (Tracable())
@@ -351,8 +357,9 @@ bool TMinimiseurPermanence::Reevaluer() {
 
 const TPermanenceCommun &TMinimiseurPermanence::EvaluationEssai() {
     const TypeOptionEntiteCalculee genre = FCourante->GetEntiteCalculee();
-    auto *domaine = dynamic_cast<TPermanenceClasseDomaine *>(FEssai.get());
-    if (domaine && FEssai->GetEntiteCalculee() == genre && domaine->Actualiser()) return *FEssai;
+    if (FEssai && FEssai->GetEntiteCalculee() == genre && MemesRegimes(*FEssai, *FCourante) &&
+        FEssai->Actualiser())
+        return *FEssai;
     FEssai = NouvelleEvaluation(genre == oecEleveRegime);
     Calculer(*FEssai, genre, FCourante.get());
     return *FEssai;

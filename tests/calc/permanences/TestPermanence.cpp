@@ -1,14 +1,14 @@
 #include "calc/permanences/Permanence.h"
 
 #include "calc/analyse/EcoleAnalyseEssai.h"
+#include "calc/permanences/CoursAuHasardEssai.h"
+#include "calc/permanences/ElevesPermanenceEssai.h"
 #include "calc/permanences/PlagePermanence.h"
 
 #include "school/classes/Classe.h"
 #include "school/parametres/ParametresGrille.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -173,9 +173,15 @@ TEST_F(Permanence, RegrouperPlagesNeGardeQueCeQuiEstCommun) {
     // Y busy at 2: the ranges at 1 to 4 hold X, and Y except at 2.
     Occuper(G::Classe, y, 2);
     const auto p = Calcul(1, {{x, y}, {}, {}}, {}, false);
+    // Counted before the narrowing: the counts must follow it.
+    ASSERT_NE(Plage(*p, 1), nullptr);
+    EXPECT_EQ(Plage(*p, 1)->EffectifTotalConcerne(), 40);
+    EXPECT_EQ(Plage(*p, 1)->NombreClassesConcernees(), 2);
     p->RegrouperPlages(3);
     TPlagePermanenceClasseCycle *r = Plage(*p, 1);
     ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->EffectifTotalConcerne(), 20);
+    EXPECT_EQ(r->NombreClassesConcernees(), 1);
     EXPECT_EQ(Plage(*p, 2), r);
     EXPECT_EQ(Plage(*p, 3), r);
     EXPECT_EQ(r->Duree(), 3u);
@@ -304,32 +310,31 @@ TEST_F(Permanence, SansPlageCompteeLesStatistiquesRestentVides) {
 }
 
 // The update after moves answers what a whole calculation of the same timetable answers:
-// classes with and without parts, parts adding up to their class or not, a course of two
-// places, one of week A only, several moves between two updates and a course added.
+// classes with and without parts, parts adding up to their class or not, a part linked to
+// another by a pupil, a course of two places, one of week A only, several moves between two
+// updates, a course taken off, its status or weeks changed, and a course added.
 TEST_F(Permanence, LaMiseAJourApresDesDeplacementsRefaitLeCalculEntier) {
     const uint32_t a = ClasseDe(u"A"_s, 24), b = ClasseDe(u"B"_s, 20), c = ClasseDe(u"C"_s, 18);
     const uint32_t a1 = PartieDe(a, u"1"_s, 12), a2 = PartieDe(a, u"2"_s, 12);
+    const uint32_t a3 = PartieDe(a, u"3"_s, 6);
     const uint32_t b1 = PartieDe(b, u"1"_s, 8), b2 = PartieDe(b, u"2"_s, 8);
-    const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
+    const uint32_t eleve = Base->CreerEleve(u"E"_s);
+    InscrireEleve(*Base, eleve, G::PartieDivision, a1);
+    InscrireEleve(*Base, eleve, G::PartieDivision, a3);
+    TCoursAuHasardEssai cours(*this);
+    const uint32_t ppc = cours.Ppc();
     ASSERT_GE(ppc, 2 * Ppj);
-    std::mt19937 aleas(143);
-    const auto auHasard = [&](uint32_t ADuree) {
-        return std::uniform_int_distribution<uint32_t>(0, ppc - ADuree)(aleas);
-    };
-    std::vector<uint32_t> cours;
-    const auto ajouter = [&](G AGenre, uint32_t ARessource, uint32_t ADuree, TypeDomaine ADomaine) {
-        cours.push_back(Lier(CoursPlace(ADuree, auHasard(ADuree), ADomaine), AGenre, ARessource));
-    };
     for (const auto &[g, r] : {std::pair{G::Classe, a},
                                {G::Classe, b},
                                {G::Classe, c},
                                {G::PartieDivision, a1},
                                {G::PartieDivision, a2},
+                               {G::PartieDivision, a3},
                                {G::PartieDivision, b1},
                                {G::PartieDivision, b2}})
-        for (int k = 0; k < 3; ++k) ajouter(g, r, 1, Toutes);
-    ajouter(G::Classe, c, 2, Toutes);
-    ajouter(G::PartieDivision, b1, 1, TypeDomaine::FromArray({1, 3}));
+        for (int k = 0; k < 3; ++k) cours.Ajouter(g, r, 1, Toutes);
+    cours.Ajouter(G::Classe, c, 2, Toutes);
+    cours.Ajouter(G::PartieDivision, b1, 1, TypeDomaine::FromArray({1, 3}));
     const TypeDomaine domaine = TypeDomaine::FromArray({1, 2});
     const TypeSelectionPermanence selection{{a, b, c}, {}, {}};
     const auto preparer = [&](TPermanenceClasseDomaine &AP, TypeOptionsPlagePermanence AO) {
@@ -344,13 +349,8 @@ TEST_F(Permanence, LaMiseAJourApresDesDeplacementsRefaitLeCalculEntier) {
         preparer(suivie, o);
         ASSERT_TRUE(suivie.Calculer(selection));
         for (int etape = 0; etape < 60; ++etape) {
-            for (int k = std::uniform_int_distribution<int>(1, 3)(aleas); k > 0; --k) {
-                const uint32_t n = cours[aleas() % cours.size()];
-                TypeCours r = Base->XiCours->GetExistant(n);
-                r.Place = auHasard(r.Duree);
-                Base->XiCours->Modifier(n, r);
-            }
-            if (etape == 30) ajouter(G::Classe, a, 1, Toutes);
+            cours.Etape(etape);
+            if (etape == 30) cours.Ajouter(G::Classe, a, 1, Toutes);
             ASSERT_TRUE(suivie.Actualiser());
             TPermanenceClasseDomaine entiere(*Base, domaine, [] { return 0.0; });
             preparer(entiere, o);
@@ -367,16 +367,16 @@ TEST_F(Permanence, LaMiseAJourApresDesDeplacementsRefaitLeCalculEntier) {
                 EXPECT_EQ(rx->EffectifTotalConcerne(), ry->EffectifTotalConcerne());
                 EXPECT_EQ(x->PrendreEnCompteDansCalculMoyenne(),
                           y->PrendreEnCompteDansCalculMoyenne());
+                EXPECT_EQ(x->IlYaDesPresents(), y->IlYaDesPresents());
+                auto *dx = dynamic_cast<TPlagePermanenceClasseDomaine *>(x);
+                auto *dy = dynamic_cast<TPlagePermanenceClasseDomaine *>(y);
+                ASSERT_TRUE(dx && dy);
+                EXPECT_EQ(dx->ToutEnIndispo(), dy->ToutEnIndispo());
             }
             for (const TypeOptionEntiteCalculee e : {oecClasse, oecClasseEleve}) {
                 suivie.SetEntiteCalculee(e);
                 entiere.SetEntiteCalculee(e);
-                EXPECT_EQ(suivie.EffectifMax(), entiere.EffectifMax());
-                EXPECT_EQ(suivie.NombreEffectifMax(), entiere.NombreEffectifMax());
-                EXPECT_EQ(suivie.EffectifMin(), entiere.EffectifMin());
-                // The same sums in the same order: equal to the bit.
-                EXPECT_EQ(suivie.Moyenne(), entiere.Moyenne());
-                EXPECT_EQ(suivie.EcartType(), entiere.EcartType());
+                AttendreMemesStatistiques(suivie, entiere, etape);
             }
             suivie.SetEntiteCalculee(oecClasse);
         }

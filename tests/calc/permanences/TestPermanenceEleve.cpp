@@ -1,6 +1,7 @@
 #include "calc/permanences/PermanenceEleve.h"
 
 #include "calc/analyse/EcoleAnalyseEssai.h"
+#include "calc/permanences/CoursAuHasardEssai.h"
 #include "calc/permanences/ElevesPermanenceEssai.h"
 #include "calc/permanences/PlagePermanence.h"
 
@@ -256,6 +257,88 @@ TEST_F(PermanenceEleve, SurUnDomaineLesDeuxSemainesEtLaDemiPension) {
     ASSERT_TRUE(avec->GetPlage(4, TypeGenrePeriode::SemaineAB, r));
     EXPECT_TRUE(r->PrendreEnCompteDansCalculMoyenne());
     EXPECT_EQ(r->EffectifTotalConcerne(), 1);
+}
+
+// The update after moves answers what a whole calculation of the same timetable answers:
+// pupils of classes and of parts, with and without half-board, one with an exit
+// authorisation; a course of two places, one of one week, several moves between two updates,
+// a course taken off, its status or weeks changed, a course added and the regimes changed.
+TEST_F(PermanenceEleve, LaMiseAJourApresDesDeplacementsRefaitLeCalculEntier) {
+    DemiPensionLundi();
+    const uint32_t d = Classe(u"3B"_s);
+    const uint32_t c1 = Partie(C, u"G1"_s), c2 = Partie(C, u"G2"_s), d1 = Partie(d, u"D1"_s);
+    const uint32_t sortie = Autorisation(OCASo_Utilisateur, BAS_TavSemaine, BAS_Fixe, 6);
+    std::vector<uint32_t> eleves = {EleveDe(C), EleveDe(C, 0, true), EleveDe(C, sortie), EleveDe(d),
+                                    EleveDe(d, 0, true)};
+    InscrireEleve(*Base, eleves[0], G::PartieDivision, c1);
+    InscrireEleve(*Base, eleves[1], G::PartieDivision, c2);
+    InscrireEleve(*Base, eleves[2], G::PartieDivision, c1);
+    InscrireEleve(*Base, eleves[4], G::PartieDivision, d1);
+    std::vector<uint32_t> regimes;
+    for (uint32_t e : eleves)
+        regimes.push_back(Base->XiEleve->GetExistant(e).ScolariteActive.NumeroRegimeEleve);
+    TCoursAuHasardEssai cours(*this);
+    const uint32_t ppc = cours.Ppc();
+    ASSERT_GE(ppc, 2 * Ppj);
+    for (const auto &[g, r] : {std::pair{G::Classe, C},
+                               {G::Classe, d},
+                               {G::PartieDivision, c1},
+                               {G::PartieDivision, c2},
+                               {G::PartieDivision, d1}})
+        for (int k = 0; k < 3; ++k) cours.Ajouter(g, r, 1, Toutes);
+    cours.Ajouter(G::Classe, d, 2, Toutes);
+    cours.Ajouter(G::PartieDivision, c1, 1, TypeDomaine::FromArray({1, 3}));
+    const TypeDomaine domaine = TypeDomaine::FromArray({1, 2});
+    const TypeSelectionPermanence selection{{C, d}, {c1, c2, d1}, TypeEnsembleCardinal(eleves)};
+    const TypeOptionsPlagePermanence options[] = {{ppcDebutFinJournee, ppcUniquementSemaineAB},
+                                                  {ppcUniquementSemaineAB},
+                                                  {},
+                                                  {ppcAutorisationSortie},
+                                                  {ppcIndisponibilite, ppcDemiPension}};
+    for (const TypeOptionsPlagePermanence o : options) {
+        std::vector<uint32_t> retenus = regimes;
+        const auto calcul = [&] {
+            auto p =
+                std::make_unique<TPermanenceEleveDomaine>(*Base, domaine, [] { return 45180.0; });
+            p->SetOptionsLibre({lpcPlaceSansCours});
+            p->SetOptionsPlage(o);
+            p->SetRegimes(retenus);
+            return p;
+        };
+        const auto suivie = calcul();
+        EXPECT_FALSE(suivie->Actualiser());
+        ASSERT_TRUE(suivie->Calculer(selection));
+        for (int etape = 0; etape < 60; ++etape) {
+            cours.Etape(etape);
+            if (etape == 30) cours.Ajouter(G::Classe, C, 1, Toutes);
+            if (etape == 45) {
+                retenus.pop_back();
+                suivie->SetRegimes(retenus);
+            }
+            ASSERT_TRUE(suivie->Actualiser());
+            const auto entiere = calcul();
+            ASSERT_TRUE(entiere->Calculer(selection));
+            for (uint32_t p = 0; p < ppc; ++p)
+                for (const TypeGenrePeriode periode :
+                     {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB,
+                      TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ}) {
+                    TPlagePermanence *x = nullptr, *y = nullptr;
+                    ASSERT_EQ(suivie->GetPlage(p, periode, x), entiere->GetPlage(p, periode, y))
+                        << "place " << p << " etape " << etape;
+                    if (!x) continue;
+                    auto *rx = dynamic_cast<TPlagePermanenceEleveCycle *>(x);
+                    auto *ry = dynamic_cast<TPlagePermanenceEleveCycle *>(y);
+                    ASSERT_TRUE(rx && ry);
+                    EXPECT_TRUE(rx->GetElevesConcernes() == ry->GetElevesConcernes())
+                        << "place " << p << " etape " << etape;
+                    EXPECT_TRUE(rx->GetElevesAttendus() == ry->GetElevesAttendus())
+                        << "place " << p << " etape " << etape;
+                    EXPECT_EQ(x->PrendreEnCompteDansCalculMoyenne(),
+                              y->PrendreEnCompteDansCalculMoyenne());
+                }
+            AttendreMemesStatistiques(*suivie, *entiere, etape);
+        }
+    }
 }
 
 TEST_F(PermanenceEleve, LaFabriqueParGenres) {
