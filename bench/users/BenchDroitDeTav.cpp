@@ -8,7 +8,7 @@
 // record, a colleague, a member of his main teacher's team, one of his pupils and someone
 // else in turn. The counter "allocations" counts the calls of operator new made by the
 // questions (0 expected).
-#include "DroitsBanc.h"
+#include "users/DroitsBanc.h"
 
 #include "school/types/DroitDeTav.h"
 

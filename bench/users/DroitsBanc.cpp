@@ -1,4 +1,4 @@
-#include "DroitsBanc.h"
+#include "users/DroitsBanc.h"
 
 #include "core/Core.h"
 #include "core/objets/DictionnaireExtensions.h"
