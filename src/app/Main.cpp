@@ -37,6 +37,14 @@ void Ecrire(const QString &ATexte) {
 class TApplicationTav : public TApplicationOrlekVcl {
 public:
     using TApplicationOrlekVcl::TApplicationOrlekVcl;
+    void Initialize() override {
+        TApplicationOrlekVcl::Initialize();
+        if (FCompteurInitialisations == 1) EnregistrerDroitsApplication();
+    }
+    void Finalize() override {
+        if (FCompteurInitialisations == 1) RetirerDroitsApplication();
+        TApplicationOrlekVcl::Finalize();
+    }
     void LancerApplication() override {
         TApplicationOrlekVcl::LancerApplication();
         Ecrire(ChargerChaineRessourceTraduite(Main_RS_BoucleEnCours));

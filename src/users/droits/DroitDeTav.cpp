@@ -24,7 +24,8 @@ enum TypeNatureRegle : uint8_t {
     nrAouF,            // the element of the first set, or the feature
     nrF,               // the feature
     nrBetConsultation, // the element and the row's consultation rule
-    nrSpecial          // a feature computed apart
+    nrSpecial,         // a feature computed apart
+    nrGeneral          // the kind's general right
 };
 
 } // namespace
@@ -50,6 +51,7 @@ constexpr TRegle AouF(uint8_t E, uint8_t F) { return {nrAouF, E, F}; }
 constexpr TRegle F(uint8_t F) { return {nrF, F, 0}; }
 constexpr TRegle BetConsultation(uint8_t E) { return {nrBetConsultation, E, 0}; }
 constexpr TRegle Special() { return {nrSpecial, 0, 0}; }
+constexpr TRegle General() { return {nrGeneral, 0, 0}; }
 
 constexpr TypeEnsembleDroits KMasques[] = {
     EnsembleDroits("5, 6"),
@@ -380,6 +382,55 @@ constexpr bool EstRencontrePourSoi(uint8_t AQuoi) {
            (AQuoi >= DQ_Rencontre_Caracteristique && AQuoi <= DQ_Rencontre_DesiderataProfesseur);
 }
 
+// A teacher's consultation of his own record, and of a member of his main teacher's team;
+// General: the kind's general consultation right.
+constexpr TRegle RegleConsultationSoi(uint8_t AQuoi) {
+    if (EstRencontrePourSoi(AQuoi)) return B(7);
+    switch (AQuoi) {
+    case DQ_Professeurs_InfoProfessionnel: return A(20);
+    case DQ_Professeurs_Identite:
+    case DQ_Professeurs_Photo: return A(17);
+    case DQ_Professeurs_Contrainte: return A(14);
+    case DQ_Professeurs_Indispo: return A(11);
+    case DQ_Professeurs_Caracteristique: return A(8);
+    case DQ_Professeurs_CaracteristiqueEtConseil: return AetB(8, 31);
+    case DQ_Professeurs_Statistique: return A(24);
+    case DQ_Professeurs_Cours: return A(27);
+    case DQ_Login: return B(133);
+    case DQ_MDP: return B(136);
+    case DQ_AffectionProfilProfesseur: return B(139);
+    case DQ_Absence_Motif: return A(118);
+    case DQ_Absence_Professeur:
+    case DQ_Remplacement_Professeur: return B(91);
+    case DQ_Absence_Personnel:
+    case DQ_Remplacement_Personnel: return B(210);
+    case DQ_Semaine_Classe_Cours: return B(218);
+    case DQ_Semaine_Professeur_Cours: return B(97);
+    case DQ_Semaine_Memo_Cours: return B(183);
+    default: return General();
+    }
+}
+
+constexpr TRegle RegleConsultationEquipePP(uint8_t AQuoi) {
+    switch (AQuoi) {
+    case DQ_Professeurs_InfoProfessionnel: return A(21);
+    case DQ_Professeurs_Identite:
+    case DQ_Professeurs_Photo: return A(18);
+    case DQ_Professeurs_Contrainte: return A(15);
+    case DQ_Professeurs_Indispo: return A(12);
+    case DQ_Professeurs_Caracteristique: return A(9);
+    case DQ_Professeurs_CaracteristiqueEtConseil: return AetB(9, 31);
+    case DQ_Professeurs_Statistique: return A(25);
+    case DQ_Professeurs_Cours: return A(28);
+    case DQ_Absence_Motif: return A(119);
+    case DQ_Absence_Professeur:
+    case DQ_Remplacement_Professeur: return B(92);
+    case DQ_Semaine_Professeur_Cours: return B(98);
+    case DQ_Semaine_Memo_Cours: return B(184);
+    default: return General();
+    }
+}
+
 constexpr bool EstChangementPartie(uint8_t AQuoi) {
     return AQuoi == DQ_Eleve_Photo || AQuoi == DQ_Eleve_ChangerEleveDePartieNonGAEV ||
            AQuoi == DQ_Eleve_ChangerEleveDePartieGAEV;
@@ -455,11 +506,6 @@ TypeIndividuAuteur TDroitDeTav::IndividuDeBase(TBaseViVur *ABase) {
     return TUtilitaireVuzIndividuAuteurConnecte::GetIndividuAuteur(ABase, true, false);
 }
 
-// The guest only consults, whatever the group the users base gave him.
-bool TDroitDeTav::EstEnConsultation() {
-    return FEstInvite || (FConnexion != AutoriseModif && FConnexion != AutoriseModifRestreinte);
-}
-
 bool TDroitDeTav::Regle(uint8_t AQuoi, int AColonne) {
     if (AQuoi >= NombreDroitsQuoi) return false;
     // A consultation connection changes nothing.
@@ -491,24 +537,20 @@ void TDroitDeTav::Precalculer() {
     for (int colonne = 0; colonne < 4; ++colonne)
         for (int q = 0; q < NombreDroitsQuoi; ++q)
             FActions[colonne][size_t(q)] = Regle(uint8_t(q), colonne);
+    // A teacher's per-resource consultation, which reads the consultation column.
+    for (int q = 0; q < NombreDroitsQuoi; ++q) {
+        const auto selon = [&](const TRegle &ARegle) {
+            return ARegle.Nature == nrGeneral ? FActions[0][size_t(q)] : Evaluer(ARegle);
+        };
+        FConsultationSurSoi[size_t(q)] = selon(RegleConsultationSoi(uint8_t(q)));
+        FConsultationSurEquipePP[size_t(q)] = selon(RegleConsultationEquipePP(uint8_t(q)));
+        TRegleEleve eleve;
+        const bool estEleve = RegleEleve(uint8_t(q), eleve);
+        FConsultationEleve[size_t(q)] = estEleve && A(eleve.Element);
+        FFiltreEleve[size_t(q)] = estEleve ? uint8_t(eleve.Filtre) : KSansFiltre;
+    }
     for (int f = 0; f < NombreFonctionnalites; ++f)
         FFonctionnalites[size_t(f)] = FonctionnaliteCalculee(uint8_t(f));
-}
-
-bool TDroitDeTav::AutoriseConsultation(uint8_t AQuoi) {
-    return AQuoi < NombreDroitsQuoi && FActions[0][AQuoi];
-}
-bool TDroitDeTav::AutoriseCreation(uint8_t AQuoi) {
-    return AQuoi < NombreDroitsQuoi && FActions[1][AQuoi];
-}
-bool TDroitDeTav::AutoriseModification(uint8_t AQuoi) {
-    return AQuoi < NombreDroitsQuoi && FActions[2][AQuoi];
-}
-bool TDroitDeTav::AutoriseSuppression(uint8_t AQuoi) {
-    return AQuoi < NombreDroitsQuoi && FActions[3][AQuoi];
-}
-bool TDroitDeTav::AutoriseFonctionnalite(uint8_t AFonctionnalite) {
-    return AFonctionnalite < NombreFonctionnalites && FFonctionnalites[AFonctionnalite];
 }
 
 bool TDroitDeTav::AutoriseEdition(uint8_t AQuoi) {
@@ -548,43 +590,17 @@ uint32_t TDroitDeTav::PremierEquipePP() const {
     return e.Count() > 0 ? e[0] : 0;
 }
 
-bool TDroitDeTav::AutoriseConsultationSur(uint8_t AQuoi, uint32_t ANumero) {
-    const bool g = AutoriseConsultation(AQuoi);
-    if (ANumero == 0 || !EstProfesseur()) return g;
-    TRegleEleve eleve;
-    if (RegleEleve(AQuoi, eleve)) return A(eleve.Element) && DansFiltre(eleve.Filtre, ANumero);
-    return AutoriseConsultationSurProfesseur(TypeDroitQuoi(AQuoi), ANumero, g);
+bool TDroitDeTav::ConsultationSurPourProfesseur(uint8_t AQuoi, uint32_t ANumero) const {
+    if (AQuoi >= NombreDroitsQuoi) return false;
+    // The pupil-related kinds follow the element and the filter alone.
+    if (const uint8_t filtre = FFiltreEleve[AQuoi]; filtre != KSansFiltre)
+        return FConsultationEleve[AQuoi] && DansFiltre(TypeGenreFiltrageAffichage(filtre), ANumero);
+    if (ANumero == FIndividuAuteur.Numero) return FConsultationSurSoi[AQuoi];
+    return ConsultationSurAutreProfesseur(AQuoi, ANumero);
 }
 
-bool TDroitDeTav::AutoriseConsultationSurProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumero,
-                                                    bool AGeneral) {
-    if (ANumero == FIndividuAuteur.Numero) {
-        if (EstRencontrePourSoi(AQuoi)) return B(7);
-        switch (AQuoi) {
-        case DQ_Professeurs_InfoProfessionnel: return A(20);
-        case DQ_Professeurs_Identite:
-        case DQ_Professeurs_Photo: return A(17);
-        case DQ_Professeurs_Contrainte: return A(14);
-        case DQ_Professeurs_Indispo: return A(11);
-        case DQ_Professeurs_Caracteristique: return A(8);
-        case DQ_Professeurs_CaracteristiqueEtConseil: return A(8) && B(31);
-        case DQ_Professeurs_Statistique: return A(24);
-        case DQ_Professeurs_Cours: return A(27);
-        case DQ_Login: return B(133);
-        case DQ_MDP: return B(136);
-        case DQ_AffectionProfilProfesseur: return B(139);
-        case DQ_Absence_Motif: return A(118);
-        case DQ_Absence_Professeur:
-        case DQ_Remplacement_Professeur: return B(91);
-        case DQ_Absence_Personnel:
-        case DQ_Remplacement_Personnel: return B(210);
-        case DQ_Semaine_Classe_Cours: return B(218);
-        case DQ_Semaine_Professeur_Cours: return B(97);
-        case DQ_Semaine_Memo_Cours: return B(183);
-        default: return AGeneral;
-        }
-    }
-    // Another teacher: a colleague of his classes first.
+bool TDroitDeTav::ConsultationSurAutreProfesseur(uint8_t AQuoi, uint32_t ANumero) const {
+    // A colleague of his classes first.
     switch (AQuoi) {
     case DQ_Professeurs_Cours:
         if (A(169) && DansFiltre(eGFA_MesCollegues, ANumero)) return true;
@@ -597,26 +613,9 @@ bool TDroitDeTav::AutoriseConsultationSurProfesseur(TypeDroitQuoi AQuoi, uint32_
         break;
     default: break;
     }
-    if (FFiltrages[eGFA_MonEquipePedagogiquePP].Contains(ANumero)) {
-        switch (AQuoi) {
-        case DQ_Professeurs_InfoProfessionnel: return A(21);
-        case DQ_Professeurs_Identite:
-        case DQ_Professeurs_Photo: return A(18);
-        case DQ_Professeurs_Contrainte: return A(15);
-        case DQ_Professeurs_Indispo: return A(12);
-        case DQ_Professeurs_Caracteristique: return A(9);
-        case DQ_Professeurs_CaracteristiqueEtConseil: return A(9) && B(31);
-        case DQ_Professeurs_Statistique: return A(25);
-        case DQ_Professeurs_Cours: return A(28);
-        case DQ_Absence_Motif: return A(119);
-        case DQ_Absence_Professeur:
-        case DQ_Remplacement_Professeur: return B(92);
-        case DQ_Semaine_Professeur_Cours: return B(98);
-        case DQ_Semaine_Memo_Cours: return B(184);
-        default: return AGeneral;
-        }
-    }
-    return AQuoi == DQ_Professeurs_Photo ? false : AGeneral;
+    if (FFiltrages[eGFA_MonEquipePedagogiquePP].Contains(ANumero))
+        return FConsultationSurEquipePP[AQuoi];
+    return AQuoi != DQ_Professeurs_Photo && FActions[0][AQuoi];
 }
 
 bool TDroitDeTav::AutoriseCreationSur(uint8_t AQuoi, uint32_t ANumero) {

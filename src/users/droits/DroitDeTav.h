@@ -33,57 +33,68 @@ public:
     void Initialiser(TypeStatutConnexion AConnexion, const TypeDroitsFonctionnels &ADroits,
                      const TypeLoginChiffre &ALogin, TBaseViVur *ABase,
                      bool AEstUtilisateurAdministration, uint32_t ANumeroPourPrincipal,
-                     uint32_t ANumeroPourSecondaire) override;
+                     uint32_t ANumeroPourSecondaire) final;
 
-    bool AutoriseConsultation(uint8_t AQuoi) override;
-    bool AutoriseConsultationSur(uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseCreation(uint8_t AQuoi) override;
-    bool AutoriseCreationSur(uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseModification(uint8_t AQuoi) override;
-    bool AutoriseModificationSur(uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseSuppression(uint8_t AQuoi) override;
-    bool AutoriseSuppressionSur(uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseEdition(uint8_t AQuoi) override;
-    bool AutoriseEditionSur(uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseFonctionnalite(uint8_t AFonctionnalite) override;
-    bool AutoriseActionSur(uint8_t AAction, uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseActionPourSoi(uint8_t AAction, uint8_t AQuoi) override;
-    bool GetBornesCyclesModifiables(uint8_t AMode, uint32_t &APremier, uint32_t &ADernier) override;
+    // The questions every menu and list cell asks read what Precalculer left; final, so that
+    // the object's own questions call them directly.
+    bool AutoriseConsultation(uint8_t AQuoi) final { return Action(0, AQuoi); }
+    // Only a teacher's questions on one resource go further than one bit test.
+    bool AutoriseConsultationSur(uint8_t AQuoi, uint32_t ANumero) final {
+        return ANumero == 0 || !EstProfesseur() ? Action(0, AQuoi)
+                                                : ConsultationSurPourProfesseur(AQuoi, ANumero);
+    }
+    bool AutoriseCreation(uint8_t AQuoi) final { return Action(1, AQuoi); }
+    bool AutoriseCreationSur(uint8_t AQuoi, uint32_t ANumero) final;
+    bool AutoriseModification(uint8_t AQuoi) final { return Action(2, AQuoi); }
+    bool AutoriseModificationSur(uint8_t AQuoi, uint32_t ANumero) final;
+    bool AutoriseSuppression(uint8_t AQuoi) final { return Action(3, AQuoi); }
+    bool AutoriseSuppressionSur(uint8_t AQuoi, uint32_t ANumero) final;
+    bool AutoriseEdition(uint8_t AQuoi) final;
+    bool AutoriseEditionSur(uint8_t AQuoi, uint32_t ANumero) final;
+    bool AutoriseFonctionnalite(uint8_t AFonctionnalite) final {
+        return AFonctionnalite < FFonctionnalites.size() && FFonctionnalites[AFonctionnalite];
+    }
+    bool AutoriseActionSur(uint8_t AAction, uint8_t AQuoi, uint32_t ANumero) final;
+    bool AutoriseActionPourSoi(uint8_t AAction, uint8_t AQuoi) final;
+    bool GetBornesCyclesModifiables(uint8_t AMode, uint32_t &APremier, uint32_t &ADernier) final;
     bool GetListeFiltrage(uint8_t AGenre, TCardinalDynArray &AListe,
-                          TypeExtensionFiltrageAffichage AExtension) override;
-    bool AvecFiltrage(uint8_t AGenre, TypeExtensionFiltrageAffichage AExtension) override;
-    bool EstDansFiltrage(uint8_t AGenre, uint32_t ANumero) override;
-    bool InterditModification(uint8_t AQuoi) override { return !AutoriseModification(AQuoi); }
-    bool InterditModificationSur(uint8_t AQuoi, uint32_t ANumero) override {
+                          TypeExtensionFiltrageAffichage AExtension) final;
+    bool AvecFiltrage(uint8_t AGenre, TypeExtensionFiltrageAffichage AExtension) final;
+    bool EstDansFiltrage(uint8_t AGenre, uint32_t ANumero) final;
+    bool InterditModification(uint8_t AQuoi) final { return !AutoriseModification(AQuoi); }
+    bool InterditModificationSur(uint8_t AQuoi, uint32_t ANumero) final {
         return !AutoriseModificationSur(AQuoi, ANumero);
     }
-    bool EstEnConsultation() override;
-    bool EstSuperviseur() override { return FEstLoginSuperviseur; }
-    uint32_t GetNumeroProfesseur() override {
+    // The guest only consults, whatever the group the users base gave him.
+    bool EstEnConsultation() final {
+        return FEstInvite || (FConnexion != AutoriseModif && FConnexion != AutoriseModifRestreinte);
+    }
+    bool EstSuperviseur() final { return FEstLoginSuperviseur; }
+    uint32_t GetNumeroProfesseur() final {
         return FIndividuAuteur.Genre == GIA_Professeur ? FIndividuAuteur.Numero : 0;
     }
     void NumerosAutorisesEnConsultation(TCardinalDynArray &AResultat,
                                         std::span<const uint32_t> ANumeros,
-                                        std::span<const uint8_t> AQuoi) override;
-    bool AutoriseMemoCours(bool AModification, uint32_t ANumeroCours) override;
-    bool GetPourPrincipal(TypePrecisionDroitPour &APour, bool AHorsSuperviseur) override;
-    bool AutorisePrecisionDroit(uint8_t AGenre, uint32_t ANumero) override;
-    bool EstAdministrateur() override { return EstAdministrationEffective(); }
-    bool DroitAccorde(uint32_t ANumero) override {
+                                        std::span<const uint8_t> AQuoi) final;
+    bool AutoriseMemoCours(bool AModification, uint32_t ANumeroCours) final;
+    bool GetPourPrincipal(TypePrecisionDroitPour &APour, bool AHorsSuperviseur) final;
+    bool AutorisePrecisionDroit(uint8_t AGenre, uint32_t ANumero) final;
+    bool EstAdministrateur() final { return EstAdministrationEffective(); }
+    bool DroitAccorde(uint32_t ANumero) final {
         return ANumero <= 255 && AutoriseFonctionnalite(uint8_t(ANumero));
     }
-    bool ConnexionAutoriseModification() override { return !EstEnConsultation(); }
+    bool ConnexionAutoriseModification() final { return !EstEnConsultation(); }
 
-    bool AutoriseConsultationVUZ(uint8_t AQuoi) override;
-    bool AutoriseConsultationSurVUZ(uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseCreationVUZ(uint8_t AQuoi) override;
-    bool AutoriseModificationVUZ(uint8_t AQuoi) override;
-    bool AutoriseModificationSurVUZ(uint8_t AQuoi, uint32_t ANumero) override;
-    bool AutoriseSuppressionVUZ(uint8_t AQuoi) override;
-    bool AutoriseFonctionnaliteVUZ(uint8_t AQuoi) override;
-    bool AutoriseSurIndividuVUZ(uint8_t AGenre, uint32_t ANumero) override;
-    bool AutoriseActionPourSoiVUZ(uint8_t AAction, uint8_t AQuoi) override;
-    bool GetPourPrincipal(uint32_t, TypePrecisionDroitPour &APour, bool AHorsSuperviseur) override {
+    bool AutoriseConsultationVUZ(uint8_t AQuoi) final;
+    bool AutoriseConsultationSurVUZ(uint8_t AQuoi, uint32_t ANumero) final;
+    bool AutoriseCreationVUZ(uint8_t AQuoi) final;
+    bool AutoriseModificationVUZ(uint8_t AQuoi) final;
+    bool AutoriseModificationSurVUZ(uint8_t AQuoi, uint32_t ANumero) final;
+    bool AutoriseSuppressionVUZ(uint8_t AQuoi) final;
+    bool AutoriseFonctionnaliteVUZ(uint8_t AQuoi) final;
+    bool AutoriseSurIndividuVUZ(uint8_t AGenre, uint32_t ANumero) final;
+    bool AutoriseActionPourSoiVUZ(uint8_t AAction, uint8_t AQuoi) final;
+    bool GetPourPrincipal(uint32_t, TypePrecisionDroitPour &APour, bool AHorsSuperviseur) final {
         return GetPourPrincipal(APour, AHorsSuperviseur);
     }
 
@@ -117,11 +128,17 @@ private:
         return ANumero == NumeroToutesRessources || FFiltrages[AGenre].Contains(ANumero);
     }
     // Column 0 consultation, 1 creation, 2 modification, 3 deletion.
+    bool Action(int AColonne, uint8_t AQuoi) const {
+        return AQuoi < NombreDroitsQuoi && FActions[size_t(AColonne)][AQuoi];
+    }
     bool Regle(uint8_t AQuoi, int AColonne);
     bool Evaluer(const TRegleDroit &ARegle);
     bool FonctionnaliteCalculee(uint8_t AFonctionnalite);
     void Precalculer();
-    bool AutoriseConsultationSurProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumero, bool AGeneral);
+    // A teacher user's consultation of the resource ANumero (not 0).
+    bool ConsultationSurPourProfesseur(uint8_t AQuoi, uint32_t ANumero) const;
+    // Another teacher than the connected one.
+    bool ConsultationSurAutreProfesseur(uint8_t AQuoi, uint32_t ANumero) const;
     // The first member of the main teacher's team, or 0.
     uint32_t PremierEquipePP() const;
     // A pupil's individual project row, current today, of one of the teacher's pupils whose
@@ -145,6 +162,14 @@ private:
     // and of the features, as Precalculer left them.
     std::array<std::bitset<NombreDroitsQuoi>, 4> FActions;
     std::bitset<139> FFonctionnalites;
+    // A teacher's consultation of one resource, per kind: of his own record, of a member of
+    // his main teacher's team; for the pupil-related kinds, their element and their filter
+    // (KSansFiltre for the other kinds).
+    static constexpr uint8_t KSansFiltre = 0xFF;
+    std::bitset<NombreDroitsQuoi> FConsultationSurSoi;
+    std::bitset<NombreDroitsQuoi> FConsultationSurEquipePP;
+    std::bitset<NombreDroitsQuoi> FConsultationEleve;
+    std::array<uint8_t, NombreDroitsQuoi> FFiltreEleve{};
     // Owned; freed by Destroy.
     TFournisseurAccesDroitDeTav *FFournisseur = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/application/GestionGlobaleEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/services/InvocateurMultiple.h"
+#include "school/agenda/RelationRencontreResponsable.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationSalles.h"
@@ -18,6 +19,23 @@ uint8_t Action(TypeDroitDeAcces ADe) {
     return ADe == DEa_Voir       ? ADr_Consultation
            : ADe == DEa_Modifier ? ADr_Modification
                                  : ADr_Creation;
+}
+
+// Of the resources of genre AGenre, those AEstDedans refuses are put out; at least one in
+// answers true, else the list put out is emptied.
+template <class F>
+bool ControlerGenre(std::span<const TypeRessourceEx> ARessources, TypeGenreRessourceEx AGenre,
+                    TypeRessourceExDynArray &AHors, F &&AEstDedans) {
+    bool unDedans = false;
+    for (const TypeRessourceEx &r : ARessources) {
+        if (r.Genre != AGenre) continue;
+        if (AEstDedans(r.Numero))
+            unDedans = true;
+        else
+            AHors.append(r);
+    }
+    if (!unDedans) AHors.clear();
+    return unDedans;
 }
 
 TPtr<IInvocateurMultiple<IInterface>> Invocateur() {
@@ -131,18 +149,32 @@ bool TFournisseurAccesDroitDeTav::ControleDUnGenre(TRessources ARessources, uint
                                                    uint8_t AAction, TypeGenreRessourceEx AGenre,
                                                    TypeRessourceExDynArray &AHors) {
     const bool c = FDroit.AutoriseActionSur(AAction, AQuoi, 0);
-    bool unDedans = false;
-    for (const TypeRessourceEx &r : ARessources) {
-        if (r.Genre != AGenre) continue;
-        const bool dedans =
-            AGenre == ProfesseurEx ? FDroit.AutoriseActionSur(AAction, AQuoi, r.Numero) : c;
-        if (dedans)
-            unDedans = true;
-        else
-            AHors.append(r);
-    }
-    if (!unDedans) AHors.clear();
-    return unDedans;
+    return ControlerGenre(ARessources, AGenre, AHors, [&](uint32_t ANumero) {
+        return AGenre == ProfesseurEx ? FDroit.AutoriseActionSur(AAction, AQuoi, ANumero) : c;
+    });
+}
+
+bool TFournisseurAccesDroitDeTav::ControleParents(TRessources ARessources, uint8_t AQuoi,
+                                                  uint8_t AAction, TypeGenreRessourceEx AGenre,
+                                                  uint32_t ASession,
+                                                  TypeRessourceExDynArray &AHors) {
+    TDroitDeTav &d = FDroit;
+    const uint32_t t = d.GetNumeroProfesseur();
+    const bool c = d.AutoriseActionSur(AAction, AQuoi, 0);
+    // A teacher whose own rights differ from the general one sees or changes, of the
+    // parents, those he meets in the session as his own.
+    const TXiRelationRencontreResponsable *rencontres =
+        d.BaseViVur() ? d.BaseViVur()->XiRelationRencontreResponsable : nullptr;
+    const bool parSoi = AGenre == ResponsableEx && t != 0 && rencontres &&
+                        c != d.AutoriseActionPourSoi(AAction, AQuoi);
+    if (AGenre != ResponsableEx || !parSoi)
+        return ControleDUnGenre(ARessources, AQuoi, AAction, AGenre, AHors);
+    const bool siens = d.AutoriseActionSur(AAction, AQuoi, t);
+    return ControlerGenre(ARessources, AGenre, AHors, [&](uint32_t AParent) {
+        return rencontres->ExisteRencontreProfesseurResponsableDansSession(t, AParent, ASession)
+                   ? siens
+                   : c;
+    });
 }
 
 bool TFournisseurAccesDroitDeTav::CoursPropre(uint8_t AQuoi, uint32_t ANo) {
@@ -220,19 +252,19 @@ void TFournisseurAccesDroitDeTav::EstPossibleSurPourDeQuoi(
         if (APour == DPa_Indispo && voirOuModifier && AQuoi == DQa_Global)
             parPremier([&] {
                 if (premier == ProfesseurEx)
-                    ACptr = ControleDUnGenre(ARessourcesEx, DQ_Rencontre_IndispoProfesseur, action,
-                                             ProfesseurEx, hors);
+                    ACptr = ControleParents(ARessourcesEx, DQ_Rencontre_IndispoProfesseur, action,
+                                            ProfesseurEx, ANo, hors);
                 else if (premier == ResponsableEx)
-                    ACptr = ControleDUnGenre(ARessourcesEx, DQ_Rencontre_IndispoParent, action,
-                                             ResponsableEx, hors);
+                    ACptr = ControleParents(ARessourcesEx, DQ_Rencontre_IndispoParent, action,
+                                            ResponsableEx, ANo, hors);
                 else if (premier == GroupeEx)
                     ACptr = d.AutoriseModification(DQ_Rencontre_Session);
             });
         else if (APour == DPa_Cours && ADe == DEa_Voir && AQuoi == DQa_Global)
             parPremier([&] {
                 if (premier == ProfesseurEx || premier == ResponsableEx)
-                    ACptr = ControleDUnGenre(ARessourcesEx, DQ_Rencontre_Place, ADr_Consultation,
-                                             premier, hors);
+                    ACptr = ControleParents(ARessourcesEx, DQ_Rencontre_Place, ADr_Consultation,
+                                            premier, ANo, hors);
                 else if (premier == GroupeEx)
                     ACptr = d.AutoriseConsultation(DQ_Rencontre_Session);
             });

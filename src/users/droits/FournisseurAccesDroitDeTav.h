@@ -41,6 +41,11 @@ private:
                                        TypeRessourceExDynArray &AHors);
     bool ControleDUnGenre(TRessources ARessources, uint8_t AQuoi, uint8_t AAction,
                           TypeGenreRessourceEx AGenre, TypeRessourceExDynArray &AHors);
+    // As ControleDUnGenre; for parents, those who meet the connected teacher in the session
+    // ASession are asked as his own.
+    bool ControleParents(TRessources ARessources, uint8_t AQuoi, uint8_t AAction,
+                         TypeGenreRessourceEx AGenre, uint32_t ASession,
+                         TypeRessourceExDynArray &AHors);
     bool CoursPropre(uint8_t AQuoi, uint32_t ANo);
     bool SalleDansGroupe(uint32_t ASalle) const;
     uint32_t ClasseDePartie(uint32_t APartie) const;

@@ -5,8 +5,10 @@
 #include "core/services/InvocateurMultiple.h"
 #include "school/taches/GestionExploitationArchive.h"
 #include "users/BaseUTIEssai.h"
+#include "users/Users.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/droits/FournisseurAccesDroitDeTav.h"
+#include "users/initialisation/InitialisationDroitBUDeVUZ.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,22 @@ struct DroitDeTavTest : ::testing::Test {
         Droit->Individu = {GIA_Professeur, ANumero};
         Droit->Initialiser(AutoriseModif, ADroits, TypeLoginChiffre::Create(u"prof"_s), KBase,
                            false, 0, 0);
+    }
+};
+
+// The global events registered for the time of a test, with the invoker of the access
+// question.
+struct THubEssai {
+    TPtr<TGestionGlobaleEvenements> Hub = Creer<TGestionGlobaleEvenements>();
+    TPtr<IInvocateurMultiple<IInterface>> Invocateur;
+    THubEssai() {
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IGestionGlobaleEvenements::IID,
+            TPtr<IInterface>(static_cast<IGestionGlobaleEvenements *>(Hub.get())));
+        Invocateur = GetInvocateur<IFournisseurAccesDroitDe>(*Hub->GetGestionnaireInvocateurs());
+    }
+    ~THubEssai() {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionGlobaleEvenements::IID);
     }
 };
 
@@ -248,6 +266,49 @@ TEST_F(DroitDeTavTest, RessourcesDuProfesseur) {
     EXPECT_FALSE(Droit->AvecFiltrage(eGFA_MesElevesResponsables, eEFA_Aucune));
 }
 
+// The per-resource answers are those of the last Initialiser: its teacher, its rights and
+// its filters, never a previous login's.
+TEST_F(DroitDeTavTest, ConsultationSurSuitChaqueInitialiser) {
+    struct TCas {
+        uint32_t Professeur; // 0: an administrative user
+        const char *A;
+        uint32_t Equipe; // the main teacher's team, 0: none
+        uint32_t Eleve;  // his pupil, 0: none
+        uint8_t Quoi;
+        uint32_t Numero;
+        bool Reponse;
+    };
+    const TCas cas[] = {
+        {7, "17", 0, 0, DQ_Professeurs_Identite, 7, true},
+        {7, "", 0, 0, DQ_Professeurs_Identite, 7, false},
+        {9, "17", 0, 0, DQ_Professeurs_Identite, 7, false},
+        {9, "16", 0, 0, DQ_Professeurs_Identite, 7, true},
+        {9, "18", 7, 0, DQ_Professeurs_Identite, 7, true},
+        {9, "18", 0, 0, DQ_Professeurs_Identite, 7, false},
+        {9, "16", 7, 0, DQ_Professeurs_Identite, 7, false},
+        {9, "18", 7, 0, DQ_Professeurs_Photo, 7, true},
+        {9, "16", 0, 0, DQ_Professeurs_Photo, 7, false},
+        {0, "16", 0, 0, DQ_Professeurs_Photo, 7, true},
+        {9, "156", 0, 100, DQ_Eleve_Identite, 100, true},
+        {9, "156", 0, 101, DQ_Eleve_Identite, 100, false},
+        {9, "61", 0, 100, DQ_Eleve_Identite, 100, false},
+        {0, "61", 0, 0, DQ_Eleve_Identite, 100, true},
+        {9, "10", 0, 0, DQ_Professeurs_Indispo, 9, false},
+        {9, "11", 0, 0, DQ_Professeurs_Indispo, 9, true},
+    };
+    for (const TCas &c : cas) {
+        Droit->Filtres = {};
+        if (c.Equipe) Droit->Filtres[eGFA_MonEquipePedagogiquePP] = {c.Equipe};
+        if (c.Eleve) Droit->Filtres[eGFA_MesEleves] = {c.Eleve};
+        if (c.Professeur)
+            Professeur(c.Professeur, Droits(c.A, ""));
+        else
+            Administratif(Droits(c.A, ""));
+        EXPECT_EQ(Droit->AutoriseConsultationSur(c.Quoi, c.Numero), c.Reponse)
+            << c.Professeur << " " << c.A << " " << int(c.Quoi) << " " << c.Numero;
+    }
+}
+
 TEST_F(DroitDeTavTest, BornesCyclesModifiables) {
     struct TCas {
         uint8_t Mode;
@@ -317,6 +378,34 @@ TEST_F(DroitDeTavTest, Enregistrement) {
     EXPECT_FALSE(TryGetExtension<IDroitDeVUZ>(vuz));
 }
 
+// The application level's start and end, once its global events exist: both objects
+// registered and the access provider on the events' invoker; at the end nothing is left.
+TEST_F(DroitDeTavTest, DemarrageEtFinDeLApplication) {
+    const THubEssai hub;
+    const TPtr<IInvocateurMultiple<IInterface>> &invocateur = hub.Invocateur;
+    EnregistrerDroitsApplication();
+    TPtr<IDroitDeTav> droit = GetDroitDeTav();
+    ASSERT_TRUE(droit);
+    TPtr<IDroitDeVUZ> vuz;
+    TPtr<IInitialisationDroitBUDeVUZ> initialisation;
+    EXPECT_TRUE(TryGetExtension<IDroitDeVUZ>(vuz));
+    EXPECT_TRUE(TryGetExtension<IInitialisationDroitBUDeVUZ>(initialisation));
+    EXPECT_EQ(invocateur->NombreAbonnes(), 1);
+    // No login yet: consultation only.
+    EXPECT_TRUE(droit->EstEnConsultation());
+    EXPECT_FALSE(droit->AutoriseModification(DQ_SansDroit));
+    vuz = nullptr;
+    initialisation = nullptr;
+    RetirerDroitsApplication();
+    EXPECT_FALSE(GetDroitDeTav());
+    EXPECT_FALSE(TryGetExtension<IDroitDeVUZ>(vuz));
+    EXPECT_FALSE(TryGetExtension<IInitialisationDroitBUDeVUZ>(initialisation));
+    // The last reference goes with the test's: the provider leaves the invoker then.
+    EXPECT_EQ(invocateur->NombreAbonnes(), 1);
+    droit = nullptr;
+    EXPECT_EQ(invocateur->NombreAbonnes(), 0);
+}
+
 namespace {
 // A provider that answers before the rights object's one.
 class TFournisseurEssai : public TObjetInterfacable, public IFournisseurAccesDroitDe {
@@ -341,12 +430,8 @@ public:
 
 // The providers subscribed to the hub's invoker: the first that handles decides.
 TEST_F(DroitDeTavTest, FournisseurSurLInvocateur) {
-    const TPtr<TGestionGlobaleEvenements> hub = Creer<TGestionGlobaleEvenements>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionGlobaleEvenements::IID,
-        TPtr<IInterface>(static_cast<IGestionGlobaleEvenements *>(hub.get())));
-    const TPtr<IInvocateurMultiple<IInterface>> invocateur =
-        GetInvocateur<IFournisseurAccesDroitDe>(*hub->GetGestionnaireInvocateurs());
+    const THubEssai hub;
+    const TPtr<IInvocateurMultiple<IInterface>> &invocateur = hub.Invocateur;
     const TPtr<TFournisseurEssai> autre = Creer<TFournisseurEssai>();
     invocateur->Abonner(TPtr<IInterface>(static_cast<IFournisseurAccesDroitDe *>(autre.get())));
     {
@@ -372,7 +457,6 @@ TEST_F(DroitDeTavTest, FournisseurSurLInvocateur) {
         }
     }
     EXPECT_EQ(invocateur->NombreAbonnes(), 1);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionGlobaleEvenements::IID);
 }
 
 TEST_F(DroitDeTavTest, QuestionsDesGrilles) {

@@ -3,6 +3,7 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/BaseEcoleEssai.h"
+#include "school/agenda/RencontresEssai.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
@@ -14,30 +15,17 @@
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/suivi/ProjetIndividuel.h"
 #include "school/suivi/ProjetIndividuelEleve.h"
-#include "users/contrats/UtilisateurConnecte.h"
+#include "users/droits/FournisseurAccesDroitDeTav.h"
+#include "users/droits/UtilisateurConnecteEssai.h"
 #include "users/droits/UtilitaireVuzIndividuAuteurConnecte.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class TUtilisateurConnecteEssai : public TObjetInterfacable, public IGestionUtilisateurConnecte {
-    TAV_INTERFACES(TUtilisateurConnecteEssai, TObjetInterfacable, IGestionUtilisateurConnecte)
-public:
-    TUtilisateurConnecteEssai() : TObjetInterfacable(true) {}
-    uint8_t Genre = 1;
-    uint32_t Ident = 0;
-    TEtat SauverEtat() override { return {}; }
-    void RestaurerEtat(const TEtat &) override {}
-    void PrendreJetonLogin(uint32_t) override {}
-    uint8_t GetGenreUtilisateurConnecte() override { return Genre; }
-    uint32_t GetIdentIndividuConnecte() override { return Ident; }
-    uint32_t Utilisateur = 0;
-    uint32_t GetNumeroUtilisateurConnecte() override { return Utilisateur; }
-    bool EstAdministrateurSurServeurDonnees(uint32_t) override { return false; }
-};
 
 struct DroitDeTavBaseTest : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
@@ -231,4 +219,73 @@ TEST_F(DroitDeTavBaseTest, UtilisateurAdministratif) {
     EXPECT_TRUE(Droit->GetPourPrincipal(pour, true));
     EXPECT_EQ(pour, (TypePrecisionDroitPour{GPDP_Personnel, durand}));
     EXPECT_EQ(Droit->PourSecondaire(), (TypePrecisionDroitPour{GPDP_ProfilPersonnel, 0}));
+}
+
+// Of the parents of a meeting session, a teacher whose own meeting rights differ from the
+// general ones sees or changes those he meets in that session as his own; the others follow
+// the general right.
+TEST_F(DroitDeTavBaseTest, ParentsRencontresDuProfesseur) {
+    TOutilsRencontres outils(*Base);
+    const uint32_t moi = outils.Professeur(), autre = outils.Professeur();
+    const uint32_t session = outils.Session(JourEssai(2026, 11, 20)),
+                   ailleurs = outils.Session(JourEssai(2026, 12, 4));
+    const uint32_t eleve = outils.Eleve();
+    const uint32_t mien = outils.Responsable(), sien = outils.Responsable(),
+                   plusTard = outils.Responsable();
+    outils.Assister(outils.Rencontre(session, eleve, moi), mien);
+    outils.Assister(outils.Rencontre(session, eleve, autre), sien);
+    outils.Assister(outils.Rencontre(ailleurs, eleve, moi), plusTard);
+    const TypeRessourceEx pMien(ResponsableEx, mien), pSien(ResponsableEx, sien),
+        pPlusTard(ResponsableEx, plusTard);
+    struct TCas {
+        TypeDroitPourAcces Pour;
+        TypeDroitDeAcces De;
+        std::vector<uint8_t> Elements; // of the second set
+        bool Reponse;
+        std::vector<TypeRessourceEx> Hors;
+    };
+    const TCas cas[] = {
+        // B7: his own meetings seen; B4: every parent's unavailabilities seen.
+        {DPa_Indispo, DEa_Voir, {7}, true, {pSien, pPlusTard}},
+        {DPa_Indispo, DEa_Voir, {4}, true, {}},
+        {DPa_Indispo, DEa_Voir, {4, 7}, true, {}},
+        {DPa_Indispo, DEa_Voir, {}, false, {}},
+        // B24: his own parents' unavailabilities changed; B16: every parent's.
+        {DPa_Indispo, DEa_Modifier, {24}, true, {pSien, pPlusTard}},
+        {DPa_Indispo, DEa_Modifier, {16}, true, {}},
+        {DPa_Indispo, DEa_Modifier, {7}, false, {}},
+        // The meetings' places: B7 for his own, B1 for all.
+        {DPa_Cours, DEa_Voir, {7}, true, {pSien, pPlusTard}},
+        {DPa_Cours, DEa_Voir, {1}, true, {}},
+    };
+    Connecte->Ident = Base->XiProfesseur->GetArticle(moi)->Contenu.Ident;
+    for (const TCas &c : cas) {
+        TypeDroitsFonctionnels d;
+        for (uint8_t e : c.Elements) d.Droits2.Inclure(e);
+        Droit->Initialiser(AutoriseModif, d, TypeLoginChiffre::Create(u"p"_s), Base.get(), false, 0,
+                           0);
+        ASSERT_EQ(Droit->GetNumeroProfesseur(), moi);
+        const TypeRessourceEx parents[] = {pMien, pSien, pPlusTard};
+        bool gere = false, reponse = !c.Reponse;
+        TypeRessourceExDynArray hors;
+        Droit->Fournisseur()->EstPossibleSurPourDeQuoi(DSa_Rencontre, c.Pour, c.De, DQa_Global,
+                                                       gere, reponse, session, parents, hors);
+        const std::string nom = std::to_string(int(c.Pour)) + "/" + std::to_string(int(c.De)) +
+                                "/" + std::to_string(c.Elements.empty() ? 0 : c.Elements[0]);
+        EXPECT_TRUE(gere) << nom;
+        EXPECT_EQ(reponse, c.Reponse) << nom;
+        EXPECT_EQ(hors, TypeRessourceExDynArray(c.Hors.begin(), c.Hors.end())) << nom;
+    }
+    // A user who is no teacher meets nobody: the general right alone.
+    Connecte->Genre = 2;
+    TypeDroitsFonctionnels d;
+    d.Droits2.Inclure(7);
+    Droit->Initialiser(AutoriseModif, d, TypeLoginChiffre::Create(u"p"_s), Base.get(), false, 0, 0);
+    const TypeRessourceEx parents[] = {pMien};
+    bool gere = false, reponse = true;
+    TypeRessourceExDynArray hors;
+    Droit->Fournisseur()->EstPossibleSurPourDeQuoi(DSa_Rencontre, DPa_Indispo, DEa_Voir, DQa_Global,
+                                                   gere, reponse, session, parents, hors);
+    EXPECT_TRUE(gere);
+    EXPECT_FALSE(reponse);
 }
