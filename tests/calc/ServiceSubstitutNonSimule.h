@@ -126,4 +126,73 @@ public:
                                                   TypeOptionOperationTableau) override {
         NonSimule("SetVerrouSoupleTableauSeances");
     }
+    uint32_t PlacerSubstitut(uint32_t, TypeDomaine, TypeDomaine, uint32_t, uint32_t,
+                             TypeForcageSubstitut, TypeOptionsModifRessourceSubstitut) override {
+        NonSimule("PlacerSubstitut");
+    }
+    uint32_t ScinderSubstitut(uint32_t, TypeDomaine, uint32_t, uint32_t,
+                              TypeForcageSubstitut) override {
+        NonSimule("ScinderSubstitut");
+    }
+    uint32_t PoserSubstitutTmp(uint32_t, uint32_t &, TypeDomaine, uint32_t, bool,
+                               TypeForcageSubstitut, TypeDomaine) override {
+        NonSimule("PoserSubstitutTmp");
+    }
+    uint32_t RemplacerRessource(uint32_t, TypeGenreRessource, uint32_t,
+                                TypeGenreAnnulationRemplacementProfesseur, uint32_t, uint32_t,
+                                TypeDomaine, const TypePlaceEtDuree &,
+                                TypeOptionForcageRemplacement) override {
+        NonSimule("RemplacerRessource");
+    }
+    void SupprimerRessourcesSubstitut(uint32_t, TypeGenreRessource, std::span<const uint32_t>,
+                                      TypeDomaine, TypeForcageSubstitut,
+                                      TypeOptionsModifRessourceSubstitut) override {
+        NonSimule("SupprimerRessourcesSubstitut");
+    }
+    bool PermuterSallesAvecGenantsSimples(uint32_t, uint32_t, uint32_t, TypeDomaine,
+                                          TypeOptionsModifRessourceSubstitut,
+                                          TCardinalDynArray &) override {
+        NonSimule("PermuterSallesAvecGenantsSimples");
+    }
+    bool SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray &, TypeGenreRessource,
+                                            uint32_t, TypeForcageSubstitut,
+                                            TypeCardinalDomaineDynArray &,
+                                            TypeCardinalDomaineDynArray &,
+                                            TypeOptionOperationTableau) override {
+        NonSimule("SupprimerRessourceSubstitutSeances");
+    }
+    bool SupprimerRessourcesSubstitutSeances(const TypeCardinalDomaineDynArray &,
+                                             TypeGenreRessource, std::span<const uint32_t>,
+                                             TypeForcageSubstitut, TypeCardinalDomaineDynArray &,
+                                             TypeCardinalDomaineDynArray &) override {
+        NonSimule("SupprimerRessourcesSubstitutSeances");
+    }
+    bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray &, uint32_t, uint32_t,
+                                TypeCardinalDomaineDynArray &, TypeCardinalDomaineDynArray &,
+                                TypeOptionOperationTableau) override {
+        NonSimule("ModifierMatiereSeances");
+    }
+    void FairePlaceRessource(TypeStatutCours, TypeGenreRessource, uint32_t, TypeDomaine, uint32_t,
+                             uint32_t, uint32_t, TypeForcageSubstitut) override {
+        NonSimule("FairePlaceRessource");
+    }
+    bool MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray &,
+                                   TypeCardinalDomaineDynArray &, TypeCardinalDomaineDynArray &,
+                                   TypeOptionOperationTableau) override {
+        NonSimule("MettreEnPermanenceSeances");
+    }
+    uint32_t TransfererElevesVersCours(uint32_t, uint32_t, TypeDomaine, TypeDomaine, uint32_t,
+                                       TypeForcageSubstitut) override {
+        NonSimule("TransfererElevesVersCours");
+    }
+    TCardinalDynArray DeplacerCoursSolidairement(std::span<const uint32_t>,
+                                                 std::span<const uint32_t>, TypeDomaine,
+                                                 TypeDomaine, int32_t, bool, TypeForcageSubstitut,
+                                                 bool) override {
+        NonSimule("DeplacerCoursSolidairement");
+    }
+    void MaintenirAbsencesDeCoursDeCoEnseignementAVenir(const TypeDateEffet &, uint32_t,
+                                                        const TypeDomaine &) override {
+        NonSimule("MaintenirAbsencesDeCoursDeCoEnseignementAVenir");
+    }
 };

@@ -4,6 +4,8 @@
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/PlaceEtDuree.h"
+#include "school/cours/StatutCours.h"
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreRessource.h"
@@ -21,6 +23,9 @@ class TBaseXi;
 
 // One set of lessons of a course: the course and its weeks.
 TAV_INFO_TYPE_ENREGISTREMENT(TypeCardinalDomaine, TAV_CHAMP(Numero), TAV_CHAMP(Domaine))
+// The zone a resource is replaced over.
+TAV_INFO_TYPE_ENREGISTREMENT(TypePlaceEtDuree, TAV_CHAMP(Place), TAV_CHAMP(Duree),
+                             TAV_CHAMP(Periode), TAV_CHAMP(Domaine))
 
 // How far a substitute's change may take weeks from others.
 enum TypeForcageSubstitut : uint8_t {
@@ -71,6 +76,28 @@ using TypeOptionsModifRessourceSubstitut =
                 cFusionnerSubstitutsContigus>;
 TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessourceSubstitut, 0, 3)
 
+// How the replacement of a resource makes room for the replacing one.
+enum TypeOptionForcageRemplacement : uint8_t {
+    cRemplacerSansForcer,
+    cRemplacerJusteForcerRemplacantsDeRemplacants,
+    cRemplacerForcerSansTrouer,
+    cRemplacerForcerEtTrouer
+};
+TAV_INFO_TYPE_ENUMERATION(TypeOptionForcageRemplacement, u"cRemplacerSansForcer",
+                          u"cRemplacerJusteForcerRemplacantsDeRemplacants",
+                          u"cRemplacerForcerSansTrouer", u"cRemplacerForcerEtTrouer")
+
+// What follows the replacement of a teacher over a zone: nothing, the new course cancelled,
+// automatic substitutes for the absence, or a study hall.
+enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
+    GARPAucune,
+    GARPAnnulerCours,
+    GARPSubstitutAutomatique,
+    GARPPermanence
+};
+TAV_INFO_TYPE_ENUMERATION(TypeGenreAnnulationRemplacementProfesseur, u"GARPAucune",
+                          u"GARPAnnulerCours", u"GARPSubstitutAutomatique", u"GARPPermanence")
+
 // The week arrangements of courses: substitutes, cancellations, history. The substitute
 // services implement it; the course services and the calculation find it in the base
 // (AccesServiceSubstitut). The co-teaching lock is a counted lock: while it is held, the
@@ -113,8 +140,43 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
             (ENTREE, TypeDomaine, ADomaineRemplacant), (ENTREE, uint32_t, APlace),                 \
             (ENTREE, uint32_t, ADuree), (ENTREE, TypeForcageSubstitut, AForcer),                   \
             (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions))                                \
+    METHODE(void, SupprimerRessourcesSubstitut, (ENTREE, uint32_t, ANoCoursModele),                \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (OUVERT, uint32_t, ANosRessources),     \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeForcageSubstitut, AForcer),              \
+            (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions))                                \
+    METHODE(bool, PermuterSallesAvecGenantsSimples, (ENTREE, uint32_t, ANoCoursModele),            \
+            (ENTREE, uint32_t, ANoSalleRemplacee), (ENTREE, uint32_t, ANoSalleRemplacante),        \
+            (ENTREE, TypeDomaine, ADomaine),                                                       \
+            (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions),                                \
+            (SORTIE, TCardinalDynArray, ACoursGenants))                                            \
+    METHODE(bool, SupprimerRessourceSubstitutSeances,                                              \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, SupprimerRessourcesSubstitutSeances,                                             \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (OUVERT, uint32_t, ANosRessources),     \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec))                        \
+    METHODE(bool, ModifierMatiereSeances, (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),  \
+            (ENTREE, uint32_t, ANoMatiere), (ENTREE, uint32_t, APourProfNumero),                   \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, FairePlaceRessource, (ENTREE, TypeStatutCours, AStatut),                         \
+            (ENTREE, TypeGenreRessource, AGenre), (ENTREE, uint32_t, ARessource),                  \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
+            (ENTREE, uint32_t, ADuree), (ENTREE, uint32_t, APourCoursNormal),                      \
+            (ENTREE, TypeForcageSubstitut, AForcer))                                               \
     METHODE(void, EnleverDomaineSubstitutMemeVerrouille, (ENTREE, uint32_t, ASubstitut),           \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))                       \
+    METHODE(void, MaintenirAbsencesDeCoursDeCoEnseignementAVenir,                                  \
+            (CONST, TypeDateEffet, ADateEffet), (ENTREE, uint32_t, ANumeroCours),                  \
+            (CONST, TypeDomaine, ADomaine))                                                        \
     METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
             (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
             (CONST, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))         \
@@ -132,11 +194,24 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
             (ENTREE, TypeForcageSubstitut, AForcer), (ENTREE, TypeRoleSubstitut, ARole),           \
             (ENTREE, bool, AEnleverRessourcesGenantes))                                            \
     METHODE(void, LibererSubstitutTmp, (ENTREE, uint32_t, ASubstitut))                             \
+    METHODE(uint32_t, PlacerSubstitut, (ENTREE, uint32_t, ANoCoursModele),                         \
+            (ENTREE, TypeDomaine, ADomaineRemplace), (ENTREE, TypeDomaine, ADomaineRemplacant),    \
+            (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ADuree),                                \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions))                                \
+    METHODE(uint32_t, ScinderSubstitut, (ENTREE, uint32_t, ANoCoursModele),                        \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
+            (ENTREE, uint32_t, ADuree), (ENTREE, TypeForcageSubstitut, AForcer))                   \
     METHODE(bool, SubstitutTmpEstPlacable, (ENTREE, uint32_t, ASubstitut),                         \
             (ENTREE, uint32_t, APlace), (ENTREE, uint32_t, ACoursGenantAccepte),                   \
             (ENTREE, TypeDomaine, ADomaineOuCoursGenantAccepte))                                   \
     METHODE(uint32_t, CreerSubstitutComplementaire, (ENTREE, uint32_t, ACoursInitial),             \
             (ENTREE, int32_t, ACycle), (ENTREE, TypeForcageSubstitut, AForcer))                    \
+    METHODE(uint32_t, PoserSubstitutTmp, (ENTREE, uint32_t, ANumeroSubstitut),                     \
+            (VAR, uint32_t, ANoCoursRef), (ENTREE, TypeDomaine, ADomaineRemplace),                 \
+            (ENTREE, uint32_t, APlace), (ENTREE, bool, AAutoriserEnleverDerniereRessource),        \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (ENTREE, TypeDomaine, AReannulationImmediate))                                         \
     METHODE(bool, EnleverDomaineSubstitutSaufVerrouille, (ENTREE, uint32_t, ASubstitut),           \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, ADeposePar))                       \
     METHODE(void, SupprimerSubstitutsRattachesAuCours, (ENTREE, uint32_t, ANumeroCours),           \
@@ -149,6 +224,11 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
     METHODE(uint32_t, MettreEnNonPermanence, (ENTREE, uint32_t, ACours),                           \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
             (ENTREE, uint32_t, ADuree))                                                            \
+    METHODE(bool, MettreEnPermanenceSeances,                                                       \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, EnleverPermanence, (ENTREE, uint32_t, ASubstitut),                               \
             (ENTREE, TypeDomaine, ADomaine))                                                       \
     METHODE(void, MettreSubstitutEnPermanence, (ENTREE, uint32_t, ASubstitut),                     \
@@ -157,6 +237,10 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
             (ENTREE, uint32_t, APonderation), (ENTREE, TypeDomaine, ADomaine))                     \
     METHODE(void, SupprimerAmenagementsSurDomaine, (ENTREE, TypeDomaine, ADomaine),                \
             (ENTREE, bool, AAvecHistoriques))                                                      \
+    METHODE(uint32_t, TransfererElevesVersCours, (ENTREE, uint32_t, ACoursSource),                 \
+            (ENTREE, uint32_t, ACoursCible), (ENTREE, TypeDomaine, ADomaineSource),                \
+            (ENTREE, TypeDomaine, ADomaineCible), (ENTREE, uint32_t, ASalleRemplacante),           \
+            (ENTREE, TypeForcageSubstitut, AForcer))                                               \
     METHODE(void, TransfererRelationsCoursRessource, (ENTREE, uint32_t, ANoSource),                \
             (ENTREE, uint32_t, ANoCible), (ENTREE, TypeDomaine, ADomaineDepart),                   \
             (ENTREE, TypeDomaine, ADomaineCible), (ENTREE, bool, ACibleEstLocalTmp))               \
@@ -164,6 +248,17 @@ TAV_INFO_TYPE_ENSEMBLE(TypeOptionsModifRessourceSubstitut, TypeOptionModifRessou
             (ENTREE, TypeDomaine, ADomaineRemplacement), (SORTIE, uint32_t, ACoursNormal),         \
             (SORTIE, TypeDomaine, ADomaineAnnulation))                                             \
     METHODE(TypeDomaine, DomaineNonVerrouille, (ENTREE, TypeDomaine, ADomaine))                    \
+    METHODE(TCardinalDynArray, DeplacerCoursSolidairement, (OUVERT, uint32_t, AListeCours),        \
+            (OUVERT, uint32_t, ACoursPotentiellementAnnules),                                      \
+            (ENTREE, TypeDomaine, ADomaineRemplace), (ENTREE, TypeDomaine, ADomaineRemplacant),    \
+            (ENTREE, int32_t, ADeltaPlace), (ENTREE, bool, AGarderPotentielsAnnules),              \
+            (ENTREE, TypeForcageSubstitut, AForcer), (ENTREE, bool, ADupliquerCours))              \
+    METHODE(uint32_t, RemplacerRessource, (ENTREE, uint32_t, ANoCours),                            \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANoRemplace),        \
+            (ENTREE, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation),                  \
+            (ENTREE, uint32_t, ANoRemplacant), (ENTREE, uint32_t, ANoAbsence),                     \
+            (ENTREE, TypeDomaine, ADomaineInitial), (CONST, TypePlaceEtDuree, AZonePossible),      \
+            (ENTREE, TypeOptionForcageRemplacement, AOptionForcage))                               \
     METHODE(uint32_t, ModifierMatiere, (ENTREE, uint32_t, ACoursModele),                           \
             (ENTREE, uint32_t, AMatiere), (ENTREE, uint32_t, APourProf),                           \
             (ENTREE, TypeDomaine, ADomaine))                                                       \

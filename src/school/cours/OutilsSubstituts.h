@@ -3,10 +3,11 @@
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
 #include "school/cours/StatutCours.h"
+#include "school/types/PrecisionDroit.h"
 
 #include <QList>
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Working records of the substitution services while they create or place a substitute or
@@ -46,17 +47,21 @@ struct TypeRecModelesRCRTmp {
     QList<TypeDomaine> DomainesRelationMateriel;
 };
 
-// One rights precision to give the new course. Only the category (second byte) means
-// something here; the other bytes are the substitution services'.
+// One rights precision to give the new course: the right, the holder's kind (which is the
+// element's category, the array of TypeRecModelePrecisionsDroitsTmp it belongs to) and the
+// holder's number. Eight bytes, laid out as the windows send them.
 struct TypeModelePrecisionDroitsTmp {
-    std::array<uint8_t, 8> Octets;
+    TypeGenrePrecisionDroit GenreDroit;
+    TypeGenrePrecisionDroitPour GenrePour;
+    uint32_t NumeroPour;
 
-    // 0 to 5: the array of TypeRecModelePrecisionsDroitsTmp the element belongs to.
-    uint8_t Categorie() const { return Octets[1]; }
+    // 0 to 5 for a valid holder's kind.
+    uint8_t Categorie() const { return uint8_t(GenrePour); }
     friend bool operator==(const TypeModelePrecisionDroitsTmp &,
                            const TypeModelePrecisionDroitsTmp &) = default;
 };
 static_assert(sizeof(TypeModelePrecisionDroitsTmp) == 8);
+static_assert(offsetof(TypeModelePrecisionDroitsTmp, NumeroPour) == 4);
 
 using TypeModelePrecisionsDroitsTmp = QList<TypeModelePrecisionDroitsTmp>;
 

@@ -6,6 +6,7 @@
 #include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/OutilsSubstituts.h"
 #include "school/cours/StatutCours.h"
 #include "school/cours/TraitementEmploiDuTemps.h"
 #include "school/types/DateEffet.h"
@@ -32,6 +33,29 @@ enum TypeTransfertAmenagements : uint8_t {
 TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementCompactage",
                           u"cTransfertPereVers1erFils", u"cTransfertCopie1erFilsVersFreres",
                           u"cTransfertHistorisation", u"cTransfertsFilsVersPere")
+
+// The template of a substitute posed by a window, as the generic proxy carries it: its
+// number fields are translated by the service's description.
+TAV_INFO_TYPE_ENREGISTREMENT(TypeModeleSubstitutTmp, TAV_CHAMP(StatutCours), TAV_CHAMP(Duree),
+                             TAV_CHAMP(Domaine), TAV_CHAMP(NumeroMatiere), TAV_CHAMP(NumeroSite),
+                             TAV_CHAMP(NumeroPonderation), TAV_CHAMP(NumeroModalite),
+                             TAV_CHAMP(EstPermanence), TAV_CHAMP(CoEnseignement),
+                             TAV_CHAMP(DomaineAppel), TAV_CHAMP(DomaineAppelSaisieProprietaire),
+                             TAV_CHAMP(IdentifiantCours))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRecModelesRCRTmp, TAV_CHAMP(ModelesProfesseur),
+                             TAV_CHAMP(DomainesRelationProf), TAV_CHAMP(ModelesGroupe),
+                             TAV_CHAMP(DomainesRelationGroupe), TAV_CHAMP(ModelesClasse),
+                             TAV_CHAMP(DomainesRelationClasse), TAV_CHAMP(ModelesPartieDivision),
+                             TAV_CHAMP(DomainesRelationPartie), TAV_CHAMP(ModelesSalle),
+                             TAV_CHAMP(DomainesRelationSalle), TAV_CHAMP(ModelesPersonnel),
+                             TAV_CHAMP(DomainesRelationPersonnel), TAV_CHAMP(ModelesMateriel),
+                             TAV_CHAMP(DomainesRelationMateriel))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeModelePrecisionDroitsTmp, TAV_CHAMP(GenreDroit),
+                             TAV_CHAMP(GenrePour), TAV_CHAMP(NumeroPour))
+TAV_INFO_TYPE_ENREGISTREMENT(TypeRecModelePrecisionsDroitsTmp, TAV_CHAMP(ModelesGroupeUtilisateur),
+                             TAV_CHAMP(ModelesUtilisateur), TAV_CHAMP(ModelesProfilProfesseur),
+                             TAV_CHAMP(ModelesProfesseur), TAV_CHAMP(ModelesProfilPersonnel),
+                             TAV_CHAMP(ModelesPersonnel))
 
 // The direct substitution service. Its operations in the order of the operation table,
 // each parameter named as the operation description's paths name it; a domain parameter is
@@ -92,6 +116,11 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, ModifierPonderationSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),              \
             (ENTREE, uint32_t, ANumeroPonderation), (ENTREE, TypeDomaine, ADomaine))               \
+    METHODE(TCardinalDynArray, DeplacerCoursSolidairement, (OUVERT, uint32_t, AListeCours),        \
+            (OUVERT, uint32_t, ACoursPotentiellementAnnules),                                      \
+            (ENTREE, TypeDomaine, ADomaineRemplace), (ENTREE, TypeDomaine, ADomaineRemplacant),    \
+            (ENTREE, int32_t, ADeltaPlace), (ENTREE, bool, AGarderPotentielsAnnules),              \
+            (ENTREE, TypeForcageSubstitut, AForcer), (ENTREE, bool, ADupliquerCours))              \
     METHODE(void, TransfererAmenagementsCours, (ENTREE, uint32_t, ANumeroSource),                  \
             (ENTREE, uint32_t, ANumeroCible), (ENTREE, TypeDomaine, ADomaine),                     \
             (ENTREE, TypeTransfertAmenagements, AModeTransfert))                                   \
@@ -121,6 +150,14 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, uint32_t, ANumeroCauseAnnulation),                                            \
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(uint32_t, PoserModeleSubstitutTmp, (CONST, TypeModeleSubstitutTmp, AModeleSubstitut),  \
+            (CONST, TypeRecModelesRCRTmp, AModelesRCRTmp),                                         \
+            (CONST, TypeRecModelePrecisionsDroitsTmp, APrecisionsDroitPour),                       \
+            (VAR, uint32_t, ANumeroCoursRef), (ENTREE, uint32_t, APlace),                          \
+            (ENTREE, TypeDomaine, ADomaineRemplace),                                               \
+            (ENTREE, bool, AAutoriserEnleverDerniereRessource),                                    \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (ENTREE, TypeDomaine, AReannulationImmediate))                                         \
     METHODE(void, CompacterTousSubstituts, (ENTREE, bool, ASeulementLiesANormaux))                 \
     METHODE(void, CompacterSubstitut, (ENTREE, uint32_t, ANumeroSubstitut))                        \
     METHODE(bool, DesannulerCours, (ENTREE, uint32_t, ANumeroCoursInitial),                        \
@@ -136,6 +173,15 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, TypeDomaine, ADomaineRemplacant), (ENTREE, uint32_t, APlace),                 \
             (ENTREE, uint32_t, ADuree), (ENTREE, TypeForcageSubstitut, AForcer),                   \
             (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions))                                \
+    METHODE(void, SupprimerRessourcesSubstitut, (ENTREE, uint32_t, ANumeroCoursModele),            \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (OUVERT, uint32_t, ANumerosRessources), \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeForcageSubstitut, AForcer),              \
+            (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions))                                \
+    METHODE(bool, PermuterSallesAvecGenantsSimples, (ENTREE, uint32_t, ANumeroCoursModele),        \
+            (ENTREE, uint32_t, ANumeroSalleRemplacee),                                             \
+            (ENTREE, uint32_t, ANumeroSalleRemplacante), (ENTREE, TypeDomaine, ADomaine),          \
+            (ENTREE, TypeOptionsModifRessourceSubstitut, AOptions),                                \
+            (SORTIE, TCardinalDynArray, ACoursGenants))                                            \
     METHODE(TPtr<IResultat>, ModifierDureeSeances,                                                 \
             (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines), (ENTREE, uint32_t, ADuree),    \
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
@@ -147,6 +193,23 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, SupprimerRessourceSubstitutSeances,                                   \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRessource),   \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(bool, SupprimerRessourcesSubstitutSeances,                                             \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (OUVERT, uint32_t, ANumerosRessources), \
+            (ENTREE, TypeForcageSubstitut, AForcer),                                               \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
+            (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec))                        \
+    METHODE(uint32_t, TransfererElevesVersCours, (ENTREE, uint32_t, ANumeroSource),                \
+            (ENTREE, uint32_t, ANumeroCible), (ENTREE, TypeDomaine, ADomaineSource),               \
+            (ENTREE, TypeDomaine, ADomaineCible), (ENTREE, bool, ARemplacerSalles),                \
+            (ENTREE, uint32_t, ANumeroSalleRemplacante), (ENTREE, TypeForcageSubstitut, AForcer))  \
     METHODE(TypeDomaine, EnleverDomaineSubstitut, (ENTREE, uint32_t, ANumeroSubstitut),            \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, ANumeroDeposeParNumero),           \
             (ENTREE, TypeForcageSubstitut, AForcer))                                               \
@@ -154,6 +217,12 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeForcageSubstitut, AForcer))              \
     METHODE(void, FairePlaceTableauSubstituts, (OUVERT, uint32_t, ATableauCours),                  \
             (ENTREE, TypeDomaine, ADomaine))                                                       \
+    METHODE(uint32_t, RemplacerRessource, (ENTREE, uint32_t, ANumeroCours),                        \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANumeroRemplace),    \
+            (ENTREE, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation),                  \
+            (ENTREE, uint32_t, ANumeroRemplacant), (ENTREE, uint32_t, ANumeroAbsence),             \
+            (ENTREE, TypeDomaine, ADomaineInitial), (CONST, TypePlaceEtDuree, AZonePossible),      \
+            (ENTREE, TypeOptionForcageRemplacement, AOptionForcage))                               \
     METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
             (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
             (ENTREE, bool, AConserverAnnulationsPourFairePlace),                                   \
@@ -168,6 +237,9 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
     METHODE(uint32_t, FractionnerSubstitutNumero, (ENTREE, uint32_t, ANumeroSubstitut),            \
             (ENTREE, TypeDomaine, ADomaineInchange),                                               \
             (ENTREE, uint32_t, ANumeroCoursNormalPartieFractionnee))                               \
+    METHODE(void, MaintenirAbsencesDeCoursDeCoEnseignementAVenir,                                  \
+            (CONST, TypeDateEffet, ADateEffet), (ENTREE, uint32_t, ANumeroCours),                  \
+            (ENTREE, TypeDomaine, ADomaine))                                                       \
     METHODE(TPtr<IResultat>, MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau,                \
             (CONST, TypeDateEffet, ADateEffet), (OUVERT, uint32_t, ATableauCours),                 \
             (ENTREE, TypeDomaine, ADomaine), (ENTREE, TypeOptionOperationTableau, AOption))        \
@@ -186,6 +258,9 @@ TAV_INFO_TYPE_ENUMERATION(TypeTransfertAmenagements, u"cTransfertFractionnementC
     METHODE(TPtr<IResultat>, SetVerrouSoupleTableauSeances,                                        \
             (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines), (ENTREE, bool, AVerrou),       \
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(uint32_t, ScinderSubstitut, (ENTREE, uint32_t, ANumeroCoursModele),                    \
+            (ENTREE, TypeDomaine, ADomaine), (ENTREE, uint32_t, APlace),                           \
+            (ENTREE, uint32_t, ADuree), (ENTREE, TypeForcageSubstitut, AForcer))                   \
     METHODE(TPtr<IResultat>, ModifierMatiereSeances,                                               \
             (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
             (ENTREE, uint32_t, ANumeroMatiere),                                                    \

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "calc/contrats/ServiceSubstitut.h"
+
 #include "core/serialisation/InfoType.h"
 
 #include <cstdint>
 
 // The enumerations of the substitution operations that the calculation's contracts do not
-// already hold (forcing, roles and the option sets are in calc/contrats/ServiceSubstitut.h,
-// the arrangement transfers in FacadeCours.h). Declared beside the substitution interface
-// whose operations take them.
+// already hold (forcing, roles, the option sets and the resource replacement's are in
+// calc/contrats/ServiceSubstitut.h, the arrangement transfers in FacadeCours.h). Declared
+// beside the substitution interface whose operations take them.
 
 // How the postponement of a day's courses treats the courses lying only partly inside the
 // selected places.
@@ -20,25 +22,3 @@ TAV_INFO_TYPE_ENUMERATION(TypeReportCours, u"cReporterEntierement", u"cTronquerE
 enum TypeReportGAEV : uint8_t { cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV };
 TAV_INFO_TYPE_ENUMERATION(TypeReportGAEV, u"cReportGAEVinconnu", u"cAnnulerGAEVaReporter",
                           u"cReporterAussiGAEV")
-
-// How the replacement of a resource makes room for the replacing one.
-enum TypeOptionForcageRemplacement : uint8_t {
-    cRemplacerSansForcer,
-    cRemplacerJusteForcerRemplacantsDeRemplacants,
-    cRemplacerForcerSansTrouer,
-    cRemplacerForcerEtTrouer
-};
-TAV_INFO_TYPE_ENUMERATION(TypeOptionForcageRemplacement, u"cRemplacerSansForcer",
-                          u"cRemplacerJusteForcerRemplacantsDeRemplacants",
-                          u"cRemplacerForcerSansTrouer", u"cRemplacerForcerEtTrouer")
-
-// What follows the replacement of a teacher over a zone: nothing, the new course cancelled,
-// automatic substitutes for the absence, or a study hall.
-enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
-    GARPAucune,
-    GARPAnnulerCours,
-    GARPSubstitutAutomatique,
-    GARPPermanence
-};
-TAV_INFO_TYPE_ENUMERATION(TypeGenreAnnulationRemplacementProfesseur, u"GARPAucune",
-                          u"GARPAnnulerCours", u"GARPSubstitutAutomatique", u"GARPPermanence")

@@ -26,10 +26,10 @@
 #include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 TAV_RESSOURCE(APICoursNormal, RS_PlusDunCours, "%1 a anormalement créé plus d'un cours")
 TAV_RESSOURCE(APICoursNormal, RS_SubstitutionRefusee,
@@ -262,18 +262,26 @@ void TAPICoursNormal::NotifierRessourcesDesCours(std::span<const uint32_t> ACour
                                                  TypeDomaine ADomaine) {
     TBaseViVur &b = *BaseViVur();
     if (b.EtatStockage()) return;
-    std::array<TCardinalDynArray, NombreGenresRessource> parGenre;
+    // One flat list of (genre, resource) sorted once: an array per genre grown item by item
+    // cost more than the events themselves.
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
+    ressources.reserve(8);
     for (const uint32_t c : ACours)
         for (const uint32_t r :
              b.XiRelationCoursRessource->RelationsDuCoursSurDomaine(c, ADomaine)) {
             const TypeRelationCoursRessource &rel = b.XiRelationCoursRessource->GetExistant(r);
-            parGenre[size_t(rel.GenreRessource)].append(rel.NumeroRessource);
+            ressources.emplace_back(rel.GenreRessource, rel.NumeroRessource);
         }
-    for (size_t g = 0; g < parGenre.size(); ++g) {
-        TCardinalDynArray &l = parGenre[g];
-        std::sort(l.begin(), l.end());
-        l.erase(std::unique(l.begin(), l.end()), l.end());
-        if (!l.isEmpty()) NotifierRessources(TypeGenreRessource(g), l);
+    std::sort(ressources.begin(), ressources.end());
+    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+    for (auto debut = ressources.begin(); debut != ressources.end();) {
+        const auto fin = std::find_if(debut, ressources.end(),
+                                      [&](const auto &R) { return R.first != debut->first; });
+        TCardinalDynArray l;
+        l.reserve(fin - debut);
+        for (auto i = debut; i != fin; ++i) l.append(i->second);
+        NotifierRessources(debut->first, l);
+        debut = fin;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "services/substituts/APISubstitut.h"
 
+#include "services/annulations/AuteurConnecte.h"
 #include "services/contrats/FacadeCours.h"
 #include "services/cours/BlocageApi.h"
+#include "services/cours/ServiceCoursDirect.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/RefusServices.h"
 #include "services/substituts/AssociationCardinalSet.h"
+#include "services/substituts/PuisTerminer.h"
 
 #include "calc/analyse/CoursVolatils.h"
 #include "calc/contraintes/CompositionContraintesCours.h"
@@ -12,11 +15,14 @@
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCoursLocal.h"
 #include "calc/contrats/ServicesCoursAnnexes.h"
+#include "calc/traces/TracesCalculateur.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/OperationCours.h"
+#include "school/cours/OutilsSubstituts.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/parametres/ParametresCalculateur.h"
@@ -34,6 +40,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -68,6 +75,22 @@ void TracerEchec(const QString &AContexte) {
 
 bool EstNormalOuHistorique(TypeStatutCours AStatut) {
     return AStatut == EnseignementNormal || AStatut == EnseignementHistorique;
+}
+
+// Success of a lesson-set form of the direct service: no result object, or True.
+bool Reussi(const TPtr<IResultat> &AResultat) { return !AResultat; }
+bool Reussi(bool AResultat) { return AResultat; }
+
+// A lesson-set form forwarded: the out lists emptied first, the API events held; True when the
+// direct service reported success and no set of lessons failed.
+template <class F>
+bool SurSeances(TBaseViVur &ABase, TypeCardinalDomaineDynArray *AResultat,
+                TypeCardinalDomaineDynArray &AEchecs, F &&AAppel) {
+    if (AResultat) AResultat->clear();
+    AEchecs.clear();
+    TBlocageApi blocage(ABase);
+    const bool reussi = Reussi(AAppel());
+    return reussi && AEchecs.isEmpty();
 }
 
 } // namespace
@@ -169,6 +192,115 @@ uint32_t TAPISubstitut::ModifierRessourceSubstitut(
     return Direct()->ModifierRessourceSubstitut(
         ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante,
         remplacer, salle, ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+}
+
+void TAPISubstitut::SupprimerRessourcesSubstitut(uint32_t ANoCoursModele,
+                                                 TypeGenreRessource AGenreRessource,
+                                                 std::span<const uint32_t> ANosRessources,
+                                                 TypeDomaine ADomaine, TypeForcageSubstitut AForcer,
+                                                 TypeOptionsModifRessourceSubstitut AOptions) {
+    VerifierCours(ANoCoursModele);
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->SupprimerRessourcesSubstitut(ANoCoursModele, AGenreRessource, ANosRessources,
+                                           ADomaine, AForcer, AOptions);
+}
+
+bool TAPISubstitut::PermuterSallesAvecGenantsSimples(uint32_t ANoCoursModele,
+                                                     uint32_t ANoSalleRemplacee,
+                                                     uint32_t ANoSalleRemplacante,
+                                                     TypeDomaine ADomaine,
+                                                     TypeOptionsModifRessourceSubstitut AOptions,
+                                                     TCardinalDynArray &ACoursGenants) {
+    VerifierCours(ANoCoursModele);
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->PermuterSallesAvecGenantsSimples(
+        ANoCoursModele, ANoSalleRemplacee, ANoSalleRemplacante, ADomaine, AOptions, ACoursGenants);
+}
+
+bool TAPISubstitut::SupprimerRessourceSubstitutSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+    uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+    return SurSeances(*BaseViVur(), &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->SupprimerRessourceSubstitutSeances(
+            ACoursEtDomaines, AGenreRessource, ANumeroRessource, AForcer, ACoursEtDomainesResultat,
+            ACoursEtDomainesEnEchec, AOption);
+    });
+}
+
+bool TAPISubstitut::SupprimerRessourcesSubstitutSeances(
+    const TypeCardinalDomaineDynArray &ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+    std::span<const uint32_t> ANosRessources, TypeForcageSubstitut AForcer,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec) {
+    return SurSeances(*BaseViVur(), &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->SupprimerRessourcesSubstitutSeances(
+            ACoursEtDomaines, AGenreRessource, ANosRessources, AForcer, ACoursEtDomainesResultat,
+            ACoursEtDomainesEnEchec);
+    });
+}
+
+bool TAPISubstitut::ModifierMatiereSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                           uint32_t ANoMatiere, uint32_t APourProfNumero,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                           TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) {
+    return SurSeances(*BaseViVur(), &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->ModifierMatiereSeances(ACoursEtDomaines, ANoMatiere, APourProfNumero,
+                                                ACoursEtDomainesResultat, ACoursEtDomainesEnEchec,
+                                                AOption);
+    });
+}
+
+void TAPISubstitut::FairePlaceRessource(TypeStatutCours AStatut, TypeGenreRessource AGenre,
+                                        uint32_t ARessource, TypeDomaine ADomaine, uint32_t APlace,
+                                        uint32_t ADuree, uint32_t APourCoursNormal,
+                                        TypeForcageSubstitut AForcer) {
+    if (ADomaine.EstVide()) return;
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->FairePlaceRessource(AStatut, AGenre, ARessource, ADomaine, APlace, ADuree,
+                                  APourCoursNormal, AForcer);
+}
+
+bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                              TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                              TypeOptionOperationTableau AOption) {
+    return SurSeances(*BaseViVur(), &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->MettreEnPermanenceSeances(ACoursEtDomaines, ACoursEtDomainesResultat,
+                                                   ACoursEtDomainesEnEchec, AOption);
+    });
+}
+
+uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                                  TypeDomaine ADomaineSource,
+                                                  TypeDomaine ADomaineCible,
+                                                  uint32_t ASalleRemplacante,
+                                                  TypeForcageSubstitut AForcer) {
+    bool remplacer = false;
+    uint32_t salle = 0;
+    EncoderSalle(ASalleRemplacante, remplacer, salle);
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->TransfererElevesVersCours(ACoursSource, ACoursCible, ADomaineSource,
+                                               ADomaineCible, remplacer, salle, AForcer);
+}
+
+TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairement(
+    std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+    TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant, int32_t ADeltaPlace,
+    bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer, bool ADupliquerCours) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules,
+                                                ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
+                                                AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+}
+
+void TAPISubstitut::MaintenirAbsencesDeCoursDeCoEnseignementAVenir(const TypeDateEffet &ADateEffet,
+                                                                   uint32_t ANumeroCours,
+                                                                   const TypeDomaine &ADomaine) {
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->MaintenirAbsencesDeCoursDeCoEnseignementAVenir(ADateEffet, ANumeroCours, ADomaine);
 }
 
 void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, TypeDomaine ADomaine,
@@ -297,45 +429,39 @@ bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACou
                                          TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
                                          TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
                                          TypeOptionOperationTableau AOption) {
-    ACoursEtDomainesResultat.clear();
-    ACoursEtDomainesEnEchec.clear();
-    TBlocageApi blocage(*BaseViVur());
-    const TPtr<IResultat> r = Direct()->ModifierDureeSeances(
-        ACoursEtDomaines, ADuree, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
-    return !r && ACoursEtDomainesEnEchec.isEmpty();
+    return SurSeances(*BaseViVur(), &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->ModifierDureeSeances(ACoursEtDomaines, ADuree, ACoursEtDomainesResultat,
+                                              ACoursEtDomainesEnEchec, AOption);
+    });
 }
 
 bool TAPISubstitut::ModifierPonderationSeances(
     const TypeCardinalDomaineDynArray &ACoursEtDomaines, uint32_t ANumeroPonderation,
     TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
     TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
-    ACoursEtDomainesResultat.clear();
-    ACoursEtDomainesEnEchec.clear();
-    TBlocageApi blocage(*BaseViVur());
-    const TPtr<IResultat> r = Direct()->ModifierPonderationSeances(
-        ACoursEtDomaines, ANumeroPonderation, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec,
-        AOption);
-    return !r && ACoursEtDomainesEnEchec.isEmpty();
+    return SurSeances(*BaseViVur(), &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->ModifierPonderationSeances(ACoursEtDomaines, ANumeroPonderation,
+                                                    ACoursEtDomainesResultat,
+                                                    ACoursEtDomainesEnEchec, AOption);
+    });
 }
 
 bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
     const TypeCardinalDomaineDynArray &ACoursEtDomaines,
     TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
-    ACoursEtDomainesEnEchec.clear();
-    TBlocageApi blocage(*BaseViVur());
-    const TPtr<IResultat> r = Direct()->PermanenceSubstitutSeances(
-        ACoursEtDomaines, true, ACoursEtDomainesEnEchec, AOption);
-    return !r && ACoursEtDomainesEnEchec.isEmpty();
+    return SurSeances(*BaseViVur(), nullptr, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->PermanenceSubstitutSeances(ACoursEtDomaines, true, ACoursEtDomainesEnEchec,
+                                                    AOption);
+    });
 }
 
 bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
                                              TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
                                              TypeOptionOperationTableau AOption) {
-    ACoursEtDomainesEnEchec.clear();
-    TBlocageApi blocage(*BaseViVur());
-    const TPtr<IResultat> r = Direct()->PermanenceSubstitutSeances(
-        ACoursEtDomaines, false, ACoursEtDomainesEnEchec, AOption);
-    return !r && ACoursEtDomainesEnEchec.isEmpty();
+    return SurSeances(*BaseViVur(), nullptr, ACoursEtDomainesEnEchec, [&] {
+        return Direct()->PermanenceSubstitutSeances(ACoursEtDomaines, false,
+                                                    ACoursEtDomainesEnEchec, AOption);
+    });
 }
 
 void TAPISubstitut::VerrouillerMaintienDeCoursCoEnseignement() {
@@ -505,6 +631,169 @@ void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {
     for (const uint32_t p : b.XiPrecisionDroit->PrecisionsDuCours(ASubstitut))
         b.XiPrecisionDroit->SupprimerNumeros({p});
     DonnerService<IServiceCoursLocal>(b)->DoSupprimerCoursLocal(ASubstitut);
+}
+
+namespace {
+
+// AChangement inside one course operation of the connected user, whose end is notified on
+// every exit with what the start answered.
+template <class F>
+uint32_t DansOperationCours(TBaseViVur &ABase, TypeOperationCours AOperation, F &&AChangement) {
+    const TPtr<IServiceCoursDirect> cours = DonnerService<IServiceCoursDirect>(ABase);
+    bool primaire = false;
+    cours->NotifierDebutOperation(AOperation, IndividuAuteurConnecte(ABase), primaire);
+    uint32_t r = 0;
+    PuisTerminer([&] { r = AChangement(); },
+                 [&] { cours->NotifierFinOperation(AOperation, primaire); });
+    return r;
+}
+
+// The templates of a temporary substitute, for the direct service to pose a real one.
+TypeModeleSubstitutTmp ModeleDeCours(const TypeCours &ACours) {
+    TypeModeleSubstitutTmp m{};
+    m.StatutCours = ACours.StatutCours;
+    m.Duree = ACours.Duree;
+    m.Domaine = ACours.DomainePotentiel;
+    m.NumeroMatiere = ACours.NumeroMatiere;
+    m.NumeroSite = ACours.NumeroSite;
+    m.NumeroPonderation = ACours.NumeroPonderation;
+    m.NumeroModalite = ACours.NumeroModalite;
+    m.EstPermanence = ACours.EstPermanence;
+    m.CoEnseignement = ACours.CoEnseignement;
+    m.DomaineAppel = ACours.DomaineAppel;
+    m.DomaineAppelSaisieProprietaire = ACours.DomaineAppelSaisieProprietaire;
+    m.IdentifiantCours = ACours.IdentifiantCours;
+    return m;
+}
+
+// Each genre's resources, ascending and distinct, each with the weeks of its own relations:
+// the two arrays are read side by side, so a resource's weeks stay at its position.
+TypeRecModelesRCRTmp RessourcesDeCours(const TXiRelationCoursRessource &ARelations,
+                                       uint32_t ACours) {
+    using G = TypeGenreRessource;
+    std::map<std::pair<G, uint32_t>, TypeDomaine> parRessource;
+    for (const uint32_t n : ARelations.RelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource r = ARelations.GetExistant(n);
+        TypeDomaine &d = parRessource[{r.GenreRessource, r.NumeroRessource}];
+        d = d + r.DomaineRelation;
+    }
+    TypeRecModelesRCRTmp m;
+    const std::pair<G, std::pair<TCardinalDynArray *, QList<TypeDomaine> *>> paires[] = {
+        {G::Professeur, {&m.ModelesProfesseur, &m.DomainesRelationProf}},
+        {G::Groupe, {&m.ModelesGroupe, &m.DomainesRelationGroupe}},
+        {G::Classe, {&m.ModelesClasse, &m.DomainesRelationClasse}},
+        {G::PartieDivision, {&m.ModelesPartieDivision, &m.DomainesRelationPartie}},
+        {G::Salle, {&m.ModelesSalle, &m.DomainesRelationSalle}},
+        {G::Personnel, {&m.ModelesPersonnel, &m.DomainesRelationPersonnel}},
+        {G::Materiel, {&m.ModelesMateriel, &m.DomainesRelationMateriel}}};
+    for (const auto &[cle, domaine] : parRessource)
+        for (const auto &[genre, tableaux] : paires)
+            if (genre == cle.first) {
+                tableaux.first->append(cle.second);
+                tableaux.second->append(domaine);
+            }
+    return m;
+}
+
+TypeRecModelePrecisionsDroitsTmp PrecisionsDeCours(const TXiPrecisionDroit &APrecisions,
+                                                   uint32_t ACours) {
+    TypeModelePrecisionsDroitsTmp l;
+    for (const uint32_t n : APrecisions.PrecisionsDuCours(ACours)) {
+        const TypePrecisionDroit p = APrecisions.GetExistant(n);
+        l.append({p.Genre, p.Pour.Genre, p.Pour.NumeroPour});
+    }
+    return TypeRecModelePrecisionsDroitsTmp(l);
+}
+
+} // namespace
+
+uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ANoCoursModele, TypeDomaine ADomaineRemplace,
+                                        TypeDomaine ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                        TypeOptionsModifRessourceSubstitut AOptions) {
+    TBaseViVur &b = *BaseViVur();
+    VerifierCours(ANoCoursModele);
+    const TypeOperationCours operation = ADomaineRemplace != ADomaineRemplacant ? opcDomaine
+                                         : ADuree == b.XiCours->GetDuree(ANoCoursModele)
+                                             ? opcPlaceManuel
+                                             : opcDuree;
+    return DansOperationCours(b, operation, [&] {
+        return ModifierRessourceSubstitut(ANoCoursModele, TypeGenreRessource::Groupe, 0, 0, 0,
+                                          ADomaineRemplace, ADomaineRemplacant, APlace, ADuree,
+                                          AForcer, AOptions);
+    });
+}
+
+uint32_t TAPISubstitut::ScinderSubstitut(uint32_t ANoCoursModele, TypeDomaine ADomaine,
+                                         uint32_t APlace, uint32_t ADuree,
+                                         TypeForcageSubstitut AForcer) {
+    TBaseViVur &b = *BaseViVur();
+    VerifierCours(ANoCoursModele);
+    TBlocageApi blocage(b);
+    return DansOperationCours(b, opcDuree, [&] {
+        return Direct()->ScinderSubstitut(ANoCoursModele, ADomaine, APlace, ADuree, AForcer);
+    });
+}
+
+uint32_t TAPISubstitut::PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t &ANoCoursRef,
+                                          TypeDomaine ADomaineRemplace, uint32_t APlace,
+                                          bool AAutoriserEnleverDerniereRessource,
+                                          TypeForcageSubstitut AForcer,
+                                          TypeDomaine AReannulationImmediate) {
+    TBaseViVur &b = *BaseViVur();
+    const TypeCours tmp = b.XiCours->GetExistant(ANumeroSubstitut);
+    TTracesCalculateur *traces = TracesCalculateur();
+    if (traces && !traces->Tracable(tcPoserCoursCourant, true)) traces = nullptr;
+    if (traces) {
+        uint32_t normal = 0;
+        TypeDomaine annule;
+        RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, normal, annule);
+        const TypeDomaine nouveau =
+            annule - b.RequetesSubstituts->DomaineCoursNonAssure(
+                         normal, annule, TypeCausesAnnulationCours::Plein());
+        EcrireLigneTrace(
+            QStringLiteral("<pose substitut tmp %1 place %2 durée %3 dom %4 (normal %5 annulé sur "
+                           "%6, dont nouveau %7)>")
+                .arg(ANumeroSubstitut)
+                .arg(APlace)
+                .arg(tmp.Duree)
+                .arg(ADomaineRemplace.ToString())
+                .arg(normal)
+                .arg(annule.ToString(), nouveau.ToString()));
+        traces->PushCoursEnTest(MasqueTrace(tcPoserCoursCourant), ANumeroSubstitut);
+    }
+    uint32_t r = 0;
+    PuisTerminer(
+        [&] {
+            TBlocageApi blocage(b);
+            r = Direct()->PoserModeleSubstitutTmp(
+                ModeleDeCours(tmp),
+                RessourcesDeCours(*b.XiRelationCoursRessource, ANumeroSubstitut),
+                PrecisionsDeCours(*b.XiPrecisionDroit, ANumeroSubstitut), ANoCoursRef, APlace,
+                ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer,
+                AReannulationImmediate);
+            if (traces)
+                EcrireLigneTrace(
+                    QStringLiteral("<substitut tmp devenu %1, compacté sur %2>")
+                        .arg(r)
+                        .arg((b.XiCours->Existe(r) ? b.XiCours->GetDomaineCours(r) : TypeDomaine())
+                                 .ToString()));
+        },
+        [&] {
+            if (traces) traces->PopCoursEnTest(MasqueTrace(tcPoserCoursCourant));
+        });
+    return r;
+}
+
+uint32_t TAPISubstitut::RemplacerRessource(
+    uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
+    TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANoRemplacant,
+    uint32_t ANoAbsence, TypeDomaine ADomaineInitial, const TypePlaceEtDuree &AZonePossible,
+    TypeOptionForcageRemplacement AOptionForcage) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
+                                        ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
+                                        AOptionForcage);
 }
 
 bool TAPISubstitut::SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace,

@@ -62,6 +62,52 @@ public:
                                         TypeDomaine ADomaineRemplacant, uint32_t APlace,
                                         uint32_t ADuree, TypeForcageSubstitut AForcer,
                                         TypeOptionsModifRessourceSubstitut AOptions) override;
+    void SupprimerRessourcesSubstitut(uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource,
+                                      std::span<const uint32_t> ANosRessources,
+                                      TypeDomaine ADomaine, TypeForcageSubstitut AForcer,
+                                      TypeOptionsModifRessourceSubstitut AOptions) override;
+    bool PermuterSallesAvecGenantsSimples(uint32_t ANoCoursModele, uint32_t ANoSalleRemplacee,
+                                          uint32_t ANoSalleRemplacante, TypeDomaine ADomaine,
+                                          TypeOptionsModifRessourceSubstitut AOptions,
+                                          TCardinalDynArray &ACoursGenants) override;
+    bool SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                            TypeGenreRessource AGenreRessource,
+                                            uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+                                            TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                            TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                            TypeOptionOperationTableau AOption) override;
+    bool SupprimerRessourcesSubstitutSeances(
+        const TypeCardinalDomaineDynArray &ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+        std::span<const uint32_t> ANosRessources, TypeForcageSubstitut AForcer,
+        TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+        TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec) override;
+    bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                uint32_t ANoMatiere, uint32_t APourProfNumero,
+                                TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                TypeOptionOperationTableau AOption) override;
+    // Nothing at all over no weeks.
+    void FairePlaceRessource(TypeStatutCours AStatut, TypeGenreRessource AGenre,
+                             uint32_t ARessource, TypeDomaine ADomaine, uint32_t APlace,
+                             uint32_t ADuree, uint32_t APourCoursNormal,
+                             TypeForcageSubstitut AForcer) override;
+    bool MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                   TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                   TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                   TypeOptionOperationTableau AOption) override;
+    uint32_t TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                       TypeDomaine ADomaineSource, TypeDomaine ADomaineCible,
+                                       uint32_t ASalleRemplacante,
+                                       TypeForcageSubstitut AForcer) override;
+    TCardinalDynArray
+    DeplacerCoursSolidairement(std::span<const uint32_t> AListeCours,
+                               std::span<const uint32_t> ACoursPotentiellementAnnules,
+                               TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant,
+                               int32_t ADeltaPlace, bool AGarderPotentielsAnnules,
+                               TypeForcageSubstitut AForcer, bool ADupliquerCours) override;
+    void MaintenirAbsencesDeCoursDeCoEnseignementAVenir(const TypeDateEffet &ADateEffet,
+                                                        uint32_t ANumeroCours,
+                                                        const TypeDomaine &ADomaine) override;
     void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, TypeDomaine ADomaine,
                                                uint32_t ADeposePar) override;
     TPtr<IResultat> MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau(
@@ -79,6 +125,27 @@ public:
                                  TypeForcageSubstitut AForcer, TypeRoleSubstitut ARole,
                                  bool AEnleverRessourcesGenantes) override;
     void LibererSubstitutTmp(uint32_t ASubstitut) override;
+    // Moves a substitute without replacing any of its resources, inside one course operation
+    // of the connected user.
+    uint32_t PlacerSubstitut(uint32_t ANoCoursModele, TypeDomaine ADomaineRemplace,
+                             TypeDomaine ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+                             TypeForcageSubstitut AForcer,
+                             TypeOptionsModifRessourceSubstitut AOptions) override;
+    uint32_t ScinderSubstitut(uint32_t ANoCoursModele, TypeDomaine ADomaine, uint32_t APlace,
+                              uint32_t ADuree, TypeForcageSubstitut AForcer) override;
+    // The temporary substitute handed to the direct service as templates (the course, its
+    // resources, its rights precisions): the real course, or 0. The temporary one stays.
+    uint32_t PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t &ANoCoursRef,
+                               TypeDomaine ADomaineRemplace, uint32_t APlace,
+                               bool AAutoriserEnleverDerniereRessource,
+                               TypeForcageSubstitut AForcer,
+                               TypeDomaine AReannulationImmediate) override;
+    uint32_t RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource,
+                                uint32_t ANoRemplace,
+                                TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                                uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                                TypeDomaine ADomaineInitial, const TypePlaceEtDuree &AZonePossible,
+                                TypeOptionForcageRemplacement AOptionForcage) override;
     bool SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace, uint32_t ACoursGenantAccepte,
                                  TypeDomaine ADomaineOuCoursGenantAccepte) override;
     uint32_t CreerSubstitutComplementaire(uint32_t ACoursInitial, int32_t ACycle,

@@ -3,7 +3,24 @@
 #include "services/socle/SerialisateursArticles.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/Materiel.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Salle.h"
+#include "school/classes/Site.h"
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/Modalite.h"
+#include "school/cours/Ponderation.h"
+#include "school/enseignements/AbsenceRessource.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/CopieGroupeUtilisateur.h"
+#include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
 #include "school/types/GenreRessource.h"
 
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
@@ -42,6 +59,9 @@ constexpr TLigneDescriptionSubstitut Lignes[] = {
     {"PermanenceSubstitutSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
     {"ModifierPonderationSubstitut", "ANumeroSubstitut", T::Cours},
     {"ModifierPonderationSubstitut", "ANumeroPonderation", T::Ponderation},
+    {"DeplacerCoursSolidairement", "AListeCours.Elements", T::Cours},
+    {"DeplacerCoursSolidairement", "ACoursPotentiellementAnnules.Elements", T::Cours},
+    {"DeplacerCoursSolidairement", "Result.Elements", T::Cours},
     {"TransfererAmenagementsCours", "ANumeroSource", T::Cours},
     {"TransfererAmenagementsCours", "ANumeroCible", T::Cours},
     {"AnnulerOuSupprimer", "ANumerosCours.Elements", T::Cours},
@@ -58,6 +78,32 @@ constexpr TLigneDescriptionSubstitut Lignes[] = {
     {"DesannulerCoursSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
     {"DesannulerCoursSeances", "ANumeroCauseAnnulation", T::ParCauseAnnulation,
      "AGenreCauseAnnulation"},
+    {"PoserModeleSubstitutTmp", "ANumeroCoursRef", T::Cours},
+    {"PoserModeleSubstitutTmp", "Result", T::Cours},
+    {"PoserModeleSubstitutTmp", "AModeleSubstitut.NumeroMatiere", T::Matiere},
+    {"PoserModeleSubstitutTmp", "AModeleSubstitut.NumeroSite", T::Site},
+    {"PoserModeleSubstitutTmp", "AModeleSubstitut.NumeroPonderation", T::Ponderation},
+    {"PoserModeleSubstitutTmp", "AModeleSubstitut.NumeroModalite", T::Modalite},
+    {"PoserModeleSubstitutTmp", "AModelesRCRTmp.ModelesProfesseur.Elements", T::Professeur},
+    {"PoserModeleSubstitutTmp", "AModelesRCRTmp.ModelesGroupe.Elements", T::Groupe},
+    {"PoserModeleSubstitutTmp", "AModelesRCRTmp.ModelesClasse.Elements", T::Classe},
+    {"PoserModeleSubstitutTmp", "AModelesRCRTmp.ModelesPartieDivision.Elements", T::PartieDeClasse},
+    {"PoserModeleSubstitutTmp", "AModelesRCRTmp.ModelesSalle.Elements", T::Salle},
+    {"PoserModeleSubstitutTmp", "AModelesRCRTmp.ModelesPersonnel.Elements", T::Personnel},
+    {"PoserModeleSubstitutTmp", "AModelesRCRTmp.ModelesMateriel.Elements", T::Materiel},
+    // The holders of the rights precisions, one table per array.
+    {"PoserModeleSubstitutTmp", "APrecisionsDroitPour.ModelesGroupeUtilisateur.Elements.NumeroPour",
+     T::CopieGroupeUtilisateur},
+    {"PoserModeleSubstitutTmp", "APrecisionsDroitPour.ModelesUtilisateur.Elements.NumeroPour",
+     T::CopieUtilisateur},
+    {"PoserModeleSubstitutTmp", "APrecisionsDroitPour.ModelesProfilProfesseur.Elements.NumeroPour",
+     T::AutorisationProfesseur},
+    {"PoserModeleSubstitutTmp", "APrecisionsDroitPour.ModelesProfesseur.Elements.NumeroPour",
+     T::Professeur},
+    {"PoserModeleSubstitutTmp", "APrecisionsDroitPour.ModelesProfilPersonnel.Elements.NumeroPour",
+     T::AutorisationPersonnel},
+    {"PoserModeleSubstitutTmp", "APrecisionsDroitPour.ModelesPersonnel.Elements.NumeroPour",
+     T::Personnel},
     {"CompacterSubstitut", "ANumeroSubstitut", T::Cours},
     {"DesannulerCours", "ANumeroCoursInitial", T::Cours},
     {"DesannulerCours", "ANumeroCauseAnnulation", T::ParCauseAnnulation, "AGenreCauseAnnulation"},
@@ -68,6 +114,13 @@ constexpr TLigneDescriptionSubstitut Lignes[] = {
     {"ModifierRessourceSubstitut", "ANumeroRessourceRemplacante", T::ParGenreRessource,
      "AGenreRessource"},
     {"ModifierRessourceSubstitut", "ANumeroSalleRemplacante", T::Salle},
+    {"SupprimerRessourcesSubstitut", "ANumeroCoursModele", T::Cours},
+    {"SupprimerRessourcesSubstitut", "ANumerosRessources.Elements", T::ParGenreRessource,
+     "AGenreRessource"},
+    {"PermuterSallesAvecGenantsSimples", "ANumeroCoursModele", T::Cours},
+    {"PermuterSallesAvecGenantsSimples", "ACoursGenants.Elements", T::Cours},
+    {"PermuterSallesAvecGenantsSimples", "ANumeroSalleRemplacee", T::Salle},
+    {"PermuterSallesAvecGenantsSimples", "ANumeroSalleRemplacante", T::Salle},
     {"ModifierDureeSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
     {"ModifierDureeSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
     {"ModifierDureeSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
@@ -75,10 +128,29 @@ constexpr TLigneDescriptionSubstitut Lignes[] = {
     {"ModifierPonderationSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
     {"ModifierPonderationSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
     {"ModifierPonderationSeances", "ANumeroPonderation", T::Ponderation},
+    {"SupprimerRessourceSubstitutSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"SupprimerRessourceSubstitutSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
+    {"SupprimerRessourceSubstitutSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"SupprimerRessourceSubstitutSeances", "ANumeroRessource", T::ParGenreRessource,
+     "AGenreRessource"},
+    {"SupprimerRessourcesSubstitutSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"SupprimerRessourcesSubstitutSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
+    {"SupprimerRessourcesSubstitutSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
+    {"SupprimerRessourcesSubstitutSeances", "ANumerosRessources.Elements", T::ParGenreRessource,
+     "AGenreRessource"},
+    {"TransfererElevesVersCours", "ANumeroSource", T::Cours},
+    {"TransfererElevesVersCours", "ANumeroCible", T::Cours},
+    {"TransfererElevesVersCours", "Result", T::Cours},
+    {"TransfererElevesVersCours", "ANumeroSalleRemplacante", T::Salle},
     {"EnleverDomaineSubstitut", "ANumeroSubstitut", T::Cours},
     {"EnleverDomaineSubstitut", "ANumeroDeposeParNumero", T::Cours},
     {"SupprimerSubstitutsRattachesAuCours", "ANumeroCours", T::Cours},
     {"FairePlaceTableauSubstituts", "ATableauCours.Elements", T::Cours},
+    {"RemplacerRessource", "ANumeroCours", T::Cours},
+    {"RemplacerRessource", "Result", T::Cours},
+    {"RemplacerRessource", "ANumeroRemplace", T::ParGenreRessource, "AGenreRessource"},
+    {"RemplacerRessource", "ANumeroRemplacant", T::ParGenreRessource, "AGenreRessource"},
+    {"RemplacerRessource", "ANumeroAbsence", T::AbsenceRessource},
     {"SupprimerAmenagementsAuCycle", "ANumeroCours", T::Cours},
     {"PermuterSubstituts", "ANumeroSource", T::Cours},
     {"PermuterSubstituts", "ANumeroCible", T::Cours},
@@ -87,10 +159,13 @@ constexpr TLigneDescriptionSubstitut Lignes[] = {
     {"FractionnerSubstitutNumero", "ANumeroSubstitut", T::Cours},
     {"FractionnerSubstitutNumero", "ANumeroCoursNormalPartieFractionnee", T::Cours},
     {"FractionnerSubstitutNumero", "Result", T::Cours},
+    {"MaintenirAbsencesDeCoursDeCoEnseignementAVenir", "ANumeroCours", T::Cours},
     {"MaintenirAbsencesDeCoursDeCoEnseignementAVenirTableau", "ATableauCours.Elements", T::Cours},
     {"SetVerrouSouple", "ANumeroSubstitut", T::Cours},
     {"SetVerrouSoupleTableau", "ATableauSubstitut.Elements", T::Cours},
     {"SetVerrouSoupleTableauSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"ScinderSubstitut", "ANumeroCoursModele", T::Cours},
+    {"ScinderSubstitut", "Result", T::Cours},
     {"ModifierMatiereSeances", "ACoursEtDomaines.Elements.Numero", T::Cours},
     {"ModifierMatiereSeances", "ACoursEtDomainesResultat.Elements.Numero", T::Cours},
     {"ModifierMatiereSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
@@ -105,6 +180,18 @@ TXiClientServeur_ *Table(TBaseViVur &ABase, TypeTableNumero ATable) {
     case T::Professeur: return ABase.XiProfesseur;
     case T::Salle: return ABase.XiSalle;
     case T::Ponderation: return ABase.XiPonderation;
+    case T::Site: return ABase.XiSite;
+    case T::Modalite: return ABase.XiModalite;
+    case T::Groupe: return ABase.XiGroupe;
+    case T::Classe: return ABase.XiClasse;
+    case T::PartieDeClasse: return ABase.XiPartieDeClasse;
+    case T::Personnel: return ABase.XiPersonnel;
+    case T::Materiel: return ABase.XiMateriel;
+    case T::AbsenceRessource: return ABase.XiAbsenceRessource;
+    case T::CopieGroupeUtilisateur: return ABase.XiCopieGroupeUtilisateur;
+    case T::CopieUtilisateur: return ABase.XiCopieUtilisateur;
+    case T::AutorisationProfesseur: return ABase.XiAutorisationProfesseur;
+    case T::AutorisationPersonnel: return ABase.XiAutorisationPersonnel;
     case T::ParGenreRessource:
     case T::ParCauseAnnulation: break;
     }

@@ -17,6 +17,18 @@ enum class TypeTableNumero : uint8_t {
     Professeur,
     Salle,
     Ponderation,
+    Site,
+    Modalite,
+    Groupe,
+    Classe,
+    PartieDeClasse,
+    Personnel,
+    Materiel,
+    AbsenceRessource,
+    CopieGroupeUtilisateur,
+    CopieUtilisateur,
+    AutorisationProfesseur,
+    AutorisationPersonnel,
     ParGenreRessource,
     ParCauseAnnulation
 };

@@ -1552,14 +1552,10 @@ std::array<TPaireModeles, 7> PairesModeles(const TypeRecModelesRCRTmp &A) {
              {G::Materiel, &A.ModelesMateriel, &A.DomainesRelationMateriel}}};
 }
 
-// An element of the rights-precision arrays: the kind of right in byte 0, the holder's kind
-// (its array) in byte 1, the holder's number little-endian in bytes 4 to 7.
 TypePrecisionDroit PrecisionDeModele(const TypeModelePrecisionDroitsTmp &AModele, uint32_t ACours) {
     TypePrecisionDroit p{};
-    p.Genre = TypeGenrePrecisionDroit(AModele.Octets[0]);
-    p.Pour.Genre = TypeGenrePrecisionDroitPour(AModele.Octets[1]);
-    p.Pour.NumeroPour = uint32_t(AModele.Octets[4]) | uint32_t(AModele.Octets[5]) << 8 |
-                        uint32_t(AModele.Octets[6]) << 16 | uint32_t(AModele.Octets[7]) << 24;
+    p.Genre = AModele.GenreDroit;
+    p.Pour = TypePrecisionDroitPour{AModele.GenrePour, AModele.NumeroPour};
     p.Sur = TypePrecisionDroitSur{GPDS_Cours, ACours};
     return p;
 }

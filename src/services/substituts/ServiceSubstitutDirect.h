@@ -112,7 +112,7 @@ public:
         const TypeModeleSubstitutTmp &AModeleSubstitut, const TypeRecModelesRCRTmp &AModelesRCRTmp,
         const TypeRecModelePrecisionsDroitsTmp &APrecisionsDroitPour, uint32_t &ANumeroCoursRef,
         uint32_t APlace, TypeDomaine ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
-        TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate);
+        TypeForcageSubstitut AForcer, TypeDomaine AReannulationImmediate) override;
     // The rights precisions on ASource given to ACible: straight into the table when ADirect,
     // else through the rights-precision service. The rows made, ascending.
     TCardinalDynArray CopierPrecisionsDroit(uint32_t ASource, uint32_t ACible, bool ADirect);
@@ -165,7 +165,8 @@ public:
     // date gives it, for each teacher's absence already cancelling it. No transaction of its
     // own: the array form gives one.
     void MaintenirAbsencesDeCoursDeCoEnseignementAVenir(const TypeDateEffet &ADateEffet,
-                                                        uint32_t ACours, TypeDomaine ADomaine);
+                                                        uint32_t ACours,
+                                                        TypeDomaine ADomaine) override;
     // Whether the course can still be held without the absence's resources.
     bool MaintenirCoursSansRessourcesAbsentes(uint32_t ACours, uint32_t AAbsence,
                                               TypeDomaine ASemaines) const;
@@ -366,26 +367,26 @@ public:
                                 TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
                                 uint32_t ANumeroRemplacant, uint32_t ANumeroAbsence,
                                 TypeDomaine ADomaineInitial, const TypePlaceEtDuree &AZonePossible,
-                                TypeOptionForcageRemplacement AOptionForcage);
+                                TypeOptionForcageRemplacement AOptionForcage) override;
     // The resources removed one after the other, each step working on the course the previous
     // one posed, at the model's place and duration.
     void SupprimerRessourcesSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
                                       std::span<const uint32_t> ANumerosRessources,
                                       TypeDomaine ADomaine, TypeForcageSubstitut AForcer,
-                                      TypeOptionsModifRessourceSubstitut AOptions);
+                                      TypeOptionsModifRessourceSubstitut AOptions) override;
     // The course takes the room ASalleRemplacante from the courses at exactly its slot, which
     // take its room ASalleRemplacee; ACoursGenants the simple courses found in its way. Every
     // failure raises.
     bool PermuterSallesAvecGenantsSimples(uint32_t ACoursModele, uint32_t ASalleRemplacee,
                                           uint32_t ASalleRemplacante, TypeDomaine ADomaine,
                                           TypeOptionsModifRessourceSubstitut AOptions,
-                                          TCardinalDynArray &ACoursGenants);
+                                          TCardinalDynArray &ACoursGenants) override;
     // The classes, groups and class parts of ASource over ADomaineSource join ACible over
     // ADomaineCible as a new substitute of ACible; 0 when none was posed.
     uint32_t TransfererElevesVersCours(uint32_t ANumeroSource, uint32_t ANumeroCible,
                                        TypeDomaine ADomaineSource, TypeDomaine ADomaineCible,
                                        bool ARemplacerSalles, uint32_t ANumeroSalleRemplacante,
-                                       TypeForcageSubstitut AForcer);
+                                       TypeForcageSubstitut AForcer) override;
     // Each session re-posed at its place with the new duration.
     TPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
                                          uint32_t ADuree,
@@ -393,24 +394,25 @@ public:
                                          TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
                                          TypeOptionOperationTableau AOption) override;
     // Each session re-posed without the resource.
-    TPtr<IResultat> SupprimerRessourceSubstitutSeances(
-        const TypeCardinalDomaineDynArray &ACoursEtDomaines, TypeGenreRessource AGenreRessource,
-        uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
-        TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
-        TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption);
+    TPtr<IResultat>
+    SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
+                                       TypeGenreRessource AGenreRessource,
+                                       uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+                                       TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+                                       TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec,
+                                       TypeOptionOperationTableau AOption) override;
     // Each session loses the resources it holds, one after the other; a session holding none
     // needed nothing and succeeds unchanged. True when no session failed.
-    bool SupprimerRessourcesSubstitutSeances(const TypeCardinalDomaineDynArray &ACoursEtDomaines,
-                                             TypeGenreRessource AGenreRessource,
-                                             std::span<const uint32_t> ANumerosRessources,
-                                             TypeForcageSubstitut AForcer,
-                                             TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
-                                             TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec);
+    bool SupprimerRessourcesSubstitutSeances(
+        const TypeCardinalDomaineDynArray &ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+        std::span<const uint32_t> ANumerosRessources, TypeForcageSubstitut AForcer,
+        TypeCardinalDomaineDynArray &ACoursEtDomainesResultat,
+        TypeCardinalDomaineDynArray &ACoursEtDomainesEnEchec) override;
     // A piece (APlace, ADuree) of the substitute over ADomaine becomes a course of its own, the
     // rest another beside it carrying the piece's soft lock; the piece. A piece as long as the
     // model or longer is refused before any change. No transaction of its own.
     uint32_t ScinderSubstitut(uint32_t ANumeroCoursModele, TypeDomaine ADomaine, uint32_t APlace,
-                              uint32_t ADuree, TypeForcageSubstitut AForcer);
+                              uint32_t ADuree, TypeForcageSubstitut AForcer) override;
     // --- swapping two courses (ServiceSubstitutDirectPermutation.cpp) ---
     // Each goes to the other's place (as read before anything moves) over the weeks: a
     // substitute re-posed from a copy of itself, any other course given a substitute there.
@@ -431,7 +433,7 @@ public:
                                std::span<const uint32_t> ACoursPotentiellementAnnules,
                                TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant,
                                int32_t ADeltaPlace, bool AGarderPotentielsAnnules,
-                               TypeForcageSubstitut AForcer, bool ADupliquerCours);
+                               TypeForcageSubstitut AForcer, bool ADupliquerCours) override;
     // --- postponing a day's courses (ServiceSubstitutDirectReports.cpp) ---
     // What the resources had at the selected places on ADateAnnulation moves to ADateReport
     // (shifted by ADeltaReport more), courses partly inside the selection moved whole,
@@ -459,6 +461,15 @@ public:
 
 protected:
     void DefinirProxies() override;
+    // A study hall AGenant just cancelled over ADomaine to make room for ASubstitut at
+    // AEmplacement is put back during the substitute's time without what the substitute takes
+    // (shared resources, its pupils) and keeps its places before and after; AGenant then names
+    // the study hall standing in its place. False when it could not be put back there (a
+    // refused domain); any other refusal passes on. Making room reaches it for normal and
+    // history study halls only: a substitute study hall in the way is trimmed as any substitute.
+    bool RetablirPermanenceGenante(uint32_t &AGenant, TypeDomaine ADomaine, uint32_t ASubstitut,
+                                   const TypePlaceEtDuree &AEmplacement,
+                                   TypeForcageSubstitut AForcer);
 
 private:
     // The relations of ASource over ADepart become relations of ACible over ADomaineCible,
@@ -496,14 +507,6 @@ private:
     // The substitutes of ACours identical to AReference at the place lose ASemaines.
     void EnleverSubstitutsIdentiques(uint32_t ACours, uint32_t AReference, TypeDomaine ASemaines,
                                      uint32_t APlace, uint32_t ADuree);
-    // A study hall AGenant just cancelled over ADomaine to make room for ASubstitut at
-    // AEmplacement is put back during the substitute's time without what the substitute takes
-    // (shared resources, its pupils) and keeps its places before and after; AGenant then names
-    // the study hall standing in its place. False when it could not be put back there (a
-    // refused domain); any other refusal passes on.
-    bool RetablirPermanenceGenante(uint32_t &AGenant, TypeDomaine ADomaine, uint32_t ASubstitut,
-                                   const TypePlaceEtDuree &AEmplacement,
-                                   TypeForcageSubstitut AForcer);
     // A normal or history study hall: a copy posed at the common places, the pupils of its
     // classes the substitute leaves gathered in study-hall parts.
     bool RetablirPermanenceNormale(uint32_t &AGenant, TypeDomaine ADomaine, uint32_t ASubstitut,

@@ -6,7 +6,7 @@
 
 namespace {
 TypeModelePrecisionDroitsTmp Modele(uint8_t ACategorie, uint8_t AMarque) {
-    return {{AMarque, ACategorie, 0, 0, 0, 0, 0, AMarque}};
+    return {TypeGenrePrecisionDroit(AMarque), TypeGenrePrecisionDroitPour(ACategorie), AMarque};
 }
 } // namespace
 

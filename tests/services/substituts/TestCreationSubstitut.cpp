@@ -404,11 +404,7 @@ TEST_F(CreationSubstitut, PoserSubstitutTmp) {
 }
 
 TypeModelePrecisionDroitsTmp ModelePrecision(TypeGenrePrecisionDroitPour APour, uint32_t ANumero) {
-    TypeModelePrecisionDroitsTmp m{};
-    m.Octets[0] = GPD_SuppressionCours;
-    m.Octets[1] = APour;
-    for (int i = 0; i < 4; ++i) m.Octets[size_t(4 + i)] = uint8_t(ANumero >> (8 * i));
-    return m;
+    return {GPD_SuppressionCours, APour, ANumero};
 }
 
 // A template: refused before anything is made when it is not a substitute or history course,

@@ -1,3 +1,4 @@
+#include "services/contrats/FacadeCours.h"
 #include "services/substituts/DescriptionSubstitut.h"
 #include "services/substituts/ServiceSubstitutDirect.h"
 #include "services/support/AllerRetourService.h"
@@ -26,6 +27,7 @@ class TSubstitutEcoute : public TServiceSubstitutDirect {
 public:
     using TServiceSubstitutDirect::TServiceSubstitutDirect;
     QList<uint32_t> Recus;
+    uint32_t NouvelleReference = 0;
     void AnnulerCours(uint32_t ACours, TypeDomaine, TypeCauseAnnulationCours, uint32_t ACause,
                       TypeOptionsAnnulationCours, TypeDomaine &ADomaineAnnule,
                       TCardinalDynArray &ASubstitutsCrees) override {
@@ -49,6 +51,17 @@ public:
         Recus = {ASource, ACible};
         ARemplacantSource = ACible;
         ARemplacantCible = ASource;
+    }
+    uint32_t PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp &,
+                                     const TypeRecModelesRCRTmp &ARessources,
+                                     const TypeRecModelePrecisionsDroitsTmp &APrecisions,
+                                     uint32_t &ACoursRef, uint32_t, TypeDomaine, bool,
+                                     TypeForcageSubstitut, TypeDomaine) override {
+        Recus = {ACoursRef, ARessources.ModelesProfesseur.value(0),
+                 ARessources.ModelesSalle.value(0),
+                 APrecisions.ModelesProfesseur.value(0, {}).NumeroPour};
+        ACoursRef = NouvelleReference;
+        return ACoursRef;
     }
     TPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray &ASeances,
                                               TypeCauseAnnulationCours, uint32_t ACause, bool,
@@ -153,6 +166,24 @@ TEST_F(DescriptionSubstitution, LesNumerosTraversentCommeLeursLignes) {
                                       OOT_ContinuerSiErreur);
     EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, Absence}));
     EXPECT_EQ(echecs, seances);
+
+    // A template's resources and rights holders by their tables, its reference both ways.
+    TypeModeleSubstitutTmp modele{};
+    modele.StatutCours = EnseignementRemplacement;
+    TypeRecModelesRCRTmp ressources;
+    ressources.ModelesProfesseur = {Professeur};
+    ressources.ModelesSalle = {Salle};
+    TypeRecModelePrecisionsDroitsTmp precisions;
+    precisions.ModelesProfesseur = {{GPD_SuppressionCours, GPDP_Professeur, Professeur}};
+    uint32_t reference = Cours;
+    Service->NouvelleReference = Autre;
+    EXPECT_EQ(client->PoserModeleSubstitutTmp(modele, ressources, precisions, reference, 0,
+                                              DomainePlein, false, cForcerNon, {}),
+              Autre);
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, Professeur, Salle, Professeur}));
+    EXPECT_EQ(reference, Autre);
+    EXPECT_TRUE(route.Canal->DerniereRequete.contains(
+        octets(Base->XiProfesseur->IdentDeNumero(Professeur))));
 
     // A number that names no row is not sent.
     EXPECT_THROW(client->AnnulerCours(9999, DomainePlein, cacManuelle, 0, {}, annule, crees),

@@ -19,6 +19,15 @@
 
 namespace {
 
+// Reaches the putting back of a study hall in the way directly: making room reaches it only
+// for normal and history study halls.
+class TPermanencesEssai : public TServiceSubstitutDirect {
+    TAV_CLASSE(TPermanencesEssai, TServiceSubstitutDirect)
+public:
+    using TServiceSubstitutDirect::RetablirPermanenceGenante;
+    using TServiceSubstitutDirect::TServiceSubstitutDirect;
+};
+
 // A study hall of class 6A (four pupils) with its supervisor and its room, in the way of a
 // substitute of another teacher at place 2 on week 4; the class parts it needs are found or
 // made in the class's study-hall partition.
@@ -52,19 +61,21 @@ struct PermanenceGenante : TEssaiCreationSubstitut {
         r.DateFin = Base->ParametresAnnee->GetDerniereDate();
         Base->XiRelationRessourceEleve->Creer(r);
     }
-    uint32_t Permanence(uint32_t APlace, uint32_t ADuree) {
-        const uint32_t g = CreerCours(*Base, Toutes, [&](TypeCours &r) {
-            r.StatutCours = EnseignementNormal;
+    uint32_t Permanence(uint32_t APlace, uint32_t ADuree,
+                        TypeStatutCours AStatut = EnseignementNormal) {
+        const TypeDomaine semaines = AStatut == EnseignementNormal ? Toutes : Cycles({4});
+        const uint32_t g = CreerCours(*Base, semaines, [&](TypeCours &r) {
+            r.StatutCours = AStatut;
             r.Place = APlace;
             r.Duree = ADuree;
-            r.DomaineCours = Toutes;
+            r.DomaineCours = semaines;
             r.Periode = TypeGenrePeriode::SemaineAB;
             r.Etat = Pose;
             r.EstPermanence = true;
         });
-        Lier(g, G::Professeur, Surveillant);
-        Lier(g, G::Classe, Classe6A);
-        Lier(g, G::Salle, SalleEtude);
+        Lier(g, G::Professeur, Surveillant, semaines);
+        Lier(g, G::Classe, Classe6A, semaines);
+        Lier(g, G::Salle, SalleEtude, semaines);
         return g;
     }
     // A substitute at place 2 on the week of a course of the teacher with the resource.
@@ -182,3 +193,71 @@ TEST_F(PermanenceGenante, LesPartiesAvantEtApres) {
 }
 
 } // namespace
+
+// The substitute is at its place when the copy is posed there: without the class and the room
+// they share, the copy is not in its way, and the substitute keeps its week, place, resources
+// and link.
+TEST_F(PermanenceGenante, LeSubstitutDejaPlaceResteEntier) {
+    const uint32_t g = Permanence(2, 1);
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    Lier(normal, G::Classe, Classe6A);
+    Lier(normal, G::Salle, SalleEtude);
+    const uint32_t s =
+        Service->CreerSubstitutPlace(normal, Cycles({4}), Cycles({4}), 2, 1,
+                                     cForcerCyclesSaufVerrouilles, {}, cRolePourSubstitut, false);
+    ASSERT_NE(s, 0u);
+    ASSERT_TRUE(Base->XiCours->Existe(s));
+    EXPECT_EQ(Base->XiCours->GetPlace(s), 2u);
+    EXPECT_EQ(Base->XiCours->GetDomaineCours(s), Cycles({4}));
+    EXPECT_EQ(Ressources(s, G::Professeur), TCardinalDynArray{Professeur});
+    EXPECT_EQ(Ressources(s, G::Classe), TCardinalDynArray{Classe6A});
+    EXPECT_EQ(Ressources(s, G::Salle), TCardinalDynArray{SalleEtude});
+    EXPECT_EQ(Base->XiRelationCoursSubstitut->DomaineDeSubstitution(normal, s), Cycles({4}));
+    const uint32_t copie = Substituts(g, 4).value(2);
+    ASSERT_NE(copie, 0u);
+    EXPECT_NE(copie, s);
+    EXPECT_EQ(Ressources(copie, G::Professeur), TCardinalDynArray{Surveillant});
+    EXPECT_TRUE(Ressources(copie, G::Salle).isEmpty());
+    EXPECT_TRUE(Ressources(copie, G::Classe).isEmpty());
+}
+
+// A substitute study hall of three places in the way of a substitute not yet on the grid: it
+// moves whole to the common place, keeps a study hall of its own before and after, and then
+// loses the class it shares there.
+TEST_F(PermanenceGenante, UnePermanenceSubstitutDeplaceePuisSansLesPartagees) {
+    const TPtr<TPermanencesEssai> service = ::Creer<TPermanencesEssai>(&Liste, Base.get());
+    const uint32_t g = Permanence(1, 3, EnseignementRemplacement);
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    Lier(normal, G::Classe, Classe6A);
+    const uint32_t tmp = Api->CreerSubstitutTmp(normal, Cycles({4}), Cycles({4}), 1);
+    uint32_t genant = g;
+    EXPECT_TRUE(service->RetablirPermanenceGenante(
+        genant, Cycles({4}), tmp,
+        TypePlaceEtDuree::Create(2, 1, TypeGenrePeriode::SemaineAB, Cycles({4})),
+        cForcerCyclesSaufVerrouilles));
+    ASSERT_TRUE(Base->XiCours->Existe(genant));
+    const TypeCours n = Base->XiCours->GetExistant(genant);
+    EXPECT_EQ(n.Place, 2u);
+    EXPECT_EQ(n.Duree, 1u);
+    EXPECT_EQ(n.DomaineCours, Cycles({4}));
+    EXPECT_TRUE(n.EstPermanence);
+    EXPECT_EQ(Ressources(genant, G::Professeur), TCardinalDynArray{Surveillant});
+    EXPECT_EQ(Ressources(genant, G::Salle), TCardinalDynArray{SalleEtude});
+    EXPECT_TRUE(Ressources(genant, G::Classe).isEmpty());
+    // Before and after: a study hall of one place each on the week, the class kept.
+    QMap<uint32_t, uint32_t> autour;
+    for (const uint32_t c : CoursReels())
+        if (c != genant && Base->XiCours->GetExistant(c).EstPermanence) {
+            EXPECT_FALSE(autour.contains(Base->XiCours->GetPlace(c))) << c;
+            autour.insert(Base->XiCours->GetPlace(c), c);
+        }
+    ASSERT_EQ(autour.keys(), (QList<uint32_t>{1, 3}));
+    for (const uint32_t c : autour) {
+        const TypeCours r = Base->XiCours->GetExistant(c);
+        EXPECT_EQ(r.Duree, 1u);
+        EXPECT_EQ(r.DomaineCours, Cycles({4}));
+        EXPECT_TRUE(r.EstPermanence);
+        EXPECT_EQ(Ressources(c, G::Classe), TCardinalDynArray{Classe6A});
+    }
+    Api->LibererSubstitutTmp(tmp);
+}

@@ -152,4 +152,58 @@ public:
                                                            uint32_t) override {
         NonSimule("CreerMaintienDeCoursAnnuleParConseil");
     }
+    uint32_t PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp &, const TypeRecModelesRCRTmp &,
+                                     const TypeRecModelePrecisionsDroitsTmp &, uint32_t &, uint32_t,
+                                     TypeDomaine, bool, TypeForcageSubstitut,
+                                     TypeDomaine) override {
+        NonSimule("PoserModeleSubstitutTmp");
+    }
+    uint32_t RemplacerRessource(uint32_t, TypeGenreRessource, uint32_t,
+                                TypeGenreAnnulationRemplacementProfesseur, uint32_t, uint32_t,
+                                TypeDomaine, const TypePlaceEtDuree &,
+                                TypeOptionForcageRemplacement) override {
+        NonSimule("RemplacerRessource");
+    }
+    uint32_t ScinderSubstitut(uint32_t, TypeDomaine, uint32_t, uint32_t,
+                              TypeForcageSubstitut) override {
+        NonSimule("ScinderSubstitut");
+    }
+    TCardinalDynArray DeplacerCoursSolidairement(std::span<const uint32_t>,
+                                                 std::span<const uint32_t>, TypeDomaine,
+                                                 TypeDomaine, int32_t, bool, TypeForcageSubstitut,
+                                                 bool) override {
+        NonSimule("DeplacerCoursSolidairement");
+    }
+    void SupprimerRessourcesSubstitut(uint32_t, TypeGenreRessource, std::span<const uint32_t>,
+                                      TypeDomaine, TypeForcageSubstitut,
+                                      TypeOptionsModifRessourceSubstitut) override {
+        NonSimule("SupprimerRessourcesSubstitut");
+    }
+    bool PermuterSallesAvecGenantsSimples(uint32_t, uint32_t, uint32_t, TypeDomaine,
+                                          TypeOptionsModifRessourceSubstitut,
+                                          TCardinalDynArray &) override {
+        NonSimule("PermuterSallesAvecGenantsSimples");
+    }
+    TPtr<IResultat> SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray &,
+                                                       TypeGenreRessource, uint32_t,
+                                                       TypeForcageSubstitut,
+                                                       TypeCardinalDomaineDynArray &,
+                                                       TypeCardinalDomaineDynArray &,
+                                                       TypeOptionOperationTableau) override {
+        NonSimule("SupprimerRessourceSubstitutSeances");
+    }
+    bool SupprimerRessourcesSubstitutSeances(const TypeCardinalDomaineDynArray &,
+                                             TypeGenreRessource, std::span<const uint32_t>,
+                                             TypeForcageSubstitut, TypeCardinalDomaineDynArray &,
+                                             TypeCardinalDomaineDynArray &) override {
+        NonSimule("SupprimerRessourcesSubstitutSeances");
+    }
+    uint32_t TransfererElevesVersCours(uint32_t, uint32_t, TypeDomaine, TypeDomaine, bool, uint32_t,
+                                       TypeForcageSubstitut) override {
+        NonSimule("TransfererElevesVersCours");
+    }
+    void MaintenirAbsencesDeCoursDeCoEnseignementAVenir(const TypeDateEffet &, uint32_t,
+                                                        TypeDomaine) override {
+        NonSimule("MaintenirAbsencesDeCoursDeCoEnseignementAVenir");
+    }
 };
