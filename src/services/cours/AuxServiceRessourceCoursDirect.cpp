@@ -14,6 +14,8 @@
 #include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationSalles.h"
 #include "school/cours/CauseAnnulationCours.h"
@@ -112,13 +114,31 @@ TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
 
 TypeDomaine TAuxServiceRessourceCoursDirect::SemainesDePeriodes(TypeDomaine ADomaine,
                                                                 uint32_t ACalendrier) {
-    const auto cle = std::make_pair(ADomaine.Valeur, ACalendrier);
-    const auto trouve = FSemainesDePeriodes.find(cle);
-    if (trouve != FSemainesDePeriodes.end()) return trouve->second;
-    const TypeDomaine r =
-        FBase.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, ACalendrier);
-    FSemainesDePeriodes.emplace(cle, r);
-    return r;
+    // The whole-base calendar and empty weeks are left to the query itself.
+    if (ACalendrier == 0 || ADomaine.EstVide())
+        return FBase.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, ACalendrier);
+    auto trouve = FPeriodes.find(ACalendrier);
+    if (trouve == FPeriodes.end()) {
+        TXiPeriodeCalendrier &periodes = *FBase.XiPeriodeCalendrier;
+        const uint32_t predefinie = periodes.NumeroPeriodePredefinie();
+        const TypeEnsembleCardinal liste =
+            FBase.XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
+                ACalendrier, TypeModePeriodePredefinie::mppAvec);
+        TPeriodesCalendrier p;
+        p.Annee = FBase.RequetesDomaines->DomaineAnnee();
+        // A calendar of the year's period alone reads as every week.
+        if (liste.Count() == 1)
+            p.Seule = periodes.Get(predefinie) ? DomaineComplet : TypeDomaine();
+        else
+            for (const uint32_t n : liste)
+                if (n != predefinie) p.Domaines.push_back(periodes.GetExistant(n).DomainePeriode);
+        trouve = FPeriodes.emplace(ACalendrier, std::move(p)).first;
+    }
+    const TPeriodesCalendrier &p = trouve->second;
+    TypeDomaine r = p.Seule;
+    for (const TypeDomaine d : p.Domaines)
+        if (!d.EstDisjoint(ADomaine)) r.AjouterDomaine(d);
+    return r >= p.Annee ? DomaineComplet : r;
 }
 
 TypeDomaine TAuxServiceRessourceCoursDirect::DomaineCloture(uint32_t ACalendrier) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <span>
 #include <utility>
+#include <vector>
 
 // One run of a resource change over a list of courses: made for one call, run once, read
 // for the relations it created and deleted. Each course is treated in a transaction of its
@@ -50,11 +51,18 @@ private:
     uint32_t FNumero = 0; // the course being treated
     TCardinalDynArray FCreees;
     TCardinalDynArray FSupprimees;
-    // Calendar periods do not change during a run, and the courses of a list mostly share
-    // their calendar and weeks: each answer is read once.
-    std::map<std::pair<uint64_t, uint32_t>, TypeDomaine> FSemainesDePeriodes;
-    std::map<uint32_t, TypeDomaine> FClotures; // by calendar
+    // Calendar periods and closed weeks do not change during a run: a calendar's are read
+    // once, where a course would read them twice.
+    struct TPeriodesCalendrier {
+        TypeDomaine Seule; // the weeks of a calendar of the year's period alone
+        std::vector<TypeDomaine> Domaines;
+        TypeDomaine Annee;
+    };
+    std::map<uint32_t, TPeriodesCalendrier> FPeriodes; // by calendar
+    std::map<uint32_t, TypeDomaine> FClotures;         // by calendar
 
+    // The weeks of the calendar's periods that meet ADomaine, every week when they cover the
+    // year (RequetesDomaines' DomaineDePeriodesCalendrier).
     TypeDomaine SemainesDePeriodes(TypeDomaine ADomaine, uint32_t ACalendrier);
     TypeDomaine DomaineCloture(uint32_t ACalendrier);
 

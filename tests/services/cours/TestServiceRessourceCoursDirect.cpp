@@ -39,6 +39,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesGroupe.h"
 #include "school/requetes/RequetesPlaces.h"
 
@@ -1054,4 +1055,42 @@ TEST_F(TEssaiPartiesPere, UnFrereOccupeRefuseLeProfALaSimulation) {
     r.Place = 3;
     Base->XiCours->Modifier(frere, r);
     EXPECT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, prof, Annee()).isEmpty());
+}
+
+// Weeks added to a course grow to the whole periods of its calendar they meet, and periods
+// covering the year read as every week.
+TEST_F(TEssaiRessourceCours, LesSemainesAjouteesSuiventLesPeriodesDuCalendrier) {
+    const uint32_t calendrier = Base->XiCalendrier->Creer(
+        TypeCalendrier{0, QStringLiteral("Deux périodes"), Personnalise, 2});
+    const uint32_t fin = uint32_t(Base->RequetesDomaines->DomaineAnnee().DernierCycle());
+    for (const TypeDomaine d : {De(1, 12), De(13, fin)}) {
+        TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = QStringLiteral("P%1").arg(d.Valeur);
+        p.DomainePeriode = d;
+        TypeRelationAlternancePeriodeCalendrierCalendrier r =
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+        r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
+        r.NumeroCalendrier = calendrier;
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+    }
+    const uint32_t c1 = UnCours(), c2 = UnCours();
+    for (const uint32_t c : {c1, c2}) {
+        TypeCours r = Base->XiCours->GetExistant(c);
+        r.NumeroCalendrier = calendrier;
+        Base->XiCours->Modifier(c, r);
+        Relation(c, TypeGenreRessource::Classe, Base->CreerClasse(QStringLiteral("K%1").arg(c)),
+                 Annee());
+    }
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t un[] = {c1}, deux[] = {c2}, profA[] = {a}, profB[] = {b};
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, profA, De(3, 4)).isEmpty());
+    EXPECT_EQ(Semaines(c1, TypeGenreRessource::Professeur, a), De(1, 12));
+    // A second run on the same course widens the relation to both periods: the whole year.
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, profA, De(20, 21),
+                         TypeOptionsModifRessource{cCumulerDomainesConjoints})
+                    .isEmpty());
+    EXPECT_EQ(Semaines(c1, TypeGenreRessource::Professeur, a), Annee());
+    ASSERT_TRUE(Modifier(deux, TypeGenreRessource::Professeur, {}, profB, De(12, 13)).isEmpty());
+    EXPECT_EQ(Semaines(c2, TypeGenreRessource::Professeur, b), Annee());
 }
