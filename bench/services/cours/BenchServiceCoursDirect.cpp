@@ -1,7 +1,8 @@
 // The course service's creation, deletion and splitting, each beside the plainest code doing
 // the same rows with the table layer's checked writes; the splitting of one course on bases
 // of growing size; the period change of a calendar's courses on bases of growing size; the
-// resource changes of courses, beside plain copies of the rows with the same checks.
+// resource changes of courses, beside plain copies of the rows with the same checks and beside
+// the same rows written one transaction per course.
 #include "services/contrats/FacadeCours.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/ServiceCoursDirect.h"
@@ -31,6 +32,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include "data/Data.h"
 
@@ -457,33 +459,91 @@ void BM_ModifierRessources_Service(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_ModifierRessources_Service)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// The same checks (course read, teacher known, not yet in the course on the weeks) and the
-// relations kept in a vector.
+// The checks the service makes of each course (read, status, closed and calendar-period
+// weeks, teacher known and real, not yet in the course, year's weeks) and
+// the relations kept in a vector; the calendar's weeks read once, as plain code would.
 void BM_ModifierRessources_Copies(benchmark::State &AEtat) {
     TBaseRessources b(int32_t(AEtat.range(0)));
     TXiRelationCoursRessource &rcr = *b.Base->XiRelationCoursRessource;
+    TRequetesDomaines &domaines = *b.Base->RequetesDomaines;
+    const TypeDomaine demandees = TBaseRessources::Moitie();
     for (auto _ : AEtat) {
         std::vector<TypeCours> cours;
         std::vector<TypeRelationCoursRessource> relations;
         cours.reserve(size_t(b.Cours.size()));
+        b.Base->XiProfesseur->VerifierExistence(b.Prof);
+        const uint32_t calendrier = b.Base->XiCours->GetExistant(b.Cours.first()).NumeroCalendrier;
+        const TypeDomaine periodes = domaines.DomaineDePeriodesCalendrier(demandees, calendrier);
         for (uint32_t c : b.Cours) {
             cours.push_back(b.Base->XiCours->GetExistant(c));
-            b.Base->XiProfesseur->VerifierExistence(b.Prof);
+            const TypeCours &r = cours.back();
+            if (r.StatutCours != EnseignementNormal || r.NumeroCalendrier != calendrier) continue;
+            const TypeDomaine semaines =
+                (r.DomainePotentiel - domaines.DomaineClotureCalendrier(calendrier)) * periodes;
             if (!rcr.DomaineDeRessourceDansCours(TypeGenreRessource::Professeur, b.Prof, c,
-                                                 TBaseRessources::Moitie())
-                     .EstVide())
+                                                 semaines)
+                     .EstVide() ||
+                !b.Base->XiProfesseur->EstProfesseurReel(b.Prof))
                 continue;
-            TypeRelationCoursRessource r = rcr.Defaut();
-            r.NumeroCours = c;
-            r.GenreRessource = TypeGenreRessource::Professeur;
-            r.NumeroRessource = b.Prof;
-            r.DomaineRelation = TBaseRessources::Moitie() * cours.back().DomainePotentiel;
-            relations.push_back(r);
+            TypeRelationCoursRessource x = rcr.Defaut();
+            x.NumeroCours = c;
+            x.GenreRessource = TypeGenreRessource::Professeur;
+            x.NumeroRessource = b.Prof;
+            x.DomaineRelation =
+                semaines == DomainePlein ? semaines * domaines.DomaineAnnee() : semaines;
+            relations.push_back(x);
         }
+        if (relations.size() != cours.size()) AEtat.SkipWithError("courses refused");
         benchmark::DoNotOptimize(relations.data());
     }
 }
 BENCHMARK(BM_ModifierRessources_Copies)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same checks with the relations written as the service writes them: one transaction
+// per course and the relation table's checked write.
+void BM_ModifierRessources_Tables(benchmark::State &AEtat) {
+    TBaseRessources b(int32_t(AEtat.range(0)));
+    TXiRelationCoursRessource &rcr = *b.Base->XiRelationCoursRessource;
+    TRequetesDomaines &domaines = *b.Base->RequetesDomaines;
+    const TypeDomaine demandees = TBaseRessources::Moitie();
+    MesurerDansTransaction(
+        AEtat, *b.Base, [] { return 0; },
+        [&](int) {
+            b.Base->XiProfesseur->VerifierExistence(b.Prof);
+            const uint32_t calendrier =
+                b.Base->XiCours->GetExistant(b.Cours.first()).NumeroCalendrier;
+            const TypeDomaine periodes =
+                domaines.DomaineDePeriodesCalendrier(demandees, calendrier);
+            int32_t ecrites = 0;
+            for (uint32_t c : b.Cours) {
+                const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+                const TypeCours r = b.Base->XiCours->GetExistant(c);
+                if (r.StatutCours != EnseignementNormal || r.NumeroCalendrier != calendrier) {
+                    t->Rollback();
+                    continue;
+                }
+                const TypeDomaine semaines =
+                    (r.DomainePotentiel - domaines.DomaineClotureCalendrier(calendrier)) * periodes;
+                if (!rcr.DomaineDeRessourceDansCours(TypeGenreRessource::Professeur, b.Prof, c,
+                                                     semaines)
+                         .EstVide() ||
+                    !b.Base->XiProfesseur->EstProfesseurReel(b.Prof)) {
+                    t->Rollback();
+                    continue;
+                }
+                TypeRelationCoursRessource x = rcr.Defaut();
+                x.NumeroCours = c;
+                x.GenreRessource = TypeGenreRessource::Professeur;
+                x.NumeroRessource = b.Prof;
+                x.DomaineRelation = semaines;
+                rcr.Creer(x);
+                t->Commit();
+                ++ecrites;
+            }
+            if (ecrites != int32_t(b.Cours.size())) AEtat.SkipWithError("courses refused");
+        });
+}
+BENCHMARK(BM_ModifierRessources_Tables)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // One course kept at its place: no unplacing, no split.
 void BM_ModifierRessource_Service(benchmark::State &AEtat) {

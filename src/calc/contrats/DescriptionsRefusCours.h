@@ -51,3 +51,43 @@ TAV_INFO_TYPE_ENUMERATION(TypePrecisionRelation, u"cccMatiereRelation", u"cccAlt
                           u"cccPonderationRelation", u"cccNomGroupeRelation")
 TAV_INFO_TYPE_ENSEMBLE(TypePrecisionsRelation, TypePrecisionRelation, cccMatiereRelation,
                        cccNomGroupeRelation)
+
+// A refusal set keeps the set's own memory form (six bytes for 43 codes), which the set
+// descriptions' rounding to eight would not match; its bytes travel as they are.
+template <> struct TInfoTypeDe<TypeRefus> {
+    static const TInfoType *Info() {
+        static const TInfoType i = [] {
+            TInfoType r = DetailInfoType::Simple(QStringLiteral("TypeRefus"), TypeKind::tkSet,
+                                                 int32_t(sizeof(TypeRefus)));
+            r.Minimum = CODE_REFUS_OK;
+            r.Maximum = CODE_REFUS_NON_IMPLEMENTE;
+            r.Element = DetailInfoType::InfoOuRien<TypeCodeRefus>();
+            return r;
+        }();
+        return &i;
+    }
+};
+static_assert(sizeof(TypeRefus) == CODE_REFUS_NON_IMPLEMENTE / 8 + 1);
+
+TAV_INFO_TYPE_ENUMERATION(TypeObstacleSuperposition, u"rasGenantsVerrouillesRouges",
+                          u"rasGenantsClotures", u"rasGenantsCollectifs", u"rasGenantsSimples",
+                          u"rasGenantsFreres", u"rasGenantsSimplesDontNormaux",
+                          u"rasGenantsSimplesDontHistoriques", u"rasGenantsSimplesDontSubstituts",
+                          u"rasGenantsSimplesDontHistoriquesVerrouilles",
+                          u"rasGenantsSimplesDontHistoriquesNonVerrouilles",
+                          u"rasGenantsSimplesDontSubstitutsVerrouilles",
+                          u"rasGenantsSimplesDontSubstitutsNonVerrouilles",
+                          u"rasGenantsAvecResiduIllicite", u"rasHorsGrille", u"rasRessourceAbsente",
+                          u"rasJourFerie", u"rasDomaineCoursVide", u"rasRessourceDejaDansCours")
+TAV_INFO_TYPE_ENSEMBLE(TypeObstaclesSuperposition, TypeObstacleSuperposition,
+                       rasGenantsVerrouillesRouges, rasRessourceDejaDansCours)
+TAV_INFO_TYPE_ENUMERATION(TypeOptionPlacementCours, u"cAutoriserFairePlaceVerrouilles",
+                          u"cReorganiserSiFilsVolatiles", u"cExtraireCoursPlace",
+                          u"cConserverTousAmenagements", u"cConserverAnnulationsPlace",
+                          u"cConserverVerrou", u"cEtudeAnnulationsGrossiere", u"cRespecterPropFixe",
+                          u"cAutoriserFairePlaceHistorique", u"cBloquerFractionnementPere")
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsPlacementCours, TypeOptionPlacementCours,
+                       cAutoriserFairePlaceVerrouilles, cBloquerFractionnementPere)
+TAV_INFO_TYPE_ENREGISTREMENT(TypeResultatPlacement, TAV_CHAMP(CousinsGenants),
+                             TAV_CHAMP(ConditionsBloquantes), TAV_CHAMP(NumeroFractionne),
+                             TAV_CHAMP(Refus))

@@ -7,6 +7,7 @@
 #include "school/cours/Cours.h"
 #include "school/enseignements/ReaffectabiliteSalle.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/types/GenrePeriode.h"
 #include "school/types/GenreRessource.h"
 
 #include "core/conteneurs/Domaine.h"
@@ -51,6 +52,13 @@ TAV_INTERFACE_DECRITE(IServiceCorrectionCoursDirect, IInterface,
             (CONST, TypeOptionsModifRessource, AOptions),                                          \
             (SORTIE, TCardinalDynArray, ARcrsCreees),                                              \
             (SORTIE, TCardinalDynArray, AIdentsRcrsSupprimees))                                    \
+    METHODE(TypeResultatPlacement, ModifierRessource, (CONST, TypeDateEffet, ADateEffet),          \
+            (ENTREE, uint32_t, ANumeroCours), (ENTREE, TypeGenreRessource, AGenreRessource),       \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacee),                                         \
+            (ENTREE, uint32_t, ANumeroRessourceRemplacante), (ENTREE, uint32_t, APlace),           \
+            (ENTREE, TypeGenrePeriode, AQuinzaine), (ENTREE, uint32_t, ADuree),                    \
+            (CONST, TypeDomaine, ADomaine), (CONST, TypeOptionsModifRessource, AOptions),          \
+            (CONST, TypeOptionsPlacementCours, AOptionsPlacement))                                 \
     METHODE(bool, PermuterSallesAvecGenantsSimples, (CONST, TypeDateEffet, ADateEffet),            \
             (ENTREE, uint32_t, ANumeroCours), (ENTREE, uint32_t, ANumeroSalleRemplacee),           \
             (ENTREE, uint32_t, ANumeroSalleRemplacante), (CONST, TypeDomaine, ADomaine),           \
@@ -58,11 +66,21 @@ TAV_INTERFACE_DECRITE(IServiceCorrectionCoursDirect, IInterface,
     METHODE(TypeRefusMultiple, SupprimerRessourcesMultiCours, (CONST, TypeDateEffet, ADateEffet),  \
             (OUVERT, uint32_t, ANosCours), (ENTREE, TypeGenreRessource, AGenreRessource),          \
             (OUVERT, uint32_t, ARessourcesARetirer), (CONST, TypeDomaine, ADomaine))               \
+    METHODE(TypeRefus, DifferencierGaevDesCours, (CONST, TypeDateEffet, ADateEffet),               \
+            (OUVERT, uint32_t, ANosCours), (ENTREE, uint32_t, ANumeroGroupeRemplace),              \
+            (CONST, QString, ANouveauNom), (ENTREE, bool, AGroupeCreeDansTAV))                     \
+    METHODE(TypeRefus, DifferencierGaev, (CONST, TypeDateEffet, ADateEffet),                       \
+            (ENTREE, uint32_t, ANumeroCours), (ENTREE, uint32_t, ANumeroGroupeRemplace),           \
+            (VAR, uint32_t, ANumeroGroupeRemplacant), (CONST, QString, ANouveauNom),               \
+            (ENTREE, bool, AGroupeCreeDansTAV))                                                    \
     METHODE(TypeRefusMultiple, AjouterProfsPrincipaux, (CONST, TypeDateEffet, ADateEffet),         \
             (OUVERT, uint32_t, ANosCours))                                                         \
     METHODE(void, RetablirGroupesDeSalles, (CONST, TypeDateEffet, ADateEffet),                     \
             (OUVERT, uint32_t, ASalles), (OUVERT, uint32_t, ANosCours),                            \
             (CONST, TypeDomaine, ADomaine))                                                        \
+    METHODE(TypeRefus, SetDomaineRelationCoursRessource, (CONST, TypeDateEffet, ADateEffet),       \
+            (ENTREE, uint32_t, ANumeroRelation), (CONST, TypeDomaine, ADomaine),                   \
+            (CONST, TypeOptionsModifRessource, AOptions))                                          \
     METHODE(void, ModifierMatiereProfDansCours, (ENTREE, uint32_t, ANumeroCours),                  \
             (ENTREE, uint32_t, ANumeroProf), (ENTREE, uint32_t, ANumeroMatiere))                   \
     METHODE(void, SetRSallesReaffectables, (OUVERT, uint32_t, ARelationsCoursSalle),               \

@@ -2,20 +2,35 @@
 
 #include "services/contrats/FairePlaceRessource.h"
 #include "services/contrats/ServicesAutourDesCours.h"
+#include "services/cours/CoursLiesParGroupes.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 
+#include "verify/contrats/ServiceAnnulationCours.h"
+
+#include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceSubstitut.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/RelationSalles.h"
+#include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesRessource.h"
+#include "school/requetes/RequetesServiceGEP.h"
+#include "school/requetes/RequetesSubstituts.h"
 
 #include "data/base/ServicesBase.h"
 
@@ -97,6 +112,43 @@ TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
     return resultat;
 }
 
+TypeDomaine TAuxServiceRessourceCoursDirect::SemainesDePeriodes(TypeDomaine ADomaine,
+                                                                uint32_t ACalendrier) {
+    // The whole-base calendar and empty weeks are left to the query itself.
+    if (ACalendrier == 0 || ADomaine.EstVide())
+        return FBase.RequetesDomaines->DomaineDePeriodesCalendrier(ADomaine, ACalendrier);
+    auto trouve = FPeriodes.find(ACalendrier);
+    if (trouve == FPeriodes.end()) {
+        TXiPeriodeCalendrier &periodes = *FBase.XiPeriodeCalendrier;
+        const uint32_t predefinie = periodes.NumeroPeriodePredefinie();
+        const TypeEnsembleCardinal liste =
+            FBase.XiRelationAlternancePeriodeCalendrierCalendrier->PeriodesDuCalendrier(
+                ACalendrier, TypeModePeriodePredefinie::mppAvec);
+        TPeriodesCalendrier p;
+        p.Annee = FBase.RequetesDomaines->DomaineAnnee();
+        // A calendar of the year's period alone reads as every week.
+        if (liste.Count() == 1)
+            p.Seule = periodes.Get(predefinie) ? DomaineComplet : TypeDomaine();
+        else
+            for (const uint32_t n : liste)
+                if (n != predefinie) p.Domaines.push_back(periodes.GetExistant(n).DomainePeriode);
+        trouve = FPeriodes.emplace(ACalendrier, std::move(p)).first;
+    }
+    const TPeriodesCalendrier &p = trouve->second;
+    TypeDomaine r = p.Seule;
+    for (const TypeDomaine d : p.Domaines)
+        if (!d.EstDisjoint(ADomaine)) r.AjouterDomaine(d);
+    return r >= p.Annee ? DomaineComplet : r;
+}
+
+TypeDomaine TAuxServiceRessourceCoursDirect::DomaineCloture(uint32_t ACalendrier) {
+    const auto trouve = FClotures.find(ACalendrier);
+    if (trouve != FClotures.end()) return trouve->second;
+    const TypeDomaine r = FBase.RequetesDomaines->DomaineClotureCalendrier(ACalendrier);
+    FClotures.emplace(ACalendrier, r);
+    return r;
+}
+
 bool TAuxServiceRessourceCoursDirect::EstHorsFrequence(const TypeCours &ACours,
                                                        TypeDomaine ADomaine) const {
     if (!Opt(cAutoriserAjoutFeriePur)) return false;
@@ -113,14 +165,13 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumeroCour
         throw EArgumentInvalide(
             ChargerChaineRessourceTraduite(AuxServiceRessourceCoursDirect_RS_StatutNonNormal));
 
-    const TypeDomaine clotures = FService.DomaineClotureDuCours(c);
+    const TypeDomaine clotures = DomaineCloture(c.NumeroCalendrier);
     TypeDomaine demandees = FDomaine;
     if (Opt(cIgnorerDomaineCloture)) demandees = demandees - clotures;
     const auto domaineTraite = [&](const TypeCours &ACours) {
         TypeDomaine t = ACours.DomainePotentiel;
         if (!Opt(cAussiDomaineCloture)) t = t - clotures;
-        return t * FBase.RequetesDomaines->DomaineDePeriodesCalendrier(demandees,
-                                                                       ACours.NumeroCalendrier);
+        return t * SemainesDePeriodes(demandees, ACours.NumeroCalendrier);
     };
     TypeDomaine traitees = domaineTraite(c);
 
@@ -212,12 +263,14 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumeroCour
     }
 
     TypeDomaine communes = traitees;
+    TypeListeSaisiesPrecision precisions;
     for (uint32_t x : aRemplacer) {
         const TypeRelationCoursRessource rel = FBase.XiRelationCoursRessource->GetExistant(x);
         communes = communes * rel.DomaineRelation;
         TypeCoursDerives derives;
-        const TypeCodeRefus code = FService.ModifierDomaineRelation(
-            FDateEffet, x, rel.DomaineRelation - demandees, FRemplacantes, options, derives);
+        const TypeCodeRefus code =
+            FService.ModifierDomaineRelation(FDateEffet, x, rel.DomaineRelation - demandees,
+                                             FRemplacantes, options, derives, precisions);
         if (code != CODE_REFUS_OK) return code;
         if (EssayerDonnerService(FBase, IServiceSubstitut::IID))
             DonnerService<IServiceSubstitut>(FBase)->MettreAJourAnnulationsPourFairePlace(
@@ -252,6 +305,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumeroCour
                 FService.DoModifierRelationCoursRessource(rel, nouvelle);
             }
         }
+        ReporterPrecisions(c, precisions);
         if (c.Parente != CoursPere && FGenre != TypeGenreRessource::Groupe && EstCoursPlace(c))
             FairePlace(c, r, communes);
     }
@@ -286,15 +340,20 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierEtAjouterRessource(
     const TypeCours &ACours, uint32_t ARessource, TypeDomaine ADomaine,
     const TypeEnsembleCardinal &AExclues, bool AExclusion, bool AReaffectable) {
     TypeDomaine ajout;
-    const TypeCodeRefus code =
-        VerifierAjoutRessource(ACours, ARessource, ADomaine, AExclues, ajout);
+    bool present = false;
+    TypeCodeRefus code =
+        VerifierAjoutRessource(ACours, ARessource, ADomaine, AExclues, ajout, present);
     if (code != CODE_REFUS_OK || ajout.EstVide()) return code;
+    if (!(FGenre == TypeGenreRessource::Groupe && Opt(cSansGererComposantes))) {
+        code = SimulerPlacementAjout(ACours, ARessource, ADomaine, present, ajout);
+        if (code != CODE_REFUS_OK) return code;
+    }
     return AjouterRelation(ACours, ARessource, ajout, AExclusion, AReaffectable);
 }
 
 TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(
     const TypeCours &ACours, uint32_t ARessource, TypeDomaine ADomaine,
-    const TypeEnsembleCardinal &AExclues, TypeDomaine &AAjout) {
+    const TypeEnsembleCardinal &AExclues, TypeDomaine &AAjout, bool &APresent) {
     const uint32_t numero = FNumero;
     if (FGenre == TypeGenreRessource::Groupe &&
         FBase.XiRelationGroupeComposante->ListeComposantesDuGroupe(ARessource).IsEmpty())
@@ -302,6 +361,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(
 
     const TypeDomaine present = FBase.XiRelationCoursRessource->DomaineDeRessourceDansCours(
         FGenre, ARessource, numero, ADomaine);
+    APresent = !present.EstVide();
     if (!present.EstVide()) {
         if (Opt(cInterdireDomainesConjoints)) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
         AAjout = Opt(cCumulerDomainesConjoints) ? ADomaine - present : TypeDomaine();
@@ -321,6 +381,16 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(
     }
     if (AAjout == DomainePlein) AAjout = AAjout * FBase.RequetesDomaines->DomaineAnnee();
     if (AAjout.EstVide()) return FService.CodeCloture();
+
+    // The group-integrity rules of variable-size groups decide whether the first replacing
+    // resource may take the first replaced one's place.
+    if ((FGenre == TypeGenreRessource::Groupe || FGenre == TypeGenreRessource::Classe ||
+         FGenre == TypeGenreRessource::PartieDivision) &&
+        !FRemplacantes.isEmpty() && EssayerDonnerService(FBase, IServiceIntegriteGAEV::IID) &&
+        !DonnerService<IServiceIntegriteGAEV>(FBase)->RessourceCompatibleAvecCours(
+            FGenre, FRemplacantes.first(), numero, FRemplacees.isEmpty() ? 0 : FRemplacees.first(),
+            AAjout))
+        return CODE_REFUS_GAEV_INCOMPATIBLE;
 
     // The resource's other courses at the course's time over the weeks.
     if (EstCoursPlace(ACours) ||
@@ -360,8 +430,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRelation(const TypeCours &
                                                                TypeDomaine AAjout, bool AExclusion,
                                                                bool AReaffectable) {
     const uint32_t numero = FNumero;
-    const TypeDomaine semaines =
-        FBase.RequetesDomaines->DomaineDePeriodesCalendrier(AAjout, ACours.NumeroCalendrier);
+    const TypeDomaine semaines = SemainesDePeriodes(AAjout, ACours.NumeroCalendrier);
     const uint32_t trouvee =
         FBase.XiRelationCoursRessource->NumeroRelationCoursRessource(numero, FGenre, ARessource);
     const TypeReaffectabiliteSalle reaffectable =
@@ -384,8 +453,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRelation(const TypeCours &
     TypeRelationCoursRessource r = FBase.XiRelationCoursRessource->GetExistant(trouvee);
     if (!Opt(cCumulerDomainesConjoints) && !(semaines * r.DomaineRelation).EstVide())
         return CompleterAjoutRelation(true, creer(), AExclusion);
-    r.DomaineRelation = FBase.RequetesDomaines->DomaineDePeriodesCalendrier(
-        semaines + r.DomaineRelation, ACours.NumeroCalendrier);
+    r.DomaineRelation = SemainesDePeriodes(semaines + r.DomaineRelation, ACours.NumeroCalendrier);
     r.SalleReaffectable = std::min(r.SalleReaffectable, reaffectable);
     FService.DoModifierRelationCoursRessource(trouvee, r);
     return CompleterAjoutRelation(false, trouvee, AExclusion);
@@ -413,6 +481,22 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterAjoutRelation(bool ACree
             TypeRefus superposition;
             superposition.Inclure(CODE_REFUS_SUPERPOSITION);
             return refus == superposition ? CODE_REFUS_SUPERPOSITION : CODE_REFUS_ANORMAL;
+        }
+    }
+
+    // A simple course's only teacher carries the name of the course's national group (the
+    // name read first: most courses have none, and counting teachers walks an index).
+    if (professeur && c.Parente == CoursSimple) {
+        QString nom;
+        FBase.RequetesServiceGEP->NomGroupeGEPDeCours(nom, x.NumeroCours);
+        if (!nom.isEmpty() && nom != x.NomGroupe &&
+            FBase.XiRelationCoursRessource
+                    ->RelationsDuCoursDeGenreSurDomaine(
+                        x.NumeroCours, TypeGenreRessource::Professeur, x.DomaineRelation)
+                    .size() == 1) {
+            TypeRelationCoursRessource r = x;
+            r.NomGroupe = nom;
+            FService.DoModifierRelationCoursRessource(ARelation, r);
         }
     }
 
@@ -447,46 +531,75 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuPere(const TypeRelationC
     const TypeCours fils = FService.LireCoursExistant(AX.NumeroCours);
     const uint32_t pere = fils.NumeroCoursPere;
     TXiRelationCoursRessource &rcr = *FBase.XiRelationCoursRessource;
-    const TypeDomaine dansPere =
-        rcr.DomaineDeRessourceDansCours(AX.GenreRessource, AX.NumeroRessource, pere, DomainePlein);
-    if (!dansPere.EstVide()) {
-        if (!FBase.RequetesRessource->EstRessourceMultiple(AX.GenreRessource, AX.NumeroRessource)) {
-            if ((AX.DomaineRelation - dansPere).EstVide()) return CODE_REFUS_OK;
+    const auto dansPere = [&](TypeGenreRessource AGenre, uint32_t ANumero, TypeDomaine ADomaine) {
+        return rcr.DomaineDeRessourceDansCours(AGenre, ANumero, pere, ADomaine);
+    };
+    const auto unePartieDansPere = [&](uint32_t AClasse, TypeDomaine ADomaine) {
+        for (uint32_t q : FBase.XiPartieDeClasse->PartiesDeLaClasse(AClasse))
+            if (!dansPere(TypeGenreRessource::PartieDivision, q, ADomaine).EstVide()) return true;
+        return false;
+    };
+
+    // A father holds a class or parts of it, never both on the same weeks.
+    TypeGenreRessource genre = AX.GenreRessource;
+    uint32_t ressource = AX.NumeroRessource;
+    TypeDomaine present = dansPere(genre, ressource, DomainePlein);
+    if (genre == TypeGenreRessource::PartieDivision) {
+        const uint32_t classe = FBase.XiPartieDeClasse->GetNumeroClasse(ressource);
+        const TypeDomaine classeDansPere =
+            dansPere(TypeGenreRessource::Classe, classe, DomainePlein);
+        if (!present.EstVide() && !(classeDansPere * AX.DomaineRelation).EstVide())
+            return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+        if (present.EstVide()) {
+            if ((!classeDansPere.EstVide() || Opt(cPartieFilsAjouteClassePere)) &&
+                !unePartieDansPere(classe, AX.DomaineRelation)) {
+                genre = TypeGenreRessource::Classe;
+                ressource = classe;
+            }
+            // The part's weeks read as its class's: a class covering them needs no part.
+            present = classeDansPere;
+        }
+    } else if (genre == TypeGenreRessource::Classe &&
+               unePartieDansPere(ressource, AX.DomaineRelation)) {
+        return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+    }
+
+    const bool multiple = FBase.RequetesRessource->EstRessourceMultiple(genre, ressource);
+    if (!present.EstVide()) {
+        if (!multiple) {
+            if ((AX.DomaineRelation - present).EstVide()) return CODE_REFUS_OK;
         } else {
-            // Enough relations in the father for the children that take the resource.
+            // Enough relations in the father for its children that run with this one.
             int32_t besoin = 0;
             for (uint32_t f : FBase.XiCours->CoursDePere(pere))
-                if (f != pere)
-                    besoin +=
-                        int32_t(rcr.RelationsDuCoursEtRessourceSurDomaine(
-                                       f, AX.GenreRessource, AX.NumeroRessource, AX.DomaineRelation)
-                                    .size());
-            if (int32_t(rcr.RelationsDuCoursEtRessourceSurDomaine(
-                               pere, AX.GenreRessource, AX.NumeroRessource, AX.DomaineRelation)
+                if (f != pere && CoursSeChevauchent(FBase, AX.NumeroCours, f))
+                    besoin += int32_t(rcr.RelationsDuCoursEtRessourceSurDomaine(f, genre, ressource,
+                                                                                AX.DomaineRelation)
+                                          .size());
+            if (int32_t(rcr.RelationsDuCoursEtRessourceSurDomaine(pere, genre, ressource,
+                                                                  AX.DomaineRelation)
                             .size()) >= besoin)
                 return CODE_REFUS_OK;
         }
     }
     uint32_t aElargir = 0;
-    for (uint32_t rel :
-         rcr.RelationsDuCoursEtRessource(pere, AX.GenreRessource, AX.NumeroRessource)) {
-        const bool rencontre =
-            !(rcr.GetExistant(rel).DomaineRelation * AX.DomaineRelation).EstVide();
-        if (!FBase.RequetesRessource->EstRessourceMultiple(AX.GenreRessource, AX.NumeroRessource) ||
-            !rencontre) {
+    for (uint32_t rel : rcr.RelationsDuCoursEtRessource(pere, genre, ressource)) {
+        if (!multiple || (rcr.GetExistant(rel).DomaineRelation * AX.DomaineRelation).EstVide()) {
             aElargir = rel;
             break;
         }
     }
     if (aElargir) {
         TypeRelationCoursRessource r = rcr.GetExistant(aElargir);
-        r.DomaineRelation = FBase.RequetesDomaines->DomaineDePeriodesCalendrier(
-            r.DomaineRelation + AX.DomaineRelation, fils.NumeroCalendrier);
+        r.DomaineRelation =
+            SemainesDePeriodes(r.DomaineRelation + AX.DomaineRelation, fils.NumeroCalendrier);
         FService.DoModifierRelationCoursRessource(aElargir, r);
     } else {
         TypeRelationCoursRessource r = AX;
         r.Ident = 0;
         r.NumeroCours = pere;
+        r.GenreRessource = genre;
+        r.NumeroRessource = ressource;
         FCreees.append(FService.DoCreerRelationCoursRessource(r));
     }
     return CODE_REFUS_OK;
@@ -523,11 +636,152 @@ TypeRefus TAuxServiceRessourceCoursDirect::ChangerCours(uint32_t ACours, TypeGen
 
 void TAuxServiceRessourceCoursDirect::FairePlace(const TypeCours &ACours, uint32_t ARessource,
                                                  TypeDomaine ADomaine) {
-    if (!EssayerDonnerService(FBase, IServiceFairePlaceSubstitut::IID)) return;
     const uint32_t numero = FNumero;
-    const TypeDomaine semaines = ACours.DomaineCours * ADomaine;
+    const TypePlaceEtDuree place = FBase.XiCours->GetPlaceEtDuree(numero);
+    // The weeks where a resource of the course is away are cancelled first, so that no
+    // substitute is pushed out for a course that is not held.
+    TDomaineParCardinal absences;
+    if (EssayerDonnerService(FBase, IServiceSubstitut::IID) &&
+        FBase.RequetesAbsenceRessource->EstCoursAvecRessourceAbsente(numero, place, &absences)) {
+        const TPtr<IServiceSubstitut> substitut = DonnerService<IServiceSubstitut>(FBase);
+        for (const auto &[absence, domaine] : absences) {
+            const TypeDomaine d = domaine * place.Domaine;
+            if (!d.EstVide()) substitut->AnnulerCours(numero, d, cacAbsence, absence, {});
+        }
+    }
+    if (!EssayerDonnerService(FBase, IServiceFairePlaceSubstitut::IID)) return;
+    const TypeDomaine semaines =
+        (place.Domaine - FBase.RequetesSubstituts->DomaineCoursNonAssure(numero, place.Domaine,
+                                                                         ToutesCausesAnnulation)) *
+        ADomaine;
     if (semaines.EstVide()) return;
+    TypeForcageSubstitut forcage = cForcerNon;
+    if (!Opt(cSansSupprimerSubstitut))
+        forcage = OptionsDizudo.GestionSemaines.ModeVerrou == cVerrousSemainesPrioritaires
+                      ? cForcerCyclesSaufVerrouilles
+                      : cForcerCyclesMemeVerrouilles;
     DonnerService<IServiceFairePlaceSubstitut>(FBase)->FairePlaceRessource(
         EnseignementNormal, FGenre, ARessource, semaines, ACours.Place, ACours.Duree, numero,
-        Opt(cSansSupprimerSubstitut) ? cForcerNon : cForcerCyclesMemeVerrouilles);
+        forcage);
+}
+
+void TAuxServiceRessourceCoursDirect::ReporterPrecisions(const TypeCours &ACours,
+                                                         TypeListeSaisiesPrecision &APrecisions) {
+    if (APrecisions.isEmpty() || FRemplacantes.isEmpty()) return;
+    const uint32_t rel = FBase.XiRelationCoursRessource->NumeroRelationCoursRessource(
+        ACours.NumeroCoursPere, FGenre, FRemplacantes.first());
+    if (rel) {
+        const TPtr<IServiceSaisiePrecision> service = DonnerService<IServiceSaisiePrecision>(FBase);
+        for (TypeSaisiePrecision p : APrecisions) {
+            p.Ident = 0;
+            p.NumeroRelationCoursRessource = rel;
+            uint32_t cree = 0;
+            service->CreerSurModele(p, cree);
+        }
+    }
+    APrecisions.clear();
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::SimulerPlacementAjout(const TypeCours &ACours,
+                                                                     uint32_t ARessource,
+                                                                     TypeDomaine ADomaine,
+                                                                     bool APresent,
+                                                                     TypeDomaine AAjout) {
+    const uint32_t numero = FNumero;
+    const bool place = EstCoursPlace(ACours);
+    if ((FGenre != TypeGenreRessource::Professeur && ACours.Parente == CoursPere && !APresent) ||
+        EstHorsFrequence(ACours, AAjout) || (!place && ACours.Parente != CoursFils))
+        return CODE_REFUS_OK;
+    const bool filsNonPlace = ACours.Parente == CoursFils && !place;
+    TXiRelationCoursRessource &rcr = *FBase.XiRelationCoursRessource;
+    const TPtr<IServiceCoursDirect> cours = DonnerService<IServiceCoursDirect>(FBase);
+    const auto relier = [&](uint32_t ACoursEssai, uint32_t ANumero, TypeDomaine ASemaines,
+                            const TypeRelationCoursRessource *AModele) {
+        TypeRelationCoursRessource r = AModele ? *AModele : rcr.Defaut();
+        r.Ident = 0;
+        r.NumeroCours = ACoursEssai;
+        r.GenreRessource = FGenre;
+        r.NumeroRessource = ANumero;
+        r.DomaineRelation = ASemaines;
+        rcr.Creer(r);
+    };
+
+    // Nothing of the test course outlives the answer.
+    TGardeTransaction garde(FService.OuvrirTransaction(false));
+    const TypeCodeRefus code = [&] {
+        uint32_t essai = 0;
+        if (filsNonPlace) {
+            essai = cours->CreerFils(FDateEffet, ACours.NumeroCoursPere, ACours.Periode,
+                                     ACours.Place, ACours.Duree, ACours.NumeroMatiere,
+                                     ACours.NumeroAlternance, ACours.NumeroPonderation, AAjout);
+        } else {
+            const uint32_t un[] = {ARessource};
+            const TCardinalDynArray crees = cours->CreerCoursSimples(
+                1, ACours.Periode, AAjout, ACours.Duree, ACours.NumeroMatiere, un, FGenre,
+                ACours.NumeroCalendrier, true, 0, {});
+            if (!crees.isEmpty()) essai = crees.first();
+        }
+        if (!essai) return CODE_REFUS_DOMAINE_INVALIDE;
+        if (ACours.Parente == CoursPere) {
+            TypeCours t = FBase.XiCours->GetExistant(essai);
+            t.Parente = CoursPere;
+            FBase.XiCours->Modifier(essai, t);
+        }
+        // Weeks the course gives up to overlapping imports are not held by the test either.
+        const TypeDomaine cedees = FBase.RequetesSubstituts->DomaineCoursNonAssure(
+            numero, AAjout, TypeCausesAnnulationCours{cacDorvaneSuperposition});
+        if (!cedees.EstVide())
+            DonnerService<IServiceAnnulationCoursDirect>(FBase)->Creer(essai, cacHistorique, 0,
+                                                                       cedees);
+
+        if (filsNonPlace) relier(essai, ARessource, AAjout, nullptr);
+        // The course's own occurrences of the resource (of the room's whole top group) count.
+        TCardinalDynArray copiees;
+        if (FGenre == TypeGenreRessource::Salle) {
+            const uint32_t racine = FBase.XiRelationSalles->SalleOuGroupeRacine(ARessource);
+            copiees.append(racine);
+            copiees += FBase.XiRelationSalles->SallesDuGroupe(racine, MembresTous);
+        } else if (FGenre == TypeGenreRessource::Professeur ||
+                   FGenre == TypeGenreRessource::Materiel) {
+            copiees.append(ARessource);
+        }
+        for (uint32_t n : copiees)
+            for (uint32_t rel : rcr.RelationsDuCoursEtRessource(numero, FGenre, n)) {
+                const TypeRelationCoursRessource r = rcr.GetExistant(rel);
+                const TypeDomaine d = r.DomaineRelation * ADomaine;
+                if (!d.EstVide()) relier(essai, n, d, &r);
+            }
+        // A father's children that take the resource are tried with it.
+        if (ACours.Parente == CoursPere && !FRemplacees.isEmpty())
+            for (auto it = FDerives.cbegin(); it != FDerives.cend(); ++it) {
+                const TypeCours f = FBase.XiCours->GetExistant(it.key());
+                const TypeDomaine d = AAjout * it.value();
+                const uint32_t filsEssai =
+                    cours->CreerFils(FDateEffet, essai, f.Periode, f.Place, f.Duree,
+                                     f.NumeroMatiere, f.NumeroAlternance, f.NumeroPonderation, d);
+                if (!filsEssai) return CODE_REFUS_DOMAINE_INVALIDE;
+                relier(filsEssai, ARessource, d, nullptr);
+            }
+
+        TAnalyseurSuperposition analyseur(FBase, FDateEffet, cAnalyseNormauxTavAnnuel,
+                                          cAnnulationsModeNormal);
+        analyseur.CousinAIgnorer = numero;
+        // An unplaced child is tried at its place within its father, beside its brothers.
+        if (filsNonPlace) analyseur.PereEnPersonnalisation = ACours.NumeroCoursPere;
+        const TypeObstaclesSuperposition cherches{rasGenantsCollectifs, rasGenantsFreres,
+                                                  rasGenantsSimplesDontNormaux, rasJourFerie};
+        TypePlaceEtDuree emplacement = FBase.XiCours->GetPlaceEtDuree(numero);
+        if (filsNonPlace) {
+            emplacement.Place = ACours.Place;
+            emplacement.Domaine = ACours.DomainePotentiel * ADomaine;
+        } else {
+            emplacement.Domaine = ACours.DomaineCours * ADomaine;
+        }
+        const TypeObstaclesSuperposition trouves =
+            analyseur.ChercherGenants(essai, emplacement, cherches) * cherches;
+        if (trouves.Contient(rasGenantsFreres)) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+        return trouves.EstVide() ? CODE_REFUS_OK : CODE_REFUS_SUPERPOSITION;
+    }();
+    garde.Annuler();
+    return code;
 }

@@ -11,7 +11,10 @@
 #include "core/conteneurs/TableauxDynamiques.h"
 
 #include <cstdint>
+#include <map>
 #include <span>
+#include <utility>
+#include <vector>
 
 // One run of a resource change over a list of courses: made for one call, run once, read
 // for the relations it created and deleted. Each course is treated in a transaction of its
@@ -48,6 +51,20 @@ private:
     uint32_t FNumero = 0; // the course being treated
     TCardinalDynArray FCreees;
     TCardinalDynArray FSupprimees;
+    // Calendar periods and closed weeks do not change during a run: a calendar's are read
+    // once, where a course would read them twice.
+    struct TPeriodesCalendrier {
+        TypeDomaine Seule; // the weeks of a calendar of the year's period alone
+        std::vector<TypeDomaine> Domaines;
+        TypeDomaine Annee;
+    };
+    std::map<uint32_t, TPeriodesCalendrier> FPeriodes; // by calendar
+    std::map<uint32_t, TypeDomaine> FClotures;         // by calendar
+
+    // The weeks of the calendar's periods that meet ADomaine, every week when they cover the
+    // year (RequetesDomaines' DomaineDePeriodesCalendrier).
+    TypeDomaine SemainesDePeriodes(TypeDomaine ADomaine, uint32_t ACalendrier);
+    TypeDomaine DomaineCloture(uint32_t ACalendrier);
 
     bool Opt(TypeOptionModifRessource AOption) const { return FOptions.Contient(AOption); }
     bool EstHorsFrequence(const TypeCours &ACours, TypeDomaine ADomaine) const;
@@ -57,7 +74,11 @@ private:
                                              bool AReaffectable);
     TypeCodeRefus VerifierAjoutRessource(const TypeCours &ACours, uint32_t ARessource,
                                          TypeDomaine ADomaine, const TypeEnsembleCardinal &AExclues,
-                                         TypeDomaine &AAjout);
+                                         TypeDomaine &AAjout, bool &APresent);
+    // The resource tried at the course's place on a test course, rolled back whatever the
+    // outcome.
+    TypeCodeRefus SimulerPlacementAjout(const TypeCours &ACours, uint32_t ARessource,
+                                        TypeDomaine ADomaine, bool APresent, TypeDomaine AAjout);
     TypeCodeRefus AjouterRelation(const TypeCours &ACours, uint32_t ARessource, TypeDomaine AAjout,
                                   bool AExclusion, bool AReaffectable);
     TypeCodeRefus CompleterAjoutRelation(bool ACree, uint32_t ARelation, bool AExclusion);
@@ -69,4 +90,7 @@ private:
                            std::span<const uint32_t> ARemplacantes, TypeDomaine ADomaine,
                            TypeOptionsModifRessource AOptions);
     void FairePlace(const TypeCours &ACours, uint32_t ARessource, TypeDomaine ADomaine);
+    // The precision records a replaced teacher's relation gave up, put on the father's
+    // relation with the first replacing teacher.
+    void ReporterPrecisions(const TypeCours &ACours, TypeListeSaisiesPrecision &APrecisions);
 };

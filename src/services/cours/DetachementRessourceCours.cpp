@@ -97,12 +97,11 @@ void DetacherRessourceDesCours(TBaseViVur &ABase, TypeGenreRessource AGenre, uin
     TCardinalDynArray restants;
     for (uint32_t rel : rcr.RelationsDeRessource(ARessource, AGenre)) restants.append(rel);
     if (!restants.isEmpty()) {
-        auto *service = dynamic_cast<TServiceRessourceCoursDirect *>(
-            DonnerService<IServiceRessourceCoursDirect>(ABase).get());
+        const TPtr<IServiceRessourceCoursDirect> service =
+            DonnerService<IServiceRessourceCoursDirect>(ABase);
         for (uint32_t rel : restants) {
             if (!rcr.Existe(rel)) continue;
-            if (!service ||
-                !service->SetDomaineRelationCoursRessource(date, rel, TypeDomaine(), AOptions)
+            if (!service->SetDomaineRelationCoursRessource(date, rel, TypeDomaine(), AOptions)
                      .EstVide())
                 throw EResultat(CreerResultat<TResultatBaseModificationElementImpossible>());
         }

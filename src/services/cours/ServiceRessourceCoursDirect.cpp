@@ -5,6 +5,7 @@
 #include "services/cours/BlocageApi.h"
 #include "services/cours/CoursLiesParGroupes.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -20,6 +21,7 @@
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/occupation/RequetesDisponibilite.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCours.h"
@@ -29,6 +31,9 @@
 
 #include "data/base/ServicesBase.h"
 
+#include "data/tables/references/AssocParGenreValeurEtTable.h"
+
+#include "core/services/InfoServiceInvocable.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
@@ -70,6 +75,21 @@ TypeOperationCours OperationDuGenre(TypeGenreRessource AGenre) {
     default: return opcNulle;
     }
 }
+
+} // namespace
+
+// The teacher is unavailable on one of the course's places.
+bool TServiceRessourceCoursDirect::IndisponibleSurCours(uint32_t AProf,
+                                                        const TypeCours &ACours) const {
+    const TRequetesDisponibilite &dispos = *BaseViVur()->RequetesDisponibilite;
+    for (uint32_t place = ACours.Place; place < ACours.Place + ACours.Duree; ++place)
+        if (dispos.EstIndisponibleEnPlace(TypeGenreRessource::Professeur, AProf,
+                                          ACours.DomainePotentiel, place, false))
+            return true;
+    return false;
+}
+
+namespace {
 
 bool EstGenreRessourceDeCours(TypeGenreRessource AGenre) {
     switch (AGenre) {
@@ -143,6 +163,28 @@ void TServiceRessourceCoursDirect::DefinirProxies() {
     lier({"ModifierMatiereProfDansCours"}, "ANumeroMatiere", base.XiMatiere);
     lier({"SetRSallesReaffectables"}, "ARelationsCoursSalle.Elements",
          base.XiRelationCoursRessource);
+    lier({"ModifierRessource"}, "ANumeroCours", base.XiCours);
+    lier({"ModifierRessource"}, "Result.CousinsGenants.Elements", base.XiCours);
+    lier({"ModifierRessource"}, "Result.NumeroFractionne", base.XiCours);
+    lier({"DifferencierGaevDesCours"}, "ANosCours.Elements", base.XiCours);
+    lier({"DifferencierGaevDesCours", "DifferencierGaev"}, "ANumeroGroupeRemplace", base.XiGroupe);
+    lier({"DifferencierGaev"}, "ANumeroCours", base.XiCours);
+    lier({"DifferencierGaev"}, "ANumeroGroupeRemplacant", base.XiGroupe);
+    lier({"SetDomaineRelationCoursRessource"}, "ANumeroRelation", base.XiRelationCoursRessource);
+    // A resource's number travels with its genre, over the tables of the genres in order.
+    const QList<TXiClientServeur_ *> tables =
+        base.Association().TablesDeGenre<TypeGenreRessource>();
+    const auto coupler = [&](const char *AMethode, const char *AParametre, const char *AGenre) {
+        TInfoMethodeServiceInvocable *m = info->GetMethodeDeNom(QString::fromLatin1(AMethode));
+        m->AffecterSerialisateurParametre(QString::fromLatin1(AParametre),
+                                          ::Creer<TSerialisateurNumeroEtGenreArticle>(tables));
+        m->AjouterCouplage(QString::fromLatin1(AParametre), QString::fromLatin1(AGenre));
+    };
+    coupler("ModifierRessources", "ARessourcesRemplacees.Elements", "AGenreRessources");
+    coupler("ModifierRessources", "ARessourcesRemplacantes.Elements", "AGenreRessources");
+    coupler("ModifierRessource", "ANumeroRessourceRemplacee", "AGenreRessource");
+    coupler("ModifierRessource", "ANumeroRessourceRemplacante", "AGenreRessource");
+    coupler("SupprimerRessourcesMultiCours", "ARessourcesARetirer.Elements", "AGenreRessource");
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
 }
 
@@ -239,6 +281,8 @@ TServiceRessourceCoursDirect::AjouterProfsPrincipaux(const TypeDateEffet &ADateE
                                                                  prof, c.DomainePotentiel)
                          .isEmpty())
                     AjouterRefus(resultat, CODE_REFUS_SUPERPOSITION_MEME_COURS, p);
+                else if (IndisponibleSurCours(prof, c))
+                    AjouterRefus(resultat, CODE_REFUS_INDISPONIBLE, p);
                 else
                     retenus.Add(prof);
             }
@@ -329,9 +373,10 @@ TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
     const TypeDateEffet &ADateEffet, uint32_t ANumeroRelation, const TypeDomaine &ADomaine,
     const TypeOptionsModifRessource &AOptions) {
     TypeCoursDerives derives;
+    TypeListeSaisiesPrecision precisions;
     TypeRefus refus;
-    const TypeCodeRefus code =
-        ModifierDomaineRelation(ADateEffet, ANumeroRelation, ADomaine, {}, AOptions, derives);
+    const TypeCodeRefus code = ModifierDomaineRelation(ADateEffet, ANumeroRelation, ADomaine, {},
+                                                       AOptions, derives, precisions);
     if (code != CODE_REFUS_OK) refus.Inclure(code);
     return refus;
 }
@@ -504,8 +549,9 @@ void TServiceRessourceCoursDirect::ModifierPrecisionDeRelation(
 TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(
     const TypeDateEffet &ADateEffet, uint32_t ANumeroRelation, TypeDomaine ANouveau,
     std::span<const uint32_t> ARemplacants, const TypeOptionsModifRessource &AOptions,
-    TypeCoursDerives &ADerives) {
+    TypeCoursDerives &ADerives, TypeListeSaisiesPrecision &APrecisions) {
     ADerives.clear();
+    APrecisions.clear();
     TBaseViVur &b = *BaseViVur();
     TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
     TCompactageVerrouille verrou(b);
@@ -570,8 +616,9 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(
     };
 
     if (!nouveau.EstVide()) {
-        if (c.Parente == CoursPere && RepercuterDomaineSurFils(ADateEffet, x, nouveau, ARemplacants,
-                                                               AOptions, ADerives) != CODE_REFUS_OK)
+        if (c.Parente == CoursPere &&
+            RepercuterDomaineSurFils(ADateEffet, x, nouveau, ARemplacants, AOptions, ADerives,
+                                     APrecisions) != CODE_REFUS_OK)
             return CODE_REFUS_CORRECTION_FILS;
         TypeRelationCoursRessource r = x;
         r.DomaineRelation = nouveau;
@@ -607,11 +654,13 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(
             traite = vide;
         }
         if (c.Parente == CoursPere && !traite) {
-            const TypeCodeRefus code =
-                RepercuterDomaineSurFils(ADateEffet, x, {}, ARemplacants, AOptions, ADerives);
+            const TypeCodeRefus code = RepercuterDomaineSurFils(ADateEffet, x, {}, ARemplacants,
+                                                                AOptions, ADerives, APrecisions);
             if (code == CODE_REFUS_MULTIPLICITE) return code;
             if (code != CODE_REFUS_OK) return CODE_REFUS_CORRECTION_FILS;
         }
+        if (x.GenreRessource == TypeGenreRessource::Professeur)
+            RetirerPrecisionsDuProf(x, c, !ARemplacants.empty(), APrecisions);
         DoSupprimerRelationCoursRessource(std::span<const uint32_t>(&ANumeroRelation, 1));
         if (vide && !opt(cConserverPereSansProf)) {
             c = LireCoursExistant(x.NumeroCours);
@@ -680,32 +729,79 @@ bool TServiceRessourceCoursDirect::RelationEncoreSuffisante(
 TypeCodeRefus TServiceRessourceCoursDirect::RepercuterDomaineSurFils(
     const TypeDateEffet &ADateEffet, const TypeRelationCoursRessource &AAncienne,
     TypeDomaine ANouveau, std::span<const uint32_t> ARemplacants,
-    const TypeOptionsModifRessource &AOptions, TypeCoursDerives &ADerives) {
+    const TypeOptionsModifRessource &AOptions, TypeCoursDerives &ADerives,
+    TypeListeSaisiesPrecision &APrecisions) {
     if (AOptions.Contient(sSansRepercuterSurFils)) return CODE_REFUS_OK;
     TBaseViVur &b = *BaseViVur();
     TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
     const uint32_t pere = AAncienne.NumeroCours;
     if (!b.XiCours->EstCoursPere(pere)) return CODE_REFUS_OK;
-    TypeOptionsModifRessource options = AOptions;
-    options.Inclure(cSansAjouterAuPere);
+    // A class's children follow it through their parts of that class too.
+    TCardinalDynArray parties;
+    if (AAncienne.GenreRessource == TypeGenreRessource::Classe)
+        parties = b.XiPartieDeClasse->PartiesDeLaClasse(AAncienne.NumeroRessource);
+    TCardinalDynArray suivies;
     for (uint32_t f : b.XiCours->CoursDePere(pere)) {
         if (f == pere) continue;
+        suivies +=
+            rcr.RelationsDuCoursEtRessource(f, AAncienne.GenreRessource, AAncienne.NumeroRessource);
+        for (uint32_t p : parties)
+            suivies += rcr.RelationsDuCoursEtRessource(f, TypeGenreRessource::PartieDivision, p);
+    }
+    TypeOptionsModifRessource options = AOptions;
+    options.Inclure(cSansAjouterAuPere);
+    for (uint32_t y : suivies) {
+        if (!rcr.Existe(y)) continue;
+        const TypeRelationCoursRessource ry = rcr.GetExistant(y);
+        const uint32_t f = ry.NumeroCours;
         const TypeDomaine df = b.XiCours->GetDomainePotentiel(f);
         if ((AAncienne.DomaineRelation * df).EstVide()) continue;
         const TypeDomaine ajoutees = (ANouveau - AAncienne.DomaineRelation) * df;
         const TypeDomaine retirees = (AAncienne.DomaineRelation - ANouveau) * df;
         if (ajoutees.EstVide() && retirees.EstVide()) continue;
-        for (uint32_t y : rcr.RelationsDuCoursEtRessource(f, AAncienne.GenreRessource,
-                                                          AAncienne.NumeroRessource)) {
-            const TypeDomaine dy = rcr.GetExistant(y).DomaineRelation;
-            ADerives[f] = ADerives.value(f) + dy * df;
-            TypeCoursDerives propres;
-            const TypeCodeRefus code = ModifierDomaineRelation(
-                ADateEffet, y, (dy - retirees) + ajoutees, ARemplacants, options, propres);
-            if (code != CODE_REFUS_OK) return code;
-        }
+        if (ry.GenreRessource == AAncienne.GenreRessource)
+            ADerives[f] = ADerives.value(f) + ry.DomaineRelation * df;
+        TypeCoursDerives propres;
+        TypeListeSaisiesPrecision precisions;
+        const TypeCodeRefus code =
+            ModifierDomaineRelation(ADateEffet, y, (ry.DomaineRelation - retirees) + ajoutees,
+                                    ARemplacants, options, propres, precisions);
+        if (APrecisions.isEmpty()) APrecisions = precisions;
+        if (code != CODE_REFUS_OK) return code;
     }
     return CODE_REFUS_OK;
+}
+
+void TServiceRessourceCoursDirect::RetirerPrecisionsDuProf(
+    const TypeRelationCoursRessource &ARelation, const TypeCours &ACours, bool AAvecRemplacant,
+    TypeListeSaisiesPrecision &APrecisions) {
+    TBaseViVur &b = *BaseViVur();
+    TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    TXiSaisiePrecision &saisies = *b.XiSaisiePrecision;
+    // A child's precisions are held by its father's relation with the teacher.
+    const uint32_t porteur =
+        ACours.Parente == CoursPere
+            ? rcr.NumeroRelationCoursRessource(ARelation.NumeroCours, ARelation.GenreRessource,
+                                               ARelation.NumeroRessource)
+            : rcr.NumeroRelationCoursRessource(ACours.NumeroCoursPere, ARelation.GenreRessource,
+                                               ARelation.NumeroRessource);
+    if (!porteur) return;
+    const TCardinalDynArray propres = saisies.SaisiesDeRelation(porteur);
+    if (propres.isEmpty()) return;
+    TCardinalDynArray aSupprimer;
+    for (uint32_t n : propres) {
+        const TypeSaisiePrecision p = saisies.GetExistant(n);
+        if (!aSupprimer.contains(n)) aSupprimer.append(n);
+        if (AAvecRemplacant) {
+            APrecisions.append(p);
+            continue;
+        }
+        // The same group rank goes from every relation of the father.
+        for (uint32_t rel : rcr.RelationsDuCours(ACours.NumeroCoursPere))
+            if (const uint32_t autre = saisies.NumeroSaisie(rel, p.IndiceGroupePrecision))
+                if (!aSupprimer.contains(autre)) aSupprimer.append(autre);
+    }
+    DonnerService<IServiceSaisiePrecision>(b)->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
 }
 
 bool TServiceRessourceCoursDirect::AlignerComposantesDuGroupe(

@@ -6,6 +6,7 @@
 #include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/cours/TraitementEmploiDuTemps.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/types/GenrePeriode.h"
 #include "school/types/GenreRessource.h"
 
@@ -18,6 +19,8 @@ class TAuxServiceRessourceCoursDirect;
 
 // The courses a relation change touched (children, split-off courses), with their weeks.
 using TypeCoursDerives = QMap<uint32_t, TypeDomaine>;
+// Precision records taken off a teacher's relation, to be made again on the new teacher's.
+using TypeListeSaisiesPrecision = QList<TypeSaisiePrecision>;
 
 // The service through which resources are added to, removed from and replaced in courses
 // over week domains. The list changes run one transaction per course (the engine of
@@ -70,40 +73,40 @@ public:
     void SetRSallesReaffectables(std::span<const uint32_t> ARelationsCoursSalle,
                                  TypeReaffectabiliteSalle AReaffectable) override;
 
-    // Not in the described interface: their refusal sets (43 codes in 6 bytes) are a size the
-    // descriptions of sets do not take; callers in process reach them on the service.
     // One resource of a course (0: none) with a possible move to APlace; a course whose
     // place, duration and fortnight stay is never unplaced.
-    TypeResultatPlacement ModifierRessource(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
-                                            TypeGenreRessource AGenreRessource,
-                                            uint32_t ANumeroRessourceRemplacee,
-                                            uint32_t ANumeroRessourceRemplacante, uint32_t APlace,
-                                            TypeGenrePeriode AQuinzaine, uint32_t ADuree,
-                                            const TypeDomaine &ADomaine,
-                                            const TypeOptionsModifRessource &AOptions,
-                                            const TypeOptionsPlacementCours &AOptionsPlacement);
+    TypeResultatPlacement
+    ModifierRessource(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
+                      TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+                      uint32_t ANumeroRessourceRemplacante, uint32_t APlace,
+                      TypeGenrePeriode AQuinzaine, uint32_t ADuree, const TypeDomaine &ADomaine,
+                      const TypeOptionsModifRessource &AOptions,
+                      const TypeOptionsPlacementCours &AOptionsPlacement) override;
     TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet &ADateEffet,
                                                uint32_t ANumeroRelation,
                                                const TypeDomaine &ADomaine,
-                                               const TypeOptionsModifRessource &AOptions);
+                                               const TypeOptionsModifRessource &AOptions) override;
     // Gives the course and the courses tied to it their own copies of a variable-size group
     // and its siblings (ANumeroGroupeRemplacant 0: new copies; otherwise those groups,
     // paired position by position). On failure ANumeroGroupeRemplacant keeps its value.
     TypeRefus DifferencierGaev(const TypeDateEffet &ADateEffet, uint32_t ANumeroCours,
                                uint32_t ANumeroGroupeRemplace, uint32_t &ANumeroGroupeRemplacant,
-                               const QString &ANouveauNom, bool AGroupeCreeDansTAV);
+                               const QString &ANouveauNom, bool AGroupeCreeDansTAV) override;
     // The first course of the list's families stays; each other gets copies of its own.
     TypeRefus DifferencierGaevDesCours(const TypeDateEffet &ADateEffet,
                                        std::span<const uint32_t> ANosCours,
                                        uint32_t ANumeroGroupeRemplace, const QString &ANouveauNom,
-                                       bool AGroupeCreeDansTAV);
+                                       bool AGroupeCreeDansTAV) override;
     // The weeks of one relation become ANouveau (cut to the course's calendar periods);
-    // with no week left the relation goes. AADerives receives the children it changed.
+    // with no week left the relation goes. ADerives receives the children it changed;
+    // APrecisions the precision records a teacher's relation gave up for its replacing
+    // teachers.
     TypeCodeRefus ModifierDomaineRelation(const TypeDateEffet &ADateEffet, uint32_t ANumeroRelation,
                                           TypeDomaine ANouveau,
                                           std::span<const uint32_t> ARemplacants,
                                           const TypeOptionsModifRessource &AOptions,
-                                          TypeCoursDerives &ADerives);
+                                          TypeCoursDerives &ADerives,
+                                          TypeListeSaisiesPrecision &APrecisions);
 
 protected:
     void DefinirProxies() override;
@@ -115,6 +118,7 @@ private:
     class TCompactageVerrouille;
 
     TypeCodeRefus CodeCloture() const;
+    bool IndisponibleSurCours(uint32_t AProf, const TypeCours &ACours) const;
     TypeDomaine DomaineClotureDuCours(const TypeCours &ACours) const;
     bool RelationEncoreSuffisante(const TypeRelationCoursRessource &ARelation,
                                   const TypeCours &ACours, TypeDomaine ARetire,
@@ -125,7 +129,13 @@ private:
                                            TypeDomaine ANouveau,
                                            std::span<const uint32_t> ARemplacants,
                                            const TypeOptionsModifRessource &AOptions,
-                                           TypeCoursDerives &ADerives);
+                                           TypeCoursDerives &ADerives,
+                                           TypeListeSaisiesPrecision &APrecisions);
+    // The precision records of a removed teacher: deleted, with those of the same group rank
+    // in the father's relations, or handed over when teachers replace him.
+    void RetirerPrecisionsDuProf(const TypeRelationCoursRessource &ARelation,
+                                 const TypeCours &ACours, bool AAvecRemplacant,
+                                 TypeListeSaisiesPrecision &APrecisions);
     bool AlignerComposantesDuGroupe(const TypeRelationCoursRessource &ARelation, bool AGarde);
     void AlignerGroupesDeComposante(const TypeRelationCoursRessource &ARelation, bool AGarde);
 };

@@ -450,6 +450,25 @@ public:
     void SetRSallesReaffectables(std::span<const uint32_t>, TypeReaffectabiliteSalle) override {
         throw EErreurAnormale(QStringLiteral("non simulé"));
     }
+    TypeResultatPlacement ModifierRessource(const TypeDateEffet &, uint32_t, TypeGenreRessource,
+                                            uint32_t, uint32_t, uint32_t, TypeGenrePeriode,
+                                            uint32_t, const TypeDomaine &,
+                                            const TypeOptionsModifRessource &,
+                                            const TypeOptionsPlacementCours &) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    TypeRefus DifferencierGaevDesCours(const TypeDateEffet &, std::span<const uint32_t>, uint32_t,
+                                       const QString &, bool) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    TypeRefus DifferencierGaev(const TypeDateEffet &, uint32_t, uint32_t, uint32_t &,
+                               const QString &, bool) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
+    TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet &, uint32_t, const TypeDomaine &,
+                                               const TypeOptionsModifRessource &) override {
+        throw EErreurAnormale(QStringLiteral("non simulé"));
+    }
 
 private:
     TBaseViVur &FBase;

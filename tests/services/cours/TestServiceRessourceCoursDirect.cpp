@@ -6,13 +6,16 @@
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/ResultatBase.h"
 #include "services/support/AllerRetourService.h"
 #include "services/support/CalendrierHebdomadaireEssai.h"
+#include "services/support/FauxServiceClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/Groupe.h"
@@ -22,13 +25,23 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/MotifAbsenceRessource.h"
+#include "school/cours/OrigineCreationMotifAbsenceRessource.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/AbsenceRessource.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/RelationCoursServiceGEP.h"
+#include "school/enseignements/SaisiePrecision.h"
+#include "school/enseignements/ServiceGEP.h"
+#include "school/etablissement/StructuresGEPEssai.h"
 #include "school/familles/RelationClassePP.h"
+#include "school/occupation/Disponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesGroupe.h"
+#include "school/requetes/RequetesPlaces.h"
 
 #include "data/transactions/CompteurVerrouillage.h"
 
@@ -367,6 +380,17 @@ TEST_F(TEssaiRessourceCours, ModifierRessourceSurUnCours) {
     } catch (const EArgumentInvalide &e) {
         EXPECT_EQ(e.Message(), u"Modification interdite sur cours fils"_s);
     }
+    // A peer receives the same refusal through the described interface.
+    TAllerRetourService pair(Liste, *Base, IServiceRessourceCoursDirect::IID);
+    try {
+        pair.Client<IServiceRessourceCoursDirect>()->ModifierRessource(
+            TypeDateEffet::MakeAnnuelAction, numeroFils, TypeGenreRessource::Professeur, 0, b, 0,
+            TypeGenrePeriode::SemaineAB, 1, DomainePlein, {}, {});
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Modification interdite sur cours fils"_s);
+    }
+    EXPECT_EQ(VerrouCompactage(), 0);
     try {
         Service->ModifierRessource(TypeDateEffet::MakeAnnuelAction, 9999,
                                    TypeGenreRessource::Professeur, 0, b, 0,
@@ -452,6 +476,24 @@ TEST_F(TEssaiRessourceCours, ProfesseursPrincipaux) {
     const TypeRefusMultiple attendu = {{CODE_REFUS_SUPERPOSITION_MEME_COURS, {1}},
                                        {CODE_REFUS_COURS_SANS_CLASSE, {2}}};
     EXPECT_EQ(refus, attendu);
+
+    // A principal teacher unavailable on one of the course's places is left out.
+    const uint32_t k2 = Base->CreerClasse(u"6B"_s);
+    const uint32_t pp2 = Prof("Pierre");
+    Base->XiRelationClassePP->Creer(TypeRelationClassePP{0, k2, pp2});
+    const uint32_t place = UnCours();
+    Relation(place, TypeGenreRessource::Classe, k2, Annee());
+    TypeCours r = Base->XiCours->GetExistant(place);
+    r.Duree = 2;
+    Base->XiCours->Modifier(place, r);
+    Placer(place, 4);
+    Base->XiDisponibilite->Creer(
+        TypeDisponibilite{0, GA_Professeur, pp2, 5, 5, GD_IndisponibiliteDure, DomainePlein});
+    const uint32_t seul[] = {place};
+    const TypeRefusMultiple indisponible =
+        Service->AjouterProfsPrincipaux(TypeDateEffet::MakeAnnuelAction, seul);
+    EXPECT_EQ(indisponible, (TypeRefusMultiple{{CODE_REFUS_INDISPONIBLE, {0}}}));
+    EXPECT_TRUE(Semaines(place, TypeGenreRessource::Professeur, pp2).EstVide());
 }
 
 // The group service: a component leaves its group.
@@ -789,3 +831,266 @@ TEST_F(TEssaiRessourceCours, PermuterLesSallesAvecUnCoursGenant) {
 }
 
 } // namespace
+
+// --- what the engine asks of the services and queries around it ---
+
+namespace {
+
+TAV_FAUX_SERVICE(TBaseIntegriteGAEV, IServiceIntegriteGAEV)
+// Refuses every resource taking another's place, noting what it was asked.
+class TFauxIntegriteGAEV : public TBaseIntegriteGAEV {
+    TAV_CLASSE(TFauxIntegriteGAEV, TBaseIntegriteGAEV)
+public:
+    using TBaseIntegriteGAEV::TBaseIntegriteGAEV;
+    bool RessourceCompatibleAvecCours(TypeGenreRessource, uint32_t ARessource, uint32_t ACours,
+                                      uint32_t ARemplacee, TypeDomaine) override {
+        Appels.append(QStringLiteral("%1 %2 %3").arg(ARessource).arg(ACours).arg(ARemplacee));
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(TEssaiRessourceCours, LIntegriteDesGroupesPeutRefuserUnEchange) {
+    const uint32_t k1 = Base->CreerClasse(u"6A"_s), k2 = Base->CreerClasse(u"6B"_s);
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k1, Annee());
+    const TPtr<TFauxIntegriteGAEV> integrite = ::Creer<TFauxIntegriteGAEV>(&Liste, Base.get());
+    const TInstantaneBase avant = Instantane();
+    const uint32_t un[] = {c}, ancienne[] = {k1}, nouvelle[] = {k2};
+    EXPECT_EQ(Modifier(un, TypeGenreRessource::Classe, ancienne, nouvelle, Annee()),
+              (TypeRefusMultiple{{CODE_REFUS_GAEV_INCOMPATIBLE, {0}}}));
+    EXPECT_EQ(integrite->Appels, QStringList{QStringLiteral("%1 %2 %3").arg(k2).arg(c).arg(k1)});
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    // Teachers are not its business.
+    const uint32_t prof[] = {Prof("Thomas")};
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, prof, Annee()).isEmpty());
+    EXPECT_EQ(integrite->Appels.size(), 1);
+}
+
+TEST_F(TEssaiRessourceCours, LeSeulProfPrendLeNomDuGroupeNational) {
+    TStructuresGEPEssai gep{*Base};
+    TypeServiceGEP s{};
+    s.SetGenreGroupe(EstUnGroupeGEP);
+    s.NumeroGroupe = gep.Groupe(u"LATIN"_s);
+    s.NumeroMatiere = gep.Matiere(u"LCA"_s);
+    s.NumeroModalite = gep.Modalite(u"CG"_s);
+    s.NumeroEtablissement = gep.Etablissement();
+    const uint32_t service = Base->XiServiceGEP->Creer(s);
+    const uint32_t c = UnCours(), horsService = UnCours();
+    Base->XiRelationCoursServiceGEP->Creer(TypeRelationCoursServiceGEP{0, c, service});
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t deux[] = {c, horsService}, profA[] = {a}, profB[] = {b};
+    ASSERT_TRUE(Modifier(deux, TypeGenreRessource::Professeur, {}, profA, Annee()).isEmpty());
+    ASSERT_EQ(Creees.size(), 2);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(Creees[0]).NomGroupe, u"LATIN"_s);
+    EXPECT_TRUE(Base->XiRelationCoursRessource->GetExistant(Creees[1]).NomGroupe.isEmpty());
+    // A second teacher of the course does not take it.
+    const uint32_t un[] = {c};
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, profB, Annee()).isEmpty());
+    ASSERT_EQ(Creees.size(), 1);
+    EXPECT_TRUE(Base->XiRelationCoursRessource->GetExistant(Creees[0]).NomGroupe.isEmpty());
+}
+
+TEST_F(TEssaiRessourceCours, UneAbsenceAnnuleLeCoursAvantDeFairePlace) {
+    const uint32_t k = Base->CreerClasse(u"6A"_s);
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Classe, k, Annee());
+    Placer(c, 4);
+    const uint32_t motif = Base->XiMotifAbsenceRessource->Creer(TypeMotifAbsenceRessource{
+        0, OCMAR_Pre_Maladie, 0, {}, QStringLiteral("Sortie"), depAucun, 0});
+    TypeAbsenceRessource r{};
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = k;
+    r.NumeroMotif = motif;
+    r.PlaceDebut = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(0, 3));
+    r.PlaceFin = uint32_t(Base->RequetesPlaces->PlaceAnnuelleDePlace(10, 3));
+    const uint32_t absence = Base->XiAbsenceRessource->Creer(r);
+    const uint32_t un[] = {c}, prof[] = {Prof("Thomas")};
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, prof, Annee()).isEmpty());
+    EXPECT_TRUE(Substitut->Appels.contains(QStringLiteral("annuler %1 %2").arg(c).arg(absence)))
+        << Substitut->Appels.join(u", "_s).toStdString();
+    // An unplaced course has no place to free.
+    Substitut->Appels.clear();
+    const uint32_t nonPlace = UnCours();
+    Relation(nonPlace, TypeGenreRessource::Classe, k, Annee());
+    const uint32_t autre[] = {nonPlace};
+    ASSERT_TRUE(Modifier(autre, TypeGenreRessource::Professeur, {}, prof, Annee()).isEmpty());
+    EXPECT_FALSE(Substitut->Appels.join(u" "_s).contains(u"annuler"_s));
+}
+
+TEST_F(TEssaiRessourceCours, LesPrecisionsDuProfRemplacePassentAuRemplacant) {
+    ::Creer<TServiceSaisiePrecision>(&Liste, Base.get());
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t c = UnCours();
+    Relation(c, TypeGenreRessource::Classe, Base->CreerClasse(u"6A"_s), Annee());
+    const uint32_t relA = Relation(c, TypeGenreRessource::Professeur, a, Annee());
+    TypeSaisiePrecision p;
+    Base->XiSaisiePrecision->ValeursParDefautDe(p);
+    p.NumeroRelationCoursRessource = relA;
+    p.IndiceGroupePrecision = 1;
+    p.NomGroupePrecise = u"G2"_s;
+    Base->XiSaisiePrecision->Creer(p);
+    const uint32_t un[] = {c}, ancien[] = {a}, nouveau[] = {b};
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, ancien, nouveau, Annee()).isEmpty());
+    EXPECT_TRUE(Semaines(c, TypeGenreRessource::Professeur, a).EstVide());
+    const uint32_t relB = Base->XiRelationCoursRessource->NumeroRelationCoursRessource(
+        c, TypeGenreRessource::Professeur, b);
+    const TCardinalDynArray saisies = Base->XiSaisiePrecision->SaisiesDeRelation(relB);
+    ASSERT_EQ(saisies.size(), 1);
+    const TypeSaisiePrecision reportee = Base->XiSaisiePrecision->GetExistant(saisies.first());
+    EXPECT_EQ(reportee.IndiceGroupePrecision, 1);
+    EXPECT_EQ(reportee.NomGroupePrecise, u"G2"_s);
+    // Taken out with nobody in his place, the teacher's precisions go with him.
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, nouveau, {}, Annee()).isEmpty());
+    EXPECT_TRUE(Base->XiSaisiePrecision->SaisiesDeRelation(relB).isEmpty());
+    EXPECT_EQ(Base->XiSaisiePrecision->NombreArticles(), 0);
+}
+
+// A father holding a class, with a partition of it in two parts.
+struct TEssaiPartiesPere : TEssaiRessourceCours {
+    uint32_t Classe = Base->CreerClasse(u"6A"_s);
+    uint32_t P1 = 0, P2 = 0;
+    uint32_t Pere = 0, Fils = 0;
+
+    TEssaiPartiesPere() {
+        TypePartition p;
+        Base->XiPartition->ValeursParDefautDe(p);
+        p.NumeroClasse = Classe;
+        p.Nom = u"LV"_s;
+        const uint32_t partition = Base->XiPartition->Creer(p);
+        P1 = Partie(partition, u"ALL"_s);
+        P2 = Partie(partition, u"ESP"_s);
+        Pere = UnCours();
+        Fils = Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, Pere, TypeGenrePeriode::SemaineAB,
+                                0, 1, Base->XiCours->Defaut().NumeroMatiere, 0, 0, DomainePlein);
+        Relation(Fils, TypeGenreRessource::Professeur, Prof("Thomas"), Annee());
+    }
+    uint32_t Partie(uint32_t APartition, const QString &ANom) {
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = Classe;
+        r.NumeroPartition = APartition;
+        r.Nom = ANom;
+        return Base->XiPartieDeClasse->Creer(r);
+    }
+};
+
+TEST_F(TEssaiPartiesPere, UnePartieAjouteeAuFilsEtLaClasseDuPere) {
+    ASSERT_NE(Fils, 0u);
+    const uint32_t un[] = {Fils}, partie[] = {P1};
+    // The father holding the class needs none of its parts.
+    Relation(Pere, TypeGenreRessource::Classe, Classe, Annee());
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::PartieDivision, {}, partie, Annee()).isEmpty());
+    EXPECT_EQ(Semaines(Fils, TypeGenreRessource::PartieDivision, P1), Annee());
+    EXPECT_TRUE(Semaines(Pere, TypeGenreRessource::PartieDivision, P1).EstVide());
+    EXPECT_EQ(Semaines(Pere, TypeGenreRessource::Classe, Classe), Annee());
+
+    // A father holding a part on other weeks and its class on these refuses.
+    Relation(Pere, TypeGenreRessource::PartieDivision, P2, De(1, 10));
+    const uint32_t autre[] = {P2};
+    TypeOptionsModifRessource sansFractionner;
+    sansFractionner.Inclure(cSansFractionnerPere);
+    const TypeRefusMultiple refus =
+        Modifier(un, TypeGenreRessource::PartieDivision, {}, autre, De(20, 30), sansFractionner);
+    EXPECT_EQ(refus, (TypeRefusMultiple{{CODE_REFUS_SUPERPOSITION_MEME_COURS, {0}}}));
+    EXPECT_TRUE(Semaines(Fils, TypeGenreRessource::PartieDivision, P2).EstVide());
+}
+
+TEST_F(TEssaiPartiesPere, SansLaClasseLePereRecoitLaClasseSurOption) {
+    const uint32_t un[] = {Fils}, partie[] = {P1};
+    TypeOptionsModifRessource options;
+    options.Inclure(cPartieFilsAjouteClassePere);
+    ASSERT_TRUE(
+        Modifier(un, TypeGenreRessource::PartieDivision, {}, partie, Annee(), options).isEmpty());
+    EXPECT_EQ(Semaines(Pere, TypeGenreRessource::Classe, Classe), Annee());
+    EXPECT_TRUE(Semaines(Pere, TypeGenreRessource::PartieDivision, P1).EstVide());
+    // Without the option the part itself goes to the father.
+    const uint32_t second[] = {P2};
+    const uint32_t autreFils =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, Pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                         Base->XiCours->Defaut().NumeroMatiere, 0, 0, DomainePlein);
+    Relation(autreFils, TypeGenreRessource::Professeur, Prof("Zoé"), Annee());
+    const uint32_t liste[] = {autreFils};
+    Base->XiRelationCoursRessource->Supprimer(
+        Base->XiRelationCoursRessource->RelationsDuCoursEtRessource(
+            Pere, TypeGenreRessource::Classe, Classe));
+    ASSERT_TRUE(Modifier(liste, TypeGenreRessource::PartieDivision, {}, second, Annee()).isEmpty());
+    EXPECT_EQ(Semaines(Pere, TypeGenreRessource::PartieDivision, P2), Annee());
+}
+
+TEST_F(TEssaiPartiesPere, LesPartiesDesFilsSuiventLaClasseDuPere) {
+    Relation(Pere, TypeGenreRessource::Classe, Classe, Annee());
+    Relation(Pere, TypeGenreRessource::Professeur, Prof("Paul"), Annee());
+    Relation(Fils, TypeGenreRessource::PartieDivision, P1, Annee());
+    const uint32_t un[] = {Pere}, classe[] = {Classe};
+    TypeOptionsModifRessource options;
+    options.Inclure(cSansFractionnerPere);
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Classe, classe, {}, De(5, 9), options).isEmpty());
+    EXPECT_EQ(Semaines(Pere, TypeGenreRessource::Classe, Classe), Annee() - De(5, 9));
+    EXPECT_EQ(Semaines(Fils, TypeGenreRessource::PartieDivision, P1), Annee() - De(5, 9));
+}
+
+TEST_F(TEssaiPartiesPere, UnFrereOccupeRefuseLeProfALaSimulation) {
+    TypeCours pere = Base->XiCours->GetExistant(Pere);
+    pere.Duree = 4;
+    Base->XiCours->Modifier(Pere, pere);
+    const uint32_t t =
+        Base->XiRelationCoursRessource
+            ->RessourcesDuCours(Fils, TypeGenreRessource::Professeur, DomainePlein, false, true)
+            .first();
+    const uint32_t frere =
+        Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, Pere, TypeGenrePeriode::SemaineAB, 0, 1,
+                         Base->XiCours->Defaut().NumeroMatiere, 0, 0, DomainePlein);
+    Relation(frere, TypeGenreRessource::Professeur, Prof("Zoé"), Annee());
+    ASSERT_NE(Base->XiCours->GetExistant(frere).Etat, Pose);
+    const TInstantaneBase avant = Instantane();
+    // The teacher already teaches the other child at the same relative place.
+    const uint32_t un[] = {frere}, prof[] = {t};
+    EXPECT_EQ(Modifier(un, TypeGenreRessource::Professeur, {}, prof, Annee()),
+              (TypeRefusMultiple{{CODE_REFUS_SUPERPOSITION_MEME_COURS, {0}}}));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    // At another relative place there is room for him.
+    TypeCours r = Base->XiCours->GetExistant(frere);
+    r.Place = 3;
+    Base->XiCours->Modifier(frere, r);
+    EXPECT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, prof, Annee()).isEmpty());
+}
+
+// Weeks added to a course grow to the whole periods of its calendar they meet, and periods
+// covering the year read as every week.
+TEST_F(TEssaiRessourceCours, LesSemainesAjouteesSuiventLesPeriodesDuCalendrier) {
+    const uint32_t calendrier = Base->XiCalendrier->Creer(
+        TypeCalendrier{0, QStringLiteral("Deux périodes"), Personnalise, 2});
+    const uint32_t fin = uint32_t(Base->RequetesDomaines->DomaineAnnee().DernierCycle());
+    for (const TypeDomaine d : {De(1, 12), De(13, fin)}) {
+        TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = QStringLiteral("P%1").arg(d.Valeur);
+        p.DomainePeriode = d;
+        TypeRelationAlternancePeriodeCalendrierCalendrier r =
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
+        r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
+        r.NumeroCalendrier = calendrier;
+        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
+    }
+    const uint32_t c1 = UnCours(), c2 = UnCours();
+    for (const uint32_t c : {c1, c2}) {
+        TypeCours r = Base->XiCours->GetExistant(c);
+        r.NumeroCalendrier = calendrier;
+        Base->XiCours->Modifier(c, r);
+        Relation(c, TypeGenreRessource::Classe, Base->CreerClasse(QStringLiteral("K%1").arg(c)),
+                 Annee());
+    }
+    const uint32_t a = Prof("Alain"), b = Prof("Benoît");
+    const uint32_t un[] = {c1}, deux[] = {c2}, profA[] = {a}, profB[] = {b};
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, profA, De(3, 4)).isEmpty());
+    EXPECT_EQ(Semaines(c1, TypeGenreRessource::Professeur, a), De(1, 12));
+    // A second run on the same course widens the relation to both periods: the whole year.
+    ASSERT_TRUE(Modifier(un, TypeGenreRessource::Professeur, {}, profA, De(20, 21),
+                         TypeOptionsModifRessource{cCumulerDomainesConjoints})
+                    .isEmpty());
+    EXPECT_EQ(Semaines(c1, TypeGenreRessource::Professeur, a), Annee());
+    ASSERT_TRUE(Modifier(deux, TypeGenreRessource::Professeur, {}, profB, De(12, 13)).isEmpty());
+    EXPECT_EQ(Semaines(c2, TypeGenreRessource::Professeur, b), Annee());
+}
