@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 struct TDemarrage {
@@ -62,6 +64,19 @@ struct TDossierBases {
     void Liberer() { Instanciateur->Bases.clear(); }
 };
 
+using THorloge = std::chrono::steady_clock;
+
+double Millisecondes(THorloge::duration ADuree) {
+    return std::chrono::duration<double, std::milli>(ADuree).count();
+}
+
+// Wall-clock milliseconds per base and per iteration: the saves wait on the disk, which the
+// processor time does not see.
+void CompterParBase(benchmark::State &AEtat, const char *ANom, THorloge::duration ATotal) {
+    AEtat.counters[ANom] =
+        benchmark::Counter(Millisecondes(ATotal) / NombreBases, benchmark::Counter::kAvgIterations);
+}
+
 // A treatment that does nothing: the batch's own work around a base.
 class TTraitementVide : public TTraitementBase {
 public:
@@ -83,16 +98,17 @@ void LancerVide(TDossierBases &ADossier, benchmark::State &AEtat, bool ASauver) 
     batch.AppendTraitement(std::move(t));
     batch.AppendBasesDuRepertoire(ADossier.Source);
     batch.SetOptions(ADossier.Source);
+    THorloge::duration total{};
     for (auto _ : AEtat) {
+        const auto debut = THorloge::now();
         batch.Execute();
+        total += THorloge::now() - debut;
         AEtat.PauseTiming();
         ADossier.Liberer();
         ADossier.Lignes.clear();
         AEtat.ResumeTiming();
     }
-    AEtat.counters["par_base_ms"] =
-        benchmark::Counter(NombreBases / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    CompterParBase(AEtat, "ms_par_base", total);
 }
 
 // Open, statistics line, close of each base.
@@ -110,7 +126,9 @@ void BM_LotOuvertureEtEnregistrement(benchmark::State &AEtat) {
 void BM_FichierLectureSeule(benchmark::State &AEtat, bool AEcrire) {
     TDossierBases d;
     const QString sortie = d.Sortie(QStringLiteral("fichier"));
+    THorloge::duration total{};
     for (auto _ : AEtat) {
+        const auto debut = THorloge::now();
         for (int i = 0; i < NombreBases; ++i) {
             // Made inside the timing, as the list's instantiator makes the batch's bases.
             const auto b = BaseLectureLot();
@@ -119,24 +137,46 @@ void BM_FichierLectureSeule(benchmark::State &AEtat, bool AEcrire) {
             if (AEcrire) b->Net->EnregistrerSous(sortie + nom);
             b->Fichier->Fermer();
         }
+        total += THorloge::now() - debut;
     }
-    AEtat.counters["par_base_ms"] =
-        benchmark::Counter(NombreBases / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    CompterParBase(AEtat, "ms_par_base", total);
 }
 void BM_FichierLecture(benchmark::State &AEtat) { BM_FichierLectureSeule(AEtat, false); }
 void BM_FichierLectureEtEcriture(benchmark::State &AEtat) { BM_FichierLectureSeule(AEtat, true); }
 
-// The whole chain over the four bases, each treatment saving into its own folder.
+// A treatment whose work proper is timed, so that the batch's part around it shows.
+template <class T> class TChronometre : public T {
+public:
+    TChronometre(TLogger *AMessages, TLogger *AErreurs, THorloge::duration &ATemps)
+        : T(AMessages, AErreurs), FTemps(ATemps) {}
+
+protected:
+    bool Executer(const QString &ANomFichier) override {
+        const auto debut = THorloge::now();
+        const bool r = T::Executer(ANomFichier);
+        FTemps += THorloge::now() - debut;
+        return r;
+    }
+
+private:
+    THorloge::duration &FTemps;
+};
+
+// The whole chain over the four bases, each treatment saving into its own folder; per base,
+// the three treatments' work and the batch's opening, statistics, saving and closing around
+// them.
 void BM_LotComplet(benchmark::State &AEtat) {
     TDossierBases d;
+    THorloge::duration traitements{}, total{};
     TBatchTraitement batch(nullptr, d.Journal.get(), d.Journal.get());
-    auto p = std::make_unique<TPreTraitementBase>(d.Journal.get(), d.Journal.get());
+    auto p = std::make_unique<TChronometre<TPreTraitementBase>>(d.Journal.get(), d.Journal.get(),
+                                                                traitements);
     p->FOptions = {true,   odTous, false, false, true, false, d.Sortie(QStringLiteral("pre")),
                    oeTous, 0};
     p->SetRepertoireSortie(p->FOptions.RepertoireSortie);
     batch.AppendTraitement(std::move(p));
-    auto a = std::make_unique<TPlacementAutoBase>(d.Journal.get(), d.Journal.get());
+    auto a = std::make_unique<TChronometre<TPlacementAutoBase>>(d.Journal.get(), d.Journal.get(),
+                                                                traitements);
     a->FOptions.Actif = true;
     a->FOptions.SauveBases = true;
     a->FOptions.RepertoireSortie = d.Sortie(QStringLiteral("place"));
@@ -146,7 +186,8 @@ void BM_LotComplet(benchmark::State &AEtat) {
     a->FOptions.OptionResoluteurIntegre.ProfondeurLimite = 3;
     a->SetRepertoireSortie(a->FOptions.RepertoireSortie);
     batch.AppendTraitement(std::move(a));
-    auto r = std::make_unique<TResoluteurBase>(d.Journal.get(), d.Journal.get());
+    auto r = std::make_unique<TChronometre<TResoluteurBase>>(d.Journal.get(), d.Journal.get(),
+                                                             traitements);
     r->FOptions.Actif = true;
     r->FOptions.SauveBases = true;
     r->FOptions.RepertoireSortie = d.Sortie(QStringLiteral("resolu"));
@@ -158,15 +199,17 @@ void BM_LotComplet(benchmark::State &AEtat) {
     batch.AppendBasesDuRepertoire(d.Source);
     batch.SetOptions(d.Source);
     for (auto _ : AEtat) {
+        const auto debut = THorloge::now();
         batch.Execute();
+        total += THorloge::now() - debut;
         AEtat.PauseTiming();
         d.Liberer();
         d.Lignes.clear();
         AEtat.ResumeTiming();
     }
-    AEtat.counters["par_base_ms"] =
-        benchmark::Counter(NombreBases / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    CompterParBase(AEtat, "ms_par_base", total);
+    CompterParBase(AEtat, "traitements_ms", traitements);
+    CompterParBase(AEtat, "autour_ms", total - traitements);
 }
 
 } // namespace

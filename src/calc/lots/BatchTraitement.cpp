@@ -17,6 +17,7 @@ TBatchTraitement::~TBatchTraitement() = default;
 
 void TBatchTraitement::AppendTraitement(std::unique_ptr<TTraitementBase> ATraitement) {
     ATraitement->SetMoteurAbsentSignale(&FMoteurAbsentSignale);
+    ATraitement->SetExtractions(&FExtractions);
     FListeTraitementBase.push_back(std::move(ATraitement));
 }
 
@@ -57,6 +58,7 @@ bool TBatchTraitement::Interrompu() const {
 
 void TBatchTraitement::Execute() {
     FMoteurAbsentSignale = false;
+    FExtractions.Vider();
     FMessageLog->adln(u"> Prepare"_s);
     if (FProgression) FProgression->InitialiserProgression(0, uint32_t(FListeNomFichier.size()));
     for (const auto &t : FListeTraitementBase) t->Prepare();

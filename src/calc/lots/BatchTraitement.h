@@ -51,4 +51,5 @@ private:
     TLogger *FErrorLog;
     IProgressionBatch *FProgression;
     bool FMoteurAbsentSignale = false;
+    TExtractionsCoursLot FExtractions;
 };

@@ -6,9 +6,9 @@
 
 class TBaseViVur;
 
-// The base's timetable-quality engine as the batch statistics read it. Whoever makes a base
-// ready for the batch (the base instantiator, a test) installs it in the base's extension
-// dictionary; the engine itself is made on first use when the base has none.
+// The base's timetable-quality engine as the batch statistics read it. The batch installs it
+// in the extension dictionary of each base it opens that has no engine of its own; the
+// engine itself is made on first use when the base has none.
 class TMoteurStatistiquesGlobalesVuz : public TObjetInterfacable,
                                        public IMoteurStatistiquesGlobales {
     TAV_INTERFACES(TMoteurStatistiquesGlobalesVuz, TObjetInterfacable, IMoteurStatistiquesGlobales)

@@ -3,6 +3,7 @@
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/contrats/MoteurStatistiquesGlobales.h"
 #include "calc/contrats/UtilisateurConnecteBase.h"
+#include "calc/lots/MoteurStatistiquesGlobalesVuz.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/cours/Cours.h"
@@ -197,6 +198,7 @@ bool TTraitementBase::OuvrirBase(const QString &AChemin) {
         }
         FBase = dynamic_cast<TBaseViVur *>(liste->GetBaseXiParNumero(0));
         if (!FBase) throw Exception(ChargerChaineRessourceTraduite(TraitementBase_RS_PasBaseEcole));
+        CompleterBaseLue(AChemin);
         return true;
     } catch (const std::exception &e) {
         if (EstExceptionGrave(e)) throw;
@@ -204,6 +206,15 @@ bool TTraitementBase::OuvrirBase(const QString &AChemin) {
         FBase = nullptr;
         return false;
     }
+}
+
+void TTraitementBase::CompleterBaseLue(const QString &AChemin) {
+    TBaseViVur &base = *FBase;
+    // Neither the courses' period indicators nor their extraction are in the file.
+    base.RecalculerIndicateursCours();
+    FExtractions->Appliquer(AChemin, base);
+    TPtr<IMoteurStatistiquesGlobales> moteur;
+    if (!base.TryGetExtension(moteur) || !moteur) TMoteurStatistiquesGlobalesVuz::Installer(base);
 }
 
 void TTraitementBase::EnregistrerBase(const QString &ANomFichier) {
@@ -219,7 +230,10 @@ void TTraitementBase::EnregistrerBase(const QString &ANomFichier) {
         erreur = FNetBase->EnregistrerSous(FRepertoireSortie + ANomFichier);
     else
         erreur = FNetBase->Enregistrer();
-    if (erreur) FErrorLog->adln(u"Erreur à l'enregistrement : "_s + TexteErreur(erreur));
+    if (erreur)
+        FErrorLog->adln(u"Erreur à l'enregistrement : "_s + TexteErreur(erreur));
+    else if (FBase)
+        FExtractions->Retenir(FRepertoireSortie + ANomFichier, *FBase);
 }
 
 void TTraitementBase::FermerBase() {

@@ -5,6 +5,8 @@
 // its displays, times it, writes a statistics line of the base, saves the treated base when
 // asked and closes it. User-interface thread only; at most one base is open at a time.
 
+#include "calc/lots/ExtractionsCoursLot.h"
+
 #include "core/conteneurs/Domaine.h"
 #include "core/objets/Interface.h"
 
@@ -85,6 +87,9 @@ public:
     // Where the absence of a statistics engine is remembered as told; the batch shares one
     // flag among its treatments, so that it is told once per run.
     void SetMoteurAbsentSignale(bool *ASignale) { FMoteurAbsentSignale = ASignale; }
+    // Where the extraction of the bases saved is kept for the treatments that read them next;
+    // the batch shares one among its treatments.
+    void SetExtractions(TExtractionsCoursLot *AExtractions) { FExtractions = AExtractions; }
 
 protected:
     // Prepare, then the treatment's own output folder and save flag, which the folder made
@@ -112,6 +117,9 @@ protected:
 
 private:
     bool OuvrirBase(const QString &AChemin);
+    // What a base just read lacks for a calculation: the flags its file does not keep, and
+    // the statistics engine when the base came without one.
+    void CompleterBaseLue(const QString &AChemin);
     void EnregistrerBase(const QString &ANomFichier);
     void FermerBase();
     void EcrireLigneStatistiques(const QString &ANom);
@@ -122,6 +130,8 @@ private:
     bool FLectureIncomplete = false;
     bool FMoteurAbsentSignalePropre = false;
     bool *FMoteurAbsentSignale = &FMoteurAbsentSignalePropre;
+    TExtractionsCoursLot FExtractionsPropres;
+    TExtractionsCoursLot *FExtractions = &FExtractionsPropres;
 };
 
 // Creates the folder when it does not exist, one level only; raises the system's exception

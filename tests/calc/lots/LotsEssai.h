@@ -2,16 +2,15 @@
 
 // The batch treatments' set-up, for the tests and the benchmark: base files written from
 // generated schools by tests/stored's stored school base, and an instantiator of the list of
-// open bases that makes the bare bases they are read into, ready to calculate as a program
-// would make them: the fake course and violation services, recording parameter services, the
-// calculation caches following the file's events and the statistics engine's adapter. A
-// progress object records what the batch tells it and may ask to stop.
+// open bases that makes the bare bases they are read into, with what a program would give
+// them: the fake course and violation services, recording parameter services and the
+// calculation caches following the file's events. A progress object records what the batch
+// tells it and may ask to stop.
 
 #include "calc/FauxServiceViolation.h"
 #include "calc/FauxServicesCours.h"
 
 #include "calc/lots/BatchTraitement.h"
-#include "calc/lots/MoteurStatistiquesGlobalesVuz.h"
 #include "calc/pilotage/VuzCachesCalcul.h"
 
 #include "calc/contrats/InterfacesCalculateur.h"
@@ -84,22 +83,6 @@ public:
     }
 };
 
-// The extraction flags and the in-period indicators of the courses are not stored: a base
-// just read has every course extracted and its indicators computed, as it is opened for a
-// calculation.
-class TApresLectureLotEssai {
-public:
-    explicit TApresLectureLotEssai(TBaseViVur &ABase) : FBase(ABase) {}
-    void SurEvenementNetBase(TNetBase *, TypeEvenementNetBase AEvenement) {
-        if (AEvenement != evt_FinLectureDonnees) return;
-        FBase.RecalculerIndicateursCours();
-        FBase.XiCours->SetEstExtraitTous(true);
-    }
-
-private:
-    TBaseViVur &FBase;
-};
-
 // The bases made for reading, in order; they stay until the instantiator goes.
 // The most teachers a generated school has.
 constexpr int32_t MaxProfesseursEcole = 20;
@@ -125,8 +108,6 @@ public:
     TInstanciateurLotsEssai() : TObjetInterfacable(true) {}
     std::vector<std::unique_ptr<TBaseVuzEssai>> Bases;
     std::vector<TPtr<TParametresLotsEssai>> Parametres;
-    std::vector<std::unique_ptr<TApresLectureLotEssai>> ApresLecture;
-    bool AvecMoteurStatistiques = true;
     // Run on each base made, before it is read.
     std::function<void(TBaseEcoleEssai &)> Preparer;
 
@@ -144,11 +125,6 @@ public:
         base.DictionnaireExtensions().AjouterExtension(
             IServiceParametresStatistiques::IID,
             TPtr<IInterface>(static_cast<IServiceParametresStatistiques *>(p.get())));
-        if (AvecMoteurStatistiques) TMoteurStatistiquesGlobalesVuz::Installer(base);
-        ApresLecture.push_back(std::make_unique<TApresLectureLotEssai>(base));
-        b.Net->GetInvocateurEvenementNetBase()->Abonner(
-            TEvenementNetBase::TM::De<&TApresLectureLotEssai::SurEvenementNetBase>(
-                ApresLecture.back().get()));
         TVuzCachesCalcul *caches = Creer<TVuzCachesCalcul>(base, true).get();
         b.Net->GetInvocateurEvenementNetBase()->Abonner(
             TEvenementNetBase::TM::De<&TVuzCachesCalcul::SurEvenementNetBase>(caches));

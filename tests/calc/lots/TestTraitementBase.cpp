@@ -2,6 +2,8 @@
 
 #include "calc/lots/PreTraitementBase.h"
 
+#include "calc/contrats/MoteurStatistiquesGlobales.h"
+
 #include "school/stages/Devise.h"
 
 #include "data/publication/PublisherBaseXi.h"
@@ -297,19 +299,54 @@ TEST_F(TTraitementBaseEssai, DureeArrondieEtBaseFermee) {
     }
 }
 
-// Without an engine the ten statistics columns stay empty, and the message log says so once
-// for the whole batch.
-TEST_F(TTraitementBaseEssai, SansMoteurDeStatistiques) {
+// The engine of the base's own statistics, whose totals the test gives.
+class TMoteurStatistiquesEssai : public TObjetInterfacable, public IMoteurStatistiquesGlobales {
+    TAV_INTERFACES(TMoteurStatistiquesEssai, TObjetInterfacable, IMoteurStatistiquesGlobales)
+public:
+    TMoteurStatistiquesEssai() : TObjetInterfacable(true) {}
+    std::array<TypeTotauxStatistiques, 4> RecalculerStatsGlobales(TypeDomaine) override {
+        std::array<TypeTotauxStatistiques, 4> r;
+        r[0] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        r[2] = {11, 0, 0, 0, 12, 0, 0, 0, 0, 0};
+        return r;
+    }
+};
+
+// A base opened without a statistics engine gets the timetable-quality one: the ten columns
+// are numbers; a base that has its own keeps it.
+TEST_F(TTraitementBaseEssai, MoteurDeStatistiquesALOuverture) {
     const QString source = Source();
-    Instanciateur->AvecMoteurStatistiques = false;
-    auto batch = Batch();
-    const auto t = Ajouter(*batch, 2);
-    batch->AppendBase(u"A.tav"_s);
-    batch->AppendBase(u"B.tav"_s);
-    batch->SetOptions(source);
-    batch->Execute();
-    EXPECT_EQ(LignesMessages.filter(u"Pas de moteur de statistiques"_s).size(), 1);
-    EXPECT_EQ(t[0]->StatsCSV().value(2), u"B.tav;0;0;0;2;0;0;0;"_s + QString(10, u';'));
+    for (const bool propre : {false, true}) {
+        SCOPED_TRACE(propre);
+        Instanciateur->Preparer = [propre](TBaseEcoleEssai &ABase) {
+            if (!propre) return;
+            const TPtr<TMoteurStatistiquesEssai> m = Creer<TMoteurStatistiquesEssai>();
+            ABase.DictionnaireExtensions().AjouterExtension(
+                IMoteurStatistiquesGlobales::IID,
+                TPtr<IInterface>(static_cast<IMoteurStatistiquesGlobales *>(m.get())));
+        };
+        auto batch = Batch();
+        const auto t = Ajouter(*batch, 1);
+        batch->AppendBase(u"A.tav"_s);
+        batch->AppendBase(u"B.tav"_s);
+        batch->SetOptions(source);
+        LignesMessages.clear();
+        batch->Execute();
+        EXPECT_TRUE(LignesMessages.filter(u"Pas de moteur de statistiques"_s).isEmpty());
+        const QString ligne = t[0]->StatsCSV().value(2);
+        EXPECT_TRUE(ligne.startsWith(u"B.tav;0;0;0;2;0;0;0;"_s)) << ligne.toStdString();
+        const QStringList colonnes = ligne.split(u';').mid(8, 10);
+        ASSERT_EQ(colonnes.size(), 10);
+        for (const QString &v : colonnes) {
+            bool nombre = false;
+            v.toLongLong(&nombre);
+            EXPECT_TRUE(nombre) << ligne.toStdString();
+        }
+        if (propre) {
+            EXPECT_EQ(colonnes.join(u';'), u"1;11;5;12;6;2;3;4;7;27"_s);
+        }
+    }
+    Instanciateur->Preparer = nullptr;
 }
 
 // Names that hold a folder are refused: the treatments join them to their own folders.

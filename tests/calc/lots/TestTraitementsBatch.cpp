@@ -27,6 +27,23 @@ protected:
     }
 };
 
+// Counts the extracted courses of each base it opens, and saves it in place.
+class TComptageExtraits : public TTraitementBase {
+public:
+    using TTraitementBase::TTraitementBase;
+    QList<int32_t> Extraits;
+    QString ClassName() const override { return u"TComptageExtraits"_s; }
+    bool IsActif() const override { return true; }
+    TypeTraitementBase GetTypeTraitementBase() const override { return tbOptimisation; }
+
+protected:
+    void PreparerBase() override {}
+    bool Executer(const QString &) override {
+        Extraits << FBase->XiCours->NombreCoursExtraits(false);
+        return true;
+    }
+};
+
 struct TTraitementsEssai : TLotsEssai {
     void SetUp() override {
         TLotsEssai::SetUp();
@@ -84,6 +101,12 @@ struct TTraitementsEssai : TLotsEssai {
         e.Cours.push_back({1, 0});
         e.Cours.push_back({1, 1});
         return e;
+    }
+    // A source folder of one base, A.
+    QString SourceA(const TEcoleLotEssai &AEcole) {
+        const QString s = Rep(u"source"_s);
+        EXPECT_EQ(EcrireEcoleLot(s + u"A.tav"_s, AEcole), QString());
+        return s;
     }
     QString SourceAvecTexte(const TEcoleLotEssai &AEcole) {
         const QString s = Rep(u"source"_s);
@@ -261,8 +284,7 @@ TEST_F(TTraitementsEssai, PreTraitementDepose) {
 TEST_F(TTraitementsEssai, PreTraitementExtraction) {
     TEcoleLotEssai e;
     e.Cours = {{0, 0}, {0, 1, 1, 1}, {1, 1, 6}};
-    const QString source = Rep(u"source"_s);
-    ASSERT_EQ(EcrireEcoleLot(source + u"A.tav"_s, e), QString());
+    const QString source = SourceA(e);
     struct TCas {
         TypeOptionExtraire extraction;
         int32_t maxNbPlaces;
@@ -343,4 +365,45 @@ TEST_F(TTraitementsEssai, ResoluteurEtCourbe) {
     EXPECT_FALSE(QFileInfo::exists(Rep(u"resolu"_s) + u"B.tav.dat"_s));
     EXPECT_EQ(EtatsCours(Rep(u"resolu"_s) + u"A.tav"_s).ParEtat[0], 0);
     EXPECT_EQ(r->NbNonResolus(), 0);
+}
+
+// The base file keeps no extraction: the pre-treatment's reaches the placement that reads its
+// bases back, and the treatments after, across a save in place; a base from the source folder
+// opens with every course extracted.
+TEST_F(TTraitementsEssai, ExtractionTransmiseAuxTraitementsSuivants) {
+    TEcoleLotEssai e;
+    e.Cours = {{0, 0}, {0, 1, 1, 1}, {1, 1}};
+    const QString source = SourceA(e);
+    struct TCas {
+        bool preActif;
+        TypeOptionExtraire extraction;
+        int32_t extraits;
+    };
+    for (const TCas &c : {TCas{true, oeTous, 3}, TCas{true, oeCoursComplexes, 1},
+                          TCas{false, oeCoursComplexes, 3}}) {
+        SCOPED_TRACE(c.preActif * 10 + int(c.extraction));
+        auto batch = Batch();
+        TPreTraitementBase *pre = Pre(*batch, Rep(u"pre"_s));
+        pre->FOptions.Actif = c.preActif;
+        pre->FOptions.Extraction = c.extraction;
+        pre->FOptions.Depose = odTous;
+        Placement(*batch, Rep(u"place"_s));
+        std::array<TComptageExtraits *, 2> comptages{};
+        for (TComptageExtraits *&t : comptages) {
+            auto k = std::make_unique<TComptageExtraits>(Messages.get(), Erreurs.get());
+            k->SetRepertoireSortie(Rep(u"place"_s));
+            k->SetSauverBase(true);
+            t = k.get();
+            batch->AppendTraitement(std::move(k));
+        }
+        batch->AppendBase(u"A.tav"_s);
+        batch->SetOptions(source);
+        batch->Execute();
+        EXPECT_TRUE(LignesErreurs.isEmpty()) << LignesErreurs.join(u'\n').toStdString();
+        const TEtatsLotEssai etats = EtatsCours(Rep(u"place"_s) + u"A.tav"_s);
+        EXPECT_EQ(etats.ParEtat[2], c.extraits);
+        EXPECT_EQ(etats.ParEtat[3], 3 - c.extraits);
+        for (const TComptageExtraits *t : comptages)
+            EXPECT_EQ(t->Extraits, QList<int32_t>{c.extraits});
+    }
 }
