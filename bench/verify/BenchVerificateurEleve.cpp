@@ -1,17 +1,23 @@
 // The class-membership check of the pupil verifier over 2,000 and 4,000 pupils of three
 // memberships each (one pupil in ten with two overlapping), a test-only pass over every
 // pupil, beside the plainest code finding the same pupils: every class membership copied into
-// a std::vector, sorted by pupil and end, and swept once. The start-up of the layers is
-// BenchVerificateursAbsences.cpp's.
+// a std::vector, sorted by pupil and end, and swept once. The verifier also writes each faulty
+// pupil's report (his name, then each overlapping membership's number, dates and class), which
+// the bare sweep does not: a second plain pass builds the same text with QString::arg and
+// QDate. The start-up of the layers is BenchVerificateursAbsences.cpp's.
 #include "verify/classes/VerificateurEleve.h"
 
 #include "school/BaseEcoleEssai.h"
 
 #include "data/verification/OptionsVerification.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/RelationRessourceEleve.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QString>
 
 #include <algorithm>
 #include <map>
@@ -96,7 +102,64 @@ void BM_PlatTriBalayageClasses(benchmark::State &AEtat) {
     AEtat.counters["fautes"] = fautes;
 }
 
+void BM_PlatTriBalayageClassesMessages(benchmark::State &AEtat) {
+    TEcoleEleves &e = Ecole(int32_t(AEtat.range(0)));
+    const TBaseEcoleEssai &base = *e.Base;
+    const TXiRelationRessourceEleve &table = *base.XiRelationRessourceEleve;
+    const TCardinalDynArray numeros = table.TousLesNumeros();
+    const QDate origine(1899, 12, 30);
+    const auto date = [&](double AJour) {
+        return origine.addDays(qint64(AJour)).toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    int32_t fautes = 0;
+    qsizetype taille = 0;
+    for (auto _ : AEtat) {
+        // (pupil, end, class, start, relation)
+        std::vector<std::tuple<uint32_t, double, uint32_t, double, uint32_t>> lignes;
+        lignes.reserve(size_t(numeros.size()));
+        for (const uint32_t n : numeros) {
+            const TypeRelationRessourceEleve &r = table.GetExistant(n);
+            if (r.GenreRessource == TypeGenreRessource::Classe)
+                lignes.emplace_back(r.NumeroEleve, r.DateFin, r.NumeroRessource, r.DateDebut, n);
+        }
+        std::sort(lignes.begin(), lignes.end());
+        fautes = 0;
+        taille = 0;
+        std::vector<uint32_t> chevauchantes;
+        for (size_t debut = 0, fin = 0; debut < lignes.size(); debut = fin) {
+            const uint32_t eleve = std::get<0>(lignes[debut]);
+            for (fin = debut + 1; fin < lignes.size() && std::get<0>(lignes[fin]) == eleve; ++fin)
+                ;
+            chevauchantes.clear();
+            for (size_t i = debut + 1; i < fin; ++i)
+                if (std::get<3>(lignes[i]) <= std::get<1>(lignes[i - 1])) {
+                    chevauchantes.push_back(std::get<4>(lignes[i - 1]));
+                    chevauchantes.push_back(std::get<4>(lignes[i]));
+                }
+            if (chevauchantes.empty()) continue;
+            std::sort(chevauchantes.begin(), chevauchantes.end());
+            chevauchantes.erase(std::unique(chevauchantes.begin(), chevauchantes.end()),
+                                chevauchantes.end());
+            const TypeEleve &el = base.XiEleve->GetExistant(eleve);
+            QString texte = QStringLiteral("L'élève %1 %2 est dans plusieurs classes à la même "
+                                           "date : ")
+                                .arg(el.Nom.toUpper(), el.Prenom);
+            for (const uint32_t n : chevauchantes) {
+                const TypeRelationRessourceEleve &r = table.GetExistant(n);
+                texte += QStringLiteral("\r\n Relation %1 : %2 - %3 : %4")
+                             .arg(QString::number(n), date(r.DateDebut), date(r.DateFin),
+                                  base.XiClasse->GetExistant(r.NumeroRessource).Nom);
+            }
+            taille += texte.size();
+            ++fautes;
+        }
+        benchmark::DoNotOptimize(taille);
+    }
+    AEtat.counters["fautes"] = fautes;
+}
+
 } // namespace
 
 BENCHMARK(BM_ClassesDEleve)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlatTriBalayageClasses)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlatTriBalayageClassesMessages)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);

@@ -230,9 +230,12 @@ QString Format(const QString &AFormat, const QVariantList &AArguments) {
     qsizetype suivant = 0;
     const qsizetype n = AFormat.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = AFormat[i];
-        if (c != QLatin1Char('%')) {
-            r += c;
+        if (AFormat[i] != QLatin1Char('%')) {
+            // The text up to the next directive in one append.
+            qsizetype fin = AFormat.indexOf(QLatin1Char('%'), i);
+            if (fin < 0) fin = n;
+            r += QStringView(AFormat).sliced(i, fin - i);
+            i = fin - 1;
             continue;
         }
         if (++i >= n) Echec(AFormat);

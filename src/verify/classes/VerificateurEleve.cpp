@@ -240,41 +240,47 @@ void TVerificateurNomPrenomEleveSansTrim::Corriger(TPtr<IErreur> &AErreur, uint3
     AOptions.SetReverifier(true);
 }
 
-TCardinalDynArray TVerificateurClasseDEleve::ClassesEnOrdre(uint32_t AEleve) {
+std::span<const uint32_t> TVerificateurClasseDEleve::ClassesEnOrdre(uint32_t AEleve) {
     const TXiRelationRessourceEleve &relations = *BaseViVur()->XiRelationRessourceEleve;
     if (!FLu || (relations.VersionRelationsParEleveGenreFin() != FVersion &&
                  ++FLecturesSeules > std::max<int32_t>(64, int32_t(FOrdre.size()) / 8))) {
         FOrdre.clear();
         FTranches.clear();
+        FDerniereTranche = 0;
         for (const uint32_t n : relations.RelationsParEleveGenreFin()) {
             const TypeRelationRessourceEleve &r = relations.GetExistant(n);
             if (r.GenreRessource != TypeGenreRessource::Classe) continue;
-            auto t = FTranches.find(r.NumeroEleve);
-            if (t == FTranches.end())
-                FTranches.insert(r.NumeroEleve,
-                                 {int32_t(FOrdre.size()), int32_t(FOrdre.size()) + 1});
-            else
-                t->second = int32_t(FOrdre.size()) + 1;
+            if (FTranches.empty() || FTranches.back().Eleve != r.NumeroEleve)
+                FTranches.push_back({r.NumeroEleve, int32_t(FOrdre.size()), 0});
             FOrdre.append(n);
+            FTranches.back().Fin = int32_t(FOrdre.size());
         }
         FVersion = relations.VersionRelationsParEleveGenreFin();
         FLecturesSeules = 0;
         FLu = true;
     }
     if (relations.VersionRelationsParEleveGenreFin() == FVersion) {
-        const auto t = FTranches.constFind(AEleve);
-        return t == FTranches.cend() ? TCardinalDynArray()
-                                     : FOrdre.mid(t->first, t->second - t->first);
+        const auto trouve = [&](size_t AIndice) {
+            FDerniereTranche = AIndice;
+            const TTranche &t = FTranches[AIndice];
+            return std::span<const uint32_t>(FOrdre.constData() + t.Debut, size_t(t.Fin - t.Debut));
+        };
+        for (size_t i = FDerniereTranche; i < FTranches.size() && i <= FDerniereTranche + 1; ++i)
+            if (FTranches[i].Eleve == AEleve) return trouve(i);
+        const auto t = std::lower_bound(
+            FTranches.begin(), FTranches.end(), AEleve,
+            [](const TTranche &ATranche, uint32_t AValeur) { return ATranche.Eleve < AValeur; });
+        if (t == FTranches.end() || t->Eleve != AEleve) return {};
+        return trouve(size_t(t - FTranches.begin()));
     }
-    TCardinalDynArray classes =
-        relations.RelationsDEleveDeGenre(TypeGenreRessource::Classe, AEleve);
-    std::sort(classes.begin(), classes.end(), [&](uint32_t A, uint32_t B) {
+    FClassesLues = relations.RelationsDEleveDeGenre(TypeGenreRessource::Classe, AEleve);
+    std::sort(FClassesLues.begin(), FClassesLues.end(), [&](uint32_t A, uint32_t B) {
         const TypeRelationRessourceEleve &a = relations.GetExistant(A),
                                          &b = relations.GetExistant(B);
         return std::tie(a.DateFin, a.NumeroRessource, A) <
                std::tie(b.DateFin, b.NumeroRessource, B);
     });
-    return classes;
+    return FClassesLues;
 }
 
 void TVerificateurClasseDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
@@ -283,8 +289,8 @@ void TVerificateurClasseDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
     FChevauchantes.clear();
     const TBaseViVur &base = *BaseViVur();
     const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
-    const TCardinalDynArray classes = ClassesEnOrdre(ANumero);
-    for (int32_t i = 1; i < classes.size(); ++i)
+    const std::span<const uint32_t> classes = ClassesEnOrdre(ANumero);
+    for (size_t i = 1; i < classes.size(); ++i)
         if (relations.GetExistant(classes[i]).DateDebut <=
             relations.GetExistant(classes[i - 1]).DateFin)
             for (const uint32_t n : {classes[i - 1], classes[i]})
@@ -293,12 +299,12 @@ void TVerificateurClasseDEleve::Tester(TPtr<IErreur> &AErreur, uint32_t ANumero,
     std::sort(FChevauchantes.begin(), FChevauchantes.end());
     QString texte = Format(TexteVerificateur(VerificateurEleve_RS_PlusieursClasses),
                            NomEleve(base, ANumero, MNP_Nom_Prenoms));
+    const QString ligne = TexteVerificateur(VerificateurEleve_RS_LigneRelation);
     for (const uint32_t n : FChevauchantes) {
         const TypeRelationRessourceEleve *r = relations.Get(n);
         if (!r) continue;
-        texte = Format(TexteVerificateur(VerificateurEleve_RS_LigneRelation), texte,
-                       QStringLiteral("\r\n"), int64_t(n), Date(r->DateDebut), Date(r->DateFin),
-                       NomDeClasse(base, r->NumeroRessource));
+        texte = Format(ligne, texte, QStringLiteral("\r\n"), int64_t(n), Date(r->DateDebut),
+                       Date(r->DateFin), NomDeClasse(base, r->NumeroRessource));
     }
     GenerationErreurStandard(AErreur, texte, ANumero);
 }

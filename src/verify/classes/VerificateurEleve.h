@@ -9,11 +9,11 @@
 
 #include "core/conteneurs/TableauxDynamiques.h"
 
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
-#include <utility>
+#include <span>
+#include <vector>
 
 struct IErreur;
 class TBaseViVur;
@@ -79,12 +79,20 @@ private:
     // Every pupil's class memberships in order (end, then class), read in one pass of the
     // table's (pupil, kind, end, class) index and kept while its version holds; after a
     // change the pupils are read one by one until reading the whole again pays.
+    struct TTranche {
+        uint32_t Eleve;
+        int32_t Debut, Fin;
+    };
     TCardinalDynArray FOrdre;
-    QHash<uint32_t, std::pair<int32_t, int32_t>> FTranches;
+    // By pupil, as the index gives them; a verification asks for the pupils in that order,
+    // so the search starts after the last slice found.
+    std::vector<TTranche> FTranches;
+    size_t FDerniereTranche = 0;
+    TCardinalDynArray FClassesLues;
     uint64_t FVersion = 0;
     int32_t FLecturesSeules = 0;
     bool FLu = false;
-    TCardinalDynArray ClassesEnOrdre(uint32_t AEleve);
+    std::span<const uint32_t> ClassesEnOrdre(uint32_t AEleve);
 };
 
 // The same test; the correction only destroys the overlapping memberships of less than one

@@ -298,6 +298,53 @@ TEST_F(AppartenancesDEleve, UnMemeVerificateurVoitLesAppartenancesNouvelles) {
     EXPECT_TRUE(TexteErreur(e).contains(u"est dans plusieurs classes"));
 }
 
+// Several pupils asked in any order, some without a class, one changed between two asks: each
+// is told his own overlaps, never a neighbour's.
+TEST_F(AppartenancesDEleve, ChaqueEleveSesPropresChevauchements) {
+    const TDateTime septembre = J(2021, 9, 1), janvier = J(2022, 1, 1), juin = J(2022, 6, 30);
+    const auto dans = [&](uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+        return Base->XiRelationRessourceEleve->Creer(TypeRelationRessourceEleve{
+            0, TypeGenreRessource::Classe, AClasse, AEleve, ADebut, AFin});
+    };
+    std::vector<uint32_t> eleves;
+    std::vector<std::vector<uint32_t>> attendues;
+    for (int32_t k = 0; k < 6; ++k) {
+        const uint32_t e = Base->CreerEleve(QStringLiteral("E%1").arg(k));
+        eleves.push_back(e);
+        std::vector<uint32_t> chevauchantes;
+        if (k == 2) {
+            attendues.push_back({}); // no class at all
+            continue;
+        }
+        const uint32_t a = dans(e, A, septembre, J(2021, 12, 31));
+        const uint32_t b = dans(e, B, k % 2 ? J(2021, 12, 1) : janvier, juin);
+        if (k % 2) chevauchantes = {std::min(a, b), std::max(a, b)};
+        attendues.push_back(chevauchantes);
+    }
+    const auto v = Creer<TVerificateurClasseDEleve>();
+    v->Init(Base.get(), Base->XiEleve);
+    const auto options = Creer<TOptionsVerificationArticle>(uint8_t(0));
+    const auto verifier = [&](size_t AIndice) {
+        TPtr<IErreur> erreur;
+        v->Tester(erreur, eleves[AIndice], *options);
+        const std::vector<uint32_t> vues(v->Chevauchantes().begin(), v->Chevauchantes().end());
+        EXPECT_EQ(vues, attendues[AIndice]) << "pupil " << AIndice;
+        EXPECT_EQ(bool(erreur), !attendues[AIndice].empty()) << "pupil " << AIndice;
+    };
+    for (const size_t i : {0, 1, 2, 3, 4, 5, 5, 3, 0, 4, 1, 2}) verifier(i);
+    // A change seen at the next ask, for the changed pupil and the others alike.
+    const uint32_t c = Base->CreerClasse(u"4C"_s);
+    const uint32_t n = dans(eleves[0], c, J(2021, 10, 1), J(2021, 10, 31));
+    const TCardinalDynArray classes0 = Base->XiRelationRessourceEleve->RelationsDEleveDeGenre(
+        TypeGenreRessource::Classe, eleves[0]);
+    attendues[0] = {classes0.begin(), classes0.end()};
+    std::erase_if(attendues[0], [&](uint32_t r) {
+        return r != n && Base->XiRelationRessourceEleve->GetExistant(r).NumeroRessource != A;
+    });
+    std::sort(attendues[0].begin(), attendues[0].end());
+    for (const size_t i : {5, 0, 3, 2, 1, 4}) verifier(i);
+}
+
 TEST_F(AppartenancesDEleve, LaCorrectionDesPatchsNeDetruitQueLesAppartenancesDUnJour) {
     const TDateTime septembre = J(2021, 9, 1), juin = J(2022, 6, 30);
     const uint32_t C = Base->CreerClasse(u"4C"_s);
