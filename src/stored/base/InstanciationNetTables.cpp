@@ -60,6 +60,7 @@
 #include "stored/communication/NetDiscussionMessage.h"
 #include "stored/communication/NetDocJointEtablissement.h"
 #include "stored/communication/NetDocumentCasier.h"
+#include "stored/communication/NetInternetActualite.h"
 #include "stored/communication/NetListeDiffusion.h"
 #include "stored/communication/NetMailType.h"
 #include "stored/communication/NetMessage.h"

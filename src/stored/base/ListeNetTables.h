@@ -236,7 +236,7 @@
     REEL(225, AppreciationGenerique, "stored/notation/NetAppreciationGenerique.h", 79, 0) \
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     REEL(227, Incident, "stored/viescolaire/NetIncident.h", 80, 0) \
-    ATTENTE(228, InternetActualite) \
+    REEL(228, InternetActualite, "stored/communication/NetInternetActualite.h", 120, 0) \
     ATTENTE(229, InternetActualiteContenu) \
     ATTENTE(230, InternetActualiteChoix) \
     ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+struct IImportQuestionnaire;
+
 // "QCM": a multiple-choice questionnaire, its external file required, its author and owner
 // required in the table of their genre (teacher, staff member, publisher), its subject and
 // level optional.
@@ -112,7 +114,29 @@ protected:
                             TypeQCM &AArticle, uint8_t AFlag) override;
 };
 
-// Stored from 24.
+// The questionnaires shipped with the program, one sub-folder of the program's questionnaire
+// folder per publisher, installed into every base and kept in step with the folder: a file
+// new to its publisher is imported, a questionnaire whose document is gone or changed is
+// imported again, and a publisher's questionnaire whose file left its sub-folder is deleted.
+// Names come from the folder alone: a sub-folder or file whose name could lead elsewhere, or
+// a link out of the folder, is left out and reported; a file that does not import is
+// reported and the others are installed.
+class TGestionnaireArticlesInitiauxQCM : public TGestionnaireArticlesInitiauxDizudo {
+    TAV_CLASSE(TGestionnaireArticlesInitiauxQCM, TGestionnaireArticlesInitiauxDizudo)
+public:
+    using TGestionnaireArticlesInitiauxDizudo::TGestionnaireArticlesInitiauxDizudo;
+    void CreerArticlesInitiaux(bool AVerificationSeule) override;
+    // "<the machine's data folder>/Orlek/QCM": shipped with the program, never from a base.
+    static QString DossierQuestionnaires();
+
+private:
+    void InstallerEditeur(IImportQuestionnaire &AImport, const QString &ARacine,
+                          const QString &ANom);
+    void InstallerFichier(IImportQuestionnaire &AImport, const QString &ADossierEditeur,
+                          const QString &ANom, uint32_t AEditeur);
+};
+
+// Stored from 24; the manager declared whether or not the table is stored.
 struct TInstanciateurQCM {
     static TNetXi *Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption);
 };

@@ -11,6 +11,7 @@
 #include "school/cours/Ponderation.h"
 #include "school/eleves/Civilite.h"
 #include "school/enseignements/AvisOrientation.h"
+#include "school/etablissement/Contrat.h"
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/ExamenScolaire.h"
@@ -24,8 +25,11 @@
 #include "school/personnels/Statut.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/NatureFrais.h"
+#include "school/stages/QuestionStage.h"
+#include "school/stages/QuestionnaireStage.h"
 #include "school/suivi/AvisChefDEtablissement.h"
 #include "school/suivi/Nature.h"
+#include "school/suivi/ProjetIndividuel.h"
 #include "school/viescolaire/ActeurDossier.h"
 #include "school/viescolaire/ActionEnvisagee.h"
 
@@ -81,9 +85,10 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
 }
 
 // A base whose stored tables are empty, the founding ones too (as before a new base's first
-// reading), gets the rows of the grading, follow-up, status, site and establishment managers
-// from the managers alone, in the base's order (the default header before the main
-// establishment that names it), and nothing more on a second run.
+// reading), gets the rows of the grading, follow-up, status, site, establishment, contract,
+// individual-project and internship-questionnaire managers from the managers alone, in the base's
+// order (the default header before the main establishment that names it), and nothing more on a
+// second run.
 TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
     const TBasesEcole b(false);
     ViderTablesFondatrices(b.Net->Tables);
@@ -108,7 +113,11 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
                                                                    {g.XiActeurDossier, 3},
                                                                    {g.XiActionEnvisagee, 5},
                                                                    {g.XiAvisOrientation, 6},
-                                                                   {g.XiAvisChefDEtablissement, 6}};
+                                                                   {g.XiAvisChefDEtablissement, 6},
+                                                                   {g.XiContrat, 1},
+                                                                   {g.XiProjetIndividuel, 9},
+                                                                   {g.XiQuestionnaireStage, 1},
+                                                                   {g.XiQuestionStage, 9}};
         for (const auto &[table, nombre] : nombres)
             EXPECT_EQ(table->NombreArticles(), nombre) << table->NomClasse().toStdString();
         EXPECT_NE(g.XiMaquetteReleve->NumeroMaquetteStandard(), 0u);
@@ -118,6 +127,8 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
         EXPECT_NE(g.XiStatut->NumeroStatutDefinitif(), 0u);
         EXPECT_NE(g.XiPeriodeCalendrier->NumeroPeriodePredefinie(), 0u);
         EXPECT_NE(g.XiAlternance->NumeroAlternancePredefinie(OCA_Pre_Q2), 0u);
+        EXPECT_NE(g.XiContrat->NumeroContratInitial(), 0u);
+        EXPECT_EQ(g.XiContrat->NumeroContratInitial(), g.XiContrat->NumeroDeCode(QString()));
     }
 }
 

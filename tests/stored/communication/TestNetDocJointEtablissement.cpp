@@ -1,19 +1,13 @@
 #include "stored/NetBaseEcoleEssai.h"
+#include "stored/UtilisateurConnecteEssai.h"
 
 #include "stored/communication/NetDocJointEtablissement.h"
 
 #include "school/communication/DocJointEtablissement.h"
 #include "school/etablissement/FichierExterne.h"
-#include "school/personnels/CopieUtilisateur.h"
-#include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
-#include "school/tables/Utilisateur.h"
-
-#include "data/transactions/BaseTransMemoire.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -27,25 +21,13 @@ struct TAppuisDocJointEtablissement {
     uint32_t Fichier, Personnel, PersonnelConnecte;
 };
 
-uint32_t PersonnelDocJointEtablissement(TBaseEcoleEssai &ABase, const QString &ANom,
-                                        uint32_t ACopie) {
-    TypePersonnel p;
-    ABase.XiPersonnel->ValeursParDefautDe(p);
-    p.Nom = ANom;
-    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = ABase.CreerAuthentifiant(ANom);
-    p.NumeroCopieUtilisateur = ACopie;
-    return ABase.XiPersonnel->Creer(p);
-}
-
 TAppuisDocJointEtablissement AppuisDocJointEtablissement(TBaseEcoleEssai &ABase, bool AConnecte) {
     TAppuisDocJointEtablissement a{};
     a.Fichier = ABase.XiFichierExterne->Creer(
         TypeFichierExterne{0, 1, QStringLiteral("docs\\plan.pdf"), 10, QStringLiteral("ab")});
-    a.Personnel = PersonnelDocJointEtablissement(ABase, QStringLiteral("Roux"), 0);
-    const uint32_t copie = ABase.XiCopieUtilisateur->Creer(
-        TypeCopieUtilisateur{0, QStringLiteral("Petit"), QStringLiteral("Anne"), 7, 0});
-    a.PersonnelConnecte =
-        PersonnelDocJointEtablissement(ABase, QStringLiteral("Petit"), AConnecte ? copie : 0);
+    a.Personnel = PersonnelDeCopie(ABase, QStringLiteral("Roux"), 0);
+    const uint32_t copie = CopieUtilisateurConnecte(ABase);
+    a.PersonnelConnecte = PersonnelDeCopie(ABase, QStringLiteral("Petit"), AConnecte ? copie : 0);
     return a;
 }
 
@@ -58,34 +40,6 @@ TypeDocJointEtablissement DocJointEtablissement(TypeGenreIndividuAuteur AGenre,
     d.NumeroProprietaire = AProprietaire;
     return d;
 }
-
-// A users base for ABase, whose user 7 is connected: without its users table a school base
-// has no users base, and so no connected user.
-class TUtilisateursDocJointEtablissement {
-public:
-    explicit TUtilisateursDocJointEtablissement(TBaseEcoleEssai &ABase)
-        : FGestion(
-              static_cast<TGestionBaseUtilisateursEssai *>(ABase.GestionBaseUtilisateurs.get())),
-          FUtilisateurs(std::make_unique<TXiUtilisateur>(*ABase.XiO365)) {
-        FUtilisateurs->DeclarerReferencements();
-        FStockage->AjouterTable(*FUtilisateurs);
-        FGestion->Utilisateurs = FUtilisateurs.get();
-        FGestion->Connecte = 7;
-    }
-    ~TUtilisateursDocJointEtablissement() {
-        FGestion->Utilisateurs = nullptr;
-        FGestion->Connecte = 0;
-        FStockage->RetirerTable(*FUtilisateurs);
-    }
-    TUtilisateursDocJointEtablissement(const TUtilisateursDocJointEtablissement &) = delete;
-    TUtilisateursDocJointEtablissement &
-    operator=(const TUtilisateursDocJointEtablissement &) = delete;
-
-private:
-    TGestionBaseUtilisateursEssai *FGestion;
-    TPtr<TBaseTransMemoire> FStockage = Creer<TBaseTransMemoire>();
-    std::unique_ptr<TXiUtilisateur> FUtilisateurs;
-};
 
 } // namespace
 
@@ -113,7 +67,7 @@ TEST(NetDocJointEtablissement, ProprietaireConnecte) {
     for (const bool connecte : {true, false}) {
         for (const TypeGenreIndividuAuteur genre : {GIA_Administratif, GIA_Eleve}) {
             TBasesEcole source;
-            const TUtilisateursDocJointEtablissement utilisateursSource(*source.Base);
+            const TUtilisateurConnecteEssai utilisateursSource(*source.Base);
             const TAppuisDocJointEtablissement a =
                 AppuisDocJointEtablissement(*source.Base, connecte);
             source.Base->XiDocJointEtablissement->Creer(DocJointEtablissement(genre, 0, 0));
@@ -122,7 +76,7 @@ TEST(NetDocJointEtablissement, ProprietaireConnecte) {
             EXPECT_EQ(erreurs.count(KRefusDocJointEtablissement), 1) << erreurs.toStdString();
 
             TBasesEcole cible(false);
-            const TUtilisateursDocJointEtablissement utilisateursCible(*cible.Base);
+            const TUtilisateurConnecteEssai utilisateursCible(*cible.Base);
             AppuisDocJointEtablissement(*cible.Base, connecte);
             RetirerPersonnels(cible);
             erreurs = cible.Lire(section);

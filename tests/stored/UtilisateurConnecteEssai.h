@@ -1,0 +1,57 @@
+#pragma once
+
+// A users base for a school test base, whose user 7 is connected: without its users table a
+// school base has no users base, and so no connected user (nor a staff member standing for
+// it). Given back when the object goes.
+
+#include "school/BaseEcoleEssai.h"
+#include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Personnel.h"
+#include "school/tables/Utilisateur.h"
+
+#include "data/transactions/BaseTransMemoire.h"
+
+#include <memory>
+
+class TUtilisateurConnecteEssai {
+public:
+    static constexpr uint32_t KConnecte = 7;
+    explicit TUtilisateurConnecteEssai(TBaseEcoleEssai &ABase)
+        : FGestion(
+              static_cast<TGestionBaseUtilisateursEssai *>(ABase.GestionBaseUtilisateurs.get())),
+          FUtilisateurs(std::make_unique<TXiUtilisateur>(*ABase.XiO365)) {
+        FUtilisateurs->DeclarerReferencements();
+        FStockage->AjouterTable(*FUtilisateurs);
+        FGestion->Utilisateurs = FUtilisateurs.get();
+        FGestion->Connecte = KConnecte;
+    }
+    ~TUtilisateurConnecteEssai() {
+        FGestion->Utilisateurs = nullptr;
+        FGestion->Connecte = 0;
+        FStockage->RetirerTable(*FUtilisateurs);
+    }
+    TUtilisateurConnecteEssai(const TUtilisateurConnecteEssai &) = delete;
+    TUtilisateurConnecteEssai &operator=(const TUtilisateurConnecteEssai &) = delete;
+
+private:
+    TGestionBaseUtilisateursEssai *FGestion;
+    TPtr<TBaseTransMemoire> FStockage = Creer<TBaseTransMemoire>();
+    std::unique_ptr<TXiUtilisateur> FUtilisateurs;
+};
+
+// A staff member with its logins, standing for the user of the copy ACopie (0: for nobody).
+inline uint32_t PersonnelDeCopie(TBaseEcoleEssai &ABase, const QString &ANom, uint32_t ACopie) {
+    TypePersonnel p;
+    ABase.XiPersonnel->ValeursParDefautDe(p);
+    p.Nom = ANom;
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = ABase.CreerAuthentifiant(ANom);
+    p.NumeroCopieUtilisateur = ACopie;
+    return ABase.XiPersonnel->Creer(p);
+}
+
+// The school base's copy of the connected user.
+inline uint32_t CopieUtilisateurConnecte(TBaseEcoleEssai &ABase) {
+    return ABase.XiCopieUtilisateur->Creer(
+        TypeCopieUtilisateur{0, QStringLiteral("Petit"), QStringLiteral("Anne"),
+                             TUtilisateurConnecteEssai::KConnecte, 0});
+}
