@@ -195,4 +195,29 @@ public:
                                                         const TypeDomaine &) override {
         NonSimule("MaintenirAbsencesDeCoursDeCoEnseignementAVenir");
     }
+    void TransfererRelationsCoursRessourceSauf(uint32_t, uint32_t, TypeDomaine, TypeDomaine,
+                                               const TypeEnsemblesRessources &, bool) override {
+        NonSimule("TransfererRelationsCoursRessourceSauf");
+    }
+    TypeRefus ReporterDesCours(std::span<const uint32_t>, TypeGenreRessource,
+                               std::span<const uint32_t>, TypeReportGAEV, TDateTime, TDateTime,
+                               int32_t, bool, TypeForcageSubstitut, TypeReportCours,
+                               bool) override {
+        NonSimule("ReporterDesCours");
+    }
+    TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t>, TypeGenreRessource,
+                                                  TDateTime, TDateTime, bool) override {
+        NonSimule("AnnulerReportEntreDeuxDates");
+    }
+    void SupprimerCoursDeSubstitutionEtAnnulations(TAssociationCardinalDomaine *,
+                                                   TAssociationCardinalDomaine *) override {
+        NonSimule("SupprimerCoursDeSubstitutionEtAnnulations");
+    }
+    void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+        const TDateTime &, const TDateTime &, const TypeCausesAnnulationCours &) override {
+        NonSimule("SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates");
+    }
+    void TransformerCoursDeSubstitutionEnExceptionnels(TAssociationCardinalDomaine *) override {
+        NonSimule("TransformerCoursDeSubstitutionEnExceptionnels");
+    }
 };

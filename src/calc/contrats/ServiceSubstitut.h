@@ -1,19 +1,23 @@
 #pragma once
 
 #include "calc/contrats/DescriptionDateEffet.h"
+#include "calc/contrats/DescriptionsRefusCours.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/cours/CauseAnnulationCours.h"
+#include "school/cours/ListesRessources.h"
 #include "school/cours/PlaceEtDuree.h"
 #include "school/cours/StatutCours.h"
 #include "school/professeurs/PrecisionDroit.h"
 #include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreRessource.h"
 
+#include "core/conteneurs/AssociationCardinalDomaine.h"
 #include "core/conteneurs/CardinalDomaine.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleDe.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/dates/Times.h"
 #include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
@@ -98,12 +102,36 @@ enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
 TAV_INFO_TYPE_ENUMERATION(TypeGenreAnnulationRemplacementProfesseur, u"GARPAucune",
                           u"GARPAnnulerCours", u"GARPSubstitutAutomatique", u"GARPPermanence")
 
+// How the postponement of a day's courses treats the courses lying only partly inside the
+// selected places.
+enum TypeReportCours : uint8_t { cReporterEntierement, cTronquerEtReporter, cNePasReporter };
+TAV_INFO_TYPE_ENUMERATION(TypeReportCours, u"cReporterEntierement", u"cTronquerEtReporter",
+                          u"cNePasReporter")
+
+// What the postponement does with the courses of groups of variable headcount: not decided
+// yet (the operation refuses and asks), cancel them, or postpone them too.
+enum TypeReportGAEV : uint8_t { cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV };
+TAV_INFO_TYPE_ENUMERATION(TypeReportGAEV, u"cReportGAEVinconnu", u"cAnnulerGAEVaReporter",
+                          u"cReporterAussiGAEV")
+
+// The resources of each genre, indexed by the genre. The sets themselves have no description
+// (they cannot cross a proxy): the operations taking them are called in process only.
+static_assert(sizeof(TypeEnsemblesRessources) ==
+              sizeof(TypeEnsembleCardinal[NombreGenresRessource]));
+template <> struct TInfoTypeDe<TypeEnsemblesRessources> {
+    static const TInfoType *Info() {
+        return DetailInfoType::TableauIndexe<TypeEnsembleCardinal[NombreGenresRessource],
+                                             TypeGenreRessource>();
+    }
+};
+
 // The week arrangements of courses: substitutes, cancellations, history. The substitute
 // services implement it; the course services and the calculation find it in the base
 // (AccesServiceSubstitut). The co-teaching lock is a counted lock: while it is held, the
 // courses kept for co-teaching are not brought up to date (a session asked meanwhile waits
 // for the last release, and the answer is then empty). A room argument of 4294967295 drops the
-// rooms; a resulting course of 0 means none was made.
+// rooms; a resulting course of 0 means none was made. An association given as nil counts as
+// empty. A postponement answers without CODE_REFUS_OK when it changed nothing.
 #define TAV_METHODES_IServiceSubstitut(METHODE)                                                    \
     METHODE(void, SupprimerAmenagementsAuCycle, (ENTREE, uint32_t, ANumeroCours),                  \
             (ENTREE, bool, AConserverLesAnnulations), (ENTREE, bool, AConserverLesMemos),          \
@@ -244,6 +272,10 @@ TAV_INFO_TYPE_ENUMERATION(TypeGenreAnnulationRemplacementProfesseur, u"GARPAucun
     METHODE(void, TransfererRelationsCoursRessource, (ENTREE, uint32_t, ANoSource),                \
             (ENTREE, uint32_t, ANoCible), (ENTREE, TypeDomaine, ADomaineDepart),                   \
             (ENTREE, TypeDomaine, ADomaineCible), (ENTREE, bool, ACibleEstLocalTmp))               \
+    METHODE(void, TransfererRelationsCoursRessourceSauf, (ENTREE, uint32_t, ANoSource),            \
+            (ENTREE, uint32_t, ANoCible), (ENTREE, TypeDomaine, ADomaineDepart),                   \
+            (ENTREE, TypeDomaine, ADomaineCible),                                                  \
+            (CONST, TypeEnsemblesRessources, ASaufRessources), (ENTREE, bool, ACibleEstLocalTmp))  \
     METHODE(void, RemplacementCoursRefEnAnnulationCoursNormal, (ENTREE, uint32_t, ACoursRef),      \
             (ENTREE, TypeDomaine, ADomaineRemplacement), (SORTIE, uint32_t, ACoursNormal),         \
             (SORTIE, TypeDomaine, ADomaineAnnulation))                                             \
@@ -253,6 +285,24 @@ TAV_INFO_TYPE_ENUMERATION(TypeGenreAnnulationRemplacementProfesseur, u"GARPAucun
             (ENTREE, TypeDomaine, ADomaineRemplace), (ENTREE, TypeDomaine, ADomaineRemplacant),    \
             (ENTREE, int32_t, ADeltaPlace), (ENTREE, bool, AGarderPotentielsAnnules),              \
             (ENTREE, TypeForcageSubstitut, AForcer), (ENTREE, bool, ADupliquerCours))              \
+    METHODE(TypeRefus, ReporterDesCours, (OUVERT, uint32_t, ARessources),                          \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (OUVERT, uint32_t, APlacesSelections),  \
+            (ENTREE, TypeReportGAEV, ATypeReportGAEV), (ENTREE, TDateTime, ADateAnnulation),       \
+            (ENTREE, TDateTime, ADateReport), (ENTREE, int32_t, APlaceJourReport),                 \
+            (ENTREE, bool, AAnnulerCoursCibles), (ENTREE, TypeForcageSubstitut, AForcer),          \
+            (ENTREE, TypeReportCours, ATypeReport), (ENTREE, bool, ADupliquerCours))               \
+    METHODE(TypeRefusMultiple, AnnulerReportEntreDeuxDates, (OUVERT, uint32_t, ARessources),       \
+            (ENTREE, TypeGenreRessource, AGenreRessource),                                         \
+            (ENTREE, TDateTime, ADateSourceReporte), (ENTREE, TDateTime, ADateCibleReport),        \
+            (ENTREE, bool, AConserverLesAnnulations))                                              \
+    METHODE(void, SupprimerCoursDeSubstitutionEtAnnulations,                                       \
+            (ENTREE, TAssociationCardinalDomaine *, ACoursEtDomaines),                             \
+            (ENTREE, TAssociationCardinalDomaine *, AAnnulationsEtDomaines))                       \
+    METHODE(void, SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates,                          \
+            (CONST, TDateTime, ADateMin), (CONST, TDateTime, ADateMax),                            \
+            (CONST, TypeCausesAnnulationCours, AFiltreAnnulation))                                 \
+    METHODE(void, TransformerCoursDeSubstitutionEnExceptionnels,                                   \
+            (ENTREE, TAssociationCardinalDomaine *, ACoursEtDomaines))                             \
     METHODE(uint32_t, RemplacerRessource, (ENTREE, uint32_t, ANoCours),                            \
             (ENTREE, TypeGenreRessource, AGenreRessource), (ENTREE, uint32_t, ANoRemplace),        \
             (ENTREE, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation),                  \

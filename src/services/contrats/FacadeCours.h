@@ -1,7 +1,5 @@
 #pragma once
 
-#include "services/contrats/VocabulaireSubstitut.h"
-
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceSubstitut.h"
 
@@ -267,6 +265,21 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeRecModelePrecisionsDroitsTmp, TAV_CHAMP(Modeles
             (ENTREE, uint32_t, ANumero_PutainDeTraiterBase_PourProfNumero),                        \
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesResultat),                       \
             (SORTIE, TypeCardinalDomaineDynArray, ACoursEtDomainesEnEchec),                        \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TypeRefus, ReporterDesCours, (OUVERT, uint32_t, ARessources),                          \
+            (ENTREE, TypeGenreRessource, AGenreRessource), (OUVERT, uint32_t, APlacesSelections),  \
+            (ENTREE, TypeReportGAEV, ATypeReportGAEV), (ENTREE, TDateTime, ADateAnnulation),       \
+            (ENTREE, TDateTime, ADateReport), (ENTREE, int32_t, ADeltaReport),                     \
+            (ENTREE, bool, AAnnulerCoursCibles), (ENTREE, TypeForcageSubstitut, AForcer),          \
+            (ENTREE, TypeReportCours, ATypeReport), (ENTREE, bool, ADupliquerCours))               \
+    METHODE(TypeRefusMultiple, AnnulerReportEntreDeuxDates, (OUVERT, uint32_t, ARessources),       \
+            (ENTREE, TypeGenreRessource, AGenreRessource),                                         \
+            (ENTREE, TDateTime, ADateSourceReporte), (ENTREE, TDateTime, ADateCibleReport),        \
+            (ENTREE, bool, AConserverLesAnnulations))                                              \
+    METHODE(void, SupprimerCoursDeSubstitutionEtAnnulations,                                       \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines),                                \
+            (CONST, TypeCardinalDomaineDynArray, AAnnulationsEtDomaines))                          \
+    METHODE(void, TransformerCoursDeSubstitutionEnExceptionnels,                                   \
+            (CONST, TypeCardinalDomaineDynArray, ACoursEtDomaines))
 TAV_INTERFACE_DECRITE(IServiceSubstitutDirect, IInterface, "{489A7991-1228-4542-A0DE-0C84046A8E97}",
                       TAV_METHODES_IServiceSubstitutDirect)

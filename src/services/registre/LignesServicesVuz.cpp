@@ -740,7 +740,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {3,
          "TAPISubstitut",
          &FabriquerSubstituts,
-         {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID, ICalculServiceSubstitut::IID}},
+         {IServiceSubstitut::IID, IServiceEvaluationSubstitut::IID, ICalculServiceSubstitut::IID,
+          IServiceSubstitutFeries::IID}},
     };
     return l;
 }

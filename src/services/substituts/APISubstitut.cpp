@@ -98,6 +98,7 @@ bool SurSeances(TBaseViVur &ABase, TypeCardinalDomaineDynArray *AResultat,
 void TAPISubstitut::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitut::IID));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceEvaluationSubstitut::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceSubstitutFeries::IID));
 }
 
 TPtr<IServiceSubstitutDirect> TAPISubstitut::Direct() const {
@@ -498,7 +499,65 @@ TAPISubstitut::SetVerrouSoupleTableauSeances(const TypeCardinalDomaineDynArray &
     return Direct()->SetVerrouSoupleTableauSeances(ACoursEtDomaines, AVerrou, AOption);
 }
 
+TypeRefus TAPISubstitut::ReporterDesCours(std::span<const uint32_t> ARessources,
+                                          TypeGenreRessource AGenreRessource,
+                                          std::span<const uint32_t> APlacesSelections,
+                                          TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                                          TDateTime ADateReport, int32_t APlaceJourReport,
+                                          bool AAnnulerCoursCibles, TypeForcageSubstitut AForcer,
+                                          TypeReportCours ATypeReport, bool ADupliquerCours) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->ReporterDesCours(
+        ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV, ADateAnnulation,
+        ADateReport, APlaceJourReport, AAnnulerCoursCibles, AForcer, ATypeReport, ADupliquerCours);
+}
+
+TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
+                                                             TypeGenreRessource AGenreRessource,
+                                                             TDateTime ADateSourceReporte,
+                                                             TDateTime ADateCibleReport,
+                                                             bool AConserverLesAnnulations) {
+    TBlocageApi blocage(*BaseViVur());
+    return Direct()->AnnulerReportEntreDeuxDates(ARessources, AGenreRessource, ADateSourceReporte,
+                                                 ADateCibleReport, AConserverLesAnnulations);
+}
+
+namespace {
+
+TypeCardinalDomaineDynArray Paires(const TAssociationCardinalDomaine *AAssociation) {
+    return AAssociation ? AAssociation->Associations() : TypeCardinalDomaineDynArray();
+}
+
+} // namespace
+
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
+    TAssociationCardinalDomaine *ACoursEtDomaines,
+    TAssociationCardinalDomaine *AAnnulationsEtDomaines) {
+    const TypeCardinalDomaineDynArray cours = Paires(ACoursEtDomaines);
+    const TypeCardinalDomaineDynArray annulations = Paires(AAnnulationsEtDomaines);
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->SupprimerCoursDeSubstitutionEtAnnulations(cours, annulations);
+}
+
+void TAPISubstitut::TransformerCoursDeSubstitutionEnExceptionnels(
+    TAssociationCardinalDomaine *ACoursEtDomaines) {
+    const TypeCardinalDomaineDynArray cours = Paires(ACoursEtDomaines);
+    TBlocageApi blocage(*BaseViVur());
+    Direct()->TransformerCoursDeSubstitutionEnExceptionnels(cours);
+}
+
 // --- own logic ---
+
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+    const TDateTime &ADateMin, const TDateTime &ADateMax,
+    const TypeCausesAnnulationCours &AFiltreAnnulation) {
+    TAssociationCardinalDomaine cours, annulations;
+    // The substitutes of the normal courses join the substitute courses: the association
+    // unites the weeks of a course met twice.
+    BaseViVur()->RequetesSubstituts->CollecterNonAssuresEntreDates(
+        &cours, &annulations, &cours, AFiltreAnnulation, ADateMin, ADateMax);
+    SupprimerCoursDeSubstitutionEtAnnulations(&cours, &annulations);
+}
 
 TypeDomaine TAPISubstitut::DomaineNonVerrouille(TypeDomaine ADomaine) {
     return ADomaine - BaseViVur()->ParametresConfiguration->GetDomaineVerrouCycles();
@@ -534,11 +593,19 @@ void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32
                                                       TypeDomaine ADomaineDepart,
                                                       TypeDomaine ADomaineCible,
                                                       bool ACibleEstLocalTmp) {
+    TransfererRelationsCoursRessourceSauf(ANoSource, ANoCible, ADomaineDepart, ADomaineCible,
+                                          TypeEnsemblesRessources(), ACibleEstLocalTmp);
+}
+
+void TAPISubstitut::TransfererRelationsCoursRessourceSauf(
+    uint32_t ANoSource, uint32_t ANoCible, TypeDomaine ADomaineDepart, TypeDomaine ADomaineCible,
+    const TypeEnsemblesRessources &ASaufRessources, bool ACibleEstLocalTmp) {
     TBaseViVur &b = *BaseViVur();
     const uint32_t alternance = b.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
     for (const uint32_t r :
          b.XiRelationCoursRessource->RelationsDuCoursSurDomaine(ANoSource, ADomaineDepart)) {
         TypeRelationCoursRessource rel = b.XiRelationCoursRessource->GetExistant(r);
+        if (ASaufRessources[rel.GenreRessource].Contains(rel.NumeroRessource)) continue;
         rel.Ident = 0;
         rel.NumeroCours = ANoCible;
         rel.DomaineRelation = ADomaineCible;

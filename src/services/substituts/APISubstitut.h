@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/contrats/ServicesAutourDesFeries.h"
 #include "services/socle/ServiceDizudo.h"
 
 #include "calc/contrats/ServiceEvaluationSubstitut.h"
@@ -20,11 +21,14 @@ using TypeTableauRemplissage = std::array<std::array<std::array<uint32_t, 21>, 6
 // front of the direct substitute service, found for each call: it checks the courses,
 // builds the temporary substitutes used for evaluation, makes a few computations of its own
 // and holds the publisher's API events as one block around every change (released on every
-// exit). In process only (a local proxy).
+// exit). In process only (a local proxy). The holiday service reaches its locks and its
+// clearing between two dates through the holidays' own contract.
 class TAPISubstitut : public TServiceDizudo,
                       public IServiceSubstitut,
-                      public IServiceEvaluationSubstitut {
-    TAV_INTERFACES(TAPISubstitut, TServiceDizudo, IServiceSubstitut, IServiceEvaluationSubstitut)
+                      public IServiceEvaluationSubstitut,
+                      public IServiceSubstitutFeries {
+    TAV_INTERFACES(TAPISubstitut, TServiceDizudo, IServiceSubstitut, IServiceEvaluationSubstitut,
+                   IServiceSubstitutFeries)
     TAV_CLASSE(TAPISubstitut, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -105,6 +109,30 @@ public:
                                TypeDomaine ADomaineRemplace, TypeDomaine ADomaineRemplacant,
                                int32_t ADeltaPlace, bool AGarderPotentielsAnnules,
                                TypeForcageSubstitut AForcer, bool ADupliquerCours) override;
+    TypeRefus ReporterDesCours(std::span<const uint32_t> ARessources,
+                               TypeGenreRessource AGenreRessource,
+                               std::span<const uint32_t> APlacesSelections,
+                               TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                               TDateTime ADateReport, int32_t APlaceJourReport,
+                               bool AAnnulerCoursCibles, TypeForcageSubstitut AForcer,
+                               TypeReportCours ATypeReport, bool ADupliquerCours) override;
+    TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
+                                                  TypeGenreRessource AGenreRessource,
+                                                  TDateTime ADateSourceReporte,
+                                                  TDateTime ADateCibleReport,
+                                                  bool AConserverLesAnnulations) override;
+    // Each association handed on as its pairs in key order; nil is empty.
+    void SupprimerCoursDeSubstitutionEtAnnulations(
+        TAssociationCardinalDomaine *ACoursEtDomaines,
+        TAssociationCardinalDomaine *AAnnulationsEtDomaines) override;
+    // Over the weeks between the two dates: the substitute courses, the substitutes of the
+    // normal and history courses on their weeks not held, and the cancellations whose cause
+    // is in the filter.
+    void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+        const TDateTime &ADateMin, const TDateTime &ADateMax,
+        const TypeCausesAnnulationCours &AFiltreAnnulation) override;
+    void TransformerCoursDeSubstitutionEnExceptionnels(
+        TAssociationCardinalDomaine *ACoursEtDomaines) override;
     void MaintenirAbsencesDeCoursDeCoEnseignementAVenir(const TypeDateEffet &ADateEffet,
                                                         uint32_t ANumeroCours,
                                                         const TypeDomaine &ADomaine) override;
@@ -168,6 +196,12 @@ public:
     void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
                                            TypeDomaine ADomaineDepart, TypeDomaine ADomaineCible,
                                            bool ACibleEstLocalTmp) override;
+    // The relations of the resources of ASaufRessources (by genre) are not copied.
+    void TransfererRelationsCoursRessourceSauf(uint32_t ANoSource, uint32_t ANoCible,
+                                               TypeDomaine ADomaineDepart,
+                                               TypeDomaine ADomaineCible,
+                                               const TypeEnsemblesRessources &ASaufRessources,
+                                               bool ACibleEstLocalTmp) override;
     void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
                                                      TypeDomaine ADomaineRemplacement,
                                                      uint32_t &ACoursNormal,

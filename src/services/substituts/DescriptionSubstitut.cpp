@@ -15,6 +15,7 @@
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/enseignements/AbsenceRessource.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/CopieGroupeUtilisateur.h"
@@ -171,6 +172,13 @@ constexpr TLigneDescriptionSubstitut Lignes[] = {
     {"ModifierMatiereSeances", "ACoursEtDomainesEnEchec.Elements.Numero", T::Cours},
     {"ModifierMatiereSeances", "ANumeroMatiere", T::Matiere},
     {"ModifierMatiereSeances", "ANumero_PutainDeTraiterBase_PourProfNumero", T::Professeur},
+    {"ReporterDesCours", "ARessources.Elements", T::ParGenreRessource, "AGenreRessource"},
+    {"AnnulerReportEntreDeuxDates", "ARessources.Elements", T::ParGenreRessource,
+     "AGenreRessource"},
+    {"SupprimerCoursDeSubstitutionEtAnnulations", "ACoursEtDomaines.Elements.Numero", T::Cours},
+    {"SupprimerCoursDeSubstitutionEtAnnulations", "AAnnulationsEtDomaines.Elements.Numero",
+     T::AnnulationCours},
+    {"TransformerCoursDeSubstitutionEnExceptionnels", "ACoursEtDomaines.Elements.Numero", T::Cours},
 };
 
 TXiClientServeur_ *Table(TBaseViVur &ABase, TypeTableNumero ATable) {
@@ -188,6 +196,7 @@ TXiClientServeur_ *Table(TBaseViVur &ABase, TypeTableNumero ATable) {
     case T::Personnel: return ABase.XiPersonnel;
     case T::Materiel: return ABase.XiMateriel;
     case T::AbsenceRessource: return ABase.XiAbsenceRessource;
+    case T::AnnulationCours: return ABase.XiAnnulationCours;
     case T::CopieGroupeUtilisateur: return ABase.XiCopieGroupeUtilisateur;
     case T::CopieUtilisateur: return ABase.XiCopieUtilisateur;
     case T::AutorisationProfesseur: return ABase.XiAutorisationProfesseur;

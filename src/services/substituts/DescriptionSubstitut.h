@@ -25,6 +25,7 @@ enum class TypeTableNumero : uint8_t {
     Personnel,
     Materiel,
     AbsenceRessource,
+    AnnulationCours,
     CopieGroupeUtilisateur,
     CopieUtilisateur,
     AutorisationProfesseur,

@@ -448,7 +448,7 @@ public:
                                TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
                                TDateTime ADateReport, int32_t ADeltaReport,
                                bool AAnnulerCoursCibles, TypeForcageSubstitut AForcer,
-                               TypeReportCours ATypeReport, bool ADupliquerCours);
+                               TypeReportCours ATypeReport, bool ADupliquerCours) override;
     // The postponements of the resources' courses from ADateSourceReporte to ADateCibleReport
     // undone: per code, the positions among the courses of the source date. Nothing to undo:
     // CODE_REFUS_COURS_INEXISTANT at 0 and no change; never raises, an unexpected failure
@@ -457,7 +457,7 @@ public:
                                                   TypeGenreRessource AGenreRessource,
                                                   TDateTime ADateSourceReporte,
                                                   TDateTime ADateCibleReport,
-                                                  bool AConserverLesAnnulations);
+                                                  bool AConserverLesAnnulations) override;
 
 protected:
     void DefinirProxies() override;

@@ -153,15 +153,16 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
                           "TServiceInformationBase", "TServiceInfosConnexion"})
         EXPECT_FALSE(enAttente.contains(QString::fromLatin1(c))) << c;
     const QList<TPtr<IProxyServiceInvocable>> proxies = Liste.TableauProxies(0xFFFFFFFFu);
-    // The low-level course service, the substitutes API, the frequency service, the group
+    // The low-level course service, the frequency service, the group
     // components, the variable-size groups, the subject
     // constraints, the closed half-days, the holidays, the calendar periods, the sequences,
     // the time labels, the subjects, the history records, the national
     // divisions, the link rows between class parts and the identifier sources publish two
     // interfaces each; the groups, the classes, the calendar links, the class parts, the links
-    // between class parts and the substitution service three; the substitutes API's row also
-    // makes the calculation bracket's service, and the time labels' row the grids' label writer.
-    EXPECT_EQ(proxies.size(), avant + actives + 30);
+    // between class parts, the substitution service and the substitutes API (its holidays'
+    // contract) three; the substitutes API's row also makes the calculation bracket's service,
+    // and the time labels' row the grids' label writer.
+    EXPECT_EQ(proxies.size(), avant + actives + 31);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

@@ -1,5 +1,6 @@
 #include "services/substituts/EssaiCreationSubstitut.h"
 
+#include "services/contrats/ServicesAutourDesFeries.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/socle/ServiceBase.h"
@@ -15,6 +16,7 @@
 #include "school/requetes/RequetesPlaces.h"
 
 #include "data/base/BaseXi.h"
+#include "data/base/ServicesBase.h"
 
 #include "core/socle/Exceptions.h"
 
@@ -377,6 +379,48 @@ TEST_F(AnnulationCours, SupprimerCoursDeSubstitutionEtAnnulations) {
          TypeCardinalDomaine::Create(annulation, Semaines(2, 3))});
     EXPECT_EQ(Base->XiCours->GetDomaineCours(substitut), Semaines(5, 6));
     EXPECT_EQ(AnnuleesPour(normal, cacManuelle), Cycles({5}));
+    EXPECT_EQ(Compteur().Compteur(), 0);
+}
+
+// Through the substitutes' interface. The association form: each association handed on in
+// key order, nil counting as empty. Between two dates: the substitute courses and the
+// cancellations of the filtered causes lose the weeks the dates cover; a cancellation of
+// another cause and the weeks outside the dates stay. The holiday service's contract reaches
+// the same clearing.
+TEST_F(AnnulationCours, ParLInterfaceDesSubstituts) {
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(*Base);
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t autre = Placer(EnseignementNormal, 4, Toutes);
+    const uint32_t substitut = Placer(EnseignementRemplacement, 2, Semaines(3, 6));
+    Annuler(normal, Semaines(2, 5), cacManuelle);
+    TypeAnnulationCours ferie = Base->XiAnnulationCours->Defaut();
+    ferie.NumeroCours = autre;
+    ferie.GenreCauseAnnulation = cacJourFerie;
+    ferie.DomaineAnnulation = Semaines(3, 4);
+    Base->XiAnnulationCours->Creer(ferie);
+
+    TAssociationCardinalDomaine cours;
+    cours.AjouterDomaine(substitut, Cycles({6}));
+    api->SupprimerCoursDeSubstitutionEtAnnulations(&cours, nullptr);
+    EXPECT_EQ(Base->XiCours->GetDomaineCours(substitut), Semaines(3, 5));
+    EXPECT_EQ(AnnuleesPour(normal, cacManuelle), Semaines(2, 5));
+
+    // Week 1 starts on Monday 4 September 2023: weeks 3 and 4, Monday to Sunday.
+    const TDateTime debut = 45173.0 + 14.0, fin = debut + 13.0;
+    api->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+        debut, fin, TypeCausesAnnulationCours{cacManuelle, cacAbsence});
+    EXPECT_EQ(Base->XiCours->GetDomaineCours(substitut), Cycles({5}));
+    EXPECT_EQ(AnnuleesPour(normal, cacManuelle), Cycles({2, 5}));
+    EXPECT_EQ(AnnuleesPour(autre, cacJourFerie), Semaines(3, 4));
+    // The holiday service reaches the same clearing through its own contract: week 5.
+    DonnerService<IServiceSubstitutFeries>(*Base)
+        ->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+            fin + 1, fin + 7, TypeCausesAnnulationCours{cacManuelle});
+    // The substitute is gone, or left without weeks.
+    EXPECT_TRUE(!Base->XiCours->Existe(substitut) ||
+                Base->XiCours->GetDomaineCours(substitut).EstVide());
+    EXPECT_EQ(AnnuleesPour(normal, cacManuelle), Cycles({2}));
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
     EXPECT_EQ(Compteur().Compteur(), 0);
 }
 

@@ -495,4 +495,26 @@ TEST_F(CreationSubstitut, PoserModeleSubstitutTmp) {
     EXPECT_EQ(Base->XiCours->NombreArticles(), cours + 2);
 }
 
+// The relations of the source over the starting weeks are copied onto the target over its
+// weeks, but for the resources left out by genre; a relation off those weeks is not copied.
+TEST_F(CreationSubstitut, TransfererRelationsSaufLesRessourcesExclues) {
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(*Base);
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t deuxieme = Prof(QStringLiteral("Durand"));
+    const uint32_t horsSemaines = Prof(QStringLiteral("Petit"));
+    const uint32_t salle = Salle(QStringLiteral("S1"));
+    Lier(normal, G::Professeur, deuxieme);
+    Lier(normal, G::Professeur, horsSemaines, Semaines(1, 2));
+    Lier(normal, G::Salle, salle);
+    const uint32_t cible = Api->CreerSubstitutTmp(0, {}, Cycles({4}), 1);
+    TypeEnsemblesRessources sauf;
+    sauf[G::Professeur].Add(deuxieme);
+    api->TransfererRelationsCoursRessourceSauf(normal, cible, Cycles({4}), Cycles({5}), sauf, true);
+    EXPECT_EQ(Ressources(cible, G::Professeur), TCardinalDynArray{Professeur});
+    EXPECT_EQ(Ressources(cible, G::Salle), TCardinalDynArray{salle});
+    for (const uint32_t r : Base->XiRelationCoursRessource->RelationsDuCours(cible))
+        EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(r).DomaineRelation, Cycles({5}));
+    Api->LibererSubstitutTmp(cible);
+}
+
 } // namespace

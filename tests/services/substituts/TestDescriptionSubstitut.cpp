@@ -9,6 +9,7 @@
 #include "school/cours/MotifAbsenceRessource.h"
 #include "school/cours/OrigineCreationMotifAbsenceRessource.h"
 #include "school/enseignements/AbsenceRessource.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/CoursEssai.h"
 
@@ -70,6 +71,25 @@ public:
         Recus = {ASeances.value(0).Numero, ACause};
         AEnEchec = ASeances;
         return nullptr;
+    }
+    TypeRefus ReporterDesCours(std::span<const uint32_t> ARessources, TypeGenreRessource,
+                               std::span<const uint32_t> APlaces, TypeReportGAEV,
+                               TDateTime ADateAnnulation, TDateTime ADateReport, int32_t ADelta,
+                               bool, TypeForcageSubstitut, TypeReportCours, bool) override {
+        Recus = {ARessources[0], APlaces[1], uint32_t(ADateReport - ADateAnnulation),
+                 uint32_t(ADelta)};
+        return TypeRefus{CODE_REFUS_OK, CODE_REFUS_NON_IMPLEMENTE};
+    }
+    TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
+                                                  TypeGenreRessource, TDateTime, TDateTime,
+                                                  bool) override {
+        Recus = {ARessources[0]};
+        return {{CODE_REFUS_OK, {1}}, {CODE_REFUS_ANORMAL, {0, 2}}};
+    }
+    void SupprimerCoursDeSubstitutionEtAnnulations(
+        const TypeCardinalDomaineDynArray &ACours,
+        const TypeCardinalDomaineDynArray &AAnnulations) override {
+        Recus = {ACours.value(0).Numero, AAnnulations.value(0).Numero};
     }
 };
 
@@ -188,6 +208,45 @@ TEST_F(DescriptionSubstitution, LesNumerosTraversentCommeLeursLignes) {
     // A number that names no row is not sent.
     EXPECT_THROW(client->AnnulerCours(9999, DomainePlein, cacManuelle, 0, {}, annule, crees),
                  EExceptionArticleInexistant);
+}
+
+// The postponements: the resources by their genre's table, the refusal set and the refusal
+// lists back as they were made. The clearing of arrangements: courses and cancellations by
+// their tables.
+TEST_F(DescriptionSubstitution, ReportsEtAmenagementsTraversent) {
+    TypeAnnulationCours a = Base->XiAnnulationCours->Defaut();
+    a.NumeroCours = Cours;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = DomainePlein;
+    Base->XiAnnulationCours->Supprimer({Base->XiAnnulationCours->Creer(a)});
+    const uint32_t annulation = Base->XiAnnulationCours->Creer(a);
+    ASSERT_NE(Base->XiAnnulationCours->IdentDeNumero(annulation), annulation);
+    TAllerRetourService route{Liste, *Base, IServiceSubstitutDirect::IID};
+    const TPtr<IServiceSubstitutDirect> client = route.Client<IServiceSubstitutDirect>();
+    const auto octets = [](uint32_t AValeur) {
+        return QByteArray(reinterpret_cast<const char *>(&AValeur), 4);
+    };
+
+    const uint32_t ressources[] = {Professeur};
+    const uint32_t places[] = {0, 1};
+    EXPECT_EQ(client->ReporterDesCours(ressources, TypeGenreRessource::Professeur, places,
+                                       cReportGAEVinconnu, 45173.0, 45176.0, -2, true, cForcerNon,
+                                       cTronquerEtReporter, false),
+              (TypeRefus{CODE_REFUS_OK, CODE_REFUS_NON_IMPLEMENTE}));
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Professeur, 1, 3, uint32_t(-2)}));
+    EXPECT_TRUE(route.Canal->DerniereRequete.contains(
+        octets(Base->XiProfesseur->IdentDeNumero(Professeur))));
+    EXPECT_EQ(client->AnnulerReportEntreDeuxDates(ressources, TypeGenreRessource::Professeur,
+                                                  45173.0, 45176.0, false),
+              (TypeRefusMultiple{{CODE_REFUS_OK, {1}}, {CODE_REFUS_ANORMAL, {0, 2}}}));
+    EXPECT_EQ(Service->Recus, QList<uint32_t>{Professeur});
+
+    client->SupprimerCoursDeSubstitutionEtAnnulations(
+        {TypeCardinalDomaine::Create(Cours, DomainePlein)},
+        {TypeCardinalDomaine::Create(annulation, DomainePlein)});
+    EXPECT_EQ(Service->Recus, (QList<uint32_t>{Cours, annulation}));
+    EXPECT_TRUE(route.Canal->DerniereRequete.contains(
+        octets(Base->XiAnnulationCours->IdentDeNumero(annulation))));
 }
 
 // A row of the description naming a path or an operation the interface lacks is refused when

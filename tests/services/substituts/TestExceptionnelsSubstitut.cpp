@@ -173,4 +173,36 @@ TEST_F(Exceptionnels, PoseRefusee) {
     EXPECT_EQ(Compteur().Compteur(), 0);
 }
 
+// Through the substitutes' interface: the association handed on as its pairs, the copy made,
+// and a refused pose passed on with the API events released.
+TEST_F(Exceptionnels, ParLInterfaceDesSubstituts) {
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(*Base);
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t s = Substitut(normal, 1, Cycles({4, 5, 6}), Cycles({4, 5, 6}), Professeur);
+    const auto avant = CoursReels();
+    TAssociationCardinalDomaine demande;
+    demande.AjouterDomaine(s, Cycles({5}));
+    api->TransformerCoursDeSubstitutionEnExceptionnels(&demande);
+    const uint32_t r = Nouveau(avant);
+    ASSERT_NE(r, 0u);
+    EXPECT_EQ(DomaineDe(r), Cycles({5}));
+    EXPECT_EQ(DomaineDe(s), Cycles({4, 6}));
+    EXPECT_FALSE(Base->XiRelationCoursSubstitut->EstSubstitutDUnCours(r));
+
+    // Nil is empty: nothing changes.
+    const TInstantaneBase rien = TInstantaneBase::Prendre(*Base);
+    api->TransformerCoursDeSubstitutionEnExceptionnels(nullptr);
+    EXPECT_EQ(TInstantaneBase::Difference(rien, TInstantaneBase::Prendre(*Base)), QString());
+
+    Modifier(s, [&](TypeCours &c) {
+        c.Place = PlacesParCycle();
+        c.Etat = EnEchec;
+    });
+    const TInstantaneBase refus = TInstantaneBase::Prendre(*Base);
+    demande.AjouterDomaine(s, Cycles({4}));
+    EXPECT_THROW(api->TransformerCoursDeSubstitutionEnExceptionnels(&demande), EArgumentInvalide);
+    EXPECT_EQ(TInstantaneBase::Difference(refus, TInstantaneBase::Prendre(*Base)), QString());
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxPartitionPermanence.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+
 #include "school/classes/Groupe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationRessourceEleve.h"
@@ -14,6 +16,8 @@
 
 #include <QMap>
 #include <QSet>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,27 @@ class TPermanencesEssai : public TServiceSubstitutDirect {
 public:
     using TServiceSubstitutDirect::RetablirPermanenceGenante;
     using TServiceSubstitutDirect::TServiceSubstitutDirect;
+};
+
+// The same, with the second taking off of a resource refused, the first one done.
+class TPermanencesRefusEssai : public TPermanencesEssai {
+    TAV_CLASSE(TPermanencesRefusEssai, TPermanencesEssai)
+public:
+    using TPermanencesEssai::TPermanencesEssai;
+    int32_t Retraits = 0;
+    uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenre,
+                                        uint32_t ARemplacee, uint32_t ARemplacante,
+                                        bool ARemplacerSalles, uint32_t ASalle,
+                                        TypeDomaine ADomaineRemplace,
+                                        TypeDomaine ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                        TypeOptionsModifRessourceSubstitut AOptions) override {
+        if (ARemplacee != 0 && ++Retraits == 2)
+            throw EDomaineRefusePourCours(QStringLiteral("refus d'essai"));
+        return TPermanencesEssai::ModifierRessourceSubstitut(
+            ACoursModele, AGenre, ARemplacee, ARemplacante, ARemplacerSalles, ASalle,
+            ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+    }
 };
 
 // A study hall of class 6A (four pupils) with its supervisor and its room, in the way of a
@@ -259,5 +284,42 @@ TEST_F(PermanenceGenante, UnePermanenceSubstitutDeplaceePuisSansLesPartagees) {
         EXPECT_TRUE(r.EstPermanence);
         EXPECT_EQ(Ressources(c, G::Classe), TCardinalDynArray{Classe6A});
     }
+    Api->LibererSubstitutTmp(tmp);
+}
+
+// The same study hall sharing its class and its room with the substitute, the room's taking
+// off refused after the class was taken off: the answer is False and only the taking off is
+// undone. The study hall stays moved to the common place with both resources, its places
+// before and after kept, and no transaction is left open.
+TEST_F(PermanenceGenante, UnePermanenceSubstitutRefuseeGardeSesRessources) {
+    const TPtr<TPermanencesRefusEssai> service =
+        ::Creer<TPermanencesRefusEssai>(&Liste, Base.get());
+    const uint32_t g = Permanence(1, 3, EnseignementRemplacement);
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    Lier(normal, G::Classe, Classe6A);
+    Lier(normal, G::Salle, SalleEtude);
+    const uint32_t tmp = Api->CreerSubstitutTmp(normal, Cycles({4}), Cycles({4}), 1);
+    uint32_t genant = g;
+    EXPECT_FALSE(service->RetablirPermanenceGenante(
+        genant, Cycles({4}), tmp,
+        TypePlaceEtDuree::Create(2, 1, TypeGenrePeriode::SemaineAB, Cycles({4})),
+        cForcerCyclesSaufVerrouilles));
+    EXPECT_EQ(service->Retraits, 2);
+    EXPECT_FALSE(Base->TransactionEnCours());
+    ASSERT_NE(genant, 0u);
+    ASSERT_TRUE(Base->XiCours->Existe(genant));
+    const TypeCours n = Base->XiCours->GetExistant(genant);
+    EXPECT_EQ(n.Place, 2u);
+    EXPECT_EQ(n.Duree, 1u);
+    EXPECT_EQ(n.DomaineCours, Cycles({4}));
+    EXPECT_EQ(Ressources(genant, G::Professeur), TCardinalDynArray{Surveillant});
+    EXPECT_EQ(Ressources(genant, G::Classe), TCardinalDynArray{Classe6A});
+    EXPECT_EQ(Ressources(genant, G::Salle), TCardinalDynArray{SalleEtude});
+    QList<uint32_t> places;
+    for (const uint32_t c : CoursReels())
+        if (c != genant && Base->XiCours->GetExistant(c).EstPermanence)
+            places.append(Base->XiCours->GetPlace(c));
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (QList<uint32_t>{1, 3}));
     Api->LibererSubstitutTmp(tmp);
 }

@@ -263,4 +263,39 @@ TEST_F(ReportsSubstitut, RienNeChange) {
     EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
 }
 
+// Through the substitutes' interface, the API events held during each call: the
+// postponement and its undo, then an undo with nothing left to undo and a postponement
+// refused for a missing label, neither changing anything.
+TEST_F(ReportsSubstitut, ParLInterfaceDesSubstituts) {
+    const TPtr<IServiceSubstitut> api = AccesServiceSubstitut(*Base);
+    const uint32_t j = PlacesParJour();
+    const uint32_t lundi = CoursDe(Professeur, 1);
+    const TDateTime de = Lundi(4), vers = Lundi(4) + 3;
+    const uint32_t ressources[] = {Professeur};
+    const uint32_t places[] = {0, 1, 2};
+    EXPECT_EQ(api->ReporterDesCours(ressources, G::Professeur, places, cReportGAEVinconnu, de, vers,
+                                    0, true, cForcerNon, cReporterEntierement, false),
+              TypeRefus{CODE_REFUS_OK});
+    EXPECT_EQ(Substituts(lundi), (QList<std::pair<uint32_t, uint32_t>>{{3 * j + 1, 1}}));
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
+    EXPECT_EQ(api->AnnulerReportEntreDeuxDates(ressources, G::Professeur, de, vers, false),
+              (TypeRefusMultiple{{CODE_REFUS_OK, {0}}}));
+    EXPECT_TRUE(Substituts(lundi).isEmpty());
+    EXPECT_TRUE(Assure(lundi, 4));
+
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    EXPECT_EQ(api->AnnulerReportEntreDeuxDates(ressources, G::Professeur, de, vers, false),
+              (TypeRefusMultiple{{CODE_REFUS_COURS_INEXISTANT, {0}}}));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    Base->XiEtiquetteCours->Supprimer(TCardinalDynArray{Report});
+    const TInstantaneBase sansEtiquette = TInstantaneBase::Prendre(*Base);
+    EXPECT_EQ(api->ReporterDesCours(ressources, G::Professeur, places, cReportGAEVinconnu, de, vers,
+                                    0, true, cForcerNon, cReporterEntierement, false),
+              TypeRefus());
+    EXPECT_EQ(TInstantaneBase::Difference(sansEtiquette, TInstantaneBase::Prendre(*Base)),
+              QString());
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
+    EXPECT_EQ(Compteur().Compteur(), 0);
+}
+
 } // namespace

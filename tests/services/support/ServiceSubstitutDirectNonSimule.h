@@ -206,4 +206,22 @@ public:
                                                         TypeDomaine) override {
         NonSimule("MaintenirAbsencesDeCoursDeCoEnseignementAVenir");
     }
+    TypeRefus ReporterDesCours(std::span<const uint32_t>, TypeGenreRessource,
+                               std::span<const uint32_t>, TypeReportGAEV, TDateTime, TDateTime,
+                               int32_t, bool, TypeForcageSubstitut, TypeReportCours,
+                               bool) override {
+        NonSimule("ReporterDesCours");
+    }
+    TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t>, TypeGenreRessource,
+                                                  TDateTime, TDateTime, bool) override {
+        NonSimule("AnnulerReportEntreDeuxDates");
+    }
+    void SupprimerCoursDeSubstitutionEtAnnulations(const TypeCardinalDomaineDynArray &,
+                                                   const TypeCardinalDomaineDynArray &) override {
+        NonSimule("SupprimerCoursDeSubstitutionEtAnnulations");
+    }
+    void
+    TransformerCoursDeSubstitutionEnExceptionnels(const TypeCardinalDomaineDynArray &) override {
+        NonSimule("TransformerCoursDeSubstitutionEnExceptionnels");
+    }
 };
