@@ -1,5 +1,7 @@
 #include "data/publication/Publisher.h"
 
+#include <QVarLengthArray>
+
 TCheminEvenement TCheminEvenement::Plus(const QString &ASegment) const {
     QStringList s = FSegments;
     s.append(ASegment);
@@ -15,17 +17,29 @@ bool TCheminEvenement::Contient(const TCheminEvenement &AAutre) const {
 
 namespace {
 
-// The keys of a path and of each of its ancestors, the path's own first.
-QStringList ClesDesAncetres(const TCheminEvenement &AEvenement) {
-    QStringList cles;
-    QString cle;
-    for (const QString &segment : AEvenement.Segments()) {
-        if (!cles.isEmpty()) cle += QChar(0x1F);
-        cle += segment;
-        cles.prepend(cle);
+// The keys of a path and of each of its ancestors, the path's own first, as views into the
+// path's key: a publication builds one string, not one per ancestor.
+class TClesDesAncetres {
+public:
+    explicit TClesDesAncetres(const TCheminEvenement &AEvenement) : FCle(AEvenement.Cle()) {
+        const QStringList &segments = AEvenement.Segments();
+        FLongueurs.reserve(segments.size());
+        qsizetype longueur = -1;
+        for (const QString &segment : segments) {
+            longueur += segment.size() + 1;
+            FLongueurs.append(longueur);
+        }
     }
-    return cles;
-}
+    qsizetype Nombre() const { return FLongueurs.size(); }
+    // The key of the ancestor AIndice levels up (0: the path itself); valid while this lives.
+    QString Cle(qsizetype AIndice) const {
+        return QString::fromRawData(FCle.constData(), FLongueurs[Nombre() - 1 - AIndice]);
+    }
+
+private:
+    QString FCle;
+    QVarLengthArray<qsizetype, 8> FLongueurs;
+};
 
 } // namespace
 
@@ -86,8 +100,9 @@ void TPublisher::ActivationEvenement(const TCheminEvenement &AEvenement, bool AA
 
 bool TPublisher::EvenementActif(const TCheminEvenement &AEvenement) const {
     if (FDesactivations.isEmpty()) return true;
-    for (const QString &cle : ClesDesAncetres(AEvenement))
-        if (FDesactivations.contains(cle)) return false;
+    const TClesDesAncetres cles(AEvenement);
+    for (qsizetype i = 0; i < cles.Nombre(); ++i)
+        if (FDesactivations.contains(cles.Cle(i))) return false;
     return true;
 }
 
@@ -120,9 +135,10 @@ void TPublisher::Diffuser(const TCheminEvenement &AEvenement, const void *AArgum
     // A subscriber may drop the last reference to the publisher.
     const TPtr<IInterface> garde(CommeInterface());
     if (!FAbonnes.isEmpty()) {
-        for (const QString &cle : ClesDesAncetres(AEvenement)) {
+        const TClesDesAncetres cles(AEvenement);
+        for (qsizetype i = 0; i < cles.Nombre(); ++i) {
             // Held by value: a subscriber may unsubscribe and drop the list.
-            const TInvocateur invocateur = FAbonnes.value(cle);
+            const TInvocateur invocateur = FAbonnes.value(cles.Cle(i));
             if (invocateur) invocateur->Invocateur()(this, AEvenement, AArgument);
         }
     }
