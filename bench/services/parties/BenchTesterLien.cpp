@@ -3,11 +3,13 @@
 // none in the way of another, so that every course is examined before and after the
 // simulated link, which is rolled back each run; beside the plainest code finding the same
 // answer: the two parts' (place, duration, weeks) lists in std vectors, the first laid into
-// a per-place array of week masks that the second is read against.
+// a per-place array of week masks that the second is read against; and the same read from
+// the base's tables with the link's rows made and rolled back.
 
 #include "services/Services.h"
 #include "services/parties/ServiceGestionParties.h"
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
+#include "services/socle/ServiceBase.h"
 
 #include "calc/Calc.h"
 #include "verify/Verify.h"
@@ -19,6 +21,7 @@
 #include "school/BaseEcoleEssai.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
+#include "school/classes/RelationPartiesDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -167,5 +170,56 @@ void BM_TesterLien_Vecteurs(benchmark::State &AEtat) {
     AEtat.SetComplexityN(AEtat.range(0));
 }
 BENCHMARK(BM_TesterLien_Vecteurs)->Arg(10)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// The same answer read from the base instead of prepared vectors, as the check has to: both
+// parts' relations by the status query, each course's place, duration and weeks read from
+// the course table, the smaller part's courses intersected with the other's through
+// per-place week masks, and the link simulated by its two rows in a nested transaction
+// rolled back. No overlap analysis: the courses' other resources and the weeks lost to
+// cancellations are not looked at.
+void BM_TesterLien_Tables(benchmark::State &AEtat) {
+    TEcoleLien &e = Ecole();
+    TBaseEcoleEssai &base = *e.Base;
+    const auto [x, y] = e.Parties.at(AEtat.range(0));
+    const uint32_t places = base.ParametresGrille->GetPlacesParCycle();
+    const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementRemplacement,
+                                     EnseignementHistorique};
+    std::vector<uint64_t> occupation(places);
+    for (auto _ : AEtat) {
+        const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
+        const TCardinalDynArray lx = relations.RelationsDeRessourceParStatut(
+            TypeGenreRessource::PartieDivision, x, statuts, DomaineComplet, true);
+        const TCardinalDynArray ly = relations.RelationsDeRessourceParStatut(
+            TypeGenreRessource::PartieDivision, y, statuts, DomaineComplet, true);
+        const bool xPlusPetite = lx.size() < ly.size();
+        const TCardinalDynArray &petite = xPlusPetite ? lx : ly;
+        const TCardinalDynArray &autre = xPlusPetite ? ly : lx;
+        std::fill(occupation.begin(), occupation.end(), 0);
+        const auto lire = [&](uint32_t ARelation, auto AFaire) {
+            const TypeRelationCoursRessource &r = relations.GetExistant(ARelation);
+            const TypeCours &c = base.XiCours->GetExistant(r.NumeroCours);
+            const uint64_t semaines = uint64_t(c.DomaineCours * r.DomaineRelation);
+            for (uint32_t p = c.Place; p < c.Place + c.Duree && p < places; ++p)
+                AFaire(p, semaines);
+        };
+        for (const uint32_t r : autre) lire(r, [&](uint32_t p, uint64_t s) { occupation[p] |= s; });
+        TGardeTransaction essai(base);
+        TypeRelationPartiesDeClasse lien = base.XiRelationPartiesDeClasse->Defaut();
+        lien.NumeroPartie1 = y;
+        lien.NumeroPartie2 = x;
+        base.XiRelationPartiesDeClasse->Creer(lien);
+        std::swap(lien.NumeroPartie1, lien.NumeroPartie2);
+        base.XiRelationPartiesDeClasse->Creer(lien);
+        std::vector<uint32_t> conflits;
+        for (const uint32_t r : petite)
+            lire(r, [&](uint32_t p, uint64_t s) {
+                if (occupation[p] & s) conflits.push_back(r);
+            });
+        essai.Annuler();
+        benchmark::DoNotOptimize(conflits.data());
+    }
+    AEtat.SetComplexityN(AEtat.range(0));
+}
+BENCHMARK(BM_TesterLien_Tables)->Arg(10)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 } // namespace

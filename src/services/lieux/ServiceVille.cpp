@@ -28,6 +28,7 @@
 
 #include "data/base/ServicesBase.h"
 
+#include "core/comparaisons/Comparaisons.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
@@ -46,6 +47,22 @@ QString TitreCreation() {
 }
 QString TitreModification() {
     return ChargerChaineRessourceTraduite(ServiceVille_RS_ModificationImpossible);
+}
+
+// The row of the table's unique key: the name ignoring case (compared as that key compares
+// it), the department and the code. Names equal ignoring case are equal ignoring case and
+// accents too, so that row is among AMemeNom: the walk of the case-blind key serves the
+// exact search as well, instead of a search of its own in the other key.
+uint32_t VilleExacte(const TXiVille &AVilles, const TCardinalDynArray &AMemeNom,
+                     const QString &ANom, uint32_t ADepartement, const QString &ACode) {
+    for (const uint32_t n : AMemeNom) {
+        const TypeVille &v = AVilles.GetExistant(n);
+        if (v.NumeroDepartement == ADepartement &&
+            TBaseComparer::ComparerTexte(&v.Libelle, &ANom) == 0 &&
+            TBaseComparer::ComparerTexte(&v.CodeCommuneInsee, &ACode) == 0)
+            return n;
+    }
+    return 0;
 }
 
 // Among the towns of the name ignoring case and accents, those of exactly that department and
@@ -161,10 +178,10 @@ void TServiceVille::TrouverOuModifierOuCreerVille(const QString &ALibelleVille,
         }
     }
     TXiVille &villes = *base.XiVille;
-    uint32_t ville = villes.NumeroDeVille(nom, departement, ACodeCommuneInsee);
+    // One walk of the case-blind key serves the three searches.
+    const TCardinalDynArray memeNom = villes.VillesDeLibelle(nom);
+    uint32_t ville = VilleExacte(villes, memeNom, nom, departement, ACodeCommuneInsee);
     if (!ville) {
-        // One walk of the case-blind key serves both searches.
-        const TCardinalDynArray memeNom = villes.VillesDeLibelle(nom);
         ville = VilleProche(villes, memeNom, nom, departement, ACodeCommuneInsee);
         if (!ville) {
             if (!transaction) transaction.emplace(base);

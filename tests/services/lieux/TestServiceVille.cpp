@@ -153,6 +153,47 @@ TEST_F(ServiceVille, TrouverOuModifierOuCreer) {
     EXPECT_EQ(Base->XiVille->GetExistant(troisieme).NumeroDepartement, 0u);
 }
 
+// The exact step answers the row of the table's unique key, whatever the case, accents,
+// hyphens and apostrophes, and changes nothing. An accent given as a combining mark is the
+// case the later steps would answer otherwise: two towns of the name ignoring accents,
+// neither equal to it for a plain case-blind comparison, so that a town would be created.
+TEST_F(ServiceVille, ExacteCommeLaCleUnique) {
+    Ville(u"Saint-Bérain"_s, Ain, u"01350"_s);
+    Ville(u"Saintbérain"_s, Ain, u"01350"_s);
+    Ville(u"Saint-Berain"_s, Ain, u"01350"_s);
+    Ville(u"Saint-Bérain"_s, Rhone, u"01350"_s);
+    Ville(u"Saint-Bérain"_s, Ain);
+    Ville(u"L'Abergement"_s, Ain, u"01001"_s);
+    Ville(u"Bérain"_s, Ain, u"01100"_s);
+    Ville(u"Berain"_s, Ain, u"01100"_s);
+    const struct {
+        const char16_t *Nom, *Departement, *Code;
+        bool Exacte;
+    } cas[] = {
+        {u"SAINT-BÉRAIN", u"01", u"01350", true}, {u"saint-bérain", u"69", u"01350", true},
+        {u"SAINTBÉRAIN", u"01", u"01350", true},  {u"Saint-berain", u"01", u"01350", true},
+        {u"Saint-Bérain", u"01", u"", true},      {u"SAINT-BERAIN", u"01", u"", false},
+        {u"l'abergement", u"01", u"01001", true}, {u"LABERGEMENT", u"01", u"01001", false},
+        {u"BE\u0301RAIN", u"01", u"01100", true}, {u"Saint Bérain", u"01", u"01350", false},
+    };
+    for (const auto &c : cas) {
+        const QString nom = QString::fromUtf16(c.Nom), code = QString::fromUtf16(c.Code);
+        const QString codeDepartement = QString::fromUtf16(c.Departement);
+        SCOPED_TRACE(nom.toStdString() + " " + code.toStdString());
+        const uint32_t exacte = Base->XiVille->NumeroDeVille(
+            nom, Base->XiDepartement->NumeroDeCode(codeDepartement), code);
+        ASSERT_EQ(exacte != 0, c.Exacte);
+        const int32_t avant = Base->XiVille->NombreArticles();
+        const uint32_t n = Trouver(nom, codeDepartement, code);
+        if (exacte) {
+            EXPECT_EQ(n, exacte);
+            EXPECT_EQ(Base->XiVille->NombreArticles(), avant);
+        } else {
+            EXPECT_NE(n, 0u);
+        }
+    }
+}
+
 // A department code no row has: created, named by its code as given when no name is given.
 TEST_F(ServiceVille, DepartementCree) {
     const uint32_t v = Trouver(u"Dole"_s, u" 39 "_s, QString());

@@ -842,6 +842,55 @@ TEST(IndexComparaison, ClesEntieres_RecherchesCommeLeComparateur) {
         VerifierRecherches<TypeGuidEssai>(champs, LigneGuid);
 }
 
+namespace {
+// Names that collation treats unlike their code points: case, accents, ligatures, hyphens
+// and apostrophes that weigh only in a tie, spaces, the empty text, a character outside
+// the basic plane.
+TypeChampsSimples LigneTexte(TAleatoireEssai &AAlea) {
+    static const char16_t *const noms[] = {u"",
+                                           u"a",
+                                           u"A",
+                                           u"à",
+                                           u"Saint-Étienne",
+                                           u"saint etienne",
+                                           u"SAINTETIENNE",
+                                           u"Saint-Etienne",
+                                           u"l'Isle",
+                                           u"L'ISLE",
+                                           u"lisle",
+                                           u"Œuvre",
+                                           u"oeuvre",
+                                           u"Straße",
+                                           u"strasse",
+                                           u"Ébène",
+                                           u"ebene",
+                                           u"Côte",
+                                           u"cote",
+                                           u"coté",
+                                           u"côté",
+                                           u"Zoé",
+                                           u"zoe-",
+                                           u"𝒜lpha",
+                                           u"alpha",
+                                           u"a b",
+                                           u"ab",
+                                           u"a-b"};
+    TypeChampsSimples l = LigneSimple(AAlea);
+    l.Nom = QString::fromUtf16(noms[AAlea.Suivant(uint32_t(std::size(noms)))]);
+    return l;
+}
+} // namespace
+
+// Text key fields, alone, descending or among others: order and searches on every prefix,
+// after changes and deletions, as the comparer says, ties broken by a hyphen included.
+TEST(IndexComparaison, ClesTexte_RecherchesCommeLeComparateur) {
+    using L = QStringList;
+    for (const L &champs :
+         {L{u"Nom"_s}, L{u"Nom^"_s}, L{u"!Nom"_s}, L{u"Nom^"_s, u"Octet"_s},
+          L{u"Octet"_s, u"Nom"_s, u"Drapeau"_s}, L{u"Nom"_s, u"!Jour"_s, u"Nom^"_s}})
+        VerifierRecherches<TypeChampsSimples>(champs, LigneTexte);
+}
+
 // A unique key met in key order (rows read from a file) checks the last entry only; the
 // rows before it must still refuse their keys.
 TEST(IndexComparaison, CleUniqueEnOrdre_DoublonsAvantLaFinRefuses) {
