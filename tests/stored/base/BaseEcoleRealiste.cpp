@@ -1,0 +1,172 @@
+#include "stored/base/BaseEcoleRealiste.h"
+
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/Salle.h"
+#include "school/communication/SignatureEMail.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/RelationCours.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/stages/Devise.h"
+#include "school/suivi/VisiteMedicale.h"
+
+#include <algorithm>
+
+const QString KCommentaireMedicalRealiste = QStringLiteral("Asthme d'effort, Ventoline ® 😷");
+
+namespace {
+
+int32_t NombreProfesseurs(int32_t ANombreEleves) { return std::max(2, ANombreEleves / 15); }
+int32_t NombrePersonnels(int32_t ANombreEleves) { return std::max(2, ANombreEleves / 50); }
+int32_t NombreClasses(int32_t ANombreEleves) { return std::max(2, (ANombreEleves + 24) / 25); }
+
+const QString KPrenoms[] = {QStringLiteral("Léa"),    QStringLiteral("Noé"),
+                            QStringLiteral("Zoë"),    QStringLiteral("Maël"),
+                            QStringLiteral("Inès"),   QStringLiteral("Anaïs"),
+                            QStringLiteral("Jérôme"), QStringLiteral("Çelik")};
+
+uint32_t MatiereRealiste(TBaseEcoleEssai &ABase, const QString &ACode, const QString &ALibelle) {
+    TypeMatiere m;
+    ABase.XiMatiere->ValeursParDefautDe(m);
+    m.Code = ACode;
+    m.Libelle = ALibelle;
+    return ABase.XiMatiere->Creer(m);
+}
+
+uint32_t SalleRealiste(TBaseEcoleEssai &ABase, const QString &ANom) {
+    TypeSalle s;
+    ABase.XiSalle->ValeursParDefautDe(s);
+    s.Nom = ANom;
+    s.NumeroSite = 0;
+    return ABase.XiSalle->Creer(s);
+}
+
+void LierRessource(TBaseEcoleEssai &ABase, uint32_t ACours, TypeGenreRessource AGenre,
+                   uint32_t ARessource, uint32_t AMatiere) {
+    TypeRelationCoursRessource r{};
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = TypeDomaine::FromArray({1, 62});
+    r.NumeroAlternance = ABase.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    r.NumeroMatiere = AMatiere;
+    ABase.XiRelationCoursRessource->Creer(r);
+}
+
+} // namespace
+
+TAppuisBaseEcoleRealiste AppuisBaseEcoleRealiste(TBaseEcoleEssai &ABase, int32_t ANombreEleves) {
+    TAppuisBaseEcoleRealiste a;
+    ABase.LoginEleves();
+    for (int32_t i = 0; i < NombreProfesseurs(ANombreEleves); ++i)
+        a.Professeurs.append(ABase.NouveauProfesseur(QStringLiteral("Müller %1").arg(i),
+                                                     KPrenoms[i % std::size(KPrenoms)]));
+    for (int32_t i = 0; i < NombrePersonnels(ANombreEleves); ++i)
+        a.LoginsPersonnels.append(ABase.CreerAuthentifiant(QStringLiteral("personnel%1").arg(i)));
+    a.Fichier = ABase.XiFichierExterne->Creer(TypeFichierExterne{
+        0, 1, QStringLiteral("signatures\\logo-été.png"), 10, QStringLiteral("ab")});
+    a.Copie = ABase.XiCopieUtilisateur->Creer(
+        TypeCopieUtilisateur{0, QStringLiteral("Bénard"), QStringLiteral("Éric"), 7, 0});
+    return a;
+}
+
+void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &AAppuis,
+                       int32_t ANombreEleves) {
+    TBaseEcoleEssai &b = ABase;
+    const QList<uint32_t> matieres{
+        MatiereRealiste(b, QStringLiteral("FRA"), QStringLiteral("Français")),
+        MatiereRealiste(b, QStringLiteral("MAT"), QStringLiteral("Mathématiques")),
+        MatiereRealiste(b, QStringLiteral("HG"), QStringLiteral("Histoire-géographie")),
+        MatiereRealiste(b, QStringLiteral("SVT"),
+                        QStringLiteral("Sciences de la vie et de la Terre")),
+        MatiereRealiste(b, QStringLiteral("EPS"), QStringLiteral("Éducation physique"))};
+    QList<uint32_t> professeurs;
+    for (const TypeProfesseur &p : AAppuis.Professeurs)
+        professeurs.append(b.XiProfesseur->Creer(p));
+    QList<uint32_t> personnels;
+    for (qsizetype i = 0; i < AAppuis.LoginsPersonnels.size(); ++i) {
+        TypePersonnel p;
+        b.XiPersonnel->ValeursParDefautDe(p);
+        p.Nom = QStringLiteral("Lefèvre %1").arg(i);
+        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = AAppuis.LoginsPersonnels[i];
+        personnels.append(b.XiPersonnel->Creer(p));
+    }
+    const int32_t nombreClasses = NombreClasses(ANombreEleves);
+    QList<uint32_t> classes, salles;
+    for (int32_t i = 0; i < nombreClasses; ++i) {
+        classes.append(CreerClasseStockable(b, QStringLiteral("3e É%1").arg(i + 1)));
+        salles.append(SalleRealiste(b, QStringLiteral("Salle n°%1").arg(101 + i)));
+    }
+    QList<uint32_t> eleves;
+    for (int32_t i = 0; i < ANombreEleves; ++i)
+        eleves.append(b.CreerEleve(QStringLiteral("Dupré %1").arg(i),
+                                   KPrenoms[i % std::size(KPrenoms)], 39000 + i % 700));
+
+    // Five courses a class: a father with two children, then two plain ones.
+    for (int32_t c = 0; c < nombreClasses; ++c) {
+        uint32_t pere = 0;
+        for (int32_t k = 0; k < 5; ++k) {
+            TypeCours cours;
+            b.XiCours->ValeursParDefautDe(cours);
+            cours.Duree = 1 + k % 2;
+            cours.NumeroMatiere = matieres[k % matieres.size()];
+            cours.Parente = k == 0 ? CoursPere : k <= 2 ? CoursFils : CoursSimple;
+            const uint32_t n = b.XiCours->Creer(cours);
+            if (k == 0) pere = n;
+            if (k == 1 || k == 2) b.XiRelationCours->Creer(TypeRelationCours{0, pere, n});
+            LierRessource(b, n, TypeGenreRessource::Classe, classes[c], cours.NumeroMatiere);
+            LierRessource(b, n, TypeGenreRessource::Professeur,
+                          professeurs[(c * 5 + k) % professeurs.size()], cours.NumeroMatiere);
+            LierRessource(b, n, TypeGenreRessource::Salle, salles[(c + k) % salles.size()],
+                          cours.NumeroMatiere);
+        }
+    }
+
+    // E-mail signatures of each owner genre with a table, one standing for another.
+    TXiSignatureEMail &signatures = *b.XiSignatureEMail;
+    TypeSignatureEMailCP s{};
+    s.GenreProprietaire_ = GIA_Personnel;
+    s.NumeroProprietaire_ = personnels.first();
+    s.Libelle = QStringLiteral("Vie scolaire");
+    s.Texte = QStringLiteral("Cordialement,\nLa CPE — collège Émile-Zola");
+    s.NumeroFichierExterne = AAppuis.Fichier;
+    s.EstDefaut = true;
+    s.NiveauPartage = 1;
+    const uint32_t partagee = signatures.Creer(s);
+    s = {};
+    s.GenreProprietaire_ = GIA_Professeur;
+    s.NumeroProprietaire_ = professeurs.first();
+    s.Libelle = QStringLiteral("Professeur principal");
+    s.DefautRef = partagee;
+    signatures.Creer(s);
+    s = {};
+    s.GenreProprietaire_ = GIA_Utilisateur;
+    s.NumeroProprietaire_ = AAppuis.Copie;
+    s.Libelle = QStringLiteral("Secrétariat");
+    s.Texte = QStringLiteral("Bien à vous");
+    signatures.Creer(s);
+
+    // Medical visits, an encrypted table: one by a member of staff, one by the administration.
+    for (int32_t i = 0; i < std::min<int32_t>(ANombreEleves, 2); ++i) {
+        TypeVisiteMedicale v = b.XiVisiteMedicale->Defaut();
+        v.Date = 45003.5 + i;
+        v.NumeroEleve = eleves[i];
+        v.GenreIndividu = i ? GIA_Administratif : GIA_Personnel;
+        v.NumeroIndividu = i ? 0 : personnels.first();
+        v.Taille = 1.5 + i / 10.0;
+        v.Poids = 45.25 + i;
+        v.Commentaire = KCommentaireMedicalRealiste;
+        b.XiVisiteMedicale->Creer(v);
+    }
+
+    b.XiDevise->Creer(TypeDevise{0, "JPY", "Yen", "392", "¥"});
+    b.XiDevise->Creer(TypeDevise{0, "SEK", "Couronne suédoise", "752", "kr"});
+}

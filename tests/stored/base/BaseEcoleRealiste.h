@@ -1,0 +1,36 @@
+#pragma once
+
+// A school base of a given size, filled as the program fills one: every row through its
+// table's checked creation, every reference set where the table allows one, both genres of
+// the genre-dispatched references, names with letters beyond ASCII, rows of an encrypted
+// table, child courses under their fathers.
+//
+// The rows of tables not stored yet (logins, external files, users' copies) are the supports:
+// made alike, in the same order, in the base saved and in the base read into, they get the
+// same identifiers.
+
+#include "school/BaseEcoleEssai.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+struct TAppuisBaseEcoleRealiste {
+    QList<TypeProfesseur> Professeurs;
+    QList<uint32_t> LoginsPersonnels;
+    uint32_t Fichier = 0;
+    uint32_t Copie = 0;
+};
+
+// About one teacher for 15 pupils and one member of staff for 50.
+TAppuisBaseEcoleRealiste AppuisBaseEcoleRealiste(TBaseEcoleEssai &ABase, int32_t ANombreEleves);
+
+// The text of a medical visit that no saved file may hold in clear.
+extern const QString KCommentaireMedicalRealiste;
+
+// ANombreEleves pupils in classes of 25, their teachers, rooms and subjects, five courses a
+// class (one a father with two children) with their class, teacher and room, e-mail
+// signatures of staff, teachers and users, medical visits, currencies.
+void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &AAppuis,
+                       int32_t ANombreEleves);
