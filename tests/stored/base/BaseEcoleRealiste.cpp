@@ -27,6 +27,8 @@ namespace {
 int32_t NombreProfesseurs(int32_t ANombreEleves) { return std::max(2, ANombreEleves / 15); }
 int32_t NombrePersonnels(int32_t ANombreEleves) { return std::max(2, ANombreEleves / 50); }
 int32_t NombreClasses(int32_t ANombreEleves) { return std::max(2, (ANombreEleves + 24) / 25); }
+// About 2.5 courses a pupil, as a secondary school has.
+constexpr int32_t KCoursParClasse = 62;
 
 const QString KPrenoms[] = {QStringLiteral("Léa"),    QStringLiteral("Noé"),
                             QStringLiteral("Zoë"),    QStringLiteral("Maël"),
@@ -110,22 +112,24 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
         eleves.append(b.CreerEleve(QStringLiteral("Dupré %1").arg(i),
                                    KPrenoms[i % std::size(KPrenoms)], 39000 + i % 700));
 
-    // Five courses a class: a father with two children, then two plain ones.
+    // The courses of a class in runs of five: a father with two children, then two plain ones.
     for (int32_t c = 0; c < nombreClasses; ++c) {
         uint32_t pere = 0;
-        for (int32_t k = 0; k < 5; ++k) {
+        for (int32_t i = 0; i < KCoursParClasse; ++i) {
+            const int32_t k = i % 5;
             TypeCours cours;
             b.XiCours->ValeursParDefautDe(cours);
             cours.Duree = 1 + k % 2;
-            cours.NumeroMatiere = matieres[k % matieres.size()];
+            cours.NumeroMatiere = matieres[i % matieres.size()];
             cours.Parente = k == 0 ? CoursPere : k <= 2 ? CoursFils : CoursSimple;
             const uint32_t n = b.XiCours->Creer(cours);
             if (k == 0) pere = n;
             if (k == 1 || k == 2) b.XiRelationCours->Creer(TypeRelationCours{0, pere, n});
             LierRessource(b, n, TypeGenreRessource::Classe, classes[c], cours.NumeroMatiere);
             LierRessource(b, n, TypeGenreRessource::Professeur,
-                          professeurs[(c * 5 + k) % professeurs.size()], cours.NumeroMatiere);
-            LierRessource(b, n, TypeGenreRessource::Salle, salles[(c + k) % salles.size()],
+                          professeurs[(c * KCoursParClasse + i) % professeurs.size()],
+                          cours.NumeroMatiere);
+            LierRessource(b, n, TypeGenreRessource::Salle, salles[(c + i) % salles.size()],
                           cours.NumeroMatiere);
         }
     }
