@@ -1,6 +1,7 @@
 // The realistic school base of 2,000 and 4,000 pupils saved and loaded whole through its
 // stored form and the base file, beside the same bytes written and read by one write and one
 // read.
+#include "stored/EcrireLireOctets.h"
 #include "stored/base/BaseEcoleRealiste.h"
 #include "stored/base/NetBaseVuzEssai.h"
 
@@ -16,9 +17,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -71,24 +69,11 @@ void BM_ChargerRealiste(benchmark::State &AEtat) {
     AEtat.counters["octets"] = double(QFile(b.Nom).size());
 }
 
-// The plainest code moving the same bytes: one write, fsync and close; one read.
+// The plainest code moving the same bytes.
 void BM_EcrireLireOctetsRealiste(benchmark::State &AEtat) {
     TBaseRealisteSauvee b(int32_t(AEtat.range(0)));
     b.Source->Fichier->Fermer();
-    QFile f(b.Nom);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray octets = f.readAll();
-    const QByteArray copie = QFile::encodeName(b.Dossier.filePath(QStringLiteral("C.bin")));
-    QByteArray lu(octets.size(), '\0');
-    for (auto _ : AEtat) {
-        int fd = ::open(copie.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, octets.constData(), size_t(octets.size())));
-        ::fsync(fd);
-        ::close(fd);
-        fd = ::open(copie.constData(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, lu.data(), size_t(lu.size())));
-        ::close(fd);
-    }
+    EcrireLireOctets(AEtat, b.Nom, b.Dossier.filePath(QStringLiteral("C.bin")));
 }
 
 } // namespace

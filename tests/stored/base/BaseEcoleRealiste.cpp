@@ -4,14 +4,23 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/communication/SignatureEMail.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/etablissement/FichierExterne.h"
+#include "school/etablissement/Signature.h"
+#include "school/familles/Bourse.h"
+#include "school/familles/RelationBourseEleve.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
@@ -111,6 +120,35 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     for (int32_t i = 0; i < ANombreEleves; ++i)
         eleves.append(b.CreerEleve(QStringLiteral("Dupré %1").arg(i),
                                    KPrenoms[i % std::size(KPrenoms)], 39000 + i % 700));
+    const uint32_t bourse =
+        b.XiBourse->Creer(TypeBourse{0, QStringLiteral("BN"), QStringLiteral("Bourse"),
+                                     QStringLiteral("Bourse nationale de collège"), true});
+    for (int32_t i = 0; i < ANombreEleves; ++i) {
+        b.XiRelationEleveClasseRattachement->Creer(TypeRelationEleveClasseRattachement{
+            0, eleves[i], classes[i * nombreClasses / ANombreEleves], 45170, 0});
+        if (i % 4 == 0)
+            b.XiRelationBourseEleve->Creer(TypeRelationBourseEleve{0, bourse, eleves[i], 1.5});
+    }
+    for (int32_t c = 0; c < nombreClasses; ++c) {
+        b.XiRelationClassePP->Creer(
+            TypeRelationClassePP{0, classes[c], professeurs[c % professeurs.size()]});
+        for (const uint32_t m : matieres)
+            b.XiRelationClasseMatiere->Creer(TypeRelationClasseMatiere{0, classes[c], m, 3});
+    }
+    // A group of two classes each, the courses of its class's last run given to it.
+    QList<uint32_t> groupes;
+    for (int32_t c = 0; c + 1 < nombreClasses; c += 2) {
+        TypeGroupe g;
+        b.XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = QStringLiteral("Latin É%1").arg(c / 2 + 1);
+        g.NomDorvane = g.NomTav;
+        g.NumeroNiveau = b.XiNiveau->NumeroNiveau3EME();
+        const uint32_t groupe = b.XiGroupe->Creer(g);
+        groupes.append(groupe);
+        for (const int32_t k : {c, c + 1})
+            b.XiRelationGroupeComposante->Creer(
+                TypeRelationGroupeComposante{0, groupe, classes[k], TypeGenreRessource::Classe});
+    }
 
     // The courses of a class in runs of five: a father with two children, then two plain ones.
     for (int32_t c = 0; c < nombreClasses; ++c) {
@@ -125,7 +163,12 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
             const uint32_t n = b.XiCours->Creer(cours);
             if (k == 0) pere = n;
             if (k == 1 || k == 2) b.XiRelationCours->Creer(TypeRelationCours{0, pere, n});
-            LierRessource(b, n, TypeGenreRessource::Classe, classes[c], cours.NumeroMatiere);
+            // The genre-dispatched resource: a class, or for the last courses a group.
+            if (i + 2 >= KCoursParClasse && c / 2 < groupes.size())
+                LierRessource(b, n, TypeGenreRessource::Groupe, groupes[c / 2],
+                              cours.NumeroMatiere);
+            else
+                LierRessource(b, n, TypeGenreRessource::Classe, classes[c], cours.NumeroMatiere);
             LierRessource(b, n, TypeGenreRessource::Professeur,
                           professeurs[(c * KCoursParClasse + i) % professeurs.size()],
                           cours.NumeroMatiere);
@@ -170,6 +213,9 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
         v.Commentaire = KCommentaireMedicalRealiste;
         b.XiVisiteMedicale->Creer(v);
     }
+
+    b.XiSignature->Creer(TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Principal adjoint"),
+                                         QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)});
 
     b.XiDevise->Creer(TypeDevise{0, "JPY", "Yen", "392", "¥"});
     b.XiDevise->Creer(TypeDevise{0, "SEK", "Couronne suédoise", "752", "kr"});

@@ -29,8 +29,10 @@ TAppuisBaseEcoleRealiste AppuisBaseEcoleRealiste(TBaseEcoleEssai &ABase, int32_t
 // The text of a medical visit that no saved file may hold in clear.
 extern const QString KCommentaireMedicalRealiste;
 
-// ANombreEleves pupils in classes of 25, their teachers, rooms and subjects, 62 courses a
-// class (in each five, a father with two children) with their class, teacher and room, e-mail
-// signatures of staff, teachers and users, medical visits, currencies.
+// ANombreEleves pupils in classes of 25 (each pupil attached to his class, one in four with a
+// grant), their teachers (one main teacher a class), rooms and subjects (weighted in every
+// class), groups of two classes, 62 courses a class (in each five, a father with two children)
+// with their class or group, teacher and room, e-mail signatures of staff, teachers and users,
+// a signature with its picture, medical visits, currencies.
 void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &AAppuis,
                        int32_t ANombreEleves);
