@@ -21,11 +21,15 @@
 #include "school/familles/RelationBourseEleve.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/Situation.h"
+#include "school/notation/Simulation.h"
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
 #include "school/suivi/VisiteMedicale.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
 
 #include <algorithm>
 
@@ -213,6 +217,35 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
         v.Commentaire = KCommentaireMedicalRealiste;
         b.XiVisiteMedicale->Creer(v);
     }
+
+    // Absences of one pupil in ten, entered in turn by the administration and by a teacher,
+    // under reasons of their own.
+    QList<uint32_t> motifs;
+    for (const QString &libelle : {QStringLiteral("Maladie"), QStringLiteral("Rendez-vous médical"),
+                                   QStringLiteral("Événement familial")}) {
+        TypeMotifAbsenceEleve m = b.XiMotifAbsenceEleve->Defaut();
+        m.Libelle = libelle;
+        motifs.append(b.XiMotifAbsenceEleve->Creer(m));
+    }
+    for (int32_t i = 0; i < ANombreEleves; i += 10) {
+        TypeAbsenceEleve a = b.XiAbsenceEleve->Defaut();
+        a.PlaceDebut = uint32_t(10 + i % 50);
+        a.PlaceFin = a.PlaceDebut + 3;
+        a.NumeroEleve = eleves[i];
+        a.NumeroMotif = motifs[(i / 10) % motifs.size()];
+        a.Justification = QStringLiteral("Certificat n°%1").arg(i);
+        if ((i / 10) % 2) {
+            a.GenreIndividu = GIA_Professeur;
+            a.NumeroIndividu = professeurs[(i / 10) % professeurs.size()];
+        }
+        b.XiAbsenceEleve->Creer(a);
+    }
+
+    b.XiSituation->Creer(
+        TypeSituation{0, QStringLiteral("Marié(e)"), QStringLiteral("Marié"), QStringLiteral("2")});
+    b.XiSimulation->Creer(
+        TypeSimulation{0, QStringLiteral("Conseil de février"), professeurs.first()});
+    b.XiSimulation->Creer(TypeSimulation{0, QStringLiteral("Sans professeur"), 0});
 
     b.XiSignature->Creer(TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Principal adjoint"),
                                          QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)});
