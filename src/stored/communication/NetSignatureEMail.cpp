@@ -18,7 +18,7 @@ TNetSignatureEMailCP::TNetSignatureEMailCP(const TParametresNetXi &AParametres)
 namespace {
 
 // The fields both records hold alike; the references are each direction's own.
-template <class TDe, class TVers> void CopierValeurs(const TDe &ADe, TVers &AVers) {
+template <class TDe, class TVers> void CopierSignatureEMail(const TDe &ADe, TVers &AVers) {
     AVers.Ident = ADe.Ident;
     AVers.GenreProprietaire_ = ADe.GenreProprietaire_;
     AVers.Libelle = ADe.Libelle;
@@ -33,7 +33,7 @@ template <class TDe, class TVers> void CopierValeurs(const TDe &ADe, TVers &AVer
 void TNetSignatureEMailCP::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                               const TypeNetSignatureEMailCP &ANet,
                                               TypeSignatureEMailCP &AArticle, uint8_t) {
-    CopierValeurs(ANet, AArticle);
+    CopierSignatureEMail(ANet, AArticle);
     AArticle.NumeroProprietaire_ =
         NumeroProprietaire(ANet.GenreProprietaire_, ANet.IdentNumeroProprietaire, AErreurs);
     AArticle.DefautRef = NumeroDefaut(ANet.IdentDefaut, AErreurs);
@@ -44,7 +44,7 @@ void TNetSignatureEMailCP::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
 void TNetSignatureEMailCP::ConvertirVersNet(TPtr<IErreur> &AErreurs,
                                             const TypeSignatureEMailCP &AArticle,
                                             TypeNetSignatureEMailCP &ANet, uint8_t, uint32_t) {
-    CopierValeurs(AArticle, ANet);
+    CopierSignatureEMail(AArticle, ANet);
     ANet.IdentNumeroProprietaire =
         IdentProprietaire(AArticle.GenreProprietaire_, AArticle.NumeroProprietaire_, AErreurs);
     ANet.IdentDefaut = IdentDefaut(AArticle.DefautRef, AErreurs);

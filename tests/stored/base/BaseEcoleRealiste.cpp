@@ -7,6 +7,7 @@
 #include "school/classes/Groupe.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
+#include "school/communication/SMSEnvoye.h"
 #include "school/communication/SignatureEMail.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
@@ -29,7 +30,9 @@
 #include "school/stages/Devise.h"
 #include "school/suivi/VisiteMedicale.h"
 #include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/SMSType.h"
 
 #include <algorithm>
 
@@ -239,6 +242,28 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
             a.NumeroIndividu = professeurs[(i / 10) % professeurs.size()];
         }
         b.XiAbsenceEleve->Creer(a);
+    }
+
+    // Text messages about one pupil in twenty, under a predefined template, and one to a
+    // teacher with none.
+    const TCardinalDynArray modeles = b.XiSMSType->TousLesNumeros();
+    for (int32_t i = 0; i < ANombreEleves + 20; i += 20) {
+        TypeSMSEnvoyeCP m = b.XiSMSEnvoye->Defaut();
+        m.DvSMID = QStringLiteral("R%1").arg(i);
+        m.DateEnvoi = 45004.75 + i;
+        const bool eleve = i < ANombreEleves;
+        m.GenreCible_ = eleve ? GI_Eleve : GI_Professeur;
+        m.NumeroCible = eleve ? eleves[i] : professeurs.first();
+        m.NomCible = eleve ? QStringLiteral("Dupré %1").arg(i) : QStringLiteral("M. Müller");
+        m.GenreDestinataire_ = GI_Responsable;
+        m.NomDestinataire = QStringLiteral("Mme Gaëlle Dupré");
+        m.TelDestinataire = QStringLiteral("0601020304");
+        m.Texte = QStringLiteral("Votre enfant était absent à 8 h — merci de répondre");
+        m.Etat = ES_SMSRecu;
+        m.Cout = 0.07;
+        m.ProduitEnvoyeur = PKV_TAV;
+        if (eleve && !modeles.isEmpty()) m.NumeroSMSType = modeles.first();
+        b.XiSMSEnvoye->Creer(m);
     }
 
     b.XiSituation->Creer(
