@@ -2,6 +2,7 @@
 
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/cahierdetextes/TravailAFaire.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
@@ -23,6 +24,7 @@
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/Situation.h"
+#include "school/lieux/Ville.h"
 #include "school/notation/Simulation.h"
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Personnel.h"
@@ -265,6 +267,21 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
         if (eleve && !modeles.isEmpty()) m.NumeroSMSType = modeles.first();
         b.XiSMSEnvoye->Creer(m);
     }
+
+    // Homework, one for each ten pupils, every other one for the whole class.
+    for (int32_t i = 0; i < ANombreEleves; i += 10) {
+        TypeTravailAFaire t = b.XiTravailAFaire->Defaut();
+        t.Date = 45001.5 + i;
+        t.Libelle = QStringLiteral("Exercice %1 p. 112 : « dérivées »").arg(i / 10 + 1);
+        t.Titre = QStringLiteral("Mathématiques");
+        t.NiveauDifficulte = ND_Difficile;
+        t.Duree = TypeDuree{0.5};
+        t.PourTous = (i / 10) % 2 == 0;
+        b.XiTravailAFaire->Creer(t);
+    }
+
+    b.XiVille->Creer(TypeVille{0, QStringLiteral("Saint-Étienne"), 0, QStringLiteral("42218")});
+    b.XiVille->Creer(TypeVille{0, QStringLiteral("Genève"), 0, QString()});
 
     b.XiSituation->Creer(
         TypeSituation{0, QStringLiteral("Marié(e)"), QStringLiteral("Marié"), QStringLiteral("2")});
