@@ -34,6 +34,8 @@
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
 
 #include <algorithm>
@@ -244,6 +246,27 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
             a.NumeroIndividu = professeurs[(i / 10) % professeurs.size()];
         }
         b.XiAbsenceEleve->Creer(a);
+    }
+
+    // Latenesses of one pupil in eight, by the administration or a teacher.
+    TypeMotifRetard motifRetard{};
+    motifRetard.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Utilisateur;
+    motifRetard.Libelle = QStringLiteral("Grève des bus");
+    const uint32_t greve = b.XiMotifRetard->Creer(motifRetard);
+    for (int32_t i = 3; i < ANombreEleves; i += 8) {
+        TypeRetard r{};
+        r.Place = uint32_t(20 + i % 40);
+        r.NumeroEleve = eleves[i];
+        r.NumeroMotif = r.NumeroMotifParent = greve;
+        r.Duree = 10 + i % 20;
+        r.DateEcheance = 45000.25;
+        r.Justification = QStringLiteral("Réveil à 8 h");
+        if (i % 16 == 3) {
+            r.GenreIndividu = GIA_Professeur;
+            r.NumeroIndividu = professeurs[i % professeurs.size()];
+        } else
+            r.GenreIndividu = GIA_Administratif;
+        b.XiRetard->Creer(r);
     }
 
     // Text messages about one pupil in twenty, under a predefined template, and one to a
