@@ -32,6 +32,7 @@
 #include "school/stages/Devise.h"
 #include "school/suivi/VisiteMedicale.h"
 #include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/MotifRetard.h"
@@ -267,6 +268,20 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
         } else
             r.GenreIndividu = GIA_Administratif;
         b.XiRetard->Creer(r);
+    }
+
+    // Exemptions from physical education of one pupil in twelve, signed by his teacher.
+    for (int32_t i = 5; i < ANombreEleves; i += 12) {
+        TypeDispense d{};
+        d.NumeroEleve = eleves[i];
+        d.NumeroMatiere = matieres.last();
+        d.PlaceDebut = 100;
+        d.PlaceFin = uint32_t(250 + i);
+        d.GenreIndividu = GIA_Professeur;
+        d.NumeroIndividu = professeurs[i % professeurs.size()];
+        d.Commentaire = QStringLiteral("Entorse à la cheville");
+        d.PresenceEnCoursObligatoire = i % 24 == 5;
+        b.XiDispense->Creer(d);
     }
 
     // Text messages about one pupil in twenty, under a predefined template, and one to a

@@ -34,7 +34,7 @@ extern const QString KCommentaireMedicalRealiste;
 // class), groups of two classes, 62 courses a class (in each five, a father with two children)
 // with their class or group, teacher and room, e-mail signatures of staff, teachers and users,
 // a signature with its picture, medical visits, absences and latenesses entered by the
-// administration or a teacher, text messages about pupils and to a teacher, homework, towns,
-// situations, simulations, currencies.
+// administration or a teacher, exemptions, text messages about pupils and to a teacher, homework,
+// towns, situations, simulations, currencies.
 void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &AAppuis,
                        int32_t ANombreEleves);
