@@ -5,6 +5,7 @@
 // The base holds the tables stored so far: teachers, subjects, a grant per pupil and the
 // subjects' weights in classes. The pupils and the classes are not stored yet: the base a
 // file is read into makes them alike, outside the timing.
+#include "stored/EcrireLireOctets.h"
 #include "stored/base/NetBaseVuzEssai.h"
 
 #include "core/Core.h"
@@ -25,9 +26,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -132,24 +130,11 @@ void BM_Charger(benchmark::State &AEtat) {
     }
 }
 
-// The plainest code moving the same bytes: one write, fsync and close; one read.
+// The plainest code moving the same bytes.
 void BM_EcrireLireOctets(benchmark::State &AEtat) {
     TBaseSauvee b(Echelle(AEtat.range(0)));
     b.Source->Fichier->Fermer();
-    QFile f(b.Nom);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray octets = f.readAll();
-    const QByteArray copie = QFile::encodeName(b.Dossier.filePath(QStringLiteral("C.bin")));
-    QByteArray lu(octets.size(), '\0');
-    for (auto _ : AEtat) {
-        int fd = ::open(copie.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, octets.constData(), size_t(octets.size())));
-        ::fsync(fd);
-        ::close(fd);
-        fd = ::open(copie.constData(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, lu.data(), size_t(lu.size())));
-        ::close(fd);
-    }
+    EcrireLireOctets(AEtat, b.Nom, b.Dossier.filePath(QStringLiteral("C.bin")));
 }
 
 // The stored parts made again, as a loading of an older file makes them.

@@ -71,6 +71,7 @@
 #include "stored/communication/NetRelationListeDiffusionEntite.h"
 #include "stored/communication/NetRelationListeDiffusionIndividu.h"
 #include "stored/communication/NetRelationMessageDocJointEtablissement.h"
+#include "stored/communication/NetSignatureEMail.h"
 #include "stored/communication/NetSMSEnvoye.h"
 #include "stored/communication/NetStatsPageInternet.h"
 #include "stored/communication/NetSuiviRoviroz.h"

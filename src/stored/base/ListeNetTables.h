@@ -271,7 +271,7 @@
     REEL(260, RelationRessourceGestionnaire, "stored/professeurs/NetRelationRessourceGestionnaire.h", 14, 0) \
     REEL(261, RelationSalles, "stored/classes/NetRelationSalles.h", 16, 0) \
     REEL(262, ReportPunition, "stored/viescolaire/NetReportPunition.h", 30, 0) \
-    ATTENTE(263, SignatureEMail) \
+    REEL(263, SignatureEMail, "stored/communication/NetSignatureEMail.h", 3599, 0) \
     REEL(264, Simulation, "stored/notation/NetSimulation.h", 30, 0) \
     REEL(265, StructureAccueil, "stored/viescolaire/NetStructureAccueil.h", 30, 0) \
     REEL(266, TaxeApprentissage, "stored/familles/NetTaxeApprentissage.h", 30, 0) \

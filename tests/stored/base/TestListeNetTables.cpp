@@ -2,6 +2,8 @@
 
 #include "stored/base/InstanciationNetTables.h"
 
+#include "school/base/ListeTables.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -37,4 +39,104 @@ TEST(ListeNetTables, OrdreEtEntreesReelles) {
     for (const auto &d : b.Net->NetDonnees())
         if (auto *t = dynamic_cast<TNetXi *>(d.get())) parts.append(t);
     EXPECT_EQ(parts, enregistres);
+}
+
+namespace {
+
+// The school tables, by the name their stored entry takes (the field without "Xi").
+QSet<QString> TablesEcole() {
+    QSet<QString> noms;
+#define TAV_NOM_TABLE(P, NOM, ...) noms.insert(QStringLiteral(#NOM).mid(2));
+    TAV_LISTE_TABLES(TAV_NOM_TABLE, TAV_NOM_TABLE)
+#undef TAV_NOM_TABLE
+    return noms;
+}
+
+QSet<QString> TablesEcoleEnAttente() {
+    QSet<QString> noms;
+#define TAV_SANS_NOM(P, NOM, ...)
+#define TAV_NOM_TABLE(P, NOM, ...) noms.insert(QStringLiteral(#NOM).mid(2));
+    TAV_LISTE_TABLES(TAV_SANS_NOM, TAV_NOM_TABLE)
+#undef TAV_NOM_TABLE
+#undef TAV_SANS_NOM
+    return noms;
+}
+
+// The real school tables whose stored form is still to be written, by area. A table leaves
+// this list when its entry turns REEL.
+const QSet<QString> KFormesAVenir{
+    // levels, cycle days and calendars
+    QStringLiteral("SequenceHoraire"),
+    // pupils, parents and their logins
+    QStringLiteral("Authentifiant"), QStringLiteral("Filiere"), QStringLiteral("StatutEleve"),
+    // staff, users and their rights
+    QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
+    QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
+    // communication, web publication, external files, letter templates
+    QStringLiteral("FichierExterne"), QStringLiteral("EtiquetteMessage"),
+    QStringLiteral("LettreType"), QStringLiteral("PublicationSurInternet"),
+    QStringLiteral("StatsUtilisateurInternet"), QStringLiteral("InternetAliment"),
+    QStringLiteral("InternetCategorie"), QStringLiteral("InternetRepas"),
+    QStringLiteral("InternetRelationRepasAliment"), QStringLiteral("InternetActualiteContenu"),
+    QStringLiteral("InternetActualiteChoix"), QStringLiteral("InternetActualiteReponse"),
+    QStringLiteral("InternetRelationActualiteDocJointEtablissement"),
+    QStringLiteral("InternetRelationActualitePublicEntite"),
+    QStringLiteral("InternetRelationActualitePublicIndividu"), QStringLiteral("InternetEvenement"),
+    QStringLiteral("InternetEvenementDestinataireEntite"),
+    QStringLiteral("InternetEvenementDestinataireIndividu"),
+    QStringLiteral("InternetRelationEvenementDocJointEtablissement"),
+    QStringLiteral("SessionRencontre"),
+    // teaching services and the forecast
+    QStringLiteral("Service"), QStringLiteral("ServiceGEP"), QStringLiteral("ServicePrevisionnel"),
+    QStringLiteral("RelationServicesPrevisionnels"), QStringLiteral("ProfesseurPrevisionnel"),
+    QStringLiteral("RelationSimulationClassePrev"), QStringLiteral("RelationSimulationMatiere"),
+    QStringLiteral("StructureClassePrev"), QStringLiteral("StructurePRV"),
+    QStringLiteral("RelationStructureServiceClassePrev"),
+    QStringLiteral("RelationStructureMatiereMEF"),
+    // school life and relation tables
+    QStringLiteral("Sanction"), QStringLiteral("SousCategorieObjetDossier"),
+    QStringLiteral("RelationActeMedicalPassageInfirmerie"),
+    QStringLiteral("RelationSymptomeMedicalPassageInfirmerie"),
+    QStringLiteral("RelationSpecialiteEtablissement"), QStringLiteral("RelationSpecialiteOption"),
+    QStringLiteral("RelationTravailAFaireEleve"), QStringLiteral("RelationViolationCours"),
+    // internships
+    QStringLiteral("SessionDeStage"), QStringLiteral("RelationStageMaitreDeStage"),
+    QStringLiteral("RelationStagePeriodeNotation"), QStringLiteral("RelationStageProfesseur"),
+    QStringLiteral("ReponseQuestionnaireStage")};
+
+} // namespace
+
+// A pending stored entry either has no school table or names a table whose stored form is planned:
+// a real table left without its stored form fails, and so does a planned one that has got it.
+TEST(ListeNetTables, EntreesEnAttente) {
+    const QSet<QString> tables = TablesEcole();
+    const QSet<QString> enAttente = TablesEcoleEnAttente();
+    const QStringList reelles = NomsNetTablesEcoleReelles();
+    QStringList sansTable;
+    for (const QString &nom : NomsNetTablesEcole()) {
+        if (reelles.contains(nom)) {
+            EXPECT_FALSE(enAttente.contains(nom)) << nom.toStdString();
+            continue;
+        }
+        if (!tables.contains(nom)) {
+            sansTable << nom;
+            continue;
+        }
+        EXPECT_TRUE(enAttente.contains(nom) || KFormesAVenir.contains(nom))
+            << nom.toStdString() << ": a real table without its stored form";
+    }
+    const QStringList noms = NomsNetTablesEcole();
+    for (const QString &nom : KFormesAVenir) {
+        EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
+        EXPECT_FALSE(reelles.contains(nom)) << nom.toStdString() << ": now stored";
+    }
+    // The entries with no school table: older layouts, read from old files only.
+    EXPECT_EQ(
+        QSet<QString>(sansTable.begin(), sansTable.end()),
+        (QSet<QString>{QStringLiteral("RegimeSortieAvant26"), QStringLiteral("MasqueNoteAvant27"),
+                       QStringLiteral("SiegeSocialAvant27"),
+                       QStringLiteral("RelationMessageFichierExterneAvant27"),
+                       QStringLiteral("InternetRelationEvenementPublic"),
+                       QStringLiteral("RelationRessourceNumeriqueKiosqueRessourceAvant2017"),
+                       QStringLiteral("HorsEquipePedagogiqueRestreinteAvant2017")}));
 }

@@ -1,0 +1,335 @@
+#include "stored/base/BaseEcoleRealiste.h"
+
+#include "stored/NetBaseEcoleEssai.h"
+
+#include "school/cahierdetextes/TravailAFaire.h"
+#include "school/classes/Classe.h"
+#include "school/classes/Eleve.h"
+#include "school/classes/Groupe.h"
+#include "school/classes/Niveau.h"
+#include "school/classes/Salle.h"
+#include "school/communication/SMSEnvoye.h"
+#include "school/communication/SignatureEMail.h"
+#include "school/cours/Alternance.h"
+#include "school/cours/Cours.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/RelationClasseMatiere.h"
+#include "school/cours/RelationCours.h"
+#include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/etablissement/FichierExterne.h"
+#include "school/etablissement/Signature.h"
+#include "school/familles/Bourse.h"
+#include "school/familles/RelationBourseEleve.h"
+#include "school/familles/RelationClassePP.h"
+#include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/Situation.h"
+#include "school/lieux/Ville.h"
+#include "school/notation/Simulation.h"
+#include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
+#include "school/stages/Devise.h"
+#include "school/suivi/VisiteMedicale.h"
+#include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/Dispense.h"
+#include "school/viescolaire/GenreIndividu.h"
+#include "school/viescolaire/MotifAbsenceEleve.h"
+#include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/Retard.h"
+#include "school/viescolaire/SMSType.h"
+
+#include <algorithm>
+
+const QString KCommentaireMedicalRealiste = QStringLiteral("Asthme d'effort, Ventoline ® 😷");
+
+namespace {
+
+int32_t NombreProfesseurs(int32_t ANombreEleves) { return std::max(2, ANombreEleves / 15); }
+int32_t NombrePersonnels(int32_t ANombreEleves) { return std::max(2, ANombreEleves / 50); }
+int32_t NombreClasses(int32_t ANombreEleves) { return std::max(2, (ANombreEleves + 24) / 25); }
+// About 2.5 courses a pupil, as a secondary school has.
+constexpr int32_t KCoursParClasse = 62;
+
+const QString KPrenoms[] = {QStringLiteral("Léa"),    QStringLiteral("Noé"),
+                            QStringLiteral("Zoë"),    QStringLiteral("Maël"),
+                            QStringLiteral("Inès"),   QStringLiteral("Anaïs"),
+                            QStringLiteral("Jérôme"), QStringLiteral("Çelik")};
+
+uint32_t MatiereRealiste(TBaseEcoleEssai &ABase, const QString &ACode, const QString &ALibelle) {
+    TypeMatiere m;
+    ABase.XiMatiere->ValeursParDefautDe(m);
+    m.Code = ACode;
+    m.Libelle = ALibelle;
+    return ABase.XiMatiere->Creer(m);
+}
+
+uint32_t SalleRealiste(TBaseEcoleEssai &ABase, const QString &ANom) {
+    TypeSalle s;
+    ABase.XiSalle->ValeursParDefautDe(s);
+    s.Nom = ANom;
+    s.NumeroSite = 0;
+    return ABase.XiSalle->Creer(s);
+}
+
+void LierRessource(TBaseEcoleEssai &ABase, uint32_t ACours, TypeGenreRessource AGenre,
+                   uint32_t ARessource, uint32_t AMatiere) {
+    TypeRelationCoursRessource r{};
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = TypeDomaine::FromArray({1, 62});
+    r.NumeroAlternance = ABase.XiAlternance->NumeroAlternancePredefinie(OCA_Vide);
+    r.NumeroMatiere = AMatiere;
+    ABase.XiRelationCoursRessource->Creer(r);
+}
+
+} // namespace
+
+TAppuisBaseEcoleRealiste AppuisBaseEcoleRealiste(TBaseEcoleEssai &ABase, int32_t ANombreEleves) {
+    TAppuisBaseEcoleRealiste a;
+    ABase.LoginEleves();
+    for (int32_t i = 0; i < NombreProfesseurs(ANombreEleves); ++i)
+        a.Professeurs.append(ABase.NouveauProfesseur(QStringLiteral("Müller %1").arg(i),
+                                                     KPrenoms[i % std::size(KPrenoms)]));
+    for (int32_t i = 0; i < NombrePersonnels(ANombreEleves); ++i)
+        a.LoginsPersonnels.append(ABase.CreerAuthentifiant(QStringLiteral("personnel%1").arg(i)));
+    a.Fichier = ABase.XiFichierExterne->Creer(TypeFichierExterne{
+        0, 1, QStringLiteral("signatures\\logo-été.png"), 10, QStringLiteral("ab")});
+    a.Copie = ABase.XiCopieUtilisateur->Creer(
+        TypeCopieUtilisateur{0, QStringLiteral("Bénard"), QStringLiteral("Éric"), 7, 0});
+    return a;
+}
+
+void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &AAppuis,
+                       int32_t ANombreEleves) {
+    TBaseEcoleEssai &b = ABase;
+    const QList<uint32_t> matieres{
+        MatiereRealiste(b, QStringLiteral("FRA"), QStringLiteral("Français")),
+        MatiereRealiste(b, QStringLiteral("MAT"), QStringLiteral("Mathématiques")),
+        MatiereRealiste(b, QStringLiteral("HG"), QStringLiteral("Histoire-géographie")),
+        MatiereRealiste(b, QStringLiteral("SVT"),
+                        QStringLiteral("Sciences de la vie et de la Terre")),
+        MatiereRealiste(b, QStringLiteral("EPS"), QStringLiteral("Éducation physique"))};
+    QList<uint32_t> professeurs;
+    for (const TypeProfesseur &p : AAppuis.Professeurs)
+        professeurs.append(b.XiProfesseur->Creer(p));
+    QList<uint32_t> personnels;
+    for (qsizetype i = 0; i < AAppuis.LoginsPersonnels.size(); ++i) {
+        TypePersonnel p;
+        b.XiPersonnel->ValeursParDefautDe(p);
+        p.Nom = QStringLiteral("Lefèvre %1").arg(i);
+        p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = AAppuis.LoginsPersonnels[i];
+        personnels.append(b.XiPersonnel->Creer(p));
+    }
+    const int32_t nombreClasses = NombreClasses(ANombreEleves);
+    QList<uint32_t> classes, salles;
+    for (int32_t i = 0; i < nombreClasses; ++i) {
+        classes.append(CreerClasseStockable(b, QStringLiteral("3e É%1").arg(i + 1)));
+        salles.append(SalleRealiste(b, QStringLiteral("Salle n°%1").arg(101 + i)));
+    }
+    QList<uint32_t> eleves;
+    for (int32_t i = 0; i < ANombreEleves; ++i)
+        eleves.append(b.CreerEleve(QStringLiteral("Dupré %1").arg(i),
+                                   KPrenoms[i % std::size(KPrenoms)], 39000 + i % 700));
+    const uint32_t bourse =
+        b.XiBourse->Creer(TypeBourse{0, QStringLiteral("BN"), QStringLiteral("Bourse"),
+                                     QStringLiteral("Bourse nationale de collège"), true});
+    for (int32_t i = 0; i < ANombreEleves; ++i) {
+        b.XiRelationEleveClasseRattachement->Creer(TypeRelationEleveClasseRattachement{
+            0, eleves[i], classes[i * nombreClasses / ANombreEleves], 45170, 0});
+        if (i % 4 == 0)
+            b.XiRelationBourseEleve->Creer(TypeRelationBourseEleve{0, bourse, eleves[i], 1.5});
+    }
+    for (int32_t c = 0; c < nombreClasses; ++c) {
+        b.XiRelationClassePP->Creer(
+            TypeRelationClassePP{0, classes[c], professeurs[c % professeurs.size()]});
+        for (const uint32_t m : matieres)
+            b.XiRelationClasseMatiere->Creer(TypeRelationClasseMatiere{0, classes[c], m, 3});
+    }
+    // A group of two classes each, the courses of its class's last run given to it.
+    QList<uint32_t> groupes;
+    for (int32_t c = 0; c + 1 < nombreClasses; c += 2) {
+        TypeGroupe g;
+        b.XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = QStringLiteral("Latin É%1").arg(c / 2 + 1);
+        g.NomDorvane = g.NomTav;
+        g.NumeroNiveau = b.XiNiveau->NumeroNiveau3EME();
+        const uint32_t groupe = b.XiGroupe->Creer(g);
+        groupes.append(groupe);
+        for (const int32_t k : {c, c + 1})
+            b.XiRelationGroupeComposante->Creer(
+                TypeRelationGroupeComposante{0, groupe, classes[k], TypeGenreRessource::Classe});
+    }
+
+    // The courses of a class in runs of five: a father with two children, then two plain ones.
+    for (int32_t c = 0; c < nombreClasses; ++c) {
+        uint32_t pere = 0;
+        for (int32_t i = 0; i < KCoursParClasse; ++i) {
+            const int32_t k = i % 5;
+            TypeCours cours;
+            b.XiCours->ValeursParDefautDe(cours);
+            cours.Duree = 1 + k % 2;
+            cours.NumeroMatiere = matieres[i % matieres.size()];
+            cours.Parente = k == 0 ? CoursPere : k <= 2 ? CoursFils : CoursSimple;
+            const uint32_t n = b.XiCours->Creer(cours);
+            if (k == 0) pere = n;
+            if (k == 1 || k == 2) b.XiRelationCours->Creer(TypeRelationCours{0, pere, n});
+            // The genre-dispatched resource: a class, or for the last courses a group.
+            if (i + 2 >= KCoursParClasse && c / 2 < groupes.size())
+                LierRessource(b, n, TypeGenreRessource::Groupe, groupes[c / 2],
+                              cours.NumeroMatiere);
+            else
+                LierRessource(b, n, TypeGenreRessource::Classe, classes[c], cours.NumeroMatiere);
+            LierRessource(b, n, TypeGenreRessource::Professeur,
+                          professeurs[(c * KCoursParClasse + i) % professeurs.size()],
+                          cours.NumeroMatiere);
+            LierRessource(b, n, TypeGenreRessource::Salle, salles[(c + i) % salles.size()],
+                          cours.NumeroMatiere);
+        }
+    }
+
+    // E-mail signatures of each owner genre with a table, one standing for another.
+    TXiSignatureEMail &signatures = *b.XiSignatureEMail;
+    TypeSignatureEMailCP s{};
+    s.GenreProprietaire_ = GIA_Personnel;
+    s.NumeroProprietaire_ = personnels.first();
+    s.Libelle = QStringLiteral("Vie scolaire");
+    s.Texte = QStringLiteral("Cordialement,\nLa CPE — collège Émile-Zola");
+    s.NumeroFichierExterne = AAppuis.Fichier;
+    s.EstDefaut = true;
+    s.NiveauPartage = 1;
+    const uint32_t partagee = signatures.Creer(s);
+    s = {};
+    s.GenreProprietaire_ = GIA_Professeur;
+    s.NumeroProprietaire_ = professeurs.first();
+    s.Libelle = QStringLiteral("Professeur principal");
+    s.DefautRef = partagee;
+    signatures.Creer(s);
+    s = {};
+    s.GenreProprietaire_ = GIA_Utilisateur;
+    s.NumeroProprietaire_ = AAppuis.Copie;
+    s.Libelle = QStringLiteral("Secrétariat");
+    s.Texte = QStringLiteral("Bien à vous");
+    signatures.Creer(s);
+
+    // Medical visits, an encrypted table: one by a member of staff, one by the administration.
+    for (int32_t i = 0; i < std::min<int32_t>(ANombreEleves, 2); ++i) {
+        TypeVisiteMedicale v = b.XiVisiteMedicale->Defaut();
+        v.Date = 45003.5 + i;
+        v.NumeroEleve = eleves[i];
+        v.GenreIndividu = i ? GIA_Administratif : GIA_Personnel;
+        v.NumeroIndividu = i ? 0 : personnels.first();
+        v.Taille = 1.5 + i / 10.0;
+        v.Poids = 45.25 + i;
+        v.Commentaire = KCommentaireMedicalRealiste;
+        b.XiVisiteMedicale->Creer(v);
+    }
+
+    // Absences of one pupil in ten, entered in turn by the administration and by a teacher,
+    // under reasons of their own.
+    QList<uint32_t> motifs;
+    for (const QString &libelle : {QStringLiteral("Maladie"), QStringLiteral("Rendez-vous médical"),
+                                   QStringLiteral("Événement familial")}) {
+        TypeMotifAbsenceEleve m = b.XiMotifAbsenceEleve->Defaut();
+        m.Libelle = libelle;
+        motifs.append(b.XiMotifAbsenceEleve->Creer(m));
+    }
+    for (int32_t i = 0; i < ANombreEleves; i += 10) {
+        TypeAbsenceEleve a = b.XiAbsenceEleve->Defaut();
+        a.PlaceDebut = uint32_t(10 + i % 50);
+        a.PlaceFin = a.PlaceDebut + 3;
+        a.NumeroEleve = eleves[i];
+        a.NumeroMotif = motifs[(i / 10) % motifs.size()];
+        a.Justification = QStringLiteral("Certificat n°%1").arg(i);
+        if ((i / 10) % 2) {
+            a.GenreIndividu = GIA_Professeur;
+            a.NumeroIndividu = professeurs[(i / 10) % professeurs.size()];
+        }
+        b.XiAbsenceEleve->Creer(a);
+    }
+
+    // Latenesses of one pupil in eight, by the administration or a teacher.
+    TypeMotifRetard motifRetard{};
+    motifRetard.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Utilisateur;
+    motifRetard.Libelle = QStringLiteral("Grève des bus");
+    const uint32_t greve = b.XiMotifRetard->Creer(motifRetard);
+    for (int32_t i = 3; i < ANombreEleves; i += 8) {
+        TypeRetard r{};
+        r.Place = uint32_t(20 + i % 40);
+        r.NumeroEleve = eleves[i];
+        r.NumeroMotif = r.NumeroMotifParent = greve;
+        r.Duree = 10 + i % 20;
+        r.DateEcheance = 45000.25;
+        r.Justification = QStringLiteral("Réveil à 8 h");
+        if (i % 16 == 3) {
+            r.GenreIndividu = GIA_Professeur;
+            r.NumeroIndividu = professeurs[i % professeurs.size()];
+        } else
+            r.GenreIndividu = GIA_Administratif;
+        b.XiRetard->Creer(r);
+    }
+
+    // Exemptions from physical education of one pupil in twelve, signed by his teacher.
+    for (int32_t i = 5; i < ANombreEleves; i += 12) {
+        TypeDispense d{};
+        d.NumeroEleve = eleves[i];
+        d.NumeroMatiere = matieres.last();
+        d.PlaceDebut = 100;
+        d.PlaceFin = uint32_t(250 + i);
+        d.GenreIndividu = GIA_Professeur;
+        d.NumeroIndividu = professeurs[i % professeurs.size()];
+        d.Commentaire = QStringLiteral("Entorse à la cheville");
+        d.PresenceEnCoursObligatoire = i % 24 == 5;
+        b.XiDispense->Creer(d);
+    }
+
+    // Text messages about one pupil in twenty, under a predefined template, and one to a
+    // teacher with none.
+    const TCardinalDynArray modeles = b.XiSMSType->TousLesNumeros();
+    for (int32_t i = 0; i < ANombreEleves + 20; i += 20) {
+        TypeSMSEnvoyeCP m = b.XiSMSEnvoye->Defaut();
+        m.DvSMID = QStringLiteral("R%1").arg(i);
+        m.DateEnvoi = 45004.75 + i;
+        const bool eleve = i < ANombreEleves;
+        m.GenreCible_ = eleve ? GI_Eleve : GI_Professeur;
+        m.NumeroCible = eleve ? eleves[i] : professeurs.first();
+        m.NomCible = eleve ? QStringLiteral("Dupré %1").arg(i) : QStringLiteral("M. Müller");
+        m.GenreDestinataire_ = GI_Responsable;
+        m.NomDestinataire = QStringLiteral("Mme Gaëlle Dupré");
+        m.TelDestinataire = QStringLiteral("0601020304");
+        m.Texte = QStringLiteral("Votre enfant était absent à 8 h — merci de répondre");
+        m.Etat = ES_SMSRecu;
+        m.Cout = 0.07;
+        m.ProduitEnvoyeur = PKV_TAV;
+        if (eleve && !modeles.isEmpty()) m.NumeroSMSType = modeles.first();
+        b.XiSMSEnvoye->Creer(m);
+    }
+
+    // Homework, one for each ten pupils, every other one for the whole class.
+    for (int32_t i = 0; i < ANombreEleves; i += 10) {
+        TypeTravailAFaire t = b.XiTravailAFaire->Defaut();
+        t.Date = 45001.5 + i;
+        t.Libelle = QStringLiteral("Exercice %1 p. 112 : « dérivées »").arg(i / 10 + 1);
+        t.Titre = QStringLiteral("Mathématiques");
+        t.NiveauDifficulte = ND_Difficile;
+        t.Duree = TypeDuree{0.5};
+        t.PourTous = (i / 10) % 2 == 0;
+        b.XiTravailAFaire->Creer(t);
+    }
+
+    b.XiVille->Creer(TypeVille{0, QStringLiteral("Saint-Étienne"), 0, QStringLiteral("42218")});
+    b.XiVille->Creer(TypeVille{0, QStringLiteral("Genève"), 0, QString()});
+
+    b.XiSituation->Creer(
+        TypeSituation{0, QStringLiteral("Marié(e)"), QStringLiteral("Marié"), QStringLiteral("2")});
+    b.XiSimulation->Creer(
+        TypeSimulation{0, QStringLiteral("Conseil de février"), professeurs.first()});
+    b.XiSimulation->Creer(TypeSimulation{0, QStringLiteral("Sans professeur"), 0});
+
+    b.XiSignature->Creer(TypeSignatureCP{0, OCE_Utilisateur, QStringLiteral("Principal adjoint"),
+                                         QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)});
+
+    b.XiDevise->Creer(TypeDevise{0, "JPY", "Yen", "392", "¥"});
+    b.XiDevise->Creer(TypeDevise{0, "SEK", "Couronne suédoise", "752", "kr"});
+}
