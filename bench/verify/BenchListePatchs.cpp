@@ -3,10 +3,13 @@
 // chosen: 2,000 and 4,000 pupils with three class memberships each. Beside it, the plainest
 // code doing the least of the same work: every live row of every table of the base visited
 // once. The making of the base (the pupils, their logins and memberships) stands for its
-// loading, outside the timing of the list.
+// loading, outside the timing of the list. The list is also applied to the realistic school
+// base of the stored tests, whose load bench/stored measures at the same sizes.
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "stored/base/BaseEcoleRealiste.h"
+#include "stored/base/NetBaseVuzEssai.h"
 
 #include "data/tables/coeur/CustomXi.h"
 #include "school/classes/RelationRessourceEleve.h"
@@ -57,6 +60,20 @@ void BM_AppliquerListePatchs(benchmark::State &AEtat) {
     }
 }
 
+void BM_AppliquerListePatchsRealiste(benchmark::State &AEtat) {
+    const int32_t eleves = int32_t(AEtat.range(0));
+    TBaseVuzEssai b;
+    BaseEcoleRealiste(*b.Base, AppuisBaseEcoleRealiste(*b.Base, eleves), eleves);
+    for (auto _ : AEtat) {
+        const auto liste =
+            Creer<TListePatcheursNetBaseDizudo>(b.Base.get(), TypeVersion{25, 0, 0, 0}, PKV_DIZUDO,
+                                                FRANCE, TypeVersion{2017, 0, 2, 10}, FRANCE);
+        TPtr<IErreur> erreur;
+        liste->Appliquer(erreur, true);
+        benchmark::DoNotOptimize(erreur.get());
+    }
+}
+
 void BM_ParcoursDesTables(benchmark::State &AEtat) {
     TBaseEcoleEssai &base = Ecole(int32_t(AEtat.range(0)));
     for (auto _ : AEtat) {
@@ -79,5 +96,6 @@ void BM_FaireLaBase(benchmark::State &AEtat) {
 } // namespace
 
 BENCHMARK(BM_AppliquerListePatchs)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppliquerListePatchsRealiste)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParcoursDesTables)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaireLaBase)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
