@@ -234,6 +234,17 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursSurPlace(
     const auto estPlace = [](TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; };
     const bool place = estPlace(cours->Etat) || (cours->Parente == CoursFils &&
                                                  estPlace(F.Cours.GetEtat(cours->NumeroCoursPere)));
+    if (!place) {
+        // Without a slot only the course itself can hold the resource: its own relations are
+        // read, not the resource's over the whole base.
+        uint32_t relation = 0;
+        for (const TypeGenreRessourceEtNumero &r : AListe)
+            if (TrouverRelationDansCours(r.Genre, r.Numero, ACours, ADomaine, AExclues, relation)) {
+                res.Add(ACours);
+                break;
+            }
+        return res;
+    }
     TypePlaceEtDuree emplacement = F.Cours.GetPlaceEtDuree(ACours);
     emplacement.Domaine = ADomaine;
     for (const TypeGenreRessourceEtNumero &r : AListe) {
@@ -245,8 +256,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursSurPlace(
             if (autre != ACours) {
                 // A father holds its children's resources at no time of its own.
                 const TypeCours *y = F.Cours.Get(autre);
-                if (!place || !y || y->StatutCours != EnseignementNormal ||
-                    y->Parente == CoursPere || !F.Cours.ChevaucheCours(autre, emplacement))
+                if (!y || y->StatutCours != EnseignementNormal || y->Parente == CoursPere ||
+                    !F.Cours.ChevaucheCours(autre, emplacement))
                     continue;
             }
             res.Add(autre);
