@@ -117,6 +117,10 @@ public:
     // (0: the full year). A child is judged through its father, a father through its
     // children and itself.
     bool EstCoursCompatibleCalendrier(uint32_t ACours, uint32_t ACalendrier) const;
+    // The name the course services ask it by; with calendar 0, whether the course is annual.
+    bool CalendrierAcceptablePourCours(uint32_t ACours, uint32_t ACalendrier) const {
+        return EstCoursCompatibleCalendrier(ACours, ACalendrier);
+    }
 
     // ADomaine split over the course's calendar periods by the set of resources present in
     // them, one domain per set; ADomaines is replaced.

@@ -305,6 +305,27 @@ public:
     RelationsDesFilsAvecPartiesLiees(QList<TypeRelationCoursRessource> &ARelations, uint32_t APere,
                                      uint32_t ACoursB, TypeDomaine ADomaine) const;
 
+    // --- a resource busy at a course's time ---
+    // The resource holds a relation meeting ADomaine (those of AExclues left out) in ACours
+    // itself or, when ACours has a slot (it is placed, or is the child of a placed father),
+    // in a normal course that is not a father and overlaps that slot over ADomaine. The
+    // resources occupied with it count too: with AAvecGroupes a group's components and the
+    // groups of a class or part; with AAvecParties a class's parts, a part's class and linked
+    // parts. A room is never widened.
+    bool CoursDeRessourceEtendus(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                 uint32_t ANumero, uint32_t ACours, TypeDomaine ADomaine,
+                                 bool AAvecGroupes, bool AAvecParties,
+                                 std::span<const uint32_t> AExclues) const;
+    // How many of those courses hold the resource itself, for a resource of several
+    // occurrences.
+    int32_t NombreCoursDeRessourceSurPlace(TypeGenreRessource AGenre, uint32_t ANumero,
+                                           uint32_t ACours, TypeDomaine ADomaine,
+                                           std::span<const uint32_t> AExclues) const;
+    // The same test for a group, through the group, its components, what each of them is
+    // made of or belongs to, and the groups of its components: whoever shares its pupils.
+    bool GroupeOccupeSurPlace(const TypeDateEffet &ADateEffet, uint32_t AGroupe, uint32_t ACours,
+                              TypeDomaine ADomaine, std::span<const uint32_t> AExclues) const;
+
     // --- subject, weighting, alternance, site and duration of a course for a resource ---
     // The values the course has for the resource, appended to AListe, duplicates kept: a
     // teacher relation's own value replaces the course's (never for a room); a father
@@ -521,6 +542,14 @@ public:
     // father without a child leaves AGroupes as it was.
     void GroupesDuCoursPourGroupe(uint32_t ACours, uint32_t AGroupe,
                                   TCardinalDynArray &AGroupes) const;
+    // The groups the course's family holds (a father's children, a child and its siblings,
+    // else the course alone) among those linked to AGroupe through shared partitions:
+    // AGroupe first, when held, then the others ascending.
+    TCardinalDynArray GroupesDeLaFamilleLiesAuGroupe(uint32_t ACours, uint32_t AGroupe) const;
+    // A course whose groups may be exchanged for copies: over the year it holds a Gaev group,
+    // and every class part it holds is a component of one of its groups. False for a missing
+    // course.
+    bool CoursAutoriseChangementGroupes(uint32_t ACours) const;
     // As many components, covering the same classes.
     bool GroupesDeMemeComposition(uint32_t AGroupe1, uint32_t AGroupe2) const;
     // Each group of AGroupes1[0..ADernier1] matched, in order, to the first free group of
@@ -653,6 +682,11 @@ private:
                           TypeDomaine ADomaine, std::span<const uint32_t> AExclues,
                           uint32_t &ARelation) const;
 
+    // The courses CoursDeRessourceEtendus finds for the resources of AListe, at the first
+    // with AAuPremier.
+    TypeEnsembleCardinal CoursSurPlace(const TypeListeGenreRessourceEtNumero &AListe,
+                                       uint32_t ACours, TypeDomaine ADomaine,
+                                       std::span<const uint32_t> AExclues, bool AAuPremier) const;
     void LignesDesRelations(QList<TypeRelationCoursRessource> &ARelations,
                             const TDomainePar<uint32_t> &ADomaines) const;
     QList<TypeRelationCoursRessource> &

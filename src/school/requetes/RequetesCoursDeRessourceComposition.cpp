@@ -284,6 +284,45 @@ void TRequetesCoursDeRessource::GroupesDuCoursPourGroupe(uint32_t ACours, uint32
     AGroupes.append(groupes.Items());
 }
 
+TCardinalDynArray
+TRequetesCoursDeRessource::GroupesDeLaFamilleLiesAuGroupe(uint32_t ACours, uint32_t AGroupe) const {
+    TCardinalDynArray famille;
+    switch (F.Cours.GetParente(ACours)) {
+    case CoursPere: famille = F.Cours.CoursFilsDe(ACours); break;
+    case CoursFils:
+        famille = F.Cours.CoursFilsDe(F.Cours.GetNumeroCoursPere(ACours));
+        if (!famille.contains(ACours)) famille.append(ACours);
+        break;
+    default: famille = {ACours};
+    }
+    TypeEnsembleCardinal tenus;
+    for (const uint32_t c : famille)
+        for (const uint32_t g : F.RelationsCours.EnsembleRessourcesDuCoursDeGenre(c, G::Groupe))
+            tenus.Add(g);
+    TCardinalDynArray res;
+    for (const uint32_t g : F.RequetesGroupe.GroupesLiesParPartitions(AGroupe, true, true))
+        if (tenus.Contains(g)) res.append(g);
+    return res;
+}
+
+bool TRequetesCoursDeRessource::CoursAutoriseChangementGroupes(uint32_t ACours) const {
+    if (!F.Cours.Existe(ACours)) return false;
+    TypeEnsemblesRessources ensembles;
+    F.RelationsCours.EnsemblesRessourcesDuCoursParGenre(ACours, DomainePlein, ensembles);
+    const TypeEnsembleCardinal &groupes = ensembles[G::Groupe];
+    bool gaev = false;
+    for (const uint32_t g : groupes) gaev = gaev || F.RequetesGroupe.EstGroupeGaev(g);
+    if (!gaev) return false;
+    for (const uint32_t partie : ensembles[G::PartieDivision]) {
+        bool composante = false;
+        for (const uint32_t g : groupes)
+            composante =
+                composante || F.Compositions.EstComposanteDuGroupe(g, G::PartieDivision, partie);
+        if (!composante) return false;
+    }
+    return true;
+}
+
 bool TRequetesCoursDeRessource::GroupesDeMemeComposition(uint32_t AGroupe1,
                                                          uint32_t AGroupe2) const {
     if (F.Compositions.NombreComposantesDuGroupe(AGroupe1) !=

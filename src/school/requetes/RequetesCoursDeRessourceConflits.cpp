@@ -222,3 +222,80 @@ void TRequetesCoursDeRessource::LignesDesRelations(QList<TypeRelationCoursRessou
         ARelations.back().DomaineRelation = domaine;
     }
 }
+
+// --- a resource busy at a course's time ---
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::CoursSurPlace(
+    const TypeListeGenreRessourceEtNumero &AListe, uint32_t ACours, TypeDomaine ADomaine,
+    std::span<const uint32_t> AExclues, bool AAuPremier) const {
+    TypeEnsembleCardinal res;
+    const TypeCours *cours = F.Cours.Get(ACours);
+    if (!cours || ADomaine.EstVide()) return res;
+    const auto estPlace = [](TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; };
+    const bool place = estPlace(cours->Etat) || (cours->Parente == CoursFils &&
+                                                 estPlace(F.Cours.GetEtat(cours->NumeroCoursPere)));
+    if (!place) {
+        // Without a slot only the course itself can hold the resource: its own relations are
+        // read, not the resource's over the whole base.
+        uint32_t relation = 0;
+        for (const TypeGenreRessourceEtNumero &r : AListe)
+            if (TrouverRelationDansCours(r.Genre, r.Numero, ACours, ADomaine, AExclues, relation)) {
+                res.Add(ACours);
+                break;
+            }
+        return res;
+    }
+    TypePlaceEtDuree emplacement = F.Cours.GetPlaceEtDuree(ACours);
+    emplacement.Domaine = ADomaine;
+    for (const TypeGenreRessourceEtNumero &r : AListe) {
+        for (const uint32_t rel :
+             F.RelationsCours.RelationsDeRessourceSurDomaine(r.Genre, r.Numero, ADomaine)) {
+            if (std::find(AExclues.begin(), AExclues.end(), rel) != AExclues.end()) continue;
+            const uint32_t autre = F.RelationsCours.GetNumeroCours(rel);
+            if (res.Contains(autre)) continue;
+            if (autre != ACours) {
+                // A father holds its children's resources at no time of its own.
+                const TypeCours *y = F.Cours.Get(autre);
+                if (!y || y->StatutCours != EnseignementNormal || y->Parente == CoursPere ||
+                    !F.Cours.ChevaucheCours(autre, emplacement))
+                    continue;
+            }
+            res.Add(autre);
+            if (AAuPremier) return res;
+        }
+    }
+    return res;
+}
+
+bool TRequetesCoursDeRessource::CoursDeRessourceEtendus(const TypeDateEffet &ADateEffet, G AGenre,
+                                                        uint32_t ANumero, uint32_t ACours,
+                                                        TypeDomaine ADomaine, bool AAvecGroupes,
+                                                        bool AAvecParties,
+                                                        std::span<const uint32_t> AExclues) const {
+    TypeListeGenreRessourceEtNumero liste;
+    if (AGenre == G::Salle) {
+        liste.Append({AGenre, ANumero});
+    } else {
+        // A group's components are what it is made of; a class's or part's, its parts.
+        const bool sansSous = AGenre == G::Groupe ? !AAvecGroupes : !AAvecParties;
+        Associees(liste, ADateEffet, AGenre, ANumero, sansSous, !AAvecParties, !AAvecGroupes, true);
+    }
+    return !CoursSurPlace(liste, ACours, ADomaine, AExclues, true).IsEmpty();
+}
+
+int32_t TRequetesCoursDeRessource::NombreCoursDeRessourceSurPlace(
+    G AGenre, uint32_t ANumero, uint32_t ACours, TypeDomaine ADomaine,
+    std::span<const uint32_t> AExclues) const {
+    TypeListeGenreRessourceEtNumero liste;
+    liste.Append({AGenre, ANumero});
+    return CoursSurPlace(liste, ACours, ADomaine, AExclues, false).Count();
+}
+
+bool TRequetesCoursDeRessource::GroupeOccupeSurPlace(const TypeDateEffet &ADateEffet,
+                                                     uint32_t AGroupe, uint32_t ACours,
+                                                     TypeDomaine ADomaine,
+                                                     std::span<const uint32_t> AExclues) const {
+    TypeListeGenreRessourceEtNumero liste;
+    F.Ressources.RessourcesLiees(liste, ADateEffet, G::Groupe, AGroupe, true, true, true, false);
+    return !CoursSurPlace(liste, ACours, ADomaine, AExclues, true).IsEmpty();
+}

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 using G = TypeGenreRessource;
 
@@ -315,6 +316,15 @@ uint32_t TRequetesRessourceTables::CalendrierDeRessources(
         }
     }
     return premier == second ? 0 : meilleur;
+}
+
+uint32_t TRequetesRessourceTables::CalendrierPrefereDesRessources(
+    const TypeEnsemblesRessources &ARessources) const {
+    std::vector<TypeGenreRessourceEtNumero> liste;
+    for (const G genre : {G::Classe, G::Groupe})
+        for (const uint32_t n : ARessources[genre]) liste.push_back({genre, n});
+    bool plusieurs = false;
+    return CalendrierDeRessources(liste, plusieurs);
 }
 
 // Derived values.

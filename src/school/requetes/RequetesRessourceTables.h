@@ -117,6 +117,9 @@ public:
     uint32_t CalendrierDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) const;
     uint32_t CalendrierDeRessources(std::span<const TypeGenreRessourceEtNumero> ARessources,
                                     bool &APlusieurs) const;
+    // The calendar most of a course's classes and groups prefer (CalendrierDeRessources over
+    // them); 0 when none, or on a tie.
+    uint32_t CalendrierPrefereDesRessources(const TypeEnsemblesRessources &ARessources) const;
 
     TCardinalDynArray ClassesDeRessource(const TypeGenreRessourceEtNumero &ARessource) const;
     // The table's reserved row (the teachers' first); 0 for a genre without one.

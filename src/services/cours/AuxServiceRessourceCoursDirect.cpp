@@ -27,6 +27,7 @@
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/requetes/RequetesServiceGEP.h"
@@ -333,6 +334,23 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumeroCour
                 return CODE_REFUS_COENSEIGNEMENT;
         }
     }
+
+    // A course changed over the whole year takes the calendar its classes and groups prefer,
+    // when it fits the course's weeks.
+    if (Opt(cAffecteCalendrierPreferentiel) && traitees == DomainePlein &&
+        (FGenre == TypeGenreRessource::Groupe || FGenre == TypeGenreRessource::Classe ||
+         FGenre == TypeGenreRessource::PartieDivision)) {
+        TypeEnsemblesRessources ressources;
+        FBase.XiRelationCoursRessource->EnsemblesRessourcesDuCoursParGenre(
+            ANumeroCours, DomainePlein, ressources);
+        const uint32_t prefere =
+            FBase.RequetesRessource->CalendrierPrefereDesRessources(ressources);
+        if (prefere != 0 && prefere != c.NumeroCalendrier &&
+            FBase.RequetesCours->CalendrierAcceptablePourCours(ANumeroCours, prefere)) {
+            const uint32_t un[] = {ANumeroCours};
+            DonnerService<IServiceCoursDirect>(FBase)->ModifierCalendrier(un, prefere);
+        }
+    }
     return CODE_REFUS_OK;
 }
 
@@ -341,8 +359,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierEtAjouterRessource(
     const TypeEnsembleCardinal &AExclues, bool AExclusion, bool AReaffectable) {
     TypeDomaine ajout;
     bool present = false;
-    TypeCodeRefus code =
-        VerifierAjoutRessource(ACours, ARessource, ADomaine, AExclues, ajout, present);
+    TypeCodeRefus code = VerifierAjoutRessource(ARessource, ADomaine, AExclues, ajout, present);
     if (code != CODE_REFUS_OK || ajout.EstVide()) return code;
     if (!(FGenre == TypeGenreRessource::Groupe && Opt(cSansGererComposantes))) {
         code = SimulerPlacementAjout(ACours, ARessource, ADomaine, present, ajout);
@@ -351,9 +368,10 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierEtAjouterRessource(
     return AjouterRelation(ACours, ARessource, ajout, AExclusion, AReaffectable);
 }
 
-TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(
-    const TypeCours &ACours, uint32_t ARessource, TypeDomaine ADomaine,
-    const TypeEnsembleCardinal &AExclues, TypeDomaine &AAjout, bool &APresent) {
+TypeCodeRefus
+TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(uint32_t ARessource, TypeDomaine ADomaine,
+                                                        const TypeEnsembleCardinal &AExclues,
+                                                        TypeDomaine &AAjout, bool &APresent) {
     const uint32_t numero = FNumero;
     if (FGenre == TypeGenreRessource::Groupe &&
         FBase.XiRelationGroupeComposante->ListeComposantesDuGroupe(ARessource).IsEmpty())
@@ -392,29 +410,25 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(
             AAjout))
         return CODE_REFUS_GAEV_INCOMPATIBLE;
 
-    // The resource's other courses at the course's time over the weeks.
-    if (EstCoursPlace(ACours) ||
-        (ACours.Parente == CoursFils && EstCoursPlace(FBase.XiCours->GetArticlePere(numero)))) {
-        TypePlaceEtDuree place = FBase.XiCours->GetPlaceEtDuree(numero);
-        place.Domaine = AAjout;
-        TCardinalDynArray genants =
-            FBase.XiRelationCoursRessource->CoursDeRessourceChevauchantPlace(
-                FGenre, ARessource, TypeEnsembleStatut{EnseignementNormal}, place, {});
-        genants.removeIf([&](uint32_t g) {
-            if (g == numero || g == ACours.NumeroCoursPere) return true;
-            for (uint32_t x : AExclues)
-                if (FBase.XiRelationCoursRessource->GetNumeroCours(x) == g) return true;
-            return false;
-        });
-        int32_t occurrences = 1;
-        if (FBase.RequetesRessource->EstRessourceMultiple(FGenre, ARessource, occurrences)) {
-            if (genants.size() >= occurrences) return CODE_REFUS_TROP_OCCURRENCES;
-        } else if (!genants.isEmpty()) {
-            return CODE_REFUS_SUPERPOSITION_MEME_COURS;
-        }
+    // The resource busy at the course's time over the weeks, the relations being replaced
+    // left out. A single resource counts those it shares pupils with, but for a part; groups
+    // and their components do not count each other when they are not managed together.
+    const TRequetesCoursDeRessource &rcr = *FBase.RequetesCoursDeRessource;
+    const TCardinalDynArray exclues = AExclues.Items();
+    const bool sansComposantes = FGenre == TypeGenreRessource::Groupe && Opt(cSansGererComposantes);
+    int32_t occurrences = 1;
+    if (FBase.RequetesRessource->EstRessourceMultiple(FGenre, ARessource, occurrences)) {
+        if (rcr.NombreCoursDeRessourceSurPlace(FGenre, ARessource, numero, AAjout, exclues) >=
+            occurrences)
+            return CODE_REFUS_TROP_OCCURRENCES;
+    } else if (const bool partie = FGenre == TypeGenreRessource::PartieDivision;
+               rcr.CoursDeRessourceEtendus(FDateEffet, FGenre, ARessource, numero, AAjout,
+                                           !partie && !Opt(cSansGererComposantes), !partie,
+                                           exclues)) {
+        return CODE_REFUS_SUPERPOSITION_MEME_COURS;
     }
 
-    if (FGenre == TypeGenreRessource::Groupe && Opt(cSansGererComposantes))
+    if (sansComposantes) {
         for (const TypeGenreRessourceEtNumero &composante :
              FBase.XiRelationGroupeComposante->ListeComposantesDuGroupe(ARessource))
             if ((composante.Genre == TypeGenreRessource::Classe ||
@@ -422,6 +436,10 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjoutRessource(
                 FBase.XiRelationCoursRessource->DomaineDeRessourceDansCours(
                     composante.Genre, composante.Numero, numero, AAjout) != AAjout)
                 return CODE_REFUS_OPERATION_COMPOSANTE;
+    } else if (FGenre == TypeGenreRessource::Groupe &&
+               rcr.GroupeOccupeSurPlace(FDateEffet, ARessource, numero, AAjout, exclues)) {
+        return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+    }
     return CODE_REFUS_OK;
 }
 

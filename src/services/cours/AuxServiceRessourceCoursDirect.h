@@ -72,9 +72,9 @@ private:
                                              TypeDomaine ADomaine,
                                              const TypeEnsembleCardinal &AExclues, bool AExclusion,
                                              bool AReaffectable);
-    TypeCodeRefus VerifierAjoutRessource(const TypeCours &ACours, uint32_t ARessource,
-                                         TypeDomaine ADomaine, const TypeEnsembleCardinal &AExclues,
-                                         TypeDomaine &AAjout, bool &APresent);
+    TypeCodeRefus VerifierAjoutRessource(uint32_t ARessource, TypeDomaine ADomaine,
+                                         const TypeEnsembleCardinal &AExclues, TypeDomaine &AAjout,
+                                         bool &APresent);
     // The resource tried at the course's place on a test course, rolled back whatever the
     // outcome.
     TypeCodeRefus SimulerPlacementAjout(const TypeCours &ACours, uint32_t ARessource,

@@ -25,6 +25,7 @@
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesGroupe.h"
 #include "school/requetes/RequetesRessource.h"
@@ -890,6 +891,12 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(
         for (uint32_t l : CoursLiesParGroupes(b, ANumeroCours, fratrie)) famille.Add(l);
     }
 
+    for (uint32_t f : famille)
+        if (!b.RequetesCoursDeRessource->CoursAutoriseChangementGroupes(f)) {
+            refus.Inclure(CODE_REFUS_GROUPE_INDIVISIBLE);
+            return refus;
+        }
+
     const uint32_t entree = ANumeroGroupeRemplacant;
     try {
         TGardeTransaction garde(OuvrirTransaction(false));
@@ -899,13 +906,15 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(
                 ANumeroGroupeRemplace, ANouveauNom, AGroupeCreeDansTAV, anciens, nouveaux);
             if (!nouveaux.isEmpty()) ANumeroGroupeRemplacant = nouveaux.first();
         } else {
-            TypeEnsembleCardinal tenus;
+            // A simple course's family takes in the courses tied to it by the groups.
+            TypeEnsembleCardinal lies;
             for (uint32_t f : famille)
-                for (uint32_t g : b.XiRelationCoursRessource->EnsembleRessourcesDuCoursDeGenre(
-                         f, TypeGenreRessource::Groupe))
-                    tenus.Add(g);
-            for (uint32_t g : fratrie)
-                if (tenus.Contains(g)) anciens.append(g);
+                for (uint32_t g : b.RequetesCoursDeRessource->GroupesDeLaFamilleLiesAuGroupe(
+                         f, ANumeroGroupeRemplace))
+                    lies.Add(g);
+            if (lies.Contains(ANumeroGroupeRemplace)) anciens.append(ANumeroGroupeRemplace);
+            for (uint32_t g : lies)
+                if (g != ANumeroGroupeRemplace) anciens.append(g);
             nouveaux = b.RequetesGroupe->GroupesDesPartitionsDuGroupe(ANumeroGroupeRemplacant);
         }
         QMap<uint32_t, uint32_t> paires;

@@ -1179,6 +1179,52 @@ TEST_F(TCoursDeRessourceEssai, StructuresDeGroupesEquivalentes) {
     EXPECT_TRUE(structures.isEmpty());
 }
 
+// A Gaev cut of 6A (S1, S2, S3) and the halves A1, A2: the family's groups tied to S1 are
+// those of the cut it holds, S1 first; a course may change its groups when it holds a Gaev
+// group and no class part outside its groups.
+TEST_F(TCoursDeRessourceEssai, GroupesGaevDuCours) {
+    const uint32_t soutien = CreerPartition(A, GAPDedoublement, true);
+    TCardinalDynArray S, P;
+    for (const QString &nom : {u"S1"_s, u"S2"_s, u"S3"_s}) {
+        P.append(CreerPartie(A, soutien, nom));
+        S.append(CreerGroupe(nom, {{GR::PartieDivision, P.last()}}));
+    }
+    const uint32_t H = CreerGroupe(u"H"_s, {{GR::PartieDivision, A1}});
+    const uint32_t pere = Pere(), f1 = Fils(pere), f2 = Fils(pere), f3 = Fils(pere);
+    Lier(f1, GR::Groupe, S[2]);
+    Lier(f1, GR::PartieDivision, P[2]);
+    Lier(f2, GR::Groupe, S[0], Semaines(2, 2));
+    Lier(f2, GR::Groupe, H);
+    Lier(f3, GR::Groupe, G);
+    const uint32_t simple = Cours();
+    Lier(simple, GR::Groupe, S[1]);
+    const uint32_t deH = Cours();
+    Lier(deH, GR::Groupe, H);
+
+    const TCardinalDynArray famille{S[0], S[2]};
+    for (const uint32_t c : {pere, f1, f2, f3})
+        EXPECT_EQ(R.GroupesDeLaFamilleLiesAuGroupe(c, S[0]), famille) << c;
+    // Not held, the group itself is not in the answer.
+    EXPECT_EQ(R.GroupesDeLaFamilleLiesAuGroupe(f1, S[1]), (TCardinalDynArray{S[0], S[2]}));
+    EXPECT_EQ(R.GroupesDeLaFamilleLiesAuGroupe(simple, S[0]), TCardinalDynArray{S[1]});
+    EXPECT_TRUE(R.GroupesDeLaFamilleLiesAuGroupe(deH, S[0]).isEmpty());
+
+    const struct {
+        const char *nom;
+        uint32_t cours;
+        bool autorise;
+    } cas[] = {
+        {"un groupe Gaev et sa partie", f1, true}, {"un Gaev et un autre groupe", f2, true},
+        {"sans groupe Gaev", f3, false},           {"un père sans relation", pere, false},
+        {"un cours inexistant", 999, false},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(R.CoursAutoriseChangementGroupes(c.cours), c.autorise) << c.nom;
+    // A class part outside its groups forbids it.
+    Lier(f1, GR::PartieDivision, A2);
+    EXPECT_FALSE(R.CoursAutoriseChangementGroupes(f1));
+}
+
 // A room of several occurrences counts once per course up to its occurrences; rooms of a
 // group share the group's.
 TEST_F(TCoursDeRessourceEssai, SallesDesCours) {

@@ -233,3 +233,115 @@ TEST_F(TConflitsEssai, MemeJourSeulement) {
                                   false);
     EXPECT_EQ(tous.size(), 6);
 }
+
+// Busy at a course's time: the resource, or with the tied resources whoever shares its
+// pupils, in a normal course other than a father that overlaps the course's slot, or in the
+// course itself. Each case puts the resource in a course of its own beside a fresh course.
+TEST_F(TConflitsEssai, RessourceOccupeeSurPlace) {
+    const uint32_t H = CreerGroupe(u"H"_s, {{GR::PartieDivision, A2}});
+    const struct {
+        const char *nom;
+        GR genre;
+        uint32_t ressource;
+        int decalage; // the other course's place after the course's
+        TypeParenteCours parente;
+        TypeStatutCours statut;
+        GR genreDemande;
+        uint32_t demande;
+        bool avecGroupes, avecParties, occupee, groupeOccupe;
+    } cas[] = {
+        {"même prof", GR::Professeur, T, 0, CoursSimple, EnseignementNormal, GR::Professeur, T,
+         true, true, true, false},
+        {"à une autre heure", GR::Professeur, T, 1, CoursSimple, EnseignementNormal, GR::Professeur,
+         T, true, true, false, false},
+        {"dans un père", GR::Professeur, T, 0, CoursPere, EnseignementNormal, GR::Professeur, T,
+         true, true, false, false},
+        {"historique", GR::Professeur, T, 0, CoursSimple, EnseignementHistorique, GR::Professeur, T,
+         true, true, false, false},
+        {"la partie d'une classe", GR::PartieDivision, A1, 0, CoursSimple, EnseignementNormal,
+         GR::Classe, A, false, true, true, false},
+        {"la partie, sans les liées", GR::PartieDivision, A1, 0, CoursSimple, EnseignementNormal,
+         GR::Classe, A, true, false, false, false},
+        {"un groupe de la classe", GR::Groupe, H, 0, CoursSimple, EnseignementNormal, GR::Classe, A,
+         true, false, true, false},
+        {"un groupe, sans les groupes", GR::Groupe, H, 0, CoursSimple, EnseignementNormal,
+         GR::Classe, A, false, true, false, false},
+        {"la classe d'une partie", GR::Classe, B, 0, CoursSimple, EnseignementNormal,
+         GR::PartieDivision, B1, false, true, true, false},
+        // G is the whole of 6A and B1.
+        {"une composante du groupe", GR::PartieDivision, B1, 0, CoursSimple, EnseignementNormal,
+         GR::Groupe, G, true, false, true, true},
+        {"une composante, sans les groupes", GR::PartieDivision, B1, 0, CoursSimple,
+         EnseignementNormal, GR::Groupe, G, false, true, false, true},
+        {"la classe d'une composante", GR::Classe, B, 0, CoursSimple, EnseignementNormal,
+         GR::Groupe, G, true, true, false, true},
+        {"un groupe d'une composante", GR::Groupe, H, 0, CoursSimple, EnseignementNormal,
+         GR::Groupe, G, true, true, false, true},
+        {"l'autre moitié", GR::PartieDivision, B2, 0, CoursSimple, EnseignementNormal, GR::Groupe,
+         G, true, true, false, false},
+    };
+    uint32_t place = 0;
+    for (const auto &c : cas) {
+        place += 2;
+        const auto placer = [&](uint32_t APlace) {
+            return [=](TypeCours &ACours) {
+                ACours.Place = APlace;
+                ACours.DomaineCours = DomainePlein;
+            };
+        };
+        const uint32_t cours = Cours(placer(place));
+        const uint32_t autre = Cours([&](TypeCours &ACours) {
+            placer(place + c.decalage)(ACours);
+            ACours.Parente = c.parente;
+            ACours.StatutCours = c.statut;
+        });
+        const uint32_t rel = Relier(autre, c.genre, c.ressource);
+        EXPECT_EQ(R.CoursDeRessourceEtendus(Annee, c.genreDemande, c.demande, cours, Toutes,
+                                            c.avecGroupes, c.avecParties, {}),
+                  c.occupee)
+            << c.nom;
+        if (c.genreDemande == GR::Groupe) {
+            EXPECT_EQ(R.GroupeOccupeSurPlace(Annee, c.demande, cours, Toutes, {}), c.groupeOccupe)
+                << c.nom;
+        }
+        // The other course's relation left out, nothing is in the way.
+        const uint32_t exclues[] = {rel};
+        EXPECT_FALSE(R.CoursDeRessourceEtendus(Annee, c.genreDemande, c.demande, cours, Toutes,
+                                               c.avecGroupes, c.avecParties, exclues))
+            << c.nom;
+        Base->XiRelationCoursRessource->Supprimer({rel});
+    }
+}
+
+// The course itself counts, placed or not; other courses only around a placed one, and a
+// course without a slot has no one in the way. The count is of courses, the excluded
+// relations left out.
+TEST_F(TConflitsEssai, CoursDeRessourceSurPlace) {
+    const auto placeLundi = [](TypeCours &ACours) { ACours.DomaineCours = DomainePlein; };
+    const uint32_t aPoser = Cours([](TypeCours &ACours) { ACours.Etat = APoser; });
+    const uint32_t lundi = Cours(placeLundi), autre = Cours(placeLundi);
+    Relier(aPoser, GR::PartieDivision, A1);
+    const uint32_t rAutre = Relier(autre, GR::Professeur, T);
+    Relier(autre, GR::Professeur, T, Semaines(1, 1));
+    EXPECT_TRUE(R.CoursDeRessourceEtendus(Annee, GR::Classe, A, aPoser, Toutes, false, true, {}));
+    EXPECT_FALSE(
+        R.CoursDeRessourceEtendus(Annee, GR::Professeur, T, aPoser, Toutes, true, true, {}));
+    EXPECT_TRUE(
+        R.CoursDeRessourceEtendus(Annee, GR::Professeur, T, lundi, Toutes, false, false, {}));
+    EXPECT_FALSE(R.CoursDeRessourceEtendus(Annee, GR::Professeur, T, lundi, TypeDomaine(), false,
+                                           false, {}));
+    EXPECT_FALSE(
+        R.CoursDeRessourceEtendus(Annee, GR::Professeur, T, 999, Toutes, false, false, {}));
+
+    EXPECT_EQ(R.NombreCoursDeRessourceSurPlace(GR::Professeur, T, lundi, Toutes, {}), 1);
+    const uint32_t rLundi = Relier(lundi, GR::Professeur, T, Semaines(2, 3));
+    EXPECT_EQ(R.NombreCoursDeRessourceSurPlace(GR::Professeur, T, lundi, Toutes, {}), 2);
+    const uint32_t sansAutre[] = {rAutre}, sansLundi[] = {rLundi};
+    // The other course still holds T in week 1 by its second relation.
+    EXPECT_EQ(R.NombreCoursDeRessourceSurPlace(GR::Professeur, T, lundi, Toutes, sansAutre), 2);
+    EXPECT_EQ(R.NombreCoursDeRessourceSurPlace(GR::Professeur, T, lundi, Semaines(2, 3), sansAutre),
+              1);
+    EXPECT_EQ(R.NombreCoursDeRessourceSurPlace(GR::Professeur, T, lundi, Semaines(2, 3), sansLundi),
+              1);
+    EXPECT_EQ(R.NombreCoursDeRessourceSurPlace(GR::Professeur, T, aPoser, Toutes, {}), 0);
+}

@@ -303,6 +303,20 @@ TEST_F(TRessourcesEssai, Calendriers) {
     EXPECT_EQ(R->CalendrierDeRessource(GR::Groupe, G), 0u);
     EXPECT_EQ(R->CalendrierDeRessource(GR::PartieDivision, B2), c4);
     EXPECT_EQ(R->CalendrierDeRessource(GR::Classe, 999), 0u);
+
+    // A course's preference: its classes and groups vote, its parts and teachers do not.
+    TypeEnsemblesRessources cours;
+    InitialiserEnsemblesParGenreRessource(cours);
+    cours[GR::Classe].AddNotSorted({C});
+    cours[GR::PartieDivision].AddNotSorted({A1, B2});
+    cours[GR::Professeur].AddNotSorted({1});
+    EXPECT_EQ(R->CalendrierPrefereDesRessources(cours), c7);
+    cours[GR::Groupe].AddNotSorted({G}); // G has no calendar now: still 6C's
+    EXPECT_EQ(R->CalendrierPrefereDesRessources(cours), c7);
+    cours[GR::Classe].AddNotSorted({A});
+    EXPECT_EQ(R->CalendrierPrefereDesRessources(cours), 0u) << "a tie";
+    cours[GR::Classe].AddNotSorted({B});
+    EXPECT_EQ(R->CalendrierPrefereDesRessources(cours), c4);
 }
 
 TEST_F(TRessourcesEssai, CouleurDeRessources) {

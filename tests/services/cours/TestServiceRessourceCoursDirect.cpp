@@ -18,6 +18,7 @@
 #include "calc/contrats/ServicesCoursAnnexes.h"
 
 #include "school/BaseEcoleEssai.h"
+#include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
@@ -150,6 +151,33 @@ struct TEssaiRessourceCours : ::testing::Test {
         return Base->CompteursVerrouillages->FPourCompactageCours.Compteur();
     }
     TInstantaneBase Instantane() const { return TInstantaneBase::Prendre(*Base); }
+    // A calendar of two periods, weeks 1 to 12 and 13 to the end of the year.
+    uint32_t CalendrierDeuxPeriodes(const QString &ANom) {
+        const uint32_t calendrier =
+            Base->XiCalendrier->Creer(TypeCalendrier{0, ANom, Personnalise, 2});
+        const uint32_t fin = uint32_t(Base->RequetesDomaines->DomaineAnnee().DernierCycle());
+        for (const TypeDomaine d : {De(1, 12), De(13, fin)})
+            AjouterPeriodeCalendrier(*Base, calendrier, ANom + QString::number(d.Valeur), d);
+        return calendrier;
+    }
+    // A class cut in two parts.
+    uint32_t ClasseEnDeux(const QString &ANom, uint32_t &APartie1, uint32_t &APartie2) {
+        const uint32_t classe = Base->CreerClasse(ANom);
+        TypePartition p;
+        Base->XiPartition->ValeursParDefautDe(p);
+        p.NumeroClasse = classe;
+        p.Nom = ANom + u" moitiés"_s;
+        const uint32_t partition = Base->XiPartition->Creer(p);
+        for (uint32_t *partie : {&APartie1, &APartie2}) {
+            TypePartieDeClasse r;
+            Base->XiPartieDeClasse->ValeursParDefautDe(r);
+            r.NumeroClasse = classe;
+            r.NumeroPartition = partition;
+            r.Nom = ANom + QString::number(partie == &APartie1 ? 1 : 2);
+            *partie = Base->XiPartieDeClasse->Creer(r);
+        }
+        return classe;
+    }
     TCardinalDynArray Creees, Supprimees;
 };
 
@@ -739,6 +767,32 @@ TEST_F(TEssaiGaev, GroupesRemplacantsEtRefus) {
     (void)avant;
 }
 
+// A course of the family holding a class part outside its groups, or no Gaev group at all,
+// cannot have its groups changed: refused before anything is touched.
+TEST_F(TEssaiGaev, UnCoursAvecUnePartieEnPlusResteIndivisible) {
+    const uint32_t c1 = CoursDuGroupe(G1);
+    TypeCours pere = Base->XiCours->GetExistant(UnCours());
+    pere.Parente = CoursPere;
+    Base->XiCours->Modifier(pere.Ident, pere);
+    TypeCours fils = Base->XiCours->GetExistant(UnCours());
+    fils.Parente = CoursFils;
+    fils.NumeroCoursPere = pere.Ident;
+    Base->XiCours->Modifier(fils.Ident, fils);
+    Relation(fils.Ident, TypeGenreRessource::Groupe, Groupe(u"Simple"_s, {Classe}), Annee());
+    uint32_t p1 = 0, p2 = 0;
+    ClasseEnDeux(u"6B"_s, p1, p2);
+    Relation(c1, TypeGenreRessource::PartieDivision, p1, Annee());
+    for (const uint32_t c : {c1, fils.Ident}) {
+        const TInstantaneBase avant = Instantane();
+        uint32_t remplacant = 0;
+        const TypeRefus refus = Service->DifferencierGaev(TypeDateEffet::MakeAnnuelAction, c, G1,
+                                                          remplacant, u" bis"_s, true);
+        EXPECT_EQ(refus, TypeRefus{CODE_REFUS_GROUPE_INDIVISIBLE}) << c;
+        EXPECT_EQ(remplacant, 0u);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString()) << c;
+    }
+}
+
 TEST_F(TEssaiRessourceCours, PereEtFilsDUnProfesseur) {
     const uint32_t t = Prof("Thomas");
     const uint32_t matiere = Base->XiCours->Defaut().NumeroMatiere;
@@ -1060,20 +1114,7 @@ TEST_F(TEssaiPartiesPere, UnFrereOccupeRefuseLeProfALaSimulation) {
 // Weeks added to a course grow to the whole periods of its calendar they meet, and periods
 // covering the year read as every week.
 TEST_F(TEssaiRessourceCours, LesSemainesAjouteesSuiventLesPeriodesDuCalendrier) {
-    const uint32_t calendrier = Base->XiCalendrier->Creer(
-        TypeCalendrier{0, QStringLiteral("Deux périodes"), Personnalise, 2});
-    const uint32_t fin = uint32_t(Base->RequetesDomaines->DomaineAnnee().DernierCycle());
-    for (const TypeDomaine d : {De(1, 12), De(13, fin)}) {
-        TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
-        p.OrigineCreation = OCPC_Utilisateur;
-        p.Libelle = QStringLiteral("P%1").arg(d.Valeur);
-        p.DomainePeriode = d;
-        TypeRelationAlternancePeriodeCalendrierCalendrier r =
-            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Defaut();
-        r.NumeroPeriodeCalendrier = Base->XiPeriodeCalendrier->Creer(p);
-        r.NumeroCalendrier = calendrier;
-        Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(r);
-    }
+    const uint32_t calendrier = CalendrierDeuxPeriodes(u"Deux périodes"_s);
     const uint32_t c1 = UnCours(), c2 = UnCours();
     for (const uint32_t c : {c1, c2}) {
         TypeCours r = Base->XiCours->GetExistant(c);
@@ -1093,4 +1134,99 @@ TEST_F(TEssaiRessourceCours, LesSemainesAjouteesSuiventLesPeriodesDuCalendrier) 
     EXPECT_EQ(Semaines(c1, TypeGenreRessource::Professeur, a), Annee());
     ASSERT_TRUE(Modifier(deux, TypeGenreRessource::Professeur, {}, profB, De(12, 13)).isEmpty());
     EXPECT_EQ(Semaines(c2, TypeGenreRessource::Professeur, b), Annee());
+}
+
+// A resource busy at the course's time through the resources it shares pupils with: the
+// class whose part is elsewhere, the group whose class's part is elsewhere, a room whose
+// occurrences the course itself and another take. A father is not tried at its place, so
+// counting the resource's own courses let the class in.
+TEST_F(TEssaiRessourceCours, UneRessourceOccupeeALHeureDuCours) {
+    uint32_t p1 = 0, p2 = 0;
+    const uint32_t k = ClasseEnDeux(u"6A"_s, p1, p2);
+    const uint32_t gk = Groupe(u"GK"_s, {k});
+    const uint32_t s2 = Base->XiSalle->Creer(TypeSalle{0, u"S2"_s, 2, 0, 0, false, {}, 0});
+    using GR = TypeGenreRessource;
+    const struct {
+        const char *nom;
+        GR genreAilleurs;
+        uint32_t ailleurs;
+        uint32_t decalage; // the other course's place after the course's
+        bool pere;
+        GR genre;
+        uint32_t ajoute;
+        bool dejaLa;
+        TypeCodeRefus code;
+    } cas[] = {
+        {"la partie d'une classe", GR::PartieDivision, p1, 0, false, GR::Classe, k, false,
+         CODE_REFUS_SUPERPOSITION_MEME_COURS},
+        {"à une autre heure", GR::PartieDivision, p1, 1, false, GR::Classe, k, false,
+         CODE_REFUS_OK},
+        {"dans un père", GR::PartieDivision, p1, 0, true, GR::Classe, k, false,
+         CODE_REFUS_SUPERPOSITION_MEME_COURS},
+        {"un groupe de la classe", GR::PartieDivision, p2, 0, false, GR::Groupe, gk, false,
+         CODE_REFUS_SUPERPOSITION_MEME_COURS},
+        {"les deux occurrences", GR::Salle, s2, 0, false, GR::Salle, s2, true,
+         CODE_REFUS_TROP_OCCURRENCES},
+        {"une occurrence libre", GR::Salle, s2, 1, false, GR::Salle, s2, true, CODE_REFUS_OK},
+    };
+    uint32_t place = 0;
+    for (const auto &c : cas) {
+        place += 3;
+        const uint32_t cours = UnCours(), autre = UnCours();
+        Relation(cours, GR::Professeur, Prof(c.nom), Annee());
+        if (c.dejaLa) Relation(cours, c.genre, c.ajoute, Annee());
+        Relation(autre, c.genreAilleurs, c.ailleurs, Annee());
+        Placer(cours, place);
+        Placer(autre, place + c.decalage);
+        if (c.pere) {
+            TypeCours r = Base->XiCours->GetExistant(cours);
+            r.Parente = CoursPere;
+            Base->XiCours->Modifier(cours, r);
+        }
+        const int32_t avant =
+            Base->XiRelationCoursRessource->NombreRelationsDuCoursSurDomaine(cours, Annee(), true);
+        const uint32_t un[] = {cours}, ajout[] = {c.ajoute};
+        const TypeRefusMultiple refus = Modifier(un, c.genre, {}, ajout, Annee());
+        const int32_t apres =
+            Base->XiRelationCoursRessource->NombreRelationsDuCoursSurDomaine(cours, Annee(), true);
+        if (c.code == CODE_REFUS_OK) {
+            EXPECT_TRUE(refus.isEmpty()) << c.nom;
+            EXPECT_GT(apres, avant) << c.nom;
+        } else {
+            ASSERT_EQ(refus.size(), 1) << c.nom;
+            EXPECT_EQ(refus[0].CodeRefus, c.code) << c.nom;
+            EXPECT_EQ(apres, avant) << c.nom;
+        }
+    }
+}
+
+// Changed over the whole year with the option, a course takes the calendar its classes
+// prefer; not without the option, nor over part of the year.
+TEST_F(TEssaiRessourceCours, LeCoursPrendLeCalendrierPrefereDeSesClasses) {
+    const uint32_t prefere = CalendrierDeuxPeriodes(u"Semestres"_s);
+    const uint32_t k = Base->CreerClasse(u"6A"_s);
+    TypeClasse classe = Base->XiClasse->GetExistant(k);
+    classe.NumeroCalendrierPreferentiel = prefere;
+    Base->XiClasse->Modifier(k, classe);
+    const struct {
+        const char *prof;
+        bool option;
+        TypeDomaine domaine;
+        uint32_t calendrier;
+    } cas[] = {
+        {"Paul", true, Annee(), prefere},
+        {"Pierre", false, Annee(), Hebdo},
+        {"Jacques", true, De(3, 12), Hebdo},
+    };
+    for (const auto &c : cas) {
+        const uint32_t cours = UnCours();
+        Relation(cours, TypeGenreRessource::Professeur, Prof(c.prof), Annee());
+        TypeOptionsModifRessource options;
+        if (c.option) options.Inclure(cAffecteCalendrierPreferentiel);
+        const uint32_t un[] = {cours}, classes[] = {k};
+        EXPECT_TRUE(
+            Modifier(un, TypeGenreRessource::Classe, {}, classes, c.domaine, options).isEmpty());
+        EXPECT_EQ(Base->XiCours->GetExistant(cours).NumeroCalendrier, c.calendrier)
+            << c.option << c.domaine.Valeur;
+    }
 }
