@@ -122,12 +122,17 @@ QString RefusDe(const TypeRefusMultiple &ARefus) {
     return codes.EstVide() ? QString() : MessagesCodesRefus(codes, u", "_s);
 }
 
+// A course that is no child names itself as its father once read from a file (the stored
+// courses' rule) and no father when made in memory: both are sound, or every simple course of
+// a base read would go.
 bool EstCoursFantome(const TBaseViVur &ABase, uint32_t ACours, const TypeCours &ALu) {
     const TXiRelationCours &relations = *ABase.XiRelationCours;
     const TypeParenteCours parente = relations.ParenteDuCours(ACours);
-    const uint32_t pere = parente == CoursFils ? relations.CoursPereOuLuiMeme(ACours) : 0;
+    const bool pereAttendu = parente == CoursFils
+                                 ? ALu.NumeroCoursPere == relations.CoursPereOuLuiMeme(ACours)
+                                 : ALu.NumeroCoursPere == 0 || ALu.NumeroCoursPere == ACours;
     const bool filsAvecFils = parente == CoursFils && relations.NombreFilsDuPere(ACours) > 0;
-    return ALu.Parente != parente || ALu.NumeroCoursPere != pere || filsAvecFils;
+    return ALu.Parente != parente || !pereAttendu || filsAvecFils;
 }
 
 } // namespace
