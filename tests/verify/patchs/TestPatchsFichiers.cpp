@@ -41,14 +41,14 @@ public:
     TProgrammePatchs() : TObjetInterfacable(true) {}
     // Empty: the file's version.
     TypeVersion Version;
-    // The version the last list was made for.
+    // The version the last list was made for, and that list.
     TypeVersion VersionListe;
+    TPtr<TListePatcheursNetBaseDizudo> Liste;
     TPtr<IInterface> CreerListePatcheurs(TNetBase *ABase) override {
         VersionListe = Version.Numeros.isEmpty() ? ABase->VersionOrigine() : Version;
-        const auto liste =
-            Creer<TListePatcheursNetBaseDizudo>(ABase->BaseXi(), VersionListe, PKV_DIZUDO, FRANCE,
-                                                ABase->VersionBaseCourante(), FRANCE);
-        return TPtr<IInterface>(static_cast<IListePatcheursNetBase *>(liste.get()));
+        Liste = Creer<TListePatcheursNetBaseDizudo>(ABase->BaseXi(), VersionListe, PKV_DIZUDO,
+                                                    FRANCE, ABase->VersionBaseCourante(), FRANCE);
+        return TPtr<IInterface>(static_cast<IListePatcheursNetBase *>(Liste.get()));
     }
     TPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase *) override { return {}; }
     TPtr<IFichierNetBase> CreerFichierNetBase(TNetBase *) override { return {}; }
@@ -252,6 +252,20 @@ TEST_F(PatchsFichiers, FichierDe2018) {
     const QString texte = l.Lire(Nom("B.tav"));
     ASSERT_TRUE(l.Lue.Net->AEtat(EtatNetBaseChargee)) << texte.toStdString();
     EXPECT_EQ(l.Programme->VersionListe, (TypeVersion{2018, 0, 0, 0}));
+    // Later than the program's format version: no conversion. The debug option adds the one
+    // debug-only patch without a window.
+    QStringList choisis;
+    for (const TypePatcheur &p : l.Programme->Liste->Patcheurs())
+        if (l.Programme->Liste->Selectionne(p, false)) choisis << p.Nom;
+    EXPECT_EQ(
+        choisis,
+        (QStringList{
+            u"SupprimerCoursFantomes"_s, u"CorrigerSallesPreciseesPourGroupe"_s,
+            u"RenumeroterCoursEtRelations"_s, u"CorrigerModeRepartitionCoursSimples"_s,
+            u"SupprimerCoursSubstitutsSansRessource"_s,
+            u"VerifierLesReferencementsDesAuthentifiants"_s, u"NettoyerReponsesActualites"_s,
+            u"VerifierProfesseurDeService"_s, u"VerifierAuthentifiantsDesResponsables"_s,
+            u"CorrigerGenresConnexionAuthentifiants"_s, u"CorrigerLibelleSousItemBO2011_82"_s}));
     EXPECT_EQ(l.Cours->Supprimes.size(), 2) << texte.toStdString();
     EXPECT_EQ(l.DureesDesCours(), QList<uint32_t>{KDureeSimple});
     EXPECT_FALSE(texte.contains(u"Elèves avec des blancs"_s)) << texte.toStdString();
