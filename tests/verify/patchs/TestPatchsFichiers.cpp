@@ -307,10 +307,10 @@ TEST_F(PatchsFichiers, PatchsNonGardesRefusentLeFichier) {
         std::function<void(TLectureFichierPatchs &)> Panne;
     };
     const TCas cas[] = {
-        // Part of the course patches.
+        // A course patch.
         {"MettreAJourAnnulationsPourFairePlace",
          [](TLectureFichierPatchs &l) { l.Cours->LeverFairePlace = true; }},
-        // Part of the subject and establishment patches.
+        // Subject and establishment patches.
         {"ActiverMAJElevesImportSiecle",
          [](TLectureFichierPatchs &l) { l.Communs->Leve = u"ModifierParametresImportSiecle"_s; }},
         {"InitialiserMatierePrincipale",
