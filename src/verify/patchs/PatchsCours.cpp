@@ -27,6 +27,8 @@
 #include "core/socle/Exceptions.h"
 #include "core/socle/Format.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <functional>
 
@@ -122,12 +124,41 @@ QString RefusDe(const TypeRefusMultiple &ARefus) {
     return codes.EstVide() ? QString() : MessagesCodesRefus(codes, u", "_s);
 }
 
-bool EstCoursFantome(const TBaseViVur &ABase, uint32_t ACours, const TypeCours &ALu) {
-    const TXiRelationCours &relations = *ABase.XiRelationCours;
-    const TypeParenteCours parente = relations.ParenteDuCours(ACours);
-    const uint32_t pere = parente == CoursFils ? relations.CoursPereOuLuiMeme(ACours) : 0;
-    const bool filsAvecFils = parente == CoursFils && relations.NombreFilsDuPere(ACours) > 0;
-    return ALu.Parente != parente || ALu.NumeroCoursPere != pere || filsAvecFils;
+// The course relations walked once, for the family of every course: the father of each
+// child (the table holds one relation per child) and the number of children of each father,
+// as TXiRelationCours::CoursPereOuLuiMeme and NombreFilsDuPere give them, without one index
+// search per course.
+class TFamillesCours {
+public:
+    explicit TFamillesCours(const TXiRelationCours &ARelations) {
+        for (const uint32_t n : ARelations.TousLesNumeros()) {
+            const TypeRelationCours &r = ARelations.GetExistant(n);
+            ++FNombreFils[r.NumeroCoursPere];
+            FPereDuFils.insert(r.NumeroCoursFils, r.NumeroCoursPere);
+        }
+    }
+    uint32_t PereOuLuiMeme(uint32_t ACours) const { return FPereDuFils.value(ACours, ACours); }
+    int32_t NombreFils(uint32_t ACours) const { return FNombreFils.value(ACours); }
+
+private:
+    QHash<uint32_t, uint32_t> FPereDuFils;
+    QHash<uint32_t, int32_t> FNombreFils;
+};
+
+// A course that is no child names itself as its father once read from a file (the stored
+// courses' rule) and no father when made in memory: both are sound, or every simple course of
+// a base read would go.
+bool EstCoursFantome(const TFamillesCours &AFamilles, uint32_t ACours, const TypeCours &ALu) {
+    const uint32_t pere = AFamilles.PereOuLuiMeme(ACours);
+    const int32_t fils = AFamilles.NombreFils(ACours);
+    const TypeParenteCours parente = pere != ACours ? CoursFils
+                                     : fils != 0    ? CoursPere
+                                                    : CoursSimple;
+    const bool pereAttendu = parente == CoursFils
+                                 ? ALu.NumeroCoursPere == pere
+                                 : ALu.NumeroCoursPere == 0 || ALu.NumeroCoursPere == ACours;
+    const bool filsAvecFils = parente == CoursFils && fils > 0;
+    return ALu.Parente != parente || !pereAttendu || filsAvecFils;
 }
 
 } // namespace
@@ -276,9 +307,10 @@ void TListePatcheursNetBaseDizudo::SupprimerCoursSignales(const TCardinalDynArra
 
 void TListePatcheursNetBaseDizudo::SupprimerCoursFantomes() {
     const TBaseViVur &base = *BaseVuz();
+    const TFamillesCours familles(*base.XiRelationCours);
     TCardinalDynArray fantomes;
     for (const uint32_t c : base.XiCours->TousLesNumeros())
-        if (EstCoursFantome(base, c, base.XiCours->GetExistant(c))) fantomes.append(c);
+        if (EstCoursFantome(familles, c, base.XiCours->GetExistant(c))) fantomes.append(c);
     SupprimerCoursSignales(fantomes, PatchsCours_RS_FantomeSupprime_U,
                            PatchsCours_RS_FantomeEchec_U);
 }

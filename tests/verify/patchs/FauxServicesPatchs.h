@@ -3,18 +3,25 @@
 // The services the base patches call through their own contracts, on the tables of the base,
 // each call noted; a number of Leves raises, a number of Refuses fails inside the result.
 
+#include "verify/contrats/ServiceEleve.h"
+#include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
 #include "verify/contrats/ServicesPatchs.h"
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
 #include "calc/FauxServicesCours.h"
 #include "school/BaseEcoleEssai.h"
+#include "verify/classes/ServiceEleveSansEffet.h"
+
+#include "calc/contrats/ExceptionsServices.h"
 
 #include "calc/contrats/ResultatOperationTableau.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/RelationRessourceEleve.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/cours/Cours.h"
 #include "school/cours/CoursPrevisionnel.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
@@ -161,12 +168,16 @@ class TFauxServicesCommuns : public TObjetInterfacable,
 public:
     explicit TFauxServicesCommuns(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
     QStringList Appels;
+    // The operation of that name raises.
+    QString Leve;
     void ModifierParametresImportSiecle(uint32_t ANumero,
                                         const TypeParametresImportSiecle &) override {
         Appels << QStringLiteral("ModifierParametresImportSiecle %1").arg(ANumero);
+        LeverSi(QStringLiteral("ModifierParametresImportSiecle"));
     }
     void InitialiserMatierePrincipale() override {
         Appels << QStringLiteral("InitialiserMatierePrincipale");
+        LeverSi(QStringLiteral("InitialiserMatierePrincipale"));
     }
     void ModifierCoefficient(uint32_t ARelation, double ACoefficient) override {
         Ecrire(ARelation, &TypeRelationPeriodeNotationClasse::Coefficient, ACoefficient);
@@ -197,6 +208,9 @@ public:
     }
 
 private:
+    void LeverSi(const QString &AOperation) const {
+        if (Leve == AOperation) throw EListError(QStringLiteral("panne"));
+    }
     template <class T>
     void Ecrire(uint32_t ARelation, T TypeRelationPeriodeNotationClasse::*AChamp, T AValeur) {
         TypeRelationPeriodeNotationClasse r =
@@ -437,3 +451,122 @@ inline uint32_t MatiereSaine(TBaseViVur &ABase, const QString &ACode) {
     m.NumeroMetaMatiere = ABase.XiMetaMatiere->Creer(f);
     return ABase.XiMatiere->Creer(m);
 }
+
+// The course service's deletion of one course (Refuses refused, Levees raising), the
+// cancellations making room (raising when LeverFairePlace) and the low-level rewrite.
+class TFauxServiceCours : public TFauxServicesCours {
+public:
+    explicit TFauxServiceCours(TBaseEcoleEssai &ABase) : TFauxServicesCours(ABase), FBase(ABase) {}
+    TCardinalDynArray Refuses, Levees, Supprimes;
+    TypeRefus SupprimerUnique(const TypeDateEffet &, uint32_t ACours,
+                              const TypeOptionsSuppressionCours &) override {
+        if (Levees.contains(ACours)) throw EErreurAnormale(QStringLiteral("panne"));
+        if (Refuses.contains(ACours)) return TypeRefus{CODE_REFUS_COURS_CLOTURE};
+        Supprimes.append(ACours);
+        FBase.XiCours->SupprimerNumeros(TCardinalDynArray{ACours});
+        return {};
+    }
+    QList<TypeDomaine> FairePlace;
+    bool LeverFairePlace = false;
+    void MettreAJourAnnulationsPourFairePlace(const TypeDomaine &ADomaine) override {
+        if (LeverFairePlace) throw EListError(QStringLiteral("panne"));
+        FairePlace.append(ADomaine);
+    }
+    TCardinalDynArray Modifies;
+    void DoModifierCours(uint32_t ACours, TypeCours &AContenu) override {
+        Modifies.append(ACours);
+        TFauxServicesCours::DoModifierCours(ACours, AContenu);
+    }
+
+private:
+    TBaseEcoleEssai &FBase;
+};
+
+inline void InstallerServiceCours(TBaseEcoleEssai &ABase, const TPtr<TFauxServiceCours> &AService) {
+    InstallerExtension(ABase, IServiceCours::IID,
+                       TPtr<IInterface>(static_cast<IServiceCours *>(AService.get())));
+    InstallerExtension(ABase, IServiceSubstitut::IID,
+                       TPtr<IInterface>(static_cast<IServiceSubstitut *>(AService.get())));
+    InstallerExtension(ABase, IServiceCoursBasNiveau::IID,
+                       TPtr<IInterface>(static_cast<IServiceCoursBasNiveau *>(AService.get())));
+}
+
+// The pupils' service, the relations' destruction, the classes' templates: each call noted,
+// raising for the rows of Leves, or for every row with LeverTout.
+class TFauxServicesEleves : public TObjetInterfacable,
+                            public IServiceEleve,
+                            public IServiceRelationRessourceEleveVuz,
+                            public IServiceClassePatch {
+    TAV_INTERFACES(TFauxServicesEleves, TObjetInterfacable, IServiceEleve,
+                   IServiceRelationRessourceEleveVuz, IServiceClassePatch)
+public:
+    explicit TFauxServicesEleves(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    TCardinalDynArray Leves;
+    bool LeverTout = false;
+
+    TAV_TABLEAUX_ELEVE_SANS_EFFET
+    TPtr<IResultat> ModifierNumeroFiliereTableau(std::span<const uint32_t>, uint32_t,
+                                                 TypeOptionOperationTableau) override {
+        return {};
+    }
+    void Creer(const QString &, const QString &, const TDateTime &, uint32_t &) override {}
+    void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
+    void AffecterAuthentifiantInitialDeGenre(uint32_t, TypeGenreAuthentifiant) override {}
+    void ModifierSurModele(uint32_t ANumero, TypeEleve &AEleve, bool ARestaurer, bool ASortie,
+                           bool ADerniere, bool AEntree, bool APremiere) override {
+        Appels << QStringLiteral("ModifierSurModele %1 %2%3%4%5%6")
+                      .arg(ANumero)
+                      .arg(ARestaurer)
+                      .arg(ASortie)
+                      .arg(ADerniere)
+                      .arg(AEntree)
+                      .arg(APremiere);
+        Lever(ANumero);
+        FBase.XiEleve->Modifier(ANumero, AEleve);
+    }
+    void Supprimer(uint32_t ANumero, bool AResponsables, bool AJournal) override {
+        Appels << QStringLiteral("Supprimer %1 %2%3").arg(ANumero).arg(AResponsables).arg(AJournal);
+        Lever(ANumero);
+        FBase.XiEleve->SupprimerNumeros(TCardinalDynArray{ANumero});
+    }
+    void ModifierDateSortieEtablissement(uint32_t, const TDateTime &, bool, bool) override {}
+    void CreerAvecDates(uint32_t, TypeGenreRessource, uint32_t, const TDateTime &,
+                        const TDateTime &, uint32_t &) override {}
+    void Modifier(uint32_t, TypeRelationRessourceEleve &) override {}
+    void Detruire(uint32_t) override {}
+    TPtr<IResultat> DetruireTableau(std::span<const uint32_t> ANumeros,
+                                    TypeOptionOperationTableau AOption) override {
+        Appels << QStringLiteral("DetruireTableau %1 option %2")
+                      .arg(ANumeros.size())
+                      .arg(int(AOption));
+        for (const uint32_t n : ANumeros)
+            FBase.XiRelationRessourceEleve->SupprimerNumeros(TCardinalDynArray{n});
+        return {};
+    }
+    void ModifierMaquetteReleve(uint32_t ANumero, uint32_t AMaquette) override {
+        Appels << QStringLiteral("ModifierMaquetteReleve %1 %2").arg(ANumero).arg(AMaquette);
+        Lever(ANumero);
+        TypeClasse c = FBase.XiClasse->GetExistant(ANumero);
+        c.NumeroMaquetteReleve = AMaquette;
+        FBase.XiClasse->ModifierArticleXi(ANumero, c);
+    }
+    void ModifierDatePublierBrevet(uint32_t ANumero, double ADate) override {
+        Appels << QStringLiteral("ModifierDatePublierBrevet %1 %2").arg(ANumero).arg(ADate);
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceEleve::IID,
+                           TPtr<IInterface>(static_cast<IServiceEleve *>(this)));
+        InstallerExtension(
+            FBase, IServiceRelationRessourceEleveVuz::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationRessourceEleveVuz *>(this)));
+        InstallerExtension(FBase, IServiceClassePatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceClassePatch *>(this)));
+    }
+
+private:
+    void Lever(uint32_t ANumero) const {
+        if (LeverTout || Leves.contains(ANumero)) throw EListError(QStringLiteral("panne"));
+    }
+    TBaseViVur &FBase;
+};

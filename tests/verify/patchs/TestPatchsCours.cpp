@@ -115,42 +115,6 @@ TEST(PatchsCours, DomaineDeLAlternanceVide2) {
     EXPECT_EQ(MessagesDesPatchs(*base, ancienne), QStringList{u"AlternanceVide inexistante"_s});
 }
 
-// Deletes the course from the table, refuses the ones of Refuses, raises for Levees.
-class TFauxServiceCours : public TFauxServicesCours {
-public:
-    explicit TFauxServiceCours(TBaseEcoleEssai &ABase) : TFauxServicesCours(ABase), FBase(ABase) {}
-    TCardinalDynArray Refuses, Levees, Supprimes;
-    TypeRefus SupprimerUnique(const TypeDateEffet &, uint32_t ACours,
-                              const TypeOptionsSuppressionCours &) override {
-        if (Levees.contains(ACours)) throw EErreurAnormale(u"panne"_s);
-        if (Refuses.contains(ACours)) return TypeRefus{CODE_REFUS_COURS_CLOTURE};
-        Supprimes.append(ACours);
-        FBase.XiCours->SupprimerNumeros(TCardinalDynArray{ACours});
-        return {};
-    }
-    QList<TypeDomaine> FairePlace;
-    void MettreAJourAnnulationsPourFairePlace(const TypeDomaine &ADomaine) override {
-        FairePlace.append(ADomaine);
-    }
-    TCardinalDynArray Modifies;
-    void DoModifierCours(uint32_t ACours, TypeCours &AContenu) override {
-        Modifies.append(ACours);
-        TFauxServicesCours::DoModifierCours(ACours, AContenu);
-    }
-
-private:
-    TBaseEcoleEssai &FBase;
-};
-
-void Installer(TBaseEcoleEssai &ABase, const TPtr<TFauxServiceCours> &AService) {
-    InstallerExtension(ABase, IServiceCours::IID,
-                       TPtr<IInterface>(static_cast<IServiceCours *>(AService.get())));
-    InstallerExtension(ABase, IServiceSubstitut::IID,
-                       TPtr<IInterface>(static_cast<IServiceSubstitut *>(AService.get())));
-    InstallerExtension(ABase, IServiceCoursBasNiveau::IID,
-                       TPtr<IInterface>(static_cast<IServiceCoursBasNiveau *>(AService.get())));
-}
-
 uint32_t CoursDeStatut(TBaseEcoleEssai &ABase, TypeStatutCours AStatut) {
     TypeCours c;
     ABase.XiCours->ValeursParDefautDe(c);
@@ -183,7 +147,7 @@ TEST(PatchsCours, SubstitutsSansRessource7) {
     const auto service = Creer<TFauxServiceCours>(*base);
     service->Refuses = {refuse};
     service->Levees = {leve};
-    Installer(*base, service);
+    InstallerServiceCours(*base, service);
     const QString echec = u"Cours substitut sans ressource %1 détecté, echec suppression"_s;
     EXPECT_EQ(MessagesDesPatchs(*base, TypeVersion{2018}),
               (QStringList{u"Cours substitut sans ressource %1 détecté, supprimé"_s.arg(seul),
@@ -195,7 +159,8 @@ TEST(PatchsCours, SubstitutsSansRessource7) {
 
 // SupprimerCoursFantomes [3]: a course whose family fields disagree with the course-relation
 // table, and a child course with children of its own, are deleted; a refused deletion is
-// reported; sound fathers, children and simple courses stay.
+// reported; sound fathers, children and simple courses stay, whether they name no father (made
+// in memory) or themselves (read from a file).
 TEST(PatchsCours, CoursFantomes3) {
     using M = TypeModeRepartition;
     const TPtr<TBaseEcoleEssai> base = CreerBaseEcoleEssai();
@@ -210,16 +175,26 @@ TEST(PatchsCours, CoursFantomes3) {
     Lier(*base, milieu, petit);
     // A father without child: refused by the service.
     const uint32_t orphelin = Cours(*base, CoursPere, M::Aucun, M::Aucun);
+    // A simple course and a father naming themselves, as they are once read from a file.
+    const uint32_t simpleLu = Cours(*base, CoursSimple, M::Aucun, M::Aucun);
+    const uint32_t pereLu = Cours(*base, CoursPere, M::Aucun, M::Aucun);
+    const uint32_t filsLu = Cours(*base, CoursFils, M::Aucun, M::Aucun, pereLu);
+    Lier(*base, pereLu, filsLu);
+    for (const uint32_t c : {simpleLu, pereLu}) {
+        TypeCours lu = base->XiCours->GetExistant(c);
+        lu.NumeroCoursPere = c;
+        base->XiCours->ModifierArticleXi(c, lu);
+    }
 
     const auto service = Creer<TFauxServiceCours>(*base);
     service->Refuses = {orphelin};
-    Installer(*base, service);
+    InstallerServiceCours(*base, service);
     EXPECT_EQ(MessagesDesPatchs(*base, TypeVersion{2018}),
               (QStringList{u"Cours fantôme %1 détecté, supprimé"_s.arg(faux),
                            u"Cours fantôme %1 détecté, supprimé"_s.arg(milieu),
                            u"Cours fantôme %1 détecté, échec suppression"_s.arg(orphelin)}));
     EXPECT_EQ(service->Supprimes, (TCardinalDynArray{faux, milieu}));
-    for (const uint32_t c : {simple, pere, petit, orphelin})
+    for (const uint32_t c : {simple, pere, petit, orphelin, simpleLu, pereLu, filsLu})
         EXPECT_NE(base->XiCours->Get(c), nullptr) << c;
 }
 
@@ -343,7 +318,7 @@ TEST(PatchsCours, PeriodeQuinzaineDesCoursFils127) {
     TBasePatchsEssai essai;
     const TPtr<TBaseEcoleEssai> &base = essai.Base;
     const auto service = Creer<TFauxServiceCours>(*base);
-    Installer(*base, service);
+    InstallerServiceCours(*base, service);
     using P = TypeGenrePeriode;
     const uint32_t quinzaine = CoursDePeriode(*base, CoursPere, P::SemaineQ);
     const uint32_t f1 = CoursDePeriode(*base, CoursFils, P::SemaineA, quinzaine);
@@ -381,7 +356,7 @@ TEST(PatchsCours, AnnulationsPourFairePlace11) {
     const TypeVersion version{25, 0, 1, 4};
     EXPECT_TRUE(MessagesDesPatchs(*base, version).contains(u"Service IServiceSubstitut absent"_s));
     const auto service = Creer<TFauxServiceCours>(*base);
-    Installer(*base, service);
+    InstallerServiceCours(*base, service);
     EXPECT_TRUE(MessagesDesPatchs(*base, version).isEmpty());
     EXPECT_EQ(service->FairePlace, QList<TypeDomaine>{DomainePlein});
     MessagesDesPatchs(*base, TypeVersion{25, 0, 1, 5});
