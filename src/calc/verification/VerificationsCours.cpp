@@ -80,8 +80,9 @@ TAV_RESSOURCE(VerificationsCours, RS_FilsSansProfesseur,
 
 namespace {
 
-// The father-or-self and the parentage the relations give, in the tables' convention: a
-// course that is not a child names no father.
+// The father and the parentage the relations give: a course that is not a child names no
+// father (0), as a course made in memory does; a course read from a file names itself, which
+// is sound too (PereSain).
 struct TypeParenteAttendue {
     TypeParenteCours Parente;
     uint32_t Pere;
@@ -89,6 +90,12 @@ struct TypeParenteAttendue {
 TypeParenteAttendue ParenteAttendue(const TBaseViVur &ABase, uint32_t ACours) {
     const TypeParenteCours p = ABase.XiRelationCours->ParenteDuCours(ACours);
     return {p, p == CoursFils ? ABase.XiRelationCours->CoursPereOuLuiMeme(ACours) : 0};
+}
+
+// Every course of a base read from a file names itself as its father when it is no child:
+// refusing that would report, and in correction rewrite, every such course.
+bool PereSain(const TypeParenteAttendue &AAttendue, uint32_t ACours, uint32_t APereLu) {
+    return APereLu == AAttendue.Pere || (AAttendue.Parente != CoursFils && APereLu == ACours);
 }
 
 TypeEnsembleCardinal Professeurs(const TBaseViVur &ABase, uint32_t ACours) {
@@ -179,7 +186,8 @@ void TVerificateurParenteEtCoursPereDeCours::Tester(TPtr<IErreur> &AErreur, uint
     const TypeParenteAttendue attendue = ParenteAttendue(b, ANumero);
     const bool filsDeFils = b.XiRelationCours->RelationDuFils(ANumero) != 0 &&
                             b.XiRelationCours->NombreFilsDuPere(ANumero) > 0;
-    if (c.Parente != attendue.Parente || c.NumeroCoursPere != attendue.Pere || filsDeFils)
+    if (c.Parente != attendue.Parente || !PereSain(attendue, ANumero, c.NumeroCoursPere) ||
+        filsDeFils)
         GenerationErreurStandard(AErreur, TexteVerification(VerificationsCours_RS_Parente),
                                  ANumero);
 }

@@ -1,4 +1,5 @@
 #include "core/socle/Locale.h"
+#include "core/socle/CleTriLocale.h"
 
 #include "core/socle/ClasseFinalisable.h"
 #include "core/socle/ExceptionSysteme.h"
@@ -77,8 +78,10 @@ public:
             std::lock_guard verrou(FVerrou);
             FLocaleIcu = FParametres.LocaleComparaison.toLatin1();
             FermerCollateurs();
+            FGeneration.fetch_add(1, std::memory_order_release);
         }
     }
+    uint32_t Generation() const { return FGeneration.load(std::memory_order_acquire); }
 
     // Built on first use and kept until the locale changes: opening a collator costs far
     // more than many comparisons.
@@ -104,6 +107,7 @@ private:
     QByteArray FLocaleIcu;
     std::mutex FVerrou;
     std::array<std::atomic<UCollator *>, NombreCollateurs> FCollateurs{};
+    std::atomic<uint32_t> FGeneration{0};
 };
 
 class TLocaleProgramme : public TClasseFinalisable {
@@ -207,6 +211,23 @@ int32_t ComparerTexteLocale(QStringView A, QStringView B, uint32_t AOptions) {
 int32_t ComparerTexteSansCasseNiAccents(QStringView A, QStringView B) {
     return ComparerTexteLocale(A, B, OptionComparaisonSansCasse | OptionComparaisonSansAccents);
 }
+
+QByteArray CleTriTexteLocale(QStringView ATexte, uint32_t AOptions) {
+    const UCollator *c = TLocaleProgramme::Etat()->Collateur(IndiceCollateur(AOptions));
+    QByteArray r(64, Qt::Uninitialized);
+    for (;;) {
+        const int32_t n = ucol_getSortKey(c, Icu(ATexte), LongueurIcu(ATexte),
+                                          reinterpret_cast<uint8_t *>(r.data()), int32_t(r.size()));
+        if (n <= r.size()) {
+            // The key ends with its terminating zero, which equal keys share.
+            r.truncate(n);
+            return r;
+        }
+        r.resize(n);
+    }
+}
+
+uint32_t GenerationLocaleComparaison() { return TLocaleProgramme::Etat()->Generation(); }
 
 QChar MajusculeCaractere(QChar ACaractere) {
     const char16_t u = ACaractere.unicode();

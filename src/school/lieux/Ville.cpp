@@ -4,6 +4,14 @@
 #include "school/lieux/TexteRecherche.h"
 #include "school/tables/TableEcole.h"
 
+#include "core/socle/CleTriLocale.h"
+#include "core/socle/Locale.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 TXiVille_Base::TXiVille_Base(TXiDepartement &ADepartements)
@@ -68,10 +76,90 @@ QString TXiVille::CodeDepartementDeVille(uint32_t AVille) const {
     return r ? FDepartements.GetCode(r->NumeroDepartement) : QString();
 }
 
+// The towns by the sort key of their label ignoring case and accents. Imports look up one
+// town among tens of thousands per row: a hash answers in about one key's cost where the
+// case-blind index pays a collator comparison per step of its search. Built on first use, then
+// kept in step with the table's changes; a change of comparison locale builds it again.
+class TXiVille::TLibellesSansCasse : public TAccrocheXi {
+public:
+    explicit TLibellesSansCasse(const TXiVille &ATable) : FTable(ATable) {}
+
+    TCardinalDynArray Villes(const QString &ALibelle) {
+        if (!FConstruit || FGeneration != GenerationLocaleComparaison()) Construire();
+        TCardinalDynArray r;
+        const auto it = FVilles.constFind(Cle(ALibelle));
+        if (it == FVilles.cend()) return r;
+        // The key is exact but for hyphens and apostrophes, which the comparison weighs.
+        for (const uint32_t n : *it)
+            if (const TypeVille *v = FTable.Get(n);
+                v && ComparerTexteSansCasseNiAccents(v->Libelle, ALibelle) == 0)
+                r.append(n);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
+private:
+    using TNumeros = QVarLengthArray<uint32_t, 2>;
+
+    static QByteArray Cle(const QString &ALibelle) {
+        return CleTriTexteLocale(ALibelle,
+                                 OptionComparaisonSansCasse | OptionComparaisonSansAccents);
+    }
+    static const QString &Libelle(const void *ARecord) {
+        return static_cast<const TypeVille *>(ARecord)->Libelle;
+    }
+    void Construire() {
+        FVilles.clear();
+        FGeneration = GenerationLocaleComparaison();
+        for (const uint32_t n : FTable.VillesParLibelle())
+            FVilles[Cle(FTable.Get(n)->Libelle)].append(n);
+        FConstruit = true;
+    }
+    void Ajouter(uint32_t ANumero, const QString &ALibelle) {
+        TNumeros &v = FVilles[Cle(ALibelle)];
+        if (!v.contains(ANumero)) v.append(ANumero);
+    }
+    void Retirer(uint32_t ANumero, const QString &ALibelle) {
+        const auto it = FVilles.find(Cle(ALibelle));
+        if (it == FVilles.end()) return;
+        it->removeOne(ANumero);
+        if (it->isEmpty()) FVilles.erase(it);
+    }
+
+    bool AccepterCreation(uint32_t, const void *) override { return true; }
+    void Creation(uint32_t ANumero, const void *ARecord) override {
+        if (FConstruit) Ajouter(ANumero, Libelle(ARecord));
+    }
+    bool AccepterModification(uint32_t, const void *, const void *) override { return true; }
+    void AvantModification(uint32_t ANumero, const void *AAncien, const void *ANouveau) override {
+        if (FConstruit && Libelle(AAncien) != Libelle(ANouveau)) Retirer(ANumero, Libelle(AAncien));
+    }
+    void ApresModification(uint32_t ANumero, const void *ARecord) override {
+        if (FConstruit) Ajouter(ANumero, Libelle(ARecord));
+    }
+    void Suppression(uint32_t ANumero, const void *ARecord) override {
+        if (FConstruit) Retirer(ANumero, Libelle(ARecord));
+    }
+    void Vidage() override {
+        FVilles.clear();
+        FConstruit = false;
+    }
+
+    const TXiVille &FTable;
+    QHash<QByteArray, TNumeros> FVilles;
+    bool FConstruit = false;
+    uint32_t FGeneration = 0;
+};
+
+TXiVille::TXiVille(TXiDepartement &ADepartements)
+    : TXiVille_Base(ADepartements), FLibelles(std::make_unique<TLibellesSansCasse>(*this)) {
+    AjouterAccroche(FLibelles.get());
+}
+
+TXiVille::~TXiVille() { RetirerAccroche(FLibelles.get()); }
+
 TCardinalDynArray TXiVille::VillesDeLibelle(const QString &ALibelle) const {
-    // The label alone: the first key field of the approximate index.
-    const TypeVille cle{0, ALibelle, 0, QString()};
-    return FIndexLibelleSansCasse->NumerosDeCle(&cle, 1);
+    return FLibelles->Villes(ALibelle);
 }
 
 uint32_t TXiVille::NumeroVilleDeNom(const QString &ALibelle, const QString &ACodeInsee,

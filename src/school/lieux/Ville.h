@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 // A town, in a department or none.
 struct TypeVille {
@@ -35,7 +36,8 @@ protected:
 class TXiVille : public TXiVille_Base {
     TAV_CLASSE_XI(TXiVille, TXiVille_Base)
 public:
-    using TXiVille_Base::TXiVille_Base;
+    explicit TXiVille(TXiDepartement &ADepartements);
+    ~TXiVille() override;
 
     // A stored town refused as a duplicate of label, department and code gets a label made
     // unique; any other refusal stands.
@@ -72,6 +74,10 @@ public:
     // equivalent.
     bool VillesEquivalentes(uint32_t A, uint32_t B) const;
     // The towns whose label equals ALibelle ignoring case and accents, by the table's own
-    // comparison (the case-blind key).
+    // comparison (the case-blind key), in row-number order.
     TCardinalDynArray VillesDeLibelle(const QString &ALibelle) const;
+
+private:
+    class TLibellesSansCasse;
+    std::unique_ptr<TLibellesSansCasse> FLibelles;
 };

@@ -83,6 +83,25 @@ TEST_F(VerificateurCours, UnPereSansFilsDevientUnCoursSimpleNonPlace) {
     EXPECT_TRUE(Verifier<TVerificateurCoursPereSansFils>(pere).isEmpty());
 }
 
+// A course that is no child may name no father or itself, as every course read from a file
+// does; a child must name its own father, and is given it back.
+TEST_F(VerificateurCours, ParenteDesCoursLusOuCreesEnMemoire) {
+    const uint32_t seul = Place(0, {}), lu = Place(1, {}), pere = Pere(2, Toutes);
+    const uint32_t fils = Fils(pere, P::SemaineAB, 0, 1);
+    Base->XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+    Modifier(lu, [&](TypeCours &c) { c.NumeroCoursPere = lu; });
+    Modifier(pere, [&](TypeCours &c) { c.NumeroCoursPere = pere; });
+    for (const uint32_t n : {seul, lu, pere, fils})
+        EXPECT_TRUE(Verifier<TVerificateurParenteEtCoursPereDeCours>(n).isEmpty()) << n;
+    EXPECT_EQ(C(lu).NumeroCoursPere, lu);
+    Modifier(fils, [&](TypeCours &c) { c.NumeroCoursPere = fils; });
+    Modifier(seul, [&](TypeCours &c) { c.NumeroCoursPere = pere; });
+    for (const uint32_t n : {fils, seul})
+        EXPECT_FALSE(Verifier<TVerificateurParenteEtCoursPereDeCours>(n).isEmpty()) << n;
+    EXPECT_EQ(C(fils).NumeroCoursPere, pere);
+    EXPECT_EQ(C(seul).NumeroCoursPere, 0u);
+}
+
 TEST_F(VerificateurCours, UnCoursQuiFinitApresLaJourneeEstRaccourci) {
     const uint32_t dernier = Place(Ppj - 1, {{G::Professeur, Prof(u"A"_s)}}, 2);
     const QString rapport = Verifier<TVerificateurFinDeCoursHorsGrille>(dernier);

@@ -1,10 +1,16 @@
 #include "school/lieux/Ville.h"
 
+#include "core/socle/Locale.h"
 #include "data/tables/coeur/ExceptionsXi.h"
+#include "data/transactions/BaseTransMemoire.h"
+
+#include "core/socle/ParametresLocaleTemporaires.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -141,4 +147,82 @@ TEST_F(TVillesEssai, Equivalences) {
     EXPECT_TRUE(Villes.VillesEquivalentes(d, e));  // no department, an empty code
     EXPECT_TRUE(Villes.VillesEquivalentes(99, 99));
     EXPECT_FALSE(Villes.VillesEquivalentes(a, 99));
+}
+
+namespace {
+// Every town whose label the case-blind comparison finds equal to ALibelle, by a walk of the
+// table: what the label search must answer.
+TCardinalDynArray VillesDeLibelleParParcours(const TXiVille &AVilles, const QString &ALibelle) {
+    TCardinalDynArray r;
+    for (const uint32_t n : AVilles.VillesParLibelle())
+        if (ComparerTexteSansCasseNiAccents(AVilles.Get(n)->Libelle, ALibelle) == 0) r.append(n);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+struct TVillesTransactionnelles : TVillesEssai {
+    TPtr<TBaseTransMemoire> Stockage = ::Creer<TBaseTransMemoire>();
+    const QStringList Recherches{u"SAINT-ETIENNE"_s, u"saint etienne"_s, u"Saint'Étienne"_s,
+                                 u"SaintEtienne"_s,  u"Lœuilly"_s,       u"LOEUILLY"_s,
+                                 u"Ecole"_s,         u"E\u0301cole"_s,   u"Åre"_s,
+                                 u"Are"_s,           u"Vide"_s,          u""_s};
+
+    void SetUp() override {
+        TVillesEssai::SetUp();
+        Stockage->AjouterTable(Villes);
+    }
+    void TearDown() override { Stockage->RetirerTable(Villes); }
+    void Comparer(const char *AEtape) const {
+        for (const QString &r : Recherches)
+            EXPECT_EQ(Villes.VillesDeLibelle(r), VillesDeLibelleParParcours(Villes, r))
+                << AEtape << ": " << r.toStdString();
+    }
+};
+} // namespace
+
+// The label search follows every change of the table, rollbacks and a change of comparison
+// locale included, with hyphens and apostrophes told apart as the comparison does.
+TEST_F(TVillesTransactionnelles, RechercheParLibelleSuitLaTable) {
+    const uint32_t a = Creer(u"Saint-Étienne"_s, Ain, u"01001"_s);
+    Creer(u"Saint-Etienne"_s, Rhone, u""_s);
+    Creer(u"Saint Étienne"_s, Ain, u""_s);
+    Creer(u"SaintÉtienne"_s, Ain, u"01002"_s);
+    Creer(u"Saint'Etienne"_s, 0, u""_s);
+    const uint32_t l = Creer(u"Loeuilly"_s, Ain, u""_s);
+    Creer(u"École"_s, Ain, u""_s);
+    Creer(u"Are"_s, Ain, u""_s);
+    Creer(u"Åre"_s, Rhone, u""_s);
+    Comparer("built");
+    EXPECT_EQ(Villes.VillesDeLibelle(u"SAINT-ETIENNE"_s).size(), 2);
+
+    TypeVille v = Villes.GetExistant(l);
+    v.Libelle = u"Vide"_s;
+    Villes.Modifier(l, v);
+    const uint32_t b = Creer(u"saint-étienne"_s, 0, u""_s);
+    Comparer("changed");
+    {
+        const TPtr<ITransactionBase> tr = Stockage->DebuterTransaction(false);
+        Villes.Supprimer({a});
+        v.Libelle = u"LŒUILLY"_s;
+        Villes.Modifier(l, v);
+        Creer(u"ecole"_s, Rhone, u""_s);
+        Comparer("in the transaction");
+        tr->Rollback();
+    }
+    Comparer("rolled back");
+    Villes.Supprimer({b});
+    Comparer("deleted");
+    {
+        // Swedish sorts Å as a letter of its own: the keys change with the locale.
+        TParametresLocale suedois = ParametresLocale();
+        suedois.LocaleComparaison = u"sv_SE"_s;
+        TParametresLocaleTemporaires locale(suedois);
+        Comparer("Swedish");
+        EXPECT_EQ(Villes.VillesDeLibelle(u"Åre"_s).size(), 1);
+    }
+    Comparer("French again");
+    Villes.Vider();
+    Comparer("emptied");
+    Creer(u"Saint-Étienne"_s, Ain, u"01001"_s);
+    Comparer("filled again");
 }
