@@ -1,6 +1,7 @@
 // The conflicting relations of every course of the generated school grown to 60 classes,
 // 2,000 courses and 12,000 relations, over the whole year: without a day, and on each
-// course's own place (classes and parts then compare their pupils that day). Beside it, a
+// course's own place (classes and parts then compare their pupils that day), and on that day
+// alone, as the overlap analyser asks (the courses placed on other days left out). Beside it, a
 // plain double loop: for each relation of the course, every relation of the base kept in a
 // vector is tested against the same cousin lists.
 #include "school/JeuCoursDeRessource.h"
@@ -21,7 +22,7 @@ namespace {
 
 using enum TypeGenreRessource;
 
-void Conflits(benchmark::State &AEtat, bool AAvecJour) {
+void Conflits(benchmark::State &AEtat, bool AAvecJour, bool AMemeJour = false) {
     TJeuCoursDeRessource &jeu = JeuCoursDeRessource();
     const uint32_t sansJour = jeu.Base->ParametresGrille->GetPlacesParCycle();
     QList<TypeRelationCoursRessource> lignes;
@@ -30,8 +31,13 @@ void Conflits(benchmark::State &AEtat, bool AAvecJour) {
         nombre = 0;
         for (const uint32_t cours : jeu.Cours) {
             const uint32_t place = AAvecJour ? jeu.Base->XiCours->GetPlace(cours) : sansJour;
-            jeu.Q.RelationsEnConflitAvecCours(lignes, TypeDateEffet::MakeAnnuel, cours, jeu.Normaux,
-                                              place, DomainePlein, false, false);
+            if (AMemeJour)
+                jeu.Q.RelationsCoursRessourceEnConflit(lignes, TypeDateEffet::MakeAnnuel, cours,
+                                                       jeu.Normaux, place, DomainePlein, false,
+                                                       false);
+            else
+                jeu.Q.RelationsEnConflitAvecCours(lignes, TypeDateEffet::MakeAnnuel, cours,
+                                                  jeu.Normaux, place, DomainePlein, false, false);
             nombre += lignes.size();
         }
         benchmark::DoNotOptimize(nombre);
@@ -94,9 +100,13 @@ void BM_RelationsEnConflitAvecCours_SansJour(benchmark::State &AEtat) { Conflits
 void BM_RelationsEnConflitAvecCours_AuJourDuCours(benchmark::State &AEtat) {
     Conflits(AEtat, true);
 }
+void BM_RelationsCoursRessourceEnConflit_JourSeul(benchmark::State &AEtat) {
+    Conflits(AEtat, true, true);
+}
 void BM_ConflitsBoucleDouble(benchmark::State &AEtat) { BoucleDouble(AEtat); }
 BENCHMARK(BM_RelationsEnConflitAvecCours_SansJour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelationsEnConflitAvecCours_AuJourDuCours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelationsCoursRessourceEnConflit_JourSeul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConflitsBoucleDouble)->Unit(benchmark::kMillisecond);
 
 } // namespace

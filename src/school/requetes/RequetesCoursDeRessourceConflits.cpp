@@ -3,6 +3,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/options/OptionsDizudo.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RelationsParJour.h"
 #include "school/requetes/RequetesRessource.h"
 #include "school/types/DateEffet.h"
 
@@ -107,6 +108,8 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
         return F.Cours.GetPlace(ACoursCousin) / placesParJour != jour;
     };
 
+    TRelationsParJour *const parJourSeul =
+        AMemeJour && avecJour ? &TRelationsParJour::De(F.RelationsCours, F.Cours) : nullptr;
     const auto traiter = [&](const UTypeDeuxRessources &ACle, TypeDomaine ADomaineCle) {
         const G origine = G(ACle.GenreOrg), cousine = G(ACle.GenreCousine);
         const bool affiner = avecJour && EstClasseOuPartie(origine) && EstClasseOuPartie(cousine);
@@ -114,15 +117,12 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
         // a cousin's day are computed once for the key, then cut to each relation's weeks.
         const bool parJour = exact && jour < joursParCycle;
         std::map<uint32_t, TypeDomaine> communsParJour;
-        for (const uint32_t s : F.RelationsCours.RelationsDeRessourceParStatut(
-                 cousine, ACle.NumeroCousine, AStatuts, ADomaineCle, false)) {
-            const TypeRelationCoursRessource &relation = F.RelationsCours.GetExistant(s);
-            if (autreJour(relation.NumeroCours)) continue;
-            TypeDomaine e = relation.DomaineRelation * ADomaineCle;
+        const auto retenir = [&](uint32_t s, TypeDomaine ADomaineRelation, uint32_t ACoursCousin) {
+            TypeDomaine e = ADomaineRelation * ADomaineCle;
             if (affiner) {
                 if (parSemaine) e = e - DomaineDe(conflits, s);
-                if (e.EstVide()) continue;
-                const uint32_t jourCousine = F.Cours.GetPlace(relation.NumeroCours) / placesParJour;
+                if (e.EstVide()) return;
+                const uint32_t jourCousine = F.Cours.GetPlace(ACoursCousin) / placesParJour;
                 if (parJour && jourCousine < joursParCycle) {
                     auto [it, nouveau] = communsParJour.try_emplace(jourCousine);
                     if (nouveau)
@@ -137,6 +137,23 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
                 }
             }
             if (!e.EstVide()) conflits.emplace_back(s, e);
+        };
+        // On one day only that day's relations are read. The order of the visits does not
+        // change the answer: each relation comes once per key, and the weeks are united and
+        // sorted below.
+        if (parJourSeul &&
+            parJourSeul->PourJour(cousine, ACle.NumeroCousine, placesParJour, jour, ACours, pere,
+                                  [&](const TRelationsParJour::TypeEntree &AEntree) {
+                                      if (!AEntree.Domaine.EstDisjoint(ADomaineCle) &&
+                                          AStatuts.Contient(AEntree.Statut))
+                                          retenir(AEntree.Relation, AEntree.Domaine, AEntree.Cours);
+                                  }))
+            return;
+        for (const uint32_t s : F.RelationsCours.RelationsDeRessourceParStatut(
+                 cousine, ACle.NumeroCousine, AStatuts, ADomaineCle, false)) {
+            const TypeRelationCoursRessource &relation = F.RelationsCours.GetExistant(s);
+            if (!autreJour(relation.NumeroCours))
+                retenir(s, relation.DomaineRelation, relation.NumeroCours);
         }
     };
 

@@ -18,10 +18,17 @@
 #include "school/types/GenreGenerationAutomatiquePartie.h"
 #include "school/types/GenreRessource.h"
 
+#include "data/tables/coeur/CustomXi.h"
+#include "data/transactions/TransactionBase.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using GR = TypeGenreRessource;
@@ -232,6 +239,180 @@ TEST_F(TConflitsEssai, MemeJourSeulement) {
     R.RelationsEnConflitAvecCours(tous, Annee, lundi, {EnseignementNormal}, 0, DomainePlein, false,
                                   false);
     EXPECT_EQ(tous.size(), 6);
+}
+
+// The day filter read through the relations sorted by day answers what the query without a
+// day answers less the relations of courses placed on another day, on a drawn school: fathers
+// and placed or unplaced children, replacement and history courses, a teacher twice in a
+// course and a room of two occurrences, unplaced courses; and it stays so as courses move,
+// change status, lose their father, gain or lose relations, and as a transaction is rolled
+// back.
+TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
+    const uint32_t ppj = std::max(Base->ParametresGrille->GetPlacesParJour(), 1u);
+    const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
+    ASSERT_GE(ppc / ppj, 3u) << "several days to filter";
+    const uint32_t T2 = Base->XiProfesseur->Creer(Base->NouveauProfesseur(u"Durand"_s, u"Léa"_s));
+    const uint32_t S = Base->XiSalle->Creer(TypeSalle{0, u"S"_s, 1, 0, 0, false, {}, 0});
+    const uint32_t M = Base->XiSalle->Creer(TypeSalle{0, u"M"_s, 2, 0, 0, false, {}, 0});
+    const std::vector<std::pair<GR, uint32_t>> ressources{
+        {GR::Professeur, T},      {GR::Professeur, T2},     {GR::Classe, A},
+        {GR::Classe, B},          {GR::PartieDivision, A1}, {GR::PartieDivision, A2},
+        {GR::PartieDivision, B1}, {GR::PartieDivision, L2}, {GR::Salle, S},
+        {GR::Salle, M},           {GR::Groupe, G}};
+    std::mt19937 alea(20261230);
+    const auto tirage = [&](uint32_t AMax) { return uint32_t(alea() % AMax); };
+    const auto semaines = [&] {
+        const uint32_t debut = 1 + tirage(3);
+        return tirage(4) == 0 ? DomainePlein : Semaines(debut, debut + tirage(4 - debut));
+    };
+    const TypeEtatCours etats[] = {Pose, Pose, Impose, APoser, EnEchec};
+    const TypeStatutCours statuts[] = {EnseignementNormal, EnseignementNormal, EnseignementNormal,
+                                       EnseignementRemplacement, EnseignementHistorique};
+    const auto relier = [&](uint32_t ACours) {
+        for (uint32_t k = 1 + tirage(3); k > 0; --k) {
+            const auto &[genre, numero] = ressources[tirage(uint32_t(ressources.size()))];
+            Relier(ACours, genre, numero, semaines());
+        }
+    };
+    std::vector<uint32_t> cours, peres;
+    std::map<uint32_t, std::vector<uint32_t>> filsDe;
+    for (int i = 0; i < 40; ++i) {
+        const bool pere = i % 8 == 0;
+        const uint32_t c = Cours([&](TypeCours &C) {
+            C.Place = tirage(ppc - 1);
+            C.Etat = etats[tirage(5)];
+            C.StatutCours = pere ? EnseignementNormal : statuts[tirage(5)];
+            C.Parente = pere ? CoursPere : CoursSimple;
+            C.DomaineCours = DomainePlein;
+        });
+        cours.push_back(c);
+        if (pere) {
+            peres.push_back(c);
+            for (uint32_t f = 2 + tirage(2); f > 0; --f) {
+                const uint32_t fils = CreerCours(*Base, DomainePlein, [&](TypeCours &C) {
+                    C.Parente = CoursFils;
+                    C.NumeroCoursPere = c;
+                    C.Place = tirage(2);
+                    C.Etat = etats[tirage(5)];
+                    C.StatutCours = statuts[tirage(5)];
+                });
+                relier(fils);
+                cours.push_back(fils);
+                filsDe[c].push_back(fils);
+            }
+        } else
+            relier(c);
+    }
+    Relier(cours[1], GR::Professeur, T, Semaines(1, 2));
+    Relier(cours[1], GR::Professeur, T, Semaines(2, 3));
+
+    // The day's rule, read off the tables.
+    const auto gardee = [&](uint32_t ACours, uint32_t ACousin, uint32_t AJour) {
+        const TypeCours *c = Base->XiCours->Get(ACousin);
+        const TypeCours *etudie = Base->XiCours->Get(ACours);
+        if (ACousin == ACours || !c) return true;
+        const uint32_t pere = etudie->Parente == CoursFils ? etudie->NumeroCoursPere : 0;
+        if (c->Parente == CoursFils &&
+            (c->NumeroCoursPere == ACours || (pere != 0 && c->NumeroCoursPere == pere) ||
+             !Base->XiCours->Get(c->NumeroCoursPere)))
+            return true;
+        const TypeEtatCours etat = Base->XiCours->GetEtat(ACousin);
+        return (etat != Pose && etat != Impose) || Base->XiCours->GetPlace(ACousin) / ppj == AJour;
+    };
+    using TypeLignes = std::vector<std::tuple<uint32_t, uint32_t, TypeDomaine>>;
+    int gardees = 0, ecartees = 0;
+    const auto comparer = [&](const char *AEtape) {
+        for (const uint32_t c : cours) {
+            if (!Base->XiCours->Get(c)) continue;
+            const TypeCours &r = Base->XiCours->GetExistant(c);
+            const bool orphelin = r.Parente == CoursFils && !Base->XiCours->Get(r.NumeroCoursPere);
+            const uint32_t places[] = {(orphelin ? r.Place : Base->XiCours->GetPlace(c)) % ppc,
+                                       tirage(ppc)};
+            for (const uint32_t place : places)
+                for (const TypeEnsembleStatut &s :
+                     {TypeEnsembleStatut{EnseignementNormal},
+                      TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement,
+                                         EnseignementHistorique}})
+                    for (const bool parSemaine : {false, true}) {
+                        OptionsDizudo.ElevesParSemaineDansConflits = parSemaine;
+                        QList<TypeRelationCoursRessource> lignes;
+                        TypeLignes attendues, obtenues;
+                        // A child of a missing father may raise when its place is read: both
+                        // forms then raise.
+                        bool erreurAttendue = false, erreurObtenue = false;
+                        try {
+                            R.RelationsEnConflitAvecCours(lignes, Annee, c, s, place, Toutes, true,
+                                                          true);
+                            for (const TypeRelationCoursRessource &l : lignes) {
+                                const bool g = gardee(c, l.NumeroCours, place / ppj);
+                                (g ? gardees : ecartees)++;
+                                if (g)
+                                    attendues.emplace_back(l.Ident, l.NumeroCours,
+                                                           l.DomaineRelation);
+                            }
+                        } catch (const EExceptionArticleInexistant &) {
+                            erreurAttendue = true;
+                        }
+                        try {
+                            R.RelationsCoursRessourceEnConflit(lignes, Annee, c, s, place, Toutes,
+                                                               true, true);
+                            for (const TypeRelationCoursRessource &l : lignes)
+                                obtenues.emplace_back(l.Ident, l.NumeroCours, l.DomaineRelation);
+                        } catch (const EExceptionArticleInexistant &) {
+                            erreurObtenue = true;
+                        }
+                        ASSERT_EQ(erreurObtenue, erreurAttendue)
+                            << AEtape << ": course " << c << " at " << place << parSemaine;
+                        ASSERT_EQ(obtenues, attendues)
+                            << AEtape << ": course " << c << " at " << place << parSemaine;
+                    }
+        }
+    };
+    comparer("drawn");
+    const auto modifier = [&](uint32_t ACours, const std::function<void(TypeCours &)> &AModifier) {
+        TypeCours r = Base->XiCours->GetExistant(ACours);
+        AModifier(r);
+        Base->XiCours->Modifier(ACours, r);
+    };
+    // A father moved a day on takes its placed children along; another loses its place.
+    modifier(peres[0], [&](TypeCours &C) {
+        C.Place = (C.Place + ppj) % (ppc - 1);
+        C.Etat = Pose;
+    });
+    modifier(peres[1], [](TypeCours &C) { C.Etat = APoser; });
+    for (int k = 0; k < 8; ++k)
+        modifier(cours[tirage(uint32_t(cours.size()))], [&](TypeCours &C) {
+            C.Place = C.Parente == CoursFils ? tirage(2) : tirage(ppc - 1);
+            C.Etat = etats[tirage(5)];
+            if (C.Parente != CoursPere) C.StatutCours = statuts[tirage(5)];
+        });
+    comparer("moved");
+    const TCardinalDynArray deT =
+        Base->XiRelationCoursRessource->RelationsDeRessource(T, GR::Professeur);
+    ASSERT_FALSE(deT.isEmpty());
+    Base->XiRelationCoursRessource->Supprimer({deT.first()});
+    relier(cours[2]);
+    relier(cours[3]);
+    comparer("relations changed");
+    {
+        const TPtr<ITransactionBase> essai = Base->DebuterTransaction(false);
+        modifier(peres[2], [&](TypeCours &C) {
+            C.Place = (C.Place + 2 * ppj) % (ppc - 1);
+            C.Etat = Impose;
+        });
+        relier(filsDe[peres[2]].front());
+        comparer("in a transaction");
+        essai->Rollback();
+    }
+    comparer("rolled back");
+    // Children whose father is gone: the query reads the table as before.
+    Base->XiCours->SupprimerNumeros({peres[3]});
+    comparer("father missing");
+    // Relations left to a missing course raise in both forms.
+    Base->XiCours->SupprimerNumeros({cours[2]});
+    comparer("course missing");
+    EXPECT_GT(gardees, 0);
+    EXPECT_GT(ecartees, 0) << "the day filter leaves some out";
 }
 
 // Busy at a course's time: the resource, or with the tied resources whoever shares its
