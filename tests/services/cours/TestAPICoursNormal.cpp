@@ -222,6 +222,32 @@ TEST_F(TEssaiAPICoursNormal, UnCoursSupprimePendantUneModificationEstDitSupprime
               (QStringList{Evenement(3, a), Evenement(3, b), Evenement(4, a), Evenement(6, b)}));
 }
 
+// A nested operation gives back only the switch-offs it made: one on a course already gone
+// leaves the enclosing operation's after-path switched off.
+TEST_F(TEssaiAPICoursNormal, UneOperationImbriqueeNeRallumePasLeCheminDeLaPrecedente) {
+    const uint32_t a = UnCours();
+    const uint32_t b = UnCours();
+    Poser(a, 3);
+    Poser(b, 5);
+    const TCheminEvenement apresB = TPublisherStd::CheminApi(TAPICoursNormal::CanalCours(), 4, b);
+    QList<bool> actifs;
+    Placement->LeverAuDepot = [&] {
+        Placement->LeverAuDepot = nullptr;
+        Base->XiCours->SupprimerNumeros({b});
+        try {
+            Api->DeposerCours({}, b, DomainePlein, {});
+        } catch (...) {
+            // Whether it refuses a missing course does not matter here.
+        }
+        actifs = {Base->Publisher().EvenementActif(apresB)};
+    };
+    const TCardinalDynArray liste{a, b};
+    Api->Deposer({}, liste, DomainePlein, {});
+    EXPECT_EQ(actifs, QList<bool>{false});
+    EXPECT_TRUE(Base->Publisher().EvenementActif(apresB));
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
+}
+
 // A placement that does not apply is a partial refusal; a child's raises to the caller, and
 // a peer receives it with its class and message.
 TEST_F(TEssaiAPICoursNormal, PlacerNonApplicableDevientUnRefusPartiel) {
