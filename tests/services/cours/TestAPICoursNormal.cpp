@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // A peer's way to a child placement: the facade is in process only, so a peer reaches it
 // through a service of its own, whose refusals cross in their binary form.
 #define TAV_METHODES_IPoseFilsEssai(METHODE)                                                       \
@@ -231,8 +233,10 @@ TEST_F(TEssaiAPICoursNormal, UneOperationImbriqueeNeRallumePasLeCheminDeLaPreced
     Poser(b, 5);
     const TCheminEvenement apresB = TPublisherStd::CheminApi(TAPICoursNormal::CanalCours(), 4, b);
     QList<bool> actifs;
+    bool fait = false;
     Placement->LeverAuDepot = [&] {
-        Placement->LeverAuDepot = nullptr;
+        // Once: the nested unplacing comes back here.
+        if (std::exchange(fait, true)) return;
         Base->XiCours->SupprimerNumeros({b});
         try {
             Api->DeposerCours({}, b, DomainePlein, {});
