@@ -1,54 +1,91 @@
 #include "data/publication/Publisher.h"
 
-#include <QVarLengthArray>
-
-TCheminEvenement TCheminEvenement::Plus(const QString &ASegment) const {
-    QStringList s = FSegments;
-    s.append(ASegment);
-    return TCheminEvenement(std::move(s));
-}
-
-bool TCheminEvenement::Contient(const TCheminEvenement &AAutre) const {
-    if (FSegments.size() > AAutre.FSegments.size()) return false;
-    for (qsizetype i = 0; i < FSegments.size(); ++i)
-        if (FSegments[i] != AAutre.FSegments[i]) return false;
-    return true;
-}
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-// The keys of a path and of each of its ancestors, the path's own first, as views into the
-// path's key: a publication builds one string, not one per ancestor.
-class TClesDesAncetres {
-public:
-    explicit TClesDesAncetres(const TCheminEvenement &AEvenement) : FCle(AEvenement.Cle()) {
-        const QStringList &segments = AEvenement.Segments();
-        FLongueurs.reserve(segments.size());
-        qsizetype longueur = -1;
-        for (const QString &segment : segments) {
-            longueur += segment.size() + 1;
-            FLongueurs.append(longueur);
-        }
-    }
-    qsizetype Nombre() const { return FLongueurs.size(); }
-    // The key of the ancestor AIndice levels up (0: the path itself); valid while this lives.
-    QString Cle(qsizetype AIndice) const {
-        return QString::fromRawData(FCle.constData(), FLongueurs[Nombre() - 1 - AIndice]);
-    }
+constexpr QChar cSeparateur(0x1F);
 
-private:
-    QString FCle;
-    QVarLengthArray<qsizetype, 8> FLongueurs;
-};
+// A number's decimal digits, written at the end of AChiffres: no temporary text.
+QStringView Decimal(uint32_t ANombre, char16_t (&AChiffres)[10]) {
+    qsizetype n = 0;
+    do {
+        AChiffres[std::size(AChiffres) - 1 - n++] = char16_t(u'0' + ANombre % 10);
+        ANombre /= 10;
+    } while (ANombre != 0);
+    return QStringView(AChiffres + std::size(AChiffres) - n, n);
+}
 
 } // namespace
+
+TCheminEvenement::TCheminEvenement(const QStringList &ASegments) {
+    qsizetype longueur = 0;
+    for (const QString &segment : ASegments) longueur += segment.size() + 1;
+    Reserver(longueur);
+    for (const QString &segment : ASegments) Ajouter(segment);
+}
+
+QStringList TCheminEvenement::Segments() const {
+    QStringList segments;
+    segments.reserve(NombreSegments());
+    for (qsizetype i = 0; i < NombreSegments(); ++i) segments.append(Segment(i).toString());
+    return segments;
+}
+
+TCheminEvenement &TCheminEvenement::Ajouter(QStringView ASegment) {
+    if (!FFins.isEmpty()) FCle.append(cSeparateur);
+    FCle.append(ASegment);
+    FFins.append(FCle.size());
+    return *this;
+}
+
+TCheminEvenement &TCheminEvenement::AjouterNombre(uint32_t ANombre) {
+    char16_t chiffres[10];
+    return Ajouter(Decimal(ANombre, chiffres));
+}
+
+TCheminEvenement TCheminEvenement::Plus(QStringView ASegment) const {
+    // The new key allocated once at its size: the facade makes one such path per course.
+    const qsizetype separateur = FFins.isEmpty() ? 0 : 1;
+    TCheminEvenement e;
+    e.FCle = QString(FCle.size() + separateur + ASegment.size(), Qt::Uninitialized);
+    QChar *d = std::copy_n(FCle.constData(), FCle.size(), e.FCle.data());
+    if (separateur != 0) *d++ = cSeparateur;
+    std::copy_n(ASegment.data(), ASegment.size(), d);
+    e.FFins = FFins;
+    e.FFins.append(e.FCle.size());
+    return e;
+}
+
+TCheminEvenement TCheminEvenement::PlusNombre(uint32_t ANombre) const {
+    char16_t chiffres[10];
+    return Plus(Decimal(ANombre, chiffres));
+}
+
+TCheminEvenement TCheminEvenement::Debut(qsizetype ANombre) const {
+    TCheminEvenement e;
+    e.FCle = QString(FCle.constData(), ANombre == 0 ? 0 : FFins[ANombre - 1]);
+    e.FFins.append(FFins.constData(), ANombre);
+    return e;
+}
+
+bool TCheminEvenement::Contient(const TCheminEvenement &AAutre) const {
+    const qsizetype n = NombreSegments();
+    if (n > AAutre.NombreSegments()) return false;
+    // Same ends and the same leading characters: the same segments.
+    return std::equal(FFins.begin(), FFins.end(), AAutre.FFins.begin()) &&
+           QStringView(AAutre.FCle).startsWith(FCle);
+}
 
 TPublisher::TPublisher() : TObjetInterfacable(true) {}
 
 void TPublisher::Destroy() {
     FAbonnes.clear();
+    FProfondeursAbonnes.Vider();
     FTout = nullptr;
     FDesactivations.clear();
+    FProfondeursDesactivations.Vider();
     TObjetInterfacable::Destroy();
 }
 
@@ -60,7 +97,10 @@ bool TPublisher::Abonner(const TCheminEvenement &AEvenement,
                          const TypeCallbackNotification &ACallback, uint32_t) {
     if (!ACallback) return false;
     TInvocateur &invocateur = FAbonnes[AEvenement.Cle()];
-    if (!invocateur) invocateur = NouvelInvocateur();
+    if (!invocateur) {
+        invocateur = NouvelInvocateur();
+        FProfondeursAbonnes.Ajouter(TProfondeurs::De(AEvenement));
+    }
     return invocateur->Abonner(ACallback);
 }
 
@@ -69,7 +109,10 @@ bool TPublisher::Desabonner(const TCheminEvenement &AEvenement,
     const auto it = FAbonnes.find(AEvenement.Cle());
     if (it == FAbonnes.end()) return false;
     const bool retire = it.value()->Desabonner(ACallback);
-    if (it.value()->NombreAbonnes() == 0) FAbonnes.erase(it);
+    if (it.value()->NombreAbonnes() == 0) {
+        FAbonnes.erase(it);
+        FProfondeursAbonnes.Retirer(TProfondeurs::De(AEvenement));
+    }
     return retire;
 }
 
@@ -89,20 +132,26 @@ int32_t TPublisher::NombreAbonnes(const TCheminEvenement &AEvenement) const {
 }
 
 void TPublisher::ActivationEvenement(const TCheminEvenement &AEvenement, bool AActiver) {
-    const QString cle = AEvenement.Cle();
+    // The key kept is the path's own, shared: a switch-off copies no text.
+    const QString &cle = AEvenement.Cle();
     if (!AActiver) {
-        ++FDesactivations[cle];
+        if (++FDesactivations[cle] == 1)
+            FProfondeursDesactivations.Ajouter(TProfondeurs::De(AEvenement));
         return;
     }
     const auto it = FDesactivations.find(cle);
-    if (it != FDesactivations.end() && --it.value() <= 0) FDesactivations.erase(it);
+    if (it != FDesactivations.end() && --it.value() <= 0) {
+        FDesactivations.erase(it);
+        FProfondeursDesactivations.Retirer(TProfondeurs::De(AEvenement));
+    }
 }
 
 bool TPublisher::EvenementActif(const TCheminEvenement &AEvenement) const {
     if (FDesactivations.isEmpty()) return true;
-    const TClesDesAncetres cles(AEvenement);
-    for (qsizetype i = 0; i < cles.Nombre(); ++i)
-        if (FDesactivations.contains(cles.Cle(i))) return false;
+    for (qsizetype n = AEvenement.NombreSegments(); n > 0; --n)
+        if (FProfondeursDesactivations.Presente(n) &&
+            FDesactivations.contains(AEvenement.CleDebut(n)))
+            return false;
     return true;
 }
 
@@ -135,10 +184,13 @@ void TPublisher::Diffuser(const TCheminEvenement &AEvenement, const void *AArgum
     // A subscriber may drop the last reference to the publisher.
     const TPtr<IInterface> garde(CommeInterface());
     if (!FAbonnes.isEmpty()) {
-        const TClesDesAncetres cles(AEvenement);
-        for (qsizetype i = 0; i < cles.Nombre(); ++i) {
+        // The ancestors' keys are views into this copy's key, which no subscriber can change.
+        const TCheminEvenement chemin = AEvenement;
+        // The path, then its ancestors nearest first.
+        for (qsizetype n = chemin.NombreSegments(); n > 0; --n) {
+            if (!FProfondeursAbonnes.Presente(n)) continue;
             // Held by value: a subscriber may unsubscribe and drop the list.
-            const TInvocateur invocateur = FAbonnes.value(cles.Cle(i));
+            const TInvocateur invocateur = FAbonnes.value(chemin.CleDebut(n));
             if (invocateur) invocateur->Invocateur()(this, AEvenement, AArgument);
         }
     }

@@ -7,7 +7,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -15,31 +19,54 @@ class TPublisher;
 
 // The path of an event: a list of segments, the first naming the channel. A subscriber
 // of a path receives every event published on that path or below it, with the whole path.
+//
+// A path keeps its segments joined into the key the subscriptions and switch-offs are kept
+// under, with where each segment ends: the key is built once, with the path, and a copy of
+// the path shares it. Looking a path and its ancestors up then costs no string work.
 class TCheminEvenement {
 public:
     TCheminEvenement() = default;
-    explicit TCheminEvenement(QStringList ASegments) : FSegments(std::move(ASegments)) {}
-    explicit TCheminEvenement(const QString &ASegment) : FSegments{ASegment} {}
+    explicit TCheminEvenement(const QStringList &ASegments);
+    explicit TCheminEvenement(const QString &ASegment) { Ajouter(ASegment); }
 
-    const QStringList &Segments() const { return FSegments; }
-    bool EstVide() const { return FSegments.isEmpty(); }
-    // The path with one more segment.
-    TCheminEvenement Plus(const QString &ASegment) const;
-    // The first ANombre segments.
-    TCheminEvenement Debut(qsizetype ANombre) const {
-        return TCheminEvenement(FSegments.first(ANombre));
+    QStringList Segments() const;
+    qsizetype NombreSegments() const { return FFins.size(); }
+    // A view into the key: valid while this path lives unchanged.
+    QStringView Segment(qsizetype AIndice) const {
+        const qsizetype debut = AIndice == 0 ? 0 : FFins[AIndice - 1] + 1;
+        return QStringView(FCle).mid(debut, FFins[AIndice] - debut);
     }
+    bool EstVide() const { return FFins.isEmpty(); }
+    // The path with one more segment.
+    TCheminEvenement Plus(QStringView ASegment) const;
+    // The path with one more segment, a number written in decimal.
+    TCheminEvenement PlusNombre(uint32_t ANombre) const;
+    // Appends a segment to this path.
+    TCheminEvenement &Ajouter(QStringView ASegment);
+    TCheminEvenement &AjouterNombre(uint32_t ANombre);
+    // Room for keys of ALongueur characters: a path built segment by segment allocates once.
+    void Reserver(qsizetype ALongueur) { FCle.reserve(ALongueur); }
+    // The first ANombre segments.
+    TCheminEvenement Debut(qsizetype ANombre) const;
     // True when this path is AAutre or one of its ancestors.
     bool Contient(const TCheminEvenement &AAutre) const;
-    // The key the subscriptions are kept under (segments never hold U+001F).
-    QString Cle() const { return FSegments.join(QChar(0x1F)); }
+    // The key the subscriptions are kept under: the segments joined by U+001F (which no
+    // segment holds).
+    const QString &Cle() const { return FCle; }
+    // The key of the first ANombre segments, a view into Cle() (no copy): valid while this
+    // path lives unchanged.
+    QString CleDebut(qsizetype ANombre) const {
+        return QString::fromRawData(FCle.constData(), ANombre == 0 ? 0 : FFins[ANombre - 1]);
+    }
 
     friend bool operator==(const TCheminEvenement &X, const TCheminEvenement &Y) {
-        return X.FSegments == Y.FSegments;
+        return X.FFins == Y.FFins && X.FCle == Y.FCle;
     }
 
 private:
-    QStringList FSegments;
+    QString FCle;
+    // The end of each segment in FCle; a short path keeps them in place.
+    QVarLengthArray<qsizetype, 5> FFins;
 };
 
 // What a subscriber of a path receives: the publisher, the whole path of the event, and
@@ -102,7 +129,30 @@ private:
     using TInvocateur = TPtr<IInvocateurMultiple<TypeCallbackNotification>>;
     static TInvocateur NouvelInvocateur();
 
+    // How many keys of each number of segments a hash holds: a publication looks up only the
+    // ancestors at a depth that has some (most paths are deeper than what is subscribed or
+    // switched off). The empty path counts as one segment, since its key is the one of a
+    // path of one empty segment; paths from the last depth on share its count.
+    class TProfondeurs {
+    public:
+        static qsizetype De(const TCheminEvenement &AEvenement) {
+            return std::clamp<qsizetype>(AEvenement.NombreSegments(), 1, cDerniere);
+        }
+        void Ajouter(qsizetype AProfondeur) { ++FNombres[AProfondeur]; }
+        void Retirer(qsizetype AProfondeur) { --FNombres[AProfondeur]; }
+        bool Presente(qsizetype AProfondeur) const {
+            return FNombres[std::min<qsizetype>(AProfondeur, cDerniere)] > 0;
+        }
+        void Vider() { FNombres.fill(0); }
+
+    private:
+        static constexpr qsizetype cDerniere = 15;
+        std::array<int32_t, cDerniere + 1> FNombres{};
+    };
+
     QHash<QString, TInvocateur> FAbonnes;
+    TProfondeurs FProfondeursAbonnes;
     TInvocateur FTout;
     QHash<QString, int32_t> FDesactivations;
+    TProfondeurs FProfondeursDesactivations;
 };

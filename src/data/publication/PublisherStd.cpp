@@ -9,32 +9,36 @@ const QString cRacineApi = QStringLiteral("API");
 
 void TPublisherStd::Destroy() {
     FRetenuesApi.clear();
+    FRetenuesLibres = {};
     FAffichagesEnAttente.clear();
     TPublisher::Destroy();
 }
 
 void TPublisherStd::EvenementApi(TCheminEvenement &AEvenement, const QString &AGenre,
                                  TypeOperation AOperation, uint32_t AArticle) {
-    QStringList segments{cRacineApi, AGenre};
-    if (AOperation != 0 || AArticle != 0) segments.append(QString::number(AOperation));
-    if (AArticle != 0) segments.append(QString::number(AArticle));
-    AEvenement = TCheminEvenement(std::move(segments));
+    // Built in one key: room for the root, the channel and two numbers.
+    TCheminEvenement e;
+    e.Reserver(cRacineApi.size() + AGenre.size() + 16);
+    e.Ajouter(cRacineApi).Ajouter(AGenre);
+    if (AOperation != 0 || AArticle != 0) e.AjouterNombre(AOperation);
+    if (AArticle != 0) e.AjouterNombre(AArticle);
+    AEvenement = std::move(e);
 }
 
 void TPublisherStd::OpEtArticle(const TCheminEvenement &AEvenement, TypeOperation &AOperation,
                                 uint32_t &AArticle) {
     AOperation = 0;
     AArticle = 0;
-    const QStringList &segments = AEvenement.Segments();
+    const qsizetype nombre = AEvenement.NombreSegments();
     // Past the root and the channel; a path made elsewhere has no root.
-    const qsizetype i = !segments.isEmpty() && segments[0] == cRacineApi ? 2 : 1;
+    const qsizetype i = nombre > 0 && AEvenement.Segment(0) == cRacineApi ? 2 : 1;
     bool ok = false;
-    if (i < segments.size()) {
-        const uint32_t operation = segments[i].toUInt(&ok);
+    if (i < nombre) {
+        const uint32_t operation = AEvenement.Segment(i).toUInt(&ok);
         if (ok && operation <= 0xFF) AOperation = TypeOperation(operation);
     }
-    if (i + 1 < segments.size()) {
-        const uint32_t article = segments[i + 1].toUInt(&ok);
+    if (i + 1 < nombre) {
+        const uint32_t article = AEvenement.Segment(i + 1).toUInt(&ok);
         if (ok) AArticle = article;
     }
 }
@@ -46,7 +50,10 @@ TCheminEvenement TPublisherStd::CheminApi(const QString &AGenre, TypeOperation A
     return e;
 }
 
-TCheminEvenement TPublisherStd::EvenementMono() { return CheminApi(QStringLiteral("MONO")); }
+const TCheminEvenement &TPublisherStd::EvenementMono() {
+    static const TCheminEvenement e = CheminApi(QStringLiteral("MONO"));
+    return e;
+}
 
 const QString &TPublisherStd::ArgumentMonoDebut() {
     static const QString s = QStringLiteral("ON");
@@ -71,8 +78,7 @@ void TPublisherStd::NotifierApi(const QString &AGenre, TypeOperation AOperation,
 bool TPublisherStd::Retenir(const TCheminEvenement &AEvenement,
                             const std::shared_ptr<const void> &APossede) {
     if (FBlocageApi == 0) return false;
-    const QStringList &segments = AEvenement.Segments();
-    if (segments.isEmpty() || segments[0] != cRacineApi) return false;
+    if (AEvenement.EstVide() || AEvenement.Segment(0) != cRacineApi) return false;
     // Shutting down, nothing will lift the block: what it holds is dropped.
     if (!FEnFermeture) FRetenuesApi.append({AEvenement, APossede});
     return true;
@@ -87,9 +93,13 @@ void TPublisherStd::DebloquerApi() {
     if (FEnFermeture || FBlocageApi == 0) return;
     if (--FBlocageApi > 0) return;
     const TPtr<IInterface> garde(CommeInterface());
-    const QList<TRetenue> retenues = std::exchange(FRetenuesApi, {});
+    // The next block holds its notices in the spare list's room: no allocation per block.
+    QList<TRetenue> retenues = std::exchange(FRetenuesApi, std::move(FRetenuesLibres));
     std::exception_ptr erreur;
     for (const TRetenue &r : retenues) Livrer(erreur, r.Evenement, r.Argument.get(), true);
+    // Held arguments are released now, not when the room is used again.
+    retenues.clear();
+    if (FRetenuesLibres.capacity() == 0) FRetenuesLibres = std::move(retenues);
     Livrer(erreur, EvenementMono(), &ArgumentMonoFin(), false);
     if (erreur) std::rethrow_exception(erreur);
 }
@@ -103,8 +113,9 @@ void TPublisherStd::Livrer(std::exception_ptr &AErreur, const TCheminEvenement &
     }
 }
 
-TCheminEvenement TPublisherStd::EvenementAffichage() {
-    return TCheminEvenement(QStringLiteral("AFFICHAGE"));
+const TCheminEvenement &TPublisherStd::EvenementAffichage() {
+    static const TCheminEvenement e(QStringLiteral("AFFICHAGE"));
+    return e;
 }
 
 void TPublisherStd::NotifierAffichage(const QString &ASousEvenement, const void *AArgument) {

@@ -38,7 +38,7 @@ public:
                             uint32_t &AArticle);
     static TCheminEvenement CheminApi(const QString &AGenre, TypeOperation AOperation = 0,
                                       uint32_t AArticle = 0);
-    static TCheminEvenement EvenementMono();
+    static const TCheminEvenement &EvenementMono();
     // The arguments of "MONO": a QString.
     static const QString &ArgumentMonoDebut(); // "ON"
     static const QString &ArgumentMonoFin();   // "OFF"
@@ -57,7 +57,7 @@ public:
     int32_t NiveauBlocageApi() const { return FBlocageApi; }
 
     // --- display ---
-    static TCheminEvenement EvenementAffichage();
+    static const TCheminEvenement &EvenementAffichage();
     // A refresh of the displays: below the display path (empty ASousEvenement: the path
     // itself).
     void NotifierAffichage(const QString &ASousEvenement = QString(),
@@ -90,6 +90,8 @@ private:
         std::shared_ptr<const void> Argument;
     };
     QList<TRetenue> FRetenuesApi;
+    // Empty; the room of the last list delivered, for the next block.
+    QList<TRetenue> FRetenuesLibres;
     // Distinct, in the order first published.
     QList<TCheminEvenement> FAffichagesEnAttente;
 };

@@ -26,10 +26,11 @@
 #include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <type_traits>
-#include <vector>
+#include <utility>
 
 TAV_RESSOURCE(APICoursNormal, RS_PlusDunCours, "%1 a anormalement créé plus d'un cours")
 TAV_RESSOURCE(APICoursNormal, RS_SubstitutionRefusee,
@@ -88,8 +89,33 @@ const QString &TAPICoursNormal::CanalRessources() {
 }
 
 TCheminEvenement TAPICoursNormal::CheminRessource(TypeGenreRessource AGenre) {
-    return TPublisherStd::CheminApi(CanalRessources()).Plus(QString::number(int(AGenre)));
+    // One path per genre, made once: a resource event then builds no text.
+    static const auto chemins = [] {
+        std::array<TCheminEvenement, NombreGenresRessource> r;
+        for (int g = 0; g < NombreGenresRessource; ++g)
+            r[g] = TPublisherStd::CheminApi(CanalRessources()).PlusNombre(uint32_t(g));
+        return r;
+    }();
+    const auto g = uint8_t(AGenre);
+    return g < chemins.size() ? chemins[g]
+                              : TPublisherStd::CheminApi(CanalRessources()).PlusNombre(g);
 }
+
+namespace {
+
+// The path of a course event; the channel and the code's part is made once per code.
+TCheminEvenement CheminCours(uint8_t ACode, uint32_t ACours) {
+    static const auto prefixes = [] {
+        std::array<TCheminEvenement, CodeApresSuppression + 1> r;
+        for (uint8_t code = CodeAvantCreation; code <= CodeApresSuppression; ++code)
+            r[code] = TPublisherStd::CheminApi(TAPICoursNormal::CanalCours(), code);
+        return r;
+    }();
+    // The publisher's form: no article segment for 0.
+    return ACours == 0 ? prefixes[ACode] : prefixes[ACode].PlusNombre(ACours);
+}
+
+} // namespace
 
 void TAPICoursNormal::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceCours::IID));
@@ -124,47 +150,45 @@ TPtr<IServiceParenteCoursDirect> TAPICoursNormal::ServiceParenteCoursDirect() co
 // --- the notification bracket ---
 
 void TAPICoursNormal::AvantOperation(std::span<const uint32_t> ACours, uint8_t ACode,
-                                     uint8_t ACodeApres) {
+                                     uint8_t ACodeApres, TCheminsApres &AApres) {
     TBaseViVur &b = *BaseViVur();
     if (b.EtatStockage()) return;
     TPublisherBaseXi &p = b.Publisher();
     p.BloquerApi();
     for (const uint32_t c : ACours) {
-        uint8_t code = ACode;
-        const bool existe = b.XiCours->Existe(c);
-        if (!existe) {
-            if (code == CodeApresModification) code = CodeApresSuppression;
-            if (code != CodeApresSuppression) continue;
-        }
+        // Built once: switched off here, switched on and published on after the call.
+        AApres.append({CheminCours(ACodeApres, c), false});
+        if (!b.XiCours->Existe(c)) continue;
         {
             TSauvegardeCourant cours(b.XiCours->GestionCourant());
             TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
-            if (existe)
-                p.NotifierApi(CanalCours(), code, c,
-                              std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
-            else
-                p.NotifierApi(CanalCours(), code, c);
+            p.Notifier(CheminCours(ACode, c),
+                       std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
         }
         // Whatever this operation's nested calls publish on the after-path is not delivered.
-        p.ActivationEvenement(TPublisherStd::CheminApi(CanalCours(), ACodeApres, c), false);
+        p.ActivationEvenement(AApres.back().Chemin, false);
+        AApres.back().Coupe = true;
     }
 }
 
-void TAPICoursNormal::ApresOperation(std::span<const uint32_t> ACours, uint8_t ACodeApres) {
+void TAPICoursNormal::ApresOperation(std::span<const uint32_t> ACours, uint8_t ACodeApres,
+                                     TCheminsApres &AApres) {
     TBaseViVur &b = *BaseViVur();
     if (b.EtatStockage()) return;
     TPublisherBaseXi &p = b.Publisher();
-    for (const uint32_t c : ACours)
-        p.ActivationEvenement(TPublisherStd::CheminApi(CanalCours(), ACodeApres, c), true);
+    // Only what was switched off: a switch-on of more would lift an enclosing operation's.
+    for (TCheminApres &a : AApres)
+        if (std::exchange(a.Coupe, false)) p.ActivationEvenement(a.Chemin, true);
     p.DebloquerApi();
-    for (const uint32_t c : ACours) {
+    for (qsizetype i = 0; i < qsizetype(ACours.size()); ++i) {
+        const uint32_t c = ACours[i];
         TSauvegardeCourant cours(b.XiCours->GestionCourant());
         TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
         if (b.XiCours->Existe(c))
-            p.NotifierApi(CanalCours(), ACodeApres, c,
-                          std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
+            p.Notifier(i < AApres.size() ? AApres[i].Chemin : CheminCours(ACodeApres, c),
+                       std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
         else if (ACodeApres == CodeApresModification || ACodeApres == CodeApresSuppression)
-            p.NotifierApi(CanalCours(), CodeApresSuppression, c);
+            p.Notifier(CheminCours(CodeApresSuppression, c));
     }
 }
 
@@ -172,21 +196,22 @@ template <class F>
 auto TAPICoursNormal::Encadrer(std::span<const uint32_t> ACours, uint8_t ACode, uint8_t ACodeApres,
                                F &&AAppel) {
     // The list is the caller's: a copy keeps it for the after-events whatever the call does.
-    const TCardinalDynArray cours(ACours.begin(), ACours.end());
-    AvantOperation(cours, ACode, ACodeApres);
+    const QVarLengthArray<uint32_t, 4> cours(ACours.begin(), ACours.end());
+    TCheminsApres apres;
+    AvantOperation(cours, ACode, ACodeApres, apres);
     try {
         if constexpr (std::is_void_v<decltype(AAppel())>) {
             AAppel();
-            ApresOperation(cours, ACodeApres);
+            ApresOperation(cours, ACodeApres, apres);
         } else {
             auto r = AAppel();
-            ApresOperation(cours, ACodeApres);
+            ApresOperation(cours, ACodeApres, apres);
             return r;
         }
     } catch (...) {
         const std::exception_ptr e = std::current_exception();
         try {
-            ApresOperation(cours, ACodeApres);
+            ApresOperation(cours, ACodeApres, apres);
         } catch (...) {
             // The call's own failure is the one the caller must see.
         }
@@ -195,18 +220,19 @@ auto TAPICoursNormal::Encadrer(std::span<const uint32_t> ACours, uint8_t ACode, 
 }
 
 template <class F> TCardinalDynArray TAPICoursNormal::EncadrerCreation(F &&AAppel) {
-    AvantOperation({}, CodeAvantCreation, CodeApresCreation);
+    TCheminsApres apres;
+    AvantOperation({}, CodeAvantCreation, CodeApresCreation, apres);
     TCardinalDynArray crees;
     try {
         crees = AAppel();
     } catch (...) {
         const std::exception_ptr e = std::current_exception();
         try {
-            ApresOperation({}, CodeApresCreation);
+            ApresOperation({}, CodeApresCreation, apres);
         } catch (...) {}
         std::rethrow_exception(e);
     }
-    ApresOperation(crees, CodeApresCreation);
+    ApresOperation(crees, CodeApresCreation, apres);
     return crees;
 }
 
@@ -264,8 +290,7 @@ void TAPICoursNormal::NotifierRessourcesDesCours(std::span<const uint32_t> ACour
     if (b.EtatStockage()) return;
     // One flat list of (genre, resource) sorted once: an array per genre grown item by item
     // cost more than the events themselves.
-    std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
-    ressources.reserve(8);
+    QVarLengthArray<std::pair<TypeGenreRessource, uint32_t>, 8> ressources;
     for (const uint32_t c : ACours)
         for (const uint32_t r :
              b.XiRelationCoursRessource->RelationsDuCoursSurDomaine(c, ADomaine)) {

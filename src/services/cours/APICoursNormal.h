@@ -380,8 +380,17 @@ private:
     TServiceRessourceCoursDirect &ClasseRessourceCoursDirect() const;
     TPtr<IServiceParenteCoursDirect> ServiceParenteCoursDirect() const;
 
-    void AvantOperation(std::span<const uint32_t> ACours, uint8_t ACode, uint8_t ACodeApres);
-    void ApresOperation(std::span<const uint32_t> ACours, uint8_t ACodeApres);
+    // The after-path of each course of a bracket, in the list's order, and whether the
+    // bracket switched it off.
+    struct TCheminApres {
+        TCheminEvenement Chemin;
+        bool Coupe = false;
+    };
+    using TCheminsApres = QVarLengthArray<TCheminApres, 1>;
+    void AvantOperation(std::span<const uint32_t> ACours, uint8_t ACode, uint8_t ACodeApres,
+                        TCheminsApres &AApres);
+    void ApresOperation(std::span<const uint32_t> ACours, uint8_t ACodeApres,
+                        TCheminsApres &AApres);
     // Before, the call, and after also when the call raises.
     template <class F>
     auto Encadrer(std::span<const uint32_t> ACours, uint8_t ACode, uint8_t ACodeApres, F &&AAppel);

@@ -8,6 +8,41 @@ namespace {
 
 TCheminEvenement Chemin(const QString &ATexte) { return TCheminEvenement(ATexte.split(u'/')); }
 
+// However a path is made, it has the same segments, the same key and the same ancestors;
+// empty segments and a number segment included.
+TEST(CheminEvenement, SegmentsCleEtAncetres) {
+    struct Cas {
+        QStringList segments;
+        TCheminEvenement construit;
+    };
+    const Cas cas[] = {
+        {{}, TCheminEvenement()},
+        {{QString()}, TCheminEvenement(QString())},
+        {{QStringLiteral("COURS")}, TCheminEvenement().Ajouter(u"COURS")},
+        {{QStringLiteral("COURS"), QStringLiteral("4"), QStringLiteral("0")},
+         TCheminEvenement(QStringLiteral("COURS")).PlusNombre(4).PlusNombre(0)},
+        {{QStringLiteral("API"), QString(), QStringLiteral("4294967295")},
+         TCheminEvenement(QStringLiteral("API")).Plus(u"").PlusNombre(4294967295u)},
+    };
+    for (const Cas &c : cas) {
+        const QString texte = c.segments.join(u'/');
+        const TCheminEvenement e(c.segments);
+        EXPECT_EQ(e.Segments(), c.segments) << texte.toStdString();
+        EXPECT_EQ(e, c.construit) << texte.toStdString();
+        EXPECT_EQ(e.Cle(), c.segments.join(QChar(0x1F))) << texte.toStdString();
+        EXPECT_EQ(e.EstVide(), c.segments.isEmpty());
+        for (qsizetype n = 0; n <= c.segments.size(); ++n) {
+            const TCheminEvenement debut(c.segments.first(n));
+            EXPECT_EQ(e.Debut(n), debut) << texte.toStdString() << " " << n;
+            EXPECT_EQ(e.CleDebut(n), debut.Cle()) << texte.toStdString() << " " << n;
+            EXPECT_TRUE(debut.Contient(e)) << texte.toStdString() << " " << n;
+            EXPECT_EQ(e.Contient(debut), n == c.segments.size()) << texte.toStdString();
+        }
+    }
+    // A longer segment with the same leading characters is no descendant.
+    EXPECT_FALSE(Chemin(QStringLiteral("COURS/4")).Contient(Chemin(QStringLiteral("COURS/45"))));
+}
+
 class PublisherTest : public ::testing::Test {
 protected:
     TPtr<TPublisher> FPublisher = Creer<TPublisher>();
@@ -88,6 +123,26 @@ TEST_F(PublisherTest, ActivationCompteeParCheminSansRejeu) {
     FPublisher->ActivationEvenement(coupe, false);
     FPublisher->Notifier(Chemin(QStringLiteral("COURS/4/15")));
     EXPECT_EQ(FJournal, QStringList{QStringLiteral("tout:COURS/4/14")});
+}
+
+// A path shares its key with what is kept under it (switch-offs, subscriptions): growing the
+// caller's path afterwards changes neither.
+TEST_F(PublisherTest, LesClesGardeesSurviventAuCheminDeLAppelant) {
+    FPublisher->AbonnerATout(FTout.Callback());
+    TCheminEvenement chemin = Chemin(QStringLiteral("COURS/4"));
+    FPublisher->ActivationEvenement(chemin, false);
+    FPublisher->Abonner(chemin, FCanal.Callback());
+    chemin.Ajouter(u"12");
+    EXPECT_EQ(TexteChemin(chemin), QStringLiteral("COURS/4/12"));
+    EXPECT_FALSE(FPublisher->EvenementActif(Chemin(QStringLiteral("COURS/4/13"))));
+    EXPECT_EQ(FPublisher->NombreAbonnes(Chemin(QStringLiteral("COURS/4"))), 1);
+    // The switch-on of the grown path is not the one of the path switched off.
+    FPublisher->ActivationEvenement(chemin, true);
+    EXPECT_FALSE(FPublisher->EvenementActif(Chemin(QStringLiteral("COURS/4"))));
+    FPublisher->ActivationEvenement(Chemin(QStringLiteral("COURS/4")), true);
+    FPublisher->Notifier(chemin);
+    EXPECT_EQ(FJournal,
+              (QStringList{QStringLiteral("canal:COURS/4/12"), QStringLiteral("tout:COURS/4/12")}));
 }
 
 TEST_F(PublisherTest, UnAbonneQuiLeveArreteLaLivraison) {

@@ -114,6 +114,22 @@ TEST_F(PublisherStdTest, BlocageApiRetientEtLivreEnUnBloc) {
                                      QStringLiteral("mono:API/MONO=ON")}));
 }
 
+// A held notice keeps the path it was published with, whatever its caller does with its
+// own path afterwards.
+TEST_F(PublisherStdTest, UneRetenueGardeSonChemin) {
+    TCheminEvenement chemin = TPublisherStd::CheminApi(QStringLiteral("APICoursNormal"), 4);
+    FPublisher->BloquerApi();
+    FPublisher->Notifier(chemin);
+    chemin.AjouterNombre(7);
+    FPublisher->Notifier(chemin);
+    chemin = TCheminEvenement(QStringLiteral("PARAMBASE"));
+    FJournal.clear();
+    FPublisher->DebloquerApi();
+    EXPECT_EQ(FJournal, (QStringList{QStringLiteral("cours:API/APICoursNormal/4=nil"),
+                                     QStringLiteral("cours:API/APICoursNormal/4/7=nil"),
+                                     QStringLiteral("mono:API/MONO=OFF")}));
+}
+
 TEST_F(PublisherStdTest, RienPendantLaFermeture) {
     FPublisher->BloquerApi();
     FPublisher->NotifierApi(QStringLiteral("APICoursNormal"), cNotifApresCreation, 3);

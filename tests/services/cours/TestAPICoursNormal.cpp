@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // A peer's way to a child placement: the facade is in process only, so a peer reaches it
 // through a service of its own, whose refusals cross in their binary form.
 #define TAV_METHODES_IPoseFilsEssai(METHODE)                                                       \
@@ -220,6 +222,34 @@ TEST_F(TEssaiAPICoursNormal, UnCoursSupprimePendantUneModificationEstDitSupprime
     Api->Deposer({}, liste, DomainePlein, {});
     EXPECT_EQ(Journal.filter(QStringLiteral("cours:")),
               (QStringList{Evenement(3, a), Evenement(3, b), Evenement(4, a), Evenement(6, b)}));
+}
+
+// A nested operation gives back only the switch-offs it made: one on a course already gone
+// leaves the enclosing operation's after-path switched off.
+TEST_F(TEssaiAPICoursNormal, UneOperationImbriqueeNeRallumePasLeCheminDeLaPrecedente) {
+    const uint32_t a = UnCours();
+    const uint32_t b = UnCours();
+    Poser(a, 3);
+    Poser(b, 5);
+    const TCheminEvenement apresB = TPublisherStd::CheminApi(TAPICoursNormal::CanalCours(), 4, b);
+    QList<bool> actifs;
+    bool fait = false;
+    Placement->LeverAuDepot = [&] {
+        // Once: the nested unplacing comes back here.
+        if (std::exchange(fait, true)) return;
+        Base->XiCours->SupprimerNumeros({b});
+        try {
+            Api->DeposerCours({}, b, DomainePlein, {});
+        } catch (...) {
+            // Whether it refuses a missing course does not matter here.
+        }
+        actifs = {Base->Publisher().EvenementActif(apresB)};
+    };
+    const TCardinalDynArray liste{a, b};
+    Api->Deposer({}, liste, DomainePlein, {});
+    EXPECT_EQ(actifs, QList<bool>{false});
+    EXPECT_TRUE(Base->Publisher().EvenementActif(apresB));
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
 }
 
 // A placement that does not apply is a partial refusal; a child's raises to the caller, and
