@@ -117,15 +117,23 @@ void BM_Devoir_Ecrire(benchmark::State &AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
-void BM_Devoir_Lire(benchmark::State &AEtat) {
-    const TSource s(uint32_t(AEtat.range(0)), 0);
+// A reading into a fresh base: the marks read after the tests they name, as a whole base
+// reads them. With ATrier, every index of the table is then brought in order, so that the
+// part of their building a reading leaves to the first look-up is counted too.
+void LireTable(benchmark::State &AEtat, bool ANotes, bool ATrier) {
+    const uint32_t n = uint32_t(AEtat.range(0));
+    const TSource s(ANotes ? n / KElevesParDevoir : n, ANotes ? n : 0);
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         auto b = std::make_unique<TBasesEcole>(false);
         NonStockeesBanc(*b->Base);
-        TNetXi *net = b->Net->Table(QStringLiteral("DEVOIR"));
+        if (ANotes) LireImage(b->Net->Table(QStringLiteral("DEVOIR")), s.Devoirs);
+        TNetXi *net =
+            b->Net->Table(ANotes ? QStringLiteral("NOTEDELEVE") : QStringLiteral("DEVOIR"));
         AEtat.ResumeTiming();
-        LireImage(net, s.Devoirs);
+        LireImage(net, ANotes ? s.Notes : s.Devoirs);
+        if (ATrier)
+            for (TIndexComparaison_ *index : net->Table()->IndexTries()) index->Retrier();
         AEtat.PauseTiming();
         if (net->Table()->NombreArticles() < AEtat.range(0)) {
             AEtat.SkipWithError("lignes perdues");
@@ -136,34 +144,17 @@ void BM_Devoir_Lire(benchmark::State &AEtat) {
     }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
+
+void BM_Devoir_Lire(benchmark::State &AEtat) { LireTable(AEtat, false, false); }
+void BM_Devoir_LireEtTrier(benchmark::State &AEtat) { LireTable(AEtat, false, true); }
+void BM_NoteDEleve_Lire(benchmark::State &AEtat) { LireTable(AEtat, true, false); }
+void BM_NoteDEleve_LireEtTrier(benchmark::State &AEtat) { LireTable(AEtat, true, true); }
 
 void BM_NoteDEleve_Ecrire(benchmark::State &AEtat) {
     const TSource s(uint32_t(AEtat.range(0)) / KElevesParDevoir, uint32_t(AEtat.range(0)));
     TNetXi *net = s.Bases.Net->Table(QStringLiteral("NOTEDELEVE"));
     if (net->Table()->NombreArticles() < AEtat.range(0)) AEtat.SkipWithError("lignes absentes");
     for (auto _ : AEtat) benchmark::DoNotOptimize(ImageTable(net));
-    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
-}
-
-// The tests the marks name read beforehand, as a whole base reads them first.
-void BM_NoteDEleve_Lire(benchmark::State &AEtat) {
-    const TSource s(uint32_t(AEtat.range(0)) / KElevesParDevoir, uint32_t(AEtat.range(0)));
-    for (auto _ : AEtat) {
-        AEtat.PauseTiming();
-        auto b = std::make_unique<TBasesEcole>(false);
-        NonStockeesBanc(*b->Base);
-        LireImage(b->Net->Table(QStringLiteral("DEVOIR")), s.Devoirs);
-        TNetXi *net = b->Net->Table(QStringLiteral("NOTEDELEVE"));
-        AEtat.ResumeTiming();
-        LireImage(net, s.Notes);
-        AEtat.PauseTiming();
-        if (net->Table()->NombreArticles() < AEtat.range(0)) {
-            AEtat.SkipWithError("lignes perdues");
-            break;
-        }
-        b.reset();
-        AEtat.ResumeTiming();
-    }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
@@ -324,11 +315,13 @@ void BM_NoteBrute_Lire(benchmark::State &AEtat) { LireBrut(AEtat, true); }
 
 BENCHMARK(BM_Devoir_Ecrire)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Devoir_Lire)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Devoir_LireEtTrier)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Devoir_CreerArticleSeul)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DevoirBrut_Ecrire)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DevoirBrut_Lire)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteDEleve_Ecrire)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteDEleve_Lire)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteDEleve_LireEtTrier)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteDEleve_CreerArticleSeul)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteBrute_Ecrire)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteBrute_Lire)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -127,7 +127,7 @@ TPtr<IErreur> TNetXi::LireArticle(IFormatter *AFormateur) {
             Format(Texte(NetXi_RS_CanaryNonVerifie), FTag));
     LireArticleNet(AFormateur);
     if (FTable)
-        FTable->InitialiserArticle(FArticle);
+        FTable->InitialiserArticleLu(FArticle);
     else
         FDescriptionArticle->Vider(FArticle);
 

@@ -34,8 +34,12 @@ void TXrEverer_Base::DeclarerReferencements() {
 }
 
 void TXrEverer::ValeursParDefautDe(TypeDevoir &ARecord) const {
-    ARecord = {};
+    ValeursParDefautLectureDe(ARecord);
     ARecord.IdentifiantGUID = TKvFactoryGUID::NouveauGUID();
+}
+
+void TXrEverer::ValeursParDefautLectureDe(TypeDevoir &ARecord) const {
+    ARecord = {};
     ARecord.Moyenne = NoteVide;
     ARecord.EstExtraitListe = ARecord.EstExtraitPeriode = true;
     ARecord.Coefficient = 1.0;

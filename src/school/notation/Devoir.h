@@ -89,6 +89,8 @@ public:
 
     // A fresh GUID, and the scale set in the notation block at the call.
     void ValeursParDefautDe(TypeDevoir &ARecord) const override;
+    // The same with a null GUID: every stored layout of the tests gives it.
+    void ValeursParDefautLectureDe(TypeDevoir &ARecord) const override;
 
     // Every assessment by date, for walks in date order.
     const TIndexComparaison<TypeDevoir> &IndexDate() const { return *FIndexDate; }

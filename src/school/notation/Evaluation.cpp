@@ -45,8 +45,12 @@ void TXiEvaluation_Base::DeclarerReferencements() {
 }
 
 void TXiEvaluation::ValeursParDefautDe(TypeEval &ARecord) const {
-    TXiEvaluation_Base::ValeursParDefautDe(ARecord);
+    ValeursParDefautLectureDe(ARecord);
     ARecord.IdentifiantGUID = TKvFactoryGUID::NouveauGUID();
+}
+
+void TXiEvaluation::ValeursParDefautLectureDe(TypeEval &ARecord) const {
+    TXiEvaluation_Base::ValeursParDefautDe(ARecord);
     ARecord.GenreIndividu = GIA_Professeur;
     ARecord.GenreRessource = TypeGenreRessource::Classe;
     ARecord.EstExtrait = true;

@@ -95,6 +95,8 @@ public:
     // A fresh GUID, a teacher's evaluation of a class, extracted, coefficient 1. Raises when
     // no GUID can be drawn.
     void ValeursParDefautDe(TypeEvaluation &ARecord) const override;
+    // The same with a null GUID: every stored layout of the evaluations gives it.
+    void ValeursParDefautLectureDe(TypeEvaluation &ARecord) const override;
 
     // 0 when none.
     uint32_t NumeroEvaluationDeGUID(const TGUID &AGUID) const;

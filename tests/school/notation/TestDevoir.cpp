@@ -46,6 +46,22 @@ TEST_F(TDevoirsEssai, NouvelleLigne) {
     EXPECT_THROW(D.Creer(b), EExceptionCreationImpossible);
 }
 
+// A row read from a file starts from the same defaults less the GUID, which its stored
+// record gives: no draw per row read.
+TEST_F(TDevoirsEssai, LigneLue_DefautsSansGUID) {
+    Base->ParametresNotation->SetBaremeServiceNotation(20.0);
+    TypeDevoir neuf, lu;
+    D.ValeursParDefautDe(neuf);
+    lu.IdentifiantGUID = neuf.IdentifiantGUID;
+    D.InitialiserArticleLu(&lu);
+    EXPECT_TRUE(lu.IdentifiantGUID == TGUID{});
+    EXPECT_TRUE(NotesEgales(lu.Moyenne, NoteVide));
+    EXPECT_EQ(lu.Coefficient, 1.0);
+    EXPECT_EQ(lu.Bareme, 20.0);
+    EXPECT_TRUE(lu.EstExtraitListe);
+    EXPECT_TRUE(lu.EstExtraitPeriode);
+}
+
 TEST_F(TDevoirsEssai, ReferencesEtLecteurs) {
     const struct {
         const char *cas;

@@ -88,6 +88,18 @@ TEST_F(TEvaluationsEssai, NouvelleEtRefus) {
     EXPECT_EQ(E.NombreEvaluationsAvecDocJoint(), 0);
 }
 
+// A row read from a file: the same defaults, with no GUID drawn (the file gives it).
+TEST_F(TEvaluationsEssai, LigneLue_DefautsSansGUID) {
+    TypeEvaluation lu;
+    lu.IdentifiantGUID = Nouvelle().IdentifiantGUID;
+    E.InitialiserArticleLu(&lu);
+    EXPECT_EQ(lu.IdentifiantGUID, TGUID{});
+    EXPECT_EQ(lu.GenreIndividu, GIA_Professeur);
+    EXPECT_EQ(lu.GenreRessource, TypeGenreRessource::Classe);
+    EXPECT_EQ(lu.Coefficient, 1);
+    EXPECT_TRUE(lu.EstExtrait);
+}
+
 TEST_F(TEvaluationsEssai, RendreGUIDUnique) {
     const TypeEvaluation a = Nouvelle();
     const uint32_t na = E.Creer(a);

@@ -205,6 +205,10 @@ public:
     // The table's default record (what every new record starts from).
     void InitialiserArticle(void *ARecord) const;
     void ArticleParDefaut(void *ARecord) const { InitialiserArticle(ARecord); }
+    // What a row read from a file starts from before its stored record is converted into
+    // it: the default record, less what the stored forms always give and only a new row
+    // must draw (a GUID: one system call per row).
+    void InitialiserArticleLu(void *ARecord) const { ValeursParDefautLecture(ARecord); }
 
     // --- writes (they set the last-access result and never raise for a refusal) ---
     // The new number, or 0 (KStatutCreationRefusee) when a hook refuses.
@@ -264,6 +268,8 @@ public:
 protected:
     // The default record, cleared in the base; overrides pre-fill fields.
     virtual void ValeursParDefaut(void *ARecord) const;
+    // The default record by default.
+    virtual void ValeursParDefautLecture(void *ARecord) const { ValeursParDefaut(ARecord); }
     void Noter(TypeOperationJournalXi AOperation, uint32_t ANumero, const void *AAvant) {
         if (FJournal) FJournal->Noter(*this, AOperation, ANumero, AAvant);
     }

@@ -53,9 +53,14 @@ public:
 protected:
     // Typed form of the default-record override.
     virtual void ValeursParDefautDe(T &ARecord) const { TBase::ViderArticle(&ARecord); }
+    // Typed form of the defaults of a row read from a file.
+    virtual void ValeursParDefautLectureDe(T &ARecord) const { ValeursParDefautDe(ARecord); }
 
 private:
     void ValeursParDefaut(void *ARecord) const final {
         ValeursParDefautDe(*static_cast<T *>(ARecord));
+    }
+    void ValeursParDefautLecture(void *ARecord) const final {
+        ValeursParDefautLectureDe(*static_cast<T *>(ARecord));
     }
 };

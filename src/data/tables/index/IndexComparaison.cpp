@@ -333,12 +333,105 @@ void TIndexComparaison_::CompacterAttente() const {
     for (uint32_t n : FEnAttente) Etat(n) = eEnAttente;
 }
 
+namespace {
+using TPaireCle = std::pair<TListeBlocs::TCle, uint32_t>;
+
+// Into (key, number) order. Pairs whose numbers ascend (rows read, in creation order) need
+// only a stable sort by key: one counting pass per byte in which the keys differ, most of
+// a packed key's bytes being the same in every row.
+void TrierPaires(std::vector<TPaireCle> &APaires, std::vector<TPaireCle> &ATampon) {
+    const auto croissants = [&] {
+        for (size_t i = 1; i < APaires.size(); ++i)
+            if (APaires[i - 1].second >= APaires[i].second) return false;
+        return true;
+    };
+    if (APaires.size() < 256 || !croissants()) {
+        std::sort(APaires.begin(), APaires.end());
+        return;
+    }
+    TListeBlocs::TCle differents = 0;
+    for (const TPaireCle &p : APaires) differents |= p.first ^ APaires[0].first;
+    ATampon.resize(APaires.size());
+    for (int32_t octet = 0; octet < 16; ++octet) {
+        const int32_t decalage = 8 * octet;
+        if (((differents >> decalage) & 0xFF) == 0) continue;
+        size_t debuts[256] = {};
+        for (const TPaireCle &p : APaires) ++debuts[size_t(p.first >> decalage) & 0xFF];
+        size_t somme = 0;
+        for (size_t &d : debuts) somme += std::exchange(d, somme);
+        for (const TPaireCle &p : APaires)
+            ATampon[debuts[size_t(p.first >> decalage) & 0xFF]++] = p;
+        APaires.swap(ATampon);
+    }
+}
+
+// Every bit of the key reaches the low bits the table uses: a packed key's varying bits
+// may all sit high (a GUID's first bytes, the first of two fields).
+uint64_t Melanger(uint64_t A) {
+    A ^= A >> 33;
+    A *= 0xFF51AFD7ED558CCDull;
+    A ^= A >> 33;
+    A *= 0xC4CEB9FE1A85EC53ull;
+    return A ^ (A >> 33);
+}
+size_t Hacher(TListeBlocs::TCle ACle) {
+    return size_t(Melanger(uint64_t(ACle) ^ Melanger(uint64_t(ACle >> 64))));
+}
+} // namespace
+
+void TIndexComparaison_::HacherEnAttente(TCle ACle, uint32_t ANumero) {
+    if ((FNombreHaches + 1) * 2 > FHachage.size()) {
+        std::vector<std::pair<TCle, uint32_t>> anciens(std::max<size_t>(64, 2 * FHachage.size()));
+        anciens.swap(FHachage);
+        FNombreHaches = 0;
+        for (const auto &[k, n] : anciens)
+            if (n != 0) HacherEnAttente(k, n);
+    }
+    const size_t masque = FHachage.size() - 1;
+    size_t i = Hacher(ACle) & masque;
+    while (FHachage[i].second != 0 && FHachage[i].first != ACle) i = (i + 1) & masque;
+    if (FHachage[i].second == 0) ++FNombreHaches;
+    FHachage[i] = {ACle, ANumero};
+}
+
+uint32_t TIndexComparaison_::NumeroEnAttenteDeCle(TCle ACle) const {
+    if (FNombreHaches == 0) return 0;
+    const size_t masque = FHachage.size() - 1;
+    for (size_t i = Hacher(ACle) & masque; FHachage[i].second != 0; i = (i + 1) & masque) {
+        if (FHachage[i].first != ACle) continue;
+        const uint32_t n = FHachage[i].second;
+        const void *r = Record(n);
+        return r && Etat(n) == eEnAttente && CleDe(r) == ACle ? n : 0;
+    }
+    return 0;
+}
+
+void TIndexComparaison_::ViderHachage() const {
+    // Cleared at the cost of what was hashed: a merge of a few rows clears a small table.
+    if (FHachage.size() > 1024 || (FHachage.size() > 64 && FNombreHaches * 16 < FHachage.size()))
+        std::vector<std::pair<TCle, uint32_t>>().swap(FHachage);
+    else if (FNombreHaches > 0)
+        std::fill(FHachage.begin(), FHachage.end(), std::pair<TCle, uint32_t>(0, 0));
+    FNombreHaches = 0;
+    FEnAttenteNonHaches = 0;
+}
+
+bool TIndexComparaison_::CleTenue(uint32_t ANumero, TCle ACle) const {
+    if (const uint32_t n = NumeroEnAttenteDeCle(ACle); n != 0 && n != ANumero) return true;
+    if (FEntrees.Taille() == 0 || FEntrees.DerniereCle() < ACle) return false;
+    for (size_t r = FEntrees.PremierNonAvantCle([&](TCle c, uint32_t) { return c < ACle; });
+         r < FEntrees.Taille() && FEntrees.CleA(r) == ACle; ++r)
+        if (FEntrees.A(r) != ANumero) return true;
+    return false;
+}
+
 void TIndexComparaison_::FusionnerCles() const {
     // The keys read once per row; (key, number) is the index order.
     FAttenteCles.clear();
     FAttenteCles.reserve(FEnAttente.size());
     for (uint32_t n : FEnAttente) FAttenteCles.emplace_back(CleDe(Record(n)), n);
-    std::sort(FAttenteCles.begin(), FAttenteCles.end());
+    TrierPaires(FAttenteCles, FTriCles);
+    if (FTriCles.capacity() > 1024) std::vector<std::pair<TCle, uint32_t>>().swap(FTriCles);
     if (FAttenteCles.size() * 16 >= FEntrees.Taille()) {
         std::vector<uint32_t> numeros;
         std::vector<TCle> cles;
@@ -388,6 +481,7 @@ void TIndexComparaison_::Fusionner() const {
         for (uint32_t n : FEnAttente) Etat(n) = eTrie;
         FEnAttente.clear();
         FNombreEnAttente = 0;
+        ViderHachage();
         return;
     }
     // The comparisons in place (dates among the key fields) inline at each step of the sort,
@@ -430,6 +524,7 @@ void TIndexComparaison_::Fusionner() const {
     for (uint32_t n : FEnAttente) Etat(n) = eTrie;
     FEnAttente.clear();
     FNombreEnAttente = 0;
+    FEnAttenteNonHaches = 0;
 }
 
 int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre,
@@ -459,9 +554,25 @@ int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t 
 }
 
 uint32_t TIndexComparaison_::NumeroDeCle(const void *ACle, int32_t ANombre) const {
-    bool egal = false;
-    const int32_t r = RangDePremierNonInferieur(ACle, ANombre, &egal);
-    return egal ? FEntrees.A(size_t(r - 1)) : 0;
+    if (!FEntrees.AvecCles()) {
+        bool egal = false;
+        const int32_t r = RangDePremierNonInferieur(ACle, ANombre, &egal);
+        return egal ? FEntrees.A(size_t(r - 1)) : 0;
+    }
+    // The answer depends only on the entries and their keys, which the version follows.
+    const int32_t nombre = ANombre < 1 || size_t(ANombre) >= FChampsCle.size() ? 0 : ANombre;
+    const TCle k = CleDe(ACle, nombre);
+    if (FVersionCherchee == FVersion && FEnAttente.empty() && FNombreCherche == nombre &&
+        FCleCherchee == k)
+        return FNumeroTrouve;
+    Fusionner();
+    const TCle m = Masque(nombre);
+    const size_t r = FEntrees.PremierNonAvantCle([&](TCle c, uint32_t) { return (c & m) < k; });
+    FNumeroTrouve = r < FEntrees.Taille() && (FEntrees.CleA(r) & m) == k ? FEntrees.A(r) : 0;
+    FCleCherchee = k;
+    FNombreCherche = nombre;
+    FVersionCherchee = FVersion;
+    return FNumeroTrouve;
 }
 
 template <class F>
@@ -521,6 +632,7 @@ TCardinalDynArray TIndexComparaison_::Numeros() const {
 }
 
 bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const {
+    if (RangeEnAttente() && FEnAttenteNonHaches == 0) return CleTenue(ANumero, CleDe(ARecord));
     Fusionner();
     if (FEntrees.Taille() == 0) return false;
     // Rows read in key order come after the last entry: one comparison.
@@ -535,15 +647,20 @@ bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const 
     return collision;
 }
 
-void TIndexComparaison_::MettreEnAttente(uint32_t ANumero) {
+void TIndexComparaison_::MettreEnAttente(uint32_t ANumero, bool AHachee) {
     uint8_t &e = Etat(ANumero);
-    if (e == eEnAttente) return;
+    if (e == eEnAttente) {
+        // Its key now may not be the one it was queued with.
+        if (!AHachee) ++FEnAttenteNonHaches;
+        return;
+    }
     ++FVersion;
     // A number is held once: a sorted entry it still has goes first.
     if (e == eTrie) FEntrees.Retirer(ANumero);
     e = eEnAttente;
     FEnAttente.push_back(ANumero);
     ++FNombreEnAttente;
+    if (!AHachee) ++FEnAttenteNonHaches;
     // Numbers that left the list unmerged are dropped before they outnumber the others.
     if (FEnAttente.size() > 2 * FNombreEnAttente + 64) CompacterAttente();
 }
@@ -553,6 +670,21 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
     if (m == TypeModeIndexation::modeNonIndexe) return;
     if (m == TypeModeIndexation::modeNonUnique) {
         MettreEnAttente(ANumero);
+        return;
+    }
+    if (RangeEnAttente()) {
+        Retirer(ANumero);
+        ++FVersion;
+        const TCle k = CleDe(ARecord);
+        // After the last entry: appended, the pending rows merged later wherever they go.
+        if (FEntrees.Taille() == 0 || FEntrees.DerniereCle() < k ||
+            (FEntrees.DerniereCle() == k && FEntrees.Dernier() < ANumero)) {
+            FEntrees.Inserer(FEntrees.Taille(), ANumero, k);
+            Etat(ANumero) = eTrie;
+        } else {
+            MettreEnAttente(ANumero, true);
+            HacherEnAttente(k, ANumero);
+        }
         return;
     }
     Fusionner();
@@ -631,6 +763,7 @@ void TIndexComparaison_::Vidage() {
     FEnAttente.clear();
     FNombreEnAttente = 0;
     FEtats.clear();
+    ViderHachage();
 }
 
 bool TIndexComparaison_::RefuseDoublon(uint32_t ANumero, const void *ARecord) const {

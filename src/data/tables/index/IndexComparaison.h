@@ -223,6 +223,22 @@ private:
     // has that key and AFaire answers true.
     template <class F> void PourEntreesDeCle(const void *ACle, int32_t ANombre, F AFaire) const;
     void FusionnerCles() const;
+    // Unique rows that do not come after the last entry wait in the pending list, their
+    // keys in a hash table, so that a row read out of key order (a GUID) costs a probe,
+    // not an insertion into the blocks: only an index every row of which is unique and
+    // whose keys are packed (RangeEnAttente).
+    bool RangeEnAttente() const {
+        return FEntrees.AvecCles() && FDecl.Mode == TypeModeIndexation::modeUnique &&
+               !FDecl.ModeParArticle;
+    }
+    // Whether a row other than ANumero held by the index has the key ACle, with the hash
+    // table covering every pending row: merges nothing.
+    bool CleTenue(uint32_t ANumero, TCle ACle) const;
+    // The number the hash table gives for ACle, 0 when none; a number that left the
+    // pending list or no longer has that key is stale and counts as none.
+    uint32_t NumeroEnAttenteDeCle(TCle ACle) const;
+    void HacherEnAttente(TCle ACle, uint32_t ANumero);
+    void ViderHachage() const;
     uint8_t &Etat(uint32_t ANumero) const;
     const void *Record(uint32_t ANumero) const { return FTable.ContenuParBloc(ANumero); }
     // Index order of (record, number) pairs.
@@ -236,8 +252,9 @@ private:
     // leaves its entry where it is. An edit in place cannot tell.
     bool GardeSaPlace(const void *AAncien, const void *ANouveau) const;
     void Inserer(uint32_t ANumero, const void *ARecord);
-    // Into the pending list, out of the sorted entries first when it is there.
-    void MettreEnAttente(uint32_t ANumero);
+    // Into the pending list, out of the sorted entries first when it is there; AHachee:
+    // its key goes into the hash table (HacherEnAttente).
+    void MettreEnAttente(uint32_t ANumero, bool AHachee = false);
     // Out of the index, whatever its record holds now.
     void Retirer(uint32_t ANumero);
     // The pending list rid of the numbers that left it, each number once.
@@ -260,6 +277,19 @@ private:
     mutable std::vector<uint32_t> FFusion;
     mutable std::vector<TCle> FClesFusion;
     mutable std::vector<std::pair<TCle, uint32_t>> FAttenteCles;
+    mutable std::vector<std::pair<TCle, uint32_t>> FTriCles;
+    // Open addressing, a power of two of slots (number 0: free), at most half full.
+    mutable std::vector<std::pair<TCle, uint32_t>> FHachage;
+    mutable size_t FNombreHaches = 0;
+    // Rows put in the pending list since the last merge that the hash table does not
+    // cover (rows given back, a new index): a unique check merges them first.
+    mutable size_t FEnAttenteNonHaches = 0;
+    // The last key looked up (NumeroDeCle over packed keys) and its answer, while the
+    // version holds: rows read in a row often name the same row of another table.
+    mutable TCle FCleCherchee = 0;
+    mutable int32_t FNombreCherche = -1;
+    mutable uint32_t FNumeroTrouve = 0;
+    mutable uint32_t FVersionCherchee = 0;
     // Per slot: absent, sorted or pending.
     mutable std::vector<uint8_t> FEtats;
     int32_t FSuspensions = 0;

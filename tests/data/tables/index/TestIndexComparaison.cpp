@@ -758,14 +758,17 @@ struct TypeGuidEssai {
 TAV_INFO_TYPE_ENREGISTREMENT(TypeGuidEssai, TAV_CHAMP(Numero), TAV_CHAMP(Guid))
 
 namespace {
-TypeGuidEssai LigneGuid(TAleatoireEssai &AAlea) {
-    // Few GUIDs, which differ in their first, middle or last byte, the high bit included.
+// GUIDs that differ in their first, middle or last byte, each one of AValeurs multiples of
+// APas.
+TypeGuidEssai LigneGuidParmi(TAleatoireEssai &AAlea, uint32_t AValeurs, uint32_t APas) {
     TypeGuidEssai l{AAlea.Suivant(3), TGUID{}};
     uint8_t octets[16] = {};
-    for (const int32_t o : {0, 7, 15}) octets[o] = uint8_t(AAlea.Suivant(3) * 0x7F);
+    for (const int32_t o : {0, 7, 15}) octets[o] = uint8_t(AAlea.Suivant(AValeurs) * APas);
     std::memcpy(&l.Guid, octets, sizeof octets);
     return l;
 }
+// Few GUIDs, the high bit included.
+TypeGuidEssai LigneGuid(TAleatoireEssai &AAlea) { return LigneGuidParmi(AAlea, 3, 0x7F); }
 
 // The index of AChamps over rows drawn by ALigne, through rows created before and after it,
 // changes and deletions: its order and every search, on every prefix, against the rows
@@ -921,4 +924,101 @@ TEST(IndexComparaison, CleUniqueEnOrdre_DoublonsAvantLaFinRefuses) {
         EXPECT_EQ(ix->RangDeNumero(t.Ajouter(l)), 1002);
         EXPECT_EQ(ix->Nombre(), 1002);
     }
+}
+
+namespace {
+// Keys drawn from ranges a few times the row count, so that each unique key refuses some
+// rows and most rows come out of key order.
+TypeChampsSimples LigneUnique(TAleatoireEssai &AAlea) {
+    TypeChampsSimples l{};
+    l.Cardinal = AAlea.Suivant(6000);
+    l.Entier = int32_t(AAlea.Suivant(80)) - 40;
+    l.Octet = uint8_t(AAlea.Suivant(70));
+    l.Mot = uint16_t(AAlea.Suivant(4));
+    l.Jour = double(AAlea.Suivant(6000));
+    l.Nom = QStringLiteral("Ligne %1").arg(AAlea.Suivant(6000));
+    return l;
+}
+TypeGuidEssai LigneGuidUnique(TAleatoireEssai &AAlea) { return LigneGuidParmi(AAlea, 20, 13); }
+
+// The unique indexes AUniques and the index ANonUnique of one table through a reading (rows
+// created with no look-up between them), then changes, deletions and look-ups: each row
+// created or changed exactly when no other row has its key in a unique index, every index in
+// the order of its comparer then number, as a twin index declared after the rows orders,
+// and each row found by its own unique keys.
+template <class T, class F>
+void VerifierClesUniques(const QList<QStringList> &AUniques, const QStringList &ANonUnique,
+                         F ALigne) {
+    TXiDe<T> t(QStringLiteral("TXiEssai"));
+    std::vector<TComparateurChamps> comparateurs;
+    std::vector<const TIndexComparaison_ *> index;
+    const size_t uniques = size_t(AUniques.size());
+    const QList<QStringList> cles = AUniques + QList<QStringList>{ANonUnique};
+    for (size_t i = 0; i < size_t(cles.size()); ++i) {
+        comparateurs.push_back(
+            TComparateurChamps::CreerDepuisChamps(cles[qsizetype(i)], t.GetInfosChamps()));
+        index.push_back(TIndexComparaison_::CreateDepuisComparateurChamps(
+            t, comparateurs.back(), TAuxDeclIndex::Unique(i < uniques)));
+    }
+    // What the table should accept: no other live row with an equal unique key.
+    const auto libre = [&](const T &ALigneEssai, uint32_t AIgnore) {
+        for (const uint32_t n : t)
+            for (size_t i = 0; i < uniques; ++i)
+                if (n != AIgnore &&
+                    comparateurs[i].ComparerArticles(t.Contenu(n), &ALigneEssai, 0) == 0)
+                    return false;
+        return true;
+    };
+    TAleatoireEssai alea{uint32_t(AUniques.size()) * 104729u};
+    int32_t refus = 0;
+    for (int32_t i = 0; i < 1500; ++i) {
+        const T l = ALigne(alea);
+        const bool attendu = libre(l, 0);
+        refus += !attendu;
+        ASSERT_EQ(t.Ajouter(l) != 0, attendu) << i;
+    }
+    EXPECT_GT(refus, 20);
+    for (int32_t i = 0; i < 600; ++i) {
+        const uint32_t choix = alea.Suivant(10);
+        const uint32_t n =
+            t.NumeroDeRangCreation(int32_t(alea.Suivant(uint32_t(t.NombreArticles()))) + 1);
+        const T l = ALigne(alea);
+        if (choix < 4) {
+            ASSERT_EQ(t.Ajouter(l) != 0, libre(l, 0)) << i;
+        } else if (choix < 7) {
+            ASSERT_EQ(t.Modifier(n, l), libre(l, n)) << i;
+        } else if (choix < 9) {
+            t.SupprimerNumeros(Liste({n}));
+        } else {
+            // A look-up merges what waits: the rows that follow go in one by one.
+            index[alea.Suivant(uint32_t(index.size()))]->NumeroDeCle(&l);
+        }
+    }
+    for (size_t i = 0; i < index.size(); ++i) {
+        std::vector<uint32_t> modele;
+        for (const uint32_t n : t) modele.push_back(n);
+        std::sort(modele.begin(), modele.end(), [&](uint32_t a, uint32_t b) {
+            const int32_t r = comparateurs[i].ComparerArticles(t.Contenu(a), t.Contenu(b), 0);
+            return r < 0 || (r == 0 && a < b);
+        });
+        const TCardinalDynArray attendu(modele.begin(), modele.end());
+        EXPECT_EQ(index[i]->Numeros(), attendu) << i;
+        const TIndexComparaison_ *jumeau = TIndexComparaison_::CreateDepuisComparateurChamps(
+            t, comparateurs[i], TAuxDeclIndex::Unique(i < uniques));
+        EXPECT_EQ(jumeau->Numeros(), attendu) << i;
+        if (i < uniques) {
+            for (const uint32_t n : modele) ASSERT_EQ(index[i]->NumeroDeCle(t.Contenu(n)), n) << i;
+        }
+    }
+}
+} // namespace
+
+// Unique keys met out of key order (GUIDs, texts, dates, descending fields) wait for their
+// place without missing a duplicate, whether packed or compared field by field.
+TEST(IndexComparaison, ClesUniquesHorsOrdre_CommeUnModele) {
+    VerifierClesUniques<TypeChampsSimples>(
+        {{u"Cardinal"_s}, {u"!Entier"_s, u"Octet"_s}, {u"Nom"_s}, {u"Jour"_s}},
+        {u"Mot"_s, u"!Cardinal"_s}, LigneUnique);
+    VerifierClesUniques<TypeGuidEssai>({{u"Guid"_s}, {u"Numero"_s, u"!Guid"_s}}, {u"Numero"_s},
+                                       LigneGuidUnique);
 }
