@@ -188,6 +188,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         ABase.DictionnaireExtensions().AjouterExtension(
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
         InitialisationLibellesHoraires = DeclarerInitialisationLibellesHorairesEssai(ABase);
+        InitialisationSequencesHoraires = DeclarerInitialisationSequencesHorairesEssai(ABase);
         InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
         ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
         VisibiliteObservation = DeclarerVisibiliteObservationEssai(ABase);

@@ -16,6 +16,7 @@
 #include "stored/CreationProfesseurEssai.h"
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
+#include "stored/InitialisationSequencesHorairesEssai.h"
 #include "stored/VisibiliteObservationEssai.h"
 #include "stored/contrats/BaseEchangeProfesseur.h"
 
@@ -67,6 +68,8 @@ struct TBasesEcole {
     TCreationProfesseurEssai *CreationProfesseur = nullptr;
     // The time-label service's default filling the managers call, in the base's extensions.
     TInitialisationLibellesHorairesEssai *InitialisationLibellesHoraires = nullptr;
+    // The time-sequence service's default filling the managers call, in the base's extensions.
+    TInitialisationSequencesHorairesEssai *InitialisationSequencesHoraires = nullptr;
     // The cycle-day service's default days, in the base's extensions.
     TInitialisationJoursDeCycleEssai *InitialisationJoursDeCycle = nullptr;
     // The competence services' conversion work the older bases' converters call.
