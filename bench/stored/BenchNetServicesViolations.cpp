@@ -31,7 +31,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,7 +91,12 @@ void RemplirViolations(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     v.FIdentite.FNumeroRessource = ABase.XiProfesseur->NumeroProfesseurNonDesigne();
     v.FIdentite.FDiagnostic = DiagOrdreHebdo;
     TCardinalDynArray violations;
-    for (uint32_t i = 0; i < KViolations; ++i) violations.append(ABase.XiViolation->Creer(v));
+    // Violations differ by their identity: the days they span.
+    for (uint32_t i = 0; i < KViolations; ++i) {
+        v.FIdentite.FPremierJour = TypeJourViole(i % 10);
+        v.FIdentite.FDernierJour = TypeJourViole(i / 10);
+        violations.append(ABase.XiViolation->Creer(v));
+    }
     TypeCours c;
     ABase.XiCours->ValeursParDefautDe(c);
     c.Duree = 1;
@@ -137,11 +144,39 @@ void Lire(benchmark::State &AEtat, const QString &ATag,
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
+// The in-memory table's own share of a reading: the rows read, already converted, created
+// straight into the emptied table with its indexes.
+template <class T, auto AXi>
+void CreerArticleSeul(benchmark::State &AEtat, const QString &ATag,
+                      void (*ARemplir)(TBaseEcoleEssai &, uint32_t)) {
+    TBasesEcole b;
+    ARemplir(*b.Base, uint32_t(AEtat.range(0)));
+    TNetXi *net = b.Net->Table(ATag);
+    auto &table = *(b.Base.get()->*AXi);
+    std::vector<T> lignes;
+    for (const uint32_t n : table.TousLesNumeros()) lignes.push_back(*table.GetArticleExistant(n));
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        ViderTablesStockees(*b.Base, {net});
+        AEtat.ResumeTiming();
+        for (const T &l : lignes) table.CreerArticle(&l);
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
 void BM_Service_Ecrire(benchmark::State &AEtat) {
     Ecrire(AEtat, QStringLiteral("SERVICE"), RemplirServices);
 }
 void BM_Service_Lire(benchmark::State &AEtat) {
     Lire(AEtat, QStringLiteral("SERVICE"), RemplirServices);
+}
+void BM_Service_CreerArticleSeul(benchmark::State &AEtat) {
+    CreerArticleSeul<TypeService, &TBaseViVur::XiService>(AEtat, QStringLiteral("SERVICE"),
+                                                          RemplirServices);
+}
+void BM_RelationViolationCours_CreerArticleSeul(benchmark::State &AEtat) {
+    CreerArticleSeul<TypeRelationViolationCours, &TBaseViVur::XiRelationViolationCours>(
+        AEtat, QStringLiteral("RELATIONVIOLATIONCOURS"), RemplirViolations);
 }
 void BM_RelationViolationCours_Ecrire(benchmark::State &AEtat) {
     Ecrire(AEtat, QStringLiteral("RELATIONVIOLATIONCOURS"), RemplirViolations);
@@ -180,8 +215,7 @@ public:
     using TNetXiTransType<TNet, TNet>::TNetXiTransType;
 
 protected:
-    void ConvertirDepuisNet(TPtr<IErreur> &, const TNet &ANet, TNet &AArticle,
-                            uint8_t) override {
+    void ConvertirDepuisNet(TPtr<IErreur> &, const TNet &ANet, TNet &AArticle, uint8_t) override {
         AArticle = ANet;
     }
     void ConvertirVersNet(TPtr<IErreur> &, const TNet &AArticle, TNet &ANet, uint8_t,
@@ -208,9 +242,9 @@ public:
         TNetBase::CreerNetXis();
         Services = CreerNetTable(ClasseNetXi<TNetServiceBrut>(), TXiServiceBrut::ClassType(),
                                  QStringLiteral("SERVICE"), {}, 75, 0, false);
-        Violations = CreerNetTable(ClasseNetXi<TNetViolationCoursBrut>(),
-                                   TXiViolationCoursBrut::ClassType(),
-                                   QStringLiteral("RELATIONVIOLATIONCOURS"), {}, 276, 0, false);
+        Violations =
+            CreerNetTable(ClasseNetXi<TNetViolationCoursBrut>(), TXiViolationCoursBrut::ClassType(),
+                          QStringLiteral("RELATIONVIOLATIONCOURS"), {}, 276, 0, false);
     }
 };
 
@@ -278,7 +312,12 @@ BENCHMARK(BM_Service_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_ServiceBrut_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Service_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServiceBrut_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Service_CreerArticleSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelationViolationCours_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViolationCoursBrut_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelationViolationCours_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViolationCoursBrut_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelationViolationCours_CreerArticleSeul)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
