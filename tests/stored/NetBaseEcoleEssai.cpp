@@ -15,6 +15,7 @@
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
+#include "school/enseignements/Service.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/notation/PeriodeNotation.h"
@@ -188,6 +189,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         ABase.DictionnaireExtensions().AjouterExtension(
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
         InitialisationLibellesHoraires = DeclarerInitialisationLibellesHorairesEssai(ABase);
+        InitialisationSequencesHoraires = DeclarerInitialisationSequencesHorairesEssai(ABase);
         InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
         ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
         VisibiliteObservation = DeclarerVisibiliteObservationEssai(ABase);
@@ -271,6 +273,34 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 void RetirerEleves(TBasesEcole &ACible) { ACible.Base->XiEleve->Vider(); }
 
 void RetirerPersonnels(TBasesEcole &ACible) { ACible.Base->XiPersonnel->Vider(); }
+
+void RendreServicesStockables(TBaseEcoleEssai &ABase) {
+    TXiService &services = *ABase.XiService;
+    for (const uint32_t n : services.TousLesNumeros()) {
+        TypeService s = *services.GetArticleExistant(n);
+        if (!s.NumeroMatiere) {
+            s.GenreService = GS_Matiere;
+            s.NumeroMatiere = ABase.XiMatiere->NumeroMatiereVide();
+        }
+        if (!s.NumeroProfesseur)
+            s.NumeroProfesseur = ABase.XiProfesseur->NumeroProfesseurNonDesigne();
+        if (!s.NumeroClasse && !s.NumeroGroupe) {
+            TypeGroupe g;
+            ABase.XiGroupe->ValeursParDefautDe(g);
+            g.NomTav = g.NomDorvane = QStringLiteral("Service %1").arg(s.Ident);
+            s.NumeroGroupe = ABase.XiGroupe->Creer(g);
+        }
+        s.Visible = true;
+        services.ModifierArticle(n, &s);
+    }
+}
+
+void ViderTablesDeTags(TBasesEcole &ACible, const QStringList &ATags) {
+    QList<TNetXi *> tables;
+    for (const QString &tag : ATags)
+        if (TNetXi *t = ACible.Net->Table(tag)) tables.append(t);
+    ViderTablesStockees(*ACible.Base, tables);
+}
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }
 

@@ -16,6 +16,7 @@
 #include "stored/CreationProfesseurEssai.h"
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
+#include "stored/InitialisationSequencesHorairesEssai.h"
 #include "stored/VisibiliteObservationEssai.h"
 #include "stored/contrats/BaseEchangeProfesseur.h"
 
@@ -67,6 +68,8 @@ struct TBasesEcole {
     TCreationProfesseurEssai *CreationProfesseur = nullptr;
     // The time-label service's default filling the managers call, in the base's extensions.
     TInitialisationLibellesHorairesEssai *InitialisationLibellesHoraires = nullptr;
+    // The time-sequence service's default filling the managers call, in the base's extensions.
+    TInitialisationSequencesHorairesEssai *InitialisationSequencesHoraires = nullptr;
     // The cycle-day service's default days, in the base's extensions.
     TInitialisationJoursDeCycleEssai *InitialisationJoursDeCycle = nullptr;
     // The competence services' conversion work the older bases' converters call.
@@ -113,6 +116,13 @@ void ViderTablesFondatrices(const QList<TNetXi *> &ATables, const QStringList &A
 void RetirerEleves(TBasesEcole &ACible);
 // The same for the staff.
 void RetirerPersonnels(TBasesEcole &ACible);
+// The services a test made straight into the table given what their stored form requires: the
+// empty subject, the teacher not yet designated, a group of their own where they name neither a
+// class nor a group; every service visible, as a file reads it.
+void RendreServicesStockables(TBaseEcoleEssai &ABase);
+// The stored tables of these tags emptied in a base read into, when a test's helper made rows
+// there that the file brings.
+void ViderTablesDeTags(TBasesEcole &ACible, const QStringList &ATags);
 
 // The reserved rows a new course names (the empty subject, the modalities, the weightings),
 // made by their managers in a base read into, which lost them with its stored tables.

@@ -11,7 +11,7 @@
 #define TAV_LISTE_NET_TABLES(REEL, ATTENTE) \
     ATTENTE(1, RegimeSortieAvant26) \
     REEL(2, LibelleHoraire, "stored/calendrier/NetLibelleHoraire.h", 18, 0) \
-    ATTENTE(3, SequenceHoraire) \
+    REEL(3, SequenceHoraire, "stored/horaires/NetSequenceHoraire.h", 16, 0) \
     REEL(4, ActeMedical, "stored/viescolaire/NetActeMedical.h", 23, 0) \
     REEL(5, ActeurDossier, "stored/viescolaire/NetActeurDossier.h", 24, 0) \
     REEL(6, ActionEnvisagee, "stored/viescolaire/NetActionEnvisagee.h", 23, 0) \
@@ -167,7 +167,7 @@
     REEL(156, AffectationBulletinCompetence, "stored/notation/NetAffectationBulletinCompetence.h", 12, 0) \
     REEL(157, MaquetteReleve, "stored/etablissement/NetMaquetteReleve.h", 200, 0) \
     REEL(158, SimulationRepartitionEleve, "stored/previsionnel/NetSimulationRepartitionEleve.h", 60, 0) \
-    ATTENTE(159, RelationSimulationClassePrev) \
+    REEL(159, RelationSimulationClassePrev, "stored/previsionnel/NetRelationSimulationClassePrev.h", 15, 0) \
     REEL(160, Site, "stored/classes/NetSite.h", 21, 0) \
     REEL(161, Situation, "stored/familles/NetSituation.h", 30, 0) \
     REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
@@ -179,7 +179,7 @@
     REEL(168, SousItem, "stored/notation/NetSousItem.h", 60, 0) \
     REEL(169, LienSocle, "stored/notation/NetLienSocle.h", 13, 0) \
     REEL(170, Specialite, "stored/suivi/NetSpecialite.h", 40, 0) \
-    ATTENTE(171, RelationSpecialiteOption) \
+    REEL(171, RelationSpecialiteOption, "stored/suivi/NetRelationSpecialiteOption.h", 12, 0) \
     REEL(172, StatsPageInternet, "stored/communication/NetStatsPageInternet.h", 30, 1) \
     REEL(173, Statut, "stored/personnels/NetStatut.h", 21, 0) \
     ATTENTE(174, StatutEleve) \
@@ -194,21 +194,21 @@
     REEL(183, RelationMatiereFacultativeSessionConseil, "stored/conseils/NetRelationMatiereFacultativeSessionConseil.h", 12, 0) \
     REEL(184, RelationMatiereMEF, "stored/familles/NetRelationMatiereMEF.h", 86, 0) \
     REEL(185, RelationRelationsMatiereMEF, "stored/familles/NetRelationRelationsMatiereMEF.h", 12, 0) \
-    ATTENTE(186, RelationSimulationMatiere) \
-    ATTENTE(187, ServicePrevisionnel) \
-    ATTENTE(188, RelationServicesPrevisionnels) \
+    REEL(186, RelationSimulationMatiere, "stored/cours/NetRelationSimulationMatiere.h", 13, 0) \
+    REEL(187, ServicePrevisionnel, "stored/cours/NetServicePrevisionnel.h", 61, 0) \
+    REEL(188, RelationServicesPrevisionnels, "stored/cours/NetRelationServicesPrevisionnels.h", 12, 0) \
     REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
     REEL(190, RelationServicePrevisionnelMatiereMEF, "stored/familles/NetRelationServicePrevisionnelMatiereMEF.h", 12, 0) \
     REEL(191, SousMatiere, "stored/enseignements/NetSousMatiere.h", 30, 0) \
     ATTENTE(192, StructureClassePrev) \
-    ATTENTE(193, RelationStructureServiceClassePrev) \
+    REEL(193, RelationStructureServiceClassePrev, "stored/cours/NetRelationStructureServiceClassePrev.h", 12, 0) \
     ATTENTE(194, StructurePRV) \
     REEL(195, RelationDisciplineStructurePRV, "stored/cours/NetRelationDisciplineStructurePRV.h", 17, 0) \
-    ATTENTE(196, RelationStructureMatiereMEF) \
+    REEL(196, RelationStructureMatiereMEF, "stored/familles/NetRelationStructureMatiereMEF.h", 12, 0) \
     REEL(197, TrajetSite, "stored/classes/NetTrajetSite.h", 20, 0) \
     REEL(198, TravailAFaire, "stored/cahierdetextes/NetTravailAFaire.h", 245, 1) \
     REEL(199, TypeDeStage, "stored/stages/NetTypeDeStage.h", 30, 0) \
-    ATTENTE(200, SessionDeStage) \
+    REEL(200, SessionDeStage, "stored/stages/NetSessionDeStage.h", 50, 0) \
     REEL(201, DatesSession, "stored/stages/NetDatesSession.h", 24, 0) \
     REEL(202, SessionDeStageHistorique, "stored/stages/NetSessionDeStageHistorique.h", 12, 0) \
     REEL(203, TypeInterventionInfirmerie, "stored/viescolaire/NetTypeInterventionInfirmerie.h", 30, 0) \
@@ -360,9 +360,9 @@
     REEL(349, RelationRessourceEleve, "stored/classes/NetRelationRessourceEleve.h", 29, 1) \
     REEL(350, RelationRessourceJourDemiPension, "stored/occupation/NetRelationRessourceJourDemiPension.h", 13, 0) \
     REEL(351, RelationSessionDeStageRessource, "stored/stages/NetRelationSessionDeStageRessource.h", 13, 0) \
-    ATTENTE(352, RelationSpecialiteEtablissement) \
-    ATTENTE(353, RelationSymptomeMedicalPassageInfirmerie) \
-    ATTENTE(354, RelationTravailAFaireEleve) \
+    REEL(352, RelationSpecialiteEtablissement, "stored/suivi/NetRelationSpecialiteEtablissement.h", 12, 0) \
+    REEL(353, RelationSymptomeMedicalPassageInfirmerie, "stored/viescolaire/NetRelationSymptomeMedicalPassageInfirmerie.h", 12, 0) \
+    REEL(354, RelationTravailAFaireEleve, "stored/cahierdetextes/NetRelationTravailAFaireEleve.h", 40, 0) \
     REEL(355, Responsable, "stored/familles/NetResponsable.h", 95, 1) \
     REEL(356, ClientsRestOAuth2, "stored/synchro/NetClientsRestOAuth2.h", 64, 0) \
     REEL(357, DocJointEleve, "stored/suivi/NetDocJointEleve.h", 132, 0) \
@@ -404,7 +404,7 @@
     REEL(393, RelationListeDiffusionIndividu, "stored/communication/NetRelationListeDiffusionIndividu.h", 13, 0) \
     REEL(394, RelationMessageDocJointEtablissement, "stored/communication/NetRelationMessageDocJointEtablissement.h", 12, 0) \
     REEL(395, SaisiePrecision, "stored/enseignements/NetSaisiePrecision.h", 50, 0) \
-    ATTENTE(396, Service) \
+    REEL(396, Service, "stored/enseignements/NetService.h", 75, 0) \
     REEL(397, Appreciation, "stored/notation/NetAppreciation.h", 117, 1) \
     REEL(398, AppreciationAnnuelle, "stored/notation/NetAppreciationAnnuelle.h", 72, 0) \
     REEL(399, AppreciationBulletinCompetence, "stored/notation/NetAppreciationBulletinCompetence.h", 144, 0) \
@@ -429,9 +429,9 @@
     REEL(418, RelationPeriodeNotationService, "stored/notation/NetRelationPeriodeNotationService.h", 51, 0) \
     REEL(419, ECTSEleve, "stored/notation/NetECTSEleve.h", 16, 0) \
     REEL(420, RelationEleveService, "stored/notation/NetRelationEleveService.h", 20, 0) \
-    ATTENTE(421, ServiceGEP) \
+    REEL(421, ServiceGEP, "stored/enseignements/NetServiceGEP.h", 70, 0) \
     REEL(422, RelationCoursServiceGEP, "stored/enseignements/NetRelationCoursServiceGEP.h", 12, 0) \
-    ATTENTE(423, SessionRencontre) \
+    REEL(423, SessionRencontre, "stored/agenda/NetSessionRencontre.h", 100, 0) \
     REEL(424, RelationClasseSessionRencontre, "stored/agenda/NetRelationClasseSessionRencontre.h", 12, 0) \
     REEL(425, RelationSessionRencontreProfSalle, "stored/agenda/NetRelationSessionRencontreProfSalle.h", 16, 0) \
     REEL(426, Rencontre, "stored/agenda/NetRencontre.h", 40, 0) \
@@ -458,7 +458,7 @@
     REEL(447, RelationProfilAutorisationNaturePunitionSanction, "stored/viescolaire/NetRelationProfilAutorisationNaturePunitionSanction.h", 14, 0) \
     REEL(448, Retard, "stored/viescolaire/NetRetard.h", 64, 1) \
     REEL(449, ConvocationDirIzirorarEvenement, "stored/viescolaire/NetConvocationDirIzirorarEvenement.h", 13, 0) \
-    ATTENTE(450, Sanction) \
+    REEL(450, Sanction, "stored/viescolaire/NetSanction.h", 90, 0) \
     REEL(451, ElementDossier, "stored/viescolaire/NetElementDossier.h", 14, 0) \
     REEL(452, ProgrammationSanction, "stored/viescolaire/NetProgrammationSanction.h", 20, 0) \
     REEL(453, RelationIncidentSanction, "stored/viescolaire/NetRelationIncidentSanction.h", 13, 0) \
@@ -468,9 +468,9 @@
     REEL(457, Stage, "stored/stages/NetStage.h", 400, 0) \
     REEL(458, DatesStage, "stored/stages/NetDatesStage.h", 24, 0) \
     REEL(459, FraisStage, "stored/stages/NetFraisStage.h", 24, 0) \
-    ATTENTE(460, RelationStageMaitreDeStage) \
-    ATTENTE(461, RelationStagePeriodeNotation) \
-    ATTENTE(462, RelationStageProfesseur) \
+    REEL(460, RelationStageMaitreDeStage, "stored/stages/NetRelationStageMaitreDeStage.h", 20, 0) \
+    REEL(461, RelationStagePeriodeNotation, "stored/stages/NetRelationStagePeriodeNotation.h", 12, 0) \
+    REEL(462, RelationStageProfesseur, "stored/stages/NetRelationStageProfesseur.h", 21, 0) \
     ATTENTE(463, ReponseQuestionnaireStage) \
     ATTENTE(464, StatsUtilisateurInternet) \
     REEL(465, SuiviAbsenceRetard, "stored/viescolaire/NetSuiviAbsenceRetard.h", 77, 1) \
@@ -478,7 +478,7 @@
     REEL(467, SuiviStage, "stored/stages/NetSuiviStage.h", 50, 0) \
     REEL(468, RelationDocJointEleveEvenementVS, "stored/stages/NetRelationDocJointEleveEvenementVS.h", 13, 0) \
     REEL(469, Violation, "stored/professeurs/NetViolation.h", 15714, 1) \
-    ATTENTE(470, RelationViolationCours) \
+    REEL(470, RelationViolationCours, "stored/professeurs/NetRelationViolationCours.h", 276, 0) \
     REEL(471, VisaCahierDeTexte, "stored/cahierdetextes/NetVisaCahierDeTexte.h", 30, 0) \
     REEL(472, VisiteMedicale, "stored/suivi/NetVisiteMedicale.h", 60, 0) \
     ATTENTE(473, MasqueNoteAvant27) \

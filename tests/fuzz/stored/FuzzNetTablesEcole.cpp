@@ -31,6 +31,7 @@
 #include "school/cahierdetextes/DetachementCDT.h"
 #include "school/cahierdetextes/LienDS.h"
 #include "school/cahierdetextes/ModeleTravailAFaire.h"
+#include "school/cahierdetextes/RelationTravailAFaireEleve.h"
 #include "school/cahierdetextes/TravailAFaire.h"
 #include "school/cahierdetextes/VisaCahierDeTexte.h"
 #include "school/calendrier/DateDeJourCycle.h"
@@ -76,6 +77,9 @@
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/RelationServicesPrevisionnels.h"
+#include "school/cours/RelationSimulationMatiere.h"
+#include "school/cours/ServicePrevisionnel.h"
 #include "school/cours/ThematiqueEPI.h"
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/MEFGEP.h"
@@ -94,6 +98,7 @@
 #include "school/enseignements/RelationIManuelRessource.h"
 #include "school/enseignements/RessourceNumeriqueKiosque.h"
 #include "school/enseignements/Service.h"
+#include "school/enseignements/ServiceGEP.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/etablissement/CDI.h"
 #include "school/etablissement/Contrat.h"
@@ -119,6 +124,7 @@
 #include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/familles/Situation.h"
 #include "school/horaires/PreselectionSemaine.h"
+#include "school/horaires/SequenceHoraire.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
 #include "school/lieux/Ville.h"
@@ -138,20 +144,27 @@
 #include "school/personnels/Statut.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
+#include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/previsionnel/SimulationRepartitionEleve.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
+#include "school/professeurs/RelationViolationCours.h"
 #include "school/professeurs/Violation.h"
 #include "school/stages/DatesStage.h"
 #include "school/stages/Devise.h"
 #include "school/stages/FraisStage.h"
 #include "school/stages/Metier.h"
 #include "school/stages/NatureFrais.h"
+#include "school/stages/RelationStagePeriodeNotation.h"
+#include "school/stages/RelationStageProfesseur.h"
+#include "school/stages/SessionDeStage.h"
 #include "school/stages/Stage.h"
 #include "school/stages/SuiviStage.h"
 #include "school/suivi/Option.h"
 #include "school/suivi/Orientation.h"
 #include "school/suivi/OrientationEleve.h"
+#include "school/suivi/RelationSpecialiteOption.h"
+#include "school/suivi/Specialite.h"
 #include "school/suivi/VisiteMedicale.h"
 #include "school/viescolaire/IssueInterventionInfirmerie.h"
 #include "school/viescolaire/LettreEnvoyee.h"
@@ -162,6 +175,7 @@
 #include "school/viescolaire/PresenceEleveRepas.h"
 #include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/Sanction.h"
 #include "school/viescolaire/SuiviAbsenceRetard.h"
 #include "school/viescolaire/SymptomeMedical.h"
 #include "school/viescolaire/TypeInterventionInfirmerie.h"
@@ -772,6 +786,98 @@ void RemplirDerniersStockes(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseu
         TypeSymptomeMedical{0, OCSM_Utilisateur, QStringLiteral("Nausée 😀")});
 }
 
+// The forecast services and their grouping, the teaching services, the sanctions, the
+// internship and meeting periods and the relations of internships, simulations, specialities,
+// homework and violations.
+void RemplirServicesEtSessions(TBasesEcole &b, uint32_t AEleve, uint32_t AClasse,
+                               uint32_t AMatiere) {
+    TXiServicePrevisionnel &previsions = *b.Base->XiServicePrevisionnel;
+    TypeServicePrevisionnel prevision;
+    previsions.ValeursParDefautDe(prevision);
+    prevision.NumeroClassePrev = b.Base->XiClassePrev->TousLesNumeros().value(0);
+    prevision.NumeroMatiere = AMatiere;
+    prevision.EstPere = prevision.EstRegroupement = true;
+    prevision.DureeClasse = TypeDuree{0.5};
+    const uint32_t pere = previsions.Creer(prevision);
+    prevision = *previsions.GetArticleExistant(pere);
+    prevision.NumeroServicePere = pere;
+    previsions.Modifier(pere, prevision);
+    prevision.EstRegroupement = false;
+    prevision.Effectif = 12;
+    const uint32_t fils = previsions.Creer(prevision);
+    b.Base->XiRelationServicesPrevisionnels->Creer(
+        TypeRelationServicesPrevisionnels{0, pere, fils});
+    prevision = *previsions.GetArticleExistant(fils);
+    prevision.NumeroServicePere = pere;
+    previsions.Modifier(fils, prevision);
+    TypeService service = b.Base->XiService->Defaut();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = AMatiere;
+    service.NumeroProfesseur = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    service.NumeroClasse = AClasse;
+    service.SansNotes = service.Facultatif = true;
+    b.Base->XiService->Creer(service);
+    TypeSanction sanction = b.Base->XiSanction->Defaut();
+    sanction.GenreIndividu = GIA_Professeur;
+    sanction.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    sanction.NumeroNatureSanction = b.Base->XiNatureSanction->TousLesNumeros().value(0);
+    sanction.NumeroEleve = AEleve;
+    sanction.Commentaire = QStringLiteral("Exclusion 😀");
+    sanction.PlaceDebutMesureConservatoire = 3;
+    b.Base->XiSanction->Creer(sanction);
+    TypeSessionDeStage periode = b.Base->XiSessionDeStage->Defaut();
+    periode.Libelle = QStringLiteral("Stage 😀");
+    periode.QuestionnaireEstPublie = periode.AvecAbsenceRessource = true;
+    b.Base->XiSessionDeStage->Creer(periode);
+    TypeSessionRencontre rencontre = b.Base->XiSessionRencontre->Defaut();
+    rencontre.Libelle = QStringLiteral("Rencontres 😀");
+    rencontre.DoublerDureeRencontrePPx = true;
+    b.Base->XiSessionRencontre->Creer(rencontre);
+    if (const uint32_t stage = b.Base->XiStage->TousLesNumeros().value(0)) {
+        b.Base->XiRelationStageProfesseur->Creer(TypeRelationStageProfesseur{
+            0, stage, GIA_Professeur, b.Base->XiProfesseur->NumeroProfesseurNonDesigne(), -1,
+            QStringLiteral("Bien 😀")});
+        b.Base->XiRelationStagePeriodeNotation->Creer(TypeRelationStagePeriodeNotation{
+            0, stage, b.Base->XiPeriodeNotation->TousLesNumeros().value(0)});
+    }
+    if (const uint32_t simulation =
+            b.Base->XiSimulationRepartitionEleve->TousLesNumeros().value(0)) {
+        b.Base->XiRelationSimulationMatiere->Creer(
+            TypeRelationSimulationMatiere{0, simulation, AMatiere, crEtablissementOrigine});
+        b.Base->XiRelationSimulationClassePrev->Creer(TypeRelationSimulationClassePrev{
+            0, simulation, b.Base->XiClassePrev->TousLesNumeros().value(0), true, false, tmFille});
+    }
+    const uint32_t orientation =
+        b.Base->XiOrientation->Creer(TypeOrientation{0, QStringLiteral("Bac techno"), CycleLong});
+    b.Base->XiRelationSpecialiteOption->Creer(TypeRelationSpecialiteOption{
+        0,
+        b.Base->XiSpecialite->Creer(
+            TypeSpecialite{0, QStringLiteral("Hôtellerie"), orientation, 0, QString()}),
+        b.Base->XiOption->Creer(TypeOption{0, QStringLiteral("LV3"), QString(), QString()})});
+    if (const uint32_t travail = b.Base->XiTravailAFaire->TousLesNumeros().value(0)) {
+        TypeRelationTravailAFaireEleve rendu = b.Base->XiRelationTravailAFaireEleve->Defaut();
+        rendu.NumeroEleve = AEleve;
+        rendu.NumeroTravailAFaire = travail;
+        rendu.LienExterne.Initialiser();
+        rendu.LienExterne.NatureDocument = DJ_LienKiosque;
+        rendu.LienExterne.DataLienKiosque = QStringLiteral("{}");
+        rendu.EstRendu = rendu.EstFaitSelonLEleve = true;
+        b.Base->XiRelationTravailAFaireEleve->Creer(rendu);
+    }
+    const uint32_t violation = b.Base->XiViolation->TousLesNumeros().value(0);
+    const uint32_t cours = b.Base->XiCours->TousLesNumeros().value(0);
+    if (violation && cours) {
+        TypeRelationViolationCours r{};
+        r.FNumeroCours = cours;
+        r.FNumeroViolation = violation;
+        r.FNumeroCoursPere = b.Base->XiRelationCours->CoursPereOuLuiMeme(cours);
+        r.FDomaineVioleSiCoursAbsent = TypeDomaine::FromArray({3});
+        r.FContribution.FDomaineContribue = TypeDomaine::FromArray({3, 4});
+        r.FContribution.FQuantiteContribuee.DemiJours[2] = {1, -2, 3};
+        b.Base->XiRelationViolationCours->Creer(r);
+    }
+}
+
 // A user's alternance, calendar period and marking period, every field set.
 void RemplirPeriodes(TBasesEcole &b) {
     TypeAlternance alternance = b.Base->XiAlternance->Defaut();
@@ -994,6 +1100,7 @@ void Remplir(TBasesEcole &b) {
     RemplirFonctionsEtGrades(b, retard.NumeroEleve);
     RemplirVieScolaire(b, retard.NumeroEleve, retard.NumeroIndividu);
     RemplirDerniersStockes(b, retard.NumeroEleve, retard.NumeroIndividu);
+    RemplirServicesEtSessions(b, retard.NumeroEleve, sixieme, histoire);
     b.Base->XiLibelleCours->Creer(TypeLibelleCours{0, OCLC_Utilisateur, QStringLiteral("Soutien")});
     b.Base->XiLibelleHoraire->Creer(
         TypeLibelleHoraire{0, 40, H_Fin, 0.75, QStringLiteral("18h00"), false, true});

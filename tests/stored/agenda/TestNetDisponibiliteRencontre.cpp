@@ -11,7 +11,7 @@
 
 namespace {
 
-// The meeting sessions have no stored form yet: made alike in both bases.
+// A meeting session on the first calendar period.
 uint32_t Session(TBaseEcoleEssai &ABase) {
     TypeSessionRencontre s;
     ABase.XiSessionRencontre->ValeursParDefautDe(s);
@@ -32,9 +32,7 @@ TEST(NetDisponibiliteRencontre, AllerRetour) {
     FixerPlaceIndisponible(true, d.Indisponibilites, 0);
     FixerPlaceIndisponible(true, d.Indisponibilites, 45 * 32 - 1);
     b.Base->XiDisponibiliteRencontre->Creer(d);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { Session(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b).toStdString(), "");
 }
 
 // No genre gives element 0 and the error for "SessionRencontre", even with identifier 0.

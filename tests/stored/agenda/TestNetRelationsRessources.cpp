@@ -46,7 +46,7 @@ uint32_t SalleEssai(TBaseEcoleEssai &ABase, const QString &ANom) {
     return ABase.XiSalle->Creer(s);
 }
 
-// The meeting sessions have no stored form yet: made alike in both bases.
+// A meeting session.
 uint32_t SessionEssai(TBaseEcoleEssai &ABase) {
     TypeSessionRencontre s;
     ABase.XiSessionRencontre->ValeursParDefautDe(s);
@@ -256,14 +256,13 @@ TEST(NetRelationsRessources, AllerRetour) {
     rp.NumeroSessionRencontre = SessionEssai(e);
     ASSERT_NE(e.XiRelationSessionRencontreProfSalle->Creer(rp), 0u);
 
-    // The pupils, the teachers' logins and the meeting sessions have no stored form yet.
+    // The pupils and the teachers' logins have no stored form yet.
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       ACible.Base->LoginEleves();
                                       ACible.Base->NouveauProfesseur(QStringLiteral("Roux"),
                                                                      QStringLiteral("Ana"));
                                       ACible.Base->XiContraintesProfesseur->Vider();
-                                      SessionEssai(*ACible.Base);
                                   })
                   .toStdString(),
               "");

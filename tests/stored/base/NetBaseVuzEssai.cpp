@@ -50,6 +50,7 @@ TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur, const Typ
         ABase.DictionnaireExtensions().AjouterExtension(
             ICreationProfesseur::IID, TPtr<IInterface>(creation->CommeInterface()));
         DeclarerInitialisationLibellesHorairesEssai(ABase);
+        DeclarerInitialisationSequencesHorairesEssai(ABase);
         DeclarerInitialisationJoursDeCycleEssai(ABase);
         if (AAvecFournisseur) {
             const TPtr<TFournisseurConvertisseursEssai> f =

@@ -65,8 +65,6 @@ QSet<QString> TablesEcoleEnAttente() {
 // The real school tables whose stored form is still to be written, by area. A table leaves
 // this list when its entry turns REEL.
 const QSet<QString> KFormesAVenir{
-    // levels, cycle days and calendars
-    QStringLiteral("SequenceHoraire"),
     // pupils, parents and their logins
     QStringLiteral("Authentifiant"), QStringLiteral("Filiere"), QStringLiteral("StatutEleve"),
     // staff, users and their rights
@@ -85,23 +83,13 @@ const QSet<QString> KFormesAVenir{
     QStringLiteral("InternetEvenementDestinataireEntite"),
     QStringLiteral("InternetEvenementDestinataireIndividu"),
     QStringLiteral("InternetRelationEvenementDocJointEtablissement"),
-    QStringLiteral("SessionRencontre"),
     // teaching services and the forecast
-    QStringLiteral("Service"), QStringLiteral("ServiceGEP"), QStringLiteral("ServicePrevisionnel"),
-    QStringLiteral("RelationServicesPrevisionnels"), QStringLiteral("ProfesseurPrevisionnel"),
-    QStringLiteral("RelationSimulationClassePrev"), QStringLiteral("RelationSimulationMatiere"),
-    QStringLiteral("StructureClassePrev"), QStringLiteral("StructurePRV"),
-    QStringLiteral("RelationStructureServiceClassePrev"),
-    QStringLiteral("RelationStructureMatiereMEF"),
+    QStringLiteral("ProfesseurPrevisionnel"), QStringLiteral("StructureClassePrev"),
+    QStringLiteral("StructurePRV"),
     // school life and relation tables
-    QStringLiteral("Sanction"), QStringLiteral("SousCategorieObjetDossier"),
+    QStringLiteral("SousCategorieObjetDossier"),
     QStringLiteral("RelationActeMedicalPassageInfirmerie"),
-    QStringLiteral("RelationSymptomeMedicalPassageInfirmerie"),
-    QStringLiteral("RelationSpecialiteEtablissement"), QStringLiteral("RelationSpecialiteOption"),
-    QStringLiteral("RelationTravailAFaireEleve"), QStringLiteral("RelationViolationCours"),
     // internships
-    QStringLiteral("SessionDeStage"), QStringLiteral("RelationStageMaitreDeStage"),
-    QStringLiteral("RelationStagePeriodeNotation"), QStringLiteral("RelationStageProfesseur"),
     QStringLiteral("ReponseQuestionnaireStage")};
 
 } // namespace

@@ -28,7 +28,8 @@ std::pair<uint32_t, uint32_t> ElementsEssaiEltPgm(TBaseEcoleEssai &ABase) {
     return {element(QStringLiteral("Fractions 😀")), element(QStringLiteral("Calcul"))};
 }
 
-// The service is not stored: made alike, under the same identifier, in both bases.
+// The service, made straight into the table under a fixed identifier, is given what its stored
+// form needs before a round trip.
 uint32_t ServiceEssaiEltPgm(TBaseEcoleEssai &ABase) {
     TypeService s;
     ABase.XiService->ValeursParDefautDe(s);
@@ -49,7 +50,12 @@ TEST(NetEltPgmTravaille, AllerRetour) {
     ASSERT_NE(periode, 0u);
     b.Base->XiEltPgmTravailleBulletin->Creer(
         TypeEltPgmTravailleBulletin{0, ServiceEssaiEltPgm(*b.Base), periode, fractions});
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ServiceEssaiEltPgm(*ACible.Base); })
+    RendreServicesStockables(*b.Base);
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      ServiceEssaiEltPgm(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
+                                  })
                   .toStdString(),
               "");
 }

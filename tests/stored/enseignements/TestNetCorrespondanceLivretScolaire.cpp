@@ -13,7 +13,8 @@ namespace {
 
 const QString KTagCorrespondance = QStringLiteral("CORRESPONDANCELIVRETSCOLAIRE");
 
-// The pupil and the service have no stored form yet: made alike in every base.
+// The pupil has no stored form yet: made alike in every base; the service, made straight into
+// the table, is given what its stored form needs before a round trip.
 struct TNonStockeesCorrespondance {
     uint32_t Eleve, Service;
 };
@@ -32,9 +33,11 @@ TEST(NetCorrespondanceLivretScolaire, AllerRetour) {
     b.Base->XiCorrespondanceLivretScolaire->Creer(
         TypeCorrespondanceLivretScolaire{0, b.Base->XiMetaMatiere->TousLesNumeros().value(0),
                                          EnsSectionLinguistique, n.Service, n.Eleve, 45123.5});
+    RendreServicesStockables(*b.Base);
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       NonStockeesCorrespondance(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
                                       RetirerEleves(ACible);
                                   })
                   .toStdString(),

@@ -24,7 +24,8 @@ namespace {
 
 const QString KTagAppreciation = QStringLiteral("APPRECIATION");
 
-// The pupil and the service have no stored form yet: made alike in every base.
+// The pupil has no stored form yet: made alike in every base; the service, made straight into
+// the table, is given what its stored form needs before a round trip.
 struct TNonStockeesAppreciation {
     uint32_t Eleve, Service;
 };
@@ -70,9 +71,11 @@ TEST(NetAppreciation, AllerRetour) {
         0, famille, QStringLiteral("Continuez"), e.XiProfesseur->NumeroProfesseurNonDesigne()});
     e.XiAppreciationGenerique->Creer(
         TypeAppreciationGenerique{0, famille, QStringLiteral("Courage"), 0});
+    RendreServicesStockables(*b.Base);
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       NonStockeesAppreciation(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
                                       RetirerEleves(ACible);
                                   })
                   .toStdString(),

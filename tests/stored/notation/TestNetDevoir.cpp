@@ -20,8 +20,9 @@ const QString KTagDevoir = QStringLiteral("DEVOIR");
 
 uint64_t Bits(double AValeur) { return std::bit_cast<uint64_t>(AValeur); }
 
-// The rows of the tables not stored yet that a test names, made alike (same identifiers) in
-// the source and in the base read into.
+// The rows a test names, made alike (same identifiers) in the source and in the base read
+// into: the external file is not stored yet; the service, made straight into the table, is
+// given what its stored form needs before a round trip and comes from the file.
 struct TCiblesDevoir {
     uint32_t Service, Fichier;
 };
@@ -88,12 +89,18 @@ TEST(NetDevoir, AllerRetour) {
     extrait.EstExtraitListe = true;
     extrait.EstExtraitPeriode = false;
     b.Base->XrEverer->Creer(extrait);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CiblesNonStockees(*ACible.Base); })
+    RendreServicesStockables(*b.Base);
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      CiblesNonStockees(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
+                                  })
                   .toStdString(),
               "");
 
     TBasesEcole cible(false);
     CiblesNonStockees(*cible.Base);
+    ViderTablesDeTags(cible, {QStringLiteral("SERVICE")});
     TypeDevoir periode = *b.Base->XrEverer->Get(numero);
     periode.EstExtraitListe = false;
     periode.EstExtraitPeriode = true;

@@ -17,7 +17,8 @@ namespace {
 
 const QString KTagEvaluation = QStringLiteral("EVALUATION");
 
-// The service and the attached file have no stored form yet: made alike in every base.
+// The attached file has no stored form yet: made alike in every base; the service, made
+// straight into the table, is given what its stored form needs before a round trip.
 struct TNonStockeesEvaluation {
     uint32_t Service, Fichier;
 };
@@ -91,10 +92,14 @@ TEST(NetEvaluation, AllerRetour) {
     v.NumeroNivAcqParDefaut = e.XiNiveauDAcquisition->NumeroAcquis();
     ASSERT_NE(v.NumeroNivAcqParDefaut, 0u);
     e.XiEvaluation->Creer(v);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockeesEvaluation(*ACible.Base); })
-            .toStdString(),
-        "");
+    RendreServicesStockables(*b.Base);
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      NonStockeesEvaluation(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // The older layouts: a one-line title, a coefficient of 1, "acquired by default" the level

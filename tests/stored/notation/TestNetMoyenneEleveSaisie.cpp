@@ -17,7 +17,8 @@ namespace {
 
 const QString KTagMoyenne = QStringLiteral("MOYENNEELEVESAISIE");
 
-// The pupil and the service have no stored form yet: made alike in every base.
+// The pupil has no stored form yet: made alike in every base; the service, made straight into
+// the table, is given what its stored form needs before a round trip.
 struct TNonStockeesMoyenne {
     uint32_t Eleve, Service;
 };
@@ -63,9 +64,11 @@ TEST(NetMoyenneEleveSaisie, AllerRetour) {
     m.NumeroIndividu = e.XiProfesseur->NumeroProfesseurNonDesigne();
     m.AvisReligion = tARI_Distingue;
     e.XiMoyenneEleveSaisie->Creer(m);
+    RendreServicesStockables(*b.Base);
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       NonStockeesMoyenne(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
                                       RetirerEleves(ACible);
                                   })
                   .toStdString(),

@@ -16,7 +16,8 @@ namespace {
 
 const QString KTagMaitrise = QStringLiteral("NIVEAUMAITRISEELEVESERVICE");
 
-// The pupil and the service have no stored form yet: made alike in every base.
+// The pupil has no stored form yet: made alike in every base; the service, made straight into
+// the table, is given what its stored form needs before a round trip.
 struct TNonStockeesMaitrise {
     uint32_t Eleve, Service;
 };
@@ -40,9 +41,11 @@ TEST(NetNiveauMaitriseEleveService, AllerRetour) {
     e.XiNiveauMaitriseEleveService->Creer(TypeNiveauMaitriseEleveService{
         0, n.Eleve, periode, n.Service, e.XiNiveauDAcquisition->NumeroAcquis(), 14.5, TGEEV_Service,
         n.Service});
+    RendreServicesStockables(*b.Base);
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       NonStockeesMaitrise(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
                                       RetirerEleves(ACible);
                                   })
                   .toStdString(),

@@ -15,7 +15,8 @@ namespace {
 
 const QString KTagNoteDEleve = QStringLiteral("NOTEDELEVE");
 
-// The pupil and the test's service have no stored form yet: made alike in both bases.
+// The pupil has no stored form yet: made alike in both bases; the test's service, made straight
+// into the table, is given what its stored form needs before a round trip.
 struct TNonStockeesNote {
     uint32_t Eleve, Service;
 };
@@ -44,9 +45,11 @@ TEST(NetNoteDEleve, AllerRetour) {
     const uint32_t devoir = DevoirNote(*b.Base, n.Service);
     b.Base->XiNoteDEleve->Creer(
         TypeNoteDEleve{0, 14.25, n.Eleve, devoir, QStringLiteral("https://k/copie 😀")});
+    RendreServicesStockables(*b.Base);
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       NonStockeesNote(*ACible.Base);
+                                      ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
                                       RetirerEleves(ACible);
                                   })
                   .toStdString(),
