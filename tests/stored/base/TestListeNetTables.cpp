@@ -75,17 +75,7 @@ const QSet<QString> KFormesAVenir{
     // communication, web publication, external files, letter templates
     QStringLiteral("FichierExterne"), QStringLiteral("EtiquetteMessage"),
     QStringLiteral("LettreType"), QStringLiteral("PublicationSurInternet"),
-    QStringLiteral("StatsUtilisateurInternet"), QStringLiteral("InternetAliment"),
-    QStringLiteral("InternetCategorie"), QStringLiteral("InternetRepas"),
-    QStringLiteral("InternetRelationRepasAliment"), QStringLiteral("InternetActualiteContenu"),
-    QStringLiteral("InternetActualiteChoix"), QStringLiteral("InternetActualiteReponse"),
-    QStringLiteral("InternetRelationActualiteDocJointEtablissement"),
-    QStringLiteral("InternetRelationActualitePublicEntite"),
-    QStringLiteral("InternetRelationActualitePublicIndividu"), QStringLiteral("InternetEvenement"),
-    QStringLiteral("InternetEvenementDestinataireEntite"),
-    QStringLiteral("InternetEvenementDestinataireIndividu"),
-    QStringLiteral("InternetRelationEvenementDocJointEtablissement"),
-    QStringLiteral("SessionRencontre"),
+    QStringLiteral("StatsUtilisateurInternet"), QStringLiteral("SessionRencontre"),
     // teaching services and the forecast
     QStringLiteral("Service"), QStringLiteral("ServiceGEP"), QStringLiteral("ServicePrevisionnel"),
     QStringLiteral("RelationServicesPrevisionnels"), QStringLiteral("ProfesseurPrevisionnel"),
