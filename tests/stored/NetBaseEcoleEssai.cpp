@@ -16,6 +16,7 @@
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/personnels/Personnel.h"
@@ -271,6 +272,8 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 void RetirerEleves(TBasesEcole &ACible) { ACible.Base->XiEleve->Vider(); }
 
 void RetirerPersonnels(TBasesEcole &ACible) { ACible.Base->XiPersonnel->Vider(); }
+
+void RetirerFichiersExternes(TBasesEcole &ACible) { ACible.Base->XiFichierExterne->Vider(); }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }
 

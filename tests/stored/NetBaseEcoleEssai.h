@@ -113,6 +113,9 @@ void ViderTablesFondatrices(const QList<TNetXi *> &ATables, const QStringList &A
 void RetirerEleves(TBasesEcole &ACible);
 // The same for the staff.
 void RetirerPersonnels(TBasesEcole &ACible);
+// The same for the external files (which the rows of tables not stored may name: made in the
+// same order, the file's rows get the same numbers).
+void RetirerFichiersExternes(TBasesEcole &ACible);
 
 // The reserved rows a new course names (the empty subject, the modalities, the weightings),
 // made by their managers in a base read into, which lost them with its stored tables.

@@ -193,6 +193,7 @@
 #include "stored/etablissement/NetEtablissementBase.h"
 #include "stored/etablissement/NetExamenScolaire.h"
 #include "stored/etablissement/NetExportationParEtablissement.h"
+#include "stored/etablissement/NetFichierExterne.h"
 #include "stored/etablissement/NetFonctionProf.h"
 #include "stored/etablissement/NetGenreEtablissement.h"
 #include "stored/etablissement/NetGrade.h"

@@ -58,7 +58,7 @@
     REEL(47, ExecutionDevoirKiosque, "stored/notation/NetExecutionDevoirKiosque.h", 40, 0) \
     REEL(48, Famille, "stored/familles/NetFamille.h", 25, 0) \
     REEL(49, FamilleEvenementAgenda, "stored/agenda/NetFamilleEvenementAgenda.h", 25, 0) \
-    ATTENTE(50, FichierExterne) \
+    REEL(50, FichierExterne, "stored/etablissement/NetFichierExterne.h", 94, 1) \
     REEL(51, FonctionEntreprise, "stored/familles/NetFonctionEntreprise.h", 20, 0) \
     REEL(52, FonctionPersonnel, "stored/personnels/NetFonctionPersonnel.h", 22, 0) \
     REEL(53, FonctionProf, "stored/etablissement/NetFonctionProf.h", 21, 0) \
@@ -237,7 +237,7 @@
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     REEL(227, Incident, "stored/viescolaire/NetIncident.h", 80, 0) \
     REEL(228, InternetActualite, "stored/communication/NetInternetActualite.h", 120, 0) \
-    REEL(229, InternetActualiteContenu, "stored/communication/NetInternetActualiteContenu.h", 80, 0) \
+    REEL(229, InternetActualiteContenu, "stored/communication/NetInternetActualiteContenu.h", 1000, 0) \
     REEL(230, InternetActualiteChoix, "stored/communication/NetInternetActualiteChoix.h", 40, 0) \
     REEL(231, InternetRelationActualiteDocJointEtablissement, "stored/communication/NetInternetRelationActualiteDocJointEtablissement.h", 12, 0) \
     REEL(232, ModeleTravailAFaire, "stored/cahierdetextes/NetModeleTravailAFaire.h", 40, 0) \

@@ -205,6 +205,7 @@
 #include "school/eleves/RegimeEleve.h"
 #include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/familles/EleveHistorique.h"
 #include "school/familles/Engagement.h"
 #include "school/horaires/RegroupementPeriode.h"
@@ -842,6 +843,8 @@ void RemplirPublicationInternet(TBasesEcole &b, uint32_t AClasse, uint32_t AProf
         QStringLiteral("Présent 😀")});
     e.XiInternetRelationEvenementDocJointEtablissement->Creer(
         TypeInternetRelationEvenementDocJointEtablissement{0, document, numeroEvenement});
+    e.XiFichierExterne->Creer(TypeFichierExterne{0, 2, QStringLiteral("docs\\menu 😀.pdf"), 12,
+                                                 QStringLiteral("0123456789abcdef")});
     const uint32_t repas = e.XiInternetRepas->Creer(
         TypeInternetRepas{0, 45002, RepasSoir, QStringLiteral("Dîner 😀"), true});
     e.XiInternetRelationRepasAliment->Creer(TypeInternetRelationRepasAliment{

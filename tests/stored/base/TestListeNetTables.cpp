@@ -73,9 +73,9 @@ const QSet<QString> KFormesAVenir{
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
     // communication, web publication, external files, letter templates
-    QStringLiteral("FichierExterne"), QStringLiteral("EtiquetteMessage"),
-    QStringLiteral("LettreType"), QStringLiteral("PublicationSurInternet"),
-    QStringLiteral("StatsUtilisateurInternet"), QStringLiteral("SessionRencontre"),
+    QStringLiteral("EtiquetteMessage"), QStringLiteral("LettreType"),
+    QStringLiteral("PublicationSurInternet"), QStringLiteral("StatsUtilisateurInternet"),
+    QStringLiteral("SessionRencontre"),
     // teaching services and the forecast
     QStringLiteral("Service"), QStringLiteral("ServiceGEP"), QStringLiteral("ServicePrevisionnel"),
     QStringLiteral("RelationServicesPrevisionnels"), QStringLiteral("ProfesseurPrevisionnel"),

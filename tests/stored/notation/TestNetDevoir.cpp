@@ -88,12 +88,17 @@ TEST(NetDevoir, AllerRetour) {
     extrait.EstExtraitListe = true;
     extrait.EstExtraitPeriode = false;
     b.Base->XrEverer->Creer(extrait);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CiblesNonStockees(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      CiblesNonStockees(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
                   .toStdString(),
               "");
 
     TBasesEcole cible(false);
     CiblesNonStockees(*cible.Base);
+    RetirerFichiersExternes(cible);
     TypeDevoir periode = *b.Base->XrEverer->Get(numero);
     periode.EstExtraitListe = false;
     periode.EstExtraitPeriode = true;

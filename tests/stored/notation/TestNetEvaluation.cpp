@@ -91,10 +91,13 @@ TEST(NetEvaluation, AllerRetour) {
     v.NumeroNivAcqParDefaut = e.XiNiveauDAcquisition->NumeroAcquis();
     ASSERT_NE(v.NumeroNivAcqParDefaut, 0u);
     e.XiEvaluation->Creer(v);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { NonStockeesEvaluation(*ACible.Base); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      NonStockeesEvaluation(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // The older layouts: a one-line title, a coefficient of 1, "acquired by default" the level

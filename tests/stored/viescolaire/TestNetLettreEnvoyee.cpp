@@ -61,6 +61,7 @@ Lire(const std::function<void(TypeNetLettreEnvoyeeCP &, const TBaseEcoleEssai &)
         source.Ecrire(), tag, TableDeSection(FichierAncien<TypeNetLettreEnvoyeeCP>(tag, {l}), tag));
     TBasesEcole cible(false);
     CreerDocuments(*cible.Base);
+    RetirerFichiersExternes(cible);
     TLecture r;
     r.Erreurs = cible.Lire(section);
     const TCardinalDynArray n = cible.Base->XiLettreEnvoyee->TousLesNumeros();
@@ -88,7 +89,11 @@ TEST(NetLettreEnvoyee, AllerRetour) {
     l.ProduitEnvoyeur = PKV_TAV;
     l.Media = TypeMediaLettreEnvoyee{MLE_Courriel, MLE_PDF};
     b.Base->XiLettreEnvoyee->Creer(l);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerDocuments(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      CreerDocuments(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
                   .toStdString(),
               "");
 }
