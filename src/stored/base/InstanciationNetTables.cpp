@@ -405,6 +405,7 @@
 #include "stored/viescolaire/NetInfosDemandeRemplacement.h"
 #include "stored/viescolaire/NetIssueInterventionInfirmerie.h"
 #include "stored/viescolaire/NetLettreEnvoyee.h"
+#include "stored/viescolaire/NetLettreType.h"
 #include "stored/viescolaire/NetLieuDossier.h"
 #include "stored/viescolaire/NetMedia.h"
 #include "stored/viescolaire/NetMotifAbsenceEleve.h"

@@ -372,7 +372,7 @@
     REEL(361, InfosConnexion, "stored/synchro/NetInfosConnexion.h", 80, 0) \
     REEL(362, InternetRelationActualitePublicIndividu, "stored/communication/NetInternetRelationActualitePublicIndividu.h", 15, 0) \
     REEL(363, InternetActualiteReponse, "stored/communication/NetInternetActualiteReponse.h", 60, 0) \
-    ATTENTE(364, LettreType) \
+    REEL(364, LettreType, "stored/viescolaire/NetLettreType.h", 80, 0) \
     REEL(365, LettreEnvoyee, "stored/viescolaire/NetLettreEnvoyee.h", 111, 1) \
     REEL(366, ListeDiffusion, "stored/communication/NetListeDiffusion.h", 30, 0) \
     REEL(367, Message, "stored/communication/NetMessage.h", 663, 0) \

@@ -242,6 +242,7 @@
 #include "school/viescolaire/Dossier.h"
 #include "school/viescolaire/ElementDossier.h"
 #include "school/viescolaire/Incident.h"
+#include "school/viescolaire/LettreType.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
 #include "school/viescolaire/NatureSanction.h"
@@ -843,8 +844,15 @@ void RemplirPublicationInternet(TBasesEcole &b, uint32_t AClasse, uint32_t AProf
         QStringLiteral("Présent 😀")});
     e.XiInternetRelationEvenementDocJointEtablissement->Creer(
         TypeInternetRelationEvenementDocJointEtablissement{0, document, numeroEvenement});
-    e.XiFichierExterne->Creer(TypeFichierExterne{0, 2, QStringLiteral("docs\\menu 😀.pdf"), 12,
-                                                 QStringLiteral("0123456789abcdef")});
+    TypeLettreTypeCP modele{};
+    modele.Libelle = QStringLiteral("Convocation 😀");
+    modele.Categorie_ = 3;
+    modele.NumeroFichierExterne = e.XiFichierExterne->Creer(TypeFichierExterne{
+        0, TXiLettreType::GenreFichierLettreType, QStringLiteral("docs\\convocation 😀.cou"), 12,
+        QStringLiteral("0123456789abcdef")});
+    modele.ProposeeParDefaut = modele.FichierPresent = modele.EstExtrait = true;
+    modele.ProduitsUtilisateurs = {PKV_TAV};
+    e.XiLettreType->Creer(modele);
     const uint32_t repas = e.XiInternetRepas->Creer(
         TypeInternetRepas{0, 45002, RepasSoir, QStringLiteral("Dîner 😀"), true});
     e.XiInternetRelationRepasAliment->Creer(TypeInternetRelationRepasAliment{

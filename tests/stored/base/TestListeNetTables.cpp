@@ -73,9 +73,8 @@ const QSet<QString> KFormesAVenir{
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
     // communication, web publication, external files, letter templates
-    QStringLiteral("EtiquetteMessage"), QStringLiteral("LettreType"),
-    QStringLiteral("PublicationSurInternet"), QStringLiteral("StatsUtilisateurInternet"),
-    QStringLiteral("SessionRencontre"),
+    QStringLiteral("EtiquetteMessage"), QStringLiteral("PublicationSurInternet"),
+    QStringLiteral("StatsUtilisateurInternet"), QStringLiteral("SessionRencontre"),
     // teaching services and the forecast
     QStringLiteral("Service"), QStringLiteral("ServiceGEP"), QStringLiteral("ServicePrevisionnel"),
     QStringLiteral("RelationServicesPrevisionnels"), QStringLiteral("ProfesseurPrevisionnel"),

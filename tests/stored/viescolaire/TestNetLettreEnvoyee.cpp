@@ -27,10 +27,17 @@ TDocuments CreerDocuments(TBaseEcoleEssai &ABase) {
     TypeLettreTypeCP lettre{};
     lettre.Libelle = QStringLiteral("Convocation");
     lettre.ProduitsUtilisateurs = {PKV_TAV};
+    lettre.EstExtrait = true; // as every template read
     lettre.NumeroFichierExterne = ABase.XiFichierExterne->Creer(TypeFichierExterne{
         0, TXiLettreType::GenreFichierLettreType, QStringLiteral("c.cou"), 0, QString()});
     d.Modele = ABase.XiLettreType->Creer(lettre);
     return d;
+}
+
+// The template and the files are stored: a base read into takes them from the file.
+void RetirerDocuments(TBasesEcole &ACible) {
+    ACible.Base->XiLettreType->Vider();
+    RetirerFichiersExternes(ACible);
 }
 
 TypeNetLettreEnvoyeeCP Stockee(const TBaseEcoleEssai &ABase, const TDocuments &ADocuments) {
@@ -61,7 +68,7 @@ Lire(const std::function<void(TypeNetLettreEnvoyeeCP &, const TBaseEcoleEssai &)
         source.Ecrire(), tag, TableDeSection(FichierAncien<TypeNetLettreEnvoyeeCP>(tag, {l}), tag));
     TBasesEcole cible(false);
     CreerDocuments(*cible.Base);
-    RetirerFichiersExternes(cible);
+    RetirerDocuments(cible);
     TLecture r;
     r.Erreurs = cible.Lire(section);
     const TCardinalDynArray n = cible.Base->XiLettreEnvoyee->TousLesNumeros();
@@ -92,7 +99,7 @@ TEST(NetLettreEnvoyee, AllerRetour) {
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
                                       CreerDocuments(*ACible.Base);
-                                      RetirerFichiersExternes(ACible);
+                                      RetirerDocuments(ACible);
                                   })
                   .toStdString(),
               "");
