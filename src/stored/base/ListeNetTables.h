@@ -482,9 +482,9 @@
     REEL(471, VisaCahierDeTexte, "stored/cahierdetextes/NetVisaCahierDeTexte.h", 30, 0) \
     REEL(472, VisiteMedicale, "stored/suivi/NetVisiteMedicale.h", 60, 0) \
     ATTENTE(473, MasqueNoteAvant27) \
-    ATTENTE(474, SiegeSocialAvant27) \
-    ATTENTE(475, RelationMessageFichierExterneAvant27) \
-    ATTENTE(476, InternetRelationEvenementPublic) \
-    ATTENTE(477, RelationRessourceNumeriqueKiosqueRessourceAvant2017) \
-    ATTENTE(478, HorsEquipePedagogiqueRestreinteAvant2017)
+    REEL(474, SiegeSocialAvant27, "stored/tables/NetSiegeSocialAvant27.h", 48, 0) \
+    REEL(475, RelationMessageFichierExterneAvant27, "stored/tables/NetRelationMessageFichierExterneAvant27.h", 44, 0) \
+    REEL(476, InternetRelationEvenementPublic, "stored/tables/NetInternetRelationEvenementPublic.h", 13, 0) \
+    REEL(477, RelationRessourceNumeriqueKiosqueRessourceAvant2017, "stored/tables/NetRelationRessourceNumeriqueKiosqueRessourceAvant2017.h", 17, 0) \
+    REEL(478, HorsEquipePedagogiqueRestreinteAvant2017, "stored/tables/NetHorsEquipePedagogiqueRestreinteAvant2017.h", 13, 0)
 // clang-format on

@@ -1,3 +1,4 @@
+#include "stored/ConvertisseursAnciensEssai.h"
 #include "stored/NetBaseEcoleEssai.h"
 #include "stored/UtilisateurConnecteEssai.h"
 
@@ -28,20 +29,6 @@ namespace {
 
 const QString KTagEvenement = QStringLiteral("INTERNETEVENEMENT");
 const QString KRefusAuteur = QStringLiteral("Article IndividuAuteur inexistant pour le genre");
-
-// The audiences' converter as its provider would make it: it keeps what it is handed.
-class TConvertisseurPublicsEssai : public TObjetInterfacable,
-                                   public IConvertisseurEvenementPublicAvant27 {
-    TAV_INTERFACES(TConvertisseurPublicsEssai, TObjetInterfacable,
-                   IConvertisseurEvenementPublicAvant27)
-public:
-    TConvertisseurPublicsEssai() : TObjetInterfacable(true) {}
-    void AjouterPublics(uint32_t AIdentEvenement,
-                        const TypeListeInternetPublics &APublics) override {
-        Publics.append({AIdentEvenement, APublics});
-    }
-    QList<QPair<uint32_t, TypeListeInternetPublics>> Publics;
-};
 
 TypeInternetEvenement Evenement(TypeGenreInternetEvenement AGenre, uint32_t AAuteur,
                                 uint32_t AFamille) {

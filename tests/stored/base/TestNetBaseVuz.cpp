@@ -620,9 +620,12 @@ TEST(NetBaseVuz, ListeDesTables) {
         {"RelationConseilCoursMaintenu", 12, 0},
         {"RelationCoordinateurPoleDisciplinaire", 12, 0},
     };
+    // The tables only older files hold are looked at in a base of such a file.
     TBaseVuzEssai b;
+    TBaseVuzEssai ancienne(true, true, {26, 0, 0, 0});
     for (const QString &nom : NomsNetTablesEcoleReelles()) {
         TNetXi *t = b.Net->NetTable(nom);
+        if (!t) t = ancienne.Net->NetTable(nom);
         ASSERT_TRUE(t) << nom.toStdString();
         uint8_t drapeau = 0;
         for (const auto &c : tailles)
