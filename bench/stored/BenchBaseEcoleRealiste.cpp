@@ -11,6 +11,7 @@
 #include "school/School.h"
 #include "stored/Stored.h"
 
+#include "school/etablissement/FichierExterne.h"
 #include "school/personnels/ContraintesProfesseur.h"
 
 #include <benchmark/benchmark.h>
@@ -60,6 +61,7 @@ void BM_ChargerRealiste(benchmark::State &AEtat) {
         auto cible = std::make_unique<TBaseVuzEssai>(false);
         AppuisBaseEcoleRealiste(*cible->Base, b.Eleves);
         cible->Base->XiContraintesProfesseur->Vider();
+        cible->Base->XiFichierExterne->Vider();
         AEtat.ResumeTiming();
         benchmark::DoNotOptimize(cible->Net->LireBase(b.Nom));
         AEtat.PauseTiming();

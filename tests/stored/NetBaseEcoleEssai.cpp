@@ -17,6 +17,7 @@
 #include "school/cours/Ponderation.h"
 #include "school/enseignements/Service.h"
 #include "school/etablissement/EtablissementBase.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/personnels/Personnel.h"
@@ -301,6 +302,7 @@ void ViderTablesDeTags(TBasesEcole &ACible, const QStringList &ATags) {
         if (TNetXi *t = ACible.Net->Table(tag)) tables.append(t);
     ViderTablesStockees(*ACible.Base, tables);
 }
+void RetirerFichiersExternes(TBasesEcole &ACible) { ACible.Base->XiFichierExterne->Vider(); }
 
 TBasesEcole::~TBasesEcole() { Net->Free(); }
 

@@ -116,6 +116,9 @@ void ViderTablesFondatrices(const QList<TNetXi *> &ATables, const QStringList &A
 void RetirerEleves(TBasesEcole &ACible);
 // The same for the staff.
 void RetirerPersonnels(TBasesEcole &ACible);
+// The same for the external files (which the rows of tables not stored may name: made in the
+// same order, the file's rows get the same numbers).
+void RetirerFichiersExternes(TBasesEcole &ACible);
 // The services a test made straight into the table given what their stored form requires: the
 // empty subject, the teacher not yet designated, a group of their own where they name neither a
 // class nor a group; every service visible, as a file reads it.

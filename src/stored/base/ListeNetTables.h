@@ -58,7 +58,7 @@
     REEL(47, ExecutionDevoirKiosque, "stored/notation/NetExecutionDevoirKiosque.h", 40, 0) \
     REEL(48, Famille, "stored/familles/NetFamille.h", 25, 0) \
     REEL(49, FamilleEvenementAgenda, "stored/agenda/NetFamilleEvenementAgenda.h", 25, 0) \
-    ATTENTE(50, FichierExterne) \
+    REEL(50, FichierExterne, "stored/etablissement/NetFichierExterne.h", 94, 1) \
     REEL(51, FonctionEntreprise, "stored/familles/NetFonctionEntreprise.h", 20, 0) \
     REEL(52, FonctionPersonnel, "stored/personnels/NetFonctionPersonnel.h", 22, 0) \
     REEL(53, FonctionProf, "stored/etablissement/NetFonctionProf.h", 21, 0) \
@@ -70,10 +70,10 @@
     REEL(59, Indemnite, "stored/personnels/NetIndemnite.h", 50, 0) \
     REEL(60, InfoMedicale, "stored/eleves/NetInfoMedicale.h", 30, 0) \
     REEL(61, InformationBase, "stored/base/NetInformationBase.h", 80, 0) \
-    ATTENTE(62, InternetAliment) \
-    ATTENTE(63, InternetCategorie) \
-    ATTENTE(64, InternetRepas) \
-    ATTENTE(65, InternetRelationRepasAliment) \
+    REEL(62, InternetAliment, "stored/restauration/NetInternetAliment.h", 40, 0) \
+    REEL(63, InternetCategorie, "stored/communication/NetInternetCategorie.h", 30, 0) \
+    REEL(64, InternetRepas, "stored/restauration/NetInternetRepas.h", 40, 0) \
+    REEL(65, InternetRelationRepasAliment, "stored/restauration/NetInternetRelationRepasAliment.h", 12, 0) \
     REEL(66, IssueInterventionInfirmerie, "stored/viescolaire/NetIssueInterventionInfirmerie.h", 24, 0) \
     REEL(67, JourDeCycle, "stored/cours/NetJourDeCycle.h", 19, 0) \
     REEL(68, DateDeJourCycle, "stored/calendrier/NetDateDeJourCycle.h", 17, 0) \
@@ -237,9 +237,9 @@
     REEL(226, IManuel, "stored/enseignements/NetIManuel.h", 60, 0) \
     REEL(227, Incident, "stored/viescolaire/NetIncident.h", 80, 0) \
     REEL(228, InternetActualite, "stored/communication/NetInternetActualite.h", 120, 0) \
-    ATTENTE(229, InternetActualiteContenu) \
-    ATTENTE(230, InternetActualiteChoix) \
-    ATTENTE(231, InternetRelationActualiteDocJointEtablissement) \
+    REEL(229, InternetActualiteContenu, "stored/communication/NetInternetActualiteContenu.h", 1000, 0) \
+    REEL(230, InternetActualiteChoix, "stored/communication/NetInternetActualiteChoix.h", 40, 0) \
+    REEL(231, InternetRelationActualiteDocJointEtablissement, "stored/communication/NetInternetRelationActualiteDocJointEtablissement.h", 12, 0) \
     REEL(232, ModeleTravailAFaire, "stored/cahierdetextes/NetModeleTravailAFaire.h", 40, 0) \
     REEL(233, OffreDeStage, "stored/stages/NetOffreDeStage.h", 60, 0) \
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
@@ -310,7 +310,7 @@
     REEL(299, ComposanteEntiteSync, "stored/synchro/NetComposanteEntiteSync.h", 16, 0) \
     REEL(300, Correspondance, "stored/echanges/NetCorrespondance.h", 27, 0) \
     REEL(301, DepotDocumentCasier, "stored/communication/NetDepotDocumentCasier.h", 14, 0) \
-    ATTENTE(302, InternetRelationActualitePublicEntite) \
+    REEL(302, InternetRelationActualitePublicEntite, "stored/communication/NetInternetRelationActualitePublicEntite.h", 14, 0) \
     REEL(303, ParcoursEducatif, "stored/professeurs/NetParcoursEducatif.h", 34, 0) \
     REEL(304, PassageInfirmerie, "stored/viescolaire/NetPassageInfirmerie.h", 60, 0) \
     REEL(305, PrefsOptim, "stored/cours/NetPrefsOptim.h", 14, 0) \
@@ -370,9 +370,9 @@
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
     REEL(360, IndisponibiliteParticipantConseil, "stored/conseils/NetIndisponibiliteParticipantConseil.h", 21, 0) \
     REEL(361, InfosConnexion, "stored/synchro/NetInfosConnexion.h", 80, 0) \
-    ATTENTE(362, InternetRelationActualitePublicIndividu) \
-    ATTENTE(363, InternetActualiteReponse) \
-    ATTENTE(364, LettreType) \
+    REEL(362, InternetRelationActualitePublicIndividu, "stored/communication/NetInternetRelationActualitePublicIndividu.h", 15, 0) \
+    REEL(363, InternetActualiteReponse, "stored/communication/NetInternetActualiteReponse.h", 60, 0) \
+    REEL(364, LettreType, "stored/viescolaire/NetLettreType.h", 80, 0) \
     REEL(365, LettreEnvoyee, "stored/viescolaire/NetLettreEnvoyee.h", 111, 1) \
     REEL(366, ListeDiffusion, "stored/communication/NetListeDiffusion.h", 30, 0) \
     REEL(367, Message, "stored/communication/NetMessage.h", 663, 0) \
@@ -436,10 +436,10 @@
     REEL(425, RelationSessionRencontreProfSalle, "stored/agenda/NetRelationSessionRencontreProfSalle.h", 16, 0) \
     REEL(426, Rencontre, "stored/agenda/NetRencontre.h", 40, 0) \
     REEL(427, DisponibiliteRencontre, "stored/agenda/NetDisponibiliteRencontre.h", 193, 0) \
-    ATTENTE(428, InternetEvenement) \
-    ATTENTE(429, InternetEvenementDestinataireEntite) \
-    ATTENTE(430, InternetEvenementDestinataireIndividu) \
-    ATTENTE(431, InternetRelationEvenementDocJointEtablissement) \
+    REEL(428, InternetEvenement, "stored/agenda/NetInternetEvenement.h", 120, 0) \
+    REEL(429, InternetEvenementDestinataireEntite, "stored/agenda/NetInternetEvenementDestinataireEntite.h", 14, 0) \
+    REEL(430, InternetEvenementDestinataireIndividu, "stored/agenda/NetInternetEvenementDestinataireIndividu.h", 40, 0) \
+    REEL(431, InternetRelationEvenementDocJointEtablissement, "stored/communication/NetInternetRelationEvenementDocJointEtablissement.h", 12, 0) \
     REEL(432, RelationRencontreMatiere, "stored/agenda/NetRelationRencontreMatiere.h", 16, 0) \
     REEL(433, RelationRencontreResponsable, "stored/agenda/NetRelationRencontreResponsable.h", 12, 0) \
     REEL(434, SMSType, "stored/viescolaire/NetSMSType.h", 120, 0) \
@@ -482,9 +482,9 @@
     REEL(471, VisaCahierDeTexte, "stored/cahierdetextes/NetVisaCahierDeTexte.h", 30, 0) \
     REEL(472, VisiteMedicale, "stored/suivi/NetVisiteMedicale.h", 60, 0) \
     ATTENTE(473, MasqueNoteAvant27) \
-    ATTENTE(474, SiegeSocialAvant27) \
-    ATTENTE(475, RelationMessageFichierExterneAvant27) \
-    ATTENTE(476, InternetRelationEvenementPublic) \
-    ATTENTE(477, RelationRessourceNumeriqueKiosqueRessourceAvant2017) \
-    ATTENTE(478, HorsEquipePedagogiqueRestreinteAvant2017)
+    REEL(474, SiegeSocialAvant27, "stored/tables/NetSiegeSocialAvant27.h", 48, 0) \
+    REEL(475, RelationMessageFichierExterneAvant27, "stored/tables/NetRelationMessageFichierExterneAvant27.h", 44, 0) \
+    REEL(476, InternetRelationEvenementPublic, "stored/tables/NetInternetRelationEvenementPublic.h", 13, 0) \
+    REEL(477, RelationRessourceNumeriqueKiosqueRessourceAvant2017, "stored/tables/NetRelationRessourceNumeriqueKiosqueRessourceAvant2017.h", 17, 0) \
+    REEL(478, HorsEquipePedagogiqueRestreinteAvant2017, "stored/tables/NetHorsEquipePedagogiqueRestreinteAvant2017.h", 13, 0)
 // clang-format on

@@ -1,8 +1,7 @@
 #include "stored/communication/NetInternetActualite.h"
 
+#include "stored/communication/AuteurPublicationVuz.h"
 #include "stored/socle/ChoixForme.h"
-
-#include "school/requetes/RequetesPersonnel.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
 #include "data/net/NetBase.h"
@@ -10,26 +9,10 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 
-TAV_RESSOURCE(NetInternetActualite, RS_GenreIndividu, "IndividuAuteur")
 TAV_RESSOURCE(NetInternetActualite, RS_SansConvertisseur,
               "%s : %d contenus d'actualités non repris, convertisseur %s absent")
 
 namespace {
-
-bool EstAuteurNomme(TypeGenreIndividuAuteur AGenre) {
-    return AGenre == GIA_Personnel || AGenre == GIA_Professeur;
-}
-
-QString RefusAuteur() {
-    return TNetViVur::MessageGenreSansTable(
-        ChargerChaineRessourceTraduite(NetInternetActualite_RS_GenreIndividu));
-}
-
-// The staff member linked to the connected user; 0 when not exactly one.
-uint32_t PersonnelConnecte(const TNetViVur &ATable) {
-    const TBaseViVur *b = ATable.BaseViVur();
-    return b && b->RequetesPersonnel ? b->RequetesPersonnel->PersonnelConnecte() : 0;
-}
 
 // The fields every layout holds alike.
 template <class TNet>
@@ -44,37 +27,6 @@ void LireCommunActualite(TNetViVur &ATable, TPtr<IErreur> &AErreurs, const TNet 
     AArticle.DateDePublicationDebut = ANet.DateDePublicationDebut;
     AArticle.DateDePublicationFin = ANet.DateDePublicationFin;
     AArticle.InfoPubliee = ANet.InfoPubliee;
-}
-
-// From 27: another genre than a staff member or a teacher keeps its genre and stands for the
-// connected user's staff member.
-template <class TNet>
-void LireAuteurActualite(TNetViVur &ATable, TPtr<IErreur> &AErreurs, const TNet &ANet,
-                         TypeInternetActualite &AArticle) {
-    AArticle.GenreIndividu = ANet.GenreIndividu;
-    if (EstAuteurNomme(ANet.GenreIndividu)) {
-        AArticle.NumeroIndividu =
-            TraduireIdentEnNumero(ATable.TableDeGenre<TypeGenreIndividuAuteur>(ANet.GenreIndividu),
-                                  ANet.IdentIndividu, true, &ATable, AErreurs);
-        return;
-    }
-    AArticle.NumeroIndividu = PersonnelConnecte(ATable);
-    AjouterErreurDeserialisation(&ATable, AErreurs, RefusAuteur());
-}
-
-// Below 27 the administration wrote as a staff member, nobody in particular; another genre
-// than a staff member or a teacher does the same, with the genre error.
-template <class TNet>
-void LireAuteurActualiteAvant27(TNetViVur &ATable, TPtr<IErreur> &AErreurs, const TNet &ANet,
-                                TypeInternetActualite &AArticle) {
-    if (EstAuteurNomme(ANet.GenreIndividu)) {
-        LireAuteurActualite(ATable, AErreurs, ANet, AArticle);
-        return;
-    }
-    AArticle.GenreIndividu = GIA_Personnel;
-    AArticle.NumeroIndividu = 0;
-    if (ANet.GenreIndividu != GIA_Administratif)
-        AjouterErreurDeserialisation(&ATable, AErreurs, RefusAuteur());
 }
 
 } // namespace
@@ -117,7 +69,7 @@ void TNetInternetActualite::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                                const TypeNetInternetActualite &ANet,
                                                TypeInternetActualite &AArticle, uint8_t) {
     LireCommunActualite(*this, AErreurs, ANet, AArticle);
-    LireAuteurActualite(*this, AErreurs, ANet, AArticle);
+    LireAuteurPublicationVuz(*this, AErreurs, ANet, AArticle);
     AArticle.ReponseAnonyme = ANet.ReponseAnonyme;
     AArticle.AliasDestinataires = ANet.AliasDestinataires;
 }
@@ -135,25 +87,15 @@ void TNetInternetActualite::ConvertirVersNet(TPtr<IErreur> &AErreurs,
     ANet.DateDePublicationFin = AArticle.DateDePublicationFin;
     ANet.InfoPubliee = AArticle.InfoPubliee;
     ANet.ReponseAnonyme = AArticle.ReponseAnonyme;
-    ANet.GenreIndividu = AArticle.GenreIndividu;
     ANet.AliasDestinataires = AArticle.AliasDestinataires;
-    if (EstAuteurNomme(AArticle.GenreIndividu)) {
-        ANet.IdentIndividu =
-            TraduireNumeroEnIdent(TableDeGenre<TypeGenreIndividuAuteur>(AArticle.GenreIndividu),
-                                  AArticle.NumeroIndividu, true, this, AErreurs);
-        return;
-    }
-    // The fallback author is a staff member: its identifier is the staff table's.
-    ANet.IdentIndividu = TraduireNumeroEnIdent(b ? b->XiPersonnel : nullptr,
-                                               PersonnelConnecte(*this), false, this, AErreurs);
-    AjouterErreurSerialisation(this, AErreurs, RefusAuteur());
+    EcrireAuteurPublicationVuz(*this, AErreurs, AArticle, ANet);
 }
 
 void TNetInternetActualiteAvant2017::ConvertirDepuisNet(
     TPtr<IErreur> &AErreurs, const TypeNetInternetActualiteAvant2017 &ANet,
     TypeInternetActualite &AArticle, uint8_t) {
     LireCommunActualite(*this, AErreurs, ANet, AArticle);
-    LireAuteurActualite(*this, AErreurs, ANet, AArticle);
+    LireAuteurPublicationVuz(*this, AErreurs, ANet, AArticle);
     AArticle.ReponseAnonyme = ANet.ReponseAnonyme;
     AArticle.AliasDestinataires.clear();
     TransmettreContenu(ANet);
@@ -163,7 +105,7 @@ void TNetInternetActualiteAvant27::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                                       const TypeNetInternetActualiteAvant27 &ANet,
                                                       TypeInternetActualite &AArticle, uint8_t) {
     LireCommunActualite(*this, AErreurs, ANet, AArticle);
-    LireAuteurActualiteAvant27(*this, AErreurs, ANet, AArticle);
+    LireAuteurPublicationAvant27Vuz(*this, AErreurs, ANet, AArticle);
     AArticle.ReponseAnonyme = ANet.ReponseAnonyme;
     AArticle.AliasDestinataires.clear();
     TransmettreContenu(ANet);
@@ -173,7 +115,7 @@ void TNetInternetActualiteAvant26::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                                       const TypeNetInternetActualiteAvant26 &ANet,
                                                       TypeInternetActualite &AArticle, uint8_t) {
     LireCommunActualite(*this, AErreurs, ANet, AArticle);
-    LireAuteurActualiteAvant27(*this, AErreurs, ANet, AArticle);
+    LireAuteurPublicationAvant27Vuz(*this, AErreurs, ANet, AArticle);
     AArticle.ReponseAnonyme = false;
     AArticle.AliasDestinataires.clear();
     TransmettreContenu(ANet);

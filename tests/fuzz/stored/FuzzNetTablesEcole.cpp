@@ -190,6 +190,22 @@
 #include "school/communication/DiscussionMessage.h"
 #include "school/communication/ModeleAlerte.h"
 #include "school/communication/StatsPageInternet.h"
+
+// The internet publication's seeds.
+#include "school/agenda/FamilleEvenementAgenda.h"
+#include "school/agenda/InternetEvenement.h"
+#include "school/agenda/InternetEvenementDestinataireEntite.h"
+#include "school/agenda/InternetEvenementDestinataireIndividu.h"
+#include "school/communication/DocJointEtablissement.h"
+#include "school/communication/InternetActualite.h"
+#include "school/communication/InternetActualiteChoix.h"
+#include "school/communication/InternetActualiteContenu.h"
+#include "school/communication/InternetActualiteReponse.h"
+#include "school/communication/InternetCategorie.h"
+#include "school/communication/InternetRelationActualiteDocJointEtablissement.h"
+#include "school/communication/InternetRelationActualitePublicEntite.h"
+#include "school/communication/InternetRelationActualitePublicIndividu.h"
+#include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
 #include "school/echanges/BasesProfesseurs.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/Civilite.h"
@@ -203,6 +219,7 @@
 #include "school/eleves/RegimeEleve.h"
 #include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/familles/EleveHistorique.h"
 #include "school/familles/Engagement.h"
 #include "school/horaires/RegroupementPeriode.h"
@@ -217,6 +234,9 @@
 #include "school/personnels/Personnel.h"
 #include "school/personnels/PersonnelHistorique.h"
 #include "school/previsionnel/CoupleCompatibiliteEleve.h"
+#include "school/restauration/InternetAliment.h"
+#include "school/restauration/InternetRelationRepasAliment.h"
+#include "school/restauration/InternetRepas.h"
 #include "school/stages/QuestionStage.h"
 #include "school/stages/SujetDeStage.h"
 #include "school/stages/TypeDeStage.h"
@@ -236,6 +256,7 @@
 #include "school/viescolaire/Dossier.h"
 #include "school/viescolaire/ElementDossier.h"
 #include "school/viescolaire/Incident.h"
+#include "school/viescolaire/LettreType.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/NaturePunition.h"
 #include "school/viescolaire/NatureSanction.h"
@@ -878,6 +899,73 @@ void RemplirServicesEtSessions(TBasesEcole &b, uint32_t AEleve, uint32_t AClasse
     }
 }
 
+// A news item with its content, choice, reader, answer, attachment and public; an event with
+// its recipients and attachment; a meal and its food.
+void RemplirPublicationInternet(TBasesEcole &b, uint32_t AClasse, uint32_t AProfesseur) {
+    TBaseEcoleEssai &e = *b.Base;
+    TypeInternetActualite actualite{};
+    actualite.NumeroCategorie = e.XiInternetCategorie->Creer(
+        TypeInternetCategorie{0, OCIC_Utilisateur, QStringLiteral("Vie du lycée 😀")});
+    actualite.Titre = QStringLiteral("Sondage 😀");
+    actualite.GenreIndividu = GIA_Professeur;
+    actualite.NumeroIndividu = AProfesseur;
+    const uint32_t numeroActualite = e.XiInternetActualite->Creer(actualite);
+    const uint32_t contenu = e.XiInternetActualiteContenu->Creer(TypeInternetActualiteContenu{
+        0, numeroActualite, 1, ChoixUnique, QStringLiteral("Quel menu ? 😀"), 80});
+    e.XiInternetActualiteChoix->Creer(
+        TypeInternetActualiteChoix{0, contenu, QStringLiteral("Frites 😀"), 1});
+    const uint32_t lecteur = e.XiInternetRelationActualitePublicIndividu->Creer(
+        TypeInternetRelationActualitePublicIndividu{0, numeroActualite, InternetIndividu_Professeur,
+                                                    AProfesseur, true, false, true});
+    TypeInternetActualiteReponse reponse{};
+    reponse.NumeroInternetActualiteContenu = contenu;
+    reponse.NumeroInternetRelationActualitePublicIndividu = lecteur;
+    reponse.DateReponse = 45000.5;
+    reponse.ReponseEnumere = TypeNumerosCycles{1};
+    reponse.TexteReponse = QStringLiteral("Oui 😀");
+    e.XiInternetActualiteReponse->Creer(reponse);
+    TypeDocJointEtablissement doc{};
+    doc.LienExterne = {DJ_LienKiosque, QStringLiteral("Menu 😀"), QStringLiteral("https://x"),
+                       QStringLiteral("kiosque"), 0};
+    doc.GenreProprietaire = GIA_Professeur;
+    doc.NumeroProprietaire = AProfesseur;
+    const uint32_t document = e.XiDocJointEtablissement->Creer(doc);
+    e.XiInternetRelationActualiteDocJointEtablissement->Creer(
+        TypeInternetRelationActualiteDocJointEtablissement{0, document, contenu});
+    e.XiInternetRelationActualitePublicEntite->Creer(TypeInternetRelationActualitePublicEntite{
+        0, numeroActualite, InternetEntite_Classe, AClasse, InternetIndividu_Eleve});
+    TypeInternetEvenement evenement{};
+    evenement.Titre = QStringLiteral("Kermesse 😀");
+    evenement.DateHeureDebut = 45000.375;
+    evenement.DateHeureFin = 45000.75;
+    evenement.Genre = GIE_Autres;
+    evenement.GenreIndividu = GIA_Professeur;
+    evenement.NumeroIndividu = AProfesseur;
+    evenement.NumeroFamille = e.XiFamilleEvenementAgenda->NumeroFamilleEtablissement();
+    const uint32_t numeroEvenement = e.XiInternetEvenement->Creer(evenement);
+    e.XiInternetEvenementDestinataireEntite->Creer(TypeInternetEvenementDestinataireEntite{
+        0, numeroEvenement, InternetEntite_Classe, AClasse, InternetIndividu_Parent});
+    e.XiInternetEvenementDestinataireIndividu->Creer(TypeInternetEvenementDestinataireIndividu{
+        0, numeroEvenement, InternetIndividu_Professeur, AProfesseur, false, true,
+        QStringLiteral("Présent 😀")});
+    e.XiInternetRelationEvenementDocJointEtablissement->Creer(
+        TypeInternetRelationEvenementDocJointEtablissement{0, document, numeroEvenement});
+    TypeLettreTypeCP modele{};
+    modele.Libelle = QStringLiteral("Convocation 😀");
+    modele.Categorie_ = 3;
+    modele.NumeroFichierExterne = e.XiFichierExterne->Creer(TypeFichierExterne{
+        0, TXiLettreType::GenreFichierLettreType, QStringLiteral("docs\\convocation 😀.cou"), 12,
+        QStringLiteral("0123456789abcdef")});
+    modele.ProposeeParDefaut = modele.FichierPresent = modele.EstExtrait = true;
+    modele.ProduitsUtilisateurs = {PKV_TAV};
+    e.XiLettreType->Creer(modele);
+    const uint32_t repas = e.XiInternetRepas->Creer(
+        TypeInternetRepas{0, 45002, RepasSoir, QStringLiteral("Dîner 😀"), true});
+    e.XiInternetRelationRepasAliment->Creer(TypeInternetRelationRepasAliment{
+        0, repas,
+        e.XiInternetAliment->Creer(TypeInternetAliment{0, QStringLiteral("Gratin 😀"), Fromage})});
+}
+
 // A user's alternance, calendar period and marking period, every field set.
 void RemplirPeriodes(TBasesEcole &b) {
     TypeAlternance alternance = b.Base->XiAlternance->Defaut();
@@ -1097,6 +1185,7 @@ void Remplir(TBasesEcole &b) {
     const uint32_t manuel = b.Base->XiIManuel->Creer(TypeIManuel{
         0, martin, QStringLiteral("Manuel 😀"), QStringLiteral("978"), QString(), true, 45007, 1});
     RemplirSuiviEtParties(b, sixieme, histoire, retard.NumeroEleve);
+    RemplirPublicationInternet(b, sixieme, retard.NumeroIndividu);
     RemplirFonctionsEtGrades(b, retard.NumeroEleve);
     RemplirVieScolaire(b, retard.NumeroEleve, retard.NumeroIndividu);
     RemplirDerniersStockes(b, retard.NumeroEleve, retard.NumeroIndividu);

@@ -3,6 +3,7 @@
 
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/suivi/VisiteMedicale.h"
 
@@ -33,8 +34,10 @@ qsizetype PremierEcart(const QByteArray &A, const QByteArray &B) {
 std::unique_ptr<TBaseVuzEssai> BaseRealisteLue(const QString &ANom, QString &AErreurs) {
     auto b = std::make_unique<TBaseVuzEssai>(false);
     AppuisBaseEcoleRealiste(*b->Base, KElevesRealistes);
-    // The teachers' constraints are stored: those the supports made come from the file.
+    // The teachers' constraints and the external files are stored: those the supports made
+    // come from the file.
     b->Base->XiContraintesProfesseur->Vider();
+    b->Base->XiFichierExterne->Vider();
     AErreurs = b->Lire(ANom);
     return b;
 }

@@ -9,6 +9,20 @@
 #include <QHash>
 #include <QSet>
 
+namespace {
+
+// The tables only older files hold, with no school table: stored below their end version only.
+const QSet<QString> KTablesAnciennes{
+    QStringLiteral("RegimeSortieAvant26"),
+    QStringLiteral("MasqueNoteAvant27"),
+    QStringLiteral("SiegeSocialAvant27"),
+    QStringLiteral("RelationMessageFichierExterneAvant27"),
+    QStringLiteral("InternetRelationEvenementPublic"),
+    QStringLiteral("RelationRessourceNumeriqueKiosqueRessourceAvant2017"),
+    QStringLiteral("HorsEquipePedagogiqueRestreinteAvant2017")};
+
+} // namespace
+
 TEST(ListeNetTables, OrdreEtEntreesReelles) {
     const QStringList noms = NomsNetTablesEcole();
     ASSERT_EQ(noms.size(), 478);
@@ -16,11 +30,16 @@ TEST(ListeNetTables, OrdreEtEntreesReelles) {
     EXPECT_EQ(noms.value(107), QStringLiteral("Pays"));
     EXPECT_EQ(noms.last(), QStringLiteral("HorsEquipePedagogiqueRestreinteAvant2017"));
     EXPECT_EQ(QSet<QString>(noms.begin(), noms.end()).size(), noms.size());
-    // Each REEL entry is stored in a base of the program's version, at its position.
+    // Each REEL entry is stored in a base of the program's version, at its position, but the
+    // tables only older files hold.
     TBasesEcole b;
     ASSERT_EQ(b.Net->Tables.size(), noms.size());
     for (const QString &nom : NomsNetTablesEcoleReelles()) {
         TNetXi *t = b.Net->Tables.value(noms.indexOf(nom));
+        if (KTablesAnciennes.contains(nom)) {
+            EXPECT_FALSE(t) << nom.toStdString();
+            continue;
+        }
         ASSERT_TRUE(t) << nom.toStdString();
         // Two tables keep tags of their own: the week selections' older name, and the one
         // tag in mixed case.
@@ -71,18 +90,8 @@ const QSet<QString> KFormesAVenir{
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
     // communication, web publication, external files, letter templates
-    QStringLiteral("FichierExterne"), QStringLiteral("EtiquetteMessage"),
-    QStringLiteral("LettreType"), QStringLiteral("PublicationSurInternet"),
-    QStringLiteral("StatsUtilisateurInternet"), QStringLiteral("InternetAliment"),
-    QStringLiteral("InternetCategorie"), QStringLiteral("InternetRepas"),
-    QStringLiteral("InternetRelationRepasAliment"), QStringLiteral("InternetActualiteContenu"),
-    QStringLiteral("InternetActualiteChoix"), QStringLiteral("InternetActualiteReponse"),
-    QStringLiteral("InternetRelationActualiteDocJointEtablissement"),
-    QStringLiteral("InternetRelationActualitePublicEntite"),
-    QStringLiteral("InternetRelationActualitePublicIndividu"), QStringLiteral("InternetEvenement"),
-    QStringLiteral("InternetEvenementDestinataireEntite"),
-    QStringLiteral("InternetEvenementDestinataireIndividu"),
-    QStringLiteral("InternetRelationEvenementDocJointEtablissement"),
+    QStringLiteral("EtiquetteMessage"), QStringLiteral("PublicationSurInternet"),
+    QStringLiteral("StatsUtilisateurInternet"),
     // teaching services and the forecast
     QStringLiteral("ProfesseurPrevisionnel"), QStringLiteral("StructureClassePrev"),
     QStringLiteral("StructurePRV"),
@@ -118,13 +127,11 @@ TEST(ListeNetTables, EntreesEnAttente) {
         EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
         EXPECT_FALSE(reelles.contains(nom)) << nom.toStdString() << ": now stored";
     }
-    // The entries with no school table: older layouts, read from old files only.
-    EXPECT_EQ(
-        QSet<QString>(sansTable.begin(), sansTable.end()),
-        (QSet<QString>{QStringLiteral("RegimeSortieAvant26"), QStringLiteral("MasqueNoteAvant27"),
-                       QStringLiteral("SiegeSocialAvant27"),
-                       QStringLiteral("RelationMessageFichierExterneAvant27"),
-                       QStringLiteral("InternetRelationEvenementPublic"),
-                       QStringLiteral("RelationRessourceNumeriqueKiosqueRessourceAvant2017"),
-                       QStringLiteral("HorsEquipePedagogiqueRestreinteAvant2017")}));
+    // The pending entries with no school table: tables only older files hold, still without
+    // their stored form.
+    EXPECT_EQ(QSet<QString>(sansTable.begin(), sansTable.end()),
+              (QSet<QString>{QStringLiteral("RegimeSortieAvant26"),
+                             QStringLiteral("MasqueNoteAvant27")}));
+    for (const QString &nom : KTablesAnciennes)
+        EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
 }

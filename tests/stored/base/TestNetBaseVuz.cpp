@@ -83,8 +83,15 @@ TEST(NetBaseVuz, PartiesDansLOrdre) {
     attendu.append(QStringLiteral("NOTIFICATION"));
     EXPECT_EQ(b.Net->NomsParties(), attendu);
     EXPECT_EQ(b.Net->NetTables().size(), NomsNetTablesEcole().size());
+    // Every table but those only older files hold.
+    const QStringList anciennes{
+        QStringLiteral("SiegeSocialAvant27"),
+        QStringLiteral("RelationMessageFichierExterneAvant27"),
+        QStringLiteral("InternetRelationEvenementPublic"),
+        QStringLiteral("RelationRessourceNumeriqueKiosqueRessourceAvant2017"),
+        QStringLiteral("HorsEquipePedagogiqueRestreinteAvant2017")};
     for (const QString &nom : NomsNetTablesEcoleReelles())
-        EXPECT_TRUE(b.Net->NetTable(nom)) << nom.toStdString();
+        EXPECT_EQ(b.Net->NetTable(nom) != nullptr, !anciennes.contains(nom)) << nom.toStdString();
     EXPECT_EQ(b.Net->NetParametresDeTag("PGEP")->Bloc(), b.Base->ParametresGEP);
     EXPECT_EQ(b.Net->NetParametresDeTag("PROP")->Bloc(), b.Base->ParametresPropriete);
     EXPECT_FALSE(b.Net->ErreursCreation());
@@ -620,9 +627,12 @@ TEST(NetBaseVuz, ListeDesTables) {
         {"RelationConseilCoursMaintenu", 12, 0},
         {"RelationCoordinateurPoleDisciplinaire", 12, 0},
     };
+    // The tables only older files hold are looked at in a base of such a file.
     TBaseVuzEssai b;
+    TBaseVuzEssai ancienne(true, true, {26, 0, 0, 0});
     for (const QString &nom : NomsNetTablesEcoleReelles()) {
         TNetXi *t = b.Net->NetTable(nom);
+        if (!t) t = ancienne.Net->NetTable(nom);
         ASSERT_TRUE(t) << nom.toStdString();
         uint8_t drapeau = 0;
         for (const auto &c : tailles)

@@ -33,10 +33,13 @@ TEST(NetDocumentJoint, AllerRetour) {
                           {DJ_LienKiosque, QStringLiteral("Manuel"), QStringLiteral("https://k"),
                            QStringLiteral("{\"id\":3}"), 0},
                           prof});
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { FichierDocumentJoint(*ACible.Base); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      FichierDocumentJoint(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // A file of 26 has no kiosk data; the teacher is required, the external file is not.

@@ -44,10 +44,13 @@ TEST(NetExecutionQCM, AllerRetour) {
     e.NombreQuestionsSoumises = 12;
     e.PublierCorrige = true;
     b.Base->XiExecutionQCM->Creer(e);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { FichierQuestionnaire(*ACible.Base); })
-            .toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      FichierQuestionnaire(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // Below 26 each setting was a Boolean: the set is built from them, nothing else added.

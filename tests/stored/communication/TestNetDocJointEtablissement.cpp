@@ -55,6 +55,7 @@ TEST(NetDocJointEtablissement, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       AppuisDocJointEtablissement(*ACible.Base, true);
                                       RetirerPersonnels(ACible);
+                                      RetirerFichiersExternes(ACible);
                                   })
                   .toStdString(),
               "");

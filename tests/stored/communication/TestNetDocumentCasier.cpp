@@ -62,7 +62,11 @@ TEST(NetDocumentCasier, AllerRetour) {
     b.Base->XiDocumentCasier->Creer(d);
     b.Base->XiDocumentCasier->Creer(DocumentCasier(GIA_Administratif, 0, GIA_ProfesseurHistorique));
     b.Base->XiDocumentCasier->Creer(DocumentCasier(GIA_PersonnelHistorique, 0, GIA_Personnel));
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { FichierCasier(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      FichierCasier(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
                   .toStdString(),
               "");
 }

@@ -1,16 +1,12 @@
+#include "stored/ConvertisseurActualiteEssai.h"
 #include "stored/NetBaseEcoleEssai.h"
 #include "stored/UtilisateurConnecteEssai.h"
 
 #include "stored/communication/NetInternetActualite.h"
-#include "stored/contrats/ConvertisseurActualiteAvant2017.h"
 
 #include "school/communication/InternetActualite.h"
 #include "school/communication/InternetCategorie.h"
 #include "school/professeurs/Professeur.h"
-
-#include "core/objets/ObjetInterfacable.h"
-
-#include <QList>
 
 #include <gtest/gtest.h>
 
@@ -22,21 +18,7 @@ const QString KContenusPerdus =
     QStringLiteral("INTERNETACTUALITE : 1 contenus d'actualités non repris, convertisseur "
                    "C_Cvt_ActualiteAvant2017 absent");
 
-// The news converter as its provider would make it: it keeps what it is handed.
-class TConvertisseurActualiteEssai : public TObjetInterfacable,
-                                     public IConvertisseurActualiteAvant2017 {
-    TAV_INTERFACES(TConvertisseurActualiteEssai, TObjetInterfacable,
-                   IConvertisseurActualiteAvant2017)
-public:
-    TConvertisseurActualiteEssai() : TObjetInterfacable(true) {}
-    void AjouterDonneeActualite(const TypeDonneeActualite &ADonnee) override {
-        Donnees.append(ADonnee);
-    }
-    QList<TypeDonneeActualite> Donnees;
-};
-
-// A category (not stored: made in every base alike) and two staff members; the second stands
-// for the connected user when AConnecte.
+// A category and two staff members; the second stands for the connected user when AConnecte.
 struct TAppuisActualite {
     uint32_t Categorie, Personnel, PersonnelConnecte;
 };
@@ -114,7 +96,9 @@ TEST(NetInternetActualite, AllerRetour) {
     b.Base->XiInternetActualite->Creer(prof);
     EXPECT_EQ(VerifierAllerRetour(b,
                                   [](TBasesEcole &ACible) {
+                                      // The file brings the category and the staff.
                                       AppuisActualite(*ACible.Base, true);
+                                      ACible.Base->XiInternetCategorie->Vider();
                                       RetirerPersonnels(ACible);
                                   })
                   .toStdString(),

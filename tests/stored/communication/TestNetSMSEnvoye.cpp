@@ -106,7 +106,11 @@ TEST(NetSuiviRoviroz, AllerRetour) {
     s.PagesCount = 2;
     s.EstEnCouleur = true;
     b.Base->XiSuiviRoviroz->Creer(s);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { FichierLettre(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      FichierLettre(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
                   .toStdString(),
               "");
     EXPECT_EQ(TBasesEcole(false, {24, 0, 0, 0}).Net->Table(QStringLiteral("SUIVIROVIROZ")),

@@ -67,6 +67,7 @@ TEST(NetSignatureEMail, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       AppuisSignatureEMail(*ACible.Base);
                                       RetirerPersonnels(ACible);
+                                      RetirerFichiersExternes(ACible);
                                   })
                   .toStdString(),
               "");

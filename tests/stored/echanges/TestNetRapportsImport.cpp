@@ -18,7 +18,10 @@ uint32_t FichierImport(TBaseEcoleEssai &ABase) {
         TypeFichierExterne{0, 1, QStringLiteral("imports\\eleves.xml"), 10, QStringLiteral("cd")});
 }
 
-void PreparerCible(TBasesEcole &ACible) { FichierImport(*ACible.Base); }
+void PreparerCible(TBasesEcole &ACible) {
+    FichierImport(*ACible.Base);
+    RetirerFichiersExternes(ACible);
+}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "stored/ConvertisseursAnciensEssai.h"
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "stored/contrats/ConvertisseurSiegeSocialEntreprise.h"
@@ -22,19 +23,6 @@
 namespace {
 
 const QString KTagEntreprise = QStringLiteral("ENTREPRISE");
-
-// The head-office converter as its provider would make it: it keeps the links it is handed.
-class TConvertisseurSiegeSocialEssai : public TObjetInterfacable,
-                                       public IConvertisseurSiegeSocialEntreprise {
-    TAV_INTERFACES(TConvertisseurSiegeSocialEssai, TObjetInterfacable,
-                   IConvertisseurSiegeSocialEntreprise)
-public:
-    TConvertisseurSiegeSocialEssai() : TObjetInterfacable(true) {}
-    void AjouterEntreprise(uint32_t AEntreprise, uint32_t ASiege) override {
-        Liens.append({AEntreprise, ASiege});
-    }
-    QList<QPair<uint32_t, uint32_t>> Liens;
-};
 
 const TypeEntreprise *EntrepriseLue(const TBasesEcole &AB, uint32_t AIdent) {
     const uint32_t n = AB.Base->XiEntreprise->NumeroDeIdent(AIdent);

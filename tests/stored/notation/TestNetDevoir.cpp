@@ -94,6 +94,7 @@ TEST(NetDevoir, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       CiblesNonStockees(*ACible.Base);
                                       ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
+                                      RetirerFichiersExternes(ACible);
                                   })
                   .toStdString(),
               "");
@@ -101,6 +102,7 @@ TEST(NetDevoir, AllerRetour) {
     TBasesEcole cible(false);
     CiblesNonStockees(*cible.Base);
     ViderTablesDeTags(cible, {QStringLiteral("SERVICE")});
+    RetirerFichiersExternes(cible);
     TypeDevoir periode = *b.Base->XrEverer->Get(numero);
     periode.EstExtraitListe = false;
     periode.EstExtraitPeriode = true;

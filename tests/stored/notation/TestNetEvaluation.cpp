@@ -97,6 +97,7 @@ TEST(NetEvaluation, AllerRetour) {
                                   [](TBasesEcole &ACible) {
                                       NonStockeesEvaluation(*ACible.Base);
                                       ViderTablesDeTags(ACible, {QStringLiteral("SERVICE")});
+                                      RetirerFichiersExternes(ACible);
                                   })
                   .toStdString(),
               "");

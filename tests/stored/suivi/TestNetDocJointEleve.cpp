@@ -97,6 +97,7 @@ TEST(NetDocJointEleve, AllerRetour) {
                                       AppuisDocJointEleve(*ACible.Base, false);
                                       RetirerEleves(ACible);
                                       RetirerPersonnels(ACible);
+                                      RetirerFichiersExternes(ACible);
                                   })
                   .toStdString(),
               "");

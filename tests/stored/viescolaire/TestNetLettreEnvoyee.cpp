@@ -27,10 +27,17 @@ TDocuments CreerDocuments(TBaseEcoleEssai &ABase) {
     TypeLettreTypeCP lettre{};
     lettre.Libelle = QStringLiteral("Convocation");
     lettre.ProduitsUtilisateurs = {PKV_TAV};
+    lettre.EstExtrait = true; // as every template read
     lettre.NumeroFichierExterne = ABase.XiFichierExterne->Creer(TypeFichierExterne{
         0, TXiLettreType::GenreFichierLettreType, QStringLiteral("c.cou"), 0, QString()});
     d.Modele = ABase.XiLettreType->Creer(lettre);
     return d;
+}
+
+// The template and the files are stored: a base read into takes them from the file.
+void RetirerDocuments(TBasesEcole &ACible) {
+    ACible.Base->XiLettreType->Vider();
+    RetirerFichiersExternes(ACible);
 }
 
 TypeNetLettreEnvoyeeCP Stockee(const TBaseEcoleEssai &ABase, const TDocuments &ADocuments) {
@@ -61,6 +68,7 @@ Lire(const std::function<void(TypeNetLettreEnvoyeeCP &, const TBaseEcoleEssai &)
         source.Ecrire(), tag, TableDeSection(FichierAncien<TypeNetLettreEnvoyeeCP>(tag, {l}), tag));
     TBasesEcole cible(false);
     CreerDocuments(*cible.Base);
+    RetirerDocuments(cible);
     TLecture r;
     r.Erreurs = cible.Lire(section);
     const TCardinalDynArray n = cible.Base->XiLettreEnvoyee->TousLesNumeros();
@@ -88,7 +96,11 @@ TEST(NetLettreEnvoyee, AllerRetour) {
     l.ProduitEnvoyeur = PKV_TAV;
     l.Media = TypeMediaLettreEnvoyee{MLE_Courriel, MLE_PDF};
     b.Base->XiLettreEnvoyee->Creer(l);
-    EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { CreerDocuments(*ACible.Base); })
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      CreerDocuments(*ACible.Base);
+                                      RetirerDocuments(ACible);
+                                  })
                   .toStdString(),
               "");
 }

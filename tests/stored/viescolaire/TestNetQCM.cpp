@@ -161,9 +161,13 @@ TEST(NetQCM, AllerRetour) {
     q.NombreQuestionsTotal = 12;
     q.Solutions.FBuffer = QByteArray("\x78\x9c\x01\x02", 4);
     b.Base->XiQCM->Creer(q);
-    EXPECT_EQ(
-        VerifierAllerRetour(b, [](TBasesEcole &ACible) { FichierQCM(*ACible.Base); }).toStdString(),
-        "");
+    EXPECT_EQ(VerifierAllerRetour(b,
+                                  [](TBasesEcole &ACible) {
+                                      FichierQCM(*ACible.Base);
+                                      RetirerFichiersExternes(ACible);
+                                  })
+                  .toStdString(),
+              "");
 }
 
 // Below 26: the private flag gives the sharing, the Booleans the settings, and nothing else.
