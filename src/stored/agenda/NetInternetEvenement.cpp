@@ -1,6 +1,6 @@
 #include "stored/agenda/NetInternetEvenement.h"
 
-#include "stored/communication/AuteurPublicationVuz.h"
+#include "stored/socle/AuteurPublicationVuz.h"
 #include "stored/socle/ChoixForme.h"
 
 #include "school/agenda/FamilleEvenementAgenda.h"

@@ -1,6 +1,6 @@
 #include "stored/communication/NetInternetActualite.h"
 
-#include "stored/communication/AuteurPublicationVuz.h"
+#include "stored/socle/AuteurPublicationVuz.h"
 #include "stored/socle/ChoixForme.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
