@@ -102,8 +102,11 @@ void TListePatcheursNetBaseDizudo::CorrigerNomsFichiersDocJointEtablissement() {
         if (const TPtr<IServiceDocJointEtablissementPatch> service =
                 ServiceOuAbsent<IServiceDocJointEtablissementPatch>(
                     u"IServiceDocJointEtablissement"_s))
-            for (const auto &[d, p] : proprietaires)
-                SansEchec([&] { service->ModifierProprietaire(d, p.first, p.second); });
+            for (const auto &proprietaire : proprietaires)
+                SansEchec([&] {
+                    service->ModifierProprietaire(proprietaire.first, proprietaire.second.first,
+                                                  proprietaire.second.second);
+                });
 
     TXiFichierExterne &fichiers = *base.XiFichierExterne;
     for (const uint32_t d : documents.TousLesNumeros()) {
