@@ -194,6 +194,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
         ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
         VisibiliteObservation = DeclarerVisibiliteObservationEssai(ABase);
+        ServicesFiliere = DeclarerServicesFiliereEssai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);

@@ -17,6 +17,7 @@
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
 #include "stored/InitialisationSequencesHorairesEssai.h"
+#include "stored/ServicesFiliereEssai.h"
 #include "stored/VisibiliteObservationEssai.h"
 #include "stored/contrats/BaseEchangeProfesseur.h"
 
@@ -76,6 +77,8 @@ struct TBasesEcole {
     TConversionCompetencesEssai *ConversionCompetences = nullptr;
     // The observation service's roll-call visibility the converters of older bases call.
     TVisibiliteObservationEssai *VisibiliteObservation = nullptr;
+    // The stream table's synchronisations the older bases' converters call.
+    TServicesFiliereEssai *ServicesFiliere = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),

@@ -8,8 +8,6 @@
 #include "school/etablissement/Filiere.h"
 #include "school/etablissement/GenreEtablissement.h"
 
-#include "core/socle/Exceptions.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,33 +20,6 @@ const TypeFiliere *FiliereDIdent(const TBasesEcole &AB, uint32_t AIdent) {
     const TXiFiliere &t = *AB.Base->XiFiliere;
     return t.Get(t.NumeroDeIdent(AIdent));
 }
-
-// The three services the converters call: each call counted; the stream service deletes
-// through the table, or every call is refused.
-class TServicesFiliereEssai : public TObjetInterfacable,
-                              public IServiceFiliere,
-                              public IServiceImportSIDI,
-                              public IServiceLivretScolaire {
-    TAV_INTERFACES(TServicesFiliereEssai, TObjetInterfacable, IServiceFiliere, IServiceImportSIDI,
-                   IServiceLivretScolaire)
-public:
-    TServicesFiliereEssai(TBaseViVur &ABase, bool ARefuser)
-        : TObjetInterfacable(true), FBase(ABase), FRefuser(ARefuser) {}
-    void Supprimer(uint32_t ANumeroFiliere) override {
-        if (FRefuser) throw Exception(QStringLiteral("Suppression refusée"));
-        FBase.XiFiliere->Supprimer(TCardinalDynArray{ANumeroFiliere});
-    }
-    // One base registers either synchronisation, never both: one count serves them.
-    void SynchroniserBaseDepuisXml() override {
-        if (FRefuser) throw Exception(QStringLiteral("Synchronisation refusée"));
-        ++Synchronisations;
-    }
-    int Synchronisations = 0;
-
-private:
-    TBaseViVur &FBase;
-    bool FRefuser;
-};
 
 enum class TService { Aucun, Accepte, Refuse };
 
@@ -66,17 +37,16 @@ struct TBaseFilieres {
                                 "Cvt_MiseAJourLivretScolaireSelonBO"})
             B->Net->Convertisseurs()->Supprimer(QString::fromLatin1(nom));
         B->Net->SetVersionBase(AVersion);
-        if (AService == TService::Aucun) return;
-        const TPtr<TServicesFiliereEssai> s =
-            Creer<TServicesFiliereEssai>(*B->Base, AService == TService::Refuse);
-        Services = s.get();
         TDictionnaireExtensions &x = B->Base->DictionnaireExtensions();
+        if (AService == TService::Aucun) {
+            x.SupprimerExtension(IServiceImportSIDI::IID);
+            x.SupprimerExtension(IServiceLivretScolaire::IID);
+            return;
+        }
+        Services = B->ServicesFiliere;
+        Services->Refuser = AService == TService::Refuse;
         x.AjouterExtension(IServiceFiliere::IID,
-                           TPtr<IInterface>(static_cast<IServiceFiliere *>(s.get())));
-        x.AjouterExtension(IServiceImportSIDI::IID,
-                           TPtr<IInterface>(static_cast<IServiceImportSIDI *>(s.get())));
-        x.AjouterExtension(IServiceLivretScolaire::IID,
-                           TPtr<IInterface>(static_cast<IServiceLivretScolaire *>(s.get())));
+                           TPtr<IInterface>(static_cast<IServiceFiliere *>(Services)));
     }
     TDictionnaireConvertisseurs &Convertisseurs() const { return *B->Net->Convertisseurs(); }
     bool A(const char *ANom) const {
