@@ -139,6 +139,9 @@ uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
 // The first meta-subject ("Non désignée"), made by its manager in a base read into, which lost
 // it with its stored tables.
 uint32_t PremiereMetaMatiere(TBaseEcoleEssai &ABase);
+// The first stream ("6ème"), the predefined ones made by their manager in a base read into,
+// which lost them with its stored tables.
+uint32_t PremiereFiliere(TBaseEcoleEssai &ABase);
 // Whether a table is stored in a base of a product and version.
 struct TCasStockage {
     TypeProduitOrlek Produit;
