@@ -238,15 +238,16 @@ void TBaseEcoleEssai::Initialiser() {
             TypeGenreEtablissement{0, OCGE_Vide, QString(), QString()}));
     });
 
-    for (int o = OCF_Pre_College_6eme; o <= DerniereOrigineFilierePredefinie; ++o) {
-        TypeFiliere filiere;
-        XiFiliere->ValeursParDefautDe(filiere);
-        filiere.OrigineCreation = TypeOrigineCreationFiliere(o);
-        filiere.Genre = GenreFilierePredefinie(filiere.OrigineCreation);
-        filiere.LibelleCourt = LibellesFilieresPredefinies(filiere.OrigineCreation);
-        filiere.Visible = true;
-        XiFiliere->Creer(filiere);
-    }
+    reservees(TXiFiliere::ClassType(), [&] {
+        for (int o = OCF_Pre_College_6eme; o <= DerniereOrigineFilierePredefinie; ++o) {
+            TypeFiliere filiere;
+            XiFiliere->ValeursParDefautDe(filiere);
+            filiere.OrigineCreation = TypeOrigineCreationFiliere(o);
+            filiere.Genre = GenreFilierePredefinie(filiere.OrigineCreation);
+            filiere.LibelleCourt = LibellesFilieresPredefinies(filiere.OrigineCreation);
+            XiFiliere->Creer(filiere);
+        }
+    });
     // An Italian base protects none of the diploma's series.
     for (int o = OCES_Pre_SerieGenerale; o <= OCES_Pre_SerieProfessionnelleOptionAgricole; ++o) {
         const auto origine = TypeOrigineCreationExamenScolaire(o);

@@ -18,6 +18,7 @@
 #include "school/enseignements/Service.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/FichierExterne.h"
+#include "school/etablissement/Filiere.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/personnels/Personnel.h"
@@ -194,6 +195,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         InitialisationJoursDeCycle = DeclarerInitialisationJoursDeCycleEssai(ABase);
         ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
         VisibiliteObservation = DeclarerVisibiliteObservationEssai(ABase);
+        ServicesFiliere = DeclarerServicesFiliereEssai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);
@@ -354,6 +356,12 @@ uint32_t PremiereMetaMatiere(TBaseEcoleEssai &ABase) {
     if (!ABase.XiMetaMatiere->NombreArticles())
         ABase.TraiterArticlesInitiaux(TXiMetaMatiere::ClassType(), false);
     return ABase.XiMetaMatiere->TousLesNumeros().value(0);
+}
+
+uint32_t PremiereFiliere(TBaseEcoleEssai &ABase) {
+    if (!ABase.XiFiliere->NombreArticles())
+        ABase.TraiterArticlesInitiaux(TXiFiliere::ClassType(), false);
+    return ABase.XiFiliere->TousLesNumeros().value(0);
 }
 
 uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom) {

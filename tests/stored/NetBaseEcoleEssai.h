@@ -17,6 +17,7 @@
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
 #include "stored/InitialisationSequencesHorairesEssai.h"
+#include "stored/ServicesFiliereEssai.h"
 #include "stored/VisibiliteObservationEssai.h"
 #include "stored/contrats/BaseEchangeProfesseur.h"
 
@@ -76,6 +77,8 @@ struct TBasesEcole {
     TConversionCompetencesEssai *ConversionCompetences = nullptr;
     // The observation service's roll-call visibility the converters of older bases call.
     TVisibiliteObservationEssai *VisibiliteObservation = nullptr;
+    // The stream table's synchronisations the older bases' converters call.
+    TServicesFiliereEssai *ServicesFiliere = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),
@@ -136,6 +139,9 @@ uint32_t CreerClasseStockable(TBaseEcoleEssai &ABase, const QString &ANom);
 // The first meta-subject ("Non désignée"), made by its manager in a base read into, which lost
 // it with its stored tables.
 uint32_t PremiereMetaMatiere(TBaseEcoleEssai &ABase);
+// The first stream ("6ème"), the predefined ones made by their manager in a base read into,
+// which lost them with its stored tables.
+uint32_t PremiereFiliere(TBaseEcoleEssai &ABase);
 // Whether a table is stored in a base of a product and version.
 struct TCasStockage {
     TypeProduitOrlek Produit;

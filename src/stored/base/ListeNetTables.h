@@ -64,7 +64,7 @@
     REEL(53, FonctionProf, "stored/etablissement/NetFonctionProf.h", 21, 0) \
     REEL(54, FormatImportExport, "stored/echanges/NetRapportsImport.h", 32, 0) \
     REEL(55, GenreEtablissement, "stored/etablissement/NetGenreEtablissement.h", 25, 0) \
-    ATTENTE(56, Filiere) \
+    REEL(56, Filiere, "stored/etablissement/NetFiliere.h", 60, 0) \
     REEL(57, Grade, "stored/etablissement/NetGrade.h", 21, 0) \
     REEL(58, GroupeCompatibiliteEleve, "stored/previsionnel/NetGroupeCompatibiliteEleve.h", 20, 0) \
     REEL(59, Indemnite, "stored/personnels/NetIndemnite.h", 50, 0) \
@@ -136,7 +136,7 @@
     REEL(125, ProjetIndividuel, "stored/suivi/NetProjetIndividuel.h", 30, 0) \
     REEL(126, Provenance, "stored/eleves/NetProvenance.h", 40, 0) \
     REEL(127, Province, "stored/lieux/NetProvince.h", 20, 0) \
-    ATTENTE(128, PublicationSurInternet) \
+    REEL(128, PublicationSurInternet, "stored/communication/NetPublicationSurInternet.h", 60, 0) \
     REEL(129, QCMEditeur, "stored/viescolaire/NetQCMEditeur.h", 20, 0) \
     REEL(130, QuestionnaireStage, "stored/stages/NetQuestionnaireStage.h", 30, 0) \
     REEL(131, QuestionStage, "stored/stages/NetQuestionStage.h", 60, 0) \

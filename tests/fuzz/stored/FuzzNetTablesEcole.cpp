@@ -206,6 +206,7 @@
 #include "school/communication/InternetRelationActualitePublicEntite.h"
 #include "school/communication/InternetRelationActualitePublicIndividu.h"
 #include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
+#include "school/communication/PublicationSurInternet.h"
 #include "school/echanges/BasesProfesseurs.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/Civilite.h"
@@ -362,6 +363,14 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiGenreEtablissement->Creer(
         TypeGenreEtablissement{0, OCGE_Utilisateur, QStringLiteral("EREA"), QStringLiteral("ERE")});
     b.Base->XiGrade->Creer(TypeGrade{0, OCG_Utilisateur, QStringLiteral("CERTIFIE")});
+    TypeFiliere filiere;
+    b.Base->XiFiliere->ValeursParDefautDe(filiere);
+    filiere.LibelleCourt = QStringLiteral("Liceo 😀");
+    filiere.CodeSIDI = QStringLiteral("LI01");
+    filiere.NumeroGenreEtablissement =
+        b.Base->XiGenreEtablissement->NumeroGenreEtablissementInitial();
+    filiere.Classification = CL_Q3;
+    b.Base->XiFiliere->Creer(filiere);
     TypeEntreprise entreprise;
     b.Base->XiEntreprise->ValeursParDefautDe(entreprise);
     entreprise.RaisonSociale = QStringLiteral("Garage Étoile 😀");
@@ -903,6 +912,16 @@ void RemplirServicesEtSessions(TBasesEcole &b, uint32_t AEleve, uint32_t AClasse
 // its recipients and attachment; a meal and its food.
 void RemplirPublicationInternet(TBasesEcole &b, uint32_t AClasse, uint32_t AProfesseur) {
     TBaseEcoleEssai &e = *b.Base;
+    TypePublicationSurInternet variable{};
+    variable.Nom = QStringLiteral("Espace");
+    variable.Indice = 2;
+    variable.Publie = variable.PublieParDefaut = true;
+    variable.IdentPere =
+        e.XiPublicationSurInternet->IdentDeNumero(e.XiPublicationSurInternet->Creer(variable));
+    variable.Nom = QStringLiteral("DureeConsultation 😀");
+    variable.TypeVariable = TypeHttpInteger;
+    variable.Valeur = variable.ValeurParDefaut = QStringLiteral("-1");
+    e.XiPublicationSurInternet->Creer(variable);
     TypeInternetActualite actualite{};
     actualite.NumeroCategorie = e.XiInternetCategorie->Creer(
         TypeInternetCategorie{0, OCIC_Utilisateur, QStringLiteral("Vie du lycée 😀")});

@@ -52,6 +52,7 @@ TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur, const Typ
         DeclarerInitialisationLibellesHorairesEssai(ABase);
         DeclarerInitialisationSequencesHorairesEssai(ABase);
         DeclarerInitialisationJoursDeCycleEssai(ABase);
+        DeclarerServicesFiliereEssai(ABase);
         if (AAvecFournisseur) {
             const TPtr<TFournisseurConvertisseursEssai> f =
                 Creer<TFournisseurConvertisseursEssai>();

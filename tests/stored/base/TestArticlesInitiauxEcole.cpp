@@ -15,6 +15,7 @@
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/ExamenScolaire.h"
+#include "school/etablissement/Filiere.h"
 #include "school/etablissement/MaquetteReleve.h"
 #include "school/familles/Engagement.h"
 #include "school/notation/Annotation.h"
@@ -50,7 +51,7 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
                            TXiMatiere::ClassType(), TXiProfesseur::ClassType(),
                            TXiContraintesProfesseur::ClassType(), TXiModalite::ClassType(),
                            TXiModaliteAffectation::ClassType(), TXiPonderation::ClassType(),
-                           TXiMaquetteReleve::ClassType()}) {
+                           TXiMaquetteReleve::ClassType(), TXiFiliere::ClassType()}) {
         TXiClientServeur_ *a = main->TableDeClasse(c), *t = g.TableDeClasse(c);
         ASSERT_TRUE(a && t);
         EXPECT_EQ(DifferenceTables(*a, *t), QString());

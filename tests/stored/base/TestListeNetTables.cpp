@@ -85,13 +85,12 @@ QSet<QString> TablesEcoleEnAttente() {
 // this list when its entry turns REEL.
 const QSet<QString> KFormesAVenir{
     // pupils, parents and their logins
-    QStringLiteral("Authentifiant"), QStringLiteral("Filiere"), QStringLiteral("StatutEleve"),
+    QStringLiteral("Authentifiant"), QStringLiteral("StatutEleve"),
     // staff, users and their rights
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
     // communication, web publication, external files, letter templates
-    QStringLiteral("EtiquetteMessage"), QStringLiteral("PublicationSurInternet"),
-    QStringLiteral("StatsUtilisateurInternet"),
+    QStringLiteral("EtiquetteMessage"), QStringLiteral("StatsUtilisateurInternet"),
     // teaching services and the forecast
     QStringLiteral("ProfesseurPrevisionnel"), QStringLiteral("StructureClassePrev"),
     QStringLiteral("StructurePRV"),

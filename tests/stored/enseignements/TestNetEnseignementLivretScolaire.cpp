@@ -18,7 +18,7 @@ const QString KTagEnseignement = QStringLiteral("ENSEIGNEMENTLIVRETSCOLAIRE");
 template <class TNet> TNet EnseignementStocke(TBaseEcoleEssai &ABase, uint32_t AIdent) {
     TNet r{};
     r.Ident = AIdent;
-    r.IdentFiliere = ABase.XiFiliere->IdentDeNumero(ABase.XiFiliere->TousLesNumeros().value(0));
+    r.IdentFiliere = ABase.XiFiliere->IdentDeNumero(PremiereFiliere(ABase));
     r.IdentMetaMatiere = ABase.XiMetaMatiere->IdentDeNumero(PremiereMetaMatiere(ABase));
     r.RangAffichage = 7;
     r.ModaliteDElection = Facultative;
@@ -38,7 +38,7 @@ TEST(NetEnseignementLivretScolaire, AllerRetour) {
     TBasesEcole b;
     TBaseEcoleEssai &e = *b.Base;
     TypeEnseignementLivretScolaire l{};
-    l.NumeroFiliere = e.XiFiliere->TousLesNumeros().value(0);
+    l.NumeroFiliere = PremiereFiliere(e);
     l.NumeroMetaMatiere = PremiereMetaMatiere(e);
     l.GenreEnseignement = EnsSectionLinguistique;
     l.RangAffichage = -2;

@@ -22,7 +22,7 @@ struct TNonStockees {
 };
 TNonStockees NonStockees(TBaseEcoleEssai &ABase) {
     TypeEnseignementLivretScolaire e{};
-    e.NumeroFiliere = ABase.XiFiliere->TousLesNumeros().value(0);
+    e.NumeroFiliere = PremiereFiliere(ABase);
     e.NumeroMetaMatiere = PremiereMetaMatiere(ABase);
     return {ABase.CreerEleve(QStringLiteral("Martin")),
             ABase.XiEnseignementLivretScolaire->Creer(e)};

@@ -14,7 +14,7 @@ namespace {
 // A report-booklet teaching over the fixture's first stream and group of subjects.
 uint32_t EnseignementLivret(TBaseEcoleEssai &ABase) {
     TypeEnseignementLivretScolaire e{};
-    e.NumeroFiliere = ABase.XiFiliere->TousLesNumeros().value(0);
+    e.NumeroFiliere = PremiereFiliere(ABase);
     e.NumeroMetaMatiere = ABase.XiMetaMatiere->TousLesNumeros().value(0);
     return ABase.XiEnseignementLivretScolaire->Creer(e);
 }

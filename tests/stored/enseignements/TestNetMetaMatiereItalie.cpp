@@ -14,7 +14,7 @@ TEST(NetMetaMatiereItalie, AllerRetourEtReferences) {
     TBasesEcole b;
     TBaseEcoleEssai &e = *b.Base;
     const uint32_t meta = e.XiMetaMatiere->TousLesNumeros().value(0);
-    const uint32_t filiere = e.XiFiliere->TousLesNumeros().value(0);
+    const uint32_t filiere = PremiereFiliere(e);
     const uint32_t niveau = e.XiNiveau->NumeroNiveau3EME();
     e.XiMetaMatiereItalie->Creer(
         TypeMetaMatiereItalie{0, meta, filiere, niveau, QStringLiteral("IT😀")});
