@@ -13,9 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
+// The hosting block of the legal notice: four lines the school fills in, so that nothing
+// untrue is published before it does.
 TAV_RESSOURCE(NetPublicationSurInternet, RS_HebergeurOrlek,
-              "Orlek Hébergement\r\n12 avenue des Écoles, 13100 Aix-en-Provence\r\n"
-              "Tél. : 04 42 00 00 00\r\nFax : 04 42 00 00 01")
+              "Hébergeur : à compléter\r\nAdresse : à compléter\r\nTél. : à compléter\r\n"
+              "Fax : à compléter")
 
 QString TGestionnaireArticlesInitiauxPublicationSurInternet::TexteBooleen(bool AValeur) {
     return AValeur ? u"true"_s : u"false"_s;
