@@ -98,9 +98,9 @@ private:
                                    std::span<const uint32_t> AAbsencesExclues,
                                    TypeGenreRessource AGenre,
                                    const TAbsencesCours *AAbsences) const;
-    // The reason shared by every absence of the list; false when they differ.
     // Not held over the domain for any cause, the course's cancellation rows already read.
     bool EstNonAssure(uint32_t ACours, TypeDomaine ADomaine, const TAbsencesCours &AAbsences) const;
+    // The reason shared by every absence of the list; false when they differ.
     bool MotifCommun(const TCardinalDynArray &AAbsences, uint32_t &AMotif) const;
     uint32_t Motif(uint32_t AAbsence) const;
     QString TexteDe(uint32_t AEtiquette, int32_t AGenreTexte, TypeGenreRessource AGenre) const;
