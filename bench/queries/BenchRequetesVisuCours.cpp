@@ -2,7 +2,10 @@
 // its label. N courses (750 to 3,000) of a 36-week year, each with one class or one group
 // (itself made of a class) and one or two of 120 teachers, every fifth one cancelled by hand
 // in week 5: the audience and teacher texts over the year's domain, then the label of week 5,
-// beside the same names gathered from plain std::vectors of each course's relations.
+// beside the same names gathered from plain std::vectors of each course's relations. The
+// label has two baselines: the user's label and the cancellation rows alone, and the same
+// checks the label makes (substitutes, council sessions, class councils, holidays) over
+// plain rows.
 #include "core/Core.h"
 #include "data/Data.h"
 #include "queries/Queries.h"
@@ -51,6 +54,11 @@ struct TJeu {
     std::vector<std::vector<std::pair<int32_t, uint32_t>>> EtiquettesUtilisateur;
     std::vector<std::vector<std::pair<TypeCauseAnnulationCours, TypeDomaine>>> Annulations;
     std::vector<std::pair<TypeOrigineCreationEtiquetteCours, QString>> Etiquettes;
+    // What the label's other sources read, as plain rows per course: the weeks given to its
+    // substitutes, the council sessions it hinders (their weeks), the class councils over
+    // it, and the public holidays of its place.
+    std::vector<std::vector<TypeDomaine>> Substituts, Sessions, Conseils;
+    std::vector<TypeDomaine> Feries;
 
     explicit TJeu(int32_t ANombre) {
         const auto agrandir = [](std::vector<QString> &ANoms, uint32_t ANumero,
@@ -109,6 +117,10 @@ struct TJeu {
             Cours.push_back(c);
             Relations.push_back(std::move(relations));
             EtiquettesUtilisateur.emplace_back();
+            Substituts.emplace_back();
+            Sessions.emplace_back();
+            Conseils.emplace_back();
+            Feries.push_back(Base->RequetesPlaces->DomaineFerieDePlace(40, DomainePlein));
         }
     }
 };
@@ -176,6 +188,14 @@ void BM_EtiquetteSemaine(benchmark::State &AEtat) {
     AEtat.SetComplexityN(AEtat.range(0));
 }
 
+// The user's label of the course in the label's week; 0 for none.
+uint32_t EtiquetteUtilisateur(const TJeu &AJeu, size_t ACours) {
+    uint32_t r = 0;
+    for (const auto &[w, e] : AJeu.EtiquettesUtilisateur[ACours])
+        if (w == SemaineEtiquette) r = e;
+    return r;
+}
+
 // The user's label of the week, else the label of the cancellation's origin.
 void BM_EtiquetteSemaine_Vecteurs(benchmark::State &AEtat) {
     TJeu &jeu = Jeu(int32_t(AEtat.range(0)));
@@ -184,10 +204,7 @@ void BM_EtiquetteSemaine_Vecteurs(benchmark::State &AEtat) {
     for (auto _ : AEtat) {
         qsizetype taille = 0;
         for (size_t i = 0; i < jeu.Cours.size(); ++i) {
-            uint32_t utilisateur = 0;
-            for (const auto &[w, e] : jeu.EtiquettesUtilisateur[i])
-                if (w == SemaineEtiquette) utilisateur = e;
-            if (utilisateur != 0) {
+            if (EtiquetteUtilisateur(jeu, i) != 0) {
                 taille += 1;
                 continue;
             }
@@ -197,6 +214,46 @@ void BM_EtiquetteSemaine_Vecteurs(benchmark::State &AEtat) {
             if (!annule) continue;
             for (const auto &[origine, raison] : jeu.Etiquettes)
                 if (origine == OCEC_Pre_Annule) taille += raison.size();
+        }
+        benchmark::DoNotOptimize(taille);
+    }
+    AEtat.SetComplexityN(AEtat.range(0));
+}
+
+// The same checks as the label over plain rows: the user's label of the week, the
+// cancellations meeting it (absences by kind, a manual one), else the substitutes, the
+// council sessions, the class councils and the holidays, then the origin's label.
+void BM_EtiquetteSemaine_MemesControles(benchmark::State &AEtat) {
+    TJeu &jeu = Jeu(int32_t(AEtat.range(0)));
+    TypeDomaine semaine;
+    semaine.AjouterCycle(SemaineEtiquette);
+    const auto rencontre = [&](const std::vector<TypeDomaine> &ADomaines) {
+        return std::any_of(ADomaines.begin(), ADomaines.end(),
+                           [&](const TypeDomaine &d) { return !d.EstDisjoint(semaine); });
+    };
+    for (auto _ : AEtat) {
+        qsizetype taille = 0;
+        for (size_t i = 0; i < jeu.Cours.size(); ++i) {
+            if (EtiquetteUtilisateur(jeu, i) != 0) {
+                taille += 1;
+                continue;
+            }
+            bool annule = false, manuelle = false;
+            std::vector<TypeCauseAnnulationCours> absences;
+            for (const auto &[cause, domaine] : jeu.Annulations[i]) {
+                if (domaine.EstDisjoint(semaine)) continue;
+                annule = true;
+                manuelle = manuelle || cause == cacManuelle;
+                if (cause == cacAbsence) absences.push_back(cause);
+            }
+            if (absences.empty() && !annule &&
+                !(rencontre(jeu.Substituts[i]) || rencontre(jeu.Sessions[i]) ||
+                  rencontre(jeu.Conseils[i]) || !jeu.Feries[i].EstDisjoint(semaine)))
+                continue;
+            const TypeOrigineCreationEtiquetteCours origine =
+                manuelle ? OCEC_Pre_Annule : OCEC_Pre_ATraiter;
+            for (const auto &[o, raison] : jeu.Etiquettes)
+                if (o == origine) taille += raison.size();
         }
         benchmark::DoNotOptimize(taille);
     }
@@ -220,6 +277,11 @@ BENCHMARK(BM_EtiquetteSemaine)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EtiquetteSemaine_Vecteurs)
+    ->RangeMultiplier(2)
+    ->Range(750, 3000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EtiquetteSemaine_MemesControles)
     ->RangeMultiplier(2)
     ->Range(750, 3000)
     ->Complexity()

@@ -27,6 +27,7 @@
 #include "school/parametres/ParametresAnnee.h"
 
 #include "data/Data.h"
+#include "data/publication/PublisherBaseXi.h"
 
 #include "core/Core.h"
 #include "core/dates/Calendrier.h"
@@ -174,6 +175,35 @@ void BM_PlacerSansFacade(benchmark::State &AState) {
     }
 }
 BENCHMARK(BM_PlacerSansFacade);
+
+// The same placement with, written by hand, the events the facade owes: the API block, the
+// course's before-event (its record handed over, held), the after-path switched off during
+// the call, the after-event with its record. What the facade adds beyond this is its own.
+void BM_PlacerAvecEvenementsSansFacade(benchmark::State &AState) {
+    TBaseFacade f(1);
+    const uint32_t c = f.Cours.first();
+    TPublisherBaseXi &p = f.Base->Publisher();
+    uint32_t place = 0;
+    for (auto _ : AState) {
+        p.BloquerApi();
+        p.Notifier(TPublisherStd::CheminApi(TAPICoursNormal::CanalCours(), 3, c),
+                   std::make_shared<const TypeCours>(f.Base->XiCours->GetExistant(c)));
+        const TCheminEvenement apres =
+            TPublisherStd::CheminApi(TAPICoursNormal::CanalCours(), 4, c);
+        p.ActivationEvenement(apres, false);
+        TCardinalDynArray cousins;
+        uint32_t fractionne = 0;
+        TypeRefus refus;
+        const TypeObstaclesSuperposition r = f.Placement->Placer(
+            TypeDateEffet::MakeAnnuelAction, c, place++ % 40, TypeGenrePeriode::SemaineAB, 0,
+            DomainePlein, TypeDomaine(), {}, cousins, fractionne, refus);
+        p.ActivationEvenement(apres, true);
+        p.DebloquerApi();
+        p.Notifier(apres, std::make_shared<const TypeCours>(f.Base->XiCours->GetExistant(c)));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_PlacerAvecEvenementsSansFacade);
 
 // 100 courses unplaced in one call of the facade: one lock of each kind, one block.
 void BM_DeposerCentEnUnAppel(benchmark::State &AState) {

@@ -131,6 +131,15 @@ int32_t TPublisher::NombreAbonnes(const TCheminEvenement &AEvenement) const {
     return invocateur ? invocateur->NombreAbonnes() : 0;
 }
 
+bool TPublisher::AAbonnesPour(const TCheminEvenement &AEvenement) const {
+    if (AAbonnesATout()) return true;
+    if (FAbonnes.isEmpty()) return false;
+    for (qsizetype n = AEvenement.NombreSegments(); n > 0; --n)
+        if (FProfondeursAbonnes.Presente(n) && FAbonnes.contains(AEvenement.CleDebut(n)))
+            return true;
+    return false;
+}
+
 void TPublisher::ActivationEvenement(const TCheminEvenement &AEvenement, bool AActiver) {
     // The key kept is the path's own, shared: a switch-off copies no text.
     const QString &cle = AEvenement.Cle();
@@ -181,6 +190,8 @@ void TPublisher::Publier(const TCheminEvenement &AEvenement, const void *AArgume
 }
 
 void TPublisher::Diffuser(const TCheminEvenement &AEvenement, const void *AArgument, bool ATout) {
+    // Nobody to call: no guard to take either.
+    if (FAbonnes.isEmpty() && !(ATout && AAbonnesATout())) return;
     // A subscriber may drop the last reference to the publisher.
     const TPtr<IInterface> garde(CommeInterface());
     if (!FAbonnes.isEmpty()) {

@@ -108,6 +108,9 @@ public:
 
     // The subscribers of exactly that path.
     int32_t NombreAbonnes(const TCheminEvenement &AEvenement) const;
+    // Whether a delivery of the path now would reach some subscriber (of the path, of an
+    // ancestor, or of every event).
+    bool AAbonnesPour(const TCheminEvenement &AEvenement) const;
     bool AAbonnesATout() const { return FTout && FTout->NombreAbonnes() > 0; }
 
 protected:

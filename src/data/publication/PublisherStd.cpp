@@ -75,6 +75,12 @@ void TPublisherStd::NotifierApi(const QString &AGenre, TypeOperation AOperation,
     Notifier(CheminApi(AGenre, AOperation, AArticle), AArgument);
 }
 
+bool TPublisherStd::PublicationAttendue(const TCheminEvenement &AEvenement) const {
+    if (FBlocageApi > 0 && !AEvenement.EstVide() && AEvenement.Segment(0) == cRacineApi)
+        return true;
+    return AAbonnesPour(AEvenement);
+}
+
 bool TPublisherStd::Retenir(const TCheminEvenement &AEvenement,
                             const std::shared_ptr<const void> &APossede) {
     if (FBlocageApi == 0) return false;

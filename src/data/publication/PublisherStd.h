@@ -54,6 +54,9 @@ public:
     void BloquerApi();
     void DebloquerApi();
     bool ApiBloquee() const { return FBlocageApi > 0; }
+    // False when a publication of the path now would be neither held back nor delivered to
+    // anyone: its argument need not be made.
+    bool PublicationAttendue(const TCheminEvenement &AEvenement) const;
     int32_t NiveauBlocageApi() const { return FBlocageApi; }
 
     // --- display ---

@@ -143,6 +143,8 @@ QString TRequetesVisuCours::StrCours(uint32_t ACours, TypeDomaine ADomaine,
     TypeEnsemblesRessources e;
     FRelations.EnsemblesRessourcesDuCoursParGenre(ACours, ADomaine, e);
     TypeEnsembleCardinal couvertes, classesDesParties;
+    // The covered classes only filter parts; parts are only ever removed from their set.
+    const bool avecParties = !e[TypeGenreRessource::PartieDivision].IsEmpty();
     QString r;
     using enum TypeGenreRessource;
     if (!e[Groupe].IsEmpty()) {
@@ -157,13 +159,13 @@ QString TRequetesVisuCours::StrCours(uint32_t ACours, TypeDomaine ADomaine,
                  FComposantes.ComposantesDuGroupe(g).GetItems()) {
                 if (size_t(c.Genre) >= NombreGenresRessource) continue;
                 e[c.Genre].Remove(c.Numero);
-                if (c.Genre == Classe) couvertes.Add(c.Numero);
+                if (c.Genre == Classe && avecParties) couvertes.Add(c.Numero);
             }
         }
     }
     for (const uint32_t c : Trier(FClasses, FClasses.IndexOrdreNom(), Elements(e[Classe]))) {
         r = Joindre(r, ASeparateur, FVisuRessources.StrNomClasse(c));
-        couvertes.Add(c);
+        if (avecParties) couvertes.Add(c);
     }
     for (const uint32_t p : Trier(FParties, FParties.IndexClasse(), Elements(e[PartieDivision]))) {
         if (ASansPartiesGenereesParEleve && FParties.EstGenereeParEleve(p)) continue;

@@ -14,11 +14,6 @@ namespace {
 using enum TypeGenreRessource;
 
 constexpr TypeCausesAnnulationCours CausesConseil{cacSessionConseil, cacConseilDeClasse};
-constexpr TypeCausesAnnulationCours ToutesCauses{cacAbsence,         cacManuelle,
-                                                 cacPourFairePlace,  cacTemporaire,
-                                                 cacSubstitut,       cacSessionConseil,
-                                                 cacConseilDeClasse, cacJourFerie,
-                                                 cacHistorique,      cacDorvaneSuperposition};
 
 // Removes one occurrence of each excluded number.
 void Exclure(TCardinalDynArray &AAbsences, std::span<const uint32_t> AExclues) {
@@ -35,9 +30,10 @@ TRequetesVisuEtiquetteCours::AbsencesAnnulantCours(uint32_t ACours, TypeDomaine 
     if (ADomaine.EstVide()) return r;
     for (const uint32_t n : FAnnulations.AnnulationsDuCoursSurDomaine(ACours, ADomaine)) {
         const TypeAnnulationCours *a = FAnnulations.Get(n);
-        if (!a || a->GenreCauseAnnulation != cacAbsence ||
-            a->DomaineAnnulation.EstDisjoint(ADomaine))
-            continue;
+        if (!a || a->DomaineAnnulation.EstDisjoint(ADomaine)) continue;
+        r.Annulation = true;
+        r.Manuelle = r.Manuelle || a->GenreCauseAnnulation == cacManuelle;
+        if (a->GenreCauseAnnulation != cacAbsence) continue;
         const TypeAbsenceRessource *abs = FAbsences.Get(a->NumeroCauseAnnulation);
         if (!abs) continue;
         switch (abs->GenreRessource) {
@@ -49,6 +45,15 @@ TRequetesVisuEtiquetteCours::AbsencesAnnulantCours(uint32_t ACours, TypeDomaine 
         }
     }
     return r;
+}
+
+bool TRequetesVisuEtiquetteCours::EstNonAssure(uint32_t ACours, TypeDomaine ADomaine,
+                                               const TAbsencesCours &AAbsences) const {
+    if (AAbsences.Annulation) return true;
+    // Every substitute counts, of history or not: both causes are asked.
+    if (!FSubstitutions.RelationsDuCoursNormalSurDomaine(ACours, ADomaine).isEmpty()) return true;
+    return FSubstituts.EstCoursNonAssure(ACours, ADomaine,
+                                         {cacSessionConseil, cacConseilDeClasse, cacJourFerie});
 }
 
 uint32_t TRequetesVisuEtiquetteCours::Motif(uint32_t AAbsence) const {
@@ -174,9 +179,8 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
     Exclure(k, AAbsencesExclues);
     // Without absences, a course held for every cause has no label: one question instead of
     // four for most courses of a grid.
-    if (t.isEmpty() && k.isEmpty() && !FSubstituts.EstCoursNonAssure(n, ADomaine, ToutesCauses))
-        return OCEC_Utilisateur;
-    if (FSubstituts.EstCoursNonAssure(n, ADomaine, {cacManuelle})) return OCEC_Pre_Annule;
+    if (t.isEmpty() && k.isEmpty() && !EstNonAssure(n, ADomaine, absences)) return OCEC_Utilisateur;
+    if (absences.Manuelle) return OCEC_Pre_Annule;
     if (!t.isEmpty() && !k.isEmpty()) return OCEC_Pre_Annule;
     if (!k.isEmpty()) return OCEC_Pre_AbsenceClasse;
     if (!t.isEmpty()) {

@@ -76,9 +76,11 @@ public:
 
 private:
     // The absences that cancel the course over the domain: of teachers, of classes and
-    // parts, of staff; one pass over its cancellations.
+    // parts, of staff; and whether any cancellation row, and a manual one, meets the domain.
+    // One pass over its cancellations, that the origin then needs not walk again.
     struct TAbsencesCours {
         TCardinalDynArray Professeurs, Classes, Personnels;
+        bool Annulation = false, Manuelle = false;
     };
     TAbsencesCours AbsencesAnnulantCours(uint32_t ACours, TypeDomaine ADomaine) const;
     // The public forms over the absences already read for the same course and domain (nil:
@@ -96,6 +98,8 @@ private:
                                    std::span<const uint32_t> AAbsencesExclues,
                                    TypeGenreRessource AGenre,
                                    const TAbsencesCours *AAbsences) const;
+    // Not held over the domain for any cause, the course's cancellation rows already read.
+    bool EstNonAssure(uint32_t ACours, TypeDomaine ADomaine, const TAbsencesCours &AAbsences) const;
     // The reason shared by every absence of the list; false when they differ.
     bool MotifCommun(const TCardinalDynArray &AAbsences, uint32_t &AMotif) const;
     uint32_t Motif(uint32_t AAbsence) const;

@@ -159,7 +159,11 @@ void TAPICoursNormal::AvantOperation(std::span<const uint32_t> ACours, uint8_t A
         // Built once: switched off here, switched on and published on after the call.
         AApres.append({CheminCours(ACodeApres, c), false});
         if (!b.XiCours->Existe(c)) continue;
-        {
+        if (p.ApiBloquee()) {
+            // Held until the block is lifted: no subscriber runs now to move the cursors.
+            p.Notifier(CheminCours(ACode, c),
+                       std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
+        } else {
             TSauvegardeCourant cours(b.XiCours->GestionCourant());
             TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
             p.Notifier(CheminCours(ACode, c),
@@ -182,13 +186,20 @@ void TAPICoursNormal::ApresOperation(std::span<const uint32_t> ACours, uint8_t A
     p.DebloquerApi();
     for (qsizetype i = 0; i < qsizetype(ACours.size()); ++i) {
         const uint32_t c = ACours[i];
-        TSauvegardeCourant cours(b.XiCours->GestionCourant());
-        TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
-        if (b.XiCours->Existe(c))
-            p.Notifier(i < AApres.size() ? AApres[i].Chemin : CheminCours(ACodeApres, c),
-                       std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
-        else if (ACodeApres == CodeApresModification || ACodeApres == CodeApresSuppression)
+        if (b.XiCours->Existe(c)) {
+            TCheminEvenement propre;
+            const TCheminEvenement &chemin =
+                i < AApres.size() ? AApres[i].Chemin : (propre = CheminCours(ACodeApres, c));
+            // Neither held nor heard: the record's copy would be dropped unread.
+            if (!p.PublicationAttendue(chemin)) continue;
+            TSauvegardeCourant cours(b.XiCours->GestionCourant());
+            TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
+            p.Notifier(chemin, std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
+        } else if (ACodeApres == CodeApresModification || ACodeApres == CodeApresSuppression) {
+            TSauvegardeCourant cours(b.XiCours->GestionCourant());
+            TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
             p.Notifier(CheminCours(CodeApresSuppression, c));
+        }
     }
 }
 

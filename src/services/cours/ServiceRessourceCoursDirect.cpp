@@ -8,6 +8,7 @@
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/SerialisateursArticles.h"
 
+#include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceCours.h"
 
@@ -195,6 +196,37 @@ TypeCodeRefus TServiceRessourceCoursDirect::CodeCloture() const {
     case TMG_CycleAvecferies: return CODE_REFUS_COURS_CLOTURE_CYCLE;
     default: return CODE_REFUS_COURS_CLOTURE_SEUL;
     }
+}
+
+bool TServiceRessourceCoursDirect::VerifierPlacementRelation(
+    const TypeDateEffet &ADateEffet, uint32_t ANumeroRelation,
+    const TypeRelationCoursRessource &ARelation, const TypeCours &ACours, TypeDomaine AAjoutees) {
+    TBaseViVur &b = *BaseViVur();
+    const uint32_t numero = ARelation.NumeroCours;
+    const TypeEtatCours etat = b.XiCours->GetEtat(numero);
+    const bool filsNonPlace = ACours.Parente == CoursFils && etat != Impose && etat != Pose;
+    // The analyser reads the course's relations: the resource must already hold the added
+    // weeks there, or only the course's other resources would be looked at on them.
+    TGardeTransaction essai(OuvrirTransaction(false));
+    TypeRelationCoursRessource elargie = ARelation;
+    elargie.DomaineRelation = ARelation.DomaineRelation + AAjoutees;
+    b.XiRelationCoursRessource->Modifier(ANumeroRelation, elargie);
+
+    TAnalyseurSuperposition analyseur(b, ADateEffet, cAnalyseNormauxTavAnnuel,
+                                      cAnnulationsModeNormal);
+    TypePlaceEtDuree emplacement = b.XiCours->GetPlaceEtDuree(numero);
+    if (filsNonPlace) {
+        // Within its father, beside its brothers.
+        analyseur.PereEnPersonnalisation = ACours.NumeroCoursPere;
+        emplacement.Place = ACours.Place;
+    }
+    emplacement.Domaine = AAjoutees;
+    const TypeObstaclesSuperposition cherches{rasGenantsCollectifs, rasGenantsSimples,
+                                              rasGenantsFreres, rasGenantsSimplesDontHistoriques,
+                                              rasJourFerie};
+    const bool libre = !analyseur.GenantsExistent(numero, emplacement, cherches);
+    essai.Annuler();
+    return libre;
 }
 
 TypeDomaine TServiceRessourceCoursDirect::DomaineClotureDuCours(const TypeCours &ACours) const {
@@ -576,23 +608,9 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(
 
     const bool place = c.Etat == Impose || c.Etat == Pose;
     if (!ajoutees.EstVide() && (place || c.Parente == CoursFils) &&
-        !(x.GenreRessource == TypeGenreRessource::Groupe && opt(cSansGererComposantes))) {
-        TypePlaceEtDuree emplacement = b.XiCours->GetPlaceEtDuree(x.NumeroCours);
-        emplacement.Domaine = ajoutees;
-        if (place || b.XiCours->GetEtat(x.NumeroCours) == Impose ||
-            b.XiCours->GetEtat(x.NumeroCours) == Pose) {
-            TCardinalDynArray genants = rcr.CoursDeRessourceChevauchantPlace(
-                x.GenreRessource, x.NumeroRessource, TypeEnsembleStatut{EnseignementNormal},
-                emplacement, {});
-            genants.removeIf(
-                [&](uint32_t g) { return g == x.NumeroCours || g == c.NumeroCoursPere; });
-            int32_t occurrences = 1;
-            const bool multiple = b.RequetesRessource->EstRessourceMultiple(
-                x.GenreRessource, x.NumeroRessource, occurrences);
-            if (multiple ? genants.size() >= occurrences : !genants.isEmpty())
-                return CODE_REFUS_SUPERPOSITION;
-        }
-    }
+        !(x.GenreRessource == TypeGenreRessource::Groupe && opt(cSansGererComposantes)) &&
+        !VerifierPlacementRelation(ADateEffet, ANumeroRelation, x, c, ajoutees))
+        return CODE_REFUS_SUPERPOSITION;
 
     const auto retirerDuPereSiInutilisee = [&] {
         if (c.Parente != CoursFils || retirees.EstVide() || !opt(cSupprimerDePereSiInutilisee) ||

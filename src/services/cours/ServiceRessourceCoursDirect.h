@@ -120,6 +120,12 @@ private:
     TypeCodeRefus CodeCloture() const;
     bool IndisponibleSurCours(uint32_t AProf, const TypeCours &ACours) const;
     TypeDomaine DomaineClotureDuCours(const TypeCours &ACours) const;
+    // Whether the course at its place (an unplaced child: within its father) meets nothing
+    // in the way once the relation's resource holds the added weeks; the base is left as it
+    // was.
+    bool VerifierPlacementRelation(const TypeDateEffet &ADateEffet, uint32_t ANumeroRelation,
+                                   const TypeRelationCoursRessource &ARelation,
+                                   const TypeCours &ACours, TypeDomaine AAjoutees);
     bool RelationEncoreSuffisante(const TypeRelationCoursRessource &ARelation,
                                   const TypeCours &ACours, TypeDomaine ARetire,
                                   bool AAvecRemplacant,

@@ -11,7 +11,8 @@
 TServiceParametresCalculateur::TServiceParametresCalculateur(
     TListeProxiesServicesInvocables *AListeProxies, TBaseXi *ABase)
     : TServiceDizudo(AListeProxies, ABase),
-      FParametres(Interroger<IParametresCalculateurRW>(BaseViVur()->ParametresCalculateur)) {}
+      FParametres(Interroger<IParametresCalculateurRW>(BaseViVur()->ParametresCalculateur)),
+      FBloc(BaseViVur()->ParametresCalculateur) {}
 
 void TServiceParametresCalculateur::DefinirProxies() {
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(
@@ -19,7 +20,10 @@ void TServiceParametresCalculateur::DefinirProxies() {
         false));
 }
 
+// A plain operation given the value already stored returns after reading it in place: the
+// block's setter would stop at the same comparison, one call through its interface later.
 void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) {
+    if (FBloc->_TParametresCalculateur::GetOptionsCalcul(AGenre) == AVal) return;
     FParametres->SetOptionsCalcul(AGenre, AVal);
 }
 
@@ -33,10 +37,12 @@ void TServiceParametresCalculateur::ModifierBornesMultiCalculDebutFin(uint8_t AC
 }
 
 void TServiceParametresCalculateur::ModifierBornesMultiCalculPas(uint8_t ACritere, int32_t APas) {
+    if (FBloc->_TParametresCalculateur::GetBornesMultiCalculPas(ACritere) == APas) return;
     FParametres->SetBornesMultiCalculPas(ACritere, APas);
 }
 
 void TServiceParametresCalculateur::ModifierRegrouperAutourDemiPension(bool AValeur) {
+    if (FBloc->_TParametresCalculateur::GetRegrouperAutourDemiPension() == AValeur) return;
     FParametres->SetRegrouperAutourDemiPension(AValeur);
 }
 
@@ -46,18 +52,22 @@ void TServiceParametresCalculateur::ModifierOptionsCalculQuinzaines(
 }
 
 void TServiceParametresCalculateur::ModifierInfosPoidsLimiteMatin(int32_t ALimite) {
+    if (FBloc->_TParametresCalculateur::GetInfosPoidsLimiteMatin() == ALimite) return;
     FParametres->SetInfosPoidsLimiteMatin(ALimite);
 }
 
 void TServiceParametresCalculateur::ModifierInfosPoidsLimiteJournee(int32_t ALimite) {
+    if (FBloc->_TParametresCalculateur::GetInfosPoidsLimiteJournee() == ALimite) return;
     FParametres->SetInfosPoidsLimiteJournee(ALimite);
 }
 
 void TServiceParametresCalculateur::ModifierInfosPoidsLimiteApMidi(int32_t ALimite) {
+    if (FBloc->_TParametresCalculateur::GetInfosPoidsLimiteApMidi() == ALimite) return;
     FParametres->SetInfosPoidsLimiteApMidi(ALimite);
 }
 
 void TServiceParametresCalculateur::ModifierRepartitionServicesDP(bool AValeur) {
+    if (FBloc->_TParametresCalculateur::GetRepartitionServicesDP() == AValeur) return;
     FParametres->SetRepartitionServicesDP(AValeur);
 }
 
@@ -67,6 +77,7 @@ void TServiceParametresCalculateur::ModifierRegroupementRencontres(
 }
 
 void TServiceParametresCalculateur::ModifierMaxContraintesParRessource(uint32_t AValeur) {
+    if (FBloc->_TParametresCalculateur::GetMaxContraintesParRessource() == AValeur) return;
     FParametres->SetMaxContraintesParRessource(AValeur);
 }
 
@@ -76,10 +87,12 @@ void TServiceParametresCalculateur::ModifierIndispANePasAppliquer(
 }
 
 void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Optim(bool AValeur) {
+    if (FBloc->_TParametresCalculateur::GetEtalerCoursSurSemaineOptim() == AValeur) return;
     FParametres->SetEtalerCoursSurSemaineOptim(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierAutoriserDepassementSeuils(bool AValeur) {
+    if (FBloc->_TParametresCalculateur::GetAutoriserDepassementSeuils() == AValeur) return;
     FParametres->SetAutoriserDepassementSeuils(AValeur);
 }
 
@@ -103,6 +116,7 @@ void TServiceParametresCalculateur::ModifierAssouplissement_SetNbViolations(
 
 void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuil1(
     TypeGenreAssouplissement AGenre, int32_t AVal) {
+    if (FBloc->_TParametresCalculateur::GetAssouplissementSeuil1(AGenre) == AVal) return;
     FParametres->SetAssouplissementSeuil1(AGenre, AVal);
 }
 
@@ -115,6 +129,7 @@ void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(
 }
 
 void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
+    if (FBloc->_TParametresCalculateur::GetViolationsActives() == AValeur) return;
     FParametres->SetViolationsActives(AValeur);
 }
 
@@ -180,9 +195,11 @@ void TServiceParametresCalculateur::ModifierIncompatibiliteMatiere2jours(bool AV
 }
 
 void TServiceParametresCalculateur::ModifierCliquesDesactivees(bool AValeur) {
+    if (FBloc->_TParametresCalculateur::GetCliquesDesactivees() == AValeur) return;
     FParametres->SetCliquesDesactivees(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierPrioritePlaceUnique(bool AValeur) {
+    if (FBloc->_TParametresCalculateur::GetPrioritePlaceUnique() == AValeur) return;
     FParametres->SetPrioritePlaceUnique(AValeur);
 }

@@ -11,6 +11,8 @@ struct IParametresCalculateurRW;
 // The calculator block's service. A plain operation is one setter of the block, which
 // ignores an equal value and journals a change itself; an operation that writes several
 // values runs in one transaction.
+class _TParametresCalculateur;
+
 class TServiceParametresCalculateur : public TServiceDizudo, public IServiceParametresCalculateur {
     TAV_INTERFACES(TServiceParametresCalculateur, TServiceDizudo, IServiceParametresCalculateur)
     TAV_CLASSE(TServiceParametresCalculateur, TServiceDizudo)
@@ -54,4 +56,6 @@ protected:
 
 private:
     TPtr<IParametresCalculateurRW> FParametres;
+    // The same block, for reading a stored value in place.
+    _TParametresCalculateur *FBloc = nullptr;
 };

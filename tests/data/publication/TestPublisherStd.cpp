@@ -56,6 +56,54 @@ TEST(PublisherStd, EvenementApiEtOpEtArticle) {
     }
 }
 
+// A publication is awaited when it would be held back or would reach a subscriber of its
+// path, of an ancestor or of every event; otherwise its argument need not be made.
+TEST(PublisherStd, PublicationAttendue) {
+    const TCheminEvenement cours = TPublisherStd::CheminApi(QStringLiteral("APICoursNormal"), 4, 7);
+    const TCheminEvenement autre(QStringLiteral("PARAMBASE"));
+    QStringList journal;
+    TEcouteurChemin ecouteur{QStringLiteral("e"), &journal};
+    enum TypeAbonne : uint8_t { Aucun, Chemin, Ancetre, Voisin, Tout };
+    const struct {
+        const char *nom;
+        TypeAbonne abonne;
+        bool bloquee;
+        bool coursAttendu, autreAttendu;
+    } cas[] = {
+        {"personne", Aucun, false, false, false},
+        {"le chemin même", Chemin, false, true, false},
+        {"un ancêtre", Ancetre, false, true, false},
+        {"un voisin", Voisin, false, false, false},
+        {"tout", Tout, false, true, true},
+        {"l'API bloquée retient", Aucun, true, true, false},
+    };
+    for (const auto &c : cas) {
+        const TPtr<TPublisherStd> p = Creer<TPublisherStd>();
+        const TCheminEvenement chemins[] = {
+            {},
+            cours,
+            TPublisherStd::CheminApi(QStringLiteral("APICoursNormal")),
+            TPublisherStd::CheminApi(QStringLiteral("APICoursNormal"), 4, 8),
+            {}};
+        if (c.abonne == Tout)
+            p->AbonnerATout(ecouteur.Callback());
+        else if (c.abonne != Aucun)
+            p->Abonner(chemins[c.abonne], ecouteur.Callback());
+        if (c.bloquee) p->BloquerApi();
+        EXPECT_EQ(p->PublicationAttendue(cours), c.coursAttendu) << c.nom;
+        EXPECT_EQ(p->PublicationAttendue(autre), c.autreAttendu) << c.nom;
+        journal.clear();
+        p->Notifier(cours);
+        p->Notifier(autre);
+        // What is not awaited reaches nobody.
+        if (c.bloquee) {
+            p->DebloquerApi();
+        } else {
+            EXPECT_EQ(journal.size(), int(c.coursAttendu) + int(c.autreAttendu)) << c.nom;
+        }
+    }
+}
+
 class PublisherStdTest : public ::testing::Test {
 protected:
     void SetUp() override {

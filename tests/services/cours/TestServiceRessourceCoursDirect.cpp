@@ -1230,3 +1230,92 @@ TEST_F(TEssaiRessourceCours, LeCoursPrendLeCalendrierPrefereDeSesClasses) {
             << c.option << c.domaine.Valeur;
     }
 }
+
+// Weeks added to one relation are tried by the overlap analyser, the resource holding them:
+// it sees what a count of the resource's own normal courses at the place misses (a history
+// course, a part of the class, a brother of an unplaced child) and lets through what the
+// count refuses (a two-occurrence room taken on other weeks by each of two courses).
+TEST_F(TEssaiRessourceCours, LesSemainesAjouteesPassentParLAnalyseur) {
+    using GR = TypeGenreRessource;
+    uint32_t p1 = 0, p2 = 0;
+    const uint32_t k = ClasseEnDeux(u"6A"_s, p1, p2);
+    const uint32_t s2 = Base->XiSalle->Creer(TypeSalle{0, u"S2"_s, 2, 0, 0, false, {}, 0});
+    const uint32_t fin = uint32_t(Base->RequetesDomaines->DomaineAnnee().DernierCycle());
+    const TypeDomaine avant = De(1, 10), ajoutees = De(11, fin);
+    enum TypeAutre : uint8_t { Aucun, Normal, Historique, DeuxSurSemainesDisjointes, Frere };
+    const struct {
+        const char *nom;
+        GR genre;
+        uint32_t ressource; // 0: a teacher of the case's own
+        GR genreAutre;
+        uint32_t autre; // 0: the same resource
+        TypeAutre genant;
+        uint32_t decalage; // the other course's place after the course's
+        bool refuse;
+    } cas[] = {
+        {"un cours normal", GR::Professeur, 0, GR::Professeur, 0, Normal, 0, true},
+        {"un cours normal à une autre heure", GR::Professeur, 0, GR::Professeur, 0, Normal, 1,
+         false},
+        {"un cours historique", GR::Professeur, 0, GR::Professeur, 0, Historique, 0, true},
+        {"la partie de la classe", GR::Classe, k, GR::PartieDivision, p1, Normal, 0, true},
+        {"deux occurrences sur des semaines disjointes", GR::Salle, s2, GR::Salle, 0,
+         DeuxSurSemainesDisjointes, 0, false},
+        {"le frère d'un fils non placé", GR::Professeur, 0, GR::Professeur, 0, Frere, 0, true},
+        {"sans cours génant", GR::Professeur, 0, GR::Professeur, 0, Aucun, 0, false},
+    };
+    uint32_t place = 0;
+    for (const auto &c : cas) {
+        place += 3;
+        const uint32_t ressource = c.ressource ? c.ressource : Prof(c.nom);
+        const uint32_t autre = c.autre ? c.autre : ressource;
+        uint32_t cours = 0;
+        const auto genant = [&](TypeDomaine ASemaines, uint32_t ADecalage) {
+            const uint32_t g = UnCours();
+            Relation(g, c.genreAutre, autre, ASemaines);
+            Placer(g, place + ADecalage);
+            return g;
+        };
+        if (c.genant == Frere) {
+            // Father and children unplaced: the child is tried within its father.
+            const uint32_t pere = UnCours();
+            const auto fils = [&] {
+                return Cours->CreerFils(TypeDateEffet::MakeAnnuelAction, pere,
+                                        TypeGenrePeriode::SemaineAB, 0, 1,
+                                        Base->XiCours->Defaut().NumeroMatiere, 0, 0, DomainePlein);
+            };
+            const uint32_t frere = fils();
+            cours = fils();
+            ASSERT_NE(cours, 0u) << c.nom;
+            Relation(frere, c.genreAutre, autre, ajoutees);
+        } else {
+            cours = UnCours();
+            Placer(cours, place);
+            if (c.genant == Normal) genant(Annee(), c.decalage);
+            if (c.genant == Historique) {
+                const uint32_t h = genant(De(20, 25), 0);
+                TypeCours r = Base->XiCours->GetExistant(h);
+                r.StatutCours = EnseignementHistorique;
+                Base->XiCours->Modifier(h, r);
+            }
+            if (c.genant == DeuxSurSemainesDisjointes) {
+                genant(De(11, 20), 0);
+                genant(De(21, fin), 0);
+            }
+        }
+        if (c.genre != GR::Classe)
+            Relation(cours, GR::Classe, Base->CreerClasse(QString::fromUtf8(c.nom)), Annee());
+        const uint32_t rel = Relation(cours, c.genre, ressource, avant);
+        const TInstantaneBase image = Instantane();
+        const TypeRefus refus = Service->SetDomaineRelationCoursRessource(
+            TypeDateEffet::MakeAnnuelAction, rel, Annee(), {});
+        if (c.refuse) {
+            EXPECT_EQ(refus, TypeRefus{CODE_REFUS_SUPERPOSITION}) << c.nom;
+            EXPECT_EQ(TInstantaneBase::Difference(image, Instantane()), QString()) << c.nom;
+        } else {
+            EXPECT_TRUE(refus.EstVide()) << c.nom;
+            EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(rel).DomaineRelation, Annee())
+                << c.nom;
+        }
+    }
+    EXPECT_EQ(VerrouCompactage(), 0);
+}

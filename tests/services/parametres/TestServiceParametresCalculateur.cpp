@@ -114,4 +114,22 @@ TEST_F(TEssaiParametresCalculateur, ValeurEgaleEtRetourArriere) {
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
 }
 
+// A value already stored in another slot of the same table is still a change for its own
+// slot, and a slot off the table is refused as the block refuses it.
+TEST_F(TEssaiParametresCalculateur, LaValeurDejaStockeeEstCelleDeSaPlace) {
+    Service->ModifierOptionCalcul(TypeGenreOption::TrouProf, 1234);
+    Service->ModifierAssouplissement_SetSeuil1(aspPlageLibreGarantie, 987);
+    const qsizetype dits = Journal->FChangements.size();
+    Service->ModifierOptionCalcul(TypeGenreOption::JourneeLibre, 1234);
+    Service->ModifierAssouplissement_SetSeuil1(aspMaxHoraireProf, 987);
+    EXPECT_EQ(Bloc.GetOptionsCalcul(TypeGenreOption::JourneeLibre), 1234);
+    EXPECT_EQ(Bloc.GetAssouplissementSeuil1(aspMaxHoraireProf), 987);
+    EXPECT_EQ(Journal->FChangements.size(), dits + 2);
+
+    const TInstantaneBase avant = Instantane();
+    EXPECT_ANY_THROW(Service->ModifierOptionCalcul(TypeGenreOption(11), 0));
+    EXPECT_ANY_THROW(Service->ModifierBornesMultiCalculPas(0, 0));
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+}
+
 } // namespace
