@@ -15,6 +15,7 @@
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
+#include "school/eleves/Authentifiant.h"
 #include "school/enseignements/Service.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/FichierExterne.h"
@@ -230,7 +231,8 @@ QList<TClass> TablesFondatrices() {
             TXiSite::ClassType(),
             TXiAlternance::ClassType(),
             TXiPeriodeCalendrier::ClassType(),
-            TXiPeriodeNotation::ClassType()};
+            TXiPeriodeNotation::ClassType(),
+            TXiAuthentifiant::ClassType()};
 }
 
 namespace {

@@ -85,7 +85,7 @@ QSet<QString> TablesEcoleEnAttente() {
 // this list when its entry turns REEL.
 const QSet<QString> KFormesAVenir{
     // pupils, parents and their logins
-    QStringLiteral("Authentifiant"), QStringLiteral("Filiere"), QStringLiteral("StatutEleve"),
+    QStringLiteral("Filiere"), QStringLiteral("StatutEleve"),
     // staff, users and their rights
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
@@ -93,13 +93,10 @@ const QSet<QString> KFormesAVenir{
     QStringLiteral("EtiquetteMessage"), QStringLiteral("PublicationSurInternet"),
     QStringLiteral("StatsUtilisateurInternet"),
     // teaching services and the forecast
-    QStringLiteral("ProfesseurPrevisionnel"), QStringLiteral("StructureClassePrev"),
-    QStringLiteral("StructurePRV"),
+    QStringLiteral("StructureClassePrev"), QStringLiteral("StructurePRV"),
     // school life and relation tables
     QStringLiteral("SousCategorieObjetDossier"),
-    QStringLiteral("RelationActeMedicalPassageInfirmerie"),
-    // internships
-    QStringLiteral("ReponseQuestionnaireStage")};
+    QStringLiteral("RelationActeMedicalPassageInfirmerie")};
 
 } // namespace
 
