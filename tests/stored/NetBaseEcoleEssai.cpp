@@ -326,7 +326,8 @@ QString TBasesEcole::Lire(const QByteArray &ASection) const {
     // A founding table the section holds is read from it alone.
     QStringList tags;
     for (const TElement &e : elements) tags.append(e.Tag);
-    ViderTablesFondatrices(Net->Tables, tags);
+    // An empty section holds none (an empty tag list would empty them all).
+    if (!tags.isEmpty()) ViderTablesFondatrices(Net->Tables, tags);
     TPtr<IErreur> erreurs;
     Net->AjouterEtat(EtatNetBaseChargement);
     for (TNetXi *t : Net->Tables) {

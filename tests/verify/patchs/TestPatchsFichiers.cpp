@@ -128,7 +128,7 @@ QByteArray OctetsDuFichier(const QString &ANom) {
 }
 
 // A bare base that a program of version AProgramme reads a file into, with the services the
-// patches call: the courses', the pupils' and the common ones.
+// patches call: the courses', the pupils', the logins' and the common ones.
 struct TLectureFichierPatchs {
     TBaseVuzEssai Lue{false};
     TPtr<TProgrammePatchs> Programme = Creer<TProgrammePatchs>();
@@ -254,8 +254,8 @@ TEST_F(PatchsFichiers, FichierDe25_0_1_0) {
 }
 
 // The same faults in a file of 2018.0.0.0: only the patches without a window and without the
-// conversion option run, so the two course patches find their courses and the pupil keeps his
-// blanks and both classes.
+// conversion option run, so the two course patches find their courses, the logins' check its
+// two logins of nobody, and the pupil keeps his blanks and both classes.
 TEST_F(PatchsFichiers, FichierDe2018) {
     EnregistrerBaseFautive(Nom("B.tav"), KProgramme2018);
     const TGardeOptionDebug debug(true);
@@ -278,6 +278,7 @@ TEST_F(PatchsFichiers, FichierDe2018) {
             u"VerifierProfesseurDeService"_s, u"VerifierAuthentifiantsDesResponsables"_s,
             u"CorrigerGenresConnexionAuthentifiants"_s, u"CorrigerLibelleSousItemBO2011_82"_s}));
     EXPECT_EQ(l.Cours->Supprimes.size(), 2) << texte.toStdString();
+    EXPECT_EQ(l.Authentifiants->Supprimes.size(), 2) << texte.toStdString();
     EXPECT_EQ(l.DureesDesCours(), QList<uint32_t>{KDureeSimple});
     EXPECT_FALSE(texte.contains(u"Elèves avec des blancs"_s)) << texte.toStdString();
     EXPECT_TRUE(l.Eleves->Appels.isEmpty());
