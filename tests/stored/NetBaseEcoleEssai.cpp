@@ -15,6 +15,7 @@
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/Modalite.h"
 #include "school/cours/Ponderation.h"
+#include "school/eleves/Authentifiant.h"
 #include "school/enseignements/Service.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/etablissement/FichierExterne.h"
@@ -232,7 +233,8 @@ QList<TClass> TablesFondatrices() {
             TXiSite::ClassType(),
             TXiAlternance::ClassType(),
             TXiPeriodeCalendrier::ClassType(),
-            TXiPeriodeNotation::ClassType()};
+            TXiPeriodeNotation::ClassType(),
+            TXiAuthentifiant::ClassType()};
 }
 
 namespace {
@@ -326,7 +328,8 @@ QString TBasesEcole::Lire(const QByteArray &ASection) const {
     // A founding table the section holds is read from it alone.
     QStringList tags;
     for (const TElement &e : elements) tags.append(e.Tag);
-    ViderTablesFondatrices(Net->Tables, tags);
+    // An empty section holds none (an empty tag list would empty them all).
+    if (!tags.isEmpty()) ViderTablesFondatrices(Net->Tables, tags);
     TPtr<IErreur> erreurs;
     Net->AjouterEtat(EtatNetBaseChargement);
     for (TNetXi *t : Net->Tables) {

@@ -19,7 +19,7 @@
     REEL(8, Alternance, "stored/cours/NetAlternance.h", 23, 0) \
     REEL(9, AnneePrecedente, "stored/stages/NetAnneePrecedente.h", 32, 0) \
     REEL(10, Annotation, "stored/notation/NetAnnotation.h", 32, 0) \
-    ATTENTE(11, Authentifiant) \
+    REEL(11, Authentifiant, "stored/eleves/NetAuthentifiant.h", 96, 1) \
     ATTENTE(12, AutorisationPersonnel) \
     ATTENTE(13, AutorisationProfesseur) \
     REEL(14, AutorisationSortie, "stored/eleves/NetAutorisationSortie.h", 64, 0) \
@@ -244,7 +244,7 @@
     REEL(233, OffreDeStage, "stored/stages/NetOffreDeStage.h", 60, 0) \
     REEL(234, PanierRessourceKiosque, "stored/enseignements/NetPanierRessourceKiosque.h", 130, 0) \
     REEL(235, Postit, "stored/communication/NetPostit.h", 40, 0) \
-    ATTENTE(236, ProfesseurPrevisionnel) \
+    REEL(236, ProfesseurPrevisionnel, "stored/professeurs/NetProfesseurPrevisionnel.h", 36, 0) \
     REEL(237, RelationProfesseurPrevisionnel, "stored/professeurs/NetRelationProfesseurPrevisionnel.h", 12, 0) \
     REEL(238, Progression, "stored/cahierdetextes/NetProgression.h", 50, 0) \
     REEL(239, DossierProgression, "stored/cahierdetextes/NetDossierProgression.h", 50, 0) \
@@ -471,7 +471,7 @@
     REEL(460, RelationStageMaitreDeStage, "stored/stages/NetRelationStageMaitreDeStage.h", 20, 0) \
     REEL(461, RelationStagePeriodeNotation, "stored/stages/NetRelationStagePeriodeNotation.h", 12, 0) \
     REEL(462, RelationStageProfesseur, "stored/stages/NetRelationStageProfesseur.h", 21, 0) \
-    ATTENTE(463, ReponseQuestionnaireStage) \
+    REEL(463, ReponseQuestionnaireStage, "stored/stages/NetReponseQuestionnaireStage.h", 13, 0) \
     ATTENTE(464, StatsUtilisateurInternet) \
     REEL(465, SuiviAbsenceRetard, "stored/viescolaire/NetSuiviAbsenceRetard.h", 77, 1) \
     REEL(466, SuiviRoviroz, "stored/communication/NetSuiviRoviroz.h", 120, 0) \

@@ -45,7 +45,7 @@
     REEL(35, NettoyerLesRelationsMatiereEleve, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(36, NettoyerLesRelationsEtablissementLV1, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(37, VerifierPeriodeNotationActive, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
-    ATTENTE(38, VerifierLesReferencementsDesAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
+    REEL(38, VerifierLesReferencementsDesAuthentifiants, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(), TOUJOURS) \
     REEL(39, VerifierRelationDevoirServiceDeDevoir, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(40, RenumeroterOrdreMetaMatieres, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \
     REEL(41, CorrigerProfesseursPrincipaux, (PKV_DIZUDO, PKV_DORVANE), V(), V(), O(OAP_SurConversionBase), TOUJOURS) \

@@ -19,6 +19,7 @@
 #include "verify/cours/VerificateurMatiere.h"
 #include "verify/cours/VerificateurMotifAbsenceRessource.h"
 #include "verify/cours/VerificateurSaisiePrecision.h"
+#include "verify/eleves/VerificateurAuthentifiant.h"
 #include "verify/eleves/VerificateurRelationRessourceEleve.h"
 #include "verify/enseignements/VerificateurAbsenceRessource.h"
 #include "verify/enseignements/VerificateurAnnulationCours.h"
@@ -65,6 +66,7 @@ TAV_PATCH_VERIFICATION(VerifierCodeEtLibelleMatiereSansTrim, TVerificateurMatier
 TAV_PATCH_VERIFICATION(VerifierDomaineDAnnulation, TVerificateurAnnulationCours)
 TAV_PATCH_VERIFICATION(VerifierDoublonsCorrespondanceProfesseurs, TVerificateurProfesseur)
 TAV_PATCH_VERIFICATION(VerifierPeriodeNotationActive, TVerificateurService)
+TAV_PATCH_VERIFICATION(VerifierLesReferencementsDesAuthentifiants, TVerificateurAuthentifiant)
 TAV_PATCH_VERIFICATION(VerifierRelationDevoirServiceDeDevoir, TVerificateurDevoir)
 TAV_PATCH_VERIFICATION(VerifierPartiesGenereesPourDv, TVerificateurPartieDeClasse)
 TAV_PATCH_VERIFICATION(VerifierGenreNotationCalculee, TVerificateurGroupe)

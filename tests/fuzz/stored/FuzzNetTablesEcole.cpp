@@ -148,6 +148,7 @@
 #include "school/previsionnel/SimulationRepartitionEleve.h"
 #include "school/professeurs/ParcoursEducatif.h"
 #include "school/professeurs/Professeur.h"
+#include "school/professeurs/ProfesseurPrevisionnel.h"
 #include "school/professeurs/RelationViolationCours.h"
 #include "school/professeurs/Violation.h"
 #include "school/stages/DatesStage.h"
@@ -155,8 +156,11 @@
 #include "school/stages/FraisStage.h"
 #include "school/stages/Metier.h"
 #include "school/stages/NatureFrais.h"
+#include "school/stages/QuestionnaireStage.h"
+#include "school/stages/RelationQuestionQuestionnaireStage.h"
 #include "school/stages/RelationStagePeriodeNotation.h"
 #include "school/stages/RelationStageProfesseur.h"
+#include "school/stages/ReponseQuestionnaireStage.h"
 #include "school/stages/SessionDeStage.h"
 #include "school/stages/Stage.h"
 #include "school/stages/SuiviStage.h"
@@ -386,7 +390,7 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
         TypeDisciplineGEP{0, QStringLiteral("1300"), QStringLiteral("Mathématiques")});
     discipline.PonderationsEffectives[1] =
         TypeDureePondereePrev::Create(TypeDuree{1.5}, mapRepartitionService, 45001);
-    b.Base->XiDiscipline->Creer(discipline);
+    const uint32_t numeroDiscipline = b.Base->XiDiscipline->Creer(discipline);
     TypeStage stage{};
     stage.NumeroEleve = AEleve;
     TypeNatureFrais nature{};
@@ -395,6 +399,19 @@ void RemplirFonctionsEtGrades(TBasesEcole &b, uint32_t AEleve) {
     b.Base->XiFraisStage->Creer(TypeFraisStage{0, numeroStage, b.Base->XiNatureFrais->Creer(nature),
                                                12.5, b.Base->XiDevise->TousLesNumeros().value(0)});
     b.Base->XiDatesStage->Creer(TypeDatesStage{0, GNS_Stage, numeroStage, 45000, 45004});
+    b.Base->XiProfesseurPrevisionnel->Creer(
+        TypeProfesseurPrevisionnel{0, 0, 0, 0, numeroDiscipline, true, TypeDuree{0.75},
+                                   EnEchecRepart, ceMaxClasseAtteintPourNiveau, true, false});
+    const uint32_t question =
+        b.Base->XiRelationQuestionQuestionnaireStage->Creer(TypeRelationQuestionQuestionnaireStage{
+            0,
+            b.Base->XiQuestionnaireStage->Creer(
+                TypeQuestionnaireStage{0, QStringLiteral("Bilan 😀"), OCQS_Utilisateur}),
+            b.Base->XiQuestionStage->Creer(
+                TypeQuestionStage{0, QStringLiteral("Accueil 😀"), OCQUS_Utilisateur}),
+            1});
+    b.Base->XiReponseQuestionnaireStage->Creer(
+        TypeReponseQuestionnaireStage{0, numeroStage, question, Tes_TresSatisfait});
 }
 
 // The absences, reasons, natures, templates and journals of school life.

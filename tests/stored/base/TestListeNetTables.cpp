@@ -85,20 +85,17 @@ QSet<QString> TablesEcoleEnAttente() {
 // this list when its entry turns REEL.
 const QSet<QString> KFormesAVenir{
     // pupils, parents and their logins
-    QStringLiteral("Authentifiant"), QStringLiteral("StatutEleve"),
+    QStringLiteral("StatutEleve"),
     // staff, users and their rights
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
     // communication, web publication, external files, letter templates
     QStringLiteral("EtiquetteMessage"), QStringLiteral("StatsUtilisateurInternet"),
     // teaching services and the forecast
-    QStringLiteral("ProfesseurPrevisionnel"), QStringLiteral("StructureClassePrev"),
-    QStringLiteral("StructurePRV"),
+    QStringLiteral("StructureClassePrev"), QStringLiteral("StructurePRV"),
     // school life and relation tables
     QStringLiteral("SousCategorieObjetDossier"),
-    QStringLiteral("RelationActeMedicalPassageInfirmerie"),
-    // internships
-    QStringLiteral("ReponseQuestionnaireStage")};
+    QStringLiteral("RelationActeMedicalPassageInfirmerie")};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // The services the base patches call through their own contracts, on the tables of the base,
 // each call noted; a number of Leves raises, a number of Refuses fails inside the result.
 
+#include "verify/contrats/ServiceAuthentifiant.h"
 #include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
 #include "verify/contrats/ServicesPatchs.h"
@@ -148,6 +149,43 @@ public:
             TPtr<IInterface>(static_cast<IServiceAnnulationCoursDirectPatch *>(this)));
         InstallerExtension(FBase, IServiceHistoriquePatch::IID,
                            TPtr<IInterface>(static_cast<IServiceHistoriquePatch *>(this)));
+    }
+
+private:
+    TBaseViVur &FBase;
+};
+
+// The login rows' service: a change whose login is among Refuses raises, as a login that
+// another row holds would; with ToutRefuser every change raises. A deletion is noted and done.
+class TFauxServiceAuthentifiant : public TObjetInterfacable, public IServiceAuthentifiant {
+    TAV_INTERFACES(TFauxServiceAuthentifiant, TObjetInterfacable, IServiceAuthentifiant)
+public:
+    explicit TFauxServiceAuthentifiant(TBaseViVur &ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Refuses, Essais;
+    QList<uint32_t> Supprimes;
+    bool ToutRefuser = false;
+    void Creer(TypeAuthentifiant &, uint32_t &) override {}
+    void Modifier(uint32_t ANumero, TypeAuthentifiant &AAuthentifiant,
+                  bool AActualiserDate) override {
+        EXPECT_FALSE(AActualiserDate);
+        const QString login = AAuthentifiant.Login.ValeurEnClair();
+        Essais << login;
+        if (ToutRefuser || Refuses.contains(login))
+            throw EListError(QStringLiteral("login déjà pris"));
+        FBase.XiAuthentifiant->ModifierArticleXi(ANumero, AAuthentifiant);
+    }
+    void ModifierLogin(uint32_t, const TypeLoginChiffre &) override {}
+    void ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre &) override {}
+    void ModifierMasquerMotDePasse(uint32_t, bool) override {}
+    void FaireSurChangement(uint32_t, uint32_t) override {}
+    void Supprimer(uint32_t ANumero) override {
+        Supprimes << ANumero;
+        FBase.XiAuthentifiant->SupprimerNumeros(TCardinalDynArray{ANumero});
+    }
+    void Installer() {
+        InstallerExtension(FBase, IServiceAuthentifiant::IID,
+                           TPtr<IInterface>(static_cast<IServiceAuthentifiant *>(this)));
     }
 
 private:
@@ -420,6 +458,12 @@ struct TBasePatchsEssai {
             eleve.NumeroAuthentifiantENT = ent;
             b.XiEleve->ModifierArticleXi(e, eleve);
         }
+        // The shared login they left names nobody: a reading's check would delete it.
+        TCardinalDynArray orphelins;
+        for (const uint32_t n : b.XiAuthentifiant->TousLesNumeros())
+            if (b.XiAuthentifiant->Referencements().NombreDeReferencements(n) == 0)
+                orphelins.append(n);
+        if (!orphelins.isEmpty()) b.XiAuthentifiant->SupprimerNumeros(orphelins);
         const uint32_t nonDesignee = b.XiMetaMatiere->NumeroMetaMatiereNonDesignee();
         uint32_t autre = 0;
         for (const uint32_t m : b.XiMetaMatiere->TousLesNumeros())

@@ -1,7 +1,5 @@
 #include "verify/patchs/FauxServicesPatchs.h"
 
-#include "verify/contrats/ServiceAuthentifiant.h"
-
 #include "school/eleves/Authentifiant.h"
 #include "school/professeurs/Professeur.h"
 
@@ -13,49 +11,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The login rows' service: a change whose login is among Refuses raises, as a login that
-// another row holds would; with ToutRefuser every change raises.
-class TFauxServiceAuthentifiant : public TObjetInterfacable, public IServiceAuthentifiant {
-    TAV_INTERFACES(TFauxServiceAuthentifiant, TObjetInterfacable, IServiceAuthentifiant)
-public:
-    explicit TFauxServiceAuthentifiant(TBaseViVur &ABase)
-        : TObjetInterfacable(true), FBase(ABase) {}
-    QStringList Refuses, Essais;
-    bool ToutRefuser = false;
-    void Creer(TypeAuthentifiant &, uint32_t &) override {}
-    void Modifier(uint32_t ANumero, TypeAuthentifiant &AAuthentifiant,
-                  bool AActualiserDate) override {
-        EXPECT_FALSE(AActualiserDate);
-        const QString login = AAuthentifiant.Login.ValeurEnClair();
-        Essais << login;
-        if (ToutRefuser || Refuses.contains(login)) throw EListError(u"login déjà pris"_s);
-        FBase.XiAuthentifiant->ModifierArticleXi(ANumero, AAuthentifiant);
-    }
-    void ModifierLogin(uint32_t, const TypeLoginChiffre &) override {}
-    void ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre &) override {}
-    void ModifierMasquerMotDePasse(uint32_t, bool) override {}
-    void FaireSurChangement(uint32_t, uint32_t) override {}
-    void Supprimer(uint32_t) override {}
-    void Installer() {
-        InstallerExtension(FBase, IServiceAuthentifiant::IID,
-                           TPtr<IInterface>(static_cast<IServiceAuthentifiant *>(this)));
-    }
-
-private:
-    TBaseViVur &FBase;
-};
-
 const TypeVersion KVersionLecture{2018};
 
 // A teacher whose login rows all carry the kinds their fields call for, but AVelmar's.
 uint32_t ProfesseurAvecVelmar(TBaseEcoleEssai &ABase, const QString &ALogin,
                               TypeGenreAuthentifiant AVelmar) {
     TypeProfesseur p = ABase.NouveauProfesseur(ALogin, u"Paul"_s);
-    TypeAuthentifiant a{};
+    // The teacher's own row is changed rather than replaced: a row left to nobody would be
+    // deleted by the reading's login check.
+    TypeAuthentifiant a = ABase.XiAuthentifiant->GetExistant(p.NumeroAuthentifiantVelmar);
     a.GenreAuthentifiant = AVelmar;
     a.GenreConnexion = GConnex_PersonnelProfs;
     a.Login = TypeLoginChiffre::Create(ALogin);
-    p.NumeroAuthentifiantVelmar = CreerSansControle(*ABase.XiAuthentifiant, a);
+    ABase.XiAuthentifiant->ModifierArticleXi(p.NumeroAuthentifiantVelmar, a);
     return ABase.XiProfesseur->Creer(p);
 }
 

@@ -81,10 +81,11 @@ uint32_t CoursDuFichier(TBaseEcoleEssai &ABase, TypeParenteCours AParente, TypeS
     return ABase.XiCours->Creer(c);
 }
 
-// The pupil's two logins, of the kinds that name them: the logins have no stored form yet, so
-// they are made alike in the base saved and in each base read into (the same identifiers).
+// The pupil's two logins, of the kinds that name them. The login the fixture's pupils share
+// is left naming nobody, with one more made for nobody: two logins that patch 38 deletes.
 std::pair<uint32_t, uint32_t> LoginsDeLEleve(TBaseEcoleEssai &ABase) {
     ABase.LoginEleves();
+    ABase.CreerAuthentifiant(u"orphelin"_s);
     const auto login = [&](TypeGenreAuthentifiant AGenre, const QString &ANom) {
         TypeAuthentifiant r{};
         r.GenreAuthentifiant = AGenre;
@@ -96,9 +97,9 @@ std::pair<uint32_t, uint32_t> LoginsDeLEleve(TBaseEcoleEssai &ABase) {
 }
 
 // A school base saved by a program of version AProgramme under ANom, with a sound simple
-// course and five faults: a father course without child (a phantom), a substitute course
+// course and six faults: a father course without child (a phantom), a substitute course
 // without resource, a pupil whose name begins with blanks, who is in 4A all year and in 4B
-// for one day of it.
+// for one day of it, and logins of nobody.
 void EnregistrerBaseFautive(const QString &ANom, const QList<uint32_t> &AProgramme) {
     TBaseVuzEssai a;
     TBaseEcoleEssai &b = *a.Base;
@@ -127,19 +128,20 @@ QByteArray OctetsDuFichier(const QString &ANom) {
 }
 
 // A bare base that a program of version AProgramme reads a file into, with the services the
-// patches call: the courses', the pupils' and the common ones.
+// patches call: the courses', the pupils', the logins' and the common ones.
 struct TLectureFichierPatchs {
     TBaseVuzEssai Lue{false};
     TPtr<TProgrammePatchs> Programme = Creer<TProgrammePatchs>();
     TPtr<TFauxServiceCours> Cours = Creer<TFauxServiceCours>(*Lue.Base);
     TPtr<TFauxServicesEleves> Eleves = Creer<TFauxServicesEleves>(*Lue.Base);
     TPtr<TFauxServicesCommuns> Communs = Creer<TFauxServicesCommuns>(*Lue.Base);
+    TPtr<TFauxServiceAuthentifiant> Authentifiants = Creer<TFauxServiceAuthentifiant>(*Lue.Base);
 
     explicit TLectureFichierPatchs(const QList<uint32_t> &AProgramme = {2017, 0, 2, 10},
                                    bool AAvecEleves = true) {
         TBaseViVur &b = *Lue.Base;
         Lue.Base->Information->FVersion = AProgramme;
-        LoginsDeLEleve(*Lue.Base);
+        Authentifiants->Installer();
         Lue.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(Programme.get()));
         InstallerServiceCours(*Lue.Base, Cours);
         if (AAvecEleves) Eleves->Installer();
@@ -178,6 +180,15 @@ struct TLectureFichierPatchs {
             if (d >= KDureeSimple && d <= KDureeSubstitut) r << d;
         }
         std::sort(r.begin(), r.end());
+        return r;
+    }
+    QStringList LoginsEnClair() const {
+        QStringList r;
+        for (const uint32_t n : Lue.Base->XiAuthentifiant->TousLesNumeros())
+            if (const TypeLoginChiffre &login = Lue.Base->XiAuthentifiant->GetExistant(n).Login;
+                !login.FValeurChiffree.isEmpty())
+                r << login.ValeurEnClair();
+        r.sort();
         return r;
     }
     qsizetype ClassesDeLEleve() const {
@@ -243,8 +254,8 @@ TEST_F(PatchsFichiers, FichierDe25_0_1_0) {
 }
 
 // The same faults in a file of 2018.0.0.0: only the patches without a window and without the
-// conversion option run, so the two course patches find their courses and the pupil keeps his
-// blanks and both classes.
+// conversion option run, so the two course patches find their courses, the logins' check its
+// two logins of nobody, and the pupil keeps his blanks and both classes.
 TEST_F(PatchsFichiers, FichierDe2018) {
     EnregistrerBaseFautive(Nom("B.tav"), KProgramme2018);
     const TGardeOptionDebug debug(true);
@@ -267,11 +278,43 @@ TEST_F(PatchsFichiers, FichierDe2018) {
             u"VerifierProfesseurDeService"_s, u"VerifierAuthentifiantsDesResponsables"_s,
             u"CorrigerGenresConnexionAuthentifiants"_s, u"CorrigerLibelleSousItemBO2011_82"_s}));
     EXPECT_EQ(l.Cours->Supprimes.size(), 2) << texte.toStdString();
+    EXPECT_EQ(l.Authentifiants->Supprimes.size(), 2) << texte.toStdString();
     EXPECT_EQ(l.DureesDesCours(), QList<uint32_t>{KDureeSimple});
     EXPECT_FALSE(texte.contains(u"Elèves avec des blancs"_s)) << texte.toStdString();
     EXPECT_TRUE(l.Eleves->Appels.isEmpty());
     EXPECT_EQ(l.Lue.Base->XiEleve->GetExistant(l.Eleve()).Nom, u"  Dupont"_s);
     EXPECT_EQ(l.ClassesDeLEleve(), 2);
+}
+
+// The logins read from the file are checked at every reading: the two of nobody are deleted
+// through the login service, reported by the check, and the pupil keeps the two that name him.
+// Saved and read again, the file has nothing left for the check.
+TEST_F(PatchsFichiers, LoginsDePersonneSupprimes38) {
+    EnregistrerBaseFautive(Nom("B.tav"), KProgramme2018);
+    QStringList restants;
+    {
+        TLectureFichierPatchs l(KProgramme2018);
+        const QString texte = l.Lire(Nom("B.tav"));
+        ASSERT_TRUE(l.Lue.Net->AEtat(EtatNetBaseChargee)) << texte.toStdString();
+        EXPECT_EQ(texte.count(u"Article n'est pas référencé"_s), 2) << texte.toStdString();
+        EXPECT_EQ(l.Authentifiants->Supprimes.size(), 2);
+        const TXiAuthentifiant &logins = *l.Lue.Base->XiAuthentifiant;
+        restants = l.LoginsEnClair();
+        EXPECT_FALSE(restants.contains(u"orphelin"_s)) << restants.join(u", "_s).toStdString();
+        EXPECT_FALSE(restants.contains(u"eleves"_s)) << restants.join(u", "_s).toStdString();
+        ASSERT_NE(l.Eleve(), 0u);
+        const TypeEleve &e = l.Lue.Base->XiEleve->GetExistant(l.Eleve());
+        EXPECT_EQ(logins.GetExistant(e.NumeroAuthentifiant).Login.ValeurEnClair(), u"dupont"_s);
+        EXPECT_EQ(logins.GetExistant(e.NumeroAuthentifiantENT).Login.ValeurEnClair(),
+                  u"dupont-ent"_s);
+        ASSERT_EQ(TexteErreur(l.Lue.Net->EnregistrerSous(Nom("C.tav"))).toStdString(), "");
+        l.Lue.Fichier->Fermer();
+    }
+    TLectureFichierPatchs l(KProgramme2018);
+    const QString texte = l.Lire(Nom("C.tav"));
+    EXPECT_FALSE(texte.contains(u"Article n'est pas référencé"_s)) << texte.toStdString();
+    EXPECT_TRUE(l.Authentifiants->Supprimes.isEmpty());
+    EXPECT_EQ(l.LoginsEnClair(), restants);
 }
 
 // A counted patch's line as read from a file: its one row corrected, failed through the
