@@ -1,15 +1,10 @@
 // The realistic school base of 2,000 and 4,000 pupils saved and loaded whole through its
 // stored form and the base file, beside the same bytes written and read by one write and one
 // read.
+#include "stored/BancTablesStockees.h"
 #include "stored/EcrireLireOctets.h"
 #include "stored/base/BaseEcoleRealiste.h"
 #include "stored/base/NetBaseVuzEssai.h"
-
-#include "core/Core.h"
-#include "data/Data.h"
-#include "queries/Queries.h"
-#include "school/School.h"
-#include "stored/Stored.h"
 
 #include "school/etablissement/FichierExterne.h"
 #include "school/personnels/ContraintesProfesseur.h"
@@ -22,17 +17,6 @@
 #include <memory>
 
 namespace {
-
-struct TDemarrageRealiste {
-    TDemarrageRealiste() {
-        InitialiserCore();
-        InitialiserData();
-        InitialiserSchool();
-        InitialiserQueries();
-        InitialiserStored();
-    }
-};
-const TDemarrageRealiste DemarrageRealiste;
 
 // A realistic base saved under a file of its own; the file is let go.
 struct TBaseRealisteSauvee {

@@ -5,14 +5,9 @@
 // The base holds the tables stored so far: teachers, subjects, a grant per pupil and the
 // subjects' weights in classes. The pupils and the classes are not stored yet: the base a
 // file is read into makes them alike, outside the timing.
+#include "stored/BancTablesStockees.h"
 #include "stored/EcrireLireOctets.h"
 #include "stored/base/NetBaseVuzEssai.h"
-
-#include "core/Core.h"
-#include "data/Data.h"
-#include "queries/Queries.h"
-#include "school/School.h"
-#include "stored/Stored.h"
 
 #include "school/classes/ContraintesClasse.h"
 #include "school/classes/Eleve.h"
@@ -30,17 +25,6 @@
 #include <memory>
 
 namespace {
-
-struct TDemarrage {
-    TDemarrage() {
-        InitialiserCore();
-        InitialiserData();
-        InitialiserSchool();
-        InitialiserQueries();
-        InitialiserStored();
-    }
-};
-const TDemarrage Demarrage;
 
 // Scale 1: 2,000 pupils, 150 teachers, 5,000 subject weights; scale 2 doubles each.
 struct TEchelle {

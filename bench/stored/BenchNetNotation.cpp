@@ -1,13 +1,8 @@
 // The stored forms of the tests and of the pupils' marks written and read, beside a table of
 // the same stored bytes whose rows are the stored records themselves (no translation, no
 // index beyond the identifier's, no hook): the grading tables' own cost per row.
+#include "stored/BancTablesStockees.h"
 #include "stored/NetBaseEcoleEssai.h"
-
-#include "core/Core.h"
-#include "data/Data.h"
-#include "queries/Queries.h"
-#include "school/School.h"
-#include "stored/Stored.h"
 
 #include "stored/notation/NetDevoir.h"
 #include "stored/notation/NetNoteDEleve.h"
@@ -22,9 +17,6 @@
 #include "data/net/NetXiTransType.h"
 #include "data/tables/references/XiClientServeur.h"
 
-#include "core/serialisation/BinaryFormatter.h"
-#include "core/serialisation/Flux.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,28 +24,7 @@
 
 namespace {
 
-struct TDemarrageNotation {
-    TDemarrageNotation() {
-        InitialiserCore();
-        InitialiserData();
-        InitialiserSchool();
-        InitialiserQueries();
-        InitialiserStored();
-    }
-};
-const TDemarrageNotation DemarrageNotation;
-
 constexpr uint32_t KElevesParDevoir = 20;
-
-QByteArray ImageTable(TNetXi *ANet) {
-    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
-    ANet->EcrireTable(f.get());
-    return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
-}
-
-void LireImage(TNetXi *ANet, const QByteArray &AImage) {
-    ANet->LireTable(CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AImage).get());
-}
 
 // The pupils and the service have no stored form yet: made alike in every base.
 struct TNonStockeesBanc {
@@ -104,8 +75,8 @@ struct TSource {
         const TNonStockeesBanc n = NonStockeesBanc(*Bases.Base);
         RemplirDevoirs(*Bases.Base, n, ADevoirs);
         RemplirNotes(*Bases.Base, n, ANotes);
-        Devoirs = ImageTable(Bases.Net->Table(QStringLiteral("DEVOIR")));
-        Notes = ImageTable(Bases.Net->Table(QStringLiteral("NOTEDELEVE")));
+        Devoirs = Image(Bases.Net->Table(QStringLiteral("DEVOIR")));
+        Notes = Image(Bases.Net->Table(QStringLiteral("NOTEDELEVE")));
     }
 };
 
@@ -113,7 +84,7 @@ void BM_Devoir_Ecrire(benchmark::State &AEtat) {
     const TSource s(uint32_t(AEtat.range(0)), 0);
     TNetXi *net = s.Bases.Net->Table(QStringLiteral("DEVOIR"));
     if (net->Table()->NombreArticles() < AEtat.range(0)) AEtat.SkipWithError("lignes absentes");
-    for (auto _ : AEtat) benchmark::DoNotOptimize(ImageTable(net));
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Image(net));
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
@@ -127,11 +98,11 @@ void LireTable(benchmark::State &AEtat, bool ANotes, bool ATrier) {
         AEtat.PauseTiming();
         auto b = std::make_unique<TBasesEcole>(false);
         NonStockeesBanc(*b->Base);
-        if (ANotes) LireImage(b->Net->Table(QStringLiteral("DEVOIR")), s.Devoirs);
+        if (ANotes) LireDans(b->Net->Table(QStringLiteral("DEVOIR")), s.Devoirs);
         TNetXi *net =
             b->Net->Table(ANotes ? QStringLiteral("NOTEDELEVE") : QStringLiteral("DEVOIR"));
         AEtat.ResumeTiming();
-        LireImage(net, ANotes ? s.Notes : s.Devoirs);
+        LireDans(net, ANotes ? s.Notes : s.Devoirs);
         if (ATrier)
             for (TIndexComparaison_ *index : net->Table()->IndexTries()) index->Retrier();
         AEtat.PauseTiming();
@@ -154,7 +125,7 @@ void BM_NoteDEleve_Ecrire(benchmark::State &AEtat) {
     const TSource s(uint32_t(AEtat.range(0)) / KElevesParDevoir, uint32_t(AEtat.range(0)));
     TNetXi *net = s.Bases.Net->Table(QStringLiteral("NOTEDELEVE"));
     if (net->Table()->NombreArticles() < AEtat.range(0)) AEtat.SkipWithError("lignes absentes");
-    for (auto _ : AEtat) benchmark::DoNotOptimize(ImageTable(net));
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Image(net));
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
@@ -173,7 +144,7 @@ void CreerSeul(benchmark::State &AEtat, bool ANotes,
         AEtat.PauseTiming();
         auto b = std::make_unique<TBasesEcole>(false);
         NonStockeesBanc(*b->Base);
-        if (ANotes) LireImage(b->Net->Table(QStringLiteral("DEVOIR")), s.Devoirs);
+        if (ANotes) LireDans(b->Net->Table(QStringLiteral("DEVOIR")), s.Devoirs);
         TXiClientServeur<T> &cible = *ATable(*b->Base);
         AEtat.ResumeTiming();
         for (const T &l : lignes) cible.CreerArticle(&l);
@@ -278,7 +249,7 @@ void EcrireBrut(benchmark::State &AEtat, bool ANotes) {
     const uint32_t n = uint32_t(AEtat.range(0));
     TBasesNotationBrute b(ANotes ? 0 : n, ANotes ? n : 0);
     TNetXi *net = ANotes ? b.Net->Notes : b.Net->Devoirs;
-    for (auto _ : AEtat) benchmark::DoNotOptimize(ImageTable(net));
+    for (auto _ : AEtat) benchmark::DoNotOptimize(Image(net));
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
@@ -287,14 +258,14 @@ void LireBrut(benchmark::State &AEtat, bool ANotes) {
     QByteArray image;
     {
         TBasesNotationBrute a(ANotes ? 0 : n, ANotes ? n : 0);
-        image = ImageTable(ANotes ? a.Net->Notes : a.Net->Devoirs);
+        image = Image(ANotes ? a.Net->Notes : a.Net->Devoirs);
     }
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         auto b = std::make_unique<TBasesNotationBrute>(0, 0);
         TNetXi *net = ANotes ? b->Net->Notes : b->Net->Devoirs;
         AEtat.ResumeTiming();
-        LireImage(net, image);
+        LireDans(net, image);
         AEtat.PauseTiming();
         if (net->Table()->NombreArticles() < AEtat.range(0)) {
             AEtat.SkipWithError("lignes perdues");

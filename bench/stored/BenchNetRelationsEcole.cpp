@@ -2,13 +2,8 @@
 // (the father each relation gives its child), written and read, beside the plainest tables of
 // the same stored bytes: a table whose rows are the stored records themselves, copied as they
 // stand, and the course relations' form without the father step.
+#include "stored/BancTablesStockees.h"
 #include "stored/NetBaseEcoleEssai.h"
-
-#include "core/Core.h"
-#include "data/Data.h"
-#include "queries/Queries.h"
-#include "school/School.h"
-#include "stored/Stored.h"
 
 #include "stored/cours/NetRelationCours.h"
 #include "stored/enseignements/NetRelationCoursRessource.h"
@@ -25,36 +20,12 @@
 #include "data/net/NetXiTransType.h"
 #include "data/tables/references/XiClientServeur.h"
 
-#include "core/serialisation/BinaryFormatter.h"
-#include "core/serialisation/Flux.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-struct TDemarrage {
-    TDemarrage() {
-        InitialiserCore();
-        InitialiserData();
-        InitialiserSchool();
-        InitialiserQueries();
-        InitialiserStored();
-    }
-};
-const TDemarrage Demarrage;
-
-QByteArray Image(TNetXi *ANet) {
-    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
-    ANet->EcrireTable(f.get());
-    return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
-}
-
-void LireDans(TNetXi *ANet, const QByteArray &AOctets) {
-    ANet->LireTable(CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AOctets).get());
-}
 
 // --- the course resources: one course of ten teachers' rows, the rest alike ---
 

@@ -2,13 +2,8 @@
 // sub-subject by kind) and of the course violations (the 252-byte amount, the domains, the
 // fathers found in the course relations), written and read, beside the plainest tables of the
 // same stored bytes: a table whose rows are the stored records themselves, copied as they stand.
+#include "stored/BancTablesStockees.h"
 #include "stored/NetBaseEcoleEssai.h"
-
-#include "core/Core.h"
-#include "data/Data.h"
-#include "queries/Queries.h"
-#include "school/School.h"
-#include "stored/Stored.h"
 
 #include "stored/enseignements/NetService.h"
 #include "stored/professeurs/NetRelationViolationCours.h"
@@ -26,9 +21,6 @@
 #include "data/net/NetXiTransType.h"
 #include "data/tables/references/XiClientServeur.h"
 
-#include "core/serialisation/BinaryFormatter.h"
-#include "core/serialisation/Flux.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -36,27 +28,6 @@
 #include <vector>
 
 namespace {
-
-struct TDemarrage {
-    TDemarrage() {
-        InitialiserCore();
-        InitialiserData();
-        InitialiserSchool();
-        InitialiserQueries();
-        InitialiserStored();
-    }
-};
-const TDemarrage Demarrage;
-
-QByteArray Image(TNetXi *ANet) {
-    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
-    ANet->EcrireTable(f.get());
-    return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
-}
-
-void LireDans(TNetXi *ANet, const QByteArray &AOctets) {
-    ANet->LireTable(CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AOctets).get());
-}
 
 constexpr uint32_t KParClasse = 250;  // services of one class, one per subject
 constexpr uint32_t KViolations = 100; // violations each course takes part in

@@ -3,13 +3,8 @@
 // the record serialiser alone over the same stored records: the school half's own cost
 // (conversions, reference translations through the school base) shows apart from the
 // stored-table machinery's, whose own benchmark is bench/data/BenchNetXi.cpp.
+#include "stored/BancTablesStockees.h"
 #include "stored/NetBaseEcoleEssai.h"
-
-#include "core/Core.h"
-#include "data/Data.h"
-#include "queries/Queries.h"
-#include "school/School.h"
-#include "stored/Stored.h"
 
 #include "stored/classes/NetSalle.h"
 #include "stored/cours/NetCours.h"
@@ -39,17 +34,6 @@
 #include <vector>
 
 namespace {
-
-struct TDemarrage {
-    TDemarrage() {
-        InitialiserCore();
-        InitialiserData();
-        InitialiserSchool();
-        InitialiserQueries();
-        InitialiserStored();
-    }
-};
-const TDemarrage Demarrage;
 
 void RemplirSalles(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     for (uint32_t i = 1; i <= ANombre; ++i) {
@@ -127,12 +111,6 @@ void PreparerCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
 
 using TRemplir = void (*)(TBaseEcoleEssai &, uint32_t);
 using TPreparer = std::function<void(const TBasesEcole &, TBasesEcole &)>;
-
-QByteArray Image(TNetXi *ANet) {
-    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
-    ANet->EcrireTable(f.get());
-    return static_cast<TMemoryStream *>(f->TCustomFormateur::GetStream())->Octets();
-}
 
 void Ecrire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
     TBasesEcole b;

@@ -22,7 +22,12 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &A
                                        const TComparateurChamps &AComparateur)
     : FTable(ATable), FDecl(ADecl), FComparaison(std::move(AComparaison)),
       FFiltre(std::move(AFiltre)), FComparateur(AComparateur),
-      FChampsCle(ChampsCleDe(FComparaison)), FEntrees(ATable.Base(), !FChampsCle.empty()) {
+      FChampsCle(ChampsCleDe(FComparaison)),
+      FChampsEmpreinte(FChampsCle.empty() && ADecl.Mode == TypeModeIndexation::modeUnique &&
+                               !ADecl.ModeParArticle
+                           ? ChampsEmpreinteDe(FComparaison)
+                           : std::vector<TChampCle>()),
+      FEntrees(ATable.Base(), !FChampsCle.empty()) {
     // The bits of the fields after the first n are cleared, from the last field up.
     FMasques.assign(FChampsCle.size() + 1, ~TCle(0));
     TCle masque = ~TCle(0);
@@ -228,6 +233,21 @@ TIndexComparaison_::ChampsCleDe(const TComparaisonArticles &AComparaison) {
     return champs;
 }
 
+std::vector<TIndexComparaison_::TChampCle>
+TIndexComparaison_::ChampsEmpreinteDe(const TComparaisonArticles &AComparaison) {
+    const auto *c = AComparaison.target<TComparaisonCles>();
+    if (!c) return {};
+    std::vector<TChampCle> champs;
+    for (const TCleEnPlace &cle : c->Cles) {
+        if (cle.Genre == TypeCleEnPlace::Sans) continue;
+        // A date compares NaN equal to everything: no digest tells such keys apart.
+        const uint8_t bits = LargeurEnPlace(cle.Genre).first;
+        if (bits == 0) return {};
+        champs.push_back(TChampCle{cle.Offset, bits, false, false});
+    }
+    return champs;
+}
+
 TIndexComparaison_::TCle TIndexComparaison_::CleDe(const void *ARecord, int32_t ANombre) const {
     const size_t n = ANombre < 1 ? FChampsCle.size() : std::min(size_t(ANombre), FChampsCle.size());
     const uint8_t *r = static_cast<const uint8_t *>(ARecord);
@@ -379,29 +399,79 @@ size_t Hacher(TListeBlocs::TCle ACle) {
 }
 } // namespace
 
+TIndexComparaison_::TCle TIndexComparaison_::Empreinte(const void *ARecord) const {
+    const uint8_t *r = static_cast<const uint8_t *>(ARecord);
+    uint64_t a = 0x9E3779B97F4A7C15ull, b = 0xD1B54A32D192ED03ull;
+    const auto ajouter = [&](uint64_t AValeur) {
+        a = Melanger(a ^ AValeur);
+        b = Melanger(b + AValeur);
+    };
+    for (const TChampCle &c : FChampsEmpreinte) {
+        switch (c.Largeur) {
+        case 8: ajouter(r[c.Offset]); break;
+        case 16: ajouter(Lire<uint16_t>(r + c.Offset)); break;
+        case 32: ajouter(Lire<uint32_t>(r + c.Offset)); break;
+        case 64: ajouter(Lire<uint64_t>(r + c.Offset)); break;
+        case 128:
+            ajouter(Lire<uint64_t>(r + c.Offset));
+            ajouter(Lire<uint64_t>(r + c.Offset + 8));
+            break;
+        default: break;
+        }
+    }
+    return (TCle(a) << 64) | b;
+}
+
+TIndexComparaison_::TCle TIndexComparaison_::CleHachee(const void *ARecord) const {
+    return FChampsEmpreinte.empty() ? CleDe(ARecord) : Empreinte(ARecord);
+}
+
+bool TIndexComparaison_::EnAttenteSousCle(uint32_t ANumero, TCle ACle) const {
+    const void *r = Record(ANumero);
+    return r && Etat(ANumero) == eEnAttente && CleHachee(r) == ACle;
+}
+
 void TIndexComparaison_::HacherEnAttente(TCle ACle, uint32_t ANumero) {
     if ((FNombreHaches + 1) * 2 > FHachage.size()) {
         std::vector<std::pair<TCle, uint32_t>> anciens(std::max<size_t>(64, 2 * FHachage.size()));
         anciens.swap(FHachage);
-        FNombreHaches = 0;
-        for (const auto &[k, n] : anciens)
-            if (n != 0) HacherEnAttente(k, n);
+        // Each slot kept stands for a key of its own: placed again, nothing compared.
+        const size_t masque = FHachage.size() - 1;
+        for (const auto &p : anciens) {
+            if (p.second == 0) continue;
+            size_t i = Hacher(p.first) & masque;
+            while (FHachage[i].second != 0) i = (i + 1) & masque;
+            FHachage[i] = p;
+        }
     }
     const size_t masque = FHachage.size() - 1;
+    const void *r = Record(ANumero);
+    // One slot per key. A packed key is its own hash key; a digest may stand for several
+    // keys, told apart by their rows, and a slot whose row left the list or changed may go.
+    const auto remplacable = [&](const std::pair<TCle, uint32_t> &AEmplacement) {
+        if (AEmplacement.first != ACle) return false;
+        if (FChampsEmpreinte.empty()) return true;
+        return !EnAttenteSousCle(AEmplacement.second, ACle) ||
+               FComparaison(Record(AEmplacement.second), r, 0) == 0;
+    };
     size_t i = Hacher(ACle) & masque;
-    while (FHachage[i].second != 0 && FHachage[i].first != ACle) i = (i + 1) & masque;
+    while (FHachage[i].second != 0 && !remplacable(FHachage[i])) i = (i + 1) & masque;
     if (FHachage[i].second == 0) ++FNombreHaches;
     FHachage[i] = {ACle, ANumero};
 }
 
-uint32_t TIndexComparaison_::NumeroEnAttenteDeCle(TCle ACle) const {
+uint32_t TIndexComparaison_::NumeroEnAttenteDeCle(TCle ACle, const void *ARecord) const {
     if (FNombreHaches == 0) return 0;
     const size_t masque = FHachage.size() - 1;
     for (size_t i = Hacher(ACle) & masque; FHachage[i].second != 0; i = (i + 1) & masque) {
         if (FHachage[i].first != ACle) continue;
         const uint32_t n = FHachage[i].second;
+        if (FChampsEmpreinte.empty()) return EnAttenteSousCle(n, ACle) ? n : 0;
+        // Equal rows have equal digests: the comparison alone tells a live slot of the key.
         const void *r = Record(n);
-        return r && Etat(n) == eEnAttente && CleDe(r) == ACle ? n : 0;
+        if (r && Etat(n) == eEnAttente &&
+            (*FComparaison.target<TComparaisonCles>())(r, ARecord, 0) == 0)
+            return n;
     }
     return 0;
 }
@@ -416,11 +486,23 @@ void TIndexComparaison_::ViderHachage() const {
     FEnAttenteNonHaches = 0;
 }
 
-bool TIndexComparaison_::CleTenue(uint32_t ANumero, TCle ACle) const {
-    if (const uint32_t n = NumeroEnAttenteDeCle(ACle); n != 0 && n != ANumero) return true;
-    if (FEntrees.Taille() == 0 || FEntrees.DerniereCle() < ACle) return false;
-    for (size_t r = FEntrees.PremierNonAvantCle([&](TCle c, uint32_t) { return c < ACle; });
-         r < FEntrees.Taille() && FEntrees.CleA(r) == ACle; ++r)
+bool TIndexComparaison_::CleTenue(uint32_t ANumero, const void *ARecord) const {
+    const TCle k = CleHachee(ARecord);
+    if (const uint32_t n = NumeroEnAttenteDeCle(k, ARecord); n != 0 && n != ANumero) return true;
+    if (FEntrees.Taille() == 0) return false;
+    if (FEntrees.AvecCles()) {
+        if (FEntrees.DerniereCle() < k) return false;
+        for (size_t r = FEntrees.PremierNonAvantCle([&](TCle c, uint32_t) { return c < k; });
+             r < FEntrees.Taille() && FEntrees.CleA(r) == k; ++r)
+            if (FEntrees.A(r) != ANumero) return true;
+        return false;
+    }
+    // The sorted entries searched through their rows, the pending ones left unmerged.
+    const TComparaisonCles &cles = *FComparaison.target<TComparaisonCles>();
+    if (cles(Record(FEntrees.Dernier()), ARecord, 0) < 0) return false;
+    for (size_t r =
+             FEntrees.PremierNonAvant([&](uint32_t n) { return cles(Record(n), ARecord, 0) < 0; });
+         r < FEntrees.Taille() && cles(Record(FEntrees.A(r)), ARecord, 0) == 0; ++r)
         if (FEntrees.A(r) != ANumero) return true;
     return false;
 }
@@ -632,7 +714,7 @@ TCardinalDynArray TIndexComparaison_::Numeros() const {
 }
 
 bool TIndexComparaison_::Collision(uint32_t ANumero, const void *ARecord) const {
-    if (RangeEnAttente() && FEnAttenteNonHaches == 0) return CleTenue(ANumero, CleDe(ARecord));
+    if (RangeEnAttente() && FEnAttenteNonHaches == 0) return CleTenue(ANumero, ARecord);
     Fusionner();
     if (FEntrees.Taille() == 0) return false;
     // Rows read in key order come after the last entry: one comparison.
@@ -675,11 +757,16 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
     if (RangeEnAttente()) {
         Retirer(ANumero);
         ++FVersion;
-        const TCle k = CleDe(ARecord);
+        const TCle k = CleHachee(ARecord);
         // After the last entry: appended, the pending rows merged later wherever they go.
-        if (FEntrees.Taille() == 0 || FEntrees.DerniereCle() < k ||
-            (FEntrees.DerniereCle() == k && FEntrees.Dernier() < ANumero)) {
-            FEntrees.Inserer(FEntrees.Taille(), ANumero, k);
+        const bool apres =
+            FEntrees.Taille() == 0 ||
+            (FEntrees.AvecCles()
+                 ? FEntrees.DerniereCle() < k ||
+                       (FEntrees.DerniereCle() == k && FEntrees.Dernier() < ANumero)
+                 : Avant(Record(FEntrees.Dernier()), FEntrees.Dernier(), ARecord, ANumero));
+        if (apres) {
+            FEntrees.Inserer(FEntrees.Taille(), ANumero, FEntrees.AvecCles() ? k : 0);
             Etat(ANumero) = eTrie;
         } else {
             MettreEnAttente(ANumero, true);

@@ -226,17 +226,28 @@ private:
     // Unique rows that do not come after the last entry wait in the pending list, their
     // keys in a hash table, so that a row read out of key order (a GUID) costs a probe,
     // not an insertion into the blocks: only an index every row of which is unique and
-    // whose keys are packed (RangeEnAttente).
+    // whose keys are packed, or too wide to pack but made of plain integers, hashed by a
+    // digest of their fields (RangeEnAttente).
     bool RangeEnAttente() const {
-        return FEntrees.AvecCles() && FDecl.Mode == TypeModeIndexation::modeUnique &&
-               !FDecl.ModeParArticle;
+        return (FEntrees.AvecCles() && FDecl.Mode == TypeModeIndexation::modeUnique &&
+                !FDecl.ModeParArticle) ||
+               !FChampsEmpreinte.empty();
     }
-    // Whether a row other than ANumero held by the index has the key ACle, with the hash
-    // table covering every pending row: merges nothing.
-    bool CleTenue(uint32_t ANumero, TCle ACle) const;
-    // The number the hash table gives for ACle, 0 when none; a number that left the
-    // pending list or no longer has that key is stale and counts as none.
-    uint32_t NumeroEnAttenteDeCle(TCle ACle) const;
+    // The integer fields of a unique key too wide to pack, when they all are (no date: NaN
+    // compares equal to everything); empty otherwise.
+    static std::vector<TChampCle> ChampsEmpreinteDe(const TComparaisonArticles &AComparaison);
+    // A digest of those fields: equal keys have equal digests.
+    TCle Empreinte(const void *ARecord) const;
+    // What the hash table holds ARecord under: its packed key, or its digest.
+    TCle CleHachee(const void *ARecord) const;
+    // ANumero is a pending row held under ACle in the hash table.
+    bool EnAttenteSousCle(uint32_t ANumero, TCle ACle) const;
+    // Whether a row other than ANumero held by the index has the key of ARecord, with the
+    // hash table covering every pending row: merges nothing.
+    bool CleTenue(uint32_t ANumero, const void *ARecord) const;
+    // The pending row the hash table gives for ARecord's key ACle, 0 when none; a number
+    // that left the pending list or no longer has that key is stale and counts as none.
+    uint32_t NumeroEnAttenteDeCle(TCle ACle, const void *ARecord) const;
     void HacherEnAttente(TCle ACle, uint32_t ANumero);
     void ViderHachage() const;
     uint8_t &Etat(uint32_t ANumero) const;
@@ -266,6 +277,8 @@ private:
     TFiltreArticle FFiltre;
     TComparateurChamps FComparateur;
     std::vector<TChampCle> FChampsCle;
+    // The fields digested for the hash table of a wide unique key (ChampsEmpreinteDe).
+    std::vector<TChampCle> FChampsEmpreinte;
     // FMasques[n]: the first n fields' bits; [0] every field's.
     std::vector<TCle> FMasques;
     mutable TListeBlocs FEntrees;

@@ -940,6 +940,18 @@ TypeChampsSimples LigneUnique(TAleatoireEssai &AAlea) {
     return l;
 }
 TypeGuidEssai LigneGuidUnique(TAleatoireEssai &AAlea) { return LigneGuidParmi(AAlea, 20, 13); }
+// Integer keys wider than a packed key (136 bits): few values per field, bounds included.
+TypeChampsSimples LigneUniqueLarge(TAleatoireEssai &AAlea) {
+    TypeChampsSimples l{};
+    l.Grand = ValeurEssai<int64_t>(AAlea);
+    l.Cardinal = AAlea.Suivant(30);
+    l.Entier = int32_t(AAlea.Suivant(8)) - 4;
+    l.Octet = uint8_t(AAlea.Suivant(6));
+    l.Court = ValeurEssai<int16_t>(AAlea);
+    l.Mot = uint16_t(AAlea.Suivant(3));
+    l.Petit = ValeurEssai<int8_t>(AAlea);
+    return l;
+}
 
 // The unique indexes AUniques and the index ANonUnique of one table through a reading (rows
 // created with no look-up between them), then changes, deletions and look-ups: each row
@@ -1014,8 +1026,13 @@ void VerifierClesUniques(const QList<QStringList> &AUniques, const QStringList &
 } // namespace
 
 // Unique keys met out of key order (GUIDs, texts, dates, descending fields) wait for their
-// place without missing a duplicate, whether packed or compared field by field.
+// place without missing a duplicate, whether packed, hashed by a digest of integer fields too
+// wide to pack, or compared field by field.
 TEST(IndexComparaison, ClesUniquesHorsOrdre_CommeUnModele) {
+    VerifierClesUniques<TypeChampsSimples>(
+        {{u"Grand"_s, u"Cardinal"_s, u"!Entier"_s, u"Octet"_s},
+         {u"Cardinal"_s, u"Grand"_s, u"Court"_s, u"!Mot"_s, u"Petit"_s}},
+        {u"Mot"_s, u"!Cardinal"_s}, LigneUniqueLarge);
     VerifierClesUniques<TypeChampsSimples>(
         {{u"Cardinal"_s}, {u"!Entier"_s, u"Octet"_s}, {u"Nom"_s}, {u"Jour"_s}},
         {u"Mot"_s, u"!Cardinal"_s}, LigneUnique);
