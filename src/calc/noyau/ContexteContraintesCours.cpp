@@ -289,7 +289,8 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinE
 const TypeDomaine *
 TContexteContraintesCours::GetPlacesGenantesPourRelationCoursCousinEtCours(uint32_t ARelation,
                                                                            uint32_t ACours) const {
-    if (!FTablePlacesOuCousinGenant) return nullptr;
+    // Asked for every cousin of every constraint, mostly while nothing was searched.
+    if (!FTablePlacesOuCousinGenant || FTablePlacesOuCousinGenant->Count() == 0) return nullptr;
     const TypeRelationCoursRessource &r = FBase.XiRelationCoursRessource->GetExistant(ARelation);
     const TypeCours &cours = FBase.XiCours->GetExistant(ACours);
     const uint32_t cousin =
