@@ -187,14 +187,26 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TCardinalDynArray &ACo
             if (C) C->FinirLectureCousins();
         }
     } lecture(contexte);
+    struct TCourant {
+        const TCousin *&C;
+        ~TCourant() { C = nullptr; }
+    } courant{FCousinCourant};
     for (const TCousin &p : *prepares) {
         FCousinATracer = p.Cousin->Ident;
         if (p.Domaine.EstVide()) continue;
         FViolable->PreparerViolation(AValeursPlaces, ADomaine);
         AValeursPlaces.ActiverSurdiagnostic(false);
         if (EstTracable(tcEvaluationContraintes)) EcrireLigneTrace(StrPourTrace());
+        FCousinCourant = &p;
         AppliquerCousin(p.Relation, AValeursPlaces, p.Domaine, p.Genants);
+        FCousinCourant = nullptr;
     }
+}
+
+const TypeRelationCoursRessource &
+TContrainteIndirecteCours::RelationDuCousin(uint32_t ARelation) const {
+    if (const TypeRelationCoursRessource *r = RelationCourante(ARelation)) return *r;
+    return FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
 }
 
 TContexteContraintesCours *TContrainteIndirecteCours::ContexteCours() const {

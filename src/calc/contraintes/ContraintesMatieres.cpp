@@ -469,8 +469,7 @@ void TContraintesMatieres::Initialiser(TValeursPlaces &AValeursPlaces, TypeDomai
 void TContraintesMatieres::AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeursPlaces,
                                            TypeDomaine ADomaine, const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     FMatieresDuCousin.Clear();
     TALaFin fin{[this] { FMatieresDuCousin.Clear(); }};
     if (TJeuDeContraintesCours *jeu = JeuCours()) {
