@@ -372,8 +372,8 @@ std::unique_ptr<TContrainteCoupleMatieres> TContraintesMatieres::PrendreCouple(u
     if (ou != FCouplesGardes.end()) {
         std::unique_ptr<TContrainteCoupleMatieres> r = std::move(ou->second);
         FCouplesGardes.erase(ou);
-        // One made while this constraint was in another set would name that set.
-        if (r->Jeu() == Jeu()) return r;
+        RattacherAuJeu(*r, Jeu());
+        return r;
     }
     return CreerCouple(FBaseViVur.XiContrainteMatiereClasse->GetExistant(ANumero));
 }
@@ -503,10 +503,12 @@ void TContraintesMatieres::Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine
             couple->Finaliser(AValeursPlaces, ADomaine);
             // Finalised, it holds no daughter and no table of this evaluation.
             const uint32_t n = i < FReglesDesCouples.size() ? FReglesDesCouples[i] : 0;
-            if (n && !FCouplesGardes.contains(n))
+            if (n && !FCouplesGardes.contains(n)) {
+                RattacherAuJeu(*couple, nullptr);
                 FCouplesGardes.emplace(n, std::move(couple));
-            else
+            } else {
                 couple.reset();
+            }
         }
     }
     TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);

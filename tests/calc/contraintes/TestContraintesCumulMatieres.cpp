@@ -106,6 +106,22 @@ TEST_F(CumulMatieresEssai, CouplesGardesEntreEvaluations) {
     EXPECT_TRUE(Jour0().empty());
 }
 
+// The couples kept for the next evaluation name no set: the subject constraint taken out of
+// its set outlives it.
+TEST_F(CumulMatieresEssai, CouplesGardesSurviventAuJeu) {
+    const uint32_t evalue = CoursDeClasse(M1);
+    Cousin(M2, 1, 0);
+    Cousin(M1, 1, 8);
+    Regle(MaxHJournee, 2);
+    Evaluer(evalue);
+    EXPECT_EQ(Jour0(), Plage(0, 9));
+    TContraintesMatieres *matieres = Jeu->GetContrainte<TContraintesMatieres>();
+    ASSERT_NE(matieres, nullptr);
+    std::unique_ptr<TContrainte> gardee = Jeu->SupprimerContrainte(matieres);
+    Jeu.reset();
+    gardee.reset();
+}
+
 // Maximum places of the pair per day: the limit reached is allowed, one more is forbidden
 // with the per-fortnight diagnostic; the afternoon limit counts the afternoon only.
 TEST_F(CumulMatieresEssai, MaximumHeuresDeLaPaire) {
