@@ -7,7 +7,8 @@
 // maximum hours (per week and per fortnight) and pedagogical weights beside it. The baseline
 // reads the rules from a std::array indexed by subject pair and walks the same cousin vector.
 // The composed annual set (every rule at its level) on the same school, beside the same
-// baseline. The start-up of the layers is BenchNoyau.cpp's.
+// baseline. The complete set also with the weight cache open, as the calculation runs it.
+// The start-up of the layers is BenchNoyau.cpp's.
 #include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contraintes/ContrainteMaxHeureRessource.h"
 #include "calc/contraintes/ContraintePoidsPedagogiques.h"
@@ -188,10 +189,25 @@ void MatieresComposePlacesPossibles(benchmark::State &AEtat) {
 void MatieresComposeMeilleurePlace(benchmark::State &AEtat) {
     Application(AEtat, *Ecole().JeuCompose, meEvaluerCoursMeilleurePlace);
 }
+// The complete set as the calculation runs it, the weight cache open (its runs open it first).
+void CompletCacheOuvert(benchmark::State &AEtat, TypeModeEvaluationCours AMode) {
+    TCachePoidsCours &cache = CachePoidsCours(*Ecole().Base);
+    cache.OuvrirCachePoidsCours();
+    Application(AEtat, *Ecole().JeuComplet, AMode);
+    cache.FermerCachePoidsCours();
+}
+void CompletPlacesPossiblesCacheOuvert(benchmark::State &AEtat) {
+    CompletCacheOuvert(AEtat, meEvaluerCoursPlacesPossibles);
+}
+void CompletMeilleurePlaceCacheOuvert(benchmark::State &AEtat) {
+    CompletCacheOuvert(AEtat, meEvaluerCoursMeilleurePlace);
+}
 BENCHMARK(MatieresPlacesPossibles);
 BENCHMARK(MatieresMeilleurePlace);
 BENCHMARK(CompletPlacesPossibles);
 BENCHMARK(CompletMeilleurePlace);
+BENCHMARK(CompletPlacesPossiblesCacheOuvert);
+BENCHMARK(CompletMeilleurePlaceCacheOuvert);
 BENCHMARK(MatieresComposePlacesPossibles);
 BENCHMARK(MatieresComposeMeilleurePlace);
 

@@ -146,30 +146,67 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TCardinalDynArray &ACo
         }
     } fin{*this, AValeursPlaces, ADomaine, surDiagnostic};
 
-    for (uint32_t r : ACousins) {
-        const TypeRelationCoursRessource *relation = base.XiRelationCoursRessource->Get(r);
-        if (!relation) continue;
-        const uint32_t c = relation->NumeroCours;
-        const TypeCours *cousin = base.XiCours->Get(c);
-        if (!cousin) continue;
-        const TypeDomaine *genants =
-            contexte ? contexte->GetPlacesGenantesPourRelationCoursCousinEtCours(r, c) : nullptr;
-        TypeDomaine d = ADomaine * relation->DomaineRelation;
-        if (contexte) d = d * contexte->DomaineVraiCousin(*cousin);
-        if (contexte && contexte->NumerosCousinsAIgnorer &&
-            contexte->NumerosCousinsAIgnorer->Contient(c))
-            d = d - contexte->DomaineCousinAIgnorer;
-        if (contexte && contexte->PourSubstitut && jeu &&
-            (cousin->StatutCours == EnseignementNormal ||
-             cousin->StatutCours == EnseignementHistorique))
-            d = d - jeu->DomaineCousinNonAssure(*cousin, d);
-        FCousinATracer = c;
-        if (d.EstVide()) continue;
+    using TCousin = TContexteContraintesCours::TypeCousinPrepare;
+    // The other constraints of the level have read the same cousins over the same weeks.
+    const std::vector<TCousin> *prepares =
+        contexte ? contexte->CousinsPrepares(ACousins, ADomaine) : nullptr;
+    std::vector<TCousin> locaux;
+    if (!prepares) {
+        std::vector<TCousin> *liste = contexte ? contexte->ListeCousinsAPreparer() : nullptr;
+        if (!liste) liste = &locaux;
+        liste->reserve(size_t(ACousins.size()));
+        for (uint32_t r : ACousins) {
+            const TypeRelationCoursRessource *relation = base.XiRelationCoursRessource->Get(r);
+            if (!relation) continue;
+            const uint32_t c = relation->NumeroCours;
+            const TypeCours *cousin = base.XiCours->Get(c);
+            if (!cousin) continue;
+            const TypeDomaine *genants =
+                contexte ? contexte->GetPlacesGenantesPourRelationCoursCousinEtCours(r, c)
+                         : nullptr;
+            TypeDomaine d = ADomaine * relation->DomaineRelation;
+            if (contexte) d = d * contexte->DomaineVraiCousin(*cousin);
+            if (contexte && contexte->NumerosCousinsAIgnorer &&
+                contexte->NumerosCousinsAIgnorer->Contient(c))
+                d = d - contexte->DomaineCousinAIgnorer;
+            if (contexte && contexte->PourSubstitut && jeu &&
+                (cousin->StatutCours == EnseignementNormal ||
+                 cousin->StatutCours == EnseignementHistorique))
+                d = d - jeu->DomaineCousinNonAssure(*cousin, d);
+            liste->push_back({r, relation, cousin, genants, d});
+        }
+        if (liste != &locaux) contexte->ValiderCousinsPrepares(ACousins, ADomaine);
+        prepares = liste;
+    }
+    struct TLecture {
+        TContexteContraintesCours *C;
+        explicit TLecture(TContexteContraintesCours *AC) : C(AC) {
+            if (C) C->DebuterLectureCousins();
+        }
+        ~TLecture() {
+            if (C) C->FinirLectureCousins();
+        }
+    } lecture(contexte);
+    struct TCourant {
+        const TCousin *&C;
+        ~TCourant() { C = nullptr; }
+    } courant{FCousinCourant};
+    for (const TCousin &p : *prepares) {
+        FCousinATracer = p.Cousin->Ident;
+        if (p.Domaine.EstVide()) continue;
         FViolable->PreparerViolation(AValeursPlaces, ADomaine);
         AValeursPlaces.ActiverSurdiagnostic(false);
         if (EstTracable(tcEvaluationContraintes)) EcrireLigneTrace(StrPourTrace());
-        AppliquerCousin(r, AValeursPlaces, d, genants);
+        FCousinCourant = &p;
+        AppliquerCousin(p.Relation, AValeursPlaces, p.Domaine, p.Genants);
+        FCousinCourant = nullptr;
     }
+}
+
+const TypeRelationCoursRessource &
+TContrainteIndirecteCours::RelationDuCousin(uint32_t ARelation) const {
+    if (const TypeRelationCoursRessource *r = RelationCourante(ARelation)) return *r;
+    return FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
 }
 
 TContexteContraintesCours *TContrainteIndirecteCours::ContexteCours() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/Contrainte.h"
 #include "calc/noyau/Violable.h"
 #include "core/conteneurs/Domaine.h"
@@ -106,10 +107,26 @@ public:
     }
 
 protected:
+    // The rows of the cousin AppliquerSurCousins hands to AppliquerCousin, already read; nil
+    // for another relation (an AppliquerCousin called from elsewhere).
+    const TypeRelationCoursRessource *RelationCourante(uint32_t ARelation) const {
+        return FCousinCourant && FCousinCourant->Relation == ARelation
+                   ? FCousinCourant->RelationCousin
+                   : nullptr;
+    }
+    const TypeCours *CousinCourant(uint32_t ARelation) const {
+        return FCousinCourant && FCousinCourant->Relation == ARelation ? FCousinCourant->Cousin
+                                                                       : nullptr;
+    }
+    // The relation row ARelation, the one read already when it is the cousin being applied;
+    // a missing row raises.
+    const TypeRelationCoursRessource &RelationDuCousin(uint32_t ARelation) const;
+
     std::unique_ptr<TViolable> FViolable;
     std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
     std::unique_ptr<TTableauDomaine> FGenantsEnTableau;
     // The cousin being applied (0 between cousins), written out only when a trace asks:
     // formatting it for every cousin cost an allocation per cousin and constraint.
     uint32_t FCousinATracer = 0;
+    const TContexteContraintesCours::TypeCousinPrepare *FCousinCourant = nullptr;
 };

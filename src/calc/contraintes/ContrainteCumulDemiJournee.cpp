@@ -221,8 +221,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(uint32_t ARelation, TypeDomaine 
                                                 const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
     const TypeInfoGrilleCalcul &g = c.InfoBase;
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &cours = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     const TypeGenreRessourceEtNumero ressource(relation.GenreRessource, relation.NumeroRessource);
     const uint32_t ppj = g.PlacesParJour;

@@ -198,8 +198,7 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces &AValeursPlaces, TypeD
 void TContrainteDeDemiPension::AppliquerCousin(uint32_t ARelation, TValeursPlaces &,
                                                TypeDomaine ADomaine, const TypeDomaine *) {
     TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     if (ppj == 0 || cousin.Duree == 0) return;

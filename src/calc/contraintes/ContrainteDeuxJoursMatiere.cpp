@@ -235,8 +235,7 @@ void TContrainteDeuxJoursMatiere::AppliquerCousin(uint32_t ARelation,
     }
     if (d.EstVide()) return;
     const TypeDomaine d2 = c.DomaineLienStdRcrMemeJour(ARelation, d);
-    const TypeRelationCoursRessource &r =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &r = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(r.NumeroCours);
     const uint32_t pere = cousin.NumeroCoursPere ? cousin.NumeroCoursPere : r.NumeroCours;
     if (c.AvecOption(oeAvecMeilleurePlace) && JeuCours()->MarquerCoursIncompatibleTraite(pere) &&

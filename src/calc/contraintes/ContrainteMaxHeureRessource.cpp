@@ -75,7 +75,7 @@ void TContrainteMaxHeureRessource::AppliquerCousin(uint32_t ARelation,
                                                    TValeursPlaces &AValeursPlaces,
                                                    TypeDomaine ADomaine,
                                                    const TypeDomaine *AGenants) {
-    const uint32_t cours = FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation).NumeroCours;
+    const uint32_t cours = RelationDuCousin(ARelation).NumeroCours;
     if (CoursConcerneRessource(cours, ADomaine))
         CumulerCousin(ARelation, ADomaine, AValeursPlaces, AGenants);
 }

@@ -30,8 +30,7 @@ void TContrainteOrdreCycle::AppliquerCousin(uint32_t ARelation, TValeursPlaces &
     const bool bloqueur = matieres.Contains(couple.Matiere1());
     // A cousin with both subjects is a blocker only.
     if (!bloqueur && !matieres.Contains(couple.Matiere2())) return;
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     const uint32_t p = ContexteCours()->PlaceVraieCousin(cousin);
     const TypeDomaine d = ADomaine * couple.DomainePresenceMatiere();

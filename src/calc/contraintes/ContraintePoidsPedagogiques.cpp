@@ -77,7 +77,7 @@ void TContraintePoidsPedagogiques::AppliquerCousin(uint32_t ARelation,
                                                    TValeursPlaces &AValeursPlaces,
                                                    TypeDomaine ADomaine,
                                                    const TypeDomaine *AGenants) {
-    FCoursCousin = FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation).NumeroCours;
+    FCoursCousin = RelationDuCousin(ARelation).NumeroCours;
     if (CoursConcerneRessource(FCoursCousin, ADomaine))
         CumulerCousin(ARelation, ADomaine, AValeursPlaces, AGenants);
 }

@@ -239,8 +239,7 @@ void TContrainteSite::Couple(uint32_t AMaitre, uint32_t AEsclave) {
 void TContrainteSite::AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeursPlaces,
                                       TypeDomaine ADomaine, const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const uint32_t n = relation.NumeroCours;
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(n);
     const uint32_t ppj = c.InfoBase.PlacesParJour, du = cousin.Duree;

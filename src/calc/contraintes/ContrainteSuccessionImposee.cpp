@@ -39,8 +39,7 @@ void TContrainteSuccessionImposee::AppliquerCousin(uint32_t ARelation, TValeursP
     const TypeEnsembleCardinal &matieres = couple.ContrainteMatieres()->MatieresDuCousin();
     if (!matieres.Contains(couple.Matiere1()) && !matieres.Contains(couple.Matiere2())) return;
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     const TypeDomaine d = ADomaine * couple.DomainePresenceMatiere() * cousin.DomaineCours;
     const uint32_t ppj = c.InfoBase.PlacesParJour;

@@ -41,8 +41,7 @@ void TContrainteSuccessionMatieres::AppliquerCousin(uint32_t ARelation,
                                                     TypeDomaine ADomaine,
                                                     const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &r =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &r = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(r.NumeroCours);
     if (!c.JourDeLaPlaceEstAEvaluer(c.PlaceVraieCousin(cousin))) return;
     const TypeEnsembleCardinal &matieres = FCouple.ContrainteMatieres()->MatieresDuCousin();

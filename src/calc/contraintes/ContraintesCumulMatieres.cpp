@@ -90,8 +90,7 @@ void TContrainteIncompatibiliteMatiere::AppliquerCousin(uint32_t ARelation,
     // In a best-place search, each incompatible father course seen takes one day off the
     // days to spare, once.
     if (AValeursPlaces.NombreJoursASucrer > 0 && c.AvecOption(oeAvecMeilleurePlace)) {
-        const TypeRelationCoursRessource &r =
-            FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+        const TypeRelationCoursRessource &r = RelationDuCousin(ARelation);
         const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(r.NumeroCours);
         if (JeuCours()->MarquerCoursIncompatibleTraite(cousin.NumeroCoursPere) &&
             !(d * couple.DomainePresenceMatiere()).EstVide())

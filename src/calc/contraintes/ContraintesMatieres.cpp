@@ -8,6 +8,7 @@
 #include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/noyau/MasqueCours.h"
 #include "calc/noyau/ValeursPlaces.h"
+#include "calc/occupations/SuiviEcrituresBase.h"
 #include "calc/traces/ProfilCalcul.h"
 #include "calc/traces/TracesCalculateur.h"
 #include "queries/cours/RequetesVisuContrainteMatiereClasse.h"
@@ -54,6 +55,7 @@ TContrainteCoupleMatieres::TContrainteCoupleMatieres(TBaseViVur &ABase,
                                                      TContrainte *AContrainteMere,
                                                      const TypeContrainteMatiereClasse &APourCMC)
     : TContrainteIndirecteCours(ABase, ADiagnostics, DiagAucun, AContrainteMere),
+      FMatieres(dynamic_cast<TContraintesMatieres *>(AContrainteMere)),
       FMatiere1(APourCMC.NumeroMatiere1), FMatiere2(APourCMC.NumeroMatiere2) {
     const TXiContrainteMatiereClasse &table = *ABase.XiContrainteMatiereClasse;
     for (const uint32_t n :
@@ -65,13 +67,12 @@ TContrainteCoupleMatieres::TContrainteCoupleMatieres(TBaseViVur &ABase,
         FSeuil[r.Incompatibilite] = r.MaxHeures;
         FNumeroContrainte[r.Incompatibilite] = n;
     }
+    FSeuilDesRegles = FSeuil;
 }
 
 TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
 
-TContraintesMatieres *TContrainteCoupleMatieres::ContrainteMatieres() const {
-    return dynamic_cast<TContraintesMatieres *>(FContrainteMere);
-}
+TContraintesMatieres *TContrainteCoupleMatieres::ContrainteMatieres() const { return FMatieres; }
 
 QString TContrainteCoupleMatieres::StrPourTrace() const {
     const TXiMatiere &matieres = *FBaseViVur.XiMatiere;
@@ -222,6 +223,7 @@ void TContrainteCoupleMatieres::StopperProfil(TContrainteIndirecteCours &AFille)
 
 void TContrainteCoupleMatieres::Initialiser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) {
     TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+    FSeuil = FSeuilDesRegles;
     TContexteContraintesCours &c = *ContexteCours();
     const uint32_t cours = c.CoursAEvaluer.Numero;
     if (!JeuCours()->EstCoursPereHeterogene(cours)) {
@@ -354,6 +356,26 @@ TContraintesMatieres::TContraintesMatieres(TBaseViVur &ABase, const TypeDiagnost
 TContraintesMatieres::~TContraintesMatieres() {
     // The couples' profiles name ours as parents.
     FContraintesFilles.clear();
+    FCouplesGardes.clear();
+}
+
+void TContraintesMatieres::ValiderGardes() {
+    const uint64_t generation = TSuiviEcrituresBase::DeBase(FBaseViVur).GenerationStructure();
+    if (generation == FGenerationGardes) return;
+    FCouplesGardes.clear();
+    FReglesGardees.clear();
+    FGenerationGardes = generation;
+}
+
+std::unique_ptr<TContrainteCoupleMatieres> TContraintesMatieres::PrendreCouple(uint32_t ANumero) {
+    const auto ou = FCouplesGardes.find(ANumero);
+    if (ou != FCouplesGardes.end()) {
+        std::unique_ptr<TContrainteCoupleMatieres> r = std::move(ou->second);
+        FCouplesGardes.erase(ou);
+        RattacherAuJeu(*r, Jeu());
+        return r;
+    }
+    return CreerCouple(FBaseViVur.XiContrainteMatiereClasse->GetExistant(ANumero));
 }
 
 void TContraintesMatieres::InitialiserProfil() {
@@ -421,11 +443,25 @@ void TContraintesMatieres::Initialiser(TValeursPlaces &AValeursPlaces, TypeDomai
     const uint32_t classe = r.Genre == TypeGenreRessource::PartieDivision
                                 ? FBaseViVur.XiPartieDeClasse->GetNumeroClasse(r.Numero)
                                 : r.Numero;
-    const TCardinalDynArray numeros = ContraintesDesCouples(classe);
-    FContraintesFilles.reserve(size_t(numeros.size()));
-    for (const uint32_t n : numeros) {
-        FContraintesFilles.push_back(
-            CreerCouple(FBaseViVur.XiContrainteMatiereClasse->GetExistant(n)));
+    ValiderGardes();
+    const TypeEnsembleCardinal &matieres = ContexteCours()->NumerosMatieresAEvaluer;
+    std::vector<uint32_t> cle;
+    cle.reserve(size_t(matieres.Count()) + 1);
+    cle.push_back(classe);
+    for (int32_t i = 0; i < matieres.Count(); ++i) cle.push_back(matieres[i]);
+    auto ou = FReglesGardees.find(cle);
+    if (ou == FReglesGardees.end()) {
+        std::vector<uint32_t> regles;
+        for (const uint32_t n : ContraintesDesCouples(classe)) regles.push_back(n);
+        // Every class and set of subjects met since the last write: a long run of them is
+        // dropped rather than kept growing.
+        if (FReglesGardees.size() >= 4096) FReglesGardees.clear();
+        ou = FReglesGardees.emplace(std::move(cle), std::move(regles)).first;
+    }
+    FContraintesFilles.reserve(ou->second.size());
+    FReglesDesCouples = ou->second;
+    for (const uint32_t n : FReglesDesCouples) {
+        FContraintesFilles.push_back(PrendreCouple(n));
         FContraintesFilles.back()->Initialiser(AValeursPlaces, ADomaine);
     }
 }
@@ -433,8 +469,7 @@ void TContraintesMatieres::Initialiser(TValeursPlaces &AValeursPlaces, TypeDomai
 void TContraintesMatieres::AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeursPlaces,
                                            TypeDomaine ADomaine, const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     FMatieresDuCousin.Clear();
     TALaFin fin{[this] { FMatieresDuCousin.Clear(); }};
     if (TJeuDeContraintesCours *jeu = JeuCours()) {
@@ -453,16 +488,27 @@ void TContraintesMatieres::AppliquerCousin(uint32_t ARelation, TValeursPlaces &A
         couple->AppliquerCousin(ARelation, AValeursPlaces, ADomaine, AGenants);
 }
 
-void TContraintesMatieres::Liberer() { FContraintesFilles.clear(); }
+void TContraintesMatieres::Liberer() {
+    FContraintesFilles.clear();
+    FReglesDesCouples.clear();
+}
 
 void TContraintesMatieres::Finaliser(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) {
     {
         TALaFin fin{[this] { Liberer(); }};
-        for (auto &couple : FContraintesFilles) {
+        for (size_t i = 0; i < FContraintesFilles.size(); ++i) {
+            std::unique_ptr<TContrainteCoupleMatieres> &couple = FContraintesFilles[i];
             if (EstTracable(tcEvaluationContraintes))
                 EcrireLigneTrace(u"("_s + couple->StrPourTrace() + u" ==> Finaliser)"_s);
             couple->Finaliser(AValeursPlaces, ADomaine);
-            couple.reset();
+            // Finalised, it holds no daughter and no table of this evaluation.
+            const uint32_t n = i < FReglesDesCouples.size() ? FReglesDesCouples[i] : 0;
+            if (n && !FCouplesGardes.contains(n)) {
+                RattacherAuJeu(*couple, nullptr);
+                FCouplesGardes.emplace(n, std::move(couple));
+            } else {
+                couple.reset();
+            }
         }
     }
     TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TProfilCalcul;
@@ -101,9 +103,14 @@ private:
     std::array<std::vector<TypePresenceMatiere>, 62> FPresenceMatiereDansCoursAEvaluer;
     TypeDomaine FDomainePresenceMatiereDansCoursAEvaluer;
     std::vector<std::unique_ptr<TContrainteIndirecteCours>> FContraintesFilles;
+    // The mother as the subject constraint, when it is one.
+    TContraintesMatieres *FMatieres = nullptr;
     uint32_t FMatiere1 = 0;
     uint32_t FMatiere2 = 0;
     std::array<uint32_t, NombreGenresContrainteMatiere> FSeuil{};
+    // The thresholds of the rules: a couple kept for the next evaluation starts from them
+    // again, whatever a daughter set meanwhile.
+    std::array<uint32_t, NombreGenresContrainteMatiere> FSeuilDesRegles{};
     std::array<uint32_t, NombreGenresContrainteMatiere> FNumeroContrainte{};
 };
 
@@ -147,7 +154,20 @@ protected:
 
 private:
     void Liberer();
+    // The couple of rule ANumero, kept from an earlier evaluation or made now.
+    std::unique_ptr<TContrainteCoupleMatieres> PrendreCouple(uint32_t ANumero);
+    // Emptied when a row but a course's place has changed since they were kept.
+    void ValiderGardes();
 
     std::vector<std::unique_ptr<TContrainteCoupleMatieres>> FContraintesFilles;
+    // The rule each couple of FContraintesFilles was made from.
+    std::vector<uint32_t> FReglesDesCouples;
     TypeEnsembleCardinal FMatieresDuCousin;
+    // The couples finalised, by rule, and the rules of the couples by class and subjects of
+    // the evaluated course: both read the rule table only, so they are kept while no row but
+    // a course's place or state is written (every evaluation of a class course made and freed
+    // them, with their violation records and tables).
+    std::unordered_map<uint32_t, std::unique_ptr<TContrainteCoupleMatieres>> FCouplesGardes;
+    std::map<std::vector<uint32_t>, std::vector<uint32_t>> FReglesGardees;
+    uint64_t FGenerationGardes = UINT64_MAX;
 };

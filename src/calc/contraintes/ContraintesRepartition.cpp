@@ -158,8 +158,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::AppliquerCousin(uint32_t ARelat
                                                                  TypeDomaine ADomaine,
                                                                  const TypeDomaine *) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &k = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     if (k.Periode == TypeGenrePeriode::SemaineAB || !CoursRepartitionPlace(k)) return;
     TypeListeCardinal liste;

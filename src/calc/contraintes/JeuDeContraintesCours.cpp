@@ -49,14 +49,11 @@ bool GenreMultiple(TypeGenreRessource AGenre) {
 
 bool EstNonPlace(TypeEtatCours AEtat) { return AEtat == EnEchec || AEtat == APoser; }
 
+using TypeRessourceDuCours = TJeuDeContraintesCours::TypeRessourceDuCours;
+
 // The resources of a course, in the order of its relations, each with its weeks in ADomaine.
-struct TypeRessourceDuCours {
-    TypeGenreRessource Genre;
-    uint32_t Numero;
-    TypeDomaine Domaine;
-};
-std::vector<TypeRessourceDuCours> RessourcesDuCours(TBaseViVur &ABase, uint32_t ACours,
-                                                    TypeDomaine ADomaine) {
+std::vector<TypeRessourceDuCours> LireRessourcesDuCours(TBaseViVur &ABase, uint32_t ACours,
+                                                        TypeDomaine ADomaine) {
     std::vector<TypeRessourceDuCours> r;
     for (uint32_t rel : ABase.XiRelationCoursRessource->RelationsDuCours(ACours)) {
         const TypeRelationCoursRessource *rr = ABase.XiRelationCoursRessource->Get(rel);
@@ -343,7 +340,8 @@ void TJeuDeContraintesCours::AppliquerContraintes(TypeDomaine ADomaine,
     AppliquerDirectes(ncContrainteDeCours, AValeursPlaces, ADomaine);
     if (c.AvecOption(oeAvecMeilleurePlace)) FCoursIncompatiblesDejaTraites.clear();
     FValeursPlacesPourParcours = &AValeursPlaces;
-    for (const TypeRessourceDuCours &r : RessourcesDuCours(FBaseViVur, numero, ADomaine))
+    // Kept in the set: no row is written while the constraints apply.
+    for (const TypeRessourceDuCours &r : RessourcesDuCours(numero, ADomaine))
         AppliquerContraintesRessource(r.Genre, r.Numero, ADomaine, r.Domaine);
     if (c.AvecOption(oeAvecMeilleurePlace)) {
         FCoursIncompatiblesDejaTraites.clear();
@@ -518,6 +516,9 @@ void TJeuDeContraintesCours::ValiderGardes() {
         FRelationsGardees.clear();
         FMatieresGardees.clear();
         FCoursConcernes.clear();
+        FRessourcesDuCoursGardees.clear();
+        FNombresRelationsGardes.clear();
+        FMatieresRelationsGardees.clear();
         FGenerationRelations = FSuivi.GenerationStructure();
     }
     if (FGenerationMasques != FSuivi.GenerationEcritures()) {
@@ -672,11 +673,55 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
     const TAssociationCardinalCardinal &precalculees = c.NbOccurrencesSallesNecessairesPrecalculees;
     if (AGenre == GenreSalleJeu && precalculees.Count() > 0)
         return precalculees.ExisteCle(ANumero) ? int32_t(precalculees.GetValeur(ANumero)) : 1;
-    const int32_t n = int32_t(FBaseViVur.XiRelationCoursRessource
-                                  ->RelationsDuCoursEtRessourceSurDomaine(c.CoursAEvaluer.Numero,
-                                                                          AGenre, ANumero, ADomaine)
-                                  .size());
-    return std::max(n, 1);
+    return std::max(
+        NombreRelationsDuCoursEtRessource(c.CoursAEvaluer.Numero, AGenre, ANumero, ADomaine), 1);
+}
+
+const std::vector<TypeRessourceDuCours> &
+TJeuDeContraintesCours::RessourcesDuCours(uint32_t ACours, TypeDomaine ADomaine) {
+    ValiderGardes();
+    const TCleCoursRessource cle{ACours, 0, ADomaine.Valeur};
+    const auto ou = FRessourcesDuCoursGardees.find(cle);
+    if (ou != FRessourcesDuCoursGardees.end()) return ou->second;
+    if (FRessourcesDuCoursGardees.size() >= 4096) FRessourcesDuCoursGardees.clear();
+    return FRessourcesDuCoursGardees
+        .emplace(cle, LireRessourcesDuCours(FBaseViVur, ACours, ADomaine))
+        .first->second;
+}
+
+int32_t TJeuDeContraintesCours::NombreRelationsDuCoursEtRessource(uint32_t ACours,
+                                                                  TypeGenreRessource AGenre,
+                                                                  uint32_t ANumero,
+                                                                  TypeDomaine ADomaine) const {
+    const_cast<TJeuDeContraintesCours *>(this)->ValiderGardes();
+    const TCleCoursRessource cle{ACours, (uint64_t(AGenre) << 32) | ANumero, ADomaine.Valeur};
+    const auto ou = FNombresRelationsGardes.find(cle);
+    if (ou != FNombresRelationsGardes.end()) return ou->second;
+    const int32_t n =
+        int32_t(FBaseViVur.XiRelationCoursRessource
+                    ->RelationsDuCoursEtRessourceSurDomaine(ACours, AGenre, ANumero, ADomaine)
+                    .size());
+    if (FNombresRelationsGardes.size() >= 16384) FNombresRelationsGardes.clear();
+    FNombresRelationsGardes.emplace(cle, n);
+    return n;
+}
+
+const std::vector<uint32_t> &
+TJeuDeContraintesCours::MatieresDesRelationsDuCours(uint32_t ACours, TypeDomaine ADomaine) const {
+    const_cast<TJeuDeContraintesCours *>(this)->ValiderGardes();
+    const TCleCoursRessource cle{ACours, 0, ADomaine.Valeur};
+    const auto ou = FMatieresRelationsGardees.find(cle);
+    if (ou != FMatieresRelationsGardees.end()) return ou->second;
+    std::vector<uint32_t> r;
+    const TXiRelationCoursRessource &relations = *FBaseViVur.XiRelationCoursRessource;
+    for (uint32_t rel : relations.RelationsDuCoursSurDomaine(ACours, ADomaine))
+        // A relation without a subject of its own carries the course's.
+        if (relations.Get(rel))
+            if (const uint32_t m = relations.MatiereDeRelation(rel);
+                m && m != FBaseViVur.XiMatiere->NumeroMatiereVide())
+                r.push_back(m);
+    if (FMatieresRelationsGardees.size() >= 16384) FMatieresRelationsGardees.clear();
+    return FMatieresRelationsGardees.emplace(cle, std::move(r)).first->second;
 }
 
 void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
@@ -693,23 +738,14 @@ void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
         if (!cours) continue;
         if (remplacer && cours->NumeroMatiere) c.NumerosMatieresAEvaluer.Add(cours->NumeroMatiere);
         if (!GenreMultiple(r.Genre)) continue;
-        const int32_t relations =
-            int32_t(FBaseViVur.XiRelationCoursRessource
-                        ->RelationsDuCoursEtRessourceSurDomaine(v, r.Genre, r.Numero, ADomaine)
-                        .size());
-        if (relations < 2) continue;
+        if (NombreRelationsDuCoursEtRessource(v, r.Genre, r.Numero, ADomaine) < 2) continue;
         int32_t n = NbOccurrencesNecessaires(r.Genre, r.Numero, ADomaine);
         if (remplacer && !c.RessourceARemplacer.Numero) ++n;
         c.NbOccurrencesRessourceNecessaires = std::max(c.NbOccurrencesRessourceNecessaires, n);
     }
     if (!remplacer)
-        for (uint32_t rel : FBaseViVur.XiRelationCoursRessource->RelationsDuCoursSurDomaine(
-                 c.CoursAEvaluer.Numero, ADomaine))
-            // A relation without a subject of its own carries the course's.
-            if (FBaseViVur.XiRelationCoursRessource->Get(rel))
-                if (const uint32_t m = FBaseViVur.XiRelationCoursRessource->MatiereDeRelation(rel);
-                    m && m != FBaseViVur.XiMatiere->NumeroMatiereVide())
-                    c.NumerosMatieresAEvaluer.Add(m);
+        for (const uint32_t m : MatieresDesRelationsDuCours(c.CoursAEvaluer.Numero, ADomaine))
+            c.NumerosMatieresAEvaluer.Add(m);
 }
 
 void TJeuDeContraintesCours::DefinirCliques(TypeGenreRessource AGenre, uint32_t ANumero,
@@ -935,7 +971,7 @@ TypeEnsembleCardinal TJeuDeContraintesCours::SitesImpossiblesPourCoursNumero(
             .DomainePourEvaluationCours(ANoCours, ACours.DomaineCours * d, false) *
         DomaineDeGenrePeriode(FBaseViVur, ACours.Periode);
     TValeursPlaces valeurs(c.InfoBase);
-    const std::vector<TypeRessourceDuCours> ressources = RessourcesDuCours(FBaseViVur, ANoCours, d);
+    const std::vector<TypeRessourceDuCours> ressources = RessourcesDuCours(ANoCours, d);
     for (uint32_t s : AListeSites) {
         if (r.Contains(s)) continue;
         c.CoursAEvaluerPlus.Site = s;

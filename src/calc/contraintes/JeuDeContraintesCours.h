@@ -181,6 +181,24 @@ public:
     int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
                                      TypeDomaine ADomaine) const;
 
+    // A resource of a course, in the order of its relations, with its weeks in a domain.
+    struct TypeRessourceDuCours {
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        TypeDomaine Domaine;
+    };
+    // The resources of ACours over ADomaine, kept while no row but a course's place or state is
+    // written, like the reads below: every application asks them again of the same course.
+    const std::vector<TypeRessourceDuCours> &RessourcesDuCours(uint32_t ACours,
+                                                               TypeDomaine ADomaine);
+    // The number of relations of ACours with the resource over ADomaine.
+    int32_t NombreRelationsDuCoursEtRessource(uint32_t ACours, TypeGenreRessource AGenre,
+                                              uint32_t ANumero, TypeDomaine ADomaine) const;
+    // The subjects of the relations of ACours over ADomaine that carry one of their own (not
+    // the empty subject), in relation order.
+    const std::vector<uint32_t> &MatieresDesRelationsDuCours(uint32_t ACours,
+                                                             TypeDomaine ADomaine) const;
+
     TEvaluationRessource *EvaluationRessource() const { return FEvaluationRessource; }
     const TFuncCoursEstPermutable &CoursEstPermutable() const { return FCoursEstPermutable; }
     TypeModeAuto EnModeAutomatique() const { return FEnModeAutomatique; }
@@ -305,6 +323,25 @@ protected:
     std::unordered_map<TCleMasque, TMasqueGarde, THacheMasque> FMasquesGardes;
     std::unordered_map<TCleMasque, std::vector<uint32_t>, THacheMasque> FMatieresGardees;
     uint64_t FGenerationMasques;
+    // By course, resource (0: none) and domain; emptied with the relations.
+    struct TCleCoursRessource {
+        uint32_t Cours;
+        uint64_t Ressource;
+        uint64_t Domaine;
+        bool operator==(const TCleCoursRessource &) const = default;
+    };
+    struct THacheCoursRessource {
+        size_t operator()(const TCleCoursRessource &A) const noexcept {
+            return size_t((A.Ressource * 0x9E3779B97F4A7C15ull) ^
+                          (A.Cours * 0xC2B2AE3D27D4EB4Full) ^ A.Domaine);
+        }
+    };
+    std::unordered_map<TCleCoursRessource, std::vector<TypeRessourceDuCours>, THacheCoursRessource>
+        FRessourcesDuCoursGardees;
+    mutable std::unordered_map<TCleCoursRessource, int32_t, THacheCoursRessource>
+        FNombresRelationsGardes;
+    mutable std::unordered_map<TCleCoursRessource, std::vector<uint32_t>, THacheCoursRessource>
+        FMatieresRelationsGardees;
 };
 
 // The set of the annual timetable, with the father-course optimisation and a cache of the

@@ -67,8 +67,7 @@ void TContrainteJoursEcourtesGarantis::AppliquerCousin(uint32_t ARelation, TVale
                                                        TypeDomaine ADomaine,
                                                        const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     if (ppj == 0) return;

@@ -65,9 +65,10 @@ void TContrainteNonSimultaneiteRessource::AppliquerCousin(uint32_t ARelation,
                                                           TypeDomaine ADomaine,
                                                           const TypeDomaine *) {
     TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
-    const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
+    const TypeCours *cousinLu = CousinCourant(ARelation);
+    const TypeCours &cousin =
+        cousinLu ? *cousinLu : FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     if (cousin.Duree == 0) return;
     const bool permanence =
         cousin.EstPermanence && c.PourSubstitut &&
@@ -187,8 +188,7 @@ void TContrainteNonSimultaneiteRessourceMultiOccurrences::Initialiser(
 void TContrainteNonSimultaneiteRessourceMultiOccurrences::AppliquerCousin(
     uint32_t ARelation, TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine, const TypeDomaine *) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     const bool verrouille = cousin.Etat == Impose;
     const TypeDomaine w = DomaineCousinNonSimultaneite(c, FBaseViVur, ARelation, cousin, ADomaine);

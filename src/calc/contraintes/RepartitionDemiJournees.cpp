@@ -50,8 +50,7 @@ void TContrainteRepartitionDemiJournees::AppliquerCousin(uint32_t ARelation, TVa
                                                          TypeDomaine ADomaine,
                                                          const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
-    const TypeRelationCoursRessource &relation =
-        FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
+    const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     if (ppj == 0 || cousin.Duree == 0) return;

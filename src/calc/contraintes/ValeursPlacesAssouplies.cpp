@@ -75,7 +75,15 @@ const TypeDiagnostics &DiagnosticsAssouplissables() {
 
 TValeursPlacesAssouplies::TValeursPlacesAssouplies(TBaseViVur &ABase)
     : TValeursPlaces(DimensionsDe(ABase)), FBase(ABase),
-      FAssouplissements(JeuDAssouplissements(ABase)), FViolations(size_t(NombrePlaces())) {}
+      FAssouplissements(JeuDAssouplissements(ABase)), FViolations(size_t(NombrePlaces())) {
+    GarderViolable(nullptr);
+}
+
+void TValeursPlacesAssouplies::GarderViolable(TViolable *AViolable) {
+    FContrainteViolable = AViolable;
+    // Without a violable constraint both per-place prohibitions are the plain ones.
+    FActionsNeutres = AViolable == nullptr;
+}
 
 TValeursPlacesAssouplies::~TValeursPlacesAssouplies() {
     FContrainteViolable = nullptr;
@@ -93,7 +101,7 @@ void TValeursPlacesAssouplies::Initialiser(TContexteContraintes *AContexte,
                                            TDiagnostics *ADiagnostics,
                                            TDiagnostics *ADiagsAssouplis, TypeDomaine ADomaine,
                                            bool AAvecSurDiagnostic) {
-    FContrainteViolable = nullptr;
+    GarderViolable(nullptr);
     TValeursPlaces::Initialiser(AContexte, ADiagnostics, ADiagsAssouplis, ADomaine,
                                 AAvecSurDiagnostic);
     ViderViolations();
@@ -108,12 +116,16 @@ void TValeursPlacesAssouplies::Copier(const TValeursPlaces &ASource) {
 }
 
 void TValeursPlacesAssouplies::SetContrainteViolable(TViolable *AViolable) {
+    // Every cousin of every constraint comes here: the manager is looked up only for a
+    // relaxable diagnostic.
+    if (!AViolable ||
+        !DiagnosticsAssouplissables().Contient(AViolable->DiagnosticPourViolation())) {
+        GarderViolable(nullptr);
+        return;
+    }
     const TGestionViolationsBase *m = GestionViolationsBase(FBase);
-    if (AViolable && DiagnosticsAssouplissables().Contient(AViolable->DiagnosticPourViolation()) &&
-        m && (m->GestionActive() || m->RetenirViolationsPotentielles()))
-        FContrainteViolable = AViolable;
-    else
-        TValeursPlaces::SetContrainteViolable(nullptr);
+    GarderViolable(m && (m->GestionActive() || m->RetenirViolationsPotentielles()) ? AViolable
+                                                                                   : nullptr);
 }
 
 TViolationPotentielle *

@@ -85,6 +85,7 @@ private:
                           TypeGenreDiagnostic AGenre, int32_t AIncrement,
                           const TypeArgsEtendus *AArgs);
     void ViderViolations();
+    void GarderViolable(TViolable *AViolable);
 
     using TListeViolations = std::vector<std::unique_ptr<TViolationPotentielle>>;
     TListeViolations *FListeParcours = nullptr;

@@ -48,6 +48,11 @@ public:
     // A context of the same class and grid, filled by CopierDans.
     virtual std::unique_ptr<TContexteContraintes> Cloner() const;
     virtual void CopierDans(TContexteContraintes &ACible) const;
+    // Around the application of a level over the related courses: its constraints may share
+    // what they read of them, only within it (another list may later sit at the same
+    // address). Nothing is shared here.
+    virtual void OuvrirNiveauCousins() {}
+    virtual void FermerNiveauCousins() {}
 
     const TypeDiagnostics &DiagnosticsInactifs() const { return FDiagnosticsInactifs; }
     // The occupations and out-of-grid starts can never be switched off.

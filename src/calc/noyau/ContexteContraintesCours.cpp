@@ -166,6 +166,7 @@ void TContexteContraintesCours::ViderInfosDP() {
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
     FermerPlacesOuCousinGenant();
+    OublierCousinsPrepares();
     // The memory of the last store is taken again unless a clone still holds it.
     if (!FReservePlaces || FReservePlaces.use_count() > 1)
         FReservePlaces = std::make_shared<TPlacesOuCousinGenant>(int32_t(InfoBase.PlacesParJour));
@@ -173,7 +174,10 @@ void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
     FTablePlacesOuCousinGenant = FReservePlaces;
 }
 
-void TContexteContraintesCours::FermerPlacesOuCousinGenant() { FTablePlacesOuCousinGenant.reset(); }
+void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
+    FTablePlacesOuCousinGenant.reset();
+    OublierCousinsPrepares();
+}
 
 bool TContexteContraintesCours::RessourceEvalueeDans(uint32_t ACours, bool AAvecParties) const {
     const TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
@@ -268,6 +272,8 @@ void TContexteContraintesCours::ExaminerCousin(const TypeCours &ACousin,
 void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
     const TypeRelationCoursRessource &ARelation, uint32_t ACousin, bool AAvecParties) {
     if (!FTablePlacesOuCousinGenant) return;
+    // A new record may move the others.
+    OublierCousinsPrepares();
     // Read before the record is made: a missing course leaves the store as it was.
     const TypeCours &cousin = FBase.XiCours->GetExistant(ACousin);
     FBase.XiCours->GetExistant(CoursAEvaluer.Numero);
@@ -289,7 +295,8 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinE
 const TypeDomaine *
 TContexteContraintesCours::GetPlacesGenantesPourRelationCoursCousinEtCours(uint32_t ARelation,
                                                                            uint32_t ACours) const {
-    if (!FTablePlacesOuCousinGenant) return nullptr;
+    // Asked for every cousin of every constraint, mostly while nothing was searched.
+    if (!FTablePlacesOuCousinGenant || FTablePlacesOuCousinGenant->Count() == 0) return nullptr;
     const TypeRelationCoursRessource &r = FBase.XiRelationCoursRessource->GetExistant(ARelation);
     const TypeCours &cours = FBase.XiCours->GetExistant(ACours);
     const uint32_t cousin =

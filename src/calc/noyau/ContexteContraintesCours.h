@@ -181,6 +181,56 @@ public:
         return DomaineLienStdRcr(ARelation, UINT32_MAX, ADomaine);
     }
 
+    // A related course as every constraint of a level sees it: its relation and course rows,
+    // the places in the way of the pair and the weeks it counts over the level's domain.
+    struct TypeCousinPrepare {
+        uint32_t Relation;
+        const TypeRelationCoursRessource *RelationCousin;
+        const TypeCours *Cousin;
+        const TypeDomaine *Genants;
+        TypeDomaine Domaine;
+    };
+    // The cousins of ACousins over ADomaine as the last constraint to read them left them, nil
+    // when another list, domain or evaluation came since: the constraints of one level read the
+    // same rows and cut the same weeks for each cousin. No row is written meanwhile.
+    const std::vector<TypeCousinPrepare> *CousinsPrepares(const TCardinalDynArray &ACousins,
+                                                          TypeDomaine ADomaine) const {
+        return FCousinsPreparesValides && ACousins.constData() == FCousinsPreparesDe &&
+                       ACousins.size() == FNombreCousinsPrepares &&
+                       ADomaine == FDomaineCousinsPrepares
+                   ? &FCousinsPrepares
+                   : nullptr;
+    }
+    // The list to fill, emptied; nil outside a level and while a constraint walks it (the
+    // caller then fills its own).
+    std::vector<TypeCousinPrepare> *ListeCousinsAPreparer() {
+        if (FLecteursCousins > 0 || FNiveauxCousins <= 0) return nullptr;
+        FCousinsPreparesValides = false;
+        FCousinsPrepares.clear();
+        return &FCousinsPrepares;
+    }
+    // The list filled whole for ACousins over ADomaine.
+    void ValiderCousinsPrepares(const TCardinalDynArray &ACousins, TypeDomaine ADomaine) {
+        FCousinsPreparesDe = ACousins.constData();
+        FNombreCousinsPrepares = ACousins.size();
+        FDomaineCousinsPrepares = ADomaine;
+        FCousinsPreparesValides = true;
+    }
+    // Around a walk of the list.
+    void DebuterLectureCousins() { ++FLecteursCousins; }
+    void FinirLectureCousins() { --FLecteursCousins; }
+    // Called wherever what they hold may change: a new resource or level, new places in the
+    // way, a new evaluation.
+    void OublierCousinsPrepares() { FCousinsPreparesValides = false; }
+    void OuvrirNiveauCousins() override {
+        ++FNiveauxCousins;
+        OublierCousinsPrepares();
+    }
+    void FermerNiveauCousins() override {
+        --FNiveauxCousins;
+        OublierCousinsPrepares();
+    }
+
     TypeCoursAEvaluerPlus CoursAEvaluerPlus;
     TypeEnsembleCardinal NumerosMatieresAEvaluer;
     int32_t NbOccurrencesRessourceNecessaires = 0;
@@ -217,4 +267,11 @@ private:
     uint64_t FCyclesDP = 0;
     uint64_t FCyclesDJ = 0;
     std::shared_ptr<const TCliquesParJour> FCliquesParJour;
+    std::vector<TypeCousinPrepare> FCousinsPrepares;
+    const uint32_t *FCousinsPreparesDe = nullptr;
+    qsizetype FNombreCousinsPrepares = 0;
+    TypeDomaine FDomaineCousinsPrepares;
+    bool FCousinsPreparesValides = false;
+    int32_t FLecteursCousins = 0;
+    int32_t FNiveauxCousins = 0;
 };

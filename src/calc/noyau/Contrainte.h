@@ -52,6 +52,13 @@ public:
     std::unique_ptr<TProfilCalcul> Profil;
 
 protected:
+    // For a constraint that keeps daughters of its own between evaluations: a kept daughter
+    // names no set, so that it leaves none when it goes (the set may be gone by then), and is
+    // given its mother's set again when taken back.
+    static void RattacherAuJeu(TContrainte &AContrainte, TJeuDeContraintes *AJeu) {
+        AContrainte.FJeu = AJeu;
+    }
+
     TBaseViVur &FBaseViVur;
     // Empty: always relevant.
     TypeDiagnostics FDiagnostics;

@@ -100,6 +100,17 @@ void TJeuDeContraintes::AppliquerSurCousinsDuNiveau(TypeNiveauContrainte ANiveau
                                                     TValeursPlaces &AValeursPlaces,
                                                     TypeDomaine ADomaine,
                                                     const TCardinalDynArray &ACousins) {
+    // The constraints of the level may share what they read of the cousins, only within it:
+    // another list may later sit at the same address.
+    struct TNiveau {
+        TContexteContraintes *C;
+        explicit TNiveau(TContexteContraintes *AC) : C(AC) {
+            if (C) C->OuvrirNiveauCousins();
+        }
+        ~TNiveau() {
+            if (C) C->FermerNiveauCousins();
+        }
+    } niveau(FContexte.get());
     AppliquerNiveau(ANiveau, ADomaine, false, [&](TContrainte &c) {
         if (auto *i = dynamic_cast<TContrainteIndirecte *>(&c))
             i->AppliquerSurCousins(ACousins, AValeursPlaces, ADomaine);

@@ -378,7 +378,7 @@ template <class W> decltype(auto) TValeursPlaces::SelonActions(W &&AWalk) {
     // By the address of the type: type_info's == compares the names of two different
     // classes as strings, which a subclass paid at every call; a second copy of the type
     // would only take the long way.
-    if (&typeid(*this) == &typeid(TValeursPlaces)) return AWalk(std::true_type());
+    if (ActionsDeBase()) return AWalk(std::true_type());
     return AWalk(std::false_type());
 }
 

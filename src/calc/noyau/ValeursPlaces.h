@@ -240,7 +240,12 @@ protected:
     // address of its type: a second copy of it would only send the writers the long way.
     bool InterdictionSeule(const TGenants &AGenants) const {
         return !FDiagnostics && !AGenants.NonVide() && !OptionsLibrairies.trace.actif &&
-               &typeid(*this) == &typeid(TValeursPlaces);
+               ActionsDeBase();
+    }
+    // Whether the per-place prohibitions are this class's own: its exact type, or a subclass
+    // whose overrides do nothing else for now (it says so through FActionsNeutres).
+    bool ActionsDeBase() const {
+        return FActionsNeutres || &typeid(*this) == &typeid(TValeursPlaces);
     }
     // The prohibitions through the per-place action, out of the writers' short path.
     [[gnu::noinline]] bool InterdirePlaceParAction(uint32_t ACycle, int32_t APlace,
@@ -333,4 +338,7 @@ protected:
     TDiagnostics *FDiagsAssouplis = nullptr;
     bool FAvecSurdiagnosticSiActif = false;
     TViolable *FContrainteViolable = nullptr;
+    // Set by a subclass while its overrides of the per-place prohibitions would only call
+    // this class's: the writers then keep their short, inlined path.
+    bool FActionsNeutres = false;
 };

@@ -24,7 +24,9 @@ void TViolable::PreparerViolation(IValeursAInterdire &AValeursPlaces, TypeDomain
     }
     PreViolation.FDomaine = ADomaine;
     PreViolation.FDebutDP = 0;
-    PreViolation.FDureeDP = FBase.ParametresGrille->GetPlacesParCycle();
+    // The grid of the values, which are built on the base's: the constraints prepare once per
+    // cousin, and the grid block of the base was the one cold read left here.
+    PreViolation.FDureeDP = AValeursPlaces.InfoGrille().PlacesParCycle;
     // Copied from a ready record: built in place, the one-byte flag written just before the
     // whole record is moved stalled every call (the constraints prepare once per cousin).
     static const TypeDeltaSeuilViolation respecte = [] {

@@ -78,6 +78,43 @@ TEST_F(CumulMatieresEssai, IncompatibiliteCousinsQuiComptent) {
     }
 }
 
+// One set evaluated again keeps its couples between evaluations: the same answer each time,
+// a rule changed in between is read again (a couple kept from before would still hold the old
+// limit), and the kept couples do not outlive their set.
+TEST_F(CumulMatieresEssai, CouplesGardesEntreEvaluations) {
+    const uint32_t evalue = CoursDeClasse(M1);
+    Cousin(M2, 1, 0);
+    Cousin(M1, 1, 8);
+    const uint32_t regle = Regle(MaxHJournee, 2);
+    Evaluer(evalue);
+    EXPECT_EQ(Jour0(), Plage(0, 9));
+    TJeuUnitaireEssai::Evaluer(evalue, Semaines(1, 4));
+    EXPECT_EQ(Jour0(), Plage(0, 9));
+    EXPECT_TRUE(DiagA(3, DiagMaximumHoraireMatiereJourneeQ));
+
+    // The couples kept name no set: the constraint taken out of its set outlives it.
+    std::unique_ptr<TContrainte> gardee =
+        Jeu->SupprimerContrainte(Jeu->GetContrainte<TContraintesMatieres>());
+    ASSERT_NE(gardee, nullptr);
+    Jeu.reset();
+    gardee.reset();
+    Evaluer(evalue);
+    EXPECT_EQ(Jour0(), Plage(0, 9));
+
+    Construire([&] {
+        TypeContrainteMatiereClasse r = Base->XiContrainteMatiereClasse->GetExistant(regle);
+        r.MaxHeures = 3;
+        Base->XiContrainteMatiereClasse->Modifier(regle, r);
+    });
+    TJeuUnitaireEssai::Evaluer(evalue, Semaines(1, 4));
+    EXPECT_TRUE(Jour0().empty());
+
+    Construire([&] { Base->XiContrainteMatiereClasse->Supprimer(TCardinalDynArray{regle}); });
+    Cousin(M2, 1, 2);
+    TJeuUnitaireEssai::Evaluer(evalue, Semaines(1, 4));
+    EXPECT_TRUE(Jour0().empty());
+}
+
 // Maximum places of the pair per day: the limit reached is allowed, one more is forbidden
 // with the per-fortnight diagnostic; the afternoon limit counts the afternoon only.
 TEST_F(CumulMatieresEssai, MaximumHeuresDeLaPaire) {

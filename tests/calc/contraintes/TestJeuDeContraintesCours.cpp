@@ -291,6 +291,26 @@ TEST_F(JeuCoursEssai, PermutablesLeTempsDeLApplication) {
 // one application to the next: every write between two applications is seen at the next one,
 // whether it moves a cousin, adds, drops or moves a relation, changes a status, or is rolled
 // back.
+// The constraints of a level share what they read of the cousins, within the level only: the
+// class's cousins are not the teacher's, though their lists are of one length (and may take
+// the memory the teacher's left), nor those of the evaluation before.
+TEST_F(JeuCoursEssai, CousinsLusParNiveau) {
+    const int32_t j = int32_t(PlacesParJour);
+    Construire([&] {
+        Lier(CoursPlace(1, 3, Semaines(1, 4)), GProfJ, Professeur);
+        Lier(CoursPlace(1, uint32_t(j + 5), Semaines(1, 4)), GClasseJ, Division);
+    });
+    for (int k = 0; k < 2; ++k) {
+        Evaluer(Evalue);
+        EXPECT_EQ(Interdites(), (std::set<int32_t>{2, 3, j + 4, j + 5}));
+    }
+    uint32_t autre = 0;
+    Construire([&] { autre = CoursPlace(1, 7, Semaines(1, 4)); });
+    Construire([&] { Lier(autre, GClasseJ, Division); });
+    Evaluer(Evalue);
+    EXPECT_EQ(Interdites(), (std::set<int32_t>{2, 3, 6, 7, j + 4, j + 5}));
+}
+
 TEST_F(JeuCoursEssai, DonneesGardeesSuiventLesEcritures) {
     const int32_t j = int32_t(PlacesParJour);
     uint32_t a = 0, b = 0, relationA = 0, relationB = 0, remplacement = 0, autreProf = 0;
