@@ -14,6 +14,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RelationsParJour.h"
 #include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
@@ -222,6 +223,120 @@ bool TAnalyseurSuperposition::GenantsExistent(uint32_t ANumeroCours,
                      AConditionsArret);
 }
 
+bool TAnalyseurSuperposition::GenantsPossibles(uint32_t ANumeroCours,
+                                               const TypePlaceEtDuree &AEmplacement) const {
+    if (PereEnPersonnalisation != 0 || (FModeAnalyse == cAnalyseAvecSubstitutsTavAnnuel &&
+                                        FModeCompteAnnulations == cAnnulationsModeReentrant))
+        return true;
+    const TXiCours &tableCours = *FBaseXi.XiCours;
+    const TypeCours *cours = tableCours.Get(ANumeroCours);
+    if (!cours) return true;
+    const uint32_t placesParCycle = FBaseXi.ParametresGrille->GetPlacesParCycle();
+    const uint32_t placesParJour = std::max(FBaseXi.ParametresGrille->GetPlacesParJour(), 1u);
+
+    // The courses ChercherGenants examines, where it lays them, within which weeks.
+    struct TExamine {
+        uint32_t Cours, Place, Duree;
+        TypeDomaine Semaines;
+    };
+    std::vector<TExamine> examines;
+    uint32_t pereEtudie = 0;
+    const auto fils = [&](uint32_t APere, uint32_t APlace, TypeDomaine ASemaines, bool AAB) {
+        pereEtudie = APere;
+        for (const uint32_t f : tableCours.CoursFilsDe(APere))
+            if (const TypeCours *c = tableCours.Get(f))
+                examines.push_back({f, APlace + c->Place, c->Duree,
+                                    (AAB ? DomainePlein : ASemaines) * c->DomainePotentiel});
+        return APlace;
+    };
+    uint32_t placeRequete = AEmplacement.Place;
+    switch (cours->Parente) {
+    case CoursSimple:
+        examines.push_back(
+            {ANumeroCours, AEmplacement.Place, AEmplacement.Duree, AEmplacement.Domaine});
+        break;
+    case CoursPere:
+        placeRequete = fils(ANumeroCours, AEmplacement.Place, AEmplacement.Domaine, false);
+        break;
+    case CoursFils: {
+        const bool parPere =
+            FModeAnalyse == cAnalyseNormauxTavAnnuel || FModeAnalyse == cAnalyseContraignante;
+        const TypeCours *pere = parPere ? tableCours.Get(cours->NumeroCoursPere) : nullptr;
+        if (pere)
+            // A father of weeks A and B is laid over whole periods.
+            placeRequete =
+                fils(cours->NumeroCoursPere,
+                     AEmplacement.Place >= cours->Place ? AEmplacement.Place - cours->Place : 0,
+                     AEmplacement.Domaine, pere->Periode == TypeGenrePeriode::SemaineAB);
+        else
+            examines.push_back(
+                {ANumeroCours, AEmplacement.Place, AEmplacement.Duree, AEmplacement.Domaine});
+        break;
+    }
+    }
+    // Without a day the conflict query keeps every day.
+    if (placeRequete >= placesParCycle) return true;
+    // Through the father every brother counts as the father, which never stands in its own
+    // way.
+    const bool freresConfondus =
+        pereEtudie != 0 && (FModeAnalyse == cAnalyseNormauxTavAnnuel ||
+                            FModeAnalyse == cAnalyseAvecSubstitutsTavAnnuel);
+    const TypeDateEffet dates =
+        cours->StatutCours == EnseignementNormal && FModeAnalyse != cAnalyseTavSemaine
+            ? FDateEffet
+            : TypeDateEffet::MakeAnnuel;
+    TXiRelationCoursRessource &relations = *FBaseXi.XiRelationCoursRessource;
+    TRelationsParJour &parJour = TRelationsParJour::De(relations, *FBaseXi.XiCours);
+    // A course in the way holds one of the resources themselves, mostly: they are read
+    // first, and the resources associated with them (the dearest to find) only after.
+    for (const bool associees : {false, true})
+        for (const TExamine &x : examines) {
+            if (x.Place >= placesParCycle) return true;
+            const TypeCours *c = tableCours.Get(x.Cours);
+            const uint32_t pere = c->Parente == CoursFils ? c->NumeroCoursPere : 0;
+            const uint64_t fin = uint64_t(x.Place) + x.Duree;
+            const TypeDomaine horsPotentiel = x.Semaines - c->DomainePotentiel;
+            // Whether a relation of the resource meeting AD may stand in the way.
+            const auto voisine = [&](TypeGenreRessource AGenre, uint32_t ARessource,
+                                     TypeDomaine AD) {
+                bool possible = false;
+                const auto voir = [&](const TRelationsParJour::TypeEntree &AEntree) {
+                    if (possible || AEntree.Cours == x.Cours || AEntree.Domaine.EstDisjoint(AD) ||
+                        !FStatutsCherches.Contient(AEntree.Statut))
+                        return;
+                    const bool famille =
+                        AEntree.Pere != 0 && (AEntree.Pere == x.Cours ||
+                                              AEntree.Pere == pereEtudie || AEntree.Pere == pere);
+                    if (famille)
+                        possible = !(freresConfondus && AEntree.Pere == pereEtudie);
+                    else
+                        possible = AEntree.Jour != TRelationsParJour::SansJour &&
+                                   AEntree.Place < fin &&
+                                   uint64_t(AEntree.Place) + AEntree.Duree > x.Place;
+                };
+                return !parJour.PourJour(AGenre, ARessource, placesParJour, x.Place / placesParJour,
+                                         x.Cours, pere, voir, x.Place,
+                                         uint32_t(std::min<uint64_t>(fin, UINT32_MAX))) ||
+                       possible;
+            };
+            for (const uint32_t n : relations.RelationsDuCours(x.Cours)) {
+                const TypeRelationCoursRessource &relation = relations.GetExistant(n);
+                if (relation.GenreRessource == G::Groupe) continue;
+                const TypeDomaine d = (relation.DomaineRelation * x.Semaines) + horsPotentiel;
+                if (d.EstVide()) continue;
+                if (!associees) {
+                    if (voisine(relation.GenreRessource, relation.NumeroRessource, d)) return true;
+                    continue;
+                }
+                for (const TypeGenreRessourceEtNumero &r :
+                     FBaseXi.RequetesCoursDeRessource->RessourcesAssocieesAvecSalles(
+                         dates, relation.GenreRessource, relation.NumeroRessource, true, true))
+                    if (voisine(r.Genre, r.Numero, d)) return true;
+            }
+        }
+    return false;
+}
+
 TypeEnsembleCardinal
 TAnalyseurSuperposition::TGenantsParCycle::GenantsDuCycle(uint32_t ACycle) const {
     TypeEnsembleCardinal r;
@@ -346,9 +461,11 @@ TAnalyseurSuperposition::ExaminerCours(uint32_t ANumeroCours, const TypeCours &A
     }
 
     TypeObstaclesSuperposition r;
+    // Only a candidate covering one of the studied places can stand in the way (below): the
+    // query leaves the others of the day out.
     FBaseXi.RequetesCoursDeRessource->RelationsCoursRessourceEnConflit(
         FRelations, dates, ANumeroCours, FStatutsCherches, placeRequete, AEmplacement.Domaine, true,
-        true);
+        true, AEmplacement.Duree);
     for (const TypeRelationCoursRessource &rel : std::as_const(FRelations)) {
         r = r + ExaminerCandidat(rel);
         if (Rencontre(r, AConditionsArret)) return r;

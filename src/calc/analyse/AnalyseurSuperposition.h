@@ -91,6 +91,15 @@ public:
     bool GenantsExistent(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement,
                          TypeObstaclesSuperposition AConditionsArret);
 
+    // False when no search of ANumeroCours at AEmplacement, on all its weeks or on some of
+    // them, can find a course in the way (simple, collective or brother obstacles, simple
+    // obstacles listed): no course but the ones examined and, through a father, their
+    // brothers holds a resource associated with one of theirs on one of their places and
+    // weeks. Reads the relations by day alone, not the candidates' rows. True when it cannot
+    // tell: a father being personalised, the re-entrant analysis (which writes), an
+    // emplacement without a day, a base whose relations name missing courses.
+    bool GenantsPossibles(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement) const;
+
     // What searches on each cycle of an emplacement alone would find, answered in one pass:
     // Genants, the simple obstacles with the cycles each stands in the way on. The cycles of
     // Incertains, where a resource of several occurrences may be over-used, are not

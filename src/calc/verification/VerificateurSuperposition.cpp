@@ -106,13 +106,15 @@ struct TypeGenantsCycle {
 };
 
 // The obstacles of a course cycle by cycle: one pass of the analyser over all the cycles,
-// a search on one cycle alone where the pass does not answer.
+// a search on one cycle alone where the pass does not answer; none at all, without a
+// search, for a course that nothing can stand in the way of.
 class TGenantsDuCours {
 public:
     TGenantsDuCours(TAnalyseurSuperposition &AAnalyseur, uint32_t ACours,
                     const TypePlaceEtDuree &AEmplacement)
         : FAnalyseur(AAnalyseur), FCours(ACours), FEmplacement(AEmplacement),
-          FParCycle(AAnalyseur.ChercherGenantsParCycle(ACours, AEmplacement, FGenants)) {}
+          FParCycle(!AAnalyseur.GenantsPossibles(ACours, AEmplacement) ||
+                    AAnalyseur.ChercherGenantsParCycle(ACours, AEmplacement, FGenants)) {}
 
     // Nothing in the way on all the cycles at once: none on any of them.
     bool SansGenants() {

@@ -132,6 +132,7 @@ void TRelationsParJour::Construire(TRessource &AEntree, uint64_t ACle, TypeGenre
     AEntree.Debuts.clear();
     AEntree.ParCours.clear();
     AEntree.Fils.clear();
+    AEntree.DureeMax = 1;
     // A damaged resource is read again at each question: the course or father it misses may
     // come back without any write to a course it names.
     AEntree.AJour = false;
@@ -146,22 +147,27 @@ void TRelationsParJour::Construire(TRessource &AEntree, uint64_t ACle, TypeGenre
             return;
         }
         const TypeEtatCours etat = FCours.GetEtat(relation.NumeroCours);
-        uint32_t jour = SansJour;
+        uint32_t jour = SansJour, place = 0;
         if (etat == Impose || etat == Pose) {
-            jour = FCours.GetPlace(relation.NumeroCours) / placesParJour;
+            place = FCours.GetPlace(relation.NumeroCours);
+            jour = place / placesParJour;
             // A place past any grid would size the days' table by itself.
             if (jour >= JoursMax) {
                 AEntree.Endommagee = true;
                 return;
             }
             jours = std::max(jours, jour + 1);
+            AEntree.DureeMax = std::max(AEntree.DureeMax, cours->Duree);
         }
         AEntree.Entrees.push_back({n, relation.NumeroCours, fils ? cours->NumeroCoursPere : 0, jour,
-                                   relation.DomaineRelation, cours->StatutCours});
+                                   place, cours->Duree, relation.DomaineRelation,
+                                   cours->StatutCours});
     }
     // SansJour is the greatest day: the courses not placed come last.
-    std::stable_sort(AEntree.Entrees.begin(), AEntree.Entrees.end(),
-                     [](const TypeEntree &A, const TypeEntree &B) { return A.Jour < B.Jour; });
+    std::sort(AEntree.Entrees.begin(), AEntree.Entrees.end(),
+              [](const TypeEntree &A, const TypeEntree &B) {
+                  return A.Jour != B.Jour ? A.Jour < B.Jour : A.Place < B.Place;
+              });
     AEntree.Debuts.resize(jours + 1);
     uint32_t i = 0;
     for (uint32_t j = 0; j <= jours; ++j) {

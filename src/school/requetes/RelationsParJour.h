@@ -4,6 +4,7 @@
 #include "school/cours/StatutCours.h"
 #include "school/types/GenreRessource.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,9 @@ public:
         // Its placed course's place div the places per day (a child's through its father's
         // state and place), or SansJour.
         uint32_t Jour;
+        // That place, and the course's own length, when placed.
+        uint32_t Place;
+        uint32_t Duree;
         TypeDomaine Domaine; // the relation's weeks
         TypeStatutCours Statut;
     };
@@ -51,27 +55,44 @@ public:
     TRelationsParJour &operator=(const TRelationsParJour &) = delete;
 
     // Visits, each once and in no set order, the relations of the resource that a question
-    // about day AJour keeps: those of a course placed on that day, of a course not placed,
-    // and those of ACours and of the children of ACours or of APere (0: none) whatever their
-    // day. AVisite(entry) filters weeks and statuses itself. False, visiting nothing, when
-    // some relation of the resource names a missing course, a child whose father is missing,
-    // or a place JoursMax days or more into the cycle: the caller then walks the table, whose
-    // reads report them as they always did.
+    // about day AJour keeps: those of a course placed on that day over a place of
+    // [ADebut, AFin), of a course not placed, and those of ACours and of the children of
+    // ACours or of APere (0: none) whatever their place. AVisite(entry) filters weeks and
+    // statuses itself. False, visiting nothing, when some relation of the resource names a
+    // missing course, a child whose father is missing, or a place JoursMax days or more into
+    // the cycle: the caller then walks the table, whose reads report them as they always did.
     template <class F>
     bool PourJour(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APlacesParJour,
-                  uint32_t AJour, uint32_t ACours, uint32_t APere, F &&AVisite) {
+                  uint32_t AJour, uint32_t ACours, uint32_t APere, F &&AVisite, uint32_t ADebut = 0,
+                  uint32_t AFin = UINT32_MAX) {
         const TRessource &r = Ressource(AGenre, ARessource, APlacesParJour);
         if (r.Endommagee) return false;
-        const auto tranche = [&](uint32_t ADebut, uint32_t AFin) {
-            for (uint32_t i = ADebut; i < AFin; ++i) AVisite(r.Entrees[i]);
-        };
         const uint32_t jours = uint32_t(r.Debuts.size()) - 1;
-        if (AJour < jours) tranche(r.Debuts[AJour], r.Debuts[AJour + 1]);
-        tranche(r.Debuts[jours], uint32_t(r.Entrees.size()));
-        // The family on other days: ACours's own relations, unless a father's lookup below
-        // finds them, then the children of ACours and of APere.
+        // Only a course starting from here can cover ADebut: the day's entries read, sorted by
+        // place, are those starting in [bas, AFin).
+        const uint32_t bas = ADebut >= r.DureeMax ? ADebut - r.DureeMax + 1 : 0;
+        const auto lue = [&](const TypeEntree &AEntree) {
+            return AEntree.Jour == AJour && AEntree.Place >= bas && AEntree.Place < AFin;
+        };
+        if (AJour < jours) {
+            const auto debut = r.Entrees.begin() + r.Debuts[AJour];
+            const auto fin = r.Entrees.begin() + r.Debuts[AJour + 1];
+            const auto premiere = std::partition_point(
+                debut, fin, [&](const TypeEntree &AEntree) { return AEntree.Place < bas; });
+            for (auto it = premiere; it != fin && it->Place < AFin; ++it) {
+                const TypeEntree &e = *it;
+                // The family stands where the trial puts it, not where the table has it.
+                if (uint64_t(e.Place) + e.Duree > ADebut || e.Cours == ACours ||
+                    (e.Pere != 0 && (e.Pere == ACours || e.Pere == APere)))
+                    AVisite(e);
+            }
+        }
+        for (uint32_t i = r.Debuts[jours]; i < uint32_t(r.Entrees.size()); ++i)
+            AVisite(r.Entrees[i]);
+        // The family elsewhere: ACours's own relations, unless a father's lookup below finds
+        // them, then the children of ACours and of APere.
         const auto ailleurs = [&](const TypeEntree &AEntree) {
-            return AEntree.Jour != AJour && AEntree.Jour != SansJour;
+            return AEntree.Jour != SansJour && !lue(AEntree);
         };
         for (const uint32_t i : Egaux(r.ParCours, r, ACours, &TypeEntree::Cours)) {
             const TypeEntree &e = r.Entrees[i];
@@ -90,7 +111,9 @@ private:
         bool AJour = false;
         bool Endommagee = false;
         uint32_t PlacesParJour = 0;
-        // By day, the courses not placed last.
+        // The longest placed course, at least 1.
+        uint32_t DureeMax = 1;
+        // By day then place, the courses not placed last.
         std::vector<TypeEntree> Entrees;
         // Entry index of each day's first, then of the first not placed: one more than days.
         std::vector<uint32_t> Debuts;

@@ -294,11 +294,13 @@ public:
                                 bool AFamilleSalles, bool AHorsPotentiel) const;
     // The same on the day of APlace alone (APlace the places per cycle: any day): a relation
     // of a course placed on another day is left out, unless the course is ACours itself or
-    // one of its siblings, whose place a trial may change. A course not placed is kept.
+    // one of its siblings or children, whose place a trial may change. A course not placed
+    // is kept. With ADuree, a relation of a course placed on that day that covers none of the
+    // places APlace to APlace + ADuree - 1 is left out too, with the same exceptions.
     QList<TypeRelationCoursRessource> &RelationsCoursRessourceEnConflit(
         QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet,
         uint32_t ACours, TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
-        bool AFamilleSalles, bool AHorsPotentiel) const;
+        bool AFamilleSalles, bool AHorsPotentiel, uint32_t ADuree = 0) const;
     // The relations the children of APere other than ACoursB have, within ADomaine, with the
     // parts linked (annually) to a part of ACoursB; ARelations is replaced and returned.
     QList<TypeRelationCoursRessource> &
@@ -689,11 +691,10 @@ private:
                                        std::span<const uint32_t> AExclues, bool AAuPremier) const;
     void LignesDesRelations(QList<TypeRelationCoursRessource> &ARelations,
                             const TDomainePar<uint32_t> &ADomaines) const;
-    QList<TypeRelationCoursRessource> &
-    RelationsEnConflit(QList<TypeRelationCoursRessource> &ARelations,
-                       const TypeDateEffet &ADateEffet, uint32_t ACours,
-                       TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
-                       bool AFamilleSalles, bool AHorsPotentiel, bool AMemeJour) const;
+    QList<TypeRelationCoursRessource> &RelationsEnConflit(
+        QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet,
+        uint32_t ACours, TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine,
+        bool AFamilleSalles, bool AHorsPotentiel, bool AMemeJour, uint32_t ADuree) const;
 
     TReferencesCoursDeRessource F;
 };

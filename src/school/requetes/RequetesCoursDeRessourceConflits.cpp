@@ -44,21 +44,21 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
     TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine, bool AFamilleSalles,
     bool AHorsPotentiel) const {
     return RelationsEnConflit(ARelations, ADateEffet, ACours, AStatuts, APlace, ADomaine,
-                              AFamilleSalles, AHorsPotentiel, false);
+                              AFamilleSalles, AHorsPotentiel, false, 0);
 }
 
 QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsCoursRessourceEnConflit(
     QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet, uint32_t ACours,
     TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine, bool AFamilleSalles,
-    bool AHorsPotentiel) const {
+    bool AHorsPotentiel, uint32_t ADuree) const {
     return RelationsEnConflit(ARelations, ADateEffet, ACours, AStatuts, APlace, ADomaine,
-                              AFamilleSalles, AHorsPotentiel, true);
+                              AFamilleSalles, AHorsPotentiel, true, ADuree);
 }
 
 QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit(
     QList<TypeRelationCoursRessource> &ARelations, const TypeDateEffet &ADateEffet, uint32_t ACours,
     TypeEnsembleStatut AStatuts, uint32_t APlace, TypeDomaine ADomaine, bool AFamilleSalles,
-    bool AHorsPotentiel, bool AMemeJour) const {
+    bool AHorsPotentiel, bool AMemeJour, uint32_t ADuree) const {
     ARelations.clear();
     const TypeCours *cours = F.Cours.Get(ACours);
     if (!cours) return ARelations;
@@ -93,8 +93,12 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
 
     const uint32_t joursParCycle = F.Grille.GetPlacesParCycle() / placesParJour;
     const uint32_t pere = cours->Parente == CoursFils ? cours->NumeroCoursPere : 0;
-    // Only another course placed on another day is left out: the course's own children or
-    // siblings stand where the trial puts them.
+    // The places asked, the whole day without a length.
+    const uint32_t debut = ADuree ? APlace : 0;
+    const uint32_t fin =
+        ADuree ? uint32_t(std::min<uint64_t>(uint64_t(APlace) + ADuree, UINT32_MAX)) : UINT32_MAX;
+    // Only another course placed on another day, or on none of the places asked, is left out:
+    // the course's own children or siblings stand where the trial puts them.
     const auto autreJour = [&](uint32_t ACoursCousin) {
         if (!AMemeJour || !avecJour || ACoursCousin == ACours) return false;
         const TypeCours *c = F.Cours.Get(ACoursCousin);
@@ -105,7 +109,8 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
             return false;
         const TypeEtatCours etat = F.Cours.GetEtat(ACoursCousin);
         if (etat != Impose && etat != Pose) return false;
-        return F.Cours.GetPlace(ACoursCousin) / placesParJour != jour;
+        const uint32_t place = F.Cours.GetPlace(ACoursCousin);
+        return place / placesParJour != jour || place >= fin || uint64_t(place) + c->Duree <= debut;
     };
 
     TRelationsParJour *const parJourSeul =
@@ -141,13 +146,14 @@ QList<TypeRelationCoursRessource> &TRequetesCoursDeRessource::RelationsEnConflit
         // On one day only that day's relations are read. The order of the visits does not
         // change the answer: each relation comes once per key, and the weeks are united and
         // sorted below.
-        if (parJourSeul &&
-            parJourSeul->PourJour(cousine, ACle.NumeroCousine, placesParJour, jour, ACours, pere,
-                                  [&](const TRelationsParJour::TypeEntree &AEntree) {
-                                      if (!AEntree.Domaine.EstDisjoint(ADomaineCle) &&
-                                          AStatuts.Contient(AEntree.Statut))
-                                          retenir(AEntree.Relation, AEntree.Domaine, AEntree.Cours);
-                                  }))
+        if (parJourSeul && parJourSeul->PourJour(
+                               cousine, ACle.NumeroCousine, placesParJour, jour, ACours, pere,
+                               [&](const TRelationsParJour::TypeEntree &AEntree) {
+                                   if (!AEntree.Domaine.EstDisjoint(ADomaineCle) &&
+                                       AStatuts.Contient(AEntree.Statut))
+                                       retenir(AEntree.Relation, AEntree.Domaine, AEntree.Cours);
+                               },
+                               debut, fin))
             return;
         for (const uint32_t s : F.RelationsCours.RelationsDeRessourceParStatut(
                  cousine, ACle.NumeroCousine, AStatuts, ADomaineCle, false)) {

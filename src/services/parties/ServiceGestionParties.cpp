@@ -69,6 +69,9 @@ public:
                     TypeObstaclesSuperposition AConditionsArret) override {
         return FAnalyseur.ChercherGenants(ANumeroCours, AEmplacement, AConditionsArret);
     }
+    bool GenantsPossibles(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement) override {
+        return FAnalyseur.GenantsPossibles(ANumeroCours, AEmplacement);
+    }
     void GetDetailGenantsSimples(TypeEnsembleCardinal &ANormaux, TypeEnsembleCardinal &ASubstituts,
                                  TypeEnsembleCardinal &AHisto,
                                  TypeEnsembleCardinal &AFreresNormaux) const override {
@@ -116,10 +119,14 @@ TypeObstaclesSuperposition ObstaclesCours(TBaseViVur &ABase, IAnalyseurLienParti
         } else {
             AAnalyseur.DefinirPere(0);
         }
-        r = AAnalyseur.ChercherGenants(
-            ACours, TypePlaceEtDuree::Create(place, c.Duree, c.Periode, ADomaineCours * ARelation),
-            arret);
-        AAnalyseur.GetDetailGenantsSimples(ANormaux, ASubstituts, AHisto, AFreres);
+        const TypePlaceEtDuree emplacement =
+            TypePlaceEtDuree::Create(place, c.Duree, c.Periode, ADomaineCours * ARelation);
+        // Most courses meet nothing: the search, the dearest part of the check, is spared
+        // them.
+        if (AAnalyseur.GenantsPossibles(ACours, emplacement)) {
+            r = AAnalyseur.ChercherGenants(ACours, emplacement, arret);
+            AAnalyseur.GetDetailGenantsSimples(ANormaux, ASubstituts, AHisto, AFreres);
+        }
     }
     if (r.Contient(rasRessourceDejaDansCours)) {
         if (c.StatutCours == EnseignementNormal) ANormaux.Add(ACours);

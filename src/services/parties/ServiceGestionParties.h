@@ -135,6 +135,8 @@ public:
     virtual TypeObstaclesSuperposition
     ChercherGenants(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement,
                     TypeObstaclesSuperposition AConditionsArret) = 0;
+    // False when no search there can find a course in the way; true when it cannot tell.
+    virtual bool GenantsPossibles(uint32_t, const TypePlaceEtDuree &) { return true; }
     virtual void GetDetailGenantsSimples(TypeEnsembleCardinal &ANormaux,
                                          TypeEnsembleCardinal &ASubstituts,
                                          TypeEnsembleCardinal &AHisto,

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -46,6 +47,35 @@ struct Superposition : TEcoleAnalyseEssai {
     }
     TypePlaceEtDuree A(uint32_t APlace, uint32_t ADuree = 1) {
         return TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, Toutes);
+    }
+    // A father of weeks Q and one of weeks A and B, of two places at APlace() and placed,
+    // each with two children of one place given their resources by ALier; the fathers and
+    // children made.
+    std::vector<uint32_t> PeresQEtAB(const std::function<uint32_t()> &APlace,
+                                     const std::function<void(uint32_t)> &ALier) {
+        std::vector<uint32_t> r;
+        for (const TypeGenrePeriode periode :
+             {TypeGenrePeriode::SemaineQ, TypeGenrePeriode::SemaineAB}) {
+            const uint32_t pere = CreerCours(*Base, Toutes, [&](TypeCours &c) {
+                c.Parente = CoursPere;
+                c.Periode = periode;
+                c.Duree = 2;
+                c.Place = APlace();
+                c.DomaineCours = Toutes;
+                c.Etat = Pose;
+            });
+            r.push_back(pere);
+            for (uint32_t f = 0; f < 2; ++f) {
+                const uint32_t fils = Fils(
+                    pere,
+                    periode == TypeGenrePeriode::SemaineQ ? periode : TypeGenrePeriode::SemaineA, f,
+                    1);
+                Base->XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
+                ALier(fils);
+                r.push_back(fils);
+            }
+        }
+        return r;
     }
     TAnalyseurSuperposition
     Analyseur(TypeModeAnalyseSuperposition AMode = cAnalyseNormauxTavAnnuel) {
@@ -570,26 +600,11 @@ TEST_F(Superposition, OnePassAnswersAsASearchOnEachCycleOfADrawnSchool) {
                 SubstituerCours(*Base, normaux[tirer(uint32_t(normaux.size()))], c, semaines());
             if (statut >= 2 && tirer(6) == 0) AnnulerCours(*Base, c, cacManuelle, Semaines(5, 9));
         }
-        for (const TypeGenrePeriode periode :
-             {TypeGenrePeriode::SemaineQ, TypeGenrePeriode::SemaineAB}) {
-            const uint32_t pere = CreerCours(*Base, Toutes, [&](TypeCours &r) {
-                r.Parente = CoursPere;
-                r.Periode = periode;
-                r.Duree = 2;
-                r.Place = Ppj;
-                r.DomaineCours = Toutes;
-                r.Etat = Pose;
-            });
-            for (uint32_t f = 0; f < 2; ++f) {
-                const uint32_t fils = Fils(
-                    pere,
-                    periode == TypeGenrePeriode::SemaineQ ? periode : TypeGenrePeriode::SemaineA, f,
-                    1);
-                Base->XiRelationCours->Creer(TypeRelationCours{0, pere, fils});
-                const auto &[g, r] = ressources[tirer(uint32_t(ressources.size()))];
-                Lier(fils, g, r);
-            }
-        }
+        PeresQEtAB([&] { return Ppj; },
+                   [&](uint32_t AFils) {
+                       const auto &[g, r] = ressources[tirer(uint32_t(ressources.size()))];
+                       Lier(AFils, g, r);
+                   });
     });
 
     int compares = 0, avecGenants = 0, incertains = 0, sansPasse = 0;
@@ -637,6 +652,117 @@ TEST_F(Superposition, OnePassAnswersAsASearchOnEachCycleOfADrawnSchool) {
     EXPECT_GT(avecGenants, 200);
     EXPECT_GT(incertains, 0);
     EXPECT_GT(sansPasse, 0) << compares << " " << avecGenants << " " << incertains;
+}
+
+// Whether anything can stand in the way, against the search itself, on a drawn school spread
+// over the whole grid: teachers, rooms of one, two and three occurrences with a room group,
+// classes with their halves, history and substitute courses, cancellations, courses of one
+// or two places, some not placed, fathers with children; every course, fathers included, on
+// the three analyses, before and after courses move, lengthen and gain relations. Where no
+// obstacle is possible the search finds none, on the whole emplacement or on one cycle.
+TEST_F(Superposition, NoObstaclePossibleMeansTheSearchFindsNone) {
+    std::mt19937 alea(2026);
+    const auto tirer = [&](uint32_t AMax) { return uint32_t(alea() % AMax); };
+    const uint32_t places = Base->ParametresGrille->GetPlacesParCycle();
+    const uint32_t jours = places / Ppj;
+    ASSERT_GE(jours, 3u);
+    std::vector<std::pair<G, uint32_t>> ressources;
+    std::vector<uint32_t> cours;
+    const auto lier = [&](uint32_t ACours) {
+        const auto &[g, r] = ressources[tirer(uint32_t(ressources.size()))];
+        Lier(ACours, g, r, tirer(3) == 0 ? Semaines(1 + tirer(10), 20) : DomainePlein);
+    };
+    Construire([&] {
+        for (int i = 0; i < 4; ++i)
+            ressources.emplace_back(G::Professeur, Prof(QStringLiteral("P%1").arg(i)));
+        for (int i = 0; i < 2; ++i)
+            ressources.emplace_back(G::Salle, Salle(QStringLiteral("R%1").arg(i)));
+        ressources.emplace_back(G::Salle, SalleMultiple(2));
+        const uint32_t groupe = SalleMultiple(3);
+        const uint32_t salle = Salle(QStringLiteral("G0"));
+        Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, salle, 1});
+        ressources.emplace_back(G::Salle, salle);
+        ressources.emplace_back(G::Salle, groupe);
+        const uint32_t classe = Classe(QStringLiteral("C0"));
+        ressources.emplace_back(G::Classe, classe);
+        ressources.emplace_back(G::PartieDivision, Partie(classe, QStringLiteral("M0")));
+        ressources.emplace_back(G::PartieDivision, Partie(classe, QStringLiteral("N0")));
+        std::vector<uint32_t> normaux;
+        for (int i = 0; i < 70; ++i) {
+            const uint32_t duree = 1 + tirer(2);
+            const uint32_t statut = tirer(10);
+            const uint32_t c = CreerCours(*Base, Toutes, [&](TypeCours &r) {
+                r.StatutCours = statut == 0   ? EnseignementHistorique
+                                : statut == 1 ? EnseignementRemplacement
+                                              : EnseignementNormal;
+                r.Duree = duree;
+                r.Place = tirer(jours) * Ppj + tirer(Ppj - duree + 1);
+                r.DomaineCours = tirer(3) == 0 ? Semaines(1, 18) : Toutes;
+                r.Etat = tirer(8) == 0 ? APoser : tirer(6) == 0 ? Impose : Pose;
+            });
+            for (uint32_t j = 0, n = 1 + tirer(2); j < n; ++j) lier(c);
+            cours.push_back(c);
+            if (statut >= 2) normaux.push_back(c);
+            if (statut == 1 && !normaux.empty())
+                SubstituerCours(*Base, normaux[tirer(uint32_t(normaux.size()))], c, Toutes);
+            if (statut >= 2 && tirer(6) == 0) AnnulerCours(*Base, c, cacManuelle, Semaines(5, 9));
+        }
+        for (const uint32_t c : PeresQEtAB([&] { return tirer(jours) * Ppj; }, lier))
+            cours.push_back(c);
+    });
+
+    int sansGenant = 0, possibles = 0;
+    const auto comparer = [&](const char *AEtape) {
+        for (const TypeModeAnalyseSuperposition mode :
+             {cAnalyseNormauxTavAnnuel, cAnalyseTavSemaine, cAnalyseNouvellesSuperpositions}) {
+            TAnalyseurSuperposition an(*Base, TypeDateEffet::MakeAnnuel, mode,
+                                       mode == cAnalyseNormauxTavAnnuel ? cAnnulationsModeMemePlace
+                                                                        : cAnnulationsModeNormal);
+            for (const uint32_t n : cours) {
+                const TypeCours &c = Base->XiCours->GetExistant(n);
+                const TypeEtatCours etat = Base->XiCours->GetEtat(n);
+                const uint32_t place =
+                    etat == Pose || etat == Impose ? Base->XiCours->GetPlace(n) : c.Place;
+                const TypePlaceEtDuree e =
+                    TypePlaceEtDuree::Create(place, c.Duree, c.Periode, c.DomaineCours * Toutes);
+                if (an.GenantsPossibles(n, e)) {
+                    ++possibles;
+                    continue;
+                }
+                ++sansGenant;
+                // The whole emplacement, then one of its cycles.
+                std::vector<uint32_t> cycles;
+                for (uint32_t k = 1; k <= 36; ++k)
+                    if (e.Domaine.Contient(k)) cycles.push_back(k);
+                for (const uint32_t cycle :
+                     {0u, cycles.empty() ? 0u : cycles[tirer(uint32_t(cycles.size()))]}) {
+                    TypePlaceEtDuree un = e;
+                    if (cycle != 0) un.Domaine = Semaines(cycle, cycle);
+                    const Obs o = an.ChercherGenants(n, un, {});
+                    TypeEnsembleCardinal simples;
+                    an.GetGenantsSimples(simples);
+                    EXPECT_FALSE(AvecGenants(o)) << AEtape << ": course " << n << " cycle " << cycle
+                                                 << " mode " << int(mode);
+                    EXPECT_TRUE(simples.IsEmpty()) << AEtape << ": course " << n << " cycle "
+                                                   << cycle << " mode " << int(mode);
+                }
+            }
+        }
+    };
+    comparer("drawn");
+    for (int k = 0; k < 12; ++k) {
+        const uint32_t n = cours[tirer(uint32_t(cours.size()))];
+        TypeCours r = Base->XiCours->GetExistant(n);
+        if (r.Parente == CoursFils) continue;
+        r.Place = tirer(jours) * Ppj + tirer(Ppj - 2);
+        r.Duree = r.Parente == CoursPere ? 2 : 1 + tirer(2);
+        r.Etat = tirer(4) == 0 ? APoser : Pose;
+        Base->XiCours->Modifier(n, r);
+        if (r.Parente == CoursSimple) lier(n);
+    }
+    comparer("moved");
+    EXPECT_GT(sansGenant, 50) << possibles;
+    EXPECT_GT(possibles, 50) << sansGenant;
 }
 
 } // namespace

@@ -242,11 +242,11 @@ TEST_F(TConflitsEssai, MemeJourSeulement) {
 }
 
 // The day filter read through the relations sorted by day answers what the query without a
-// day answers less the relations of courses placed on another day, on a drawn school: fathers
-// and placed or unplaced children, replacement and history courses, a teacher twice in a
-// course and a room of two occurrences, unplaced courses; and it stays so as courses move,
-// change status, lose their father, gain or lose relations, and as a transaction is rolled
-// back.
+// day answers less the relations of courses placed on another day (and, given a length, on
+// none of the places asked), on a drawn school: fathers and placed or unplaced children,
+// replacement and history courses, a teacher twice in a course and a room of two
+// occurrences, unplaced courses; and it stays so as courses move, change length or status,
+// lose their father, gain or lose relations, and as a transaction is rolled back.
 TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
     const uint32_t ppj = std::max(Base->ParametresGrille->GetPlacesParJour(), 1u);
     const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
@@ -284,6 +284,7 @@ TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
             C.StatutCours = pere ? EnseignementNormal : statuts[tirage(5)];
             C.Parente = pere ? CoursPere : CoursSimple;
             C.DomaineCours = DomainePlein;
+            C.Duree = 1 + tirage(2);
         });
         cours.push_back(c);
         if (pere) {
@@ -293,6 +294,7 @@ TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
                     C.Parente = CoursFils;
                     C.NumeroCoursPere = c;
                     C.Place = tirage(2);
+                    C.Duree = 1 + tirage(2);
                     C.Etat = etats[tirage(5)];
                     C.StatutCours = statuts[tirage(5)];
                 });
@@ -306,8 +308,8 @@ TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
     Relier(cours[1], GR::Professeur, T, Semaines(1, 2));
     Relier(cours[1], GR::Professeur, T, Semaines(2, 3));
 
-    // The day's rule, read off the tables.
-    const auto gardee = [&](uint32_t ACours, uint32_t ACousin, uint32_t AJour) {
+    // The day's rule, and the places' with a length, read off the tables.
+    const auto gardee = [&](uint32_t ACours, uint32_t ACousin, uint32_t APlace, uint32_t ADuree) {
         const TypeCours *c = Base->XiCours->Get(ACousin);
         const TypeCours *etudie = Base->XiCours->Get(ACours);
         if (ACousin == ACours || !c) return true;
@@ -317,10 +319,13 @@ TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
              !Base->XiCours->Get(c->NumeroCoursPere)))
             return true;
         const TypeEtatCours etat = Base->XiCours->GetEtat(ACousin);
-        return (etat != Pose && etat != Impose) || Base->XiCours->GetPlace(ACousin) / ppj == AJour;
+        if (etat != Pose && etat != Impose) return true;
+        const uint32_t p = Base->XiCours->GetPlace(ACousin);
+        if (p / ppj != APlace / ppj) return false;
+        return ADuree == 0 || (p < APlace + ADuree && p + c->Duree > APlace);
     };
     using TypeLignes = std::vector<std::tuple<uint32_t, uint32_t, TypeDomaine>>;
-    int gardees = 0, ecartees = 0;
+    int gardees = 0, ecartees = 0, horsPlaces = 0;
     const auto comparer = [&](const char *AEtape) {
         for (const uint32_t c : cours) {
             if (!Base->XiCours->Get(c)) continue;
@@ -329,43 +334,49 @@ TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
             const uint32_t places[] = {(orphelin ? r.Place : Base->XiCours->GetPlace(c)) % ppc,
                                        tirage(ppc)};
             for (const uint32_t place : places)
-                for (const TypeEnsembleStatut &s :
-                     {TypeEnsembleStatut{EnseignementNormal},
-                      TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement,
-                                         EnseignementHistorique}})
-                    for (const bool parSemaine : {false, true}) {
-                        OptionsDizudo.ElevesParSemaineDansConflits = parSemaine;
-                        QList<TypeRelationCoursRessource> lignes;
-                        TypeLignes attendues, obtenues;
-                        // A child of a missing father may raise when its place is read: both
-                        // forms then raise.
-                        bool erreurAttendue = false, erreurObtenue = false;
-                        try {
-                            R.RelationsEnConflitAvecCours(lignes, Annee, c, s, place, Toutes, true,
-                                                          true);
-                            for (const TypeRelationCoursRessource &l : lignes) {
-                                const bool g = gardee(c, l.NumeroCours, place / ppj);
-                                (g ? gardees : ecartees)++;
-                                if (g)
-                                    attendues.emplace_back(l.Ident, l.NumeroCours,
-                                                           l.DomaineRelation);
+                for (const uint32_t duree : {0u, 1u, 2u})
+                    for (const TypeEnsembleStatut &s :
+                         {TypeEnsembleStatut{EnseignementNormal},
+                          TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement,
+                                             EnseignementHistorique}})
+                        for (const bool parSemaine : {false, true}) {
+                            OptionsDizudo.ElevesParSemaineDansConflits = parSemaine;
+                            QList<TypeRelationCoursRessource> lignes;
+                            TypeLignes attendues, obtenues;
+                            // A child of a missing father may raise when its place is read:
+                            // both forms then raise.
+                            bool erreurAttendue = false, erreurObtenue = false;
+                            try {
+                                R.RelationsEnConflitAvecCours(lignes, Annee, c, s, place, Toutes,
+                                                              true, true);
+                                for (const TypeRelationCoursRessource &l : lignes) {
+                                    const bool g = gardee(c, l.NumeroCours, place, duree);
+                                    (g ? gardees : ecartees)++;
+                                    if (!g && duree != 0 && gardee(c, l.NumeroCours, place, 0))
+                                        ++horsPlaces;
+                                    if (g)
+                                        attendues.emplace_back(l.Ident, l.NumeroCours,
+                                                               l.DomaineRelation);
+                                }
+                            } catch (const EExceptionArticleInexistant &) {
+                                erreurAttendue = true;
                             }
-                        } catch (const EExceptionArticleInexistant &) {
-                            erreurAttendue = true;
+                            try {
+                                R.RelationsCoursRessourceEnConflit(lignes, Annee, c, s, place,
+                                                                   Toutes, true, true, duree);
+                                for (const TypeRelationCoursRessource &l : lignes)
+                                    obtenues.emplace_back(l.Ident, l.NumeroCours,
+                                                          l.DomaineRelation);
+                            } catch (const EExceptionArticleInexistant &) {
+                                erreurObtenue = true;
+                            }
+                            ASSERT_EQ(erreurObtenue, erreurAttendue)
+                                << AEtape << ": course " << c << " at " << place << " for " << duree
+                                << parSemaine;
+                            ASSERT_EQ(obtenues, attendues)
+                                << AEtape << ": course " << c << " at " << place << " for " << duree
+                                << parSemaine;
                         }
-                        try {
-                            R.RelationsCoursRessourceEnConflit(lignes, Annee, c, s, place, Toutes,
-                                                               true, true);
-                            for (const TypeRelationCoursRessource &l : lignes)
-                                obtenues.emplace_back(l.Ident, l.NumeroCours, l.DomaineRelation);
-                        } catch (const EExceptionArticleInexistant &) {
-                            erreurObtenue = true;
-                        }
-                        ASSERT_EQ(erreurObtenue, erreurAttendue)
-                            << AEtape << ": course " << c << " at " << place << parSemaine;
-                        ASSERT_EQ(obtenues, attendues)
-                            << AEtape << ": course " << c << " at " << place << parSemaine;
-                    }
         }
     };
     comparer("drawn");
@@ -383,6 +394,7 @@ TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
     for (int k = 0; k < 8; ++k)
         modifier(cours[tirage(uint32_t(cours.size()))], [&](TypeCours &C) {
             C.Place = C.Parente == CoursFils ? tirage(2) : tirage(ppc - 1);
+            C.Duree = 1 + tirage(2);
             C.Etat = etats[tirage(5)];
             if (C.Parente != CoursPere) C.StatutCours = statuts[tirage(5)];
         });
@@ -413,6 +425,7 @@ TEST_F(TConflitsEssai, JourDuCoursCommeSansJourFiltre) {
     comparer("course missing");
     EXPECT_GT(gardees, 0);
     EXPECT_GT(ecartees, 0) << "the day filter leaves some out";
+    EXPECT_GT(horsPlaces, 0) << "the places filter leaves out some of the day";
 }
 
 // Busy at a course's time: the resource, or with the tied resources whoever shares its
