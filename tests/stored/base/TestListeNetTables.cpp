@@ -85,19 +85,14 @@ QSet<QString> TablesEcoleEnAttente() {
 // this list when its entry turns REEL.
 const QSet<QString> KFormesAVenir{
     // pupils, parents and their logins
-    QStringLiteral("Authentifiant"), QStringLiteral("Filiere"), QStringLiteral("StatutEleve"),
+    QStringLiteral("Authentifiant"), QStringLiteral("Filiere"),
     // staff, users and their rights
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
     // communication, web publication, external files, letter templates
     QStringLiteral("EtiquetteMessage"), QStringLiteral("PublicationSurInternet"),
-    QStringLiteral("StatsUtilisateurInternet"),
     // teaching services and the forecast
-    QStringLiteral("ProfesseurPrevisionnel"), QStringLiteral("StructureClassePrev"),
-    QStringLiteral("StructurePRV"),
-    // school life and relation tables
-    QStringLiteral("SousCategorieObjetDossier"),
-    QStringLiteral("RelationActeMedicalPassageInfirmerie"),
+    QStringLiteral("ProfesseurPrevisionnel"),
     // internships
     QStringLiteral("ReponseQuestionnaireStage")};
 
