@@ -10,16 +10,28 @@
 #include "school/classes/Salle.h"
 #include "school/communication/SMSEnvoye.h"
 #include "school/communication/SignatureEMail.h"
+#include "school/communication/StatsUtilisateurInternet.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/StructureClassePrev.h"
+#include "school/cours/StructurePRV.h"
+#include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/MotifDeSortie.h"
+#include "school/eleves/Mutuelle.h"
+#include "school/eleves/Provenance.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/etablissement/FichierExterne.h"
 #include "school/etablissement/Signature.h"
 #include "school/familles/Bourse.h"
+#include "school/familles/DomaineProfessionnel.h"
+#include "school/familles/FonctionEntreprise.h"
+#include "school/familles/LienParente.h"
+#include "school/familles/Profession.h"
 #include "school/familles/RelationBourseEleve.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
@@ -27,17 +39,23 @@
 #include "school/lieux/Ville.h"
 #include "school/notation/Simulation.h"
 #include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Discipline.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
 #include "school/suivi/VisiteMedicale.h"
 #include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/ActeMedical.h"
 #include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/PassageInfirmerie.h"
+#include "school/viescolaire/RelationActeMedicalPassageInfirmerie.h"
+#include "school/viescolaire/RelationSymptomeMedicalPassageInfirmerie.h"
 #include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/SymptomeMedical.h"
 
 #include <algorithm>
 
@@ -332,4 +350,85 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
 
     b.XiDevise->Creer(TypeDevise{0, "JPY", "Yen", "392", "¥"});
     b.XiDevise->Creer(TypeDevise{0, "SEK", "Couronne suédoise", "752", "kr"});
+
+    // Visits to the infirmary of one pupil in fifteen, the first ones accompanied by a
+    // classmate, each with its acts and symptoms.
+    const uint32_t pansement =
+        b.XiActeMedical->Creer(TypeActeMedical{0, QStringLiteral("Pansement")});
+    const uint32_t glace =
+        b.XiActeMedical->Creer(TypeActeMedical{0, QStringLiteral("Poche de glace ❄")});
+    const TCardinalDynArray symptomes = b.XiSymptomeMedical->TousLesNumeros();
+    for (int32_t i = 1; i < ANombreEleves; i += 15) {
+        TypePassageInfirmerie p{};
+        p.NumeroEleve = eleves[i];
+        p.HeureDepart = 45005.4 + i;
+        p.HeureRetour = p.HeureDepart + 0.02;
+        p.NumeroAccompagnateur = i < 16 ? eleves[i - 1] : 0;
+        p.Commentaire = QStringLiteral("Chute en récréation");
+        p.HorsCours = i % 2 == 0;
+        p.CommentaireConfidentiel = true;
+        const uint32_t passage = b.XiPassageInfirmerie->Creer(p);
+        b.XiRelationActeMedicalPassageInfirmerie->Creer(
+            TypeRelationActeMedicalPassageInfirmerie{0, passage, pansement});
+        if (i < 16)
+            b.XiRelationActeMedicalPassageInfirmerie->Creer(
+                TypeRelationActeMedicalPassageInfirmerie{0, passage, glace});
+        if (!symptomes.isEmpty())
+            b.XiRelationSymptomeMedicalPassageInfirmerie->Creer(
+                TypeRelationSymptomeMedicalPassageInfirmerie{0, passage, symptomes.first()});
+    }
+
+    // Web connections of a pupil (two ranks), a teacher and a member of staff.
+    TypeTableauFixeDeDomaineJour connexion;
+    for (int32_t mois = 0; mois < 12; ++mois) connexion.SetValeur(mois, 1u << (mois + 3));
+    TXiStatsUtilisateurInternet &stats = *b.XiStatsUtilisateurInternet;
+    stats.Creer(TypeStatsUtilisateurInternet{0, Espace_Eleve, eleves.first(), 0, connexion});
+    stats.Creer(TypeStatsUtilisateurInternet{0, Espace_Eleve, eleves.first(), 1, {}});
+    stats.Creer(
+        TypeStatsUtilisateurInternet{0, Espace_Professeur, professeurs.first(), 0, connexion});
+    stats.Creer(
+        TypeStatsUtilisateurInternet{0, Espace_Etablissement, personnels.first(), 0, connexion});
+
+    // The forecast structures: a discipline's class structure, the third level's in a subject
+    // with a weighting, and one with neither level nor discipline.
+    TypeDiscipline discipline{};
+    discipline.Nom = QStringLiteral("L1300");
+    discipline.Libelle = QStringLiteral("Mathématiques");
+    const uint32_t maths = b.XiDiscipline->Creer(discipline);
+    b.XiStructureClassePrev->Creer(TypeStructureClassePrev{0, maths, 28, gdpDedoublee, 3});
+    TypeStructureClassePrev sansDiscipline;
+    b.XiStructureClassePrev->ValeursParDefautDe(sansDiscipline);
+    b.XiStructureClassePrev->Creer(sansDiscipline);
+    TypeStructurePRV prv{};
+    prv.NumeroNiveau = b.XiNiveau->NumeroNiveau3EME();
+    prv.NumeroMatiere = matieres[1];
+    prv.NumeroSousMatiere = matieres[1];
+    prv.NumeroDiscipline = maths;
+    prv.NumeroPonderation = b.XiPonderation->Creer(TypePonderation{0, 40, 60, false});
+    prv.DureeMEF = {4.5};
+    prv.EffectifReel = ANombreEleves;
+    prv.NombreClasses = nombreClasses;
+    prv.NombreGroupes = 1;
+    prv.GenreDuree = gdpDedoublee;
+    prv.Modalite = Obligatoire;
+    b.XiStructurePRV->Creer(prv);
+    prv.NumeroNiveau = prv.NumeroDiscipline = 0;
+    prv.NumeroSousMatiere = matieres[0];
+    prv.GenreDuree = gdpReduite;
+    prv.Modalite = SansModalite;
+    b.XiStructurePRV->Creer(prv);
+
+    // The families' and pupils' nomenclatures.
+    b.XiProfession->Creer(TypeProfession{0, QStringLiteral("Agriculteur exploitant"),
+                                         QStringLiteral("Agriculteur"), QStringLiteral("10")});
+    b.XiLienParente->Creer(TypeLienParente{0, QStringLiteral("Grand-mère"),
+                                           QStringLiteral("Gd-mère"), QStringLiteral("30")});
+    b.XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("Hôtellerie")});
+    b.XiFonctionEntreprise->Creer(TypeFonctionEntreprise{0, QStringLiteral("Chef de rang")});
+    b.XiCompagnieAssurance->Creer(TypeCompagnieAssurance{0, QStringLiteral("Mutuelle Générale")});
+    b.XiMutuelle->Creer(TypeMutuelle{0, QStringLiteral("Mutuelle des Étudiants")});
+    b.XiMotifDeSortie->Creer(TypeMotifDeSortie{0, QStringLiteral("Déménagement"),
+                                               QStringLiteral("Démén."), QStringLiteral("03")});
+    b.XiProvenance->Creer(TypeProvenance{0, QStringLiteral("Collège privé sous contrat"),
+                                         QStringLiteral("Privé"), QStringLiteral("12")});
 }
