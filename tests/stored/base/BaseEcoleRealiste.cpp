@@ -6,6 +6,7 @@
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
 #include "school/communication/SMSEnvoye.h"
@@ -14,17 +15,24 @@
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/ModaliteGEP.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/cours/StructureClassePrev.h"
 #include "school/cours/StructurePRV.h"
+#include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/Diplome.h"
+#include "school/eleves/LV1.h"
+#include "school/eleves/MEFStat4GEP.h"
 #include "school/eleves/MotifDeSortie.h"
 #include "school/eleves/Mutuelle.h"
 #include "school/eleves/Provenance.h"
+#include "school/eleves/RaisonNonCotisationMutuelle.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/etablissement/FichierExterne.h"
 #include "school/etablissement/Signature.h"
 #include "school/familles/Bourse.h"
@@ -36,13 +44,24 @@
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/Situation.h"
+#include "school/horaires/RegroupementPeriode.h"
+#include "school/horaires/Sequence.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Pays.h"
+#include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
 #include "school/notation/Simulation.h"
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Discipline.h"
+#include "school/personnels/DisciplineGEP.h"
+#include "school/personnels/Indemnite.h"
 #include "school/personnels/Personnel.h"
+#include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/professeurs/Professeur.h"
 #include "school/stages/Devise.h"
+#include "school/stages/Metier.h"
+#include "school/stages/SujetDeStage.h"
+#include "school/suivi/Option.h"
 #include "school/suivi/VisiteMedicale.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/ActeMedical.h"
@@ -51,6 +70,7 @@
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/PassageInfirmerie.h"
+#include "school/viescolaire/QCM.h"
 #include "school/viescolaire/RelationActeMedicalPassageInfirmerie.h"
 #include "school/viescolaire/RelationSymptomeMedicalPassageInfirmerie.h"
 #include "school/viescolaire/Retard.h"
@@ -431,4 +451,40 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
                                                QStringLiteral("Démén."), QStringLiteral("03")});
     b.XiProvenance->Creer(TypeProvenance{0, QStringLiteral("Collège privé sous contrat"),
                                          QStringLiteral("Privé"), QStringLiteral("12")});
+
+    b.XiCommentaireOrientation->Creer(
+        TypeCommentaireOrientation{0, QStringLiteral("Passage en seconde générale")});
+    b.XiRaisonNonCotisationMutuelle->Creer(
+        TypeRaisonNonCotisationMutuelle{0, QStringLiteral("Déjà couvert")});
+    b.XiLV1->Creer(TypeLV1{0, QStringLiteral("Allemand")});
+    b.XiMEFStat4GEP->Creer(TypeMEFStat4GEP{0, QStringLiteral("1003"), true});
+    b.XiDiplome->Creer(TypeDiplome{0, QStringLiteral("50022137"),
+                                   QStringLiteral("Certificat d'aptitude « cuisine »"),
+                                   QStringLiteral("500"), QStringLiteral("CAP"), 2, 2019});
+    b.XiCollecteurTaxeApprentissage->Creer(
+        TypeCollecteurTaxeApprentissage{0, QStringLiteral("Chambre de métiers")});
+    b.XiRegroupementPeriode->Creer(TypeRegroupementPeriode{0, QStringLiteral("Semestre été")});
+    b.XiSequence->Creer(TypeSequence{0, QStringLiteral("S1"), 4, 2});
+    b.XiDepartement->Creer(
+        TypeDepartement{0, QStringLiteral("2A"), QStringLiteral("Corse-du-Sud")});
+    b.XiPays->Creer(TypePays{0, QStringLiteral("AT"), QStringLiteral("Autriche"),
+                             QStringLiteral("Autrichienne")});
+    b.XiProvince->Creer(TypeProvince{0, QStringLiteral("QC"), QStringLiteral("Québec")});
+    b.XiDisciplineGEP->Creer(
+        TypeDisciplineGEP{0, QStringLiteral("L0422"), QStringLiteral("Allemand")});
+    b.XiIndemnite->Creer(TypeIndemnite{0, QStringLiteral("Indemnité de suivi et d'orientation"),
+                                       QStringLiteral("ISOE"), QStringLiteral("ISOE part fixe"),
+                                       QStringLiteral("0207")});
+    b.XiGroupeCompatibiliteEleve->Creer(
+        TypeGroupeCompatibiliteEleve{0, QStringLiteral("Jumeaux séparés"), false});
+    b.XiMetier->Creer(TypeMetier{0, QStringLiteral("Pâtissier")});
+    b.XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Accueil en mairie")});
+    b.XiOption->Creer(TypeOption{0, QStringLiteral("LATIN"), QStringLiteral("ALL2"), QString()});
+    b.XiQCMEditeur->Creer(TypeQCMEditeur{0, QStringLiteral("Éditions du Lac")});
+    b.XiModaliteGEP->Creer(TypeModaliteGEP{0, QStringLiteral("S"), true, false});
+    TypeMateriel materiel{};
+    materiel.Nom = QStringLiteral("Vidéoprojecteur");
+    materiel.NombreDOccurrences = 3;
+    materiel.Infos = QStringLiteral("Salle n°101 à 103");
+    b.XiMateriel->Creer(materiel);
 }
