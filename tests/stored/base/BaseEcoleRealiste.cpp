@@ -2,7 +2,9 @@
 
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/cahierdetextes/ContenuDeCours.h"
 #include "school/cahierdetextes/TravailAFaire.h"
+#include "school/calendrier/JourFerie.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
@@ -12,6 +14,8 @@
 #include "school/communication/SMSEnvoye.h"
 #include "school/communication/SignatureEMail.h"
 #include "school/communication/StatsUtilisateurInternet.h"
+#include "school/cours/AlignementMatierePrevisionnel.h"
+#include "school/cours/AlignementPrevisionnel.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/Matiere.h"
@@ -20,6 +24,7 @@
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/RelationSimulationMatiere.h"
 #include "school/cours/StructureClassePrev.h"
 #include "school/cours/StructurePRV.h"
 #include "school/eleves/CommentaireOrientation.h"
@@ -32,13 +37,18 @@
 #include "school/eleves/Provenance.h"
 #include "school/eleves/RaisonNonCotisationMutuelle.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SousMatiere.h"
+#include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/etablissement/FichierExterne.h"
 #include "school/etablissement/Signature.h"
 #include "school/familles/Bourse.h"
+#include "school/familles/ClasseHistorique.h"
 #include "school/familles/DomaineProfessionnel.h"
+#include "school/familles/EleveHistorique.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/LienParente.h"
+#include "school/familles/ProfesseurHistorique.h"
 #include "school/familles/Profession.h"
 #include "school/familles/RelationBourseEleve.h"
 #include "school/familles/RelationClassePP.h"
@@ -56,15 +66,29 @@
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
 #include "school/personnels/Personnel.h"
+#include "school/personnels/PersonnelHistorique.h"
+#include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
+#include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/professeurs/Professeur.h"
+#include "school/restauration/InternetAliment.h"
+#include "school/restauration/InternetRelationRepasAliment.h"
+#include "school/restauration/InternetRepas.h"
+#include "school/stages/AnneePrecedente.h"
 #include "school/stages/Devise.h"
 #include "school/stages/Metier.h"
+#include "school/stages/RelationProfessionSituation.h"
 #include "school/stages/SujetDeStage.h"
 #include "school/suivi/Option.h"
+#include "school/suivi/Orientation.h"
+#include "school/suivi/RelationOrientationNiveau.h"
+#include "school/suivi/RelationSpecialiteOption.h"
+#include "school/suivi/Specialite.h"
 #include "school/suivi/VisiteMedicale.h"
+#include "school/synchro/SourceIdentifiant.h"
 #include "school/viescolaire/AbsenceEleve.h"
 #include "school/viescolaire/ActeMedical.h"
+#include "school/viescolaire/DemiJourneeFermeeDEP.h"
 #include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
@@ -359,9 +383,9 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiVille->Creer(TypeVille{0, QStringLiteral("Saint-Étienne"), 0, QStringLiteral("42218")});
     b.XiVille->Creer(TypeVille{0, QStringLiteral("Genève"), 0, QString()});
 
-    b.XiSituation->Creer(
+    const uint32_t situation = b.XiSituation->Creer(
         TypeSituation{0, QStringLiteral("Marié(e)"), QStringLiteral("Marié"), QStringLiteral("2")});
-    b.XiSimulation->Creer(
+    const uint32_t simulation = b.XiSimulation->Creer(
         TypeSimulation{0, QStringLiteral("Conseil de février"), professeurs.first()});
     b.XiSimulation->Creer(TypeSimulation{0, QStringLiteral("Sans professeur"), 0});
 
@@ -439,8 +463,9 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiStructurePRV->Creer(prv);
 
     // The families' and pupils' nomenclatures.
-    b.XiProfession->Creer(TypeProfession{0, QStringLiteral("Agriculteur exploitant"),
-                                         QStringLiteral("Agriculteur"), QStringLiteral("10")});
+    const uint32_t profession =
+        b.XiProfession->Creer(TypeProfession{0, QStringLiteral("Agriculteur exploitant"),
+                                             QStringLiteral("Agriculteur"), QStringLiteral("10")});
     b.XiLienParente->Creer(TypeLienParente{0, QStringLiteral("Grand-mère"),
                                            QStringLiteral("Gd-mère"), QStringLiteral("30")});
     b.XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("Hôtellerie")});
@@ -479,7 +504,8 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
         TypeGroupeCompatibiliteEleve{0, QStringLiteral("Jumeaux séparés"), false});
     b.XiMetier->Creer(TypeMetier{0, QStringLiteral("Pâtissier")});
     b.XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Accueil en mairie")});
-    b.XiOption->Creer(TypeOption{0, QStringLiteral("LATIN"), QStringLiteral("ALL2"), QString()});
+    const uint32_t option = b.XiOption->Creer(
+        TypeOption{0, QStringLiteral("LATIN"), QStringLiteral("ALL2"), QString()});
     b.XiQCMEditeur->Creer(TypeQCMEditeur{0, QStringLiteral("Éditions du Lac")});
     b.XiModaliteGEP->Creer(TypeModaliteGEP{0, QStringLiteral("S"), true, false});
     TypeMateriel materiel{};
@@ -487,4 +513,50 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     materiel.NombreDOccurrences = 3;
     materiel.Infos = QStringLiteral("Salle n°101 à 103");
     b.XiMateriel->Creer(materiel);
+
+    // Past years, orientation, forecast classes and the web menus.
+    const uint32_t niveau3e = b.XiNiveau->NumeroNiveau3EME();
+    b.XiAnneePrecedente->Creer(
+        TypeAnneePrecedente{0, QStringLiteral("Année 2023-2024"), 45170, 45473});
+    b.XiEleveHistorique->Creer(TypeEleveHistorique{
+        0, QStringLiteral("Dupré"), QStringLiteral("Anaïs"), 39100, QStringLiteral("070123456AB")});
+    b.XiEleveHistorique->Creer(
+        TypeEleveHistorique{0, QStringLiteral("Dupré"), QStringLiteral("Noé"), 0, QString()});
+    b.XiClasseHistorique->Creer(TypeClasseHistorique{0, QStringLiteral("3e É1 2023"), niveau3e});
+    b.XiProfesseurHistorique->Creer(
+        TypeProfesseurHistorique{0, QStringLiteral("Müller"), QStringLiteral("Jérôme"), 0});
+    b.XiPersonnelHistorique->Creer(
+        TypePersonnelHistorique{0, QStringLiteral("Lefèvre"), QStringLiteral("Zoë"), 0, 0});
+    b.XiJourFerie->Creer(TypeJourFerie{0, 45231, 45231, QStringLiteral("Toussaint")});
+    b.XiDemiJourneeFermeeDEP->Creer(TypeDemiJourneeFermeeDEP{0, 45240, TypeDemiJournee::ApresMidi});
+    b.XiContenuDeCours->Creer(TypeContenuDeCours{0, 0, QStringLiteral("Thalès"),
+                                                 QStringLiteral("Théorème de Thalès — énoncé")});
+    const uint32_t orientation =
+        b.XiOrientation->Creer(TypeOrientation{0, QStringLiteral("Seconde générale"), CycleLong});
+    b.XiRelationOrientationNiveau->Creer(
+        TypeRelationOrientationNiveau{0, niveau3e, orientation, 0});
+    const uint32_t specialite = b.XiSpecialite->Creer(TypeSpecialite{
+        0, QStringLiteral("Langues anciennes"), orientation, 0, QStringLiteral("LCA")});
+    b.XiRelationSpecialiteOption->Creer(TypeRelationSpecialiteOption{0, specialite, option});
+    const uint32_t classePrev =
+        b.XiClassePrev->Creer(TypeClassePrev{0, QStringLiteral("2de Prév"), niveau3e, false});
+    b.XiRelationSimulationClassePrev->Creer(
+        TypeRelationSimulationClassePrev{0, simulation, classePrev, true, false, tmFille});
+    b.XiRelationSimulationMatiere->Creer(
+        TypeRelationSimulationMatiere{0, simulation, matieres[2], crAge});
+    b.XiSousMatiere->Creer(TypeSousMatiere{0, matieres[0], QStringLiteral("Grammaire")});
+    b.XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences"), OCSMA_Utilisateur});
+    const uint32_t alignement =
+        b.XiAlignementPrevisionnel->Creer(TypeAlignementPrevisionnel{0, matieres[4], 0x3366CC});
+    b.XiAlignementMatierePrevisionnel->Creer(
+        TypeAlignementMatierePrevisionnel{0, matieres[4], alignement});
+    b.XiRelationProfessionSituation->Creer(
+        TypeRelationProfessionSituation{0, profession, situation});
+    b.XiSourceIdentifiant->Creer(TypeSourceIdentifiant{0, QStringLiteral("Annuaire académique"),
+                                                       QStringLiteral("ac-42"), gsiPartenaire});
+    const uint32_t aliment =
+        b.XiInternetAliment->Creer(TypeInternetAliment{0, QStringLiteral("Crème brûlée"), Dessert});
+    const uint32_t repas = b.XiInternetRepas->Creer(
+        TypeInternetRepas{0, 45006, RepasMidi, QStringLiteral("Menu de Noël"), true});
+    b.XiInternetRelationRepasAliment->Creer(TypeInternetRelationRepasAliment{0, repas, aliment});
 }
