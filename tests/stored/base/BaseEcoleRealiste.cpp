@@ -3,6 +3,7 @@
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "school/cahierdetextes/ContenuDeCours.h"
+#include "school/cahierdetextes/Progression.h"
 #include "school/cahierdetextes/TravailAFaire.h"
 #include "school/calendrier/JourFerie.h"
 #include "school/classes/Classe.h"
@@ -13,11 +14,13 @@
 #include "school/classes/Salle.h"
 #include "school/communication/SMSEnvoye.h"
 #include "school/communication/SignatureEMail.h"
+#include "school/communication/StatsPageInternet.h"
 #include "school/communication/StatsUtilisateurInternet.h"
 #include "school/cours/AlignementMatierePrevisionnel.h"
 #include "school/cours/AlignementPrevisionnel.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/LienUtile.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/ModaliteGEP.h"
 #include "school/cours/Ponderation.h"
@@ -27,15 +30,20 @@
 #include "school/cours/RelationSimulationMatiere.h"
 #include "school/cours/StructureClassePrev.h"
 #include "school/cours/StructurePRV.h"
+#include "school/echanges/SourceImportAuto.h"
 #include "school/eleves/CommentaireOrientation.h"
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/Diplome.h"
+#include "school/eleves/DossierMedical.h"
+#include "school/eleves/InfoMedicale.h"
 #include "school/eleves/LV1.h"
 #include "school/eleves/MEFStat4GEP.h"
 #include "school/eleves/MotifDeSortie.h"
 #include "school/eleves/Mutuelle.h"
 #include "school/eleves/Provenance.h"
 #include "school/eleves/RaisonNonCotisationMutuelle.h"
+#include "school/eleves/RelationDossierInfoMedical.h"
+#include "school/enseignements/IManuel.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SousMatiere.h"
 #include "school/enseignements/SurMatiere.h"
@@ -46,6 +54,7 @@
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/DomaineProfessionnel.h"
 #include "school/familles/EleveHistorique.h"
+#include "school/familles/Famille.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/LienParente.h"
 #include "school/familles/ProfesseurHistorique.h"
@@ -54,13 +63,18 @@
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/Situation.h"
+#include "school/familles/SousFamille.h"
 #include "school/horaires/RegroupementPeriode.h"
 #include "school/horaires/Sequence.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/notation/ExecutionDevoirKiosque.h"
+#include "school/notation/Palier.h"
+#include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/Simulation.h"
+#include "school/personnels/AHE.h"
 #include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
@@ -71,6 +85,7 @@
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/professeurs/Professeur.h"
+#include "school/professeurs/RelationProfNiveau.h"
 #include "school/restauration/InternetAliment.h"
 #include "school/restauration/InternetRelationRepasAliment.h"
 #include "school/restauration/InternetRepas.h"
@@ -559,4 +574,56 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     const uint32_t repas = b.XiInternetRepas->Creer(
         TypeInternetRepas{0, 45006, RepasMidi, QStringLiteral("Menu de Noël"), true});
     b.XiInternetRelationRepasAliment->Creer(TypeInternetRelationRepasAliment{0, repas, aliment});
+
+    // Teaching plans, the teachers' levels and textbooks, skill levels, imports and links.
+    b.XiProgression->Creer(TypeProgression{0, QStringLiteral("Progression de 3e — géométrie"),
+                                           niveau3e, matieres[1], QStringLiteral("BO n°31"), true,
+                                           false});
+    // A teacher's count of classes and hours at a level are worked out, never stored.
+    b.XiRelationProfNiveau->Creer(
+        TypeRelationProfNiveau{0, professeurs.first(), niveau3e, 1, 4, 0, TypeDuree{}, true});
+    b.XiIManuel->Creer(TypeIManuel{0, professeurs.last(), QStringLiteral("Maths 3e — cycle 4"),
+                                   QStringLiteral("9782091719856"),
+                                   QStringLiteral("https://manuels.example.fr/couv.png"), true,
+                                   45002.5, 1});
+    const uint32_t palier = b.XiPalier->Creer(
+        TypePalier{0, QStringLiteral("Cycle 4 « approfondissement »"), 1, OCPA_Utilisateur});
+    b.XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau3e, palier});
+    b.XiExecutionDevoirKiosque->Creer(
+        TypeExecutionDevoirKiosque{0, 45010, 45020, QStringLiteral("{\"id\":7}"),
+                                   QStringLiteral("https://kiosque.example.fr/s")});
+    b.XiAHE->Creer(TypeAHE{0, QStringLiteral("HSE"), QStringLiteral("Heures sup."),
+                           QStringLiteral("Heures supplémentaires effectives"),
+                           TypeGenreAHE::Academie, false});
+    TypeSourceImportAuto source{};
+    source.TypeDonnees = QStringLiteral("Élèves");
+    source.DateDImport = 45008.25;
+    // The count of good lines is the last run's, never stored.
+    source.SansErreur = true;
+    source.CheminFichier = QStringLiteral("D:\\Imports\\été");
+    source.NomFichier = QStringLiteral("élèves.xml");
+    source.DateModifFichier = 45007.5;
+    b.XiSourceImportAuto->Creer(source);
+    TypeFamille famille{};
+    famille.Nom = QStringLiteral("Sorties pédagogiques");
+    b.XiSousFamille->Creer(
+        TypeSousFamille{0, QStringLiteral("Musées"), b.XiFamille->Creer(famille)});
+    TypeLienUtile lien{};
+    lien.Libelle = QStringLiteral("Espace numérique");
+    lien.URL = QStringLiteral("https://ent.example.fr/é");
+    lien.Commentaire = QStringLiteral("Accès élèves et parents");
+    lien.Ordre = 1;
+    b.XiLienUtile->Creer(lien);
+    b.XiStatsPageInternet->Creer(
+        TypeStatsPageInternet{0, Onglet_General_Notes, Espace_Eleve, 45007, 12, 30, 0.0125});
+    TypeDossierMedical dossier{};
+    dossier.NomMedecin = QStringLiteral("Dr Gaëlle Bénard");
+    dossier.HospitatlisationAutorise = true;
+    dossier.Commentaire = QStringLiteral("Allergie à l'arachide");
+    dossier.Confidentiel = true;
+    const uint32_t dossierMedical = b.XiDossierMedical->Creer(dossier);
+    const TCardinalDynArray infos = b.XiInfoMedicale->TousLesNumeros();
+    if (!infos.isEmpty())
+        b.XiRelationDossierInfoMedical->Creer(
+            TypeRelationDossierInfoMedical{0, dossierMedical, infos.first(), 45300, true});
 }
