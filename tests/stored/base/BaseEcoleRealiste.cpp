@@ -3,15 +3,20 @@
 #include "stored/NetBaseEcoleEssai.h"
 
 #include "school/cahierdetextes/ContenuDeCours.h"
+#include "school/cahierdetextes/DossierProgression.h"
 #include "school/cahierdetextes/Progression.h"
+#include "school/cahierdetextes/RelationDossierProgression.h"
 #include "school/cahierdetextes/TravailAFaire.h"
 #include "school/calendrier/JourFerie.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
+#include "school/communication/Alerte.h"
+#include "school/communication/Postit.h"
 #include "school/communication/SMSEnvoye.h"
 #include "school/communication/SignatureEMail.h"
 #include "school/communication/StatsPageInternet.h"
@@ -26,6 +31,7 @@
 #include "school/cours/Ponderation.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
+#include "school/cours/RelationDisciplineStructurePRV.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/cours/RelationSimulationMatiere.h"
 #include "school/cours/StructureClassePrev.h"
@@ -64,13 +70,16 @@
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/familles/Situation.h"
 #include "school/familles/SousFamille.h"
+#include "school/horaires/PreselectionSemaine.h"
 #include "school/horaires/RegroupementPeriode.h"
 #include "school/horaires/Sequence.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/notation/AppreciationGenerique.h"
 #include "school/notation/ExecutionDevoirKiosque.h"
+#include "school/notation/FamilleGenerique.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/Simulation.h"
@@ -85,6 +94,8 @@
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/professeurs/Professeur.h"
+#include "school/professeurs/RelationClassePrevPP.h"
+#include "school/professeurs/RelationProfAHE.h"
 #include "school/professeurs/RelationProfNiveau.h"
 #include "school/restauration/InternetAliment.h"
 #include "school/restauration/InternetRelationRepasAliment.h"
@@ -470,7 +481,7 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     prv.NombreGroupes = 1;
     prv.GenreDuree = gdpDedoublee;
     prv.Modalite = Obligatoire;
-    b.XiStructurePRV->Creer(prv);
+    const uint32_t structurePRV = b.XiStructurePRV->Creer(prv);
     prv.NumeroNiveau = prv.NumeroDiscipline = 0;
     prv.NumeroSousMatiere = matieres[0];
     prv.GenreDuree = gdpReduite;
@@ -576,9 +587,9 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiInternetRelationRepasAliment->Creer(TypeInternetRelationRepasAliment{0, repas, aliment});
 
     // Teaching plans, the teachers' levels and textbooks, skill levels, imports and links.
-    b.XiProgression->Creer(TypeProgression{0, QStringLiteral("Progression de 3e — géométrie"),
-                                           niveau3e, matieres[1], QStringLiteral("BO n°31"), true,
-                                           false});
+    const uint32_t progression = b.XiProgression->Creer(
+        TypeProgression{0, QStringLiteral("Progression de 3e — géométrie"), niveau3e, matieres[1],
+                        QStringLiteral("BO n°31"), true, false});
     // A teacher's count of classes and hours at a level are worked out, never stored.
     b.XiRelationProfNiveau->Creer(
         TypeRelationProfNiveau{0, professeurs.first(), niveau3e, 1, 4, 0, TypeDuree{}, true});
@@ -592,9 +603,9 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiExecutionDevoirKiosque->Creer(
         TypeExecutionDevoirKiosque{0, 45010, 45020, QStringLiteral("{\"id\":7}"),
                                    QStringLiteral("https://kiosque.example.fr/s")});
-    b.XiAHE->Creer(TypeAHE{0, QStringLiteral("HSE"), QStringLiteral("Heures sup."),
-                           QStringLiteral("Heures supplémentaires effectives"),
-                           TypeGenreAHE::Academie, false});
+    const uint32_t ahe = b.XiAHE->Creer(TypeAHE{
+        0, QStringLiteral("HSE"), QStringLiteral("Heures sup."),
+        QStringLiteral("Heures supplémentaires effectives"), TypeGenreAHE::Academie, false});
     TypeSourceImportAuto source{};
     source.TypeDonnees = QStringLiteral("Élèves");
     source.DateDImport = 45008.25;
@@ -626,4 +637,28 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     if (!infos.isEmpty())
         b.XiRelationDossierInfoMedical->Creer(
             TypeRelationDossierInfoMedical{0, dossierMedical, infos.first(), 45300, true});
+
+    b.XiPreselectionSemaine->Creer(TypePreselectionSemaine{0, QStringLiteral("Semaines impaires"),
+                                                           TypeDomaine::FromArray({1, 3, 5, 7})});
+    b.XiCalendrier->Creer(
+        TypeCalendrier{0, QStringLiteral("Calendrier semestriel"), Semestriel, 7});
+    b.XiRelationClassePrevPP->Creer(TypeRelationClassePrevPP{0, classePrev, professeurs.first()});
+    b.XiRelationProfAHE->Creer(TypeRelationProfAHE{0, ahe, professeurs.last(), TypeDuree{1.5}});
+    b.XiRelationDisciplineStructurePRV->Creer(TypeRelationDisciplineStructurePRV{
+        0, structurePRV, 1, maths, TypeGenreStructure::GS_Groupe});
+    b.XiPostit->Creer(TypePostit{0, GIA_Professeur, professeurs.first(),
+                                 QStringLiteral("Réunion à 17 h en salle n°101")});
+    b.XiPostit->Creer(TypePostit{0, GIA_Administratif, 0, QStringLiteral("Clés du CDI")});
+    const uint32_t familleGenerique = b.XiFamilleGenerique->Creer(
+        TypeFamilleGenerique{0, TypeGenreFamilleGenerique::Conseil, professeurs.first(),
+                             QStringLiteral("Félicitations")});
+    b.XiAppreciationGenerique->Creer(TypeAppreciationGenerique{
+        0, familleGenerique, QStringLiteral("Très bon trimestre, continuez ainsi !"), 0});
+    const uint32_t chapitre = b.XiDossierProgression->Creer(
+        TypeDossierProgression{0, progression, QStringLiteral("Chapitre 1 : Thalès"), 1});
+    const uint32_t sousChapitre = b.XiDossierProgression->Creer(
+        TypeDossierProgression{0, progression, QStringLiteral("Réciproque"), 2});
+    b.XiRelationDossierProgression->Creer(
+        TypeRelationDossierProgression{0, chapitre, sousChapitre, 1});
+    b.XiAlerte->Creer(TypeAlerte{0, 0, true, true});
 }
