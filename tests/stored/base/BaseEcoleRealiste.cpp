@@ -8,6 +8,7 @@
 #include "school/cahierdetextes/RelationDossierProgression.h"
 #include "school/cahierdetextes/TravailAFaire.h"
 #include "school/calendrier/JourFerie.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
@@ -15,6 +16,8 @@
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
+#include "school/classes/Site.h"
+#include "school/classes/TrajetSite.h"
 #include "school/communication/Alerte.h"
 #include "school/communication/Postit.h"
 #include "school/communication/SMSEnvoye.h"
@@ -27,6 +30,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/LienUtile.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
 #include "school/cours/ModaliteGEP.h"
 #include "school/cours/Ponderation.h"
 #include "school/cours/RelationClasseMatiere.h"
@@ -68,10 +72,12 @@
 #include "school/familles/RelationBourseEleve.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/familles/Situation.h"
 #include "school/familles/SousFamille.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/horaires/RegroupementPeriode.h"
+#include "school/horaires/RelationRegroupementPeriodePeriodeCalendrier.h"
 #include "school/horaires/Sequence.h"
 #include "school/lieux/Departement.h"
 #include "school/lieux/Pays.h"
@@ -81,6 +87,8 @@
 #include "school/notation/ExecutionDevoirKiosque.h"
 #include "school/notation/FamilleGenerique.h"
 #include "school/notation/Palier.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationNiveauMetaMatiere.h"
 #include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/Simulation.h"
 #include "school/personnels/AHE.h"
@@ -90,21 +98,27 @@
 #include "school/personnels/Indemnite.h"
 #include "school/personnels/Personnel.h"
 #include "school/personnels/PersonnelHistorique.h"
+#include "school/personnels/PoleDisciplinaire.h"
 #include "school/previsionnel/ClassePrev.h"
 #include "school/previsionnel/GroupeCompatibiliteEleve.h"
 #include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/professeurs/Professeur.h"
 #include "school/professeurs/RelationClassePrevPP.h"
+#include "school/professeurs/RelationCoordinateurPoleDisciplinaire.h"
 #include "school/professeurs/RelationProfAHE.h"
 #include "school/professeurs/RelationProfNiveau.h"
 #include "school/restauration/InternetAliment.h"
 #include "school/restauration/InternetRelationRepasAliment.h"
 #include "school/restauration/InternetRepas.h"
 #include "school/stages/AnneePrecedente.h"
+#include "school/stages/DatesSession.h"
 #include "school/stages/Devise.h"
 #include "school/stages/Metier.h"
 #include "school/stages/RelationProfessionSituation.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/SessionDeStageHistorique.h"
 #include "school/stages/SujetDeStage.h"
+#include "school/stages/TypeDeStage.h"
 #include "school/suivi/Option.h"
 #include "school/suivi/Orientation.h"
 #include "school/suivi/RelationOrientationNiveau.h"
@@ -119,9 +133,11 @@
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/Observation.h"
 #include "school/viescolaire/PassageInfirmerie.h"
 #include "school/viescolaire/QCM.h"
 #include "school/viescolaire/RelationActeMedicalPassageInfirmerie.h"
+#include "school/viescolaire/RelationObservationIndividu.h"
 #include "school/viescolaire/RelationSymptomeMedicalPassageInfirmerie.h"
 #include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
@@ -514,7 +530,8 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
                                    QStringLiteral("500"), QStringLiteral("CAP"), 2, 2019});
     b.XiCollecteurTaxeApprentissage->Creer(
         TypeCollecteurTaxeApprentissage{0, QStringLiteral("Chambre de métiers")});
-    b.XiRegroupementPeriode->Creer(TypeRegroupementPeriode{0, QStringLiteral("Semestre été")});
+    const uint32_t regroupement =
+        b.XiRegroupementPeriode->Creer(TypeRegroupementPeriode{0, QStringLiteral("Semestre été")});
     b.XiSequence->Creer(TypeSequence{0, QStringLiteral("S1"), 4, 2});
     b.XiDepartement->Creer(
         TypeDepartement{0, QStringLiteral("2A"), QStringLiteral("Corse-du-Sud")});
@@ -661,4 +678,45 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiRelationDossierProgression->Creer(
         TypeRelationDossierProgression{0, chapitre, sousChapitre, 1});
     b.XiAlerte->Creer(TypeAlerte{0, 0, true, true});
+
+    // Links to the rows every base is made with: the first of each table.
+    const auto premier = [](const TCardinalDynArray &ANumeros) {
+        return ANumeros.isEmpty() ? 0u : ANumeros.first();
+    };
+    // A level's group of subjects keeps only its references: its order is a new row's.
+    if (const uint32_t m = premier(b.XiMetaMatiere->TousLesNumeros())) {
+        TypeRelationNiveauMetaMatiere r;
+        b.XiRelationNiveauMetaMatiere->ValeursParDefautDe(r);
+        r.NumeroNiveau = niveau3e;
+        r.NumeroMetaMatiere = m;
+        b.XiRelationNiveauMetaMatiere->Creer(r);
+    }
+    if (const uint32_t p = premier(b.XiPeriodeNotation->TousLesNumeros())) {
+        TypeRelationNiveauPeriodeNotation r{};
+        r.NumeroNiveau = niveau3e;
+        r.NumeroPeriodeNotation = p;
+        b.XiRelationNiveauPeriodeNotation->Creer(r);
+    }
+    if (const uint32_t p = premier(b.XiPeriodeCalendrier->TousLesNumeros()))
+        b.XiRelationRegroupementPeriodePeriodeCalendrier->Creer(
+            TypeRelationRegroupementPeriodePeriodeCalendrier{0, regroupement, p});
+    if (const uint32_t p = premier(b.XiPoleDisciplinaire->TousLesNumeros()))
+        b.XiRelationCoordinateurPoleDisciplinaire->Creer(
+            TypeRelationCoordinateurPoleDisciplinaire{0, p, professeurs.last()});
+    if (const uint32_t o = premier(b.XiObservation->TousLesNumeros()))
+        b.XiRelationObservationIndividu->Creer(
+            TypeRelationObservationIndividu{0, o, GIA_Professeur, professeurs.first()});
+    if (const uint32_t t = premier(b.XiTypeDeStage->TousLesNumeros())) {
+        b.XiSessionDeStageHistorique->Creer(
+            TypeSessionDeStageHistorique{0, QStringLiteral("Stage d'observation 3e"), t, 2023});
+        TypeSessionDeStage session{};
+        session.Libelle = QStringLiteral("Stage d'observation — février");
+        session.NumeroTypeDeStage = t;
+        session.AvecAbsenceRessource = true;
+        b.XiDatesSession->Creer(
+            TypeDatesSession{0, b.XiSessionDeStage->Creer(session), 45330, 45334});
+    }
+    const TCardinalDynArray sites = b.XiSite->TousLesNumeros();
+    if (sites.size() >= 2)
+        b.XiTrajetSite->Creer(TypeTrajetSite{0, sites[0], sites[1], TypeDuree{0.25}});
 }
