@@ -64,6 +64,7 @@
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/DomaineProfessionnel.h"
 #include "school/familles/EleveHistorique.h"
+#include "school/familles/Entreprise.h"
 #include "school/familles/Famille.h"
 #include "school/familles/FonctionEntreprise.h"
 #include "school/familles/LienParente.h"
@@ -75,6 +76,7 @@
 #include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/familles/Situation.h"
 #include "school/familles/SousFamille.h"
+#include "school/familles/TaxeApprentissage.h"
 #include "school/horaires/PreselectionSemaine.h"
 #include "school/horaires/RegroupementPeriode.h"
 #include "school/horaires/RelationRegroupementPeriodePeriodeCalendrier.h"
@@ -114,6 +116,7 @@
 #include "school/stages/DatesSession.h"
 #include "school/stages/Devise.h"
 #include "school/stages/Metier.h"
+#include "school/stages/RelationEntrepriseMetier.h"
 #include "school/stages/RelationProfessionSituation.h"
 #include "school/stages/SessionDeStage.h"
 #include "school/stages/SessionDeStageHistorique.h"
@@ -510,9 +513,11 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
                                              QStringLiteral("Agriculteur"), QStringLiteral("10")});
     b.XiLienParente->Creer(TypeLienParente{0, QStringLiteral("Grand-mère"),
                                            QStringLiteral("Gd-mère"), QStringLiteral("30")});
-    b.XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("Hôtellerie")});
+    const uint32_t domaine =
+        b.XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("Hôtellerie")});
     b.XiFonctionEntreprise->Creer(TypeFonctionEntreprise{0, QStringLiteral("Chef de rang")});
-    b.XiCompagnieAssurance->Creer(TypeCompagnieAssurance{0, QStringLiteral("Mutuelle Générale")});
+    const uint32_t assurance = b.XiCompagnieAssurance->Creer(
+        TypeCompagnieAssurance{0, QStringLiteral("Mutuelle Générale")});
     b.XiMutuelle->Creer(TypeMutuelle{0, QStringLiteral("Mutuelle des Étudiants")});
     b.XiMotifDeSortie->Creer(TypeMotifDeSortie{0, QStringLiteral("Déménagement"),
                                                QStringLiteral("Démén."), QStringLiteral("03")});
@@ -528,7 +533,7 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiDiplome->Creer(TypeDiplome{0, QStringLiteral("50022137"),
                                    QStringLiteral("Certificat d'aptitude « cuisine »"),
                                    QStringLiteral("500"), QStringLiteral("CAP"), 2, 2019});
-    b.XiCollecteurTaxeApprentissage->Creer(
+    const uint32_t collecteur = b.XiCollecteurTaxeApprentissage->Creer(
         TypeCollecteurTaxeApprentissage{0, QStringLiteral("Chambre de métiers")});
     const uint32_t regroupement =
         b.XiRegroupementPeriode->Creer(TypeRegroupementPeriode{0, QStringLiteral("Semestre été")});
@@ -545,7 +550,7 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
                                        QStringLiteral("0207")});
     b.XiGroupeCompatibiliteEleve->Creer(
         TypeGroupeCompatibiliteEleve{0, QStringLiteral("Jumeaux séparés"), false});
-    b.XiMetier->Creer(TypeMetier{0, QStringLiteral("Pâtissier")});
+    const uint32_t metier = b.XiMetier->Creer(TypeMetier{0, QStringLiteral("Pâtissier")});
     b.XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Accueil en mairie")});
     const uint32_t option = b.XiOption->Creer(
         TypeOption{0, QStringLiteral("LATIN"), QStringLiteral("ALL2"), QString()});
@@ -719,4 +724,29 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     const TCardinalDynArray sites = b.XiSite->TousLesNumeros();
     if (sites.size() >= 2)
         b.XiTrajetSite->Creer(TypeTrajetSite{0, sites[0], sites[1], TypeDuree{0.25}});
+
+    // A company taking interns, with its trade and its apprenticeship tax.
+    TypeEntreprise entreprise{};
+    // In the working subset, as a new or a read company is.
+    entreprise.EstExtrait = true;
+    entreprise.RaisonSociale = QStringLiteral("Pâtisserie Gaëlle & fils");
+    entreprise.NumeroDomaineProfessionnel = domaine;
+    entreprise.Commentaire = QStringLiteral("Accueille des élèves de 3e");
+    entreprise.NoSIRET = QStringLiteral("73282932000074");
+    entreprise.NoAPE = QStringLiteral("1071C");
+    entreprise.NumeroCompagnieAssurance = assurance;
+    entreprise.PoliceAssurance = QStringLiteral("RC-2024-118");
+    entreprise.AccepteStagiaires = true;
+    entreprise.NombreMaxStagiaire = 2;
+    entreprise.DateCreation = 44900.5;
+    entreprise.DateDerniereModification = 45001.25;
+    const uint32_t societe = b.XiEntreprise->Creer(entreprise);
+    b.XiRelationEntrepriseMetier->Creer(TypeRelationEntrepriseMetier{0, societe, metier});
+    TypeTaxeApprentissage taxe{};
+    taxe.NumeroEntreprise = societe;
+    taxe.Annee = 2024;
+    taxe.Montant = 1250.5;
+    taxe.Effectif = 4;
+    taxe.NumeroCollecteurTaxeApprentissage = collecteur;
+    b.XiTaxeApprentissage->Creer(taxe);
 }
