@@ -27,3 +27,7 @@ uint32_t TXiSousCategorieObjetDossier::NumeroDeOrigineCreation(
     TypeOrigineCreationSousCategorieObjetDossier AOrigine) const {
     return NumeroDOrigine(*FIndexOrigine, AOrigine);
 }
+
+uint32_t TXiSousCategorieObjetDossier::NumeroDeLibelle(const QString &ALibelle) const {
+    return NumeroDeChamp(*FIndexLibelle, &TypeSousCategorieObjetDossier::Libelle, ALibelle);
+}

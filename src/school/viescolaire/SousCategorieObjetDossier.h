@@ -26,6 +26,8 @@ public:
 
     // 0 for the user's origin or when none.
     uint32_t NumeroDeOrigineCreation(TypeOrigineCreationSousCategorieObjetDossier AOrigine) const;
+    // 0 when none; case ignored, as the unique label index compares labels.
+    uint32_t NumeroDeLibelle(const QString &ALibelle) const;
 
 private:
     bool EstDeLUtilisateur(uint32_t ANumero) const;

@@ -173,7 +173,7 @@
     REEL(162, RelationProfessionSituation, "stored/stages/NetRelationProfessionSituation.h", 12, 0) \
     REEL(163, SourceIdentifiant, "stored/synchro/NetSourceIdentifiant.h", 58, 0) \
     REEL(164, SourceImportAuto, "stored/echanges/NetSourceImportAuto.h", 108, 0) \
-    ATTENTE(165, SousCategorieObjetDossier) \
+    REEL(165, SousCategorieObjetDossier, "stored/viescolaire/NetSousCategorieObjetDossier.h", 30, 0) \
     REEL(166, ObjetDossier, "stored/viescolaire/NetObjetDossier.h", 45, 0) \
     REEL(167, SousFamille, "stored/familles/NetSousFamille.h", 30, 0) \
     REEL(168, SousItem, "stored/notation/NetSousItem.h", 60, 0) \
@@ -182,7 +182,7 @@
     REEL(171, RelationSpecialiteOption, "stored/suivi/NetRelationSpecialiteOption.h", 12, 0) \
     REEL(172, StatsPageInternet, "stored/communication/NetStatsPageInternet.h", 30, 1) \
     REEL(173, Statut, "stored/personnels/NetStatut.h", 21, 0) \
-    ATTENTE(174, StatutEleve) \
+    REEL(174, StatutEleve, "stored/eleves/NetStatutEleve.h", 60, 0) \
     REEL(175, SujetDeStage, "stored/stages/NetSujetDeStage.h", 30, 0) \
     REEL(176, SurMatiere, "stored/enseignements/NetSurMatiere.h", 30, 0) \
     REEL(177, SymptomeMedical, "stored/viescolaire/NetSymptomeMedical.h", 20, 0) \
@@ -200,9 +200,9 @@
     REEL(189, CoursPrevisionnel, "stored/cours/NetCoursPrevisionnel.h", 35, 0) \
     REEL(190, RelationServicePrevisionnelMatiereMEF, "stored/familles/NetRelationServicePrevisionnelMatiereMEF.h", 12, 0) \
     REEL(191, SousMatiere, "stored/enseignements/NetSousMatiere.h", 30, 0) \
-    ATTENTE(192, StructureClassePrev) \
+    REEL(192, StructureClassePrev, "stored/cours/NetStructureClassePrev.h", 17, 0) \
     REEL(193, RelationStructureServiceClassePrev, "stored/cours/NetRelationStructureServiceClassePrev.h", 12, 0) \
-    ATTENTE(194, StructurePRV) \
+    REEL(194, StructurePRV, "stored/cours/NetStructurePRV.h", 46, 0) \
     REEL(195, RelationDisciplineStructurePRV, "stored/cours/NetRelationDisciplineStructurePRV.h", 17, 0) \
     REEL(196, RelationStructureMatiereMEF, "stored/familles/NetRelationStructureMatiereMEF.h", 12, 0) \
     REEL(197, TrajetSite, "stored/classes/NetTrajetSite.h", 20, 0) \
@@ -317,7 +317,7 @@
     REEL(306, PresenceEleveRepas, "stored/viescolaire/NetPresenceEleveRepas.h", 18, 0) \
     REEL(307, ProjetIndividuelEleve, "stored/suivi/NetProjetIndividuelEleve.h", 45, 0) \
     REEL(308, RelationAbsenceRessourceProf, "stored/enseignements/NetRelationAbsenceRessourceProf.h", 12, 0) \
-    ATTENTE(309, RelationActeMedicalPassageInfirmerie) \
+    REEL(309, RelationActeMedicalPassageInfirmerie, "stored/viescolaire/NetRelationActeMedicalPassageInfirmerie.h", 12, 0) \
     REEL(310, RelationAssouplissementMatiereRessource, "stored/cours/NetRelationAssouplissementMatiereRessource.h", 15, 0) \
     REEL(311, RelationBourseEleve, "stored/familles/NetRelationBourseEleve.h", 20, 0) \
     REEL(312, RelationBourseEleveGEP, "stored/familles/NetRelationBourseEleveGEP.h", 12, 0) \
@@ -472,7 +472,7 @@
     REEL(461, RelationStagePeriodeNotation, "stored/stages/NetRelationStagePeriodeNotation.h", 12, 0) \
     REEL(462, RelationStageProfesseur, "stored/stages/NetRelationStageProfesseur.h", 21, 0) \
     REEL(463, ReponseQuestionnaireStage, "stored/stages/NetReponseQuestionnaireStage.h", 13, 0) \
-    ATTENTE(464, StatsUtilisateurInternet) \
+    REEL(464, StatsUtilisateurInternet, "stored/communication/NetStatsUtilisateurInternet.h", 61, 0) \
     REEL(465, SuiviAbsenceRetard, "stored/viescolaire/NetSuiviAbsenceRetard.h", 77, 1) \
     REEL(466, SuiviRoviroz, "stored/communication/NetSuiviRoviroz.h", 120, 0) \
     REEL(467, SuiviStage, "stored/stages/NetSuiviStage.h", 50, 0) \

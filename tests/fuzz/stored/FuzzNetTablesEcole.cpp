@@ -211,6 +211,9 @@
 #include "school/communication/InternetRelationActualitePublicIndividu.h"
 #include "school/communication/InternetRelationEvenementDocJointEtablissement.h"
 #include "school/communication/PublicationSurInternet.h"
+#include "school/communication/StatsUtilisateurInternet.h"
+#include "school/cours/StructureClassePrev.h"
+#include "school/cours/StructurePRV.h"
 #include "school/echanges/BasesProfesseurs.h"
 #include "school/eleves/AutorisationSortie.h"
 #include "school/eleves/Civilite.h"
@@ -222,6 +225,7 @@
 #include "school/eleves/MotifDeSortie.h"
 #include "school/eleves/RaisonNonCotisationMutuelle.h"
 #include "school/eleves/RegimeEleve.h"
+#include "school/eleves/StatutEleve.h"
 #include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/etablissement/FichierExterne.h"
@@ -270,6 +274,8 @@
 #include "school/viescolaire/ObservationIndividuEleve.h"
 #include "school/viescolaire/ProgrammationPunition.h"
 #include "school/viescolaire/Punition.h"
+#include "school/viescolaire/RelationActeMedicalPassageInfirmerie.h"
+#include "school/viescolaire/SousCategorieObjetDossier.h"
 #include "school/viescolaire/StructureAccueil.h"
 
 #include <cstring>
@@ -833,6 +839,41 @@ void RemplirDerniersStockes(TBasesEcole &b, uint32_t AEleve, uint32_t AProfesseu
         TypeSymptomeMedical{0, OCSM_Utilisateur, QStringLiteral("Nausée 😀")});
 }
 
+// The sub-categories of file objects, the pupils' statuses, the forecast structures, the acts
+// of infirmary visits and the web users' connections.
+void RemplirStructuresEtStatistiques(TBasesEcole &b, uint32_t AEleve, uint32_t AMatiere) {
+    b.Base->XiSousCategorieObjetDossier->Creer(
+        TypeSousCategorieObjetDossier{0, OCSCOD_Utilisateur, QStringLiteral("Racket 😀")});
+    b.Base->XiStatutEleve->Creer(TypeStatutEleve{0, QStringLiteral("Auditeur 😀"),
+                                                 QStringLiteral("Aud."), QStringLiteral("AL")});
+    const uint32_t discipline = b.Base->XiDiscipline->TousLesNumeros().value(0);
+    b.Base->XiStructureClassePrev->Creer(
+        TypeStructureClassePrev{0, discipline, 24, gdpDedoublee, 2});
+    b.Base->XiStructurePRV->Creer(TypeStructurePRV{0,
+                                                   b.Base->XiNiveau->NumeroNiveau3EME(),
+                                                   AMatiere,
+                                                   AMatiere,
+                                                   discipline,
+                                                   b.Base->PonderationParDefaut,
+                                                   {1.5},
+                                                   30,
+                                                   1,
+                                                   2,
+                                                   gdpClasse,
+                                                   Obligatoire});
+    const uint32_t passage = b.Base->XiPassageInfirmerie->TousLesNumeros().value(0);
+    const uint32_t acte = b.Base->XiActeMedical->TousLesNumeros().value(0);
+    if (passage && acte)
+        b.Base->XiRelationActeMedicalPassageInfirmerie->Creer(
+            TypeRelationActeMedicalPassageInfirmerie{0, passage, acte});
+    TypeStatsUtilisateurInternet connexions{};
+    connexions.Espace = Espace_Eleve;
+    connexions.NumeroUtilisateur = AEleve;
+    connexions.Connexion.SetValeur(0, 0b110);
+    connexions.Connexion.SetValeur(11, 1u << 31);
+    b.Base->XiStatsUtilisateurInternet->Creer(connexions);
+}
+
 // The forecast services and their grouping, the teaching services, the sanctions, the
 // internship and meeting periods and the relations of internships, simulations, specialities,
 // homework and violations.
@@ -1226,6 +1267,7 @@ void Remplir(TBasesEcole &b) {
     RemplirVieScolaire(b, retard.NumeroEleve, retard.NumeroIndividu);
     RemplirDerniersStockes(b, retard.NumeroEleve, retard.NumeroIndividu);
     RemplirServicesEtSessions(b, retard.NumeroEleve, sixieme, histoire);
+    RemplirStructuresEtStatistiques(b, retard.NumeroEleve, histoire);
     b.Base->XiLibelleCours->Creer(TypeLibelleCours{0, OCLC_Utilisateur, QStringLiteral("Soutien")});
     b.Base->XiLibelleHoraire->Creer(
         TypeLibelleHoraire{0, 40, H_Fin, 0.75, QStringLiteral("18h00"), false, true});

@@ -71,6 +71,10 @@ TEST(ObjetDossier, CategoriesEtSousCategories) {
     EXPECT_TRUE(s.EstSupprimable(libre));
     EXPECT_FALSE(s.EstSupprimable(999));
     EXPECT_EQ(s.NumeroDeOrigineCreation(OCSCOD_AtteintesAAutrui), autrui);
+    EXPECT_EQ(s.NumeroDeLibelle(u"Libre"_s), libre);
+    // The label index ignores case.
+    EXPECT_EQ(s.NumeroDeLibelle(u"LIBRE"_s), libre);
+    EXPECT_EQ(s.NumeroDeLibelle(u"Libres"_s), 0u);
 
     TypeObjetDossier violence =
         Objet(t, OCOD_Expl_Comportement_ViolenceVerbale, CD_Comportement, u"Violence verbale"_s);

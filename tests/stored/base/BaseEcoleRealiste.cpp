@@ -2,42 +2,149 @@
 
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "school/cahierdetextes/ContenuDeCours.h"
+#include "school/cahierdetextes/DossierProgression.h"
+#include "school/cahierdetextes/Progression.h"
+#include "school/cahierdetextes/RelationDossierProgression.h"
 #include "school/cahierdetextes/TravailAFaire.h"
+#include "school/calendrier/JourFerie.h"
+#include "school/calendrier/PeriodeCalendrier.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
 #include "school/classes/Salle.h"
+#include "school/classes/Site.h"
+#include "school/classes/TrajetSite.h"
+#include "school/communication/Alerte.h"
+#include "school/communication/Postit.h"
 #include "school/communication/SMSEnvoye.h"
 #include "school/communication/SignatureEMail.h"
+#include "school/communication/StatsPageInternet.h"
+#include "school/communication/StatsUtilisateurInternet.h"
+#include "school/cours/AlignementMatierePrevisionnel.h"
+#include "school/cours/AlignementPrevisionnel.h"
 #include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
+#include "school/cours/LienUtile.h"
 #include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/cours/ModaliteGEP.h"
+#include "school/cours/Ponderation.h"
 #include "school/cours/RelationClasseMatiere.h"
 #include "school/cours/RelationCours.h"
+#include "school/cours/RelationDisciplineStructurePRV.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/RelationSimulationMatiere.h"
+#include "school/cours/StructureClassePrev.h"
+#include "school/cours/StructurePRV.h"
+#include "school/echanges/SourceImportAuto.h"
+#include "school/eleves/CommentaireOrientation.h"
+#include "school/eleves/CompagnieAssurance.h"
+#include "school/eleves/Diplome.h"
+#include "school/eleves/DossierMedical.h"
+#include "school/eleves/InfoMedicale.h"
+#include "school/eleves/LV1.h"
+#include "school/eleves/MEFStat4GEP.h"
+#include "school/eleves/MotifDeSortie.h"
+#include "school/eleves/Mutuelle.h"
+#include "school/eleves/Provenance.h"
+#include "school/eleves/RaisonNonCotisationMutuelle.h"
+#include "school/eleves/RelationDossierInfoMedical.h"
+#include "school/enseignements/IManuel.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SousMatiere.h"
+#include "school/enseignements/SurMatiere.h"
+#include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/etablissement/FichierExterne.h"
 #include "school/etablissement/Signature.h"
 #include "school/familles/Bourse.h"
+#include "school/familles/ClasseHistorique.h"
+#include "school/familles/DomaineProfessionnel.h"
+#include "school/familles/EleveHistorique.h"
+#include "school/familles/Entreprise.h"
+#include "school/familles/Famille.h"
+#include "school/familles/FonctionEntreprise.h"
+#include "school/familles/LienParente.h"
+#include "school/familles/ProfesseurHistorique.h"
+#include "school/familles/Profession.h"
 #include "school/familles/RelationBourseEleve.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/familles/RelationNiveauPeriodeNotation.h"
 #include "school/familles/Situation.h"
+#include "school/familles/SousFamille.h"
+#include "school/familles/TaxeApprentissage.h"
+#include "school/horaires/PreselectionSemaine.h"
+#include "school/horaires/RegroupementPeriode.h"
+#include "school/horaires/RelationRegroupementPeriodePeriodeCalendrier.h"
+#include "school/horaires/Sequence.h"
+#include "school/lieux/Departement.h"
+#include "school/lieux/Pays.h"
+#include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
+#include "school/notation/AppreciationGenerique.h"
+#include "school/notation/ExecutionDevoirKiosque.h"
+#include "school/notation/FamilleGenerique.h"
+#include "school/notation/Palier.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationNiveauMetaMatiere.h"
+#include "school/notation/RelationNiveauPalier.h"
 #include "school/notation/Simulation.h"
+#include "school/personnels/AHE.h"
 #include "school/personnels/CopieUtilisateur.h"
+#include "school/personnels/Discipline.h"
+#include "school/personnels/DisciplineGEP.h"
+#include "school/personnels/Indemnite.h"
 #include "school/personnels/Personnel.h"
+#include "school/personnels/PersonnelHistorique.h"
+#include "school/personnels/PoleDisciplinaire.h"
+#include "school/previsionnel/ClassePrev.h"
+#include "school/previsionnel/GroupeCompatibiliteEleve.h"
+#include "school/previsionnel/RelationSimulationClassePrev.h"
 #include "school/professeurs/Professeur.h"
+#include "school/professeurs/RelationClassePrevPP.h"
+#include "school/professeurs/RelationCoordinateurPoleDisciplinaire.h"
+#include "school/professeurs/RelationProfAHE.h"
+#include "school/professeurs/RelationProfNiveau.h"
+#include "school/restauration/InternetAliment.h"
+#include "school/restauration/InternetRelationRepasAliment.h"
+#include "school/restauration/InternetRepas.h"
+#include "school/stages/AnneePrecedente.h"
+#include "school/stages/DatesSession.h"
 #include "school/stages/Devise.h"
+#include "school/stages/Metier.h"
+#include "school/stages/RelationEntrepriseMetier.h"
+#include "school/stages/RelationProfessionSituation.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/SessionDeStageHistorique.h"
+#include "school/stages/SujetDeStage.h"
+#include "school/stages/TypeDeStage.h"
+#include "school/suivi/Option.h"
+#include "school/suivi/Orientation.h"
+#include "school/suivi/RelationOrientationNiveau.h"
+#include "school/suivi/RelationSpecialiteOption.h"
+#include "school/suivi/Specialite.h"
 #include "school/suivi/VisiteMedicale.h"
+#include "school/synchro/SourceIdentifiant.h"
 #include "school/viescolaire/AbsenceEleve.h"
+#include "school/viescolaire/ActeMedical.h"
+#include "school/viescolaire/DemiJourneeFermeeDEP.h"
 #include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/GenreIndividu.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/MotifRetard.h"
+#include "school/viescolaire/Observation.h"
+#include "school/viescolaire/PassageInfirmerie.h"
+#include "school/viescolaire/QCM.h"
+#include "school/viescolaire/RelationActeMedicalPassageInfirmerie.h"
+#include "school/viescolaire/RelationObservationIndividu.h"
+#include "school/viescolaire/RelationSymptomeMedicalPassageInfirmerie.h"
 #include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
+#include "school/viescolaire/SymptomeMedical.h"
 
 #include <algorithm>
 
@@ -321,9 +428,9 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiVille->Creer(TypeVille{0, QStringLiteral("Saint-Étienne"), 0, QStringLiteral("42218")});
     b.XiVille->Creer(TypeVille{0, QStringLiteral("Genève"), 0, QString()});
 
-    b.XiSituation->Creer(
+    const uint32_t situation = b.XiSituation->Creer(
         TypeSituation{0, QStringLiteral("Marié(e)"), QStringLiteral("Marié"), QStringLiteral("2")});
-    b.XiSimulation->Creer(
+    const uint32_t simulation = b.XiSimulation->Creer(
         TypeSimulation{0, QStringLiteral("Conseil de février"), professeurs.first()});
     b.XiSimulation->Creer(TypeSimulation{0, QStringLiteral("Sans professeur"), 0});
 
@@ -332,4 +439,314 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
 
     b.XiDevise->Creer(TypeDevise{0, "JPY", "Yen", "392", "¥"});
     b.XiDevise->Creer(TypeDevise{0, "SEK", "Couronne suédoise", "752", "kr"});
+
+    // Visits to the infirmary of one pupil in fifteen, the first ones accompanied by a
+    // classmate, each with its acts and symptoms.
+    const uint32_t pansement =
+        b.XiActeMedical->Creer(TypeActeMedical{0, QStringLiteral("Pansement")});
+    const uint32_t glace =
+        b.XiActeMedical->Creer(TypeActeMedical{0, QStringLiteral("Poche de glace ❄")});
+    const TCardinalDynArray symptomes = b.XiSymptomeMedical->TousLesNumeros();
+    for (int32_t i = 1; i < ANombreEleves; i += 15) {
+        TypePassageInfirmerie p{};
+        p.NumeroEleve = eleves[i];
+        p.HeureDepart = 45005.4 + i;
+        p.HeureRetour = p.HeureDepart + 0.02;
+        p.NumeroAccompagnateur = i < 16 ? eleves[i - 1] : 0;
+        p.Commentaire = QStringLiteral("Chute en récréation");
+        p.HorsCours = i % 2 == 0;
+        p.CommentaireConfidentiel = true;
+        const uint32_t passage = b.XiPassageInfirmerie->Creer(p);
+        b.XiRelationActeMedicalPassageInfirmerie->Creer(
+            TypeRelationActeMedicalPassageInfirmerie{0, passage, pansement});
+        if (i < 16)
+            b.XiRelationActeMedicalPassageInfirmerie->Creer(
+                TypeRelationActeMedicalPassageInfirmerie{0, passage, glace});
+        if (!symptomes.isEmpty())
+            b.XiRelationSymptomeMedicalPassageInfirmerie->Creer(
+                TypeRelationSymptomeMedicalPassageInfirmerie{0, passage, symptomes.first()});
+    }
+
+    // Web connections of a pupil (two ranks), a teacher and a member of staff.
+    TypeTableauFixeDeDomaineJour connexion;
+    for (int32_t mois = 0; mois < 12; ++mois) connexion.SetValeur(mois, 1u << (mois + 3));
+    TXiStatsUtilisateurInternet &stats = *b.XiStatsUtilisateurInternet;
+    stats.Creer(TypeStatsUtilisateurInternet{0, Espace_Eleve, eleves.first(), 0, connexion});
+    stats.Creer(TypeStatsUtilisateurInternet{0, Espace_Eleve, eleves.first(), 1, {}});
+    stats.Creer(
+        TypeStatsUtilisateurInternet{0, Espace_Professeur, professeurs.first(), 0, connexion});
+    stats.Creer(
+        TypeStatsUtilisateurInternet{0, Espace_Etablissement, personnels.first(), 0, connexion});
+
+    // The forecast structures: a discipline's class structure, the third level's in a subject
+    // with a weighting, and one with neither level nor discipline.
+    TypeDiscipline discipline{};
+    discipline.Nom = QStringLiteral("L1300");
+    discipline.Libelle = QStringLiteral("Mathématiques");
+    const uint32_t maths = b.XiDiscipline->Creer(discipline);
+    b.XiStructureClassePrev->Creer(TypeStructureClassePrev{0, maths, 28, gdpDedoublee, 3});
+    TypeStructureClassePrev sansDiscipline;
+    b.XiStructureClassePrev->ValeursParDefautDe(sansDiscipline);
+    b.XiStructureClassePrev->Creer(sansDiscipline);
+    TypeStructurePRV prv{};
+    prv.NumeroNiveau = b.XiNiveau->NumeroNiveau3EME();
+    prv.NumeroMatiere = matieres[1];
+    prv.NumeroSousMatiere = matieres[1];
+    prv.NumeroDiscipline = maths;
+    prv.NumeroPonderation = b.XiPonderation->Creer(TypePonderation{0, 40, 60, false});
+    prv.DureeMEF = {4.5};
+    prv.EffectifReel = ANombreEleves;
+    prv.NombreClasses = nombreClasses;
+    prv.NombreGroupes = 1;
+    prv.GenreDuree = gdpDedoublee;
+    prv.Modalite = Obligatoire;
+    const uint32_t structurePRV = b.XiStructurePRV->Creer(prv);
+    prv.NumeroNiveau = prv.NumeroDiscipline = 0;
+    prv.NumeroSousMatiere = matieres[0];
+    prv.GenreDuree = gdpReduite;
+    prv.Modalite = SansModalite;
+    b.XiStructurePRV->Creer(prv);
+
+    // The families' and pupils' nomenclatures.
+    const uint32_t profession =
+        b.XiProfession->Creer(TypeProfession{0, QStringLiteral("Agriculteur exploitant"),
+                                             QStringLiteral("Agriculteur"), QStringLiteral("10")});
+    b.XiLienParente->Creer(TypeLienParente{0, QStringLiteral("Grand-mère"),
+                                           QStringLiteral("Gd-mère"), QStringLiteral("30")});
+    const uint32_t domaine =
+        b.XiDomaineProfessionnel->Creer(TypeDomaineProfessionnel{0, QStringLiteral("Hôtellerie")});
+    b.XiFonctionEntreprise->Creer(TypeFonctionEntreprise{0, QStringLiteral("Chef de rang")});
+    const uint32_t assurance = b.XiCompagnieAssurance->Creer(
+        TypeCompagnieAssurance{0, QStringLiteral("Mutuelle Générale")});
+    b.XiMutuelle->Creer(TypeMutuelle{0, QStringLiteral("Mutuelle des Étudiants")});
+    b.XiMotifDeSortie->Creer(TypeMotifDeSortie{0, QStringLiteral("Déménagement"),
+                                               QStringLiteral("Démén."), QStringLiteral("03")});
+    b.XiProvenance->Creer(TypeProvenance{0, QStringLiteral("Collège privé sous contrat"),
+                                         QStringLiteral("Privé"), QStringLiteral("12")});
+
+    b.XiCommentaireOrientation->Creer(
+        TypeCommentaireOrientation{0, QStringLiteral("Passage en seconde générale")});
+    b.XiRaisonNonCotisationMutuelle->Creer(
+        TypeRaisonNonCotisationMutuelle{0, QStringLiteral("Déjà couvert")});
+    b.XiLV1->Creer(TypeLV1{0, QStringLiteral("Allemand")});
+    b.XiMEFStat4GEP->Creer(TypeMEFStat4GEP{0, QStringLiteral("1003"), true});
+    b.XiDiplome->Creer(TypeDiplome{0, QStringLiteral("50022137"),
+                                   QStringLiteral("Certificat d'aptitude « cuisine »"),
+                                   QStringLiteral("500"), QStringLiteral("CAP"), 2, 2019});
+    const uint32_t collecteur = b.XiCollecteurTaxeApprentissage->Creer(
+        TypeCollecteurTaxeApprentissage{0, QStringLiteral("Chambre de métiers")});
+    const uint32_t regroupement =
+        b.XiRegroupementPeriode->Creer(TypeRegroupementPeriode{0, QStringLiteral("Semestre été")});
+    b.XiSequence->Creer(TypeSequence{0, QStringLiteral("S1"), 4, 2});
+    b.XiDepartement->Creer(
+        TypeDepartement{0, QStringLiteral("2A"), QStringLiteral("Corse-du-Sud")});
+    b.XiPays->Creer(TypePays{0, QStringLiteral("AT"), QStringLiteral("Autriche"),
+                             QStringLiteral("Autrichienne")});
+    b.XiProvince->Creer(TypeProvince{0, QStringLiteral("QC"), QStringLiteral("Québec")});
+    b.XiDisciplineGEP->Creer(
+        TypeDisciplineGEP{0, QStringLiteral("L0422"), QStringLiteral("Allemand")});
+    b.XiIndemnite->Creer(TypeIndemnite{0, QStringLiteral("Indemnité de suivi et d'orientation"),
+                                       QStringLiteral("ISOE"), QStringLiteral("ISOE part fixe"),
+                                       QStringLiteral("0207")});
+    b.XiGroupeCompatibiliteEleve->Creer(
+        TypeGroupeCompatibiliteEleve{0, QStringLiteral("Jumeaux séparés"), false});
+    const uint32_t metier = b.XiMetier->Creer(TypeMetier{0, QStringLiteral("Pâtissier")});
+    b.XiSujetDeStage->Creer(TypeSujetDeStage{0, QStringLiteral("Accueil en mairie")});
+    const uint32_t option = b.XiOption->Creer(
+        TypeOption{0, QStringLiteral("LATIN"), QStringLiteral("ALL2"), QString()});
+    b.XiQCMEditeur->Creer(TypeQCMEditeur{0, QStringLiteral("Éditions du Lac")});
+    b.XiModaliteGEP->Creer(TypeModaliteGEP{0, QStringLiteral("S"), true, false});
+    TypeMateriel materiel{};
+    materiel.Nom = QStringLiteral("Vidéoprojecteur");
+    materiel.NombreDOccurrences = 3;
+    materiel.Infos = QStringLiteral("Salle n°101 à 103");
+    b.XiMateriel->Creer(materiel);
+
+    // Past years, orientation, forecast classes and the web menus.
+    const uint32_t niveau3e = b.XiNiveau->NumeroNiveau3EME();
+    b.XiAnneePrecedente->Creer(
+        TypeAnneePrecedente{0, QStringLiteral("Année 2023-2024"), 45170, 45473});
+    b.XiEleveHistorique->Creer(TypeEleveHistorique{
+        0, QStringLiteral("Dupré"), QStringLiteral("Anaïs"), 39100, QStringLiteral("070123456AB")});
+    b.XiEleveHistorique->Creer(
+        TypeEleveHistorique{0, QStringLiteral("Dupré"), QStringLiteral("Noé"), 0, QString()});
+    b.XiClasseHistorique->Creer(TypeClasseHistorique{0, QStringLiteral("3e É1 2023"), niveau3e});
+    b.XiProfesseurHistorique->Creer(
+        TypeProfesseurHistorique{0, QStringLiteral("Müller"), QStringLiteral("Jérôme"), 0});
+    b.XiPersonnelHistorique->Creer(
+        TypePersonnelHistorique{0, QStringLiteral("Lefèvre"), QStringLiteral("Zoë"), 0, 0});
+    b.XiJourFerie->Creer(TypeJourFerie{0, 45231, 45231, QStringLiteral("Toussaint")});
+    b.XiDemiJourneeFermeeDEP->Creer(TypeDemiJourneeFermeeDEP{0, 45240, TypeDemiJournee::ApresMidi});
+    b.XiContenuDeCours->Creer(TypeContenuDeCours{0, 0, QStringLiteral("Thalès"),
+                                                 QStringLiteral("Théorème de Thalès — énoncé")});
+    const uint32_t orientation =
+        b.XiOrientation->Creer(TypeOrientation{0, QStringLiteral("Seconde générale"), CycleLong});
+    b.XiRelationOrientationNiveau->Creer(
+        TypeRelationOrientationNiveau{0, niveau3e, orientation, 0});
+    const uint32_t specialite = b.XiSpecialite->Creer(TypeSpecialite{
+        0, QStringLiteral("Langues anciennes"), orientation, 0, QStringLiteral("LCA")});
+    b.XiRelationSpecialiteOption->Creer(TypeRelationSpecialiteOption{0, specialite, option});
+    const uint32_t classePrev =
+        b.XiClassePrev->Creer(TypeClassePrev{0, QStringLiteral("2de Prév"), niveau3e, false});
+    b.XiRelationSimulationClassePrev->Creer(
+        TypeRelationSimulationClassePrev{0, simulation, classePrev, true, false, tmFille});
+    b.XiRelationSimulationMatiere->Creer(
+        TypeRelationSimulationMatiere{0, simulation, matieres[2], crAge});
+    b.XiSousMatiere->Creer(TypeSousMatiere{0, matieres[0], QStringLiteral("Grammaire")});
+    b.XiSurMatiere->Creer(TypeSurMatiere{0, QStringLiteral("Sciences"), OCSMA_Utilisateur});
+    const uint32_t alignement =
+        b.XiAlignementPrevisionnel->Creer(TypeAlignementPrevisionnel{0, matieres[4], 0x3366CC});
+    b.XiAlignementMatierePrevisionnel->Creer(
+        TypeAlignementMatierePrevisionnel{0, matieres[4], alignement});
+    b.XiRelationProfessionSituation->Creer(
+        TypeRelationProfessionSituation{0, profession, situation});
+    b.XiSourceIdentifiant->Creer(TypeSourceIdentifiant{0, QStringLiteral("Annuaire académique"),
+                                                       QStringLiteral("ac-42"), gsiPartenaire});
+    const uint32_t aliment =
+        b.XiInternetAliment->Creer(TypeInternetAliment{0, QStringLiteral("Crème brûlée"), Dessert});
+    const uint32_t repas = b.XiInternetRepas->Creer(
+        TypeInternetRepas{0, 45006, RepasMidi, QStringLiteral("Menu de Noël"), true});
+    b.XiInternetRelationRepasAliment->Creer(TypeInternetRelationRepasAliment{0, repas, aliment});
+
+    // Teaching plans, the teachers' levels and textbooks, skill levels, imports and links.
+    const uint32_t progression = b.XiProgression->Creer(
+        TypeProgression{0, QStringLiteral("Progression de 3e — géométrie"), niveau3e, matieres[1],
+                        QStringLiteral("BO n°31"), true, false});
+    // A teacher's count of classes and hours at a level are worked out, never stored.
+    b.XiRelationProfNiveau->Creer(
+        TypeRelationProfNiveau{0, professeurs.first(), niveau3e, 1, 4, 0, TypeDuree{}, true});
+    b.XiIManuel->Creer(TypeIManuel{0, professeurs.last(), QStringLiteral("Maths 3e — cycle 4"),
+                                   QStringLiteral("9782091719856"),
+                                   QStringLiteral("https://manuels.example.fr/couv.png"), true,
+                                   45002.5, 1});
+    const uint32_t palier = b.XiPalier->Creer(
+        TypePalier{0, QStringLiteral("Cycle 4 « approfondissement »"), 1, OCPA_Utilisateur});
+    b.XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, niveau3e, palier});
+    b.XiExecutionDevoirKiosque->Creer(
+        TypeExecutionDevoirKiosque{0, 45010, 45020, QStringLiteral("{\"id\":7}"),
+                                   QStringLiteral("https://kiosque.example.fr/s")});
+    const uint32_t ahe = b.XiAHE->Creer(TypeAHE{
+        0, QStringLiteral("HSE"), QStringLiteral("Heures sup."),
+        QStringLiteral("Heures supplémentaires effectives"), TypeGenreAHE::Academie, false});
+    TypeSourceImportAuto source{};
+    source.TypeDonnees = QStringLiteral("Élèves");
+    source.DateDImport = 45008.25;
+    // The count of good lines is the last run's, never stored.
+    source.SansErreur = true;
+    source.CheminFichier = QStringLiteral("D:\\Imports\\été");
+    source.NomFichier = QStringLiteral("élèves.xml");
+    source.DateModifFichier = 45007.5;
+    b.XiSourceImportAuto->Creer(source);
+    TypeFamille famille{};
+    famille.Nom = QStringLiteral("Sorties pédagogiques");
+    b.XiSousFamille->Creer(
+        TypeSousFamille{0, QStringLiteral("Musées"), b.XiFamille->Creer(famille)});
+    TypeLienUtile lien{};
+    lien.Libelle = QStringLiteral("Espace numérique");
+    lien.URL = QStringLiteral("https://ent.example.fr/é");
+    lien.Commentaire = QStringLiteral("Accès élèves et parents");
+    lien.Ordre = 1;
+    b.XiLienUtile->Creer(lien);
+    b.XiStatsPageInternet->Creer(
+        TypeStatsPageInternet{0, Onglet_General_Notes, Espace_Eleve, 45007, 12, 30, 0.0125});
+    TypeDossierMedical dossier{};
+    dossier.NomMedecin = QStringLiteral("Dr Gaëlle Bénard");
+    dossier.HospitatlisationAutorise = true;
+    dossier.Commentaire = QStringLiteral("Allergie à l'arachide");
+    dossier.Confidentiel = true;
+    const uint32_t dossierMedical = b.XiDossierMedical->Creer(dossier);
+    const TCardinalDynArray infos = b.XiInfoMedicale->TousLesNumeros();
+    if (!infos.isEmpty())
+        b.XiRelationDossierInfoMedical->Creer(
+            TypeRelationDossierInfoMedical{0, dossierMedical, infos.first(), 45300, true});
+
+    b.XiPreselectionSemaine->Creer(TypePreselectionSemaine{0, QStringLiteral("Semaines impaires"),
+                                                           TypeDomaine::FromArray({1, 3, 5, 7})});
+    b.XiCalendrier->Creer(
+        TypeCalendrier{0, QStringLiteral("Calendrier semestriel"), Semestriel, 7});
+    b.XiRelationClassePrevPP->Creer(TypeRelationClassePrevPP{0, classePrev, professeurs.first()});
+    b.XiRelationProfAHE->Creer(TypeRelationProfAHE{0, ahe, professeurs.last(), TypeDuree{1.5}});
+    b.XiRelationDisciplineStructurePRV->Creer(TypeRelationDisciplineStructurePRV{
+        0, structurePRV, 1, maths, TypeGenreStructure::GS_Groupe});
+    b.XiPostit->Creer(TypePostit{0, GIA_Professeur, professeurs.first(),
+                                 QStringLiteral("Réunion à 17 h en salle n°101")});
+    b.XiPostit->Creer(TypePostit{0, GIA_Administratif, 0, QStringLiteral("Clés du CDI")});
+    const uint32_t familleGenerique = b.XiFamilleGenerique->Creer(
+        TypeFamilleGenerique{0, TypeGenreFamilleGenerique::Conseil, professeurs.first(),
+                             QStringLiteral("Félicitations")});
+    b.XiAppreciationGenerique->Creer(TypeAppreciationGenerique{
+        0, familleGenerique, QStringLiteral("Très bon trimestre, continuez ainsi !"), 0});
+    const uint32_t chapitre = b.XiDossierProgression->Creer(
+        TypeDossierProgression{0, progression, QStringLiteral("Chapitre 1 : Thalès"), 1});
+    const uint32_t sousChapitre = b.XiDossierProgression->Creer(
+        TypeDossierProgression{0, progression, QStringLiteral("Réciproque"), 2});
+    b.XiRelationDossierProgression->Creer(
+        TypeRelationDossierProgression{0, chapitre, sousChapitre, 1});
+    b.XiAlerte->Creer(TypeAlerte{0, 0, true, true});
+
+    // Links to the rows every base is made with: the first of each table.
+    const auto premier = [](const TCardinalDynArray &ANumeros) {
+        return ANumeros.isEmpty() ? 0u : ANumeros.first();
+    };
+    // A level's group of subjects keeps only its references: its order is a new row's.
+    if (const uint32_t m = premier(b.XiMetaMatiere->TousLesNumeros())) {
+        TypeRelationNiveauMetaMatiere r;
+        b.XiRelationNiveauMetaMatiere->ValeursParDefautDe(r);
+        r.NumeroNiveau = niveau3e;
+        r.NumeroMetaMatiere = m;
+        b.XiRelationNiveauMetaMatiere->Creer(r);
+    }
+    if (const uint32_t p = premier(b.XiPeriodeNotation->TousLesNumeros())) {
+        TypeRelationNiveauPeriodeNotation r{};
+        r.NumeroNiveau = niveau3e;
+        r.NumeroPeriodeNotation = p;
+        b.XiRelationNiveauPeriodeNotation->Creer(r);
+    }
+    if (const uint32_t p = premier(b.XiPeriodeCalendrier->TousLesNumeros()))
+        b.XiRelationRegroupementPeriodePeriodeCalendrier->Creer(
+            TypeRelationRegroupementPeriodePeriodeCalendrier{0, regroupement, p});
+    if (const uint32_t p = premier(b.XiPoleDisciplinaire->TousLesNumeros()))
+        b.XiRelationCoordinateurPoleDisciplinaire->Creer(
+            TypeRelationCoordinateurPoleDisciplinaire{0, p, professeurs.last()});
+    if (const uint32_t o = premier(b.XiObservation->TousLesNumeros()))
+        b.XiRelationObservationIndividu->Creer(
+            TypeRelationObservationIndividu{0, o, GIA_Professeur, professeurs.first()});
+    if (const uint32_t t = premier(b.XiTypeDeStage->TousLesNumeros())) {
+        b.XiSessionDeStageHistorique->Creer(
+            TypeSessionDeStageHistorique{0, QStringLiteral("Stage d'observation 3e"), t, 2023});
+        TypeSessionDeStage session{};
+        session.Libelle = QStringLiteral("Stage d'observation — février");
+        session.NumeroTypeDeStage = t;
+        session.AvecAbsenceRessource = true;
+        b.XiDatesSession->Creer(
+            TypeDatesSession{0, b.XiSessionDeStage->Creer(session), 45330, 45334});
+    }
+    const TCardinalDynArray sites = b.XiSite->TousLesNumeros();
+    if (sites.size() >= 2)
+        b.XiTrajetSite->Creer(TypeTrajetSite{0, sites[0], sites[1], TypeDuree{0.25}});
+
+    // A company taking interns, with its trade and its apprenticeship tax.
+    TypeEntreprise entreprise{};
+    // In the working subset, as a new or a read company is.
+    entreprise.EstExtrait = true;
+    entreprise.RaisonSociale = QStringLiteral("Pâtisserie Gaëlle & fils");
+    entreprise.NumeroDomaineProfessionnel = domaine;
+    entreprise.Commentaire = QStringLiteral("Accueille des élèves de 3e");
+    entreprise.NoSIRET = QStringLiteral("73282932000074");
+    entreprise.NoAPE = QStringLiteral("1071C");
+    entreprise.NumeroCompagnieAssurance = assurance;
+    entreprise.PoliceAssurance = QStringLiteral("RC-2024-118");
+    entreprise.AccepteStagiaires = true;
+    entreprise.NombreMaxStagiaire = 2;
+    entreprise.DateCreation = 44900.5;
+    entreprise.DateDerniereModification = 45001.25;
+    const uint32_t societe = b.XiEntreprise->Creer(entreprise);
+    b.XiRelationEntrepriseMetier->Creer(TypeRelationEntrepriseMetier{0, societe, metier});
+    TypeTaxeApprentissage taxe{};
+    taxe.NumeroEntreprise = societe;
+    taxe.Annee = 2024;
+    taxe.Montant = 1250.5;
+    taxe.Effectif = 4;
+    taxe.NumeroCollecteurTaxeApprentissage = collecteur;
+    b.XiTaxeApprentissage->Creer(taxe);
 }

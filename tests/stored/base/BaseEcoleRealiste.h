@@ -35,6 +35,9 @@ extern const QString KCommentaireMedicalRealiste;
 // with their class or group, teacher and room, e-mail signatures of staff, teachers and users,
 // a signature with its picture, medical visits, absences and latenesses entered by the
 // administration or a teacher, exemptions, text messages about pupils and to a teacher, homework,
-// towns, situations, simulations, currencies.
+// towns, situations, simulations, currencies; then visits to the infirmary, web statistics,
+// forecast structures and classes, past years, orientations, teaching plans, internship
+// sessions, and a row or two in each of the nomenclatures, linked where a reference asks to
+// the rows every new base holds.
 void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &AAppuis,
                        int32_t ANombreEleves);

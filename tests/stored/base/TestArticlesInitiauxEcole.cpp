@@ -33,6 +33,7 @@
 #include "school/suivi/ProjetIndividuel.h"
 #include "school/viescolaire/ActeurDossier.h"
 #include "school/viescolaire/ActionEnvisagee.h"
+#include "school/viescolaire/SousCategorieObjetDossier.h"
 
 #include <gtest/gtest.h>
 
@@ -87,9 +88,9 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
 
 // A base whose stored tables are empty, the founding ones too (as before a new base's first
 // reading), gets the rows of the grading, follow-up, status, site, establishment, contract,
-// individual-project and internship-questionnaire managers from the managers alone, in the base's
-// order (the default header before the main establishment that names it), and nothing more on a
-// second run.
+// individual-project, internship-questionnaire and file sub-category managers from the managers
+// alone, in the base's order (the default header before the main establishment that names it),
+// and nothing more on a second run.
 TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
     const TBasesEcole b(false);
     ViderTablesFondatrices(b.Net->Tables);
@@ -97,28 +98,30 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
     for (int passe = 0; passe < 2; ++passe) {
         SCOPED_TRACE(passe);
         g.TraiterArticlesInitiaux(nullptr, false);
-        const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {{g.XiMention, 4},
-                                                                   {g.XiNature, 5},
-                                                                   {g.XiNatureFrais, 4},
-                                                                   {g.XiMaquetteReleve, 1},
-                                                                   {g.XiEntete, 1},
-                                                                   {g.XiExamenScolaire, 4},
-                                                                   {g.XiCivilite, 4},
-                                                                   {g.XiEngagement, 5},
-                                                                   {g.XiStatut, 2},
-                                                                   {g.XiSite, 1},
-                                                                   {g.XiEtablissementBase, 1},
-                                                                   {g.XiAlternance, 5},
-                                                                   {g.XiPeriodeCalendrier, 1},
-                                                                   {g.XiPeriodeNotation, 10},
-                                                                   {g.XiActeurDossier, 3},
-                                                                   {g.XiActionEnvisagee, 5},
-                                                                   {g.XiAvisOrientation, 6},
-                                                                   {g.XiAvisChefDEtablissement, 6},
-                                                                   {g.XiContrat, 1},
-                                                                   {g.XiProjetIndividuel, 9},
-                                                                   {g.XiQuestionnaireStage, 1},
-                                                                   {g.XiQuestionStage, 9}};
+        const std::pair<TXiClientServeur_ *, int32_t> nombres[] = {
+            {g.XiMention, 4},
+            {g.XiNature, 5},
+            {g.XiNatureFrais, 4},
+            {g.XiMaquetteReleve, 1},
+            {g.XiEntete, 1},
+            {g.XiExamenScolaire, 4},
+            {g.XiCivilite, 4},
+            {g.XiEngagement, 5},
+            {g.XiStatut, 2},
+            {g.XiSite, 1},
+            {g.XiEtablissementBase, 1},
+            {g.XiAlternance, 5},
+            {g.XiPeriodeCalendrier, 1},
+            {g.XiPeriodeNotation, 10},
+            {g.XiActeurDossier, 3},
+            {g.XiActionEnvisagee, 5},
+            {g.XiAvisOrientation, 6},
+            {g.XiAvisChefDEtablissement, 6},
+            {g.XiContrat, 1},
+            {g.XiProjetIndividuel, 9},
+            {g.XiQuestionnaireStage, 1},
+            {g.XiQuestionStage, 9},
+            {g.XiSousCategorieObjetDossier, 4}};
         for (const auto &[table, nombre] : nombres)
             EXPECT_EQ(table->NombreArticles(), nombre) << table->NomClasse().toStdString();
         EXPECT_NE(g.XiMaquetteReleve->NumeroMaquetteStandard(), 0u);

@@ -1,4 +1,5 @@
 #include "stored/base/BaseEcoleRealiste.h"
+#include "stored/base/InstanciationNetTables.h"
 #include "stored/base/NetBaseVuzEssai.h"
 
 #include "school/cours/Cours.h"
@@ -150,4 +151,101 @@ TEST(BaseEcoleRealiste, SauvegardeTuee) {
     const std::unique_ptr<TBaseVuzEssai> lue = BaseRealisteLue(nom, erreurs);
     ASSERT_EQ(TexteErreur(lue->Net->Enregistrer()), QString());
     EXPECT_EQ(TemporairesDe(dossier.path()), QStringList());
+}
+
+namespace {
+
+// The stored tables the realistic base leaves empty still, by name.
+const QString KTablesSansLigne = QStringLiteral(
+    "Annotation CDI ControleDemiPension EntiteSync RelationEntiteSync FormatImportExport "
+    "InformationBase DateDeJourCycle JournalisationEchecCAS MailType MEFGEP O365 MEF "
+    "MentionParNiveauItalie PilierDeCompetence ElementPilierDeCompetence Competence "
+    "EnseignementLivretScolaire ItemLivretScolaire MetaMatiereItalie "
+    "NomenclatureMetaMatiereItalie RapportDImport RelationClassePrevMef "
+    "RelationJournalisationEchecCASDiscipline RelationPalierPilierDeCompetence "
+    "RessourceNumeriqueKiosque SessionConseil HoraireSession AffectationBulletinCompetence "
+    "SousItem LienSocle StatutEleve DetachementCDT RelationMatiereFacultativeSessionConseil "
+    "RelationMatiereMEF RelationRelationsMatiereMEF ServicePrevisionnel "
+    "RelationServicesPrevisionnels CoursPrevisionnel RelationServicePrevisionnelMatiereMEF "
+    "RelationStructureServiceClassePrev RelationStructureMatiereMEF TrajetSite Coordonnees "
+    "InspecteurPedagogique MaitreDeStage "
+    "RelationInspecteurDiscipline RelationLieuxDeStageSiegeSocial BasesProfesseurs ChapitreEltPgm "
+    "DemandeTravaux DocJointEtablissement DocumentCasier DocumentJoint ElementProgramme "
+    "EvaluationHistorique ExecutantTravaux Incident InternetActualite InternetActualiteContenu "
+    "InternetActualiteChoix InternetRelationActualiteDocJointEtablissement OffreDeStage "
+    "PanierRessourceKiosque RelationProfesseurPrevisionnel QCM "
+    "RelationDemandeTravauxDocJointEtablissement RelationDocumentJointTAF "
+    "RelationIncidentActionEnvisagee RelationIncidentFichierExterne RelationProfesseurDiscipline "
+    "RelationProfesseurIndemnite RelationProfMatiere RelationProfMetaMatiere "
+    "RelationProfPoleDisciplinaire RelationProfsIncompatibles RelationProgressionProfesseur "
+    "RelationDossierProgressionElement RelationRemplacantMatiere RelationRessourceGestionnaire "
+    "RelationSalles ReportPunition StructureAccueil ExportationParEtablissement "
+    "GroupeGEP MatiereGEP ProfesseurGEP DivisionGEP ContrainteMatiereClasse EleveGEP "
+    "AttributionRessourceKiosque ConvocationDirIzirorar CoupleCompatibiliteEleve CreditAnnuel "
+    "Dossier EchecRepartitionEleve EquipePedagogiquePersonnalisee EvaluationLivretScolaire "
+    "Historique InfosLivretScolaireEleve JeuCoefficient CoefficientGeneral MemoEleve NoteExamen "
+    "OrientationEleve Partition AbsenceRessource ComposanteEntiteSync Correspondance "
+    "DepotDocumentCasier InternetRelationActualitePublicEntite ParcoursEducatif PrefsOptim "
+    "PresenceEleveRepas ProjetIndividuelEleve RelationAbsenceRessourceProf RelationBourseEleveGEP "
+    "RelationClasseMEF RelationClassePilierDeCompetence RelationClasseSimulation "
+    "RelationDivisionMEFGEP RelationEleveClassePrev RelationEleveGroupeCompatibilite "
+    "RelationEleveJeuCoefficient RelationEtablissementLV1 RelationDetachementCDTRessource "
+    "RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationIManuelProprietaire "
+    "RelationIManuelRessource RelationIncompatibiliteEleveClassePrev RelationMatiereEleve "
+    "RelationMatiereEleveGEP RelationMatiereMatiereGEP RelationMatiereMEFGEP "
+    "RelationOptionEtablissement RelationOrientationEtablissement RelationParcoursPeriodeNotation "
+    "RelationPartiesDeClasse ModificationCours PreferenceRessourceKiosque "
+    "RelationPeriodeNotationClasse RelationPeriodeNotationEleve RelationPersonnelRessource "
+    "RelationProfesseurEtablissementVS RelationProfesseurProfesseurGEP "
+    "RelationProjetIndividuelEleveInfoMedicale RelationRessourceEleve "
+    "RelationRessourceJourDemiPension RelationSessionDeStageRessource "
+    "RelationSpecialiteEtablissement RelationTravailAFaireEleve Responsable ClientsRestOAuth2 "
+    "DocJointEleve IdSourceIdentifiant IndisponibiliteParticipantConseil InfosConnexion "
+    "InternetRelationActualitePublicIndividu InternetActualiteReponse LettreType LettreEnvoyee "
+    "ListeDiffusion Message DiscussionMessage PossessionMessage RelationClasseResponsable "
+    "AnnulationCours CahierDeTexte ConseilDeClasse ConvocationConseil CoursGenantSession "
+    "Disponibilite EltPgmTravailleCDT IndisponibiliteConseil InfosDemandeRemplacement MemoCours "
+    "PrecisionDroit PresenceEleve RelationCahierDeTexteElement RelationConseilCoursMaintenu "
+    "RelationCoursEtiquette RelationCoursSubstitut RelationEleveEngagement "
+    "RelationEleveResponsable RelationEtiquettePossessionMessage RelationFamille "
+    "RelationListeDiffusionEntite RelationListeDiffusionIndividu "
+    "RelationMessageDocJointEtablissement SaisiePrecision Service Appreciation "
+    "AppreciationAnnuelle AppreciationBulletinCompetence CorrespondanceLivretScolaire "
+    "EltPgmTravailleBulletin Evaluation Devoir ExecutionQCM LienDS MoyenneEleveSaisie "
+    "NiveauMaitriseEleveService RelationDevoirService NoteDEleve RelationElevePilierDeCompetence "
+    "InfosBrevetEleve RelationEleveCompetence RelationEleveElementPilier RelationEleveSousItem "
+    "RelationEvaluationSousItem RelationEvaluationEleve RelationExecutionQCMRepondant "
+    "RelationPeriodeNotationService ECTSEleve RelationEleveService ServiceGEP "
+    "RelationCoursServiceGEP SessionRencontre RelationClasseSessionRencontre "
+    "RelationSessionRencontreProfSalle Rencontre DisponibiliteRencontre InternetEvenement "
+    "InternetEvenementDestinataireEntite InternetEvenementDestinataireIndividu "
+    "InternetRelationEvenementDocJointEtablissement RelationRencontreMatiere "
+    "RelationRencontreResponsable Communication AbsenceInternat AbsenceRepas Punition "
+    "ObservationIndividuEleve ProgrammationPunition RelationIncidentProtagoniste "
+    "ConvocationDirIzirorarEvenement Sanction ElementDossier ProgrammationSanction "
+    "RelationIncidentSanction RelationMesureDisciplinaireObjetDossier "
+    "RelationSanctionSanctionsPrecedentes Stage DatesStage FraisStage RelationStageMaitreDeStage "
+    "RelationStagePeriodeNotation RelationStageProfesseur SuiviAbsenceRetard SuiviRoviroz "
+    "SuiviStage RelationDocJointEleveEvenementVS Violation RelationViolationCours "
+    "VisaCahierDeTexte ");
+
+} // namespace
+
+// Every stored table of the program's version holds a row of the realistic base but those
+// named as still empty; a named one that gets a row leaves the list.
+TEST(BaseEcoleRealiste, TablesRemplies) {
+    TBaseVuzEssai a;
+    BaseEcoleRealiste(*a.Base, AppuisBaseEcoleRealiste(*a.Base, KElevesRealistes),
+                      KElevesRealistes);
+    const QStringList sansLigne = KTablesSansLigne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList noms = NomsNetTablesEcole();
+    for (const QString &nom : NomsNetTablesEcoleReelles()) {
+        const TNetXi *t = a.Net->NetTables().value(noms.indexOf(nom));
+        if (t) {
+            EXPECT_EQ(t->NombreArticles() == 0, sansLigne.contains(nom)) << nom.toStdString();
+        }
+    }
+    // A name of the list is a stored table's.
+    for (const QString &nom : sansLigne)
+        EXPECT_TRUE(a.Net->NetTables().value(noms.indexOf(nom))) << nom.toStdString();
 }

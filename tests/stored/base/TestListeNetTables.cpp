@@ -84,18 +84,11 @@ QSet<QString> TablesEcoleEnAttente() {
 // The real school tables whose stored form is still to be written, by area. A table leaves
 // this list when its entry turns REEL.
 const QSet<QString> KFormesAVenir{
-    // pupils, parents and their logins
-    QStringLiteral("StatutEleve"),
     // staff, users and their rights
     QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
     QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
-    // communication, web publication, external files, letter templates
-    QStringLiteral("EtiquetteMessage"), QStringLiteral("StatsUtilisateurInternet"),
-    // teaching services and the forecast
-    QStringLiteral("StructureClassePrev"), QStringLiteral("StructurePRV"),
-    // school life and relation tables
-    QStringLiteral("SousCategorieObjetDossier"),
-    QStringLiteral("RelationActeMedicalPassageInfirmerie")};
+    // communication
+    QStringLiteral("EtiquetteMessage")};
 
 } // namespace
 
