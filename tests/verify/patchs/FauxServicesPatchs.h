@@ -6,6 +6,7 @@
 #include "verify/contrats/ServiceAuthentifiant.h"
 #include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
+#include "verify/contrats/ServicesDevoirVerifies.h"
 #include "verify/contrats/ServicesPatchs.h"
 #include "verify/patchs/ListePatcheursNetBaseDizudo.h"
 
@@ -29,12 +30,15 @@
 #include "school/eleves/Authentifiant.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/etablissement/Bulletin.h"
+#include "school/notation/Devoir.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationPalierPilierDeCompetence.h"
+#include "school/notation/RelationPeriodeNotationService.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
+#include "school/types/Note.h"
 
 #include "data/net/ExceptionsNetBase.h"
 #include "data/verification/ErreursVerification.h"
@@ -611,6 +615,74 @@ public:
 private:
     void Lever(uint32_t ANumero) const {
         if (LeverTout || Leves.contains(ANumero)) throw EListError(QStringLiteral("panne"));
+    }
+    TBaseViVur &FBase;
+};
+
+// The marking services on the tables; the rows of Leves raise, every row with LeverTout.
+class TFauxServicesNotation : public TObjetInterfacable,
+                              public IServiceDevoirPatch,
+                              public IServiceRelationPeriodeNotationServicePatch,
+                              public IServiceDevoir {
+    TAV_INTERFACES(TFauxServicesNotation, TObjetInterfacable, IServiceDevoirPatch,
+                   IServiceRelationPeriodeNotationServicePatch, IServiceDevoir)
+public:
+    explicit TFauxServicesNotation(TBaseViVur &ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    QStringList Appels;
+    TCardinalDynArray Leves;
+    bool LeverTout = false;
+
+    void ModifierCoefficient(uint32_t ANumero, double ACoefficient) override {
+        Noter(QStringLiteral("ModifierCoefficient"), ANumero, ACoefficient);
+        TypeDevoir r = FBase.XrEverer->GetExistant(ANumero);
+        r.Coefficient = ACoefficient;
+        FBase.XrEverer->ModifierArticleXi(ANumero, r);
+    }
+    void ModifierCoefficientService(uint32_t ANumero, double A) override {
+        Noter(QStringLiteral("ModifierCoefficientService"), ANumero, A);
+        Service(ANumero, &TypeRelationPeriodeNotationService::CoefficientService, A);
+    }
+    void ModifierCoefficientNoteHaute(uint32_t ANumero, double A) override {
+        Noter(QStringLiteral("ModifierCoefficientNoteHaute"), ANumero, A);
+        Service(ANumero, &TypeRelationPeriodeNotationService::CoefficientNoteHaute, A);
+    }
+    void ModifierCoefficientNoteBasse(uint32_t ANumero, double A) override {
+        Noter(QStringLiteral("ModifierCoefficientNoteBasse"), ANumero, A);
+        Service(ANumero, &TypeRelationPeriodeNotationService::CoefficientNoteBasse, A);
+    }
+    void CalculerMoyenneEtEcartType(uint32_t ANumero, bool ANotifier) override {
+        Noter(QStringLiteral("CalculerMoyenneEtEcartType"), ANumero, ANotifier);
+    }
+    void ModifierService(uint32_t, uint32_t, bool) override {}
+    void ModifierBareme(uint32_t ANumero, TypeNote ABareme) override {
+        Noter(QStringLiteral("ModifierBareme"), ANumero, ABareme);
+        TypeDevoir r = FBase.XrEverer->GetExistant(ANumero);
+        r.Bareme = ABareme;
+        FBase.XrEverer->ModifierArticleXi(ANumero, r);
+    }
+    void Supprimer(const TCardinalDynArray &, bool) override {}
+
+    void Installer() {
+        InstallerExtension(FBase, IServiceDevoirPatch::IID,
+                           TPtr<IInterface>(static_cast<IServiceDevoirPatch *>(this)));
+        InstallerExtension(
+            FBase, IServiceRelationPeriodeNotationServicePatch::IID,
+            TPtr<IInterface>(static_cast<IServiceRelationPeriodeNotationServicePatch *>(this)));
+        InstallerExtension(FBase, IServiceDevoir::IID,
+                           TPtr<IInterface>(static_cast<IServiceDevoir *>(this)));
+    }
+
+private:
+    void Noter(const QString &AOperation, uint32_t ANumero, double AValeur) {
+        Appels << QStringLiteral("%1 %2 %3").arg(AOperation).arg(ANumero).arg(AValeur);
+        if (LeverTout || Leves.contains(ANumero)) throw EListError(QStringLiteral("panne"));
+    }
+    void Service(uint32_t ANumero, TypeCoefficient TypeRelationPeriodeNotationService::*AChamp,
+                 double AValeur) {
+        TypeRelationPeriodeNotationService r =
+            FBase.XiRelationPeriodeNotationService->GetExistant(ANumero);
+        r.*AChamp = AValeur;
+        FBase.XiRelationPeriodeNotationService->ModifierArticleXi(ANumero, r);
     }
     TBaseViVur &FBase;
 };

@@ -11,7 +11,11 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/Service.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationPeriodeNotationService.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/professeurs/Professeur.h"
 
 #include "data/net/ExceptionsNetBase.h"
 #include "data/net/InterfaceListePatcheurs.h"
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -70,6 +75,7 @@ const TypeVersion KLue25{25, 0, 1, 0};
 constexpr double KPremierJourFichier = 44440, KDernierJourFichier = 44800, KJourEnTrop = 44540;
 // The courses of the file, told apart by their length.
 constexpr uint32_t KDureeSimple = 7, KDureeFantome = 8, KDureeSubstitut = 9;
+constexpr double KInfini = std::numeric_limits<double>::infinity();
 
 uint32_t CoursDuFichier(TBaseEcoleEssai &ABase, TypeParenteCours AParente, TypeStatutCours AStatut,
                         uint32_t ADuree) {
@@ -96,10 +102,27 @@ std::pair<uint32_t, uint32_t> LoginsDeLEleve(TBaseEcoleEssai &ABase) {
     return {login(GAut_Dizudo, u"dupont"_s), login(GAut_ENT, u"dupont-ent"_s)};
 }
 
+// A teaching service of the class in the first marking period, its high marks weighted by
+// AHaute.
+void ServiceNoteDansLaClasse(TBaseEcoleEssai &ABase, uint32_t AClasse, double AHaute) {
+    TypeProfesseur p = ABase.NouveauProfesseur(u"Roux"_s, u"Ana"_s);
+    TypeService s;
+    ABase.XiService->ValeursParDefautDe(s);
+    s.NumeroMatiere = MatiereSaine(ABase, u"MATHS"_s);
+    s.NumeroClasse = AClasse;
+    s.NumeroProfesseur = ABase.XiProfesseur->Creer(p);
+    TypeRelationPeriodeNotationService r;
+    ABase.XiRelationPeriodeNotationService->ValeursParDefautDe(r);
+    r.NumeroService = ABase.XiService->Creer(s);
+    r.NumeroPeriodeNotation = ABase.XiPeriodeNotation->TousLesNumeros().first();
+    r.CoefficientNoteHaute = AHaute;
+    CreerSansControle(*ABase.XiRelationPeriodeNotationService, r);
+}
+
 // A school base saved by a program of version AProgramme under ANom, with a sound simple
-// course and six faults: a father course without child (a phantom), a substitute course
+// course and seven faults: a father course without child (a phantom), a substitute course
 // without resource, a pupil whose name begins with blanks, who is in 4A all year and in 4B
-// for one day of it, and logins of nobody.
+// for one day of it, logins of nobody, and a service of 4A whose high marks weigh infinitely.
 void EnregistrerBaseFautive(const QString &ANom, const QList<uint32_t> &AProgramme) {
     TBaseVuzEssai a;
     TBaseEcoleEssai &b = *a.Base;
@@ -118,6 +141,7 @@ void EnregistrerBaseFautive(const QString &ANom, const QList<uint32_t> &AProgram
         0, TypeGenreRessource::Classe, a4, eleve, KPremierJourFichier, KDernierJourFichier});
     b.XiRelationRessourceEleve->Creer(TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, b4,
                                                                  eleve, KJourEnTrop, KJourEnTrop});
+    ServiceNoteDansLaClasse(b, a4, KInfini);
     ASSERT_EQ(TexteErreur(a.Net->EnregistrerSous(ANom)).toStdString(), "");
     a.Fichier->Fermer();
 }
@@ -128,7 +152,7 @@ QByteArray OctetsDuFichier(const QString &ANom) {
 }
 
 // A bare base that a program of version AProgramme reads a file into, with the services the
-// patches call: the courses', the pupils', the logins' and the common ones.
+// patches call: the courses', the pupils', the logins', the marks' and the common ones.
 struct TLectureFichierPatchs {
     TBaseVuzEssai Lue{false};
     TPtr<TProgrammePatchs> Programme = Creer<TProgrammePatchs>();
@@ -136,15 +160,20 @@ struct TLectureFichierPatchs {
     TPtr<TFauxServicesEleves> Eleves = Creer<TFauxServicesEleves>(*Lue.Base);
     TPtr<TFauxServicesCommuns> Communs = Creer<TFauxServicesCommuns>(*Lue.Base);
     TPtr<TFauxServiceAuthentifiant> Authentifiants = Creer<TFauxServiceAuthentifiant>(*Lue.Base);
+    TPtr<TFauxServicesNotation> Notation = Creer<TFauxServicesNotation>(*Lue.Base);
 
+    // AAvecServices: with the pupils' and the marks' services.
     explicit TLectureFichierPatchs(const QList<uint32_t> &AProgramme = {2017, 0, 2, 10},
-                                   bool AAvecEleves = true) {
+                                   bool AAvecServices = true) {
         TBaseViVur &b = *Lue.Base;
         Lue.Base->Information->FVersion = AProgramme;
         Authentifiants->Installer();
         Lue.Net->SetPersonnalisation(TPtr<IPersonnalisationNetBase>(Programme.get()));
         InstallerServiceCours(*Lue.Base, Cours);
-        if (AAvecEleves) Eleves->Installer();
+        if (AAvecServices) {
+            Eleves->Installer();
+            Notation->Installer();
+        }
         InstallerExtension(
             b, IServiceEtablissementBasePatch::IID,
             TPtr<IInterface>(static_cast<IServiceEtablissementBasePatch *>(Communs.get())));
@@ -191,6 +220,15 @@ struct TLectureFichierPatchs {
         r.sort();
         return r;
     }
+    // The high marks' weightings of the services' periods.
+    QList<double> PonderationsHautes() const {
+        QList<double> r;
+        const TXiRelationPeriodeNotationService &relations =
+            *Lue.Base->XiRelationPeriodeNotationService;
+        for (const uint32_t n : relations.TousLesNumeros())
+            r << relations.GetExistant(n).CoefficientNoteHaute;
+        return r;
+    }
     qsizetype ClassesDeLEleve() const {
         return Lue.Base->XiRelationRessourceEleve
             ->RelationsDEleveDeGenre(TypeGenreRessource::Classe, Eleve())
@@ -199,6 +237,8 @@ struct TLectureFichierPatchs {
 };
 
 const QString KBlancs = u"Elèves avec des blancs - (%1 corrigées, %2 non corrigées)"_s;
+const QString KPonderations =
+    u"Pondérations sans valeur ont été corrigées à 1 - (%1 corrigées, %2 non corrigées)"_s;
 
 struct PatchsFichiers : ::testing::Test {
     QTemporaryDir Dossier;
@@ -206,9 +246,10 @@ struct PatchsFichiers : ::testing::Test {
 };
 
 // A file read as of 25.0.1.0: the phantom course, the substitute without resource, the pupil's
-// blanks and the one-day membership are repaired, each reported under "PATCHS CORRECTIFS";
-// the sound course stays. Saved by a program of 2018.0.0.0, the repaired file reads with no
-// patch message at all; read again as of 25.0.1.0, its checks find none of the faults.
+// blanks, the one-day membership and the infinite weighting are repaired, each reported under
+// "PATCHS CORRECTIFS"; the sound course stays. Saved by a program of 2018.0.0.0, the repaired file
+// reads with no patch message at all; read again as of 25.0.1.0, its checks find none of the
+// faults.
 TEST_F(PatchsFichiers, FichierDe25_0_1_0) {
     EnregistrerBaseFautive(Nom("B.tav"), {2017, 0, 2, 10});
     const TGardeOptionDebug debug(true);
@@ -222,9 +263,16 @@ TEST_F(PatchsFichiers, FichierDe25_0_1_0) {
         for (const QString &ligne :
              {u"Cours fantôme %1 détecté, supprimé"_s.arg(l.Cours->Supprimes[0]),
               u"Cours substitut sans ressource %1 détecté, supprimé"_s.arg(l.Cours->Supprimes[1]),
-              KBlancs.arg(1).arg(0), u"Suppression de 1 relations."_s})
+              KBlancs.arg(1).arg(0), u"Suppression de 1 relations."_s, KPonderations.arg(1).arg(0)})
             EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString() << "\n"
                                                << texte.toStdString();
+        // Only the high marks' weighting was without value, and it is the one set to 1.
+        const TCardinalDynArray relations =
+            l.Lue.Base->XiRelationPeriodeNotationService->TousLesNumeros();
+        ASSERT_EQ(relations.size(), 1);
+        EXPECT_EQ(l.Notation->Appels,
+                  QStringList{u"ModifierCoefficientNoteHaute %1 1"_s.arg(relations.first())});
+        EXPECT_EQ(l.PonderationsHautes(), QList<double>{1});
         EXPECT_EQ(l.DureesDesCours(), QList<uint32_t>{KDureeSimple});
         ASSERT_NE(l.Eleve(), 0u);
         EXPECT_EQ(l.Lue.Base->XiEleve->GetExistant(l.Eleve()).Nom, u"Dupont"_s);
@@ -241,21 +289,26 @@ TEST_F(PatchsFichiers, FichierDe25_0_1_0) {
         EXPECT_FALSE(texte.contains(u"PATCHS CORRECTIFS"_s)) << texte.toStdString();
         EXPECT_TRUE(l.Cours->Supprimes.isEmpty());
         EXPECT_TRUE(l.Eleves->Appels.isEmpty()) << l.Eleves->Appels.join(u", "_s).toStdString();
+        EXPECT_EQ(l.PonderationsHautes(), QList<double>{1});
     }
     TLectureFichierPatchs l(KProgramme2018);
     l.CommeVersion(KLue25);
     const QString texte = l.Lire(Nom("C.tav"));
     EXPECT_TRUE(l.Cours->Supprimes.isEmpty()) << texte.toStdString();
     EXPECT_TRUE(l.Eleves->Appels.isEmpty()) << l.Eleves->Appels.join(u", "_s).toStdString();
-    for (const QString &ligne : {u"Cours fantôme"_s, u"Cours substitut"_s,
-                                 u"Elèves avec des blancs"_s, u"Suppression de 1 relations"_s})
+    for (const QString &ligne :
+         {u"Cours fantôme"_s, u"Cours substitut"_s, u"Elèves avec des blancs"_s,
+          u"Suppression de 1 relations"_s, u"Pondérations sans valeur"_s})
         EXPECT_FALSE(texte.contains(ligne)) << ligne.toStdString();
+    EXPECT_TRUE(l.Notation->Appels.isEmpty()) << l.Notation->Appels.join(u", "_s).toStdString();
     EXPECT_EQ(l.DureesDesCours(), QList<uint32_t>{KDureeSimple});
+    EXPECT_EQ(l.PonderationsHautes(), QList<double>{1});
 }
 
 // The same faults in a file of 2018.0.0.0: only the patches without a window and without the
 // conversion option run, so the two course patches find their courses, the logins' check its
-// two logins of nobody, and the pupil keeps his blanks and both classes.
+// two logins of nobody, the pupil keeps his blanks and both classes, and the service its
+// infinite weighting, written and read as it was.
 TEST_F(PatchsFichiers, FichierDe2018) {
     EnregistrerBaseFautive(Nom("B.tav"), KProgramme2018);
     const TGardeOptionDebug debug(true);
@@ -284,6 +337,9 @@ TEST_F(PatchsFichiers, FichierDe2018) {
     EXPECT_TRUE(l.Eleves->Appels.isEmpty());
     EXPECT_EQ(l.Lue.Base->XiEleve->GetExistant(l.Eleve()).Nom, u"  Dupont"_s);
     EXPECT_EQ(l.ClassesDeLEleve(), 2);
+    EXPECT_FALSE(texte.contains(u"Pondérations sans valeur"_s)) << texte.toStdString();
+    EXPECT_TRUE(l.Notation->Appels.isEmpty());
+    EXPECT_EQ(l.PonderationsHautes(), QList<double>{KInfini});
 }
 
 // The logins read from the file are checked at every reading: the two of nobody are deleted
@@ -317,26 +373,32 @@ TEST_F(PatchsFichiers, LoginsDePersonneSupprimes38) {
     EXPECT_EQ(l.LoginsEnClair(), restants);
 }
 
-// A counted patch's line as read from a file: its one row corrected, failed through the
-// service, or not corrected for want of the service; the reading finishes each time.
+// A counted patch's line as read from a file, for the pupil's blanks and for the weighting:
+// its one row corrected, failed through the service, or not corrected for want of the
+// service; the reading finishes each time.
 TEST_F(PatchsFichiers, BilanDUnPatchCompte) {
     EnregistrerBaseFautive(Nom("B.tav"), {2017, 0, 2, 10});
     const TGardeOptionDebug debug(true);
     struct TCas {
         const char *Nom;
         bool Service, Leve;
-        QString Ligne;
+        int Corrigees;
     };
-    const TCas cas[] = {{"corrigée", true, false, KBlancs.arg(1).arg(0)},
-                        {"échec", true, true, KBlancs.arg(0).arg(1)},
-                        {"service absent", false, false, KBlancs.arg(0).arg(1)}};
+    const TCas cas[] = {{"corrigée", true, false, 1},
+                        {"échec", true, true, 0},
+                        {"service absent", false, false, 0}};
     for (const TCas &c : cas) {
         TLectureFichierPatchs l({2017, 0, 2, 10}, c.Service);
         l.CommeVersion(KLue25);
-        l.Eleves->LeverTout = c.Leve;
+        l.Eleves->LeverTout = l.Notation->LeverTout = c.Leve;
         const QString texte = l.Lire(Nom("B.tav"));
         EXPECT_TRUE(l.Lue.Net->AEtat(EtatNetBaseChargee)) << c.Nom;
-        EXPECT_TRUE(texte.contains(c.Ligne)) << c.Nom << "\n" << texte.toStdString();
+        for (const QString &bilan : {KBlancs, KPonderations}) {
+            const QString ligne = bilan.arg(c.Corrigees).arg(1 - c.Corrigees);
+            EXPECT_TRUE(texte.contains(ligne)) << c.Nom << ": " << ligne.toStdString() << "\n"
+                                               << texte.toStdString();
+        }
+        EXPECT_EQ(l.PonderationsHautes(), QList<double>{c.Corrigees ? 1 : KInfini}) << c.Nom;
     }
 }
 
