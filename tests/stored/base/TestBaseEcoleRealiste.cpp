@@ -167,6 +167,7 @@ const QString KTablesSansLigne = QStringLiteral(
     "SousItem LienSocle StatutEleve DetachementCDT RelationMatiereFacultativeSessionConseil "
     "RelationMatiereMEF RelationRelationsMatiereMEF ServicePrevisionnel "
     "RelationServicesPrevisionnels CoursPrevisionnel RelationServicePrevisionnelMatiereMEF "
+    "ProfesseurPrevisionnel ReponseQuestionnaireStage "
     "RelationStructureServiceClassePrev RelationStructureMatiereMEF TrajetSite Coordonnees "
     "InspecteurPedagogique MaitreDeStage "
     "RelationInspecteurDiscipline RelationLieuxDeStageSiegeSocial BasesProfesseurs ChapitreEltPgm "
