@@ -7,12 +7,11 @@
 #include <cstdint>
 
 struct IParametresCalculateurRW;
+class _TParametresCalculateur;
 
 // The calculator block's service. A plain operation is one setter of the block, which
 // ignores an equal value and journals a change itself; an operation that writes several
 // values runs in one transaction.
-class _TParametresCalculateur;
-
 class TServiceParametresCalculateur : public TServiceDizudo, public IServiceParametresCalculateur {
     TAV_INTERFACES(TServiceParametresCalculateur, TServiceDizudo, IServiceParametresCalculateur)
     TAV_CLASSE(TServiceParametresCalculateur, TServiceDizudo)
