@@ -64,6 +64,11 @@ struct TypeInfosDJ {
     std::vector<TypeDJEmpietees> DJEmpietees;
 };
 
+// The names the constraints use for these records.
+using TypeLimitesDemiJournees = TypeLimitesDJ;
+using TypeInfoDJ = TypeInfosDJ;
+using TypeInfoDP = TypeInfosDP;
+
 constexpr uint32_t NombreJoursContexte = 21;
 
 // The start places of a day where the evaluated course runs into one related course through

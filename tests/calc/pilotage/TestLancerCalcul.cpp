@@ -5,6 +5,9 @@
 #include "calc/contrats/CrochetsAffichage.h"
 #include "calc/pilotage/CriteresBoucle.h"
 
+#include "core/objets/MessagesTest.h"
+#include "core/options/OptionsLibrairies.h"
+
 #include "data/base/BaseXi.h"
 #include "data/net/NetBase.h"
 #include "data/tables/index/GestionCourant.h"
@@ -279,6 +282,31 @@ TEST_F(TLancerCalculEssai, QuatreVingtsCoursUnSeulReplacementComplet) {
     EXPECT_EQ(Compteurs.ReplacementsComplets, 1);
     EXPECT_EQ(NombreDansEtat(Pose), 80);
     EXPECT_TRUE(SansChevauchement(*Base));
+}
+
+// A limit update while a full re-placement is pending is a developer's error: with the
+// assertion boxes on, it shows one and changes nothing, and the run still goes to its end.
+TEST_F(TLancerCalculEssai, MAJLimitesEnAttenteSignaleeSansArreterLeCalcul) {
+    CoursIndependants(2, 5);
+    OuvrirPilotage();
+    const struct TRestauration {
+        decltype(OptionsLibrairies.assertions) Anciennes = OptionsLibrairies.assertions;
+        ~TRestauration() { OptionsLibrairies.assertions = Anciennes; }
+    } restauration;
+    OptionsLibrairies.assertions.OptionAssertThreadPrincipal = cAssertDialogue;
+    TMessagesCaptures boites;
+    TCalculCours calcul(*Base, TypeDateEffet(), nullptr, 0, {});
+    calcul.InitialiserLimites();
+    calcul.Limites.Fait = true;
+    const TypeLimitesReevaluation avant = calcul.Limites;
+    EXPECT_NO_THROW(calcul.MAJLimites());
+    ASSERT_EQ(boites.Boites.size(), 1);
+    EXPECT_TRUE(boites.Boites[0].Message.contains(QStringLiteral("MAJLimites")));
+    EXPECT_TRUE(calcul.Limites.Fait);
+    EXPECT_EQ(calcul.Limites.Limite1, avant.Limite1);
+    EXPECT_EQ(calcul.Limites.Limite2, avant.Limite2);
+    EXPECT_NO_THROW(calcul.Executer());
+    EXPECT_EQ(NombreDansEtat(Pose), 10);
 }
 
 TEST_F(TLancerCalculEssai, InterruptionAvantOuPendantLaPremiereTentative) {

@@ -9,6 +9,7 @@
 #include "school/cliques/CacheCliquesClasses.h"
 #include "school/cours/LibelleCours.h"
 #include "school/occupation/RequetesCacheRessourceOccupation.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/parametres/ParametresRessources.h"
 #include "school/requetes/CachePartiesLiees.h"
 #include "school/requetes/RequetesDomaines.h"
@@ -114,6 +115,50 @@ TEST_F(TCachesCalculEssai, ModificationDuCoursSelonLesChamps) {
         EXPECT_EQ(CliquesAJour(0), c.jour0AJour);
         EXPECT_EQ(CliquesAJour(1), c.jour1AJour);
         EXPECT_EQ(caches.RafraichissementsOccupation(), c.rafraichissements);
+    }
+}
+
+// The day a move leaves and the day it reaches: a child's place counts from its father's,
+// and a place at or beyond the working days stands for every day.
+TEST_F(TCachesCalculEssai, JoursDUnDeplacementDeFilsOuHorsGrille) {
+    struct Cas {
+        const char *nom;
+        bool fils;
+        bool jour0AJour, jour1AJour;
+    };
+    for (const Cas &c : {Cas{"fils d'un père du jour 1", true, true, false},
+                         Cas{"au-delà des jours ouvrés", false, false, false}}) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        TResolutionEssai::SetUp();
+        Ecole();
+        const uint32_t ppj = Base->ParametresGrille->GetPlacesParJour();
+        const uint32_t jours = Base->ParametresGrille->GetJoursOuvresParCycle();
+        ASSERT_GE(jours, 2u);
+        uint32_t deplace = Cours;
+        if (c.fils)
+            Construire([&] {
+                const uint32_t pere = Pere(1, Annee);
+                TypeCours r = Base->XiCours->GetExistant(pere);
+                r.Etat = Pose;
+                r.Place = ppj;
+                r.DomaineCours = Annee;
+                Base->XiCours->Modifier(pere, r);
+                deplace = Fils(pere, TypeGenrePeriode::SemaineAB, 0, 1);
+                Lier(deplace, GClasse, C);
+                r = Base->XiCours->GetExistant(deplace);
+                r.Etat = Pose;
+                r.DomaineCours = Annee;
+                Base->XiCours->Modifier(deplace, r);
+            });
+        OuvrirPilotage();
+        RemplirCliques();
+        ASSERT_TRUE(CliquesAJour(0) && CliquesAJour(1));
+        TypeCours r = Base->XiCours->GetExistant(deplace);
+        r.Place = c.fils ? 1 : ppj * jours;
+        Base->XiCours->Modifier(deplace, r);
+        EXPECT_EQ(CliquesAJour(0), c.jour0AJour);
+        EXPECT_EQ(CliquesAJour(1), c.jour1AJour);
     }
 }
 
