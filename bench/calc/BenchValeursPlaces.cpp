@@ -4,7 +4,8 @@
 // std::array of 62 values and two masks per place; 500 diagnostics recorded at random places
 // and read at every place beside a std::vector<std::bitset<80>>, by the values and by the
 // diagnostics of an evaluation; 100 related courses in the way computed and looked up beside
-// a std::vector of records sorted once. The start-up of the layers is BenchNoyau.cpp's.
+// a std::vector of records sorted once, counting the allocations of a warm evaluation. The
+// start-up of the layers is BenchNoyau.cpp's.
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/Diagnostics.h"
 #include "calc/noyau/ValeursPlaces.h"
@@ -17,12 +18,36 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <bitset>
 #include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
+
+namespace {
+std::atomic<int64_t> AllocationsValeurs{0};
+} // namespace
+
+// Counting only: Qt's containers and operator new all reach glibc's allocator through these.
+extern "C" {
+void *__libc_malloc(size_t);
+void *__libc_calloc(size_t, size_t);
+void *__libc_realloc(void *, size_t);
+void *malloc(size_t ATaille) {
+    AllocationsValeurs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(ATaille);
+}
+void *calloc(size_t ANombre, size_t ATaille) {
+    AllocationsValeurs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(ANombre, ATaille);
+}
+void *realloc(void *APointeur, size_t ATaille) {
+    AllocationsValeurs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(APointeur, ATaille);
+}
+}
 
 namespace BenchValeurs {
 
@@ -228,7 +253,7 @@ void PlacesGenantes(benchmark::State &AEtat) {
     std::vector<const TypeRelationCoursRessource *> relations;
     for (uint32_t r : ecole.Relations)
         relations.push_back(&ecole.Base->XiRelationCoursRessource->GetExistant(r));
-    for (auto _ : AEtat) {
+    const auto evaluer = [&] {
         contexte.OuvrirPlacesOuCousinGenant();
         for (size_t i = 0; i < ecole.Cousins.size(); ++i)
             contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
@@ -237,8 +262,14 @@ void PlacesGenantes(benchmark::State &AEtat) {
         for (size_t i = 0; i < ecole.Cousins.size(); ++i)
             n += contexte.GetPlacesGenantesPourRelationCoursCousinEtCours(
                      ecole.Relations[i], ecole.Cousins[i]) != nullptr;
-        benchmark::DoNotOptimize(n);
-    }
+        return n;
+    };
+    // Warm: the store keeps its memory from one evaluation to the next.
+    benchmark::DoNotOptimize(evaluer());
+    const int64_t avant = AllocationsValeurs.load();
+    for (auto _ : AEtat) benchmark::DoNotOptimize(evaluer());
+    AEtat.counters["allocations"] = double(AllocationsValeurs.load() - avant) /
+                                    double(std::max<int64_t>(int64_t(AEtat.iterations()), 1));
 }
 BENCHMARK(PlacesGenantes);
 
@@ -252,6 +283,7 @@ void PlacesGenantesVecteurTrie(benchmark::State &AEtat) {
         std::vector<TypeDomaine> Genants;
     };
     std::vector<TEnregistrement> table;
+    const int64_t avant = AllocationsValeurs.load();
     for (auto _ : AEtat) {
         table.clear();
         const TypeCours &evalue = ecole.Base->XiCours->GetExistant(ecole.Evalue);
@@ -284,6 +316,8 @@ void PlacesGenantesVecteurTrie(benchmark::State &AEtat) {
         }
         benchmark::DoNotOptimize(n);
     }
+    AEtat.counters["allocations"] = double(AllocationsValeurs.load() - avant) /
+                                    double(std::max<int64_t>(int64_t(AEtat.iterations()), 1));
 }
 BENCHMARK(PlacesGenantesVecteurTrie);
 
