@@ -1,0 +1,54 @@
+#pragma once
+
+// The shared pieces of the occupation rates of resources: exact fractions of places per
+// week, the rate they give, the places the week grid does not work, the worked half-days and
+// the weights of the parts of a class (a part counted once per group of parts it may share
+// pupils with).
+
+#include "core/conteneurs/TableauxDynamiques.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseViVur;
+
+// A rate when no time is available (shown "XXX") and when there is no value (shown empty).
+inline constexpr int32_t TauxSansDisponible = 2147483647;
+inline constexpr int32_t TauxSansValeur = -2147483647;
+
+// Signed 64-bit terms, always normalised: a positive denominator (a negative one flips both
+// terms) and no common divisor above 1. A zero denominator is kept; only the rate tests it.
+// Distinct from the core's TypeFraction, whose 32-bit terms a year of weighted durations
+// would overflow.
+struct TypeFractionExacte {
+    int64_t Numerateur = 0;
+    int64_t Denominateur = 1;
+
+    static TypeFractionExacte Creer(int64_t ANumerateur, int64_t ADenominateur);
+    friend bool operator==(const TypeFractionExacte &, const TypeFractionExacte &) = default;
+};
+
+// Euclid's: PgcdExact(a, 0) = |a|.
+int64_t PgcdExact(int64_t A, int64_t B);
+// (a.n × b.d + a.d × b.n) / (a.d × b.d) and (a.n × b.d) / (a.d × b.n), worked out on 128 bits
+// and normalised; a term still beyond 64 bits saturates.
+TypeFractionExacte SommeFractions(const TypeFractionExacte &A, const TypeFractionExacte &B);
+TypeFractionExacte QuotientFractions(const TypeFractionExacte &A, const TypeFractionExacte &B);
+// 100 × n div d truncated toward zero, through a 128-bit product (a year's weighted sums
+// reach numerators where 100 × n leaves 64 bits); TauxSansDisponible for a zero denominator.
+// A rate beyond 32 bits saturates.
+int32_t TauxDeFraction(const TypeFractionExacte &AFraction);
+
+// The places per cycle the week grid does not work: per day of the cycle, the morning
+// (up to the first half-board place) when it is free, the afternoon (from the last
+// half-board place) when it is free, and the half-board span too when both are.
+uint32_t PlacesLibresParSemaine(TBaseViVur &ABase);
+// Two half-days per day of the cycle, less the free ones.
+uint32_t NombreDemiJourneesTravaillees(TBaseViVur &ABase);
+
+// The parts of AClasse and one weight per part, a part's occupied time counting for its class
+// divided by its weight: 1 plus the parts it does not link to (a link is read from its first
+// part to its second), less the most linked of those taken away one by one until none of the
+// rest links to another. Both empty when the class has no part.
+void PoidsPartiesDeClasse(TBaseViVur &ABase, uint32_t AClasse, TCardinalDynArray &AParties,
+                          std::vector<int32_t> &APoids);
