@@ -3,12 +3,25 @@
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationPartiesDeClasse.h"
+#include "school/classes/RelationSalles.h"
+#include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/occupation/RequetesContraintes.h"
+#include "school/occupation/RequetesDisponibilite.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesSubstituts.h"
 #include "school/types/DemiJournee.h"
+#include "school/types/GenreArticleDispo.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -134,4 +147,250 @@ void PoidsPartiesDeClasse(TBaseViVur &ABase, uint32_t AClasse, TCardinalDynArray
         }
         APoids.push_back(compte);
     }
+}
+
+namespace {
+
+// The lunch window in places of the day: the first active service, else the half-board span.
+struct TypeFenetrePause {
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+    int64_t Duree() const { return int64_t(Fin) - int64_t(Debut); }
+};
+
+TypeFenetrePause FenetrePause(TParametresGrille &AGrille) {
+    for (int32_t s = 0; s < 4; ++s)
+        if (AGrille.GetServiceDemiPensionActif(s))
+            return {AGrille.GetDebutServiceDemiPension(s), AGrille.GetFinServiceDemiPension(s)};
+    return {AGrille.GetDebutDemiPension(), AGrille.GetFinDemiPension()};
+}
+
+// Whether the place of the cycle lies in a free half-day, as PlacesLibresParSemaine counts it.
+bool PlaceEnDemiJourneeLibre(TBaseViVur &ABase, uint32_t APlace) {
+    TParametresGrille &grille = *ABase.ParametresGrille;
+    const uint32_t ppj = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
+    const int32_t jour = int32_t(APlace / ppj);
+    const uint32_t p = APlace % ppj;
+    const bool matin = ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, jour);
+    const bool soir = ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, jour);
+    if (p < grille.GetDebutDemiPension()) return matin;
+    if (p >= grille.GetFinDemiPension()) return soir;
+    return matin && soir;
+}
+
+// The existing courses of the resource's relations meeting ADomaine, each once.
+std::set<uint32_t> CoursDeRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                    TypeDomaine ADomaine) {
+    std::set<uint32_t> r;
+    const TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
+    for (uint32_t n : relations.RelationsDeRessourceSurDomaine(AGenre, ANumero, ADomaine))
+        if (ABase.XiCours->Get(relations.GetExistant(n).NumeroCours))
+            r.insert(relations.GetExistant(n).NumeroCours);
+    return r;
+}
+
+// A class's parts added to its occupied time, each divided by its weight.
+template <typename AOccupe>
+TypeFractionExacte AjouterParties(TBaseViVur &ABase, TypeFractionExacte ATemps,
+                                  TypeGenreRessource AGenre, uint32_t ANumero,
+                                  AOccupe AOccupePartie) {
+    if (AGenre != TypeGenreRessource::Classe) return ATemps;
+    TCardinalDynArray parties;
+    std::vector<int32_t> poids;
+    PoidsPartiesDeClasse(ABase, ANumero, parties, poids);
+    for (qsizetype i = 0; i < parties.size(); ++i)
+        ATemps = SommeFractions(ATemps,
+                                QuotientFractions(AOccupePartie(parties[i]),
+                                                  TypeFractionExacte::Creer(poids[size_t(i)], 1)));
+    return ATemps;
+}
+
+int64_t Occurrences(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (AGenre != TypeGenreRessource::Salle) return 1;
+    const TypeSalle *salle = ABase.XiSalle->Get(ANumero);
+    return salle ? std::max<int64_t>(salle->NombreDOccurences, 1) : 1;
+}
+
+TypeFractionExacte MultiplierNumerateur(TypeFractionExacte AFraction, int64_t AFacteur) {
+    return SommeFractions(
+        {}, TypeFractionExacte::Creer(AFraction.Numerateur * AFacteur, AFraction.Denominateur));
+}
+
+// The weeks past the year's last one left out; a year without dates has no limit to apply.
+TypeDomaine DansLesBornesDeLAnnee(TBaseViVur &ABase, TypeDomaine ADomaine) {
+    const TypeDomaine annee = ABase.RequetesDomaines->DomaineAnnee();
+    return annee.EstVide() ? ADomaine : ADomaine * annee;
+}
+
+} // namespace
+
+bool DoitGarderPauseDejeuner(TBaseViVur &ABase, int32_t AJour, TypeGenreRessource AGenre,
+                             uint32_t ANumero) {
+    if (!ABase.XiJourDeCycle->ConcerneParDemiPension(AJour)) return false;
+    if (AGenre != TypeGenreRessource::Professeur && AGenre != TypeGenreRessource::Classe &&
+        AGenre != TypeGenreRessource::PartieDivision)
+        return false;
+    if (!ABase.RequetesContraintes->EstJourDemiPension(AJour, AGenre, ANumero)) return false;
+    return !ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, AJour) ||
+           !ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, AJour);
+}
+
+TypeFractionExacte TempsOccupeRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                        TypeGenreRessource AGenre, uint32_t ANumero,
+                                        uint8_t AOptions, int32_t &ANbCoursSurPause) {
+    TParametresGrille &grille = *ABase.ParametresGrille;
+    const uint32_t ppj = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
+    const TypeFenetrePause pause = FenetrePause(grille);
+    ANbCoursSurPause = 0;
+    int64_t somme = 0;
+    for (uint32_t n : CoursDeRessource(ABase, AGenre, ANumero, ADomaine)) {
+        const TypeCours &c = *ABase.XiCours->Get(n);
+        if (c.Parente == CoursPere) continue;
+        const bool place = c.Etat == Impose || c.Etat == Pose;
+        if ((AOptions & OptionTauxCoursPlacesSeuls) && !place) continue;
+        int64_t semaines = (c.DomainePotentiel * ADomaine).NombreCycles();
+        // A fortnightly course over one week weighs a weekly one's week.
+        if (c.Periode == TypeGenrePeriode::SemaineAB || semaines == 1) semaines *= 2;
+        somme += semaines * c.Duree;
+        if ((AOptions & OptionTauxPauseEtPlacesRendues) && place) {
+            const uint32_t p = ABase.XiCours->GetPlace(n);
+            if (DoitGarderPauseDejeuner(ABase, int32_t(p / ppj), AGenre, ANumero) &&
+                p % ppj <= pause.Debut && int64_t(p % ppj) + c.Duree >= int64_t(pause.Fin))
+                ++ANbCoursSurPause;
+        }
+    }
+    const TypeFractionExacte temps =
+        TypeFractionExacte::Creer(somme, 2 * int64_t(ADomaine.NombreCycles()));
+    // The class keeps its own count of courses over the lunch break: its available time is
+    // the one that count adjusts.
+    return AjouterParties(ABase, temps, AGenre, ANumero, [&](uint32_t APartie) {
+        int32_t surPause = 0;
+        return TempsOccupeRessource(ABase, ADomaine, TypeGenreRessource::PartieDivision, APartie,
+                                    AOptions, surPause);
+    });
+}
+
+TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                            TypeGenreRessource AGenre, uint32_t ANumero,
+                                            uint8_t AOptions, int32_t ANbCoursSurPause) {
+    TParametresGrille &grille = *ABase.ParametresGrille;
+    const uint32_t ppj = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
+    const uint32_t ppc = grille.GetPlacesParCycle();
+    const int64_t semaines = ADomaine.NombreCycles();
+    const bool demiPension = grille.GetActivationDemiPension();
+    const uint32_t debutDP = grille.GetDebutDemiPension(), finDP = grille.GetFinDemiPension();
+    const int32_t jours = std::min<int32_t>(int32_t(grille.GetJoursOuvresParCycle()), 21);
+    const int64_t dureePause = FenetrePause(grille).Duree();
+    int64_t total = int64_t(ppc) * semaines;
+    const int64_t libres = int64_t(PlacesLibresParSemaine(ABase)) * semaines;
+    int64_t libresPerdues = 0;
+
+    // The unavailable places, each with the union of its weeks.
+    std::map<uint32_t, TypeDomaine> indisponibles;
+    if (const uint32_t porteur =
+            ABase.RequetesDisponibilite->NumeroPorteurDisponibilite(AGenre, ANumero)) {
+        const TXiDisponibilite &dispos = *ABase.XiDisponibilite;
+        for (uint32_t n : dispos.NumerosDisponibilitesSurDomaine(
+                 porteur, GenreArticleDispoDeGenreRessource(AGenre), ADomaine)) {
+            const TypeDisponibilite &d = dispos.GetExistant(n);
+            const bool compte = d.GenreDisponibilite == GD_IndisponibiliteDure ||
+                                (!(AOptions & OptionTauxIndispoDureSeule) &&
+                                 d.GenreDisponibilite == GD_IndisponibiliteSouple);
+            const TypeDomaine semainesDispo = d.DomaineDisponibilite * ADomaine;
+            if (!compte || semainesDispo.EstVide() || ppc == 0) continue;
+            for (uint32_t p = d.PlaceDebut; p <= std::min(d.PlaceFin, ppc - 1); ++p)
+                indisponibles[p] = indisponibles[p] + semainesDispo;
+        }
+    }
+    // Unavailable places per (day, week) inside the day's half-board span.
+    std::array<std::array<int32_t, 62>, 21> dansPause{};
+    for (const auto &[p, d] : indisponibles) {
+        total -= d.NombreCycles();
+        const int32_t jour = int32_t(p / ppj);
+        const uint32_t dansJour = p % ppj;
+        if (demiPension && jour < jours && ABase.XiJourDeCycle->ConcerneParDemiPension(jour) &&
+            dansJour >= debutDP && dansJour <= finDP)
+            for (uint32_t w = 1; w <= 62; ++w)
+                if (d.Contient(w)) ++dansPause[size_t(jour)][w - 1];
+        if (PlaceEnDemiJourneeLibre(ABase, p)) libresPerdues += d.NombreCycles();
+    }
+    if (demiPension) {
+        for (int32_t jour = 0; jour < jours; ++jour) {
+            if (!DoitGarderPauseDejeuner(ABase, jour, AGenre, ANumero)) continue;
+            for (uint32_t w = 1; w <= 62; ++w)
+                if (ADomaine.Contient(w))
+                    total -= std::max<int64_t>(dureePause - dansPause[size_t(jour)][w - 1], 0);
+        }
+        // Counted in place-weeks like the rest: a course over the break gives it back each
+        // week, not once.
+        total += int64_t(ANbCoursSurPause) * dureePause * semaines;
+    }
+    int64_t disponible = total - (libres - libresPerdues);
+    if (AOptions & OptionTauxPauseEtPlacesRendues) {
+        // Placed courses lying where the resource cannot be used give those places back.
+        std::set<uint32_t> rendues;
+        for (uint32_t n : CoursDeRessource(ABase, AGenre, ANumero, ADomaine)) {
+            const TypeCours &c = *ABase.XiCours->Get(n);
+            if (c.Parente == CoursPere || (c.Etat != Impose && c.Etat != Pose)) continue;
+            const uint32_t debut = ABase.XiCours->GetPlace(n);
+            for (uint32_t p = debut; p < debut + c.Duree && p < ppc; ++p)
+                if (ABase.RequetesDisponibilite->EstIndisponibleEnPlace(
+                        AGenre, ANumero, ADomaine, p, !(AOptions & OptionTauxIndispoDureSeule)) ||
+                    PlaceEnDemiJourneeLibre(ABase, p))
+                    rendues.insert(p);
+        }
+        disponible += int64_t(rendues.size()) * semaines;
+    }
+    return TypeFractionExacte::Creer(disponible, semaines);
+}
+
+int32_t TOPRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                     uint8_t AOptions, TypeDomaine ADomaine) {
+    const TypeDomaine d = DansLesBornesDeLAnnee(ABase, ADomaine);
+    int32_t surPause = 0;
+    const TypeFractionExacte occupe =
+        TempsOccupeRessource(ABase, d, AGenre, ANumero, AOptions, surPause);
+    const TypeFractionExacte disponible = MultiplierNumerateur(
+        TempsDisponibleRessource(ABase, d, AGenre, ANumero, AOptions, surPause),
+        Occurrences(ABase, AGenre, ANumero));
+    return TauxDeFraction(QuotientFractions(occupe, disponible));
+}
+
+TypeFractionExacte TempsOccupeRessourceParRelations(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                                    TypeGenreRessource AGenre, uint32_t ANumero) {
+    std::set<uint32_t> cours = CoursDeRessource(ABase, AGenre, ANumero, ADomaine);
+    if (Occurrences(ABase, AGenre, ANumero) > 1)
+        for (uint32_t s : ABase.XiRelationSalles->SallesDuGroupe(ANumero, MembresTous))
+            cours.merge(CoursDeRessource(ABase, TypeGenreRessource::Salle, s, ADomaine));
+    int64_t somme = 0;
+    for (uint32_t n : cours) {
+        const TypeCours &c = *ABase.XiCours->Get(n);
+        const TypeDomaine d = c.DomaineCours * ADomaine;
+        const TypeDomaine tenues =
+            d - ABase.RequetesSubstituts->DomaineCoursNonAssure(n, d, ToutesCausesAnnulation);
+        somme += int64_t(c.Duree) * tenues.NombreCycles();
+    }
+    return AjouterParties(ABase, TypeFractionExacte::Creer(somme, ADomaine.NombreCycles()), AGenre,
+                          ANumero, [&](uint32_t APartie) {
+                              return TempsOccupeRessourceParRelations(
+                                  ABase, ADomaine, TypeGenreRessource::PartieDivision, APartie);
+                          });
+}
+
+int32_t TOPRessourceParRelations(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                 TypeDomaine ADomaine) {
+    const TypeDomaine d = DansLesBornesDeLAnnee(ABase, ADomaine);
+    if (d.EstVide()) return TauxSansDisponible;
+    const TypeFractionExacte occupe = TempsOccupeRessourceParRelations(ABase, d, AGenre, ANumero);
+    const TypeFractionExacte disponible =
+        MultiplierNumerateur(TempsDisponibleRessource(ABase, d, AGenre, ANumero, 0, 0),
+                             Occurrences(ABase, AGenre, ANumero));
+    const TypeFractionExacte q = QuotientFractions(occupe, disponible);
+    if (q.Denominateur == 0) return q.Numerateur != 0 ? TauxSansDisponible : 0;
+    return TauxDeFraction(q);
+}
+
+int32_t TauxOccupationRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                int32_t AMode, TypeDomaine ADomaine) {
+    return TOPRessource(ABase, AGenre, ANumero, uint8_t(AMode), ADomaine);
 }

@@ -5,7 +5,9 @@
 // the weights of the parts of a class (a part counted once per group of parts it may share
 // pupils with).
 
+#include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "school/types/GenreRessource.h"
 
 #include <cstdint>
 #include <vector>
@@ -52,3 +54,46 @@ uint32_t NombreDemiJourneesTravaillees(TBaseViVur &ABase);
 // rest links to another. Both empty when the class has no part.
 void PoidsPartiesDeClasse(TBaseViVur &ABase, uint32_t AClasse, TCardinalDynArray &AParties,
                           std::vector<int32_t> &APoids);
+
+// The options of a resource rate, a byte of flags; the resource lists pass 6 or 7.
+inline constexpr uint8_t OptionTauxIndispoDureSeule = 1; // soft unavailabilities stay free
+inline constexpr uint8_t OptionTauxCoursPlacesSeuls = 2;
+// Courses over the lunch break count, and the places of placed courses lying in unavailable
+// or free places are given back.
+inline constexpr uint8_t OptionTauxPauseEtPlacesRendues = 4;
+
+// The day is concerned by half board, the resource (teacher, class or part) keeps its lunch
+// break that day, and the day is not wholly free.
+bool DoitGarderPauseDejeuner(TBaseViVur &ABase, int32_t AJour, TypeGenreRessource AGenre,
+                             uint32_t ANumero);
+
+// Places per week the resource's courses take over ADomaine (a fortnightly course over one
+// week counts as much as a weekly one); a class adds its parts, each divided by its weight.
+// ANbCoursSurPause: the placed courses covering the whole lunch window (with
+// OptionTauxPauseEtPlacesRendues).
+TypeFractionExacte TempsOccupeRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                        TypeGenreRessource AGenre, uint32_t ANumero,
+                                        uint8_t AOptions, int32_t &ANbCoursSurPause);
+// Places per week the resource can be used over ADomaine: the grid less the free half-days
+// and the resource's unavailabilities, less the lunch break it is owed where its
+// unavailabilities do not already take it, plus the lunch breaks its courses cover.
+TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                            TypeGenreRessource AGenre, uint32_t ANumero,
+                                            uint8_t AOptions, int32_t ANbCoursSurPause);
+// 100 × occupied ÷ available over ADomaine's worked weeks, truncated; TauxSansDisponible when
+// nothing is available. A room standing for several counts its occurrences.
+int32_t TOPRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                     uint8_t AOptions, TypeDomaine ADomaine);
+// Occupied time from the course-resource relations, the weeks a course is not held left out;
+// a room standing for several adds the courses of its member rooms.
+TypeFractionExacte TempsOccupeRessourceParRelations(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                                    TypeGenreRessource AGenre, uint32_t ANumero);
+// The rate of that occupied time over the available time without options; 0 for nothing
+// over nothing.
+int32_t TOPRessourceParRelations(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                 TypeDomaine ADomaine);
+
+// The rate the solver's failure search and the resource lists use: AMode 6 counts the soft
+// unavailabilities as not available, 7 only the hard ones (the option bytes of TOPRessource).
+int32_t TauxOccupationRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                int32_t AMode, TypeDomaine ADomaine);

@@ -71,26 +71,6 @@ QString LibelleRaisonEchec(TypeRaisonEchec ARaison) {
     return {};
 }
 
-int32_t TauxOccupationRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
-                                int32_t AMode, TypeDomaine ADomaine) {
-    TTavAnnuelRessource tav(ABase, false);
-    tav.AjouterRessourceNumeroDuGenre(AGenre, ANumero, false, ADomaine, 0, false, 0);
-    const uint32_t ppc = ABase.ParametresGrille->GetPlacesParCycle();
-    const uint32_t indisponible =
-        AMode == 7 ? BitIndispoDureTav : (BitIndispoDureTav | BitIndispoSoupleTav);
-    int64_t disponibles = 0, prises = 0;
-    for (int32_t c = 1; c < NombreCyclesTavAnnuel; ++c) {
-        if (!ADomaine.Contient(uint32_t(c))) continue;
-        for (uint32_t p = 0; p < ppc; ++p) {
-            if (tav.GetDisponibilite(c, p) & indisponible) continue;
-            ++disponibles;
-            if (tav.GetNumeroCours(c, p) != 0) ++prises;
-        }
-    }
-    if (disponibles == 0) return 2147483647;
-    return int32_t(100 * prises / disponibles);
-}
-
 namespace {
 
 // A start open on the week kind's weeks: the every-week ones for a weekly course, else week

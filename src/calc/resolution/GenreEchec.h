@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/noyau/TauxOccupation.h"
 #include "core/conteneurs/Domaine.h"
 #include "school/cours/RaisonEchec.h"
 #include "school/types/DateEffet.h"
@@ -13,12 +14,6 @@ class TBaseViVur;
 
 // The text the course list shows for a failure kind (empty for Indetermine and PasEnEchec).
 QString LibelleRaisonEchec(TypeRaisonEchec ARaison);
-
-// 100 × the places taken ÷ the places available over ADomaine (2147483647 when none is).
-// Mode 6 counts the soft unavailabilities of the resource as not available, mode 7 does
-// not. Places taken are places of a normal placed course of the resource on the cycle.
-int32_t TauxOccupationRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
-                                int32_t AMode, TypeDomaine ADomaine);
 
 // Whether the course is worth trying over ADomaine (narrowed to what it may take): the
 // structural tests in their order, the first that proves it impossible giving the kind. The

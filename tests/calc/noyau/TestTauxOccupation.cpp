@@ -5,11 +5,17 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationPartiesDeClasse.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/occupation/RequetesDisponibilite.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/types/GenreArticleDispo.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -127,4 +133,247 @@ TEST_F(TTauxEssai, PoidsDesPartiesSelonLeursLiens) {
         c = c3;
     });
     EXPECT_EQ(Poids(c), (std::map<uint32_t, int32_t>{{p1, 2}, {p2, 2}, {p3, 3}}));
+}
+
+namespace {
+
+// A grid of 4 days of 5 places (20 a week) over a year of weeks 1 to 4.
+struct TTopEssai : TTauxEssai {
+    TypeDomaine Mois = Semaines(1, 4);
+
+    void SetUp() override {
+        SemainesAB(4);
+        Annee(45901, 45901 + 7 * 4 - 3);
+        TParametresGrille &g = *Base->ParametresGrille;
+        g.SetPlacesParSequence(1);
+        g.SetSequencesParJour(5);
+        for (int32_t i = 0; i < 7; ++i) g.SetJoursOuvres(i, i < 4);
+        g.SetDebutDemiPension(2);
+        g.SetFinDemiPension(3);
+    }
+    void Indisponible(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ADebut, uint32_t AFin,
+                      TypeGenreDisponibilite AGenreDispo = GD_IndisponibiliteDure) {
+        TypeDisponibilite d{};
+        d.GenreArticle = GenreArticleDispoDeGenreRessource(AGenre);
+        d.NumeroArticle = Base->RequetesDisponibilite->NumeroPorteurDisponibilite(AGenre, ANumero);
+        d.PlaceDebut = ADebut;
+        d.PlaceFin = AFin;
+        d.GenreDisponibilite = AGenreDispo;
+        d.DomaineDisponibilite = DomainePlein;
+        Base->XiDisponibilite->Creer(d);
+    }
+    // A course of the resource, of that period and state, at APlace over APotentiel.
+    uint32_t CoursDe(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace,
+                     uint32_t ADuree = 1, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB,
+                     TypeEtatCours AEtat = Pose, TypeDomaine APotentiel = Semaines(1, 4)) {
+        const uint32_t c = CreerCours(*Base, APotentiel, [&](TypeCours &r) {
+            r.Duree = ADuree;
+            r.Place = APlace;
+            r.DomaineCours = APotentiel;
+            r.Periode = APeriode;
+            r.Etat = AEtat;
+        });
+        Lier(c, AGenre, ANumero);
+        return c;
+    }
+    TypeFractionExacte Occupe(TypeGenreRessource AGenre, uint32_t ANumero, uint8_t AOptions,
+                              TypeDomaine ADomaine, int32_t *ASurPause = nullptr) {
+        int32_t surPause = 0;
+        const TypeFractionExacte f =
+            TempsOccupeRessource(*Base, ADomaine, AGenre, ANumero, AOptions, surPause);
+        if (ASurPause) *ASurPause = surPause;
+        return f;
+    }
+};
+
+constexpr TypeGenreRessource GProfTaux = TypeGenreRessource::Professeur;
+
+} // namespace
+
+// Each course counts its duration per week of its potential weeks in the domain; a
+// fortnightly course over a single week weighs as much as a weekly one there; father
+// courses never count, unplaced ones only without the placed-only option.
+TEST_F(TTopEssai, TempsOccupeSelonPeriodeEtEtat) {
+    using P = TypeGenrePeriode;
+    struct Cas {
+        const char *Nom;
+        P Periode;
+        TypeEtatCours Etat;
+        TypeDomaine Potentiel;
+        uint8_t Options;
+        TypeDomaine Domaine;
+        F Attendu;
+    };
+    const TypeDomaine impaires = Semaines(1, 1) + Semaines(3, 3);
+    const Cas cas[] = {
+        {"hebdomadaire sur le mois", P::SemaineAB, Pose, Mois, 6, Mois, {2, 1}},
+        {"quinzaine sur le mois", P::SemaineA, Pose, impaires, 6, Mois, {1, 2}},
+        {"quinzaine sur sa seule semaine", P::SemaineA, Pose, impaires, 6, Semaines(1, 1), {2, 1}},
+        {"hebdomadaire sur une semaine", P::SemaineAB, Pose, Mois, 6, Semaines(1, 1), {2, 1}},
+        {"non placé, placés seuls", P::SemaineAB, APoser, Mois, 6, Mois, {0, 1}},
+        {"non placé, tous", P::SemaineAB, APoser, Mois, 4, Mois, {2, 1}},
+        {"imposé", P::SemaineAB, Impose, Mois, 6, Mois, {2, 1}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        uint32_t prof = 0;
+        Construire([&] {
+            prof = Prof(QString::fromUtf8(c.Nom));
+            CoursDe(GProfTaux, prof, 1, 2, c.Periode, c.Etat, c.Potentiel);
+        });
+        EXPECT_EQ(Occupe(GProfTaux, prof, c.Options, c.Domaine), c.Attendu);
+    }
+    uint32_t prof = 0;
+    Construire([&] {
+        prof = Prof(u"Pere"_s);
+        const uint32_t pere = Pere(3, Mois);
+        Lier(pere, GProfTaux, prof);
+    });
+    EXPECT_EQ(Occupe(GProfTaux, prof, 6, Mois), F::Creer(0, 1));
+}
+
+// A class adds each part's occupied time divided by the part's weight.
+TEST_F(TTopEssai, TempsOccupeDeClasseAvecSesParties) {
+    uint32_t c = 0, p1 = 0, p2 = 0;
+    Construire([&] {
+        c = Classe(u"6A"_s);
+        p1 = Partie(c, u"P1"_s);
+        p2 = Partie(c, u"P2"_s);
+        CoursDe(TypeGenreRessource::Classe, c, 0);
+        CoursDe(TypeGenreRessource::PartieDivision, p1, 1, 2);
+        CoursDe(TypeGenreRessource::PartieDivision, p2, 3, 1);
+    });
+    // Both parts may meet: halved. 1 + 2/2 + 1/2.
+    EXPECT_EQ(Occupe(TypeGenreRessource::Classe, c, 6, Mois), F::Creer(5, 2));
+    Construire([&] {
+        Base->XiRelationPartiesDeClasse->Creer(TypeRelationPartiesDeClasse{0, p1, p2, false});
+    });
+    // P1 now counts whole: 1 + 2 + 1/2.
+    EXPECT_EQ(Occupe(TypeGenreRessource::Classe, c, 6, Mois), F::Creer(7, 2));
+}
+
+// The rate over the places the resource can use: hard unavailabilities always take places,
+// soft ones only when asked; a placed course lying in an unavailable place gives it back
+// with option 4; a room standing for two has twice the places; nothing available is "XXX".
+TEST_F(TTopEssai, TauxDesRessources) {
+    struct Cas {
+        const char *Nom;
+        TypeGenreRessource Genre;
+        uint32_t IndispoDures;   // places 0.. hard unavailable
+        uint32_t IndispoSouples; // the next places soft unavailable
+        uint32_t Cours;          // weekly courses of one place, from place 19 down
+        uint8_t Options;
+        int32_t Attendu;
+    };
+    const Cas cas[] = {
+        {"7 sur 20", GProfTaux, 0, 0, 7, 6, 35},
+        {"1 sur 3", GProfTaux, 17, 0, 1, 6, 33},
+        {"souples comptées", GProfTaux, 10, 7, 1, 6, 33},
+        {"souples libres", GProfTaux, 10, 7, 1, 7, 10},
+        {"tout indisponible", GProfTaux, 20, 0, 0, 6, TauxSansDisponible},
+        {"tout indisponible, un cours rendu", GProfTaux, 20, 0, 1, 6, 100},
+        {"tout indisponible, cours non rendu", GProfTaux, 20, 0, 1, 2, TauxSansDisponible},
+        {"rien", GProfTaux, 0, 0, 0, 6, 0},
+        {"salle double", TypeGenreRessource::Salle, 0, 0, 7, 6, 17},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        uint32_t r = 0;
+        Construire([&] {
+            if (c.Genre == GProfTaux) {
+                r = Prof(QString::fromUtf8(c.Nom));
+            } else {
+                r = Base->XiSalle->Creer(
+                    TypeSalle{0, QString::fromUtf8(c.Nom), 2, 30, 0, false, {}, 0});
+            }
+            if (c.IndispoDures) Indisponible(c.Genre, r, 0, c.IndispoDures - 1);
+            if (c.IndispoSouples)
+                Indisponible(c.Genre, r, c.IndispoDures, c.IndispoDures + c.IndispoSouples - 1,
+                             GD_IndisponibiliteSouple);
+            for (uint32_t i = 0; i < c.Cours; ++i) CoursDe(c.Genre, r, 19 - i);
+        });
+        EXPECT_EQ(TOPRessource(*Base, c.Genre, r, c.Options, Mois), c.Attendu);
+        EXPECT_EQ(TauxOccupationRessource(*Base, c.Genre, r, c.Options, Mois), c.Attendu);
+    }
+}
+
+// The lunch break a resource is owed takes the window's length off each half-board day,
+// except where its unavailabilities already cover the span; a course covering the whole
+// window gives its length back.
+TEST_F(TTopEssai, PauseDejeunerDansLeTempsDisponible) {
+    TParametresGrille &g = *Base->ParametresGrille;
+    g.SetActivationDemiPension(true);
+    g.SetServiceDemiPensionActif(0, true);
+    g.SetDebutServiceDemiPension(0, 2);
+    g.SetFinServiceDemiPension(0, 3);
+    uint32_t salle = 0;
+    Construire([&] {
+        Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, 0, true, {}, false, {}});
+        Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, 1, false, {}, false, {}});
+        salle = Salle(u"S1"_s);
+    });
+    struct Cas {
+        const char *Nom;
+        bool AuneDP;
+        std::vector<std::pair<uint32_t, uint32_t>> Indisponibles;
+        uint32_t PlaceCours; // 99: none
+        int64_t Attendu;     // places per week
+    };
+    const Cas cas[] = {
+        {"sans demi-pension", false, {}, 99, 20},
+        {"pause due", true, {}, 99, 19},
+        {"pause couverte par une indisponibilité", true, {{2, 2}}, 99, 19},
+        {"span entier indisponible", true, {{2, 3}}, 99, 18},
+        {"indisponible hors span", true, {{0, 0}}, 99, 18},
+        {"cours sur la pause", true, {}, 2, 20},
+        {"cours avant la pause", true, {}, 1, 19},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        uint32_t prof = 0;
+        Construire([&] {
+            prof = Prof(QString::fromUtf8(c.Nom));
+            if (c.AuneDP)
+                Base->XiRelationRessourceJourDemiPension->Creer(
+                    TypeRelationRessourceJourDemiPension{0, GProfTaux, prof,
+                                                         Base->XiJourDeCycle->NumeroDIndice(0)});
+            for (auto [debut, fin] : c.Indisponibles) Indisponible(GProfTaux, prof, debut, fin);
+            if (c.PlaceCours != 99) CoursDe(GProfTaux, prof, c.PlaceCours);
+        });
+        EXPECT_EQ(DoitGarderPauseDejeuner(*Base, 0, GProfTaux, prof), c.AuneDP);
+        EXPECT_FALSE(DoitGarderPauseDejeuner(*Base, 1, GProfTaux, prof));
+        int32_t surPause = 0;
+        Occupe(GProfTaux, prof, 6, Mois, &surPause);
+        EXPECT_EQ(surPause, c.PlaceCours == 2 ? 1 : 0);
+        EXPECT_EQ(TempsDisponibleRessource(*Base, Mois, GProfTaux, prof, 6, surPause),
+                  F::Creer(c.Attendu, 1));
+    }
+    EXPECT_FALSE(DoitGarderPauseDejeuner(*Base, 0, TypeGenreRessource::Salle, salle));
+}
+
+// From the relations: every existing course over the weeks it is held; nothing available
+// with nothing occupied is 0, with something "XXX"; an empty domain is "XXX".
+TEST_F(TTopEssai, TauxParRelations) {
+    uint32_t prof = 0, plein = 0, vide = 0;
+    Construire([&] {
+        prof = Prof(u"A"_s);
+        const uint32_t hebdo = CoursDe(GProfTaux, prof, 0, 2, TypeGenrePeriode::SemaineAB, APoser);
+        CoursDe(GProfTaux, prof, 5, 1, TypeGenrePeriode::SemaineAB, Pose, Semaines(1, 1));
+        // Not held in week 2.
+        Base->XiAnnulationCours->Creer(
+            TypeAnnulationCours{0, hebdo, cacTemporaire, 0, Semaines(2, 2), 0, GIA_Utilisateur, 0});
+        plein = Prof(u"B"_s);
+        Indisponible(GProfTaux, plein, 0, 19);
+        CoursDe(GProfTaux, plein, 3);
+        vide = Prof(u"C"_s);
+        Indisponible(GProfTaux, vide, 0, 19);
+    });
+    // (2 × 3 + 1) / 4 weeks over 20 places: 8.75 %.
+    EXPECT_EQ(TempsOccupeRessourceParRelations(*Base, Mois, GProfTaux, prof), F::Creer(7, 4));
+    EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, prof, Mois), 8);
+    // Weeks past the year's end are not counted.
+    EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, prof, Semaines(1, 8)), 8);
+    EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, plein, Mois), TauxSansDisponible);
+    EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, vide, Mois), 0);
+    EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, prof, TypeDomaine()), TauxSansDisponible);
 }
