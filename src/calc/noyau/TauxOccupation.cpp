@@ -1,10 +1,16 @@
 #include "calc/noyau/TauxOccupation.h"
 
+#include "core/numerique/Mathematique.h"
+#include "school/agenda/DisponibiliteRencontre.h"
+#include "school/agenda/IndisponibiliteRencontre.h"
+#include "school/agenda/Rencontre.h"
+#include "school/agenda/SessionRencontre.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationPartiesDeClasse.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
+#include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/enseignements/RelationCoursRessource.h"
@@ -13,6 +19,7 @@
 #include "school/occupation/RequetesDisponibilite.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPlacesSessionConseil.h"
 #include "school/requetes/RequetesSubstituts.h"
 #include "school/types/DemiJournee.h"
 #include "school/types/GenreArticleDispo.h"
@@ -216,7 +223,7 @@ TypeFractionExacte MultiplierNumerateur(TypeFractionExacte AFraction, int64_t AF
         {}, TypeFractionExacte::Creer(AFraction.Numerateur * AFacteur, AFraction.Denominateur));
 }
 
-// The weeks past the year's last one left out; a year without dates has no limit to apply.
+// The weeks past the year's last one left out; a year of no week leaves the domain as it is.
 TypeDomaine DansLesBornesDeLAnnee(TBaseViVur &ABase, TypeDomaine ADomaine) {
     const TypeDomaine annee = ABase.RequetesDomaines->DomaineAnnee();
     return annee.EstVide() ? ADomaine : ADomaine * annee;
@@ -393,4 +400,84 @@ int32_t TOPRessourceParRelations(TBaseViVur &ABase, TypeGenreRessource AGenre, u
 int32_t TauxOccupationRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                 int32_t AMode, TypeDomaine ADomaine) {
     return TOPRessource(ABase, AGenre, ANumero, uint8_t(AMode), ADomaine);
+}
+
+uint32_t PlacesIndisponiblesSessionRencontre(TBaseViVur &ABase, uint32_t ANumero,
+                                             TypeGenreRencontre AGenre, uint32_t ASession) {
+    const TypeSessionRencontre *s = ABase.XiSessionRencontre->Get(ASession);
+    if (!s) return 0;
+    TypeIndisponibiliteRencontre session{}, element{};
+    const TXiDisponibiliteRencontre &dispos = *ABase.XiDisponibiliteRencontre;
+    dispos.GetIndisponibilites(ASession, GR_Session, ASession, session);
+    dispos.GetIndisponibilites(ASession, AGenre, ANumero, element);
+    uint32_t n = 0;
+    for (uint32_t p = s->DebutSession; p < s->DebutSession + s->Duree; ++p)
+        n += EstPlaceIndisponible(session, p) || EstPlaceIndisponible(element, p);
+    return n;
+}
+
+int64_t DureeRencontres(TBaseViVur &ABase, std::span<const uint32_t> ARencontres,
+                        int32_t ADernier) {
+    int64_t duree = 0;
+    const TXiRencontre &rencontres = *ABase.XiRencontre;
+    for (int32_t i = 0; i <= ADernier && size_t(i) < ARencontres.size(); ++i)
+        if (const TypeRencontre *r = rencontres.Get(ARencontres[size_t(i)]);
+            r && rencontres.EstPlacee(ARencontres[size_t(i)]))
+            duree += r->Duree;
+    return duree;
+}
+
+namespace {
+
+// 100 × ADuree over the session's places left after AIndisponibles.
+int32_t TauxDeSession(const TypeSessionRencontre &ASession, uint32_t AIndisponibles,
+                      int64_t ADuree) {
+    if (AIndisponibles >= ASession.Duree) return TauxSansDisponible;
+    return TauxDeFraction(TypeFractionExacte::Creer(ADuree, ASession.Duree - AIndisponibles));
+}
+
+} // namespace
+
+int32_t TOPSessionRencontre(TBaseViVur &ABase, uint32_t ASession, uint32_t ANumero) {
+    const TypeSessionRencontre *s = ABase.XiSessionRencontre->Get(ASession);
+    if (!s) return 0;
+    int64_t duree = 0;
+    for (uint32_t n : ABase.XiRencontre->RencontresDeProfesseurDansSession(ANumero, ASession))
+        if (const TypeRencontre *r = ABase.XiRencontre->Get(n)) duree += r->Duree;
+    return TauxDeSession(
+        *s, PlacesIndisponiblesSessionRencontre(ABase, ANumero, GR_Professeur, ASession), duree);
+}
+
+int32_t TOPRencontres(TBaseViVur &ABase, uint32_t ASession, uint32_t ANumero,
+                      std::span<const uint32_t> ARencontres, int32_t ADernier) {
+    const TypeSessionRencontre *s = ABase.XiSessionRencontre->Get(ASession);
+    if (!s) return 0;
+    return TauxDeSession(
+        *s, PlacesIndisponiblesSessionRencontre(ABase, ANumero, GR_Responsable, ASession),
+        DureeRencontres(ABase, ARencontres, ADernier));
+}
+
+void OccupationEtTOPParticipant(TBaseViVur &ABase, uint32_t ASession, uint32_t AB, uint32_t AA,
+                                uint32_t AC, uint32_t AD, uint32_t AE, TypeDuree &AOccupationTous,
+                                TypeDuree &AOccupationOblig, int32_t &ATopTous,
+                                int32_t &ATopOblig) {
+    const TypeSessionConseil *s = ASession ? ABase.XiSessionConseil->Get(ASession) : nullptr;
+    if (!s) {
+        AOccupationTous = AOccupationOblig = DureeIndefinie;
+        ATopTous = ATopOblig = TauxSansValeur;
+        return;
+    }
+    const double place = ABase.RequetesPlacesSessionConseil->DureePlaceDeSession(ASession);
+    const auto f = [place](uint32_t APlaces) { return double(APlaces) * place; };
+    const double total = f(s->PlacesDansSession);
+    const double prises = f(AA) + f(AD) - f(AE);
+    if (total > prises) {
+        const double disponible = total - prises;
+        ATopTous = TMethodesMathematique::DoubleEnEntier(f(AB) * 100 / disponible, rmNearest);
+        ATopOblig = TMethodesMathematique::DoubleEnEntier(f(AC) * 100 / disponible, rmNearest);
+    } else {
+        ATopTous = ATopOblig = TauxSansDisponible;
+    }
+    AOccupationTous = TypeDuree{f(AD) + f(AB)};
+    AOccupationOblig = TypeDuree{f(AD) + f(AC)};
 }

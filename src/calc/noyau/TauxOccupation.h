@@ -7,9 +7,12 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "core/numerique/Duree.h"
+#include "school/types/GenreRencontre.h"
 #include "school/types/GenreRessource.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class TBaseViVur;
@@ -97,3 +100,26 @@ int32_t TOPRessourceParRelations(TBaseViVur &ABase, TypeGenreRessource AGenre, u
 // unavailabilities as not available, 7 only the hard ones (the option bytes of TOPRessource).
 int32_t TauxOccupationRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                 int32_t AMode, TypeDomaine ADomaine);
+
+// The places of the meeting session at which the session itself or the element (a teacher
+// with GR_Professeur, a parent with GR_Responsable) is unavailable; 0 without the session.
+uint32_t PlacesIndisponiblesSessionRencontre(TBaseViVur &ABase, uint32_t ANumero,
+                                             TypeGenreRencontre AGenre, uint32_t ASession);
+// The summed durations of ARencontres[0..ADernier] that exist and are placed.
+int64_t DureeRencontres(TBaseViVur &ABase, std::span<const uint32_t> ARencontres, int32_t ADernier);
+// A teacher's meetings of the session over the places it can attend; 0 without the
+// session, TauxSansDisponible when it can attend none.
+int32_t TOPSessionRencontre(TBaseViVur &ABase, uint32_t ASession, uint32_t ANumero);
+// The same for a parent over the given meetings.
+int32_t TOPRencontres(TBaseViVur &ABase, uint32_t ASession, uint32_t ANumero,
+                      std::span<const uint32_t> ARencontres, int32_t ADernier);
+
+// A council participant's figures over a council session, from place counts: B in the
+// councils it is convened to, A unavailable, C in its obligatory councils, D held by
+// hindering courses, E the part of D inside the unavailabilities. The occupations are
+// durations (hindering courses plus councils); the rates are over the time left after the
+// unavailabilities and the hindering courses. Without the session the occupations are
+// undefined and the rates have no value.
+void OccupationEtTOPParticipant(TBaseViVur &ABase, uint32_t ASession, uint32_t AB, uint32_t AA,
+                                uint32_t AC, uint32_t AD, uint32_t AE, TypeDuree &AOccupationTous,
+                                TypeDuree &AOccupationOblig, int32_t &ATopTous, int32_t &ATopOblig);

@@ -1,6 +1,8 @@
 #include "calc/noyau/TauxOccupation.h"
 
 #include "calc/noyau/EcoleCalculEssai.h"
+#include "calc/rencontres/SessionRencontreEssai.h"
+#include "school/requetes/SessionsConseilEssai.h"
 
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationPartiesDeClasse.h"
@@ -10,6 +12,7 @@
 #include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/occupation/RequetesDisponibilite.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesPlacesSessionConseil.h"
 #include "school/types/GenreArticleDispo.h"
 
 #include <gtest/gtest.h>
@@ -376,4 +379,97 @@ TEST_F(TTopEssai, TauxParRelations) {
     EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, plein, Mois), TauxSansDisponible);
     EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, vide, Mois), 0);
     EXPECT_EQ(TOPRessourceParRelations(*Base, GProfTaux, prof, TypeDomaine()), TauxSansDisponible);
+}
+
+// A session of 40 places from 17:00: a place counts as unavailable once whether the session,
+// the element or both mark it; a teacher's rate takes all its meetings of the session, a
+// parent's the placed ones of the list up to the last index given.
+TEST_F(TTauxEssai, TauxDesSessionsDeRencontres) {
+    TOutilsRencontres outils{*Base};
+    uint32_t session = 0, prof = 0, sansRencontre = 0, bloque = 0, parent = 0;
+    std::vector<uint32_t> rencontres;
+    Construire([&] {
+        session = CreerSessionEssai(*Base, {1020, 40, 0, 0});
+        prof = outils.Professeur();
+        sansRencontre = outils.Professeur();
+        bloque = outils.Professeur();
+        parent = outils.Responsable();
+        const auto rencontre = [&](uint32_t AProf, uint32_t APlace, uint32_t ADuree) {
+            TypeRencontre r = outils.Nouvelle(session, outils.Eleve(), AProf);
+            r.Place = APlace;
+            r.Duree = ADuree;
+            r.Etat = APlace < 1440 ? Pose : APoser;
+            return Base->XiRencontre->Creer(r);
+        };
+        rencontres = {rencontre(prof, 1020, 5), rencontre(bloque, 1025, 5),
+                      rencontre(prof, 1440, 10)};
+        CreerIndisponibiliteEssai(*Base, session, GR_Session, session, 1050, 1059);
+        CreerIndisponibiliteEssai(*Base, session, GR_Professeur, prof, 1030, 1039);
+        // Overlapping the session's own: counted once.
+        CreerIndisponibiliteEssai(*Base, session, GR_Responsable, parent, 1045, 1054);
+        CreerIndisponibiliteEssai(*Base, session, GR_Professeur, bloque, 1020, 1049);
+    });
+    EXPECT_EQ(PlacesIndisponiblesSessionRencontre(*Base, prof, GR_Professeur, session), 20u);
+    EXPECT_EQ(PlacesIndisponiblesSessionRencontre(*Base, parent, GR_Responsable, session), 15u);
+    EXPECT_EQ(PlacesIndisponiblesSessionRencontre(*Base, prof, GR_Professeur, 999), 0u);
+    EXPECT_EQ(DureeRencontres(*Base, rencontres, 2), 10);
+    EXPECT_EQ(DureeRencontres(*Base, rencontres, 0), 5);
+    struct Cas {
+        const char *Nom;
+        int32_t Obtenu, Attendu;
+    };
+    const Cas cas[] = {
+        // 15 minutes of meetings over 40 - 20 places.
+        {"professeur", TOPSessionRencontre(*Base, session, prof), 75},
+        {"professeur sans rencontre", TOPSessionRencontre(*Base, session, sansRencontre), 0},
+        {"professeur indisponible partout", TOPSessionRencontre(*Base, session, bloque),
+         TauxSansDisponible},
+        {"session absente", TOPSessionRencontre(*Base, 999, prof), 0},
+        // 10 placed minutes over 25 places, truncated.
+        {"responsable", TOPRencontres(*Base, session, parent, rencontres, 2), 40},
+        {"responsable, première seule", TOPRencontres(*Base, session, parent, rencontres, 0), 20},
+        {"responsable, session absente", TOPRencontres(*Base, 999, parent, rencontres, 2), 0},
+    };
+    for (const Cas &c : cas) EXPECT_EQ(c.Obtenu, c.Attendu) << c.Nom;
+}
+
+// Over a council session of 20 places: the rates over what the unavailabilities and the
+// hindering courses leave (the hindering courses inside the unavailabilities counted once),
+// rounded; nothing left is "XXX"; without a session no value.
+TEST_F(TTauxEssai, OccupationEtTauxDesParticipantsDeConseil) {
+    uint32_t session = 0;
+    Construire([&] { session = CreerSessionConseil(*Base, 45901, 45910); });
+    const double place = Base->RequetesPlacesSessionConseil->DureePlaceDeSession(session);
+    ASSERT_GT(place, 0.0);
+    struct Cas {
+        uint32_t B, A, C, D, E;
+        int32_t TopTous, TopOblig;
+    };
+    const Cas cas[] = {
+        {5, 0, 2, 0, 0, 25, 10},
+        // 20 - 4 - 6 + 2 = 12 places left: 41.7 and 16.7 rounded.
+        {5, 4, 2, 6, 2, 42, 17},
+        {0, 10, 0, 10, 0, TauxSansDisponible, TauxSansDisponible},
+        {1, 12, 0, 10, 1, TauxSansDisponible, TauxSansDisponible},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message()
+                     << c.B << " " << c.A << " " << c.C << " " << c.D << " " << c.E);
+        TypeDuree tous, oblig;
+        int32_t topTous = 0, topOblig = 0;
+        OccupationEtTOPParticipant(*Base, session, c.B, c.A, c.C, c.D, c.E, tous, oblig, topTous,
+                                   topOblig);
+        EXPECT_EQ(topTous, c.TopTous);
+        EXPECT_EQ(topOblig, c.TopOblig);
+        EXPECT_DOUBLE_EQ(tous.Valeur, (c.D + c.B) * place);
+        EXPECT_DOUBLE_EQ(oblig.Valeur, (c.D + c.C) * place);
+    }
+    for (uint32_t absente : {0u, 999u}) {
+        TypeDuree tous, oblig;
+        int32_t topTous = 0, topOblig = 0;
+        OccupationEtTOPParticipant(*Base, absente, 1, 0, 1, 0, 0, tous, oblig, topTous, topOblig);
+        EXPECT_TRUE(tous.EstIndefinie() && oblig.EstIndefinie()) << absente;
+        EXPECT_EQ(topTous, TauxSansValeur);
+        EXPECT_EQ(topOblig, TauxSansValeur);
+    }
 }

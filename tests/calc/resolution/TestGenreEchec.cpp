@@ -239,7 +239,14 @@ TEST_F(TResolutionEssai, RaisonsEchecParPeriodes) {
             const uint32_t calendrier = CalendrierDePeriodes(*this, {premiere, seconde});
             const uint32_t prof = Prof(QStringLiteral("Martin"));
             const TypeDomaine pleine = c.DeuxPeriodesPleines ? Annee : premiere;
-            for (uint32_t p = 0; p < 10; ++p) Lier(CoursPlace(1, p, pleine), GProf, prof, pleine);
+            // Weekly courses: a fortnightly one would take only half of each period.
+            for (uint32_t p = 0; p < 10; ++p) {
+                const uint32_t pose = CoursPlace(1, p, pleine);
+                TypeCours r = Base->XiCours->GetExistant(pose);
+                r.Periode = TypeGenrePeriode::SemaineAB;
+                Base->XiCours->Modifier(pose, r);
+                Lier(pose, GProf, prof, pleine);
+            }
             cours = CoursDe({{GProf, prof}});
             TypeCours r = Base->XiCours->GetExistant(cours);
             r.Fractionnable = true;
