@@ -7,6 +7,7 @@
 
 #include "verify/contrats/ServiceEleve.h"
 
+#include "calc/contrats/DescriptionDateEffet.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/classes/Groupe.h"
@@ -170,7 +171,10 @@ TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D
     METHODE(TPtr<IResultat>, SupprimerLeNomDeLAncienGroupeTableau,                                 \
             (OUVERT, uint32_t, ATableauGroupes),                                                   \
             (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes),                       \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Identifier, (CONST, TypeDateEffet, ADateEffet),                                  \
+            (ENTREE, uint32_t, ANumeroGroupe1), (ENTREE, uint32_t, ANumeroGroupe2),                \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, ASupprimerLiens))
 TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D7A1C8F52}",
                       TAV_METHODES_IServiceGroupe)
 

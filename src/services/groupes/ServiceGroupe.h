@@ -153,6 +153,14 @@ public:
     SupprimerLeNomDeLAncienGroupeTableau(std::span<const uint32_t> ATableauGroupes,
                                          TypesDonneesSuppressionRessources ADonneesBloquantes,
                                          TypeOptionOperationTableau AOption) override;
+    // The second group's courses over the weeks take the first group (history and
+    // substitute courses through the history service), then the second group is deleted,
+    // all or nothing. ASupprimerLiens first unlinks, where the link is not mandatory, the
+    // first group's parts from the parts of the courses met with the second group's: its
+    // courses' siblings, and the first group's courses at the same places.
+    void Identifier(const TypeDateEffet &ADateEffet, uint32_t ANumeroGroupe1,
+                    uint32_t ANumeroGroupe2, const TypeDomaine &ADomaine,
+                    bool ASupprimerLiens) override;
     // The current group's name in an old group's "<name>_dd/mm/yyyy": empty unless the date
     // closes the name, follows at least one character and is a real day from 1900 on.
     static QString NomDuGroupeCourant(const QString &ANom);
@@ -177,6 +185,8 @@ private:
     void VerifierSuppressionDuNom(uint32_t ANumeroGroupe,
                                   TypesDonneesSuppressionRessources ADonneesBloquantes);
     void TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACourant);
+    void DelierPartiesAvantIdentification(uint32_t AGroupe1, std::span<const uint32_t> ACours,
+                                          TypeDomaine ADomaine);
     // One deletion per group under the substitutes' hold, each committed by itself.
     TPtr<IResultat> SupprimerEnTableau(const std::function<void(uint32_t)> &AElement,
                                        std::span<const uint32_t> AGroupes,

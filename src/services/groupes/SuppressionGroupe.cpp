@@ -5,7 +5,10 @@
 #include "services/contrats/ServiceIdSourceIdentifiant.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/contrats/ServicesHistoriqueEtHabillage.h"
 #include "services/cours/DetachementRessourceCours.h"
+#include "services/cours/ServiceRessourceCoursDirect.h"
+#include "services/parties/ServiceGestionParties.h"
 #include "services/socle/ResultatBase.h"
 #include "services/suppression/SuppressionGroupes.h"
 
@@ -16,6 +19,8 @@
 #include "school/base/BaseViVur.h"
 #include "school/cahierdetextes/RelationDetachementCDTRessource.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/RelationPartiesDeClasse.h"
+#include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/Service.h"
@@ -33,6 +38,9 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_SuppressionAvecNotes,
               "Suppression d'un groupe avec des notes, appréciations ou évaluations")
@@ -107,24 +115,7 @@ void TServiceGroupe::RetirerGroupe(uint32_t AGroupe, bool ANomSeulement,
         optionsSubstitut.Inclure(cSansGererComposantesSubstitut);
     }
     {
-        const TPtr<IServiceParametresConfiguration> configuration =
-            DonnerService<IServiceParametresConfiguration>(b);
-        const TPtr<IServiceSubstitut> substitution = DonnerService<IServiceSubstitut>(b);
-        const TypeDomaine verrous(b.ParametresConfiguration->GetDomaineVerrouCycles().Valeur);
-        configuration->ModifierDomaineVerrouillageCycles(TypeDomaine());
-        substitution->VerrouillerMajAnnulationsPourFairePlace();
-        // Both come back also when the removal from the courses raises.
-        struct TRestitution {
-            const TPtr<IServiceParametresConfiguration> &C;
-            const TPtr<IServiceSubstitut> &S;
-            TypeDomaine V;
-            ~TRestitution() {
-                try {
-                    S->DeverrouillerMajAnnulationsPourFairePlace();
-                    C->ModifierDomaineVerrouillageCycles(V);
-                } catch (...) {}
-            }
-        } restitution{configuration, substitution, verrous};
+        const TVerrousRetraitRessource verrous(b);
         DetacherRessourceDesCours(b, G::Groupe, AGroupe, ANormaux, ASubstituts, AHistoriques,
                                   options, optionsSubstitut);
     }
@@ -286,16 +277,7 @@ void TServiceGroupe::TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACoura
 TPtr<IResultat> TServiceGroupe::SupprimerEnTableau(const std::function<void(uint32_t)> &AElement,
                                                    std::span<const uint32_t> AGroupes,
                                                    TypeOptionOperationTableau AOption) {
-    const TPtr<IServiceSubstitut> substitution = DonnerService<IServiceSubstitut>(*BaseViVur());
-    substitution->VerrouillerMajAnnulationsPourFairePlace();
-    struct TDeverrou {
-        const TPtr<IServiceSubstitut> &S;
-        ~TDeverrou() {
-            try {
-                S->DeverrouillerMajAnnulationsPourFairePlace();
-            } catch (...) {}
-        }
-    } deverrou{substitution};
+    const TMaintienAnnulationsFairePlace verrou(*BaseViVur());
     return ParcourirTableau(AElement, AGroupes, AOption,
                             CreerResultatSuppressionTableauPartielle(false), BaseViVur()->XiGroupe);
 }
@@ -330,4 +312,97 @@ TPtr<IResultat> TServiceGroupe::SupprimerLeNomDeLAncienGroupeTableau(
     return SupprimerEnTableau(
         [&](uint32_t g) { SupprimerLeNomDeLAncienGroupe(g, ADonneesBloquantes); }, ATableauGroupes,
         AOption);
+}
+
+void TServiceGroupe::Identifier(const TypeDateEffet &ADateEffet, uint32_t ANumeroGroupe1,
+                                uint32_t ANumeroGroupe2, const TypeDomaine &ADomaine,
+                                bool ASupprimerLiens) {
+    TBaseViVur &b = *BaseViVur();
+    TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    TXiCours &xcours = *b.XiCours;
+    for (const uint32_t g : {ANumeroGroupe1, ANumeroGroupe2})
+        if (g != 0) b.XiGroupe->VerifierExistence(g, false);
+    TGardeTransaction transaction(b);
+
+    // The courses of the second group meeting the weeks, by status.
+    TCardinalDynArray normaux, autres;
+    for (uint32_t r : rcr.RelationsDeRessource(ANumeroGroupe2, G::Groupe)) {
+        const TypeRelationCoursRessource rel = rcr.GetExistant(r);
+        TypeCours c;
+        if (!xcours.Lire(rel.NumeroCours, c) || c.Parente == CoursPere ||
+            c.StatutCours == ConseilDeClasse || (rel.DomaineRelation * ADomaine).EstVide())
+            continue;
+        TCardinalDynArray &liste = c.StatutCours == EnseignementNormal ? normaux : autres;
+        if (!liste.contains(rel.NumeroCours)) liste.append(rel.NumeroCours);
+    }
+    std::sort(normaux.begin(), normaux.end());
+    std::sort(autres.begin(), autres.end());
+
+    if (ASupprimerLiens)
+        DelierPartiesAvantIdentification(ANumeroGroupe1, normaux + autres, ADomaine);
+
+    if (!normaux.isEmpty()) {
+        TCardinalDynArray creees, supprimees;
+        const uint32_t avant[] = {ANumeroGroupe2}, apres[] = {ANumeroGroupe1};
+        if (!DonnerService<IServiceRessourceCoursDirect>(b)
+                 ->ModifierRessources(ADateEffet, normaux, G::Groupe, avant, apres, ADomaine, {},
+                                      creees, supprimees)
+                 .isEmpty())
+            throw EResultat(CreerResultat<TResultatBaseModificationElementImpossible>());
+    }
+    for (uint32_t c : autres)
+        if (!DonnerService<IServiceCoursHistoriqueDirect>(b)->RemplacerGroupe(c, ANumeroGroupe2,
+                                                                              ANumeroGroupe1))
+            throw EResultat(CreerResultat<TResultatBaseModificationElementImpossible>());
+    // Marks, evaluations, appreciations, history and class appreciations keep the group.
+    Supprimer(ANumeroGroupe2, TypesDonneesSuppressionRessources::DeMasque(0x400FF), {});
+    transaction.Valider();
+}
+
+void TServiceGroupe::DelierPartiesAvantIdentification(uint32_t AGroupe1,
+                                                      std::span<const uint32_t> ACours,
+                                                      TypeDomaine ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    TXiCours &xcours = *b.XiCours;
+    const TMaintienAnnulationsFairePlace verrou(b);
+    const TCardinalDynArray parties = b.XiRelationGroupeComposante->PartiesDuGroupe(AGroupe1);
+    // The first group's placed courses, with their weeks in it.
+    QList<std::pair<uint32_t, TypeDomaine>> coursDuGroupe1;
+    for (uint32_t r : rcr.RelationsDeRessource(AGroupe1, G::Groupe)) {
+        const TypeRelationCoursRessource rel = rcr.GetExistant(r);
+        if (xcours.Existe(rel.NumeroCours))
+            coursDuGroupe1.append({rel.NumeroCours, rel.DomaineRelation});
+    }
+    QList<uint32_t> q;
+    const auto partiesDe = [&](uint32_t ACours) {
+        for (uint32_t r : rcr.RelationsDuCoursDeGenre(ACours, G::PartieDivision)) {
+            const TypeRelationCoursRessource rel = rcr.GetExistant(r);
+            if (!(rel.DomaineRelation * ADomaine).EstVide() && !q.contains(rel.NumeroRessource))
+                q.append(rel.NumeroRessource);
+        }
+    };
+    for (uint32_t c : ACours) {
+        const TypeCours cours = xcours.GetExistant(c);
+        if (cours.Etat == Impose || cours.Etat == Pose) {
+            const uint32_t debut = xcours.GetPlace(c);
+            const TypeDomaine semaines = cours.DomaineCours * ADomaine;
+            for (const auto &[autre, domaine] : coursDuGroupe1) {
+                const TypeEtatCours etat = xcours.GetEtat(autre);
+                if (autre == c || (etat != Impose && etat != Pose)) continue;
+                const uint32_t place = xcours.GetPlace(autre);
+                if (place < debut + cours.Duree && debut < place + xcours.GetDuree(autre) &&
+                    !(semaines * domaine * xcours.GetDomaineCours(autre)).EstVide())
+                    partiesDe(autre);
+            }
+        } else if (cours.Parente == CoursFils)
+            for (uint32_t frere : xcours.CoursFreres(c)) partiesDe(frere);
+    }
+    TXiRelationPartiesDeClasse &liens = *b.XiRelationPartiesDeClasse;
+    for (uint32_t a : q)
+        for (uint32_t p : parties) {
+            const uint32_t n = liens.NumeroRelation(a, p);
+            if (n != 0 && !liens.GetExistant(n).Obligatoire)
+                DonnerService<IServiceGestionParties>(b)->DelierLesParties(a, p);
+        }
 }

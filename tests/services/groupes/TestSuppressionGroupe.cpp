@@ -6,6 +6,8 @@
 #include "services/groupes/ServiceGroupe.h"
 #include "services/groupes/ServiceRelationGroupeComposante.h"
 #include "services/parametres/ServiceParametresConfiguration.h"
+#include "services/parties/ServiceGestionParties.h"
+#include "services/support/FauxServiceClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/support/InstantaneBase.h"
 #include "services/support/ResultatTableauEssai.h"
@@ -13,6 +15,7 @@
 
 #include "calc/contrats/RefusSuppressionRessources.h"
 
+#include "school/classes/RelationPartiesDeClasse.h"
 #include "school/familles/RelationPersonnelRessource.h"
 
 #include "data/tables/coeur/ExceptionsXi.h"
@@ -22,6 +25,18 @@
 namespace {
 
 using G = TypeGenreRessource;
+
+// Unlinking two parts deletes their link rows.
+TAV_FAUX_SERVICE(TFauxGestionPartiesGroupe, IServiceGestionParties)
+class TDelieurParties : public TFauxGestionPartiesGroupe {
+    TAV_CLASSE(TDelieurParties, TFauxGestionPartiesGroupe)
+public:
+    using TFauxGestionPartiesGroupe::TFauxGestionPartiesGroupe;
+    void DelierLesParties(uint32_t A, uint32_t B) override {
+        TXiRelationPartiesDeClasse &liens = *BaseViVur()->XiRelationPartiesDeClasse;
+        liens.Supprimer(liens.RelationsEntreParties(A, B));
+    }
+};
 
 struct TEssaiSuppressionGroupe : TEcoleSuppressionEssai {
     TListeProxiesServicesInvocables Liste;
@@ -43,6 +58,7 @@ struct TEssaiSuppressionGroupe : TEcoleSuppressionEssai {
         Creer<TFauxCahierDeTexte>(&Liste, Base.get());
         Creer<TFauxSubstitutDirect>(&Liste, Base.get());
         Substitut = Creer<TFauxSubstitut>(&Liste, Base.get());
+        Creer<TDelieurParties>(&Liste, Base.get());
         Groupes = Liste.GetService<IServiceGroupe>();
     }
     ~TEssaiSuppressionGroupe() override {
@@ -193,4 +209,44 @@ TEST_F(TEssaiSuppressionGroupe, Tableaux) {
     for (uint32_t g : *Base->XiGroupe) {
         EXPECT_TRUE(g == Groupe || !Base->XiGroupe->EstSupprimable(g)) << g;
     }
+}
+
+// The second group's courses take the first group and the second group goes; the parts of
+// the lessons beside its lesson lose their optional links to the first group's parts, never
+// the mandatory ones, and only when asked.
+TEST_F(TEssaiSuppressionGroupe, Identifier) {
+    const TypeDomaine annee = DomainePlein;
+    const uint32_t lienAS1 = Base->XiRelationPartiesDeClasse->Creer({0, S1, A, false});
+    const uint32_t lienBS2 = Base->XiRelationPartiesDeClasse->Creer({0, S2, B, true});
+    const uint32_t pere = Cours({}, EnseignementNormal, 0, CoursPere);
+    const auto seance = [&](std::initializer_list<TRessourceEssai> ARessources) {
+        TypeCours c;
+        Base->XiCours->ValeursParDefautDe(c);
+        c.Duree = 1;
+        c.Parente = CoursFils;
+        c.NumeroCoursPere = pere;
+        c.DomainePotentiel = DomainePlein;
+        const uint32_t n = Base->XiCours->Creer(c);
+        for (const TRessourceEssai &r : ARessources) Relier(n, r);
+        return n;
+    };
+    seance({{G::PartieDivision, S1}, {G::PartieDivision, S2}});
+    for (const bool delier : {false, true}) {
+        SCOPED_TRACE(delier);
+        const uint32_t second = NouveauGroupe(u"Second%1"_s.arg(delier), {A});
+        const uint32_t normal = seance({{G::Groupe, second}, {G::PartieDivision, A}});
+        const uint32_t historique =
+            Cours({{G::Groupe, second}, {G::PartieDivision, A}}, EnseignementHistorique);
+        Groupes->Identifier(TypeDateEffet::MakeAnnuelAction, Groupe, second, annee, delier);
+        EXPECT_FALSE(Base->XiGroupe->Existe(second));
+        EXPECT_TRUE(Tient(normal, G::Groupe, Groupe));
+        EXPECT_TRUE(Tient(historique, G::Groupe, Groupe));
+        EXPECT_FALSE(Tient(normal, G::Groupe, second));
+        EXPECT_EQ(Base->XiRelationPartiesDeClasse->Existe(lienAS1), !delier);
+        EXPECT_TRUE(Base->XiRelationPartiesDeClasse->Existe(lienBS2));
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+    const uint32_t second = NouveauGroupe(u"Encore"_s, {A});
+    Refuse([&] { Groupes->Identifier(TypeDateEffet::MakeAnnuelAction, 9999, second, annee, true); },
+           u"Article inexistant TXiGroupe"_s);
 }
