@@ -2,6 +2,7 @@
 
 #include "services/contrats/ServicePlacementCoursDirect.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/RefusServices.h"
 
@@ -18,6 +19,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
@@ -643,9 +645,14 @@ TServiceParenteCoursDirect::IntegrerCommeSeance(const TypeDateEffet &ADateEffet,
         const uint32_t g = rcr.GetExistant(r).NumeroRessource;
         if (!groupes.contains(g)) groupes.append(g);
     }
-    QList<TypeRelationCoursRessource> professeursDuPere;
-    for (uint32_t r : rcr.RelationsDuCoursDeGenre(ANumeroPere, TypeGenreRessource::Professeur))
-        professeursDuPere.append(rcr.GetExistant(r));
+    // The father's teacher relations and their precision entries, which go with it.
+    QList<std::pair<TypeRelationCoursRessource, QList<TypeSaisiePrecision>>> professeursDuPere;
+    for (uint32_t r : rcr.RelationsDuCoursDeGenre(ANumeroPere, TypeGenreRessource::Professeur)) {
+        QList<TypeSaisiePrecision> saisies;
+        for (uint32_t n : b.XiSaisiePrecision->SaisiesDeRelation(r))
+            saisies.append(b.XiSaisiePrecision->GetExistant(n));
+        professeursDuPere.append({rcr.GetExistant(r), saisies});
+    }
     const TypePlaceEtDuree impose =
         TypePlaceEtDuree::Create(pere.Place, pere.Duree, pere.Periode, pere.DomainePotentiel);
     TPlacesAnciennesSeances places;
@@ -678,13 +685,19 @@ TServiceParenteCoursDirect::IntegrerCommeSeance(const TypeDateEffet &ADateEffet,
     // weightings and group names.
     for (uint32_t r : rcr.RelationsDuCoursDeGenre(nouveau, TypeGenreRessource::Professeur)) {
         TypeRelationCoursRessource rel = rcr.GetExistant(r);
-        for (const TypeRelationCoursRessource &ancienne : professeursDuPere) {
+        for (const auto &[ancienne, saisies] : professeursDuPere) {
             if (ancienne.NumeroRessource != rel.NumeroRessource) continue;
             rel.NumeroMatiere = ancienne.NumeroMatiere;
             rel.NumeroAlternance = ancienne.NumeroAlternance;
             rel.NumeroPonderation = ancienne.NumeroPonderation;
             rel.NomGroupe = ancienne.NomGroupe;
             DoModifierRelationCoursRessource(r, rel);
+            for (TypeSaisiePrecision saisie : saisies) {
+                saisie.Ident = 0;
+                saisie.NumeroRelationCoursRessource = r;
+                uint32_t cree = 0;
+                DonnerService<IServiceSaisiePrecision>(b)->CreerSurModele(saisie, cree);
+            }
         }
     }
     garde.Valider();

@@ -5,6 +5,7 @@
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceParenteCoursDirect.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
+#include "services/cours/ServiceSaisiePrecision.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/support/CalendrierHebdomadaireEssai.h"
 #include "services/support/FauxServicesCours.h"
@@ -21,6 +22,7 @@
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/SaisiePrecision.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/professeurs/Professeur.h"
 
@@ -84,6 +86,7 @@ struct TEssaiParenteCours : ::testing::Test {
         Placement = ::Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
         ::Creer<TAPICoursNormal>(&Liste, Base.get());
         Service = ::Creer<TServiceParenteCoursDirect>(&Liste, Base.get());
+        ::Creer<TServiceSaisiePrecision>(&Liste, Base.get());
         Api = Liste.GetService<IServiceCours>();
         Base->DictionnaireExtensions().AjouterExtension(IServiceSubstitut::IID,
                                                         Liste.GetService<IServiceSubstitut>());
@@ -487,7 +490,28 @@ TEST_F(TEssaiParenteCours, IntegrerCommeSeance) {
     const uint32_t pere = Aligner(places);
     const uint32_t e[] = {placeSimple[0]};
     Poser(e[0], 3);
+    // The father's teacher relation of c carries a group name and a precision entry.
+    const uint32_t profC = Professeur(c);
+    const uint32_t relationC =
+        Base->XiRelationCoursRessource
+            ->RelationsDuCoursEtRessource(pere, TypeGenreRessource::Professeur, profC)
+            .first();
+    TypeRelationCoursRessource rc = Base->XiRelationCoursRessource->GetExistant(relationC);
+    rc.NomGroupe = u"G1"_s;
+    Base->XiRelationCoursRessource->Modifier(relationC, rc);
+    TypeSaisiePrecision saisie{};
+    Base->XiSaisiePrecision->ValeursParDefautDe(saisie);
+    saisie.NumeroRelationCoursRessource = relationC;
+    saisie.DomainePrecise = SemainesA;
+    Base->XiSaisiePrecision->Creer(saisie);
     const uint32_t nouveau = Service->IntegrerCommeSeance(Annuel, pere, e);
+    const TCardinalDynArray relations = Base->XiRelationCoursRessource->RelationsDuCoursEtRessource(
+        nouveau, TypeGenreRessource::Professeur, profC);
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(relations.first()).NomGroupe, u"G1"_s);
+    const TCardinalDynArray saisies = Base->XiSaisiePrecision->SaisiesDeRelation(relations.first());
+    ASSERT_EQ(saisies.size(), 1);
+    EXPECT_EQ(Base->XiSaisiePrecision->GetExistant(saisies.first()).DomainePrecise, SemainesA);
     const TypeCours p = Lire(nouveau);
     EXPECT_EQ(p.Parente, CoursPere);
     EXPECT_EQ(p.Place, 2u);
