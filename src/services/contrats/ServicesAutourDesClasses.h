@@ -3,8 +3,11 @@
 // The services the class and history services call that are built later, declared by the
 // operations they need: their implementations complete them.
 
+#include "services/contrats/TypesDonneesSuppression.h"
+
 #include "verify/contrats/ServiceEleve.h"
 
+#include "calc/contrats/DescriptionDateEffet.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/classes/Groupe.h"
@@ -74,9 +77,10 @@ TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D
 // The pupils (IServiceEleve) are declared with the verifiers, their lowest caller:
 // verify/contrats/ServiceEleve.h.
 
-// The groups: their creation, their two names and their single-field changes, and their
-// correspondence with the national groups (appended, so the earlier slots keep their places).
-// A group of one class keeps its class's colour.
+// The groups: their creation, their two names and their single-field changes, their
+// correspondence with the national groups and their deletions (appended, so the earlier slots
+// keep their places; their refusals are those of calc/contrats/RefusSuppressionRessources.h). A
+// group of one class keeps its class's colour.
 #define TAV_METHODES_IServiceGroupe(METHODE)                                                       \
     METHODE(void, CreerSurModele, (VAR, TypeGroupe, AGroupe), (SORTIE, uint32_t, ANumeroCree))     \
     METHODE(void, Creer, (CONST, QString, ANom), (ENTREE, bool, ACreeParTav),                      \
@@ -145,7 +149,32 @@ TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D
     METHODE(void, ModifierNomGroupeGEP, (ENTREE, uint32_t, ANumeroGroupe),                         \
             (CONST, QString, ANomGroupeGEP))                                                       \
     METHODE(TPtr<IResultat>, ReinitialiserNomsGroupeGEP,                                           \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroGroupe),                                    \
+            (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes),                       \
+            (ENTREE, TypeEnsembleStatut, AForcerSuppressionCoursDeStatut))                         \
+    METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauGroupes),                \
+            (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes),                       \
+            (ENTREE, TypeEnsembleStatut, AForcerSuppressionCoursDeStatut),                         \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, SupprimerTous,                                                        \
+            (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes),                       \
+            (ENTREE, TypeEnsembleStatut, AForcerSuppressionCoursDeStatut),                         \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, SupprimerLeNomDuGroupe, (ENTREE, uint32_t, ANumeroGroupe),                       \
+            (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes))                       \
+    METHODE(TPtr<IResultat>, SupprimerLeNomDuGroupeTableau, (OUVERT, uint32_t, ATableauGroupes),   \
+            (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes),                       \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, SupprimerLeNomDeLAncienGroupe, (ENTREE, uint32_t, ANumeroGroupe),                \
+            (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes))                       \
+    METHODE(TPtr<IResultat>, SupprimerLeNomDeLAncienGroupeTableau,                                 \
+            (OUVERT, uint32_t, ATableauGroupes),                                                   \
+            (ENTREE, TypesDonneesSuppressionRessources, ADonneesBloquantes),                       \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, Identifier, (CONST, TypeDateEffet, ADateEffet),                                  \
+            (ENTREE, uint32_t, ANumeroGroupe1), (ENTREE, uint32_t, ANumeroGroupe2),                \
+            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, ASupprimerLiens))
 TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D7A1C8F52}",
                       TAV_METHODES_IServiceGroupe)
 

@@ -6,11 +6,14 @@
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/socle/ResultatBase.h"
 
+#include "calc/contrats/ServiceParametresConfiguration.h"
+
 #include "school/base/BaseViVur.h"
 #include "school/conseils/ConseilDeClasse.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/parametres/ParametresConfiguration.h"
 
 #include "data/base/ServicesBase.h"
 
@@ -106,4 +109,28 @@ void DetacherRessourceDesCours(TBaseViVur &ABase, TypeGenreRessource AGenre, uin
                 throw EResultat(CreerResultat<TResultatBaseModificationElementImpossible>());
         }
     }
+}
+
+TMaintienAnnulationsFairePlace::TMaintienAnnulationsFairePlace(const TBaseViVur &ABase)
+    : FSubstitution(DonnerService<IServiceSubstitut>(ABase)) {
+    FSubstitution->VerrouillerMajAnnulationsPourFairePlace();
+}
+
+TMaintienAnnulationsFairePlace::~TMaintienAnnulationsFairePlace() {
+    try {
+        FSubstitution->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (...) {}
+}
+
+TVerrousRetraitRessource::TVerrousRetraitRessource(const TBaseViVur &ABase)
+    : FConfiguration(DonnerService<IServiceParametresConfiguration>(ABase)),
+      FVerrous(ABase.ParametresConfiguration->GetDomaineVerrouCycles().Valeur),
+      FMajAnnulations(ABase) {
+    FConfiguration->ModifierDomaineVerrouillageCycles(TypeDomaine());
+}
+
+TVerrousRetraitRessource::~TVerrousRetraitRessource() {
+    try {
+        FConfiguration->ModifierDomaineVerrouillageCycles(FVerrous);
+    } catch (...) {}
 }

@@ -37,7 +37,6 @@
 #include <optional>
 
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_AucunNomLibre, "Aucun nom libre pour %1")
-TAV_RESSOURCE(ServiceVuz_Groupe, RS_NonImplemente, "non implémenté")
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_ClassesSansCorrespondance,
               "Des classes du groupe Sconet n'ont pas de correspondance dans TAV")
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_GroupesIncompatibles, "Groupe Sconet et TAV incompatibles")
@@ -139,11 +138,6 @@ void TServiceGroupe::DefinirProxies() {
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceFratrieGroupe::IID));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGroupeVerifie::IID));
-}
-
-void TServiceGroupe::Supprimer(uint32_t) {
-    throw EOperationNonApplicable(
-        ChargerChaineRessourceTraduite(ServiceVuz_Groupe_RS_NonImplemente));
 }
 
 template <class F> void TServiceGroupe::Changer(uint32_t AGroupe, F AChanger) {

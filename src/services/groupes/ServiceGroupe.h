@@ -119,9 +119,51 @@ public:
     // Every group but the default one loses its copied national name, keeping its link.
     TPtr<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
 
-    // The deletion of groups is not built yet: refused with EOperationNonApplicable, so that
-    // the check reports it and the group waits for the next run.
+    // The group, its courses (those the deletion data list for deletion, the others losing
+    // it) and every row naming it, all or nothing; EErreurSuppressionGroupeAvecNotes while
+    // it holds data of a blocking kind. The locked weeks and the substitutes' hold on the
+    // making-room cancellations come back in every case.
+    void Supprimer(uint32_t ANumeroGroupe, TypesDonneesSuppressionRessources ADonneesBloquantes,
+                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
+    // The checks' deletion: nothing blocks, no status forced.
     void Supprimer(uint32_t ANumeroGroupe) override;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauGroupes,
+                                     TypesDonneesSuppressionRessources ADonneesBloquantes,
+                                     TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                     TypeOptionOperationTableau AOption) override;
+    // Every group in the table's order; the default one is among the refused.
+    TPtr<IResultat> SupprimerTous(TypesDonneesSuppressionRessources ADonneesBloquantes,
+                                  TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                  TypeOptionOperationTableau AOption) override;
+    // The group as a name: its courses keep existing and lose it without their components'
+    // handling; the course kinds never block.
+    void SupprimerLeNomDuGroupe(uint32_t ANumeroGroupe,
+                                TypesDonneesSuppressionRessources ADonneesBloquantes) override;
+    TPtr<IResultat>
+    SupprimerLeNomDuGroupeTableau(std::span<const uint32_t> ATableauGroupes,
+                                  TypesDonneesSuppressionRessources ADonneesBloquantes,
+                                  TypeOptionOperationTableau AOption) override;
+    // A group all of whose courses are history ones (EErreurSuppressionGroupeNonAncien
+    // otherwise), named after a current group and a date: its teaching services go to that
+    // group first, then its name is deleted.
+    void
+    SupprimerLeNomDeLAncienGroupe(uint32_t ANumeroGroupe,
+                                  TypesDonneesSuppressionRessources ADonneesBloquantes) override;
+    TPtr<IResultat>
+    SupprimerLeNomDeLAncienGroupeTableau(std::span<const uint32_t> ATableauGroupes,
+                                         TypesDonneesSuppressionRessources ADonneesBloquantes,
+                                         TypeOptionOperationTableau AOption) override;
+    // The second group's courses over the weeks take the first group (history and
+    // substitute courses through the history service), then the second group is deleted,
+    // all or nothing. ASupprimerLiens first unlinks, where the link is not mandatory, the
+    // first group's parts from the parts of the courses met with the second group's: its
+    // courses' siblings, and the first group's courses at the same places.
+    void Identifier(const TypeDateEffet &ADateEffet, uint32_t ANumeroGroupe1,
+                    uint32_t ANumeroGroupe2, const TypeDomaine &ADomaine,
+                    bool ASupprimerLiens) override;
+    // The current group's name in an old group's "<name>_dd/mm/yyyy": empty unless the date
+    // closes the name, follows at least one character and is a real day from 1900 on.
+    static QString NomDuGroupeCourant(const QString &ANom);
 
 protected:
     void DefinirProxies() override;
@@ -135,4 +177,18 @@ private:
     TPtr<IResultat> PourChaque(const std::function<void(uint32_t)> &AElement,
                                std::span<const uint32_t> AGroupes,
                                TypeOptionOperationTableau AOption);
+    // The common end of every deletion: the courses, the rows naming the group, the row.
+    void RetirerGroupe(uint32_t AGroupe, bool ANomSeulement, std::span<const uint32_t> ANormaux,
+                       std::span<const uint32_t> ASubstituts,
+                       std::span<const uint32_t> AHistoriques);
+    // EErreurSuppressionGroupeAvecNotes when the blocking kinds but the courses' find data.
+    void VerifierSuppressionDuNom(uint32_t ANumeroGroupe,
+                                  TypesDonneesSuppressionRessources ADonneesBloquantes);
+    void TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACourant);
+    void DelierPartiesAvantIdentification(uint32_t AGroupe1, std::span<const uint32_t> ACours,
+                                          TypeDomaine ADomaine);
+    // One deletion per group under the substitutes' hold, each committed by itself.
+    TPtr<IResultat> SupprimerEnTableau(const std::function<void(uint32_t)> &AElement,
+                                       std::span<const uint32_t> AGroupes,
+                                       TypeOptionOperationTableau AOption);
 };

@@ -43,6 +43,7 @@
 #include "services/cours/ServiceLibelleCours.h"
 #include "services/cours/ServiceMemoCours.h"
 #include "services/cours/ServiceModificationCours.h"
+#include "services/cours/ServiceParenteCoursDirect.h"
 #include "services/cours/ServicePrefsOptim.h"
 #include "services/cours/ServicePreselectionSemaine.h"
 #include "services/cours/ServiceRelationCoursEtiquette.h"
@@ -506,7 +507,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceOrientationEleve"},
         {2, "TServicePalier"},
         {2, "TServiceParcoursEducatif"},
-        {2, "TServiceParenteCoursDirect"},
+        {2, "TServiceParenteCoursDirect", &Fabriquer<TServiceParenteCoursDirect>},
         {2,
          "TServicePartieDeClasse",
          &Fabriquer<TServicePartieDeClasse>,

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "services/contrats/ServiceParenteCoursDirect.h"
+#include "services/cours/ServiceAccesCoursDirect.h"
+
+#include "calc/contrats/ExceptionsServices.h"
+
+#include "school/cours/PlaceEtDuree.h"
+
+#include "core/serialisation/InfoType.h"
+
+#include <QHash>
+
+#include <cstdint>
+#include <span>
+
+// Why simple courses cannot become the lessons of one complex course. The refusal's message
+// is the value's name, so that a peer reads the value back from the message alone.
+enum class TypeRefusAlignementCours : uint8_t {
+    cAlignementJoursIncompatibles,
+    cAlignementEtatsIncompatibles,
+    cAlignementFrequencesIncompatibles,
+    cAlignementCalendriersIncompatibles,
+    cAlignementProfesseurManquant,
+    cAlignementSuperposition,
+    cAlignementCoursFilsUnique,
+    cAlignementEnveloppeTropPetite,
+    cAlignementErreurInattendue
+};
+TAV_INFO_TYPE_ENUMERATION(TypeRefusAlignementCours, u"cAlignementJoursIncompatibles",
+                          u"cAlignementEtatsIncompatibles", u"cAlignementFrequencesIncompatibles",
+                          u"cAlignementCalendriersIncompatibles", u"cAlignementProfesseurManquant",
+                          u"cAlignementSuperposition", u"cAlignementCoursFilsUnique",
+                          u"cAlignementEnveloppeTropPetite", u"cAlignementErreurInattendue")
+
+ERefusAlignementCours RefusAlignement(TypeRefusAlignementCours ARefus);
+// cAlignementErreurInattendue for a message that names no value.
+TypeRefusAlignementCours ValeurRefusAlignement(const ERefusAlignementCours &AErreur);
+
+// The structure of complex courses: a father (the common span, week kind and weeks) and its
+// lessons, whose places are relative to it. Every change goes through the other course
+// services (creation, resources, compaction), so that their checks and bookkeeping apply;
+// each operation is one transaction, rolled back whole on a refusal. In process only.
+class TServiceParenteCoursDirect : public TServiceAccesCoursDirect,
+                                   public IServiceParenteCoursDirect {
+    TAV_INTERFACES(TServiceParenteCoursDirect, TServiceAccesCoursDirect, IServiceParenteCoursDirect)
+    TAV_CLASSE(TServiceParenteCoursDirect, TServiceAccesCoursDirect)
+public:
+    using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+    uint32_t DupliquerFils(const TypeDateEffet &ADateEffet, uint32_t ANumeroCoursFils,
+                           const TypeDomaine &ADomaine) override;
+    TypeRefus AncrerSeancesPere(uint32_t ANumeroCours, bool AAncrer) override;
+    TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet &ADateEffet,
+                                          std::span<const uint32_t> AListeCoursPeres,
+                                          bool AAutoriserDepose,
+                                          const TypeDomaine &ADomaine) override;
+    uint32_t SynchroniserEnCoursComplexe(const TypeDateEffet &ADateEffet,
+                                         std::span<const uint32_t> AFutursFils,
+                                         uint32_t ANumeroMatiereGenerique,
+                                         std::span<const uint32_t> AClassesDontPartiesDansPere,
+                                         std::span<const uint32_t> AGroupesDansPere,
+                                         const TypePlaceEtDuree &APlacementImpose) override;
+    void IsolerSeance(const TypeDateEffet &ADateEffet, uint32_t ANumeroSeance) override;
+    uint32_t IntegrerCommeSeance(const TypeDateEffet &ADateEffet, uint32_t ANumeroPere,
+                                 std::span<const uint32_t> ANumerosCoursSimples) override;
+    bool CompacterFils(uint32_t ANumeroFils) override;
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    using TPlacesAnciennesSeances = QHash<uint32_t, TypePlaceEtDuree>;
+    class TOperation;
+    class TCompactageVerrouille;
+    // The alignment itself; APlacesSeances (nil for a plain alignment) holds the former
+    // lessons' places of an unplaced father and selects the envelope check of an
+    // integration.
+    uint32_t Synchroniser(const TypeDateEffet &ADateEffet, std::span<const uint32_t> AFutursFils,
+                          uint32_t ANumeroMatiereGenerique,
+                          std::span<const uint32_t> AClassesDontPartiesDansPere,
+                          std::span<const uint32_t> AGroupesDansPere,
+                          const TypePlaceEtDuree &APlacementImpose,
+                          const TPlacesAnciennesSeances *APlacesSeances);
+    // EReferenceInvalide when a father's father is itself a child, or names a course that
+    // is no father: the structure would loop or hang from nothing.
+    TypeCours LirePereDe(const TypeCours &AFils) const;
+};
