@@ -105,6 +105,14 @@ struct IServiceGestionRessourcesDeleve : IInterface {
                                          TDateTime ADebut, TDateTime AFin,
                                          TypeOptionsChangementRessourcesDEleve AOptions) = 0;
 
+    // --- sample base and generated parts ---
+    // Every membership row shifted by ADecalage days for a sample base whose year now ends
+    // on ADerniereDate (it ended on AAncienneDerniereDate).
+    virtual void TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(
+        TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) = 0;
+    // The parts the sibling management program generated that hold no pupil and no course go.
+    virtual void SupprimerLesPartiesVidesDv() = 0;
+
 protected:
     ~IServiceGestionRessourcesDeleve() = default;
 };

@@ -438,6 +438,25 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
     cadre.Valider();
 }
 
+bool TServiceGestionRessourcesDeleve::SupprimerPartieVideDv(uint32_t APartie) {
+    TBaseViVur &base = *BaseViVur();
+    const TypeGenreGenerationAutomatiquePartie generation =
+        base.XiPartieDeClasse->GetGenerationAutomatique(APartie);
+    if (generation != GAPDorvaneNonGAEV && generation != GADorvaneGAEV) return false;
+    if (!base.XiRelationRessourceEleve->ElevesDeRessource(APartie, G::PartieDivision).isEmpty() ||
+        !base.XiRelationCoursRessource
+             ->CoursDeRessource(G::PartieDivision, APartie, TypeEnsembleStatut::Plein(),
+                                TypeDomaine(), TypeParentesCours(), true)
+             .isEmpty())
+        return false;
+    TypesDonneesSuppressionRessources bloquantes;
+    for (int32_t d = DBSC_Notes; d <= DBSC_Exercices; ++d)
+        bloquantes.Inclure(TypeDonneeSuppressionRessources(d));
+    DonnerService<IServicePartieDeClasse>(base)->Supprimer(APartie, bloquantes,
+                                                           TypeEnsembleStatut());
+    return true;
+}
+
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
     uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin, O AOptions,
     std::span<const uint32_t> AGroupesAConserver) {
@@ -484,24 +503,8 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
             groupes.append(g);
     TraiterNotesEtEvaluations(AEleve, groupes, G::Groupe, d1, d2,
                               AOptions.Contient(OCRE_ForcerSuppressionNotes));
-    bool supprimee = false;
-    if (AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv)) {
-        const TypeGenreGenerationAutomatiquePartie generation =
-            base.XiPartieDeClasse->GetGenerationAutomatique(APartie);
-        if ((generation == GAPDorvaneNonGAEV || generation == GADorvaneGAEV) &&
-            relations.ElevesDeRessource(APartie, G::PartieDivision).isEmpty() &&
-            base.XiRelationCoursRessource
-                ->CoursDeRessource(G::PartieDivision, APartie, TypeEnsembleStatut::Plein(),
-                                   TypeDomaine(), TypeParentesCours(), true)
-                .isEmpty()) {
-            TypesDonneesSuppressionRessources bloquantes;
-            for (int32_t d = DBSC_Notes; d <= DBSC_Exercices; ++d)
-                bloquantes.Inclure(TypeDonneeSuppressionRessources(d));
-            DonnerService<IServicePartieDeClasse>(base)->Supprimer(APartie, bloquantes,
-                                                                   TypeEnsembleStatut());
-            supprimee = true;
-        }
-    }
+    const bool supprimee =
+        AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv) && SupprimerPartieVideDv(APartie);
     if (gaev && !supprimee) Notifier(2);
     const TDateTime debutAnnee = base.ParametresAnnee->GetPremiereDate();
     const TDateTime finAnnee = base.ParametresAnnee->GetDerniereDate();
@@ -680,4 +683,43 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
     uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADebut, TDateTime AFin, O AOptions) {
     EnleverLEleveDeLaPartie(ANumeroEleve, ANumeroPartie, ADebut, AFin,
                             AvecOption(AOptions, OCRE_AvecSuppressionPartiesVidesDv), {});
+}
+
+// --- sample base and generated parts ---
+
+// No transaction of its own: the caller's keeps or drops the rows already shifted.
+void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(
+    TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) {
+    TBaseViVur &base = *BaseViVur();
+    TVerrouSubstitut verrou(base);
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    TCardinalDynArray numeros = relations.TousLesNumeros();
+    std::sort(numeros.begin(), numeros.end());
+    for (const uint32_t l : numeros) {
+        const TypeRelationRessourceEleve *lue = relations.Get(l);
+        if (!lue) continue;
+        TypeRelationRessourceEleve r = *lue;
+        r.DateDebut += ADecalage;
+        // A membership without end stays without end rather than stopping on the new last day.
+        if (r.DateFin >= DateInfinie)
+            r.DateFin = DateInfinie;
+        else if (r.DateFin == AAncienneDerniereDate)
+            r.DateFin = ADerniereDate;
+        else
+            r.DateFin = std::min(r.DateFin + ADecalage, ADerniereDate);
+        if (r.DateFin < r.DateDebut)
+            Relations()->Detruire(l);
+        else
+            Relations()->Modifier(l, r);
+    }
+    SupprimerLesPartiesVidesDv();
+    verrou.Liberer();
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerLesPartiesVidesDv() {
+    const TXiPartieDeClasse &parties = *BaseViVur()->XiPartieDeClasse;
+    TCardinalDynArray numeros = parties.TousLesNumeros();
+    std::sort(numeros.begin(), numeros.end());
+    for (const uint32_t p : numeros)
+        if (parties.Existe(p)) SupprimerPartieVideDv(p);
 }

@@ -63,6 +63,13 @@ public:
                                               TDateTime ADebut, TDateTime AFin,
                                               O AOptions) override;
 
+    // Every membership row moves by ADecalage days, its end capped at ADerniereDate (an end
+    // on AAncienneDerniereDate lands on it, an open end stays open); a row left ending
+    // before it starts goes. Then the empty generated parts go.
+    void TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(
+        TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) override;
+    void SupprimerLesPartiesVidesDv() override;
+
     // --- shared routines ---
     // Whole days; refuses dates out of order, then (an assignment) clamps them to the
     // pupil's presence and the school year, refusing when no day is left, or (a removal)
@@ -89,6 +96,10 @@ public:
     void EnleverLEleveDeLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
                                  TDateTime AFin, O AOptions,
                                  std::span<const uint32_t> AGroupesAConserver);
+
+    // A part the sibling management program generated, left with no pupil row and no
+    // course, is deleted; answers whether it was.
+    bool SupprimerPartieVideDv(uint32_t APartie);
 
 protected:
     void DefinirProxies() override;

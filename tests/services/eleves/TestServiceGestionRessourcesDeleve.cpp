@@ -531,3 +531,52 @@ TEST_F(TEssaiAppartenances, ClasseSurLeDomaine) {
     }
     EXPECT_EQ(Substitut->Verrous, 0);
 }
+
+// The sample-base shift moves every row by the shift, its end capped at the new last day (an
+// end on the old last day lands on it, an open end stays open); a row left ending before it
+// starts goes, and so does a generated part it leaves empty, while a generated part that
+// still holds a pupil and a plain empty part stay.
+TEST_F(TEssaiAppartenances, DecalageDeLaBaseExemple) {
+    const TDateTime ancienneFin = J(30, 6), nouvelleFin = J(5, 7);
+    const uint32_t dv = Partition(Classe, GAPDorvaneNonGAEV, u"Siècle"_s);
+    const uint32_t videeParLeDecalage = Partie(Classe, dv, u"DV1"_s);
+    const uint32_t gardee = Partie(Classe, dv, u"DV2"_s);
+    const uint32_t videeAvant = Partie(Classe, dv, u"DV3"_s);
+    const uint32_t ordinaireVide = Partie(Classe, Plain, u"VIDE"_s);
+    struct Cas {
+        const char *nom;
+        TypeGenreRessource genre;
+        uint32_t ressource;
+        TDateTime debut, fin;
+        QList<TLigneClasse> apres;
+    };
+    const Cas cas[] = {
+        {"septembre", G::Classe, Classe, J(1, 9), J(30, 9), {{Classe, J(8, 9), J(7, 10)}}},
+        {"fin d'année", G::Classe, Classe, J(1, 9), ancienneFin, {{Classe, J(8, 9), nouvelleFin}}},
+        {"sans fin", G::Classe, Classe, J(1, 9), DateInfinie, {{Classe, J(8, 9), DateInfinie}}},
+        {"rognée", G::Classe, Classe, J(1, 6), J(29, 6), {{Classe, J(8, 6), nouvelleFin}}},
+        {"un jour", G::Classe, Classe, J(28, 6), J(29, 6), {{Classe, nouvelleFin, nouvelleFin}}},
+        {"détruite", G::PartieDivision, videeParLeDecalage, J(1, 7), J(3, 7), {}},
+        {"partie gardée",
+         G::PartieDivision,
+         gardee,
+         J(1, 9),
+         J(30, 9),
+         {{gardee, J(8, 9), J(7, 10)}}},
+    };
+    std::vector<uint32_t> eleves;
+    for (const Cas &c : cas) {
+        eleves.push_back(Eleve(QString::fromUtf8(c.nom)));
+        Appartenir(eleves.back(), c.genre, c.ressource, c.debut, c.fin);
+    }
+    Membres->TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(7, ancienneFin, nouvelleFin);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].nom);
+        EXPECT_TRUE(Egales(Lignes(eleves[i], cas[i].genre), cas[i].apres));
+    }
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(videeParLeDecalage));
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(videeAvant));
+    EXPECT_TRUE(Base->XiPartieDeClasse->Existe(gardee));
+    EXPECT_TRUE(Base->XiPartieDeClasse->Existe(ordinaireVide));
+    EXPECT_EQ(Substitut->Verrous, 0);
+}

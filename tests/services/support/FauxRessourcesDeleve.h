@@ -57,6 +57,11 @@ public:
                                               O) override {
         Refuser();
     }
+    void TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(TDateTime, TDateTime,
+                                                                   TDateTime) override {
+        Refuser();
+    }
+    void SupprimerLesPartiesVidesDv() override { Refuser(); }
 
 protected:
     void DefinirProxies() override {
