@@ -34,9 +34,11 @@
 #include "school/notation/Evaluation.h"
 #include "school/notation/NiveauMaitriseEleveService.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/notation/RelationDevoirService.h"
 #include "school/notation/RelationEleveService.h"
 #include "school/notation/RelationNiveauMetaMatiere.h"
+#include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/RelationPeriodeNotationService.h"
 #include "school/notation/RelationProfMetaMatiere.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
@@ -46,6 +48,7 @@
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesClasse.h"
+#include "school/requetes/RequetesCompetence.h"
 #include "school/requetes/RequetesGroupe.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/suivi/OrientationEleve.h"
@@ -61,6 +64,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -290,6 +294,8 @@ void TServiceClasse::CreerClasse(TypeClasse &AClasse, const TIntegerDynArray &AJ
     for (const uint32_t p : base.XiPeriodeNotation->TousLesNumeros())
         periodes->Creer(p, ANumeroCree, lien);
     if (!ACreationClasseParDefaut) {
+        const uint32_t creee[] = {ANumeroCree};
+        AffecterCompetencesParDefaut(creee);
         const TPtr<IServiceRelationPersonnelRessource> personnels =
             DonnerService<IServiceRelationPersonnelRessource>(base);
         for (const uint32_t p : base.XiPersonnel->TousLesNumeros())
@@ -1384,7 +1390,36 @@ void TServiceClasse::TransfererDEtablissementsVersEtablissement(
     if (r && r->EstErreur())
         throw EEtapeRefusee(ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NonTransferee));
 }
-void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t>) { NonImplemente(); }
+// No transaction of its own: the caller's, when there is one, holds the links.
+void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t> ATableauClasses) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiClasse &classes = *base.XiClasse;
+    const uint32_t nonDesigne = base.XiNiveau->NumeroNiveauNonDesigne();
+    std::map<uint32_t, TCardinalDynArray> parNiveau;
+    for (const uint32_t c : ATableauClasses) {
+        if (c == classes.NumeroClasseVide()) continue;
+        const uint32_t niveau = classes.GetExistant(c).NumeroNiveau;
+        if (niveau != 0 && niveau != nonDesigne) parNiveau[niveau].append(c);
+    }
+    const TXiRelationPalierPilierDeCompetence &paliers = *base.XiRelationPalierPilierDeCompetence;
+    const TXiRelationClassePilierDeCompetence &liens = *base.XiRelationClassePilierDeCompetence;
+    for (const auto &[niveau, classesDuNiveau] : parNiveau) {
+        const TCardinalDynArray lignes =
+            base.RequetesCompetence->RelationsPalierPilierDuNiveau(niveau);
+        if (lignes.isEmpty()) continue;
+        const TPtr<IServiceRelationClassePilierDeCompetence> service =
+            DonnerService<IServiceRelationClassePilierDeCompetence>(base);
+        for (const uint32_t c : classesDuNiveau)
+            for (const uint32_t l : lignes) {
+                const TypeRelationPalierPilierDeCompetence p = paliers.GetExistant(l);
+                if (liens.RelationDeClasse(c, p.GenreReferentiel, p.NumeroReferentiel,
+                                           p.NumeroPalier) != 0)
+                    continue;
+                uint32_t cree = 0;
+                service->Creer(c, p.GenreReferentiel, p.NumeroReferentiel, p.NumeroPalier, cree);
+            }
+    }
+}
 void TServiceClasse::ModifierPositionnement(uint32_t ANumeroClasse,
                                             TypePositionnement APositionnement,
                                             bool AReinitPositionnementServices,

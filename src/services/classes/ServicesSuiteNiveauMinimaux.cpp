@@ -72,6 +72,24 @@ void TServiceRelationEleveServiceMinimal::Supprimer(uint32_t ANumeroRelationElev
     liens.Supprimer({ANumeroRelationEleveService});
 }
 
+void TServiceRelationClassePilierDeCompetenceMinimal::DefinirProxies() {
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationClassePilierDeCompetence::IID));
+}
+
+void TServiceRelationClassePilierDeCompetenceMinimal::Creer(uint32_t ANumeroClasse,
+                                                            TypeGenreReferentiel AGenreReferentiel,
+                                                            uint32_t ANumeroReferentiel,
+                                                            uint32_t ANumeroPalier,
+                                                            uint32_t &ANumeroCree) {
+    TXiRelationClassePilierDeCompetence &liens = *BaseViVur()->XiRelationClassePilierDeCompetence;
+    TypeRelationClassePilierDeCompetence r = liens.Defaut();
+    r.NumeroClasse = ANumeroClasse;
+    r.GenreReferentiel = AGenreReferentiel;
+    r.NumeroReferentiel = ANumeroReferentiel;
+    r.NumeroPalier = ANumeroPalier;
+    ANumeroCree = liens.Creer(r);
+}
+
 void TServicesSuiteNiveauMinimaux::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMetaMatieresDuProfesseur::IID));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAppreciationAnnuelle::IID));

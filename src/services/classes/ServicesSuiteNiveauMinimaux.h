@@ -46,6 +46,23 @@ protected:
     void DefinirProxies() override;
 };
 
+// The class's competence referentials are plain rows: written truly on their table.
+class TServiceRelationClassePilierDeCompetenceMinimal
+    : public TServiceDizudo,
+      public IServiceRelationClassePilierDeCompetence {
+    TAV_INTERFACES(TServiceRelationClassePilierDeCompetenceMinimal, TServiceDizudo,
+                   IServiceRelationClassePilierDeCompetence)
+    TAV_CLASSE(TServiceRelationClassePilierDeCompetenceMinimal, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+
+    void Creer(uint32_t ANumeroClasse, TypeGenreReferentiel AGenreReferentiel,
+               uint32_t ANumeroReferentiel, uint32_t ANumeroPalier, uint32_t &ANumeroCree) override;
+
+protected:
+    void DefinirProxies() override;
+};
+
 // The level change calls these only when there is a row to carry: each refuses with
 // EOperationNonApplicable "non implémenté : <opération> sur la ligne <n>", so that nothing is
 // left out of line in silence.

@@ -3,6 +3,7 @@
 #include "calc/contrats/OptionOperationTableau.h"
 
 #include "school/notation/AppreciationAnnuelle.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/types/Note.h"
 
 #include "core/objets/Interface.h"
@@ -75,4 +76,15 @@ struct IServiceRelationEleveService : IInterface {
 
 protected:
     ~IServiceRelationEleveService() = default;
+};
+
+// The competence referentials a class works on, stage by stage.
+struct IServiceRelationClassePilierDeCompetence : IInterface {
+    TAV_GUID("{27F4C0B9-6E1D-4A53-8B92-D05E3A71C6F8}")
+    virtual void Creer(uint32_t ANumeroClasse, TypeGenreReferentiel AGenreReferentiel,
+                       uint32_t ANumeroReferentiel, uint32_t ANumeroPalier,
+                       uint32_t &ANumeroCree) = 0;
+
+protected:
+    ~IServiceRelationClassePilierDeCompetence() = default;
 };

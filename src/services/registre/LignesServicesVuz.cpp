@@ -572,6 +572,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClasseMatiere", &Fabriquer<TServiceRelationClasseMatiere>},
         {2, "TServiceRelationClasseMEF", &Fabriquer<TServiceRelationClasseMEF>},
         {2, "TServiceRelationClassePilierDeCompetence"},
+        {2, "TServiceRelationClassePilierDeCompetenceMinimal",
+         &Fabriquer<TServiceRelationClassePilierDeCompetenceMinimal>},
         {2, "TServiceRelationClassePP", &Fabriquer<TServiceRelationClassePP>},
         {2, "TServiceRelationClassePrevMEF", &Fabriquer<TServiceRelationClassePrevMEF>},
         {2, "TServiceRelationClasseResponsable", &Fabriquer<TServiceRelationClasseResponsable>},

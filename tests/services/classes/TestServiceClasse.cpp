@@ -22,14 +22,19 @@
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
 #include "school/cours/MetaMatiere.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/etablissement/StructuresGEPEssai.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/Historique.h"
 #include "school/notation/Appreciation.h"
+#include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/notation/RelationEleveService.h"
 #include "school/notation/RelationNiveauMetaMatiere.h"
+#include "school/notation/RelationNiveauPalier.h"
+#include "school/notation/RelationPalierPilierDeCompetence.h"
 #include "school/notation/RelationPeriodeNotationService.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -214,6 +219,7 @@ struct TEssaiServiceClasse : TEcoleSuppressionEssai {
         Creer<TServiceRelationNiveauMetaMatiereMinimal>(&Liste, Base.get());
         Creer<TServicesSuiteNiveauMinimaux>(&Liste, Base.get());
         Creer<TServiceRelationEleveServiceMinimal>(&Liste, Base.get());
+        Creer<TServiceRelationClassePilierDeCompetenceMinimal>(&Liste, Base.get());
         Classes = Liste.GetService<IServiceClasse>();
         Defaut = Base->XiClasse->NumeroClasseVide();
         // Five cycle days, half board on the first, second and fourth.
@@ -1260,6 +1266,54 @@ TEST_F(TEssaiServiceClasse, GenreNotationRefuseToutEstAnnule) {
         EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
         EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
     }
+}
+
+// The classes of a level work on the referentials of its stages: linked once each, the default
+// class and a class without a level left alone.
+TEST_F(TEssaiServiceClasse, CompetencesParDefautDuNiveau) {
+    const uint32_t quatrieme = Base->XiNiveau->NumeroNiveau4EME();
+    TypePalier palier;
+    Base->XiPalier->ValeursParDefautDe(palier);
+    palier.Libelle = u"Cycle d'essai"_s;
+    palier.Ordre = 94; // unique, beyond the predefined stages
+    const uint32_t cycle = Base->XiPalier->Creer(palier);
+    TypePilierDeCompetence pilier;
+    Base->XiPilierDeCompetence->ValeursParDefautDe(pilier);
+    pilier.Code = pilier.Libelle = u"ESSAI"_s;
+    pilier.Ordre = 93;
+    const uint32_t d3 = Base->XiPilierDeCompetence->Creer(pilier);
+    TypeRelationPalierPilierDeCompetence place;
+    Base->XiRelationPalierPilierDeCompetence->ValeursParDefautDe(place);
+    place.NumeroPalier = cycle;
+    place.GenreReferentiel = GR_PilierDeCompetence;
+    place.NumeroReferentiel = d3;
+    place.OrdreDansPalier = 1;
+    Base->XiRelationPalierPilierDeCompetence->Creer(place);
+    Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, quatrieme, cycle});
+
+    const uint32_t sansNiveau = Base->CreerClasse(u"SANS"_s);
+    Changer(*Base->XiClasse, sansNiveau, [](TypeClasse &C) { C.NumeroNiveau = 0; });
+    for (const uint32_t c : {Classe, Autre, Defaut})
+        Changer(*Base->XiClasse, c, [&](TypeClasse &C) { C.NumeroNiveau = quatrieme; });
+    const TXiRelationClassePilierDeCompetence &liens = *Base->XiRelationClassePilierDeCompetence;
+    TypeRelationClassePilierDeCompetence deja = liens.Defaut();
+    deja.NumeroClasse = Autre;
+    deja.GenreReferentiel = GR_PilierDeCompetence;
+    deja.NumeroReferentiel = d3;
+    deja.NumeroPalier = cycle;
+    Base->XiRelationClassePilierDeCompetence->Creer(deja);
+
+    const uint32_t classes[] = {Classe, Autre, Defaut, sansNiveau};
+    Classes->AffecterCompetencesParDefaut(classes);
+    const struct {
+        uint32_t classe;
+        qsizetype liens;
+    } attendus[] = {{Classe, 1}, {Autre, 1}, {Defaut, 0}, {sansNiveau, 0}};
+    for (const auto &a : attendus) {
+        SCOPED_TRACE(a.classe);
+        EXPECT_EQ(liens.RelationsDeClasse(a.classe).size(), a.liens);
+    }
+    EXPECT_NE(liens.RelationDeClasse(Classe, GR_PilierDeCompetence, d3, cycle), 0u);
 }
 
 TEST_F(TEssaiServiceClasse, OperationsAVenirNonImplementees) {
