@@ -104,6 +104,17 @@ struct IServiceGestionRessourcesDeleve : IInterface {
     EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
                                          TDateTime ADebut, TDateTime AFin,
                                          TypeOptionsChangementRessourcesDEleve AOptions) = 0;
+    // Week by week; with OCRE_EnleverAPartirDerniereNote from the day after the pupil's last
+    // mark in the part over the domain.
+    virtual void
+    EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                        TypeNumerosCycles ADomaine,
+                                        TypeOptionsChangementRessourcesDEleve AOptions) = 0;
+    virtual TPtr<IResultat>
+    EnleverTableauDElevesDeLaPartieSurLeDomaine(std::span<const uint32_t> ATableauEleves,
+                                                uint32_t ANumeroPartie, TypeNumerosCycles ADomaine,
+                                                TypeOptionsChangementRessourcesDEleve AOptions,
+                                                TypeOptionOperationTableau AOption) = 0;
 
     // --- sample base and generated parts ---
     // Every membership row shifted by ADecalage days for a sample base whose year now ends

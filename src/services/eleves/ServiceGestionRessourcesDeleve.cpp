@@ -438,6 +438,21 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
     cadre.Valider();
 }
 
+TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie,
+                                                                  TDateTime ADebut,
+                                                                  TDateTime AFin) const {
+    const TBaseViVur &base = *BaseViVur();
+    const TCardinalDynArray groupes =
+        base.XiRelationGroupeComposante->GroupesDeComposante(G::PartieDivision, APartie);
+    TDateTime derniere =
+        base.RequetesNotation->DerniereDateNoteDansPartie(AEleve, APartie, ADebut, AFin);
+    for (const TDateTime e :
+         base.RequetesCompetenceEleve->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(
+             AEleve, groupes, ADebut, AFin))
+        derniere = std::max(derniere, e);
+    return derniere;
+}
+
 bool TServiceGestionRessourcesDeleve::SupprimerPartieVideDv(uint32_t APartie) {
     TBaseViVur &base = *BaseViVur();
     const TypeGenreGenerationAutomatiquePartie generation =
@@ -473,12 +488,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
     const TCardinalDynArray groupesDeLaPartie =
         base.XiRelationGroupeComposante->GroupesDeComposante(G::PartieDivision, APartie);
     if (AOptions.Contient(OCRE_EnleverAPartirDerniereNote)) {
-        const QList<TDateTime> evaluations =
-            base.RequetesCompetenceEleve->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(
-                AEleve, groupesDeLaPartie, d1, d2);
-        TDateTime derniere =
-            base.RequetesNotation->DerniereDateNoteDansPartie(AEleve, APartie, d1, d2);
-        for (const TDateTime e : evaluations) derniere = std::max(derniere, e);
+        const TDateTime derniere = DerniereNoteDansPartie(AEleve, APartie, d1, d2);
         if (derniere > 0.0) d1 = std::max(d1, Jour(derniere) + 1);
     }
     VerifierDatesPresenceEleve(AEleve, true, d1, d2);
@@ -683,6 +693,47 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
     uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADebut, TDateTime AFin, O AOptions) {
     EnleverLEleveDeLaPartie(ANumeroEleve, ANumeroPartie, ADebut, AFin,
                             AvecOption(AOptions, OCRE_AvecSuppressionPartiesVidesDv), {});
+}
+
+// The weeks whose last day comes before the start are left; the others lose the part from the
+// later of their first day and the start. A part deleted once it is empty ends the loop.
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, TypeNumerosCycles ADomaine, O AOptions) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiPartieDeClasse->VerifierExistence(ANumeroPartie);
+    TCadre cadre(OuvrirTransaction(), base);
+    TDateTime depuis = 0.0;
+    if (AOptions.Contient(OCRE_EnleverAPartirDerniereNote)) {
+        TypeDomaine domaine;
+        for (int32_t w = TypeNumerosCycles::OrdinalPremier; w <= TypeNumerosCycles::OrdinalDernier;
+             ++w)
+            if (ADomaine.Contient(uint8_t(w))) domaine.AjouterCycle(uint32_t(w));
+        TDateTime premier = 0.0, dernier = 0.0;
+        base.RequetesDatesCycles->BornesDuDomaine(domaine, premier, dernier);
+        const TDateTime derniere =
+            DerniereNoteDansPartie(ANumeroEleve, ANumeroPartie, Jour(premier), Jour(dernier));
+        if (derniere > 0.0) depuis = Jour(derniere) + 1;
+    }
+    O options;
+    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
+        options.Inclure(OCRE_ForcerSuppressionNotes);
+    ParcourirDomaine(ADomaine, [&](TDateTime APremier, TDateTime ADernier) {
+        if (Jour(ADernier) < depuis || !base.XiPartieDeClasse->Existe(ANumeroPartie)) return;
+        EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartie,
+                                             std::max(Jour(APremier), depuis), ADernier, options);
+    });
+    cadre.Valider();
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDeLaPartieSurLeDomaine(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie, TypeNumerosCycles ADomaine,
+    O AOptions, TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, CreerResultatModificationTableauPartielle(false),
+                   BaseViVur()->XiEleve, [&](uint32_t AEleve) {
+                       EnleverLEleveDeLaPartieSurLeDomaine(AEleve, ANumeroPartie, ADomaine,
+                                                           AOptions);
+                   });
 }
 
 // --- sample base and generated parts ---

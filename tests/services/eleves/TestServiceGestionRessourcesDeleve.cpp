@@ -580,3 +580,83 @@ TEST_F(TEssaiAppartenances, DecalageDeLaBaseExemple) {
     EXPECT_TRUE(Base->XiPartieDeClasse->Existe(ordinaireVide));
     EXPECT_EQ(Substitut->Verrous, 0);
 }
+
+// The part removal over a domain, week by week: from the day after the last mark in the part
+// with OCRE_EnleverAPartirDerniereNote (the weeks ending before it untouched), every week
+// otherwise, the mark then refused unless forced; the table form reports a refused pupil.
+TEST_F(TEssaiAppartenances, RetraitDUnePartieSurLeDomaine) {
+    const auto semaine = [&](uint32_t AW) {
+        TypeDomaine d;
+        d.AjouterCycle(AW);
+        TDateTime premier = 0.0, dernier = 0.0;
+        Base->RequetesDatesCycles->BornesDuDomaine(d, premier, dernier);
+        return std::pair{std::trunc(premier), std::trunc(dernier)};
+    };
+    const auto [d3, f3] = semaine(3);
+    const auto [d5, f5] = semaine(5);
+    const auto [d7, f7] = semaine(7);
+    const TDateTime jourNote = d5 + 2;
+    TypeNumerosCycles domaine;
+    for (const uint8_t w : {3, 5, 7}) domaine.Inclure(w);
+    const uint32_t maths = Service(Maths, Professeur(u"DOMAINE"_s), 0, Groupe);
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    struct Cas {
+        const char *nom;
+        O options;
+        const char *refus;
+        QList<TLigneClasse> apres;
+        bool noteRestante;
+    };
+    const Cas cas[] = {
+        {"après la dernière note",
+         {OCRE_EnleverAPartirDerniereNote},
+         nullptr,
+         {{A, debut, jourNote}, {A, f5 + 1, d7 - 1}, {A, f7 + 1, fin}},
+         true},
+        {"forcé",
+         {OCRE_ForcerSuppressionNotes},
+         nullptr,
+         {{A, debut, d3 - 1}, {A, f3 + 1, d5 - 1}, {A, f5 + 1, d7 - 1}, {A, f7 + 1, fin}},
+         false},
+        {"refusé",
+         {},
+         "Notes non absentes et notées présentes et suppression de notes interdites",
+         {{A, debut, fin}},
+         true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        Appartenir(e, G::PartieDivision, A, debut, fin);
+        const uint32_t devoir = Devoir(maths, jourNote, {e});
+        const uint32_t note = Base->XiNoteDEleve->NumeroNoteDEleveDeDevoir(devoir, e);
+        TypeNoteDEleve n = Base->XiNoteDEleve->GetExistant(note);
+        n.Note = 12;
+        Base->XiNoteDEleve->Modifier(note, n);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString refus = Message(
+            [&] { Membres->EnleverLEleveDeLaPartieSurLeDomaine(e, A, domaine, c.options); });
+        EXPECT_EQ(refus, c.refus ? QString::fromUtf8(c.refus) : QString());
+        if (c.refus) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        }
+        EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.apres));
+        EXPECT_EQ(Base->XiNoteDEleve->Existe(note), c.noteRestante);
+        EXPECT_EQ(Substitut->Verrous, 0);
+
+        // The same pupil beside one without a mark: the table form reports him alone.
+        if (!c.refus) continue;
+        const uint32_t libre = Eleve(u"LIBRE"_s);
+        Appartenir(libre, G::Classe, Classe, debut, fin);
+        Appartenir(libre, G::PartieDivision, A, debut, fin);
+        const uint32_t deux[] = {e, libre};
+        const TPtr<IResultat> r = Membres->EnleverTableauDElevesDeLaPartieSurLeDomaine(
+            deux, A, domaine, c.options, OOT_ContinuerSiErreur);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->EstErreur());
+        EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.apres));
+        EXPECT_EQ(Lignes(libre, G::PartieDivision).size(), 4);
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}

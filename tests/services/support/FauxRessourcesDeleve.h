@@ -62,6 +62,14 @@ public:
         Refuser();
     }
     void SupprimerLesPartiesVidesDv() override { Refuser(); }
+    void EnleverLEleveDeLaPartieSurLeDomaine(uint32_t, uint32_t, TypeNumerosCycles, O) override {
+        Refuser();
+    }
+    TPtr<IResultat>
+    EnleverTableauDElevesDeLaPartieSurLeDomaine(T, uint32_t, TypeNumerosCycles, O,
+                                                TypeOptionOperationTableau) override {
+        Refuser();
+    }
 
 protected:
     void DefinirProxies() override {
