@@ -104,6 +104,10 @@ struct IServiceGestionRessourcesDeleve : IInterface {
     EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
                                          TDateTime ADebut, TDateTime AFin,
                                          TypeOptionsChangementRessourcesDEleve AOptions) = 0;
+    // The pupil leaves ANumeroPartieAvant for ANumeroPartieApres (0: for none) over the dates.
+    virtual void ChangerLEleveDePartieEntreLesDates(
+        uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres,
+        TDateTime ADebut, TDateTime AFin, TypeOptionsChangementRessourcesDEleve AOptions) = 0;
     // Week by week; with OCRE_EnleverAPartirDerniereNote from the day after the pupil's last
     // mark in the part over the domain.
     virtual void

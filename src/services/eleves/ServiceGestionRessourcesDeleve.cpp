@@ -695,6 +695,47 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
                             AvecOption(AOptions, OCRE_AvecSuppressionPartiesVidesDv), {});
 }
 
+void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres,
+    TDateTime ADebut, TDateTime AFin, O AOptions) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiPartieDeClasse->VerifierExistence(ANumeroPartieAvant);
+    base.XiPartieDeClasse->VerifierExistence(ANumeroPartieApres, true);
+    TCadre cadre(OuvrirTransaction(), base);
+    TDateTime retraitDebut = ADebut, retraitFin = AFin;
+    VerifierDatesPresenceEleve(ANumeroEleve, true, retraitDebut, retraitFin);
+    TDateTime ajoutDebut = ADebut, ajoutFin = AFin;
+    VerifierDatesPresenceEleve(ANumeroEleve, ANumeroPartieApres != 0, ajoutDebut, ajoutFin);
+    const TXiRelationGroupeComposante &composantes = *base.XiRelationGroupeComposante;
+    const TCardinalDynArray apres =
+        ANumeroPartieApres ? composantes.GroupesDeComposante(G::PartieDivision, ANumeroPartieApres)
+                           : TCardinalDynArray();
+    TCardinalDynArray quittes;
+    for (const uint32_t g : composantes.GroupesDeComposante(G::PartieDivision, ANumeroPartieAvant))
+        if (!apres.contains(g)) quittes.append(g);
+    const bool forcer = AOptions.Contient(OCRE_ForcerSuppressionNotes);
+    TraiterNotesEtEvaluations(ANumeroEleve, quittes, G::Groupe, ajoutDebut, ajoutFin, forcer);
+    O options;
+    if (forcer) options.Inclure(OCRE_ForcerSuppressionNotes);
+    if (!base.XiRelationRessourceEleve
+             ->RelationsDEleveEtRessourceEntreDates(ANumeroEleve, G::PartieDivision,
+                                                    ANumeroPartieAvant, retraitDebut, retraitFin)
+             .isEmpty())
+        EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartieAvant, retraitDebut,
+                                             retraitFin, options);
+    if (ANumeroPartieApres != 0) {
+        O ajout = AOptions;
+        for (const auto o : {OCRE_AccepterAjoutPartielDansLaClasse, OCRE_AvecGestionEleveDelegue,
+                             OCRE_AffecterEleveSiSansClasse})
+            ajout.Exclure(o);
+        const uint32_t lui[] = {ANumeroEleve};
+        AffecterTableauDEleveALaPartieEntreLesDates(lui, ANumeroPartieApres, ajoutDebut, ajoutFin,
+                                                    ajout, OOT_AnnulerSiErreur);
+    }
+    cadre.Valider();
+}
+
 // The weeks whose last day comes before the start are left; the others lose the part from the
 // later of their first day and the start. A part deleted once it is empty ends the loop.
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(

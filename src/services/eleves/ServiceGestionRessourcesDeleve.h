@@ -62,6 +62,11 @@ public:
     void EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
                                               TDateTime ADebut, TDateTime AFin,
                                               O AOptions) override;
+    // The marks of the groups left are treated over the second copy of the dates, normalised
+    // as a removal when a new part is given and as an assignment otherwise.
+    void ChangerLEleveDePartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant,
+                                            uint32_t ANumeroPartieApres, TDateTime ADebut,
+                                            TDateTime AFin, O AOptions) override;
     void EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
                                              TypeNumerosCycles ADomaine, O AOptions) override;
     TPtr<IResultat> EnleverTableauDElevesDeLaPartieSurLeDomaine(

@@ -660,3 +660,46 @@ TEST_F(TEssaiAppartenances, RetraitDUnePartieSurLeDomaine) {
         EXPECT_EQ(Substitut->Verrous, 0);
     }
 }
+
+// A change of part: without a new part the pupil only leaves the old one, the groups' marks
+// treated over the dates clamped to his presence (so a pupil absent over the whole range is
+// refused); a new part goes through the entry into a part, which is not available yet.
+TEST_F(TEssaiAppartenances, ChangementDePartie) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    struct Cas {
+        const char *nom;
+        TDateTime sortie;
+        uint32_t Apres;
+        const char *refus;
+        QList<TLigneClasse> apres;
+    };
+    const Cas cas[] = {
+        {"sans nouvelle partie", 0.0, 0, nullptr, {{A, debut, J(30, 11)}, {A, J(1, 1), fin}}},
+        {"absent sur toutes les dates",
+         J(15, 11),
+         0,
+         "l'eleve n'est pas present dans l'etablissement",
+         {{A, debut, fin}}},
+        {"vers une autre partie",
+         0.0,
+         B,
+         "L'affectation d'élèves à une partie n'est pas disponible",
+         {{A, debut, fin}}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom), 0.0, c.sortie);
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        Appartenir(e, G::PartieDivision, A, debut, fin);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString refus = Message([&] {
+            Membres->ChangerLEleveDePartieEntreLesDates(e, A, c.Apres, J(1, 12), J(31, 12), {});
+        });
+        EXPECT_EQ(refus, c.refus ? QString::fromUtf8(c.refus) : QString());
+        if (c.refus) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        }
+        EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.apres));
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}

@@ -62,6 +62,10 @@ public:
         Refuser();
     }
     void SupprimerLesPartiesVidesDv() override { Refuser(); }
+    void ChangerLEleveDePartieEntreLesDates(uint32_t, uint32_t, uint32_t, TDateTime, TDateTime,
+                                            O) override {
+        Refuser();
+    }
     void EnleverLEleveDeLaPartieSurLeDomaine(uint32_t, uint32_t, TypeNumerosCycles, O) override {
         Refuser();
     }
