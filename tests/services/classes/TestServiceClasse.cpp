@@ -1268,6 +1268,25 @@ TEST_F(TEssaiServiceClasse, GenreNotationRefuseToutEstAnnule) {
     }
 }
 
+// The array form changes each class, then makes the primary services once for all of them; a
+// secondary level with primary services asked takes every change back under AnnulerSiErreur.
+TEST_F(TEssaiServiceClasse, ChangementDeNiveauEnTableau) {
+    const TXiNiveau &n = *Base->XiNiveau;
+    const uint32_t deux[] = {Classe, Autre};
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    EXPECT_EQ(MessageDe([&] {
+                  Classes->ModifierNiveauTableau(deux, n.NumeroNiveau3EME(), false, true, 7,
+                                                 OOT_AnnulerSiErreur);
+              }),
+              u"Le niveau indiqué n'est pas un niveau du primaire"_s);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    Classes->ModifierNiveauTableau(deux, n.NumeroNiveauCP(), false, true, 7, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Ligne(Classe).NumeroNiveau, n.NumeroNiveauCP());
+    EXPECT_EQ(Ligne(Autre).NumeroNiveau, n.NumeroNiveauCP());
+    EXPECT_EQ(Services->Appels.filter(u"primaire"_s),
+              QStringList{u"primaire %1 par 7"_s.arg(Classe)});
+}
+
 // The classes of a level work on the referentials of its stages: linked once each, the default
 // class and a class without a level left alone.
 TEST_F(TEssaiServiceClasse, CompetencesParDefautDuNiveau) {
