@@ -6,11 +6,13 @@
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/contrats/ServicesSuiteNiveauClasse.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/NotifieurCSCache.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/ContraintesClasse.h"
@@ -19,16 +21,37 @@
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
 #include "school/classes/RelationRessourceEleve.h"
+#include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/cours/Matiere.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/Service.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/Historique.h"
+#include "school/notation/Appreciation.h"
+#include "school/notation/AppreciationBulletinCompetence.h"
+#include "school/notation/Evaluation.h"
+#include "school/notation/NiveauMaitriseEleveService.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/notation/RelationDevoirService.h"
+#include "school/notation/RelationEleveService.h"
+#include "school/notation/RelationNiveauMetaMatiere.h"
+#include "school/notation/RelationPalierPilierDeCompetence.h"
+#include "school/notation/RelationPeriodeNotationService.h"
+#include "school/notation/RelationProfMetaMatiere.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/parametres/ParametresRessources.h"
 #include "school/personnels/Personnel.h"
+#include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesClasse.h"
+#include "school/requetes/RequetesCompetence.h"
+#include "school/requetes/RequetesGroupe.h"
+#include "school/suivi/InfosLivretScolaireEleve.h"
+#include "school/suivi/OrientationEleve.h"
 #include "school/types/GenreArticleDispo.h"
 
 #include "data/base/ServicesBase.h"
@@ -39,8 +62,11 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
+#include <vector>
 
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NonImplemente, "non implémenté")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaire,
@@ -48,6 +74,11 @@ TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaire,
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NonTransferee,
               "Classe non transferée vers un autre établissement")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_CreationClasseImpossible, "Création de la classe impossible")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaireModification,
+              "Le niveau indiqué n'est pas un niveau du primaire")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_ModificationImpossible, "Modification impossible")
+TAV_RESSOURCE(ServiceVuz_Classe, RS_DeplacementNonImplemente,
+              "non implémenté : déplacement des %1 vers les périodes du nouveau genre")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_CodeTropLong,
               "Le code renseigné doit être au maximum de %d caractères.")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_PartitionEleves, "Elèves")
@@ -184,30 +215,6 @@ void TServiceClasse::DefinirProxies() {
 
 // --- creation ---
 
-uint32_t TServiceClasse::NiveauDeduitDuNom(const TXiNiveau &ANiveaux, const QString &ANom) {
-    if (ANom.isEmpty()) return 0;
-    switch (ANom.at(0).unicode()) {
-    case u'6': return ANiveaux.NumeroNiveau6EME();
-    case u'5': return ANiveaux.NumeroNiveau5EME();
-    case u'4': return ANiveaux.NumeroNiveau4EME();
-    case u'3': return ANiveaux.NumeroNiveau3EME();
-    case u'2': return ANiveaux.NumeroNiveau2ND();
-    case u'1': return ANiveaux.NumeroNiveau1ERE();
-    case u'T':
-    case u't': return ANiveaux.NumeroNiveauTERMINALE();
-    default: break;
-    }
-    const QString debut = ANom.left(3).toUpper();
-    if (debut == u"SEC") return ANiveaux.NumeroNiveau2ND();
-    if (debut.startsWith(u"CP")) return ANiveaux.NumeroNiveauCP();
-    if (debut == u"CE1") return ANiveaux.NumeroNiveauCE1();
-    if (debut == u"CE2") return ANiveaux.NumeroNiveauCE2();
-    if (debut == u"CM1") return ANiveaux.NumeroNiveauCM1();
-    if (debut == u"CM2") return ANiveaux.NumeroNiveauCM2();
-    if (ANom.toUpper().contains(u"ULIS")) return ANiveaux.NumeroNiveauDOrigine(OCN_Pre_ULIS);
-    return 0;
-}
-
 void TServiceClasse::CreerLienDemiPension(uint32_t ANumeroClasse, int32_t AIndice) {
     TBaseViVur &base = *BaseViVur();
     if (!base.XiJourDeCycle->ConcerneParDemiPension(AIndice)) return;
@@ -260,7 +267,7 @@ void TServiceClasse::CreerClasse(TypeClasse &AClasse, const TIntegerDynArray &AJ
     ANumeroCree = classes.Creer(AClasse);
     if (!ACreationClasseParDefaut && AClasse.NumeroNiveau == 0 &&
         ANumeroCree != classes.NumeroClasseVide()) {
-        uint32_t niveau = NiveauDeduitDuNom(*base.XiNiveau, AClasse.Nom);
+        uint32_t niveau = base.XiNiveau->NumeroNiveauDeNomDeClasse(AClasse.Nom);
         if (niveau == 0) DonnerService<IServiceNiveau>(base)->ChercherOuCreerNonDesigne(niveau);
         ModifierArticle(classes, ANumeroCree, [&](TypeClasse &C) { C.NumeroNiveau = niveau; });
     }
@@ -287,6 +294,8 @@ void TServiceClasse::CreerClasse(TypeClasse &AClasse, const TIntegerDynArray &AJ
     for (const uint32_t p : base.XiPeriodeNotation->TousLesNumeros())
         periodes->Creer(p, ANumeroCree, lien);
     if (!ACreationClasseParDefaut) {
+        const uint32_t creee[] = {ANumeroCree};
+        AffecterCompetencesParDefaut(creee);
         const TPtr<IServiceRelationPersonnelRessource> personnels =
             DonnerService<IServiceRelationPersonnelRessource>(base);
         for (const uint32_t p : base.XiPersonnel->TousLesNumeros())
@@ -861,12 +870,192 @@ TServiceClasse::PartitionnerALEleveTableau(std::span<const uint32_t> ATableauCla
 
 // --- built with the level, notation and deletion of classes ---
 
-void TServiceClasse::InitialiserNiveau(uint32_t, bool) { NonImplemente(); }
-void TServiceClasse::ModifierNiveau(uint32_t, uint32_t, bool, bool, uint32_t) { NonImplemente(); }
-TPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t>, uint32_t, bool,
-                                                      bool, uint32_t, TypeOptionOperationTableau) {
-    NonImplemente();
+// No article check: the default class is left by its number, not refused.
+void TServiceClasse::InitialiserNiveau(uint32_t ANumeroClasse, bool AAvecRepercutionSurGroupe) {
+    TBaseViVur &base = *BaseViVur();
+    const TypeClasse c = base.XiClasse->GetExistant(ANumeroClasse);
+    if (c.NumeroNiveau != 0 || ANumeroClasse == base.XiClasse->NumeroClasseVide()) return;
+    TGardeTransaction transaction(base);
+    uint32_t niveau = base.XiNiveau->NumeroNiveauDeNomDeClasse(c.Nom);
+    if (niveau == 0) DonnerService<IServiceNiveau>(base)->ChercherOuCreerNonDesigne(niveau);
+    ModifierNiveau(ANumeroClasse, niveau, AAvecRepercutionSurGroupe, false, 0);
+    transaction.Valider();
 }
+
+void TServiceClasse::VerifierNiveauPrimaire(uint32_t ANumeroNiveau) {
+    if (!BaseViVur()->XiNiveau->EstNiveauPrimaire(ANumeroNiveau))
+        throw EErreurModificationImpossible(
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NiveauNonPrimaireModification),
+            ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_ModificationImpossible));
+}
+
+// The meta-subjects of the class's subject services go with it to the new level; the old level
+// keeps a link another of its classes still needs. Its teachers' links are computed again.
+void TServiceClasse::DeplacerMetaMatieres(uint32_t ANumeroClasse, uint32_t AAncien,
+                                          uint32_t ANouveau) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiService &services = *base.XiService;
+    const auto metaDe = [&](uint32_t AService) {
+        return base.XiMatiere->NumeroMetaMatiere(services.NumeroMatiereReelle(AService));
+    };
+    TypeEnsembleCardinal metas, professeurs;
+    for (const uint32_t s : services.ServicesMatiereDeLaClasse(ANumeroClasse, false))
+        if (const uint32_t m = metaDe(s)) metas.Add(m);
+    for (const uint32_t s : services.ServicesDeLaClasse(ANumeroClasse, false))
+        if (const uint32_t p = services.NumeroProfesseur(s)) professeurs.Add(p);
+    const TXiRelationNiveauMetaMatiere &liens = *base.XiRelationNiveauMetaMatiere;
+    const TPtr<IServiceMetaMatieresDuNiveau> niveaux =
+        DonnerService<IServiceMetaMatieresDuNiveau>(base);
+    for (const uint32_t m : metas) {
+        if (const uint32_t lien = liens.NumeroDeCle(m, AAncien)) {
+            bool encoreUtile = false;
+            for (const uint32_t autre : base.XiClasse->ClassesDuNiveauTriees(AAncien)) {
+                if (autre == ANumeroClasse) continue;
+                for (const uint32_t s : services.ServicesMatiereDeLaClasse(autre, false))
+                    encoreUtile = encoreUtile || metaDe(s) == m;
+            }
+            if (!encoreUtile) niveaux->Supprimer(lien);
+        }
+        if (ANouveau != 0 && liens.NumeroDeCle(m, ANouveau) == 0) {
+            uint32_t cree = 0;
+            niveaux->AffecterNiveauALaMetaMatiere(ANouveau, m, cree);
+        }
+    }
+    const TXiRelationProfMetaMatiere &liensProfesseurs = *base.XiRelationProfMetaMatiere;
+    for (const uint32_t p : professeurs) {
+        const TCardinalDynArray siens = liensProfesseurs.RelationsDuProfesseur(p);
+        // A teacher with no link and no meta-subject to link has nothing to compute again.
+        if (siens.isEmpty() && metas.IsEmpty()) continue;
+        const TPtr<IServiceMetaMatieresDuProfesseur> service =
+            DonnerService<IServiceMetaMatieresDuProfesseur>(base);
+        service->Supprimer(siens);
+        service->Recalculer(p);
+    }
+}
+
+// The class's history rows take the new level; a row that would meet one of the same key
+// there stays, and its father row goes.
+void TServiceClasse::DeplacerHistorique(uint32_t ANumeroClasse, uint32_t ANouveau) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiHistorique &historique = *base.XiHistorique;
+    const TPtr<IServiceHistorique> service = DonnerService<IServiceHistorique>(base);
+    TypeEnsembleCardinal peres;
+    for (const uint32_t h : historique.HistoriquesDeClasse(ANumeroClasse, CH_Classe)) {
+        const TypeHistorique r = historique.GetExistant(h);
+        if (r.NumeroNiveau == ANouveau) continue;
+        const uint32_t meme = historique.TrouverHistorique(
+            r.Annee, ANouveau, r.GenreEleveHistorique, r.NumeroEleve, r.NumeroMetaMatiere,
+            r.Coefficient, r.NumeroMatiere, r.GenreProfesseurHistorique, r.NumeroProfesseur,
+            r.GenreClasseHistorique, r.NumeroClasse);
+        if (meme == 0)
+            service->ModifierNumeroNiveau(h, ANouveau);
+        else if (const uint32_t pere = historique.HistoriquePere(h))
+            peres.Add(pere);
+    }
+    if (!peres.IsEmpty()) service->SupprimerTableau(peres.Items(), OOT_ContinuerSiErreur);
+}
+
+// The rows filed under the pupils of the class: annual appreciations and report-book
+// information follow the level, orientations go.
+void TServiceClasse::DeplacerDonneesEleves(uint32_t ANumeroClasse, uint32_t AAncien,
+                                           uint32_t ANouveau) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    const TDateTime premiere = base.ParametresAnnee->GetPremiereDate();
+    const TDateTime derniere = base.ParametresAnnee->GetDerniereDate();
+    const TXiAppreciationAnnuelle &appreciations = *base.XiAppreciationAnnuelle;
+    for (const uint32_t a : appreciations.AppreciationsAnnuellesDeNiveau(AAncien)) {
+        TypeAppreciationAnnuelle r = appreciations.GetExistant(a);
+        if (!base.XiEleve->Existe(r.NumeroEleve) ||
+            relations
+                .RelationsDEleveEtRessourceEntreDates(r.NumeroEleve, G::Classe, ANumeroClasse,
+                                                      premiere, derniere)
+                .isEmpty())
+            continue;
+        const TPtr<IServiceAppreciationAnnuelle> service =
+            DonnerService<IServiceAppreciationAnnuelle>(base);
+        if (const uint32_t deja = appreciations.NumeroAppreciationAnnuelle(
+                r.NumeroEleve, ANouveau, r.NumeroMetaMatiere, r.NumeroService))
+            service->Supprimer(deja);
+        r.NumeroNiveau = ANouveau;
+        service->Modifier(a, r);
+    }
+    const TCardinalDynArray eleves = relations.ElevesDeRessource(ANumeroClasse, G::Classe);
+    for (const uint32_t e : eleves)
+        for (const uint32_t o : base.XiOrientationEleve->OrientationsDeEleve(e))
+            DonnerService<IServiceOrientationEleve>(base)->Supprimer(o);
+    TCardinalDynArray infos;
+    for (const uint32_t e : eleves)
+        if (const uint32_t i = base.XiInfosLivretScolaireEleve->NumeroDInfos(e, AAncien))
+            infos.append(i);
+    if (!infos.isEmpty())
+        DonnerService<IServiceInfosLivretScolaireEleve>(base)->ModifierNiveauTableau(
+            infos, ANouveau, OOT_AnnulerSiErreur);
+}
+
+// No article check: the default class takes a level as the others do.
+void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau,
+                                    bool AAvecRepercutionSurGroupe,
+                                    bool AAvecCreationServicePrimaire, uint32_t ANumeroProfesseur) {
+    TBaseViVur &base = *BaseViVur();
+    TGardeTransaction transaction(base);
+    base.XiNiveau->VerifierExistence(ANumeroNiveau, true);
+    TypeClasse c = base.XiClasse->GetExistant(ANumeroClasse);
+    const uint32_t ancien = c.NumeroNiveau;
+    if (ancien == ANumeroNiveau) {
+        transaction.Valider();
+        return;
+    }
+    c.NumeroNiveau = ANumeroNiveau;
+    if (ANumeroNiveau != 0 && ANumeroNiveau == base.XiNiveau->NumeroNiveau3EME())
+        c.DatePublierBrevet = base.XiClasse->DatePublicationBrevetParDefaut(c);
+    base.XiClasse->Modifier(ANumeroClasse, c);
+    DeplacerMetaMatieres(ANumeroClasse, ancien, ANumeroNiveau);
+    DeplacerHistorique(ANumeroClasse, ANumeroNiveau);
+    DeplacerDonneesEleves(ANumeroClasse, ancien, ANumeroNiveau);
+    if (AAvecRepercutionSurGroupe) {
+        const TPtr<IServiceGroupe> groupes = DonnerService<IServiceGroupe>(base);
+        for (const uint32_t g : base.RequetesGroupe->GroupesDeClasse(ANumeroClasse))
+            if (base.XiGroupe->GetNumeroNiveau(g) == ancien)
+                groupes->ModifierNiveau(g, ANumeroNiveau);
+    }
+    if (base.ParametresRessources->EcretagePonderationActive())
+        if (const TPtr<INotifieurCSCache> notifieur = DiffuseurNotifieurCSCache(base))
+            notifieur->MettreAJourOccupationRessources(
+                G::Professeur, base.XiProfesseur->EnsembleNumerosProfesseursReels().Items());
+    if (AAvecCreationServicePrimaire) {
+        VerifierNiveauPrimaire(ANumeroNiveau);
+        TCardinalDynArray crees;
+        const uint32_t pour[] = {ANumeroClasse};
+        DonnerService<IServiceService>(base)->CreerLesServicesDuPrimaire(pour, ANumeroProfesseur,
+                                                                         crees);
+    }
+    transaction.Valider();
+}
+
+TPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t> ATableauClasses,
+                                                      uint32_t ANumeroNiveau,
+                                                      bool AAvecRepercutionSurGroupe,
+                                                      bool AAvecCreationServicePrimaire,
+                                                      uint32_t ANumeroProfesseur,
+                                                      TypeOptionOperationTableau AOption) {
+    TBaseViVur &base = *BaseViVur();
+    std::optional<TGardeTransaction> transaction;
+    if (AOption == OOT_AnnulerSiErreur) transaction.emplace(base);
+    TPtr<IResultat> r = SurTableau(ATableauClasses, AOption, true, [&](uint32_t N) {
+        ModifierNiveau(N, ANumeroNiveau, AAvecRepercutionSurGroupe, false, 0);
+    });
+    if (AAvecCreationServicePrimaire) {
+        VerifierNiveauPrimaire(ANumeroNiveau);
+        TCardinalDynArray crees;
+        DonnerService<IServiceService>(base)->CreerLesServicesDuPrimaire(ATableauClasses,
+                                                                         ANumeroProfesseur, crees);
+    }
+    // Dropping the guard without validating rolls back a result that holds an error.
+    if (transaction && !(r && r->EstErreur())) transaction->Valider();
+    return r;
+}
+
 void TServiceClasse::ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP,
                                          bool AUpdateNomDivisionGEP) {
     TBaseViVur &base = *BaseViVur();
@@ -917,11 +1106,201 @@ TPtr<IResultat> TServiceClasse::AffecterMaquettePourLeNiveau(std::span<const uin
                                                              TypeOptionOperationTableau) {
     NonImplemente();
 }
-void TServiceClasse::ModifierGenreNotation(uint32_t, TypeGenreNotation) { NonImplemente(); }
-TPtr<IResultat> TServiceClasse::ModifierGenreNotationTableau(std::span<const uint32_t>,
-                                                             TypeGenreNotation,
-                                                             TypeOptionOperationTableau) {
-    NonImplemente();
+void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse,
+                                           TypeGenreNotation AGenreNotation) {
+    TBaseViVur &base = *BaseViVur();
+    VerifierArticleModifiable(base.XiClasse, ANumeroClasse);
+    // One level for the row and every move: a failing move takes the genre back with it.
+    TGardeTransaction transaction(base);
+    TypeClasse c = base.XiClasse->GetExistant(ANumeroClasse);
+    const TypeGenreNotation ancien = c.GenreNotation;
+    c.GenreNotation = AGenreNotation;
+    if (c.NumeroNiveau != 0 && c.NumeroNiveau == base.XiNiveau->NumeroNiveau3EME())
+        c.DatePublierBrevet = base.XiClasse->DatePublicationBrevetParDefaut(c);
+    base.XiClasse->Modifier(ANumeroClasse, c);
+    if (ancien != AGenreNotation) DeplacerSelonGenreNotation(ANumeroClasse, AGenreNotation);
+    transaction.Valider();
+}
+
+TPtr<IResultat>
+TServiceClasse::ModifierGenreNotationTableau(std::span<const uint32_t> ATableauClasses,
+                                             TypeGenreNotation AGenreNotation,
+                                             TypeOptionOperationTableau AOption) {
+    return SurTableau(ATableauClasses, AOption, true,
+                      [&](uint32_t N) { ModifierGenreNotation(N, AGenreNotation); });
+}
+
+namespace {
+
+// The official period a record of APeriode moves to under the new genre; 0 when it stays.
+uint32_t PeriodeCible(const TXiPeriodeNotation &APeriodes, TypeGenreNotation AGenre,
+                      uint32_t APeriode) {
+    using P = TypePeriodeNotationOfficielle;
+    const P de = APeriodes.PeriodeOfficielleDe(APeriode);
+    P vers = AucunePeriodeOfficielle;
+    switch (AGenre) {
+    case TypeGenreNotation::Trimestrielle:
+        if (de == PremierSemestre || de == PeriodeContinue) vers = PremierTrimestre;
+        if (de == SecondSemestre) vers = SecondTrimestre;
+        break;
+    case TypeGenreNotation::Semestrielle:
+        if (de == PremierTrimestre || de == PeriodeContinue) vers = PremierSemestre;
+        if (de == SecondTrimestre) vers = SecondSemestre;
+        break;
+    case TypeGenreNotation::Annuelle:
+        if (de == PremierTrimestre || de == PremierSemestre) vers = PeriodeContinue;
+        break;
+    default: break;
+    }
+    return vers == AucunePeriodeOfficielle ? 0 : APeriodes.GetPeriodeOfficielle(vers);
+}
+
+// A period of a genre other than the new one, which a move would give a new period.
+bool PeriodeAChanger(const TXiPeriodeNotation &APeriodes, TypeGenreNotation AGenre,
+                     uint32_t APeriode) {
+    const TypeGenreNotation genre = APeriodes.GetGenreNotation(APeriode);
+    return APeriode != 0 && genre != TypeGenreNotation::Aucun && genre != AGenre;
+}
+
+} // namespace
+
+[[noreturn]] void TServiceClasse::RefuserDeplacement(const char *ALignes) {
+    throw EOperationNonApplicable(
+        ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_DeplacementNonImplemente)
+            .arg(QString::fromUtf8(ALignes)));
+}
+
+// A pupil's links with the class's services follow the periods of the new genre: moved, added
+// for the periods the old one stood for, or deleted where the new genre has no such period.
+void TServiceClasse::DeplacerLiensEleveServices(uint32_t AEleve, TypeGenreNotation AGenre) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiPeriodeNotation &periodes = *base.XiPeriodeNotation;
+    const TXiRelationPeriodeNotationService &periodesServices =
+        *base.XiRelationPeriodeNotationService;
+    const TXiRelationEleveService &liens = *base.XiRelationEleveService;
+    const TPtr<IServiceRelationEleveService> service =
+        DonnerService<IServiceRelationEleveService>(base);
+    using P = TypePeriodeNotationOfficielle;
+    for (const uint32_t l : liens.RelationsDEleve(AEleve)) {
+        const TypeRelationEleveService lien = liens.GetExistant(l);
+        const TypeRelationPeriodeNotationService ps =
+            periodesServices.GetExistant(lien.NumeroRelationPeriodeNotationService);
+        const P de = periodes.PeriodeOfficielleDe(ps.NumeroPeriodeNotation);
+        std::vector<P> vers;
+        switch (AGenre) {
+        case TypeGenreNotation::Trimestrielle:
+            if (de == PremierSemestre) vers = {PremierTrimestre};
+            if (de == SecondSemestre) vers = {SecondTrimestre, TroisiemeTrimestre};
+            if (de == PeriodeContinue)
+                vers = {PremierTrimestre, SecondTrimestre, TroisiemeTrimestre};
+            break;
+        case TypeGenreNotation::Semestrielle:
+            if (de == PremierTrimestre) vers = {PremierSemestre};
+            if (de == SecondTrimestre) vers = {SecondSemestre};
+            if (de == PeriodeContinue) vers = {PremierSemestre, SecondSemestre};
+            break;
+        case TypeGenreNotation::Annuelle:
+            if (de == PremierTrimestre || de == PremierSemestre) vers = {PeriodeContinue};
+            break;
+        default: continue;
+        }
+        const bool supprimer =
+            vers.empty() &&
+            ((AGenre == TypeGenreNotation::Semestrielle && de == TroisiemeTrimestre) ||
+             (AGenre == TypeGenreNotation::Annuelle &&
+              (de == SecondTrimestre || de == TroisiemeTrimestre || de == SecondSemestre)));
+        if (supprimer) {
+            service->Supprimer(l);
+            continue;
+        }
+        bool deplace = false;
+        for (const P p : vers) {
+            const uint32_t cible = periodesServices.RelationDePeriodeEtService(
+                periodes.GetPeriodeOfficielle(p), ps.NumeroService);
+            // A service not taught in that period has no link to carry the pupil there.
+            if (cible == 0) continue;
+            const bool dejaLa = std::ranges::any_of(liens.RelationsDEleve(AEleve), [&](uint32_t L) {
+                return liens.GetExistant(L).NumeroRelationPeriodeNotationService == cible;
+            });
+            if (!deplace) {
+                deplace = true;
+                // The pupil already there keeps his link; the old one goes.
+                if (dejaLa)
+                    service->Supprimer(l);
+                else
+                    service->ModifierRelationPeriodeNotationService(l, cible);
+            } else if (!dejaLa) {
+                uint32_t cree = 0;
+                service->Creer(AEleve, cible, lien.Bonus, cree);
+            }
+        }
+    }
+}
+
+void TServiceClasse::DeplacerSelonGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiPeriodeNotation &periodes = *base.XiPeriodeNotation;
+    // Homework and evaluations would take the period of the new genre that fits them; their
+    // owning services are not built, so a class that has some is refused rather than left
+    // with records out of line.
+    for (const uint32_t s : base.XiService->ServicesDeLaClasse(ANumeroClasse, true))
+        for (const uint32_t d : base.XiRelationDevoirService->RelationsDeService(s)) {
+            const TypeRelationDevoirService r = base.XiRelationDevoirService->GetExistant(d);
+            if (PeriodeAChanger(periodes, AGenre, r.NumeroPeriodeNotationPrincipale) ||
+                PeriodeAChanger(periodes, AGenre, r.NumeroPeriodeNotationSecondaire))
+                RefuserDeplacement("devoirs");
+        }
+    for (const uint32_t e : base.XiEvaluation->EvaluationsDeLaClasse(ANumeroClasse))
+        if (PeriodeAChanger(periodes, AGenre,
+                            base.XiEvaluation->GetExistant(e).NumeroPeriodeNotation))
+            RefuserDeplacement("évaluations");
+    const TypeEnsembleCardinal groupes = base.RequetesGroupe->GroupesDeClasse(ANumeroClasse);
+    for (const uint32_t e :
+         base.XiRelationRessourceEleve->ElevesDeRessource(ANumeroClasse, G::Classe)) {
+        DeplacerLiensEleveServices(e, AGenre);
+        for (const uint32_t a : base.XiAppreciation->AppreciationsDEleve(e))
+            if (PeriodeCible(periodes, AGenre,
+                             base.XiAppreciation->GetExistant(a).NumeroPeriodeNotation))
+                RefuserDeplacement("appréciations");
+        for (const uint32_t n : base.XiNiveauMaitriseEleveService->NiveauxMaitriseDEleve(e))
+            if (PeriodeCible(
+                    periodes, AGenre,
+                    base.XiNiveauMaitriseEleveService->GetExistant(n).NumeroPeriodeNotation))
+                RefuserDeplacement("niveaux de maîtrise");
+        for (const uint32_t a : base.XiAppreciationBulletinCompetence->AppreciationsDEleve(e))
+            if (PeriodeCible(
+                    periodes, AGenre,
+                    base.XiAppreciationBulletinCompetence->GetExistant(a).NumeroPeriodeNotation))
+                RefuserDeplacement("appréciations du bulletin de compétences");
+        if (AGenre == TypeGenreNotation::Annuelle)
+            for (const uint32_t o : base.XiOrientationEleve->OrientationsDeEleve(e)) {
+                const TypeGenreOrientation genre =
+                    base.XiOrientationEleve->GetExistant(o).GenreOrientation;
+                if (genre == CO_DemandeFamilleT2 || genre == CO_AvisConseil)
+                    DonnerService<IServiceOrientationEleve>(base)->Supprimer(o);
+            }
+    }
+    const TPtr<IServiceGroupe> serviceGroupes = DonnerService<IServiceGroupe>(base);
+    for (const uint32_t g : groupes) serviceGroupes->ActualiserGenreNotation(g);
+    if (AGenre == TypeGenreNotation::Annuelle) {
+        // A plain field of the class's and its services' period rows.
+        for (const uint32_t l :
+             base.XiRelationPeriodeNotationClasse->RelationsDeLaClasse(ANumeroClasse))
+            if (base.XiRelationPeriodeNotationClasse->GetExistant(l).Arrondi != PasDArrondi)
+                ModifierArticle(
+                    *base.XiRelationPeriodeNotationClasse, l,
+                    [](TypeRelationPeriodeNotationClasse &R) { R.Arrondi = PasDArrondi; });
+        for (const uint32_t s : base.XiService->ServicesDeLaClasse(ANumeroClasse, false)) {
+            if (base.XiService->NumeroGroupe(s) != 0) continue;
+            const uint32_t l =
+                base.XiRelationPeriodeNotationService->RelationDePeriodeEtService(0, s);
+            if (l != 0 &&
+                base.XiRelationPeriodeNotationService->GetExistant(l).Arrondi != PasDArrondi)
+                ModifierArticle(
+                    *base.XiRelationPeriodeNotationService, l,
+                    [](TypeRelationPeriodeNotationService &R) { R.Arrondi = PasDArrondi; });
+        }
+    }
 }
 void TServiceClasse::ModifierDatesSaisieOrientations(
     uint32_t ANumeroClasse, const TypeSetDateSaisieOrientation &AEnsembleDates,
@@ -1011,7 +1390,36 @@ void TServiceClasse::TransfererDEtablissementsVersEtablissement(
     if (r && r->EstErreur())
         throw EEtapeRefusee(ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NonTransferee));
 }
-void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t>) { NonImplemente(); }
+// No transaction of its own: the caller's, when there is one, holds the links.
+void TServiceClasse::AffecterCompetencesParDefaut(std::span<const uint32_t> ATableauClasses) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiClasse &classes = *base.XiClasse;
+    const uint32_t nonDesigne = base.XiNiveau->NumeroNiveauNonDesigne();
+    std::map<uint32_t, TCardinalDynArray> parNiveau;
+    for (const uint32_t c : ATableauClasses) {
+        if (c == classes.NumeroClasseVide()) continue;
+        const uint32_t niveau = classes.GetExistant(c).NumeroNiveau;
+        if (niveau != 0 && niveau != nonDesigne) parNiveau[niveau].append(c);
+    }
+    const TXiRelationPalierPilierDeCompetence &paliers = *base.XiRelationPalierPilierDeCompetence;
+    const TXiRelationClassePilierDeCompetence &liens = *base.XiRelationClassePilierDeCompetence;
+    for (const auto &[niveau, classesDuNiveau] : parNiveau) {
+        const TCardinalDynArray lignes =
+            base.RequetesCompetence->RelationsPalierPilierDuNiveau(niveau);
+        if (lignes.isEmpty()) continue;
+        const TPtr<IServiceRelationClassePilierDeCompetence> service =
+            DonnerService<IServiceRelationClassePilierDeCompetence>(base);
+        for (const uint32_t c : classesDuNiveau)
+            for (const uint32_t l : lignes) {
+                const TypeRelationPalierPilierDeCompetence p = paliers.GetExistant(l);
+                if (liens.RelationDeClasse(c, p.GenreReferentiel, p.NumeroReferentiel,
+                                           p.NumeroPalier) != 0)
+                    continue;
+                uint32_t cree = 0;
+                service->Creer(c, p.GenreReferentiel, p.NumeroReferentiel, p.NumeroPalier, cree);
+            }
+    }
+}
 void TServiceClasse::ModifierPositionnement(uint32_t ANumeroClasse,
                                             TypePositionnement APositionnement,
                                             bool AReinitPositionnementServices,

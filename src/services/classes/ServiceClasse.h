@@ -23,8 +23,9 @@ void DeclarerRefusClasses();
 
 // The class service: creation with the class's constraints row, marking-period and
 // half-board links and the history kept under its name; the single-row changes and their
-// array forms; the working constraints. The level, notation and deletion operations refuse
-// with EOperationNonApplicable "non implémenté" until they are built.
+// array forms; the working constraints; the level and its cascade over the rows filed by level; the
+// notation genre and its moves. The deletion operations refuse with EOperationNonApplicable "non
+// implémenté" until they are built.
 //
 // A single-row change checks the class (a missing class raises EExceptionArticleInexistant,
 // the default class is refused), reads, sets and writes back, with no transaction of its
@@ -47,14 +48,10 @@ public:
 
     TAV_METHODES_IServiceClasse(TAV_SERVICE_CLASSE_SURCHARGE)
 
-        // The level a class name stands for (the predefined years by the first character, "SEC"
-        // and the primary levels by the first three, ULIS anywhere in it); 0 when none.
-        static uint32_t NiveauDeduitDuNom(const TXiNiveau &ANiveaux, const QString &ANom);
-
-    // Before a class goes: its history is filed under the class-history row of its trimmed
-    // name (exact name key), made with the class's level when missing; a row of the same key
-    // already filed there is replaced. The class deletion calls it in its transaction.
-    void ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse);
+        // Before a class goes: its history is filed under the class-history row of its trimmed
+        // name (exact name key), made with the class's level when missing; a row of the same key
+        // already filed there is replaced. The class deletion calls it in its transaction.
+        void ClasserHistoriqueSousSonNom(uint32_t ANumeroClasse);
     // The per-pupil part rebuild of services/eleves (PartiesEleve.h) for the class.
     void ReconstruirePartieEleve(uint32_t ANumeroClasse, uint32_t ANumeroEleve);
     void Supprimer(uint32_t ANumeroClasse) override;
@@ -71,6 +68,16 @@ private:
     // the class, and the row goes.
     void PrendreHistoriqueDuNom(uint32_t ANumeroClasse, const QString &ANom);
     void CreerLienDemiPension(uint32_t ANumeroClasse, int32_t AIndice);
+    // The steps of a change of level: the rows filed by level that follow the class.
+    void DeplacerMetaMatieres(uint32_t ANumeroClasse, uint32_t AAncien, uint32_t ANouveau);
+    void DeplacerHistorique(uint32_t ANumeroClasse, uint32_t ANouveau);
+    void DeplacerDonneesEleves(uint32_t ANumeroClasse, uint32_t AAncien, uint32_t ANouveau);
+    // The moves of a change of notation genre.
+    void DeplacerSelonGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre);
+    void DeplacerLiensEleveServices(uint32_t AEleve, TypeGenreNotation AGenre);
+    [[noreturn]] static void RefuserDeplacement(const char *ALignes);
+    // Refuses a level that is not of primary school.
+    void VerifierNiveauPrimaire(uint32_t ANumeroNiveau);
     // Checked, read, changed, written back.
     void Changer(uint32_t ANumeroClasse, const std::function<void(TypeClasse &)> &AChanger);
     // The constraints row of the class, checked, changed and written in a level.

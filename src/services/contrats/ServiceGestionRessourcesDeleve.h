@@ -104,6 +104,29 @@ struct IServiceGestionRessourcesDeleve : IInterface {
     EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
                                          TDateTime ADebut, TDateTime AFin,
                                          TypeOptionsChangementRessourcesDEleve AOptions) = 0;
+    // The pupil leaves ANumeroPartieAvant for ANumeroPartieApres (0: for none) over the dates.
+    virtual void ChangerLEleveDePartieEntreLesDates(
+        uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres,
+        TDateTime ADebut, TDateTime AFin, TypeOptionsChangementRessourcesDEleve AOptions) = 0;
+    // Week by week; with OCRE_EnleverAPartirDerniereNote from the day after the pupil's last
+    // mark in the part over the domain.
+    virtual void
+    EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                        TypeNumerosCycles ADomaine,
+                                        TypeOptionsChangementRessourcesDEleve AOptions) = 0;
+    virtual TPtr<IResultat>
+    EnleverTableauDElevesDeLaPartieSurLeDomaine(std::span<const uint32_t> ATableauEleves,
+                                                uint32_t ANumeroPartie, TypeNumerosCycles ADomaine,
+                                                TypeOptionsChangementRessourcesDEleve AOptions,
+                                                TypeOptionOperationTableau AOption) = 0;
+
+    // --- sample base and generated parts ---
+    // Every membership row shifted by ADecalage days for a sample base whose year now ends
+    // on ADerniereDate (it ended on AAncienneDerniereDate).
+    virtual void TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(
+        TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) = 0;
+    // The parts the sibling management program generated that hold no pupil and no course go.
+    virtual void SupprimerLesPartiesVidesDv() = 0;
 
 protected:
     ~IServiceGestionRessourcesDeleve() = default;

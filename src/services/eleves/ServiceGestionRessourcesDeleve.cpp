@@ -438,6 +438,40 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
     cadre.Valider();
 }
 
+TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie,
+                                                                  TDateTime ADebut,
+                                                                  TDateTime AFin) const {
+    const TBaseViVur &base = *BaseViVur();
+    const TCardinalDynArray groupes =
+        base.XiRelationGroupeComposante->GroupesDeComposante(G::PartieDivision, APartie);
+    TDateTime derniere =
+        base.RequetesNotation->DerniereDateNoteDansPartie(AEleve, APartie, ADebut, AFin);
+    for (const TDateTime e :
+         base.RequetesCompetenceEleve->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(
+             AEleve, groupes, ADebut, AFin))
+        derniere = std::max(derniere, e);
+    return derniere;
+}
+
+bool TServiceGestionRessourcesDeleve::SupprimerPartieVideDv(uint32_t APartie) {
+    TBaseViVur &base = *BaseViVur();
+    const TypeGenreGenerationAutomatiquePartie generation =
+        base.XiPartieDeClasse->GetGenerationAutomatique(APartie);
+    if (generation != GAPDorvaneNonGAEV && generation != GADorvaneGAEV) return false;
+    if (!base.XiRelationRessourceEleve->ElevesDeRessource(APartie, G::PartieDivision).isEmpty() ||
+        !base.XiRelationCoursRessource
+             ->CoursDeRessource(G::PartieDivision, APartie, TypeEnsembleStatut::Plein(),
+                                TypeDomaine(), TypeParentesCours(), true)
+             .isEmpty())
+        return false;
+    TypesDonneesSuppressionRessources bloquantes;
+    for (int32_t d = DBSC_Notes; d <= DBSC_Exercices; ++d)
+        bloquantes.Inclure(TypeDonneeSuppressionRessources(d));
+    DonnerService<IServicePartieDeClasse>(base)->Supprimer(APartie, bloquantes,
+                                                           TypeEnsembleStatut());
+    return true;
+}
+
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
     uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin, O AOptions,
     std::span<const uint32_t> AGroupesAConserver) {
@@ -454,12 +488,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
     const TCardinalDynArray groupesDeLaPartie =
         base.XiRelationGroupeComposante->GroupesDeComposante(G::PartieDivision, APartie);
     if (AOptions.Contient(OCRE_EnleverAPartirDerniereNote)) {
-        const QList<TDateTime> evaluations =
-            base.RequetesCompetenceEleve->DatesEvaluationsNonAbsDEleveDansLesGroupesEntreLesDates(
-                AEleve, groupesDeLaPartie, d1, d2);
-        TDateTime derniere =
-            base.RequetesNotation->DerniereDateNoteDansPartie(AEleve, APartie, d1, d2);
-        for (const TDateTime e : evaluations) derniere = std::max(derniere, e);
+        const TDateTime derniere = DerniereNoteDansPartie(AEleve, APartie, d1, d2);
         if (derniere > 0.0) d1 = std::max(d1, Jour(derniere) + 1);
     }
     VerifierDatesPresenceEleve(AEleve, true, d1, d2);
@@ -484,24 +513,8 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
             groupes.append(g);
     TraiterNotesEtEvaluations(AEleve, groupes, G::Groupe, d1, d2,
                               AOptions.Contient(OCRE_ForcerSuppressionNotes));
-    bool supprimee = false;
-    if (AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv)) {
-        const TypeGenreGenerationAutomatiquePartie generation =
-            base.XiPartieDeClasse->GetGenerationAutomatique(APartie);
-        if ((generation == GAPDorvaneNonGAEV || generation == GADorvaneGAEV) &&
-            relations.ElevesDeRessource(APartie, G::PartieDivision).isEmpty() &&
-            base.XiRelationCoursRessource
-                ->CoursDeRessource(G::PartieDivision, APartie, TypeEnsembleStatut::Plein(),
-                                   TypeDomaine(), TypeParentesCours(), true)
-                .isEmpty()) {
-            TypesDonneesSuppressionRessources bloquantes;
-            for (int32_t d = DBSC_Notes; d <= DBSC_Exercices; ++d)
-                bloquantes.Inclure(TypeDonneeSuppressionRessources(d));
-            DonnerService<IServicePartieDeClasse>(base)->Supprimer(APartie, bloquantes,
-                                                                   TypeEnsembleStatut());
-            supprimee = true;
-        }
-    }
+    const bool supprimee =
+        AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv) && SupprimerPartieVideDv(APartie);
     if (gaev && !supprimee) Notifier(2);
     const TDateTime debutAnnee = base.ParametresAnnee->GetPremiereDate();
     const TDateTime finAnnee = base.ParametresAnnee->GetDerniereDate();
@@ -680,4 +693,125 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
     uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADebut, TDateTime AFin, O AOptions) {
     EnleverLEleveDeLaPartie(ANumeroEleve, ANumeroPartie, ADebut, AFin,
                             AvecOption(AOptions, OCRE_AvecSuppressionPartiesVidesDv), {});
+}
+
+void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres,
+    TDateTime ADebut, TDateTime AFin, O AOptions) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiPartieDeClasse->VerifierExistence(ANumeroPartieAvant);
+    base.XiPartieDeClasse->VerifierExistence(ANumeroPartieApres, true);
+    TCadre cadre(OuvrirTransaction(), base);
+    TDateTime retraitDebut = ADebut, retraitFin = AFin;
+    VerifierDatesPresenceEleve(ANumeroEleve, true, retraitDebut, retraitFin);
+    TDateTime ajoutDebut = ADebut, ajoutFin = AFin;
+    VerifierDatesPresenceEleve(ANumeroEleve, ANumeroPartieApres != 0, ajoutDebut, ajoutFin);
+    const TXiRelationGroupeComposante &composantes = *base.XiRelationGroupeComposante;
+    const TCardinalDynArray apres =
+        ANumeroPartieApres ? composantes.GroupesDeComposante(G::PartieDivision, ANumeroPartieApres)
+                           : TCardinalDynArray();
+    TCardinalDynArray quittes;
+    for (const uint32_t g : composantes.GroupesDeComposante(G::PartieDivision, ANumeroPartieAvant))
+        if (!apres.contains(g)) quittes.append(g);
+    const bool forcer = AOptions.Contient(OCRE_ForcerSuppressionNotes);
+    TraiterNotesEtEvaluations(ANumeroEleve, quittes, G::Groupe, ajoutDebut, ajoutFin, forcer);
+    O options;
+    if (forcer) options.Inclure(OCRE_ForcerSuppressionNotes);
+    if (!base.XiRelationRessourceEleve
+             ->RelationsDEleveEtRessourceEntreDates(ANumeroEleve, G::PartieDivision,
+                                                    ANumeroPartieAvant, retraitDebut, retraitFin)
+             .isEmpty())
+        EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartieAvant, retraitDebut,
+                                             retraitFin, options);
+    if (ANumeroPartieApres != 0) {
+        O ajout = AOptions;
+        for (const auto o : {OCRE_AccepterAjoutPartielDansLaClasse, OCRE_AvecGestionEleveDelegue,
+                             OCRE_AffecterEleveSiSansClasse})
+            ajout.Exclure(o);
+        const uint32_t lui[] = {ANumeroEleve};
+        AffecterTableauDEleveALaPartieEntreLesDates(lui, ANumeroPartieApres, ajoutDebut, ajoutFin,
+                                                    ajout, OOT_AnnulerSiErreur);
+    }
+    cadre.Valider();
+}
+
+// The weeks whose last day comes before the start are left; the others lose the part from the
+// later of their first day and the start. A part deleted once it is empty ends the loop.
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, TypeNumerosCycles ADomaine, O AOptions) {
+    TBaseViVur &base = *BaseViVur();
+    base.XiEleve->VerifierExistence(ANumeroEleve);
+    base.XiPartieDeClasse->VerifierExistence(ANumeroPartie);
+    TCadre cadre(OuvrirTransaction(), base);
+    TDateTime depuis = 0.0;
+    if (AOptions.Contient(OCRE_EnleverAPartirDerniereNote)) {
+        TypeDomaine domaine;
+        for (int32_t w = TypeNumerosCycles::OrdinalPremier; w <= TypeNumerosCycles::OrdinalDernier;
+             ++w)
+            if (ADomaine.Contient(uint8_t(w))) domaine.AjouterCycle(uint32_t(w));
+        TDateTime premier = 0.0, dernier = 0.0;
+        base.RequetesDatesCycles->BornesDuDomaine(domaine, premier, dernier);
+        const TDateTime derniere =
+            DerniereNoteDansPartie(ANumeroEleve, ANumeroPartie, Jour(premier), Jour(dernier));
+        if (derniere > 0.0) depuis = Jour(derniere) + 1;
+    }
+    O options;
+    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
+        options.Inclure(OCRE_ForcerSuppressionNotes);
+    ParcourirDomaine(ADomaine, [&](TDateTime APremier, TDateTime ADernier) {
+        if (Jour(ADernier) < depuis || !base.XiPartieDeClasse->Existe(ANumeroPartie)) return;
+        EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartie,
+                                             std::max(Jour(APremier), depuis), ADernier, options);
+    });
+    cadre.Valider();
+}
+
+TPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDeLaPartieSurLeDomaine(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie, TypeNumerosCycles ADomaine,
+    O AOptions, TypeOptionOperationTableau AOption) {
+    return Tableau(ATableauEleves, AOption, CreerResultatModificationTableauPartielle(false),
+                   BaseViVur()->XiEleve, [&](uint32_t AEleve) {
+                       EnleverLEleveDeLaPartieSurLeDomaine(AEleve, ANumeroPartie, ADomaine,
+                                                           AOptions);
+                   });
+}
+
+// --- sample base and generated parts ---
+
+// No transaction of its own: the caller's keeps or drops the rows already shifted.
+void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(
+    TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) {
+    TBaseViVur &base = *BaseViVur();
+    TVerrouSubstitut verrou(base);
+    const TXiRelationRessourceEleve &relations = *base.XiRelationRessourceEleve;
+    TCardinalDynArray numeros = relations.TousLesNumeros();
+    std::sort(numeros.begin(), numeros.end());
+    for (const uint32_t l : numeros) {
+        const TypeRelationRessourceEleve *lue = relations.Get(l);
+        if (!lue) continue;
+        TypeRelationRessourceEleve r = *lue;
+        r.DateDebut += ADecalage;
+        // A membership without end stays without end rather than stopping on the new last day.
+        if (r.DateFin >= DateInfinie)
+            r.DateFin = DateInfinie;
+        else if (r.DateFin == AAncienneDerniereDate)
+            r.DateFin = ADerniereDate;
+        else
+            r.DateFin = std::min(r.DateFin + ADecalage, ADerniereDate);
+        if (r.DateFin < r.DateDebut)
+            Relations()->Detruire(l);
+        else
+            Relations()->Modifier(l, r);
+    }
+    SupprimerLesPartiesVidesDv();
+    verrou.Liberer();
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerLesPartiesVidesDv() {
+    const TXiPartieDeClasse &parties = *BaseViVur()->XiPartieDeClasse;
+    TCardinalDynArray numeros = parties.TousLesNumeros();
+    std::sort(numeros.begin(), numeros.end());
+    for (const uint32_t p : numeros)
+        if (parties.Existe(p)) SupprimerPartieVideDv(p);
 }

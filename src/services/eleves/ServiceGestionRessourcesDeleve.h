@@ -62,6 +62,23 @@ public:
     void EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
                                               TDateTime ADebut, TDateTime AFin,
                                               O AOptions) override;
+    // The marks of the groups left are treated over the second copy of the dates, normalised
+    // as a removal when a new part is given and as an assignment otherwise.
+    void ChangerLEleveDePartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant,
+                                            uint32_t ANumeroPartieApres, TDateTime ADebut,
+                                            TDateTime AFin, O AOptions) override;
+    void EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                             TypeNumerosCycles ADomaine, O AOptions) override;
+    TPtr<IResultat> EnleverTableauDElevesDeLaPartieSurLeDomaine(
+        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie,
+        TypeNumerosCycles ADomaine, O AOptions, TypeOptionOperationTableau AOption) override;
+
+    // Every membership row moves by ADecalage days, its end capped at ADerniereDate (an end
+    // on AAncienneDerniereDate lands on it, an open end stays open); a row left ending
+    // before it starts goes. Then the empty generated parts go.
+    void TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(
+        TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) override;
+    void SupprimerLesPartiesVidesDv() override;
 
     // --- shared routines ---
     // Whole days; refuses dates out of order, then (an assignment) clamps them to the
@@ -89,6 +106,14 @@ public:
     void EnleverLEleveDeLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
                                  TDateTime AFin, O AOptions,
                                  std::span<const uint32_t> AGroupesAConserver);
+
+    // The latest day, within the dates, of a mark or real evaluation of the pupil in the groups
+    // that hold the part; 0 when none.
+    TDateTime DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
+                                     TDateTime AFin) const;
+    // A part the sibling management program generated, left with no pupil row and no
+    // course, is deleted; answers whether it was.
+    bool SupprimerPartieVideDv(uint32_t APartie);
 
 protected:
     void DefinirProxies() override;

@@ -25,6 +25,7 @@
 #include "services/classes/ServiceRelationClasseMEF.h"
 #include "services/classes/ServiceRelationClassePP.h"
 #include "services/classes/ServiceRelationClasseResponsable.h"
+#include "services/classes/ServicesSuiteNiveauMinimaux.h"
 #include "services/conseils/ServiceCoursConseilDeClasse.h"
 #include "services/conseils/ServiceCoursGenantSession.h"
 #include "services/conseils/ServiceIndisponibiliteConseil.h"
@@ -52,6 +53,8 @@
 #include "services/cours/ServicesAmenagementsMinimaux.h"
 #include "services/disponibilites/ServiceDisponibilite.h"
 #include "services/droits/ServicePrecisionDroit.h"
+#include "services/eleves/ServiceGestionRessourcesDeleve.h"
+#include "services/eleves/ServiceNoteDEleveMinimal.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/eleves/ServiceRelationRessourceJourDemiPension.h"
 #include "services/etablissement/ServiceCopieGroupeUtilisateur.h"
@@ -395,7 +398,7 @@ const QList<TLigneServiceVuz> &Lignes() {
          "TServiceGestionParties",
          &Fabriquer<TServiceGestionParties>,
          {IServiceGestionPartiesVerifiee::IID}},
-        {2, "TServiceGestionRessourcesDeleve"},
+        {2, "TServiceGestionRessourcesDeleve", &Fabriquer<TServiceGestionRessourcesDeleve>},
         {2, "TServiceGrade", &Fabriquer<TServiceGrade>},
         {2, "TServiceGroupe", &Fabriquer<TServiceGroupe>, {IServiceGroupeVerifie::IID}},
         {2, "TServiceGroupeCompatibiliteEleve", &Fabriquer<TServiceGroupeCompatibiliteEleve>},
@@ -496,6 +499,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceNiveauMaitriseEleveService"},
         {2, "TServiceNomenclatureMetaMatiereItalie"},
         {2, "TServiceNoteDEleve"},
+        {2, "TServiceNoteDEleveMinimal", &Fabriquer<TServiceNoteDEleveMinimal>},
         {2, "TServiceNoteExamen"},
         {2, "TServiceO365Utilisateur"},
         {2, "TServiceObjetDossier"},
@@ -569,6 +573,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationClasseMatiere", &Fabriquer<TServiceRelationClasseMatiere>},
         {2, "TServiceRelationClasseMEF", &Fabriquer<TServiceRelationClasseMEF>},
         {2, "TServiceRelationClassePilierDeCompetence"},
+        {2, "TServiceRelationClassePilierDeCompetenceMinimal",
+         &Fabriquer<TServiceRelationClassePilierDeCompetenceMinimal>},
         {2, "TServiceRelationClassePP", &Fabriquer<TServiceRelationClassePP>},
         {2, "TServiceRelationClassePrevMEF", &Fabriquer<TServiceRelationClassePrevMEF>},
         {2, "TServiceRelationClasseResponsable", &Fabriquer<TServiceRelationClasseResponsable>},
@@ -599,6 +605,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationElevePilierDeCompetence"},
         {2, "TServiceRelationEleveResponsable", &Fabriquer<TServiceRelationEleveResponsable>},
         {2, "TServiceRelationEleveService"},
+        {2, "TServiceRelationEleveServiceMinimal", &Fabriquer<TServiceRelationEleveServiceMinimal>},
         {2, "TServiceRelationEleveSousItem"},
         {2, "TServiceRelationEntrepriseMetier"},
         {2, "TServiceRelationEtablissementLV1"},
@@ -621,6 +628,8 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationMatiereMEFGEP"},
         {2, "TServiceRelationMessageDocJointEtablissement"},
         {2, "TServiceRelationNiveauMetaMatiere"},
+        {2, "TServiceRelationNiveauMetaMatiereMinimal",
+         &Fabriquer<TServiceRelationNiveauMetaMatiereMinimal>},
         {2, "TServiceRelationNiveauPeriodeNotation"},
         {2, "TServiceRelationObservationIndividu"},
         {2, "TServiceRelationOptionEtablissement"},
@@ -707,6 +716,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceSousItem"},
         {2, "TServiceSousMatiere"},
         {2, "TServiceSpecialite"},
+        {2, "TServicesSuiteNiveauMinimaux", &Fabriquer<TServicesSuiteNiveauMinimaux>},
         {2, "TServiceStage"},
         {2, "TServiceStatsPageInternet"},
         {2, "TServiceStatsUtilisateurInternet"},

@@ -1,6 +1,7 @@
 #include "services/classes/ServiceClasse.h"
 #include "services/classes/ServiceClasseHistorique.h"
 #include "services/classes/ServicePartition.h"
+#include "services/classes/ServicesSuiteNiveauMinimaux.h"
 #include "services/contrats/ServicePartieDeClasse.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
@@ -16,15 +17,29 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
+#include "school/classes/Groupe.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/cours/Matiere.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/etablissement/StructuresGEPEssai.h"
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/Historique.h"
+#include "school/notation/Appreciation.h"
+#include "school/notation/Palier.h"
+#include "school/notation/PeriodeNotation.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/notation/RelationEleveService.h"
+#include "school/notation/RelationNiveauMetaMatiere.h"
+#include "school/notation/RelationNiveauPalier.h"
+#include "school/notation/RelationPalierPilierDeCompetence.h"
+#include "school/notation/RelationPeriodeNotationService.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/suivi/OrientationEleve.h"
 
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -120,8 +135,9 @@ class TFauxNiveauxDeClasse : public TBaseNiveauxDeClasse {
     TAV_CLASSE(TFauxNiveauxDeClasse, TBaseNiveauxDeClasse)
 public:
     using TBaseNiveauxDeClasse::TBaseNiveauxDeClasse;
+    uint32_t NonDesigne = 0; // 0: the sixth year
     void ChercherOuCreerNonDesigne(uint32_t &ANumeroCree) override {
-        ANumeroCree = BaseViVur()->XiNiveau->NumeroNiveau6EME();
+        ANumeroCree = NonDesigne ? NonDesigne : BaseViVur()->XiNiveau->NumeroNiveau6EME();
         Appels.append(u"non désigné"_s);
     }
 };
@@ -162,6 +178,14 @@ public:
     void MettreAJourContratDeClasse(uint32_t AClasse) override {
         Appels.append(u"contrat %1"_s.arg(AClasse));
     }
+    void ActualiserGenreNotation(uint32_t AGroupe) override {
+        Appels.append(u"genre %1"_s.arg(AGroupe));
+    }
+    void ModifierNiveau(uint32_t AGroupe, uint32_t ANiveau) override {
+        TypeGroupe r = BaseViVur()->XiGroupe->GetExistant(AGroupe);
+        r.NumeroNiveau = ANiveau;
+        BaseViVur()->XiGroupe->Modifier(AGroupe, r);
+    }
 };
 
 struct TEssaiServiceClasse : TEcoleSuppressionEssai {
@@ -173,6 +197,7 @@ struct TEssaiServiceClasse : TEcoleSuppressionEssai {
     TPtr<TFauxContraintesMatieresDeClasse> ContraintesMatieres;
     TPtr<TFauxNiveauxDeClasse> Niveaux;
     TPtr<TFauxServicesDeClasse> Services;
+    TPtr<TFauxGroupesDeClasse> Groupes;
     uint32_t Personnel = 0;
     uint32_t Defaut = 0; // the default class
 
@@ -184,13 +209,17 @@ struct TEssaiServiceClasse : TEcoleSuppressionEssai {
         Creer<TFauxDemiPensionDeClasse>(&Liste, Base.get());
         Creer<TServicePartition>(&Liste, Base.get());
         Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
-        Creer<TFauxGroupesDeClasse>(&Liste, Base.get());
+        Groupes = Creer<TFauxGroupesDeClasse>(&Liste, Base.get());
         Periodes = Creer<TFauxPeriodesDeClasse>(&Liste, Base.get());
         Personnels = Creer<TFauxPersonnelsDeClasse>(&Liste, Base.get());
         Disponibilites = Creer<TFauxDisponibilitesDeClasse>(&Liste, Base.get());
         ContraintesMatieres = Creer<TFauxContraintesMatieresDeClasse>(&Liste, Base.get());
         Niveaux = Creer<TFauxNiveauxDeClasse>(&Liste, Base.get());
         Services = Creer<TFauxServicesDeClasse>(&Liste, Base.get());
+        Creer<TServiceRelationNiveauMetaMatiereMinimal>(&Liste, Base.get());
+        Creer<TServicesSuiteNiveauMinimaux>(&Liste, Base.get());
+        Creer<TServiceRelationEleveServiceMinimal>(&Liste, Base.get());
+        Creer<TServiceRelationClassePilierDeCompetenceMinimal>(&Liste, Base.get());
         Classes = Liste.GetService<IServiceClasse>();
         Defaut = Base->XiClasse->NumeroClasseVide();
         // Five cycle days, half board on the first, second and fourth.
@@ -213,6 +242,7 @@ struct TEssaiServiceClasse : TEcoleSuppressionEssai {
         ContraintesMatieres.reset();
         Niveaux.reset();
         Services.reset();
+        Groupes.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -935,11 +965,378 @@ TEST_F(TEssaiServiceClasse, PositionnementEtServicesDeNotation) {
         u"Le traitement n'est pas autorisé sur un article par défaut"_s);
 }
 
+// Reads a row, changes it and writes it back.
+template <class X, class F> void Changer(X &ATable, uint32_t ANumero, F AChanger) {
+    auto r = ATable.GetExistant(ANumero);
+    AChanger(r);
+    ATable.Modifier(ANumero, r);
+}
+
+// The level a class's name stands for, given to a class without one; a class with a level and
+// the default class are left as they are.
+TEST_F(TEssaiServiceClasse, NiveauDeduitDuNom) {
+    const TXiNiveau &n = *Base->XiNiveau;
+    TypeNiveau autre = n.Defaut();
+    autre.Libelle = u"Non désigné"_s;
+    Niveaux->NonDesigne = Base->XiNiveau->Creer(autre);
+    const struct {
+        const char *nom;
+        uint32_t niveau;
+    } cas[] = {
+        {"6A", n.NumeroNiveau6EME()},
+        {"TS2", n.NumeroNiveauTERMINALE()},
+        {"Sec 3", n.NumeroNiveau2ND()},
+        {"cp", n.NumeroNiveauCP()},
+        {"CPA", Niveaux->NonDesigne},
+        {"CE1 b", n.NumeroNiveauCE1()},
+        {"ULIS TSA", n.NumeroNiveauDOrigine(OCN_Pre_ULIS)},
+        {"Atelier", Niveaux->NonDesigne},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_NE(c.niveau, 0u);
+        const uint32_t classe = Base->CreerClasse(QString::fromUtf8(c.nom));
+        Changer(*Base->XiClasse, classe, [](TypeClasse &C) { C.NumeroNiveau = 0; });
+        Classes->InitialiserNiveau(classe, false);
+        EXPECT_EQ(Ligne(classe).NumeroNiveau, c.niveau);
+    }
+    const uint32_t avecNiveau = Base->CreerClasse(u"6B"_s);
+    Changer(*Base->XiClasse, avecNiveau,
+            [&](TypeClasse &C) { C.NumeroNiveau = n.NumeroNiveau3EME(); });
+    Changer(*Base->XiClasse, Defaut, [](TypeClasse &C) { C.NumeroNiveau = 0; });
+    Classes->InitialiserNiveau(avecNiveau, false);
+    Classes->InitialiserNiveau(Defaut, false);
+    EXPECT_EQ(Ligne(avecNiveau).NumeroNiveau, n.NumeroNiveau3EME());
+    EXPECT_EQ(Ligne(Defaut).NumeroNiveau, 0u);
+}
+
+// A change of level carries the rows filed by level: the groups that had the old level (when
+// asked), the history (a row meeting one of the same key at the new level
+// has its father deleted), the third year's publication date; the same level changes nothing, and
+// the default class takes a level like the others.
+TEST_F(TEssaiServiceClasse, ChangementDeNiveauEtSaCascade) {
+    const TXiNiveau &n = *Base->XiNiveau;
+    const uint32_t quatrieme = n.NumeroNiveau4EME(), troisieme = n.NumeroNiveau3EME();
+    Changer(*Base->XiClasse, Classe, [&](TypeClasse &C) { C.NumeroNiveau = quatrieme; });
+
+    // The same level, even with primary services asked for a non-primary level: nothing.
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    Classes->ModifierNiveau(Classe, quatrieme, true, true, 0);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    EXPECT_FALSE(Services->Appels.join(u'|').contains(u"primaire"_s));
+
+    // Groups of the class: only those of the old level follow, and only when asked.
+    const auto groupe = [&](const QString &ANom, uint32_t ANiveau) {
+        const uint32_t g = NouveauGroupe(ANom, {A});
+        Changer(*Base->XiGroupe, g, [&](TypeGroupe &G) { G.NumeroNiveau = ANiveau; });
+        return g;
+    };
+    const uint32_t suit = groupe(u"SUIT"_s, quatrieme), autre = groupe(u"AUTRE"_s, 0);
+
+    // History: one row moves; one meets a row of the same key at the new level, so it stays
+    // and its father goes.
+    const uint32_t eleve = Base->CreerEleve(u"HISTOIRE"_s);
+    const auto historique = [&](uint32_t AAnnee, uint32_t ANiveau, uint32_t APere) {
+        TypeHistorique h = Base->XiHistorique->Defaut();
+        h.Annee = AAnnee;
+        h.NumeroEleve = eleve;
+        h.GenreClasseHistorique = CH_Classe;
+        h.NumeroClasse = Classe;
+        h.NumeroNiveau = ANiveau;
+        h.IdentHistoriquePere = APere ? Base->XiHistorique->GetExistant(APere).Ident : 0;
+        return Base->XiHistorique->Creer(h);
+    };
+    const uint32_t deplace = historique(2019, quatrieme, 0);
+    const uint32_t pere = historique(2020, 0, 0);
+    const uint32_t bloque = historique(2020, quatrieme, pere);
+    historique(2020, troisieme, 0);
+
+    for (const bool repercuter : {false, true}) {
+        SCOPED_TRACE(repercuter);
+        const uint32_t vers = repercuter ? troisieme : quatrieme;
+        if (repercuter) Classes->ModifierNiveau(Classe, vers, true, false, 0);
+        EXPECT_EQ(Base->XiGroupe->GetNumeroNiveau(suit), vers);
+        EXPECT_EQ(Base->XiGroupe->GetNumeroNiveau(autre), 0u);
+    }
+    EXPECT_EQ(Ligne(Classe).NumeroNiveau, troisieme);
+    EXPECT_EQ(Ligne(Classe).DatePublierBrevet,
+              Base->XiClasse->DatePublicationBrevetParDefaut(Ligne(Classe)));
+    EXPECT_EQ(Base->XiHistorique->GetExistant(deplace).NumeroNiveau, troisieme);
+    // The father goes with its sons, the row kept back among them.
+    EXPECT_FALSE(Base->XiHistorique->Existe(pere));
+    EXPECT_FALSE(Base->XiHistorique->Existe(bloque));
+
+    // Without the group cascade the groups keep their level.
+    Classes->ModifierNiveau(Classe, quatrieme, false, false, 0);
+    EXPECT_EQ(Base->XiGroupe->GetNumeroNiveau(suit), troisieme);
+
+    // No article check: the default class takes a level too.
+    Classes->ModifierNiveau(Defaut, quatrieme, false, false, 0);
+    EXPECT_EQ(Ligne(Defaut).NumeroNiveau, quatrieme);
+}
+
+// A refusal anywhere in the cascade leaves every row as it was: primary services asked for a
+// secondary level, a step whose owning service refuses (a pupil's orientation, the teachers'
+// meta-subject links to compute again), a missing level.
+TEST_F(TEssaiServiceClasse, ChangementDeNiveauRefuseToutEstAnnule) {
+    const TXiNiveau &n = *Base->XiNiveau;
+    const uint32_t eleve = Base->CreerEleve(u"ORIENTE"_s);
+    // The class's subject belongs to a meta-subject its level is linked with.
+    TypeMetaMatiere meta = Base->XiMetaMatiere->Defaut();
+    meta.Libelle = u"SCIENCES"_s;
+    const uint32_t sciences = Base->XiMetaMatiere->Creer(meta);
+    Changer(*Base->XiMatiere, Maths, [&](TypeMatiere &M) { M.NumeroMetaMatiere = sciences; });
+    Service(Maths, Professeur(u"META"_s), Classe, 0);
+    Changer(*Base->XiClasse, Autre, [&](TypeClasse &C) { C.NumeroNiveau = n.NumeroNiveau4EME(); });
+    const struct {
+        const char *nom;
+        uint32_t classe, niveau;
+        bool primaire, orientation;
+        const char *message;
+    } cas[] = {
+        {"primaire", Autre, n.NumeroNiveau3EME(), true, false,
+         "Le niveau indiqué n'est pas un niveau du primaire"},
+        {"orientation", Autre, n.NumeroNiveau3EME(), false, true, "non implémenté : Supprimer"},
+        {"méta-matière", Classe, n.NumeroNiveau3EME(), false, false,
+         "non implémenté : Recalculer (méta-matières du professeur)"},
+        {"niveau absent", Autre, 99999, false, false, nullptr},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.orientation) {
+            Appartenir(eleve, G::Classe, c.classe, Base->ParametresAnnee->GetPremiereDate(),
+                       Base->ParametresAnnee->GetDerniereDate());
+            TypeOrientationEleve o = Base->XiOrientationEleve->Defaut();
+            o.NumeroEleve = eleve;
+            Base->XiOrientationEleve->Creer(o);
+        }
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString message =
+            MessageDe([&] { Classes->ModifierNiveau(c.classe, c.niveau, true, c.primaire, 7); });
+        EXPECT_NE(message, u"aucune erreur"_s);
+        if (c.message) {
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    }
+    // With a primary level the primary services are made for the class.
+    Base->XiOrientationEleve->Supprimer(Base->XiOrientationEleve->OrientationsDeEleve(eleve));
+    Classes->ModifierNiveau(Autre, n.NumeroNiveauCP(), false, true, 7);
+    EXPECT_TRUE(Services->Appels.contains(u"primaire %1 par 7"_s.arg(Autre)));
+}
+
+// A change of notation genre carries each pupil's service links to the periods of the new genre
+// (moved, added for the periods the old one stood for, deleted where none stands) and has the
+// class's groups recompute their genre; the same genre moves nothing.
+TEST_F(TEssaiServiceClasse, GenreNotationEtLiensDesEleves) {
+    using P = TypePeriodeNotationOfficielle;
+    using GN = TypeGenreNotation;
+    const TXiPeriodeNotation &periodes = *Base->XiPeriodeNotation;
+    const uint32_t service = Service(Maths, Professeur(u"GENRE"_s), Autre, 0);
+    const auto lienDe = [&](P APeriode) {
+        const uint32_t periode = periodes.GetPeriodeOfficielle(APeriode);
+        if (const uint32_t l = Base->XiRelationPeriodeNotationService->RelationDePeriodeEtService(
+                periode, service))
+            return l;
+        TypeRelationPeriodeNotationService r = Base->XiRelationPeriodeNotationService->Defaut();
+        r.NumeroService = service;
+        r.NumeroPeriodeNotation = periode;
+        return Base->XiRelationPeriodeNotationService->Creer(r);
+    };
+    for (const P p : {PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre,
+                      SecondSemestre, PeriodeContinue})
+        lienDe(p);
+    const uint32_t groupe =
+        NouveauGroupe(u"GENRE"_s, {Partie(Autre, Partition(Autre, GAPAucun, u"G"_s), u"G1"_s)});
+    const auto periodesDe = [&](uint32_t AEleve) {
+        QList<P> r;
+        for (const uint32_t l : Base->XiRelationEleveService->RelationsDEleve(AEleve))
+            r.append(periodes.PeriodeOfficielleDe(
+                Base->XiRelationPeriodeNotationService
+                    ->GetExistant(Base->XiRelationEleveService->GetExistant(l)
+                                      .NumeroRelationPeriodeNotationService)
+                    .NumeroPeriodeNotation));
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const struct {
+        const char *nom;
+        GN de, vers;
+        P periode;
+        QList<P> apres;
+    } cas[] = {
+        {"S2 vers trimestres",
+         GN::Semestrielle,
+         GN::Trimestrielle,
+         SecondSemestre,
+         {SecondTrimestre, TroisiemeTrimestre}},
+        {"année vers trimestres",
+         GN::Semestrielle,
+         GN::Trimestrielle,
+         PeriodeContinue,
+         {PremierTrimestre, SecondTrimestre, TroisiemeTrimestre}},
+        {"T3 vers semestres", GN::Trimestrielle, GN::Semestrielle, TroisiemeTrimestre, {}},
+        {"T1 vers semestres",
+         GN::Trimestrielle,
+         GN::Semestrielle,
+         PremierTrimestre,
+         {PremierSemestre}},
+        {"année vers semestres",
+         GN::Trimestrielle,
+         GN::Semestrielle,
+         PeriodeContinue,
+         {PremierSemestre, SecondSemestre}},
+        {"S1 vers l'année", GN::Semestrielle, GN::Annuelle, PremierSemestre, {PeriodeContinue}},
+        {"T2 vers l'année", GN::Trimestrielle, GN::Annuelle, SecondTrimestre, {}},
+        {"T2 reste", GN::Trimestrielle, GN::Trimestrielle, SecondTrimestre, {SecondTrimestre}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Changer(*Base->XiClasse, Autre, [&](TypeClasse &C) { C.GenreNotation = c.de; });
+        const uint32_t eleve = Base->CreerEleve(QString::fromUtf8(c.nom));
+        Appartenir(eleve, G::Classe, Autre, Base->ParametresAnnee->GetPremiereDate(),
+                   Base->ParametresAnnee->GetDerniereDate());
+        TypeRelationEleveService l = Base->XiRelationEleveService->Defaut();
+        l.NumeroEleve = eleve;
+        l.NumeroRelationPeriodeNotationService = lienDe(c.periode);
+        Base->XiRelationEleveService->Creer(l);
+        Groupes->Appels.clear();
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        Classes->ModifierGenreNotation(Autre, c.vers);
+        EXPECT_EQ(Ligne(Autre).GenreNotation, c.vers);
+        EXPECT_EQ(periodesDe(eleve), c.apres);
+        if (c.de == c.vers) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+            EXPECT_TRUE(Groupes->Appels.isEmpty());
+        } else {
+            EXPECT_TRUE(Groupes->Appels.contains(u"genre %1"_s.arg(groupe)));
+        }
+        Base->XiRelationRessourceEleve->Supprimer(
+            Base->XiRelationRessourceEleve->RelationsDEleveDeGenre(G::Classe, eleve));
+    }
+}
+
+// A move that fails takes the genre back with every move made before it: the orientation
+// stand-in refuses after the pupil's link was moved, and a record whose owning service is not
+// there refuses the change.
+TEST_F(TEssaiServiceClasse, GenreNotationRefuseToutEstAnnule) {
+    using GN = TypeGenreNotation;
+    const TXiPeriodeNotation &periodes = *Base->XiPeriodeNotation;
+    const uint32_t service = Service(Maths, Professeur(u"GENRE"_s), Autre, 0);
+    const auto lienDe = [&](TypePeriodeNotationOfficielle APeriode) {
+        TypeRelationPeriodeNotationService r = Base->XiRelationPeriodeNotationService->Defaut();
+        r.NumeroService = service;
+        r.NumeroPeriodeNotation = periodes.GetPeriodeOfficielle(APeriode);
+        return Base->XiRelationPeriodeNotationService->Creer(r);
+    };
+    const uint32_t t1 = lienDe(PremierTrimestre);
+    lienDe(PeriodeContinue);
+    lienDe(PremierSemestre);
+    Changer(*Base->XiClasse, Autre, [](TypeClasse &C) { C.GenreNotation = GN::Trimestrielle; });
+    const uint32_t eleve = Base->CreerEleve(u"REFUS"_s);
+    Appartenir(eleve, G::Classe, Autre, Base->ParametresAnnee->GetPremiereDate(),
+               Base->ParametresAnnee->GetDerniereDate());
+    TypeRelationEleveService l = Base->XiRelationEleveService->Defaut();
+    l.NumeroEleve = eleve;
+    l.NumeroRelationPeriodeNotationService = t1;
+    Base->XiRelationEleveService->Creer(l);
+    TypeOrientationEleve o = Base->XiOrientationEleve->Defaut();
+    o.NumeroEleve = eleve;
+    o.GenreOrientation = CO_AvisConseil;
+    Base->XiOrientationEleve->Creer(o);
+    TypeAppreciation a = Base->XiAppreciation->Defaut();
+    a.NumeroEleve = eleve;
+    a.NumeroClasse = Autre;
+    a.NumeroService = service;
+    // The second trimester stays under the year and becomes the second semester.
+    a.NumeroPeriodeNotation = periodes.GetPeriodeOfficielle(SecondTrimestre);
+    Base->XiAppreciation->Creer(a);
+    const struct {
+        const char *nom;
+        GN vers;
+        const char *message;
+    } cas[] = {
+        {"orientation", GN::Annuelle, "non implémenté : Supprimer sur la ligne"},
+        {"appréciation", GN::Semestrielle, "non implémenté : déplacement des appréciations"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString message = MessageDe([&] { Classes->ModifierGenreNotation(Autre, c.vers); });
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    }
+}
+
+// The array form changes each class, then makes the primary services once for all of them; a
+// secondary level with primary services asked takes every change back under AnnulerSiErreur.
+TEST_F(TEssaiServiceClasse, ChangementDeNiveauEnTableau) {
+    const TXiNiveau &n = *Base->XiNiveau;
+    const uint32_t deux[] = {Classe, Autre};
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    EXPECT_EQ(MessageDe([&] {
+                  Classes->ModifierNiveauTableau(deux, n.NumeroNiveau3EME(), false, true, 7,
+                                                 OOT_AnnulerSiErreur);
+              }),
+              u"Le niveau indiqué n'est pas un niveau du primaire"_s);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    Classes->ModifierNiveauTableau(deux, n.NumeroNiveauCP(), false, true, 7, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Ligne(Classe).NumeroNiveau, n.NumeroNiveauCP());
+    EXPECT_EQ(Ligne(Autre).NumeroNiveau, n.NumeroNiveauCP());
+    EXPECT_EQ(Services->Appels.filter(u"primaire"_s),
+              QStringList{u"primaire %1 par 7"_s.arg(Classe)});
+}
+
+// The classes of a level work on the referentials of its stages: linked once each, the default
+// class and a class without a level left alone.
+TEST_F(TEssaiServiceClasse, CompetencesParDefautDuNiveau) {
+    const uint32_t quatrieme = Base->XiNiveau->NumeroNiveau4EME();
+    TypePalier palier;
+    Base->XiPalier->ValeursParDefautDe(palier);
+    palier.Libelle = u"Cycle d'essai"_s;
+    palier.Ordre = 94; // unique, beyond the predefined stages
+    const uint32_t cycle = Base->XiPalier->Creer(palier);
+    TypePilierDeCompetence pilier;
+    Base->XiPilierDeCompetence->ValeursParDefautDe(pilier);
+    pilier.Code = pilier.Libelle = u"ESSAI"_s;
+    pilier.Ordre = 93;
+    const uint32_t d3 = Base->XiPilierDeCompetence->Creer(pilier);
+    TypeRelationPalierPilierDeCompetence place;
+    Base->XiRelationPalierPilierDeCompetence->ValeursParDefautDe(place);
+    place.NumeroPalier = cycle;
+    place.GenreReferentiel = GR_PilierDeCompetence;
+    place.NumeroReferentiel = d3;
+    place.OrdreDansPalier = 1;
+    Base->XiRelationPalierPilierDeCompetence->Creer(place);
+    Base->XiRelationNiveauPalier->Creer(TypeRelationNiveauPalier{0, quatrieme, cycle});
+
+    const uint32_t sansNiveau = Base->CreerClasse(u"SANS"_s);
+    Changer(*Base->XiClasse, sansNiveau, [](TypeClasse &C) { C.NumeroNiveau = 0; });
+    for (const uint32_t c : {Classe, Autre, Defaut})
+        Changer(*Base->XiClasse, c, [&](TypeClasse &C) { C.NumeroNiveau = quatrieme; });
+    const TXiRelationClassePilierDeCompetence &liens = *Base->XiRelationClassePilierDeCompetence;
+    TypeRelationClassePilierDeCompetence deja = liens.Defaut();
+    deja.NumeroClasse = Autre;
+    deja.GenreReferentiel = GR_PilierDeCompetence;
+    deja.NumeroReferentiel = d3;
+    deja.NumeroPalier = cycle;
+    Base->XiRelationClassePilierDeCompetence->Creer(deja);
+
+    const uint32_t classes[] = {Classe, Autre, Defaut, sansNiveau};
+    Classes->AffecterCompetencesParDefaut(classes);
+    const struct {
+        uint32_t classe;
+        qsizetype liens;
+    } attendus[] = {{Classe, 1}, {Autre, 1}, {Defaut, 0}, {sansNiveau, 0}};
+    for (const auto &a : attendus) {
+        SCOPED_TRACE(a.classe);
+        EXPECT_EQ(liens.RelationsDeClasse(a.classe).size(), a.liens);
+    }
+    EXPECT_NE(liens.RelationDeClasse(Classe, GR_PilierDeCompetence, d3, cycle), 0u);
+}
+
 TEST_F(TEssaiServiceClasse, OperationsAVenirNonImplementees) {
     const std::function<void()> appels[] = {
-        [&] { Classes->InitialiserNiveau(Classe, false); },
-        [&] { Classes->ModifierNiveau(Classe, 0, false, false, 0); },
-        [&] { Classes->ModifierGenreNotation(Classe, TypeGenreNotation::Annuelle); },
         [&] { Classes->Supprimer(Classe, {}, {}); },
     };
     for (const auto &a : appels) EXPECT_EQ(MessageDe(a), u"non implémenté"_s);

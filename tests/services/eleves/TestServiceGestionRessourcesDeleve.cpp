@@ -531,3 +531,175 @@ TEST_F(TEssaiAppartenances, ClasseSurLeDomaine) {
     }
     EXPECT_EQ(Substitut->Verrous, 0);
 }
+
+// The sample-base shift moves every row by the shift, its end capped at the new last day (an
+// end on the old last day lands on it, an open end stays open); a row left ending before it
+// starts goes, and so does a generated part it leaves empty, while a generated part that
+// still holds a pupil and a plain empty part stay.
+TEST_F(TEssaiAppartenances, DecalageDeLaBaseExemple) {
+    const TDateTime ancienneFin = J(30, 6), nouvelleFin = J(5, 7);
+    const uint32_t dv = Partition(Classe, GAPDorvaneNonGAEV, u"Siècle"_s);
+    const uint32_t videeParLeDecalage = Partie(Classe, dv, u"DV1"_s);
+    const uint32_t gardee = Partie(Classe, dv, u"DV2"_s);
+    const uint32_t videeAvant = Partie(Classe, dv, u"DV3"_s);
+    const uint32_t ordinaireVide = Partie(Classe, Plain, u"VIDE"_s);
+    struct Cas {
+        const char *nom;
+        TypeGenreRessource genre;
+        uint32_t ressource;
+        TDateTime debut, fin;
+        QList<TLigneClasse> apres;
+    };
+    const Cas cas[] = {
+        {"septembre", G::Classe, Classe, J(1, 9), J(30, 9), {{Classe, J(8, 9), J(7, 10)}}},
+        {"fin d'année", G::Classe, Classe, J(1, 9), ancienneFin, {{Classe, J(8, 9), nouvelleFin}}},
+        {"sans fin", G::Classe, Classe, J(1, 9), DateInfinie, {{Classe, J(8, 9), DateInfinie}}},
+        {"rognée", G::Classe, Classe, J(1, 6), J(29, 6), {{Classe, J(8, 6), nouvelleFin}}},
+        {"un jour", G::Classe, Classe, J(28, 6), J(29, 6), {{Classe, nouvelleFin, nouvelleFin}}},
+        {"détruite", G::PartieDivision, videeParLeDecalage, J(1, 7), J(3, 7), {}},
+        {"partie gardée",
+         G::PartieDivision,
+         gardee,
+         J(1, 9),
+         J(30, 9),
+         {{gardee, J(8, 9), J(7, 10)}}},
+    };
+    std::vector<uint32_t> eleves;
+    for (const Cas &c : cas) {
+        eleves.push_back(Eleve(QString::fromUtf8(c.nom)));
+        Appartenir(eleves.back(), c.genre, c.ressource, c.debut, c.fin);
+    }
+    Membres->TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(7, ancienneFin, nouvelleFin);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].nom);
+        EXPECT_TRUE(Egales(Lignes(eleves[i], cas[i].genre), cas[i].apres));
+    }
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(videeParLeDecalage));
+    EXPECT_FALSE(Base->XiPartieDeClasse->Existe(videeAvant));
+    EXPECT_TRUE(Base->XiPartieDeClasse->Existe(gardee));
+    EXPECT_TRUE(Base->XiPartieDeClasse->Existe(ordinaireVide));
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// The part removal over a domain, week by week: from the day after the last mark in the part
+// with OCRE_EnleverAPartirDerniereNote (the weeks ending before it untouched), every week
+// otherwise, the mark then refused unless forced; the table form reports a refused pupil.
+TEST_F(TEssaiAppartenances, RetraitDUnePartieSurLeDomaine) {
+    const auto semaine = [&](uint32_t AW) {
+        TypeDomaine d;
+        d.AjouterCycle(AW);
+        TDateTime premier = 0.0, dernier = 0.0;
+        Base->RequetesDatesCycles->BornesDuDomaine(d, premier, dernier);
+        return std::pair{std::trunc(premier), std::trunc(dernier)};
+    };
+    const auto [d3, f3] = semaine(3);
+    const auto [d5, f5] = semaine(5);
+    const auto [d7, f7] = semaine(7);
+    const TDateTime jourNote = d5 + 2;
+    TypeNumerosCycles domaine;
+    for (const uint8_t w : {3, 5, 7}) domaine.Inclure(w);
+    const uint32_t maths = Service(Maths, Professeur(u"DOMAINE"_s), 0, Groupe);
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    struct Cas {
+        const char *nom;
+        O options;
+        const char *refus;
+        QList<TLigneClasse> apres;
+        bool noteRestante;
+    };
+    const Cas cas[] = {
+        {"après la dernière note",
+         {OCRE_EnleverAPartirDerniereNote},
+         nullptr,
+         {{A, debut, jourNote}, {A, f5 + 1, d7 - 1}, {A, f7 + 1, fin}},
+         true},
+        {"forcé",
+         {OCRE_ForcerSuppressionNotes},
+         nullptr,
+         {{A, debut, d3 - 1}, {A, f3 + 1, d5 - 1}, {A, f5 + 1, d7 - 1}, {A, f7 + 1, fin}},
+         false},
+        {"refusé",
+         {},
+         "Notes non absentes et notées présentes et suppression de notes interdites",
+         {{A, debut, fin}},
+         true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        Appartenir(e, G::PartieDivision, A, debut, fin);
+        const uint32_t devoir = Devoir(maths, jourNote, {e});
+        const uint32_t note = Base->XiNoteDEleve->NumeroNoteDEleveDeDevoir(devoir, e);
+        TypeNoteDEleve n = Base->XiNoteDEleve->GetExistant(note);
+        n.Note = 12;
+        Base->XiNoteDEleve->Modifier(note, n);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString refus = Message(
+            [&] { Membres->EnleverLEleveDeLaPartieSurLeDomaine(e, A, domaine, c.options); });
+        EXPECT_EQ(refus, c.refus ? QString::fromUtf8(c.refus) : QString());
+        if (c.refus) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        }
+        EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.apres));
+        EXPECT_EQ(Base->XiNoteDEleve->Existe(note), c.noteRestante);
+        EXPECT_EQ(Substitut->Verrous, 0);
+
+        // The same pupil beside one without a mark: the table form reports him alone.
+        if (!c.refus) continue;
+        const uint32_t libre = Eleve(u"LIBRE"_s);
+        Appartenir(libre, G::Classe, Classe, debut, fin);
+        Appartenir(libre, G::PartieDivision, A, debut, fin);
+        const uint32_t deux[] = {e, libre};
+        const TPtr<IResultat> r = Membres->EnleverTableauDElevesDeLaPartieSurLeDomaine(
+            deux, A, domaine, c.options, OOT_ContinuerSiErreur);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->EstErreur());
+        EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.apres));
+        EXPECT_EQ(Lignes(libre, G::PartieDivision).size(), 4);
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// A change of part: without a new part the pupil only leaves the old one, the groups' marks
+// treated over the dates clamped to his presence (so a pupil absent over the whole range is
+// refused); a new part goes through the entry into a part, which is not available yet.
+TEST_F(TEssaiAppartenances, ChangementDePartie) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    struct Cas {
+        const char *nom;
+        TDateTime sortie;
+        uint32_t Apres;
+        const char *refus;
+        QList<TLigneClasse> apres;
+    };
+    const Cas cas[] = {
+        {"sans nouvelle partie", 0.0, 0, nullptr, {{A, debut, J(30, 11)}, {A, J(1, 1), fin}}},
+        {"absent sur toutes les dates",
+         J(15, 11),
+         0,
+         "l'eleve n'est pas present dans l'etablissement",
+         {{A, debut, fin}}},
+        {"vers une autre partie",
+         0.0,
+         B,
+         "L'affectation d'élèves à une partie n'est pas disponible",
+         {{A, debut, fin}}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom), 0.0, c.sortie);
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        Appartenir(e, G::PartieDivision, A, debut, fin);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString refus = Message([&] {
+            Membres->ChangerLEleveDePartieEntreLesDates(e, A, c.Apres, J(1, 12), J(31, 12), {});
+        });
+        EXPECT_EQ(refus, c.refus ? QString::fromUtf8(c.refus) : QString());
+        if (c.refus) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        }
+        EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.apres));
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}

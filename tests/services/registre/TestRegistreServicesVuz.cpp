@@ -90,7 +90,7 @@ TEST(RegistreServicesVuz, LignesDansLOrdreDesGroupes) {
             precedente = c;
         }
     }
-    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 433, 5}));
+    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 438, 5}));
     EXPECT_EQ(QString::fromLatin1(lignes.first().Classe), "TServiceGestionImportation");
     EXPECT_EQ(QString::fromLatin1(lignes.last().Classe), "TAPISubstitut");
     // The pending rows are those without a maker, in row order.
@@ -158,11 +158,12 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
     // constraints, the closed half-days, the holidays, the calendar periods, the sequences,
     // the time labels, the subjects, the history records, the national
     // divisions, the link rows between class parts and the identifier sources publish two
-    // interfaces each; the groups, the classes, the calendar links, the class parts, the links
-    // between class parts, the substitution service and the substitutes API (its holidays'
-    // contract) three; the substitutes API's row also makes the calculation bracket's service,
-    // and the time labels' row the grids' label writer.
-    EXPECT_EQ(proxies.size(), avant + actives + 31);
+    // interfaces each; the marks' stand-in three (marks, evaluations, competences), and the
+    // level change's stand-in four; the groups, the classes, the calendar links, the class parts,
+    // the links between class parts, the substitution service and the substitutes API (its
+    // holidays' contract) three; the substitutes API's row also makes the calculation bracket's
+    // service, and the time labels' row the grids' label writer.
+    EXPECT_EQ(proxies.size(), avant + actives + 36);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

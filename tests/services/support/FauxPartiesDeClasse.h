@@ -41,6 +41,11 @@ public:
         }
         return nullptr;
     }
+    void Supprimer(uint32_t APartie, TypesDonneesSuppressionRessources ADonnees,
+                   TypeEnsembleStatut AStatuts) override {
+        const uint32_t une[] = {APartie};
+        SupprimerTableau(une, ADonnees, AStatuts, OOT_AnnulerSiErreur);
+    }
 };
 
 // The same, the national division of a part set on its row.

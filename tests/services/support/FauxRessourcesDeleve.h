@@ -57,6 +57,23 @@ public:
                                               O) override {
         Refuser();
     }
+    void TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(TDateTime, TDateTime,
+                                                                   TDateTime) override {
+        Refuser();
+    }
+    void SupprimerLesPartiesVidesDv() override { Refuser(); }
+    void ChangerLEleveDePartieEntreLesDates(uint32_t, uint32_t, uint32_t, TDateTime, TDateTime,
+                                            O) override {
+        Refuser();
+    }
+    void EnleverLEleveDeLaPartieSurLeDomaine(uint32_t, uint32_t, TypeNumerosCycles, O) override {
+        Refuser();
+    }
+    TPtr<IResultat>
+    EnleverTableauDElevesDeLaPartieSurLeDomaine(T, uint32_t, TypeNumerosCycles, O,
+                                                TypeOptionOperationTableau) override {
+        Refuser();
+    }
 
 protected:
     void DefinirProxies() override {
