@@ -11,6 +11,8 @@
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 
+#include "data/base/BaseCourante.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -189,4 +191,17 @@ TEST_F(TSallesVersNouvelleBase, AllerRetour) {
     relu.SetInfoBase(&infos);
     for (const TypeErreurAbs &e : relu.ComparerCorrespondance(*lu->Correspondance, b))
         ADD_FAILURE() << e.Genre.toStdString() << " " << e.Numero << " " << e.Erreur.toStdString();
+}
+
+// A document whose room groups form a cycle is refused while it is read: no new base is made,
+// the current one stays.
+TEST_F(TSallesVersNouvelleBase, CycleSansBaseNouvelle) {
+    const uint32_t avant = NumeroBaseCourante();
+    const QString document = u"<InfoTAV>"_s + InfoBase() +
+                             u"<GroupeSalle id=\"1\" nom=\"A\" nbocc=\"2\" gref=\"2\"/>\n"
+                             u"<GroupeSalle id=\"2\" nom=\"B\" nbocc=\"2\" gref=\"1\"/>"
+                             u"</InfoTAV>"_s;
+    EXPECT_THROW(LireTav(document.toUtf8(), OptionsSalles, true), EInfoBaseInvalide);
+    EXPECT_EQ(NumeroBaseCourante(), avant);
+    EXPECT_TRUE(Servies.empty());
 }
