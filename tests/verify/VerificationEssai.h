@@ -6,6 +6,9 @@
 #include "data/verification/OptionsVerification.h"
 #include "data/verification/VerificateurTable.h"
 
+#include "core/services/InterfaceDecrite.h"
+#include "core/socle/Exceptions.h"
+
 #include <QString>
 
 class TBaseXi;
@@ -63,3 +66,10 @@ inline QString EntreesDeLArticle(const QString &ARapport, const QString &ANomTab
         .filter(QStringLiteral(">%1>%2>").arg(ANomTable).arg(ANumero))
         .join(QStringLiteral("|"));
 }
+
+// The operations of a fake service that its test never calls: each refuses.
+#define TAV_VERIF_PARAMETRE(MODE, TYPE, NOM) [[maybe_unused]] TAV_DETAIL_TYPE_##MODE(TYPE) NOM
+#define TAV_VERIF_NON_SIMULE(RESULTAT, NOM, ...)                                                   \
+    RESULTAT NOM(TAV_DETAIL_POUR_CHAQUE(TAV_VERIF_PARAMETRE, __VA_ARGS__)) override {              \
+        throw Exception(QStringLiteral("non simulé"));                                             \
+    }

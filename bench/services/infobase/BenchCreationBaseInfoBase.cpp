@@ -1,8 +1,7 @@
 // A base made from an InfoBase document of the generated school of the query benchmarks
 // (bench/school/BaseGenereeRequetes.h) with 400 and 1,500 courses, written by
 // EnregistrerSelectionXML, beside the same school built straight through the tables on a
-// base served alike. Teachers and rooms have no containers yet: the document leaves them out,
-// so the document's road builds a little less than the tables' one.
+// base served alike; the document carries the teachers and rooms the courses name.
 #include "services/infobase/CommandesInfoBase.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/registre/RegistreServicesVuz.h"

@@ -36,7 +36,8 @@ int32_t DernierJourDuCycle(const TInfoBaseXML *AInfoBase) {
     return int32_t(jours) - 1;
 }
 
-// Reads or writes the child ANom with two Cardinals; written only when AEcrire.
+} // namespace
+
 void ContraintesFils(bool AEcriture, bool AEcrire, const QString &ANom,
                      const TPtr<IElementXml> &AElement,
                      std::initializer_list<std::tuple<QString, uint32_t *, uint32_t>> AValeurs) {
@@ -46,7 +47,55 @@ void ContraintesFils(bool AEcriture, bool AEcrire, const QString &ANom,
         LectureEcritureCardinal(AEcriture, nom, fils, *valeur, defaut, false);
 }
 
-} // namespace
+void ContraintesHorairesFils(bool AEcriture, const TPtr<IElementXml> &AElement, uint32_t &AParJour,
+                             uint32_t &AMatin, uint32_t &AApresMidi) {
+    ContraintesFils(AEcriture, AParJour != 0 || AMatin != 0 || AApresMidi != 0,
+                    u"ContraintesHoraires"_s, AElement,
+                    {{u"maxheuresjour"_s, &AParJour, 0},
+                     {u"maxheuresmatin"_s, &AMatin, 0},
+                     {u"maxheuresapresmidi"_s, &AApresMidi, 0}});
+}
+
+void EcourtesFils(bool AEcriture, const TPtr<IElementXml> &AElement, uint32_t &AJoursTot,
+                  uint32_t &AHeuresTot, uint32_t &AJoursTard, uint32_t &AHeuresTard) {
+    ContraintesFils(
+        AEcriture, AJoursTot != 0, u"EcourtesAuPlusTot"_s, AElement,
+        {{u"joursecourtes"_s, &AJoursTot, 0}, {u"nbrheuresecourtees"_s, &AHeuresTot, 0}});
+    ContraintesFils(
+        AEcriture, AJoursTard != 0, u"EcourtesAuPlusTard"_s, AElement,
+        {{u"joursecourtes"_s, &AJoursTard, 0}, {u"nbrheuresecourtees"_s, &AHeuresTard, 0}});
+}
+
+void LectureEcritureJoursDemiPension(bool AEcriture, const TPtr<IElementXml> &AElement,
+                                     const TInfoBaseXML *AInfoBase, bool &ASetDemiPension,
+                                     QList<int32_t> &AJours) {
+    const QString jours = u"joursdemipension"_s;
+    if (AEcriture) {
+        if (ASetDemiPension) AElement->setAttribute(jours, ListeIntegerVersTexte(AJours));
+        return;
+    }
+    ASetDemiPension = AElement->hasAttribute(jours);
+    AJours.clear();
+    if (!ASetDemiPension) return;
+    try {
+        AJours =
+            TexteVersListeInteger(AElement->getAttribute(jours), 0, DernierJourDuCycle(AInfoBase));
+    } catch (const ETexteEnsembleHorsLimites &e) {
+        LeverAttributInvalide(AElement, jours, e.Message());
+    }
+}
+
+QList<int32_t> JoursDemiPensionDansBase(TBaseViVur &ABase, uint32_t ANumero,
+                                        TypeGenreRessource AGenre) {
+    QList<int32_t> r;
+    for (const uint32_t l :
+         ABase.XiRelationRessourceJourDemiPension->RelationsDeRessource(ANumero, AGenre)) {
+        const int32_t j = ABase.XiRelationRessourceJourDemiPension->IndiceJourDeRelation(l);
+        if (j >= 0) r.append(j);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
 
 uint32_t TConteneurClasse::LectureEcritureXML(bool AEcriture, const TPtr<IElementXml> &AElement) {
     uint32_t id = FNum;
@@ -73,30 +122,20 @@ bool TConteneurClasse::CompareInfo(TConteneur &AAutre) {
 uint32_t TConteneurClasseTav::LectureEcritureXML(bool AEcriture,
                                                  const TPtr<IElementXml> &AElement) {
     const uint32_t id = TConteneurClasse::LectureEcritureXML(AEcriture, AElement);
-    ContraintesFils(AEcriture,
-                    FMaxHeuresParJour != 0 || FMaxHeuresMatin != 0 || FMaxHeuresApresMidi != 0,
-                    u"ContraintesHoraires"_s, AElement,
-                    {{u"maxheuresjour"_s, &FMaxHeuresParJour, 0},
-                     {u"maxheuresmatin"_s, &FMaxHeuresMatin, 0},
-                     {u"maxheuresapresmidi"_s, &FMaxHeuresApresMidi, 0}});
+    ContraintesHorairesFils(AEcriture, AElement, FMaxHeuresParJour, FMaxHeuresMatin,
+                            FMaxHeuresApresMidi);
     ContraintesFils(AEcriture, FMaxMatinsTravailles < 8 || FMaxApresMidisTravailles < 8,
                     u"ContraintesDemisJournees"_s, AElement,
                     {{u"maxmatinstravailles"_s, &FMaxMatinsTravailles, 8},
                      {u"maxapresmidistravailles"_s, &FMaxApresMidisTravailles, 8}});
-    ContraintesFils(AEcriture, FJoursEcourtesAuPlusTotGarantis != 0, u"EcourtesAuPlusTot"_s,
-                    AElement,
-                    {{u"joursecourtes"_s, &FJoursEcourtesAuPlusTotGarantis, 0},
-                     {u"nbrheuresecourtees"_s, &FNombreHeuresEcourteesAuPlusTot, 0}});
-    ContraintesFils(AEcriture, FJoursEcourtesAuPlusTardGarantis != 0, u"EcourtesAuPlusTard"_s,
-                    AElement,
-                    {{u"joursecourtes"_s, &FJoursEcourtesAuPlusTardGarantis, 0},
-                     {u"nbrheuresecourtees"_s, &FNombreHeuresEcourteesAuPlusTard, 0}});
+    EcourtesFils(AEcriture, AElement, FJoursEcourtesAuPlusTotGarantis,
+                 FNombreHeuresEcourteesAuPlusTot, FJoursEcourtesAuPlusTardGarantis,
+                 FNombreHeuresEcourteesAuPlusTard);
     LectureEcritureBoolean(AEcriture, u"travailendemijournee"_s, AElement, FTravailEnDemiJournee,
                            false, false);
-    const QString jours = u"joursdemipension"_s;
+    LectureEcritureJoursDemiPension(AEcriture, AElement, FInfoBase, FSetDemiPension,
+                                    FJoursConcernesDemiPension);
     if (AEcriture) {
-        if (FSetDemiPension)
-            AElement->setAttribute(jours, ListeIntegerVersTexte(FJoursConcernesDemiPension));
         for (const TypePoidsMatiere &p : FPoids) {
             TPtr<IElementXml> e;
             NoeudFils(e, true, true, u"PoidsMatiere"_s, AElement);
@@ -104,16 +143,6 @@ uint32_t TConteneurClasseTav::LectureEcritureXML(bool AEcriture,
             e->setAttribute(u"poids"_s, QString::number(p.Poids));
         }
         return id;
-    }
-    FSetDemiPension = AElement->hasAttribute(jours);
-    FJoursConcernesDemiPension.clear();
-    if (FSetDemiPension) {
-        try {
-            FJoursConcernesDemiPension = TexteVersListeInteger(AElement->getAttribute(jours), 0,
-                                                               DernierJourDuCycle(FInfoBase));
-        } catch (const ETexteEnsembleHorsLimites &e) {
-            LeverAttributInvalide(AElement, jours, e.Message());
-        }
     }
     FPoids.clear();
     for (const TPtr<IElementXml> &e : ElementsFils(AElement)) {
@@ -145,13 +174,7 @@ void TConteneurClasseTav::LectureBase(TBaseXi &ABase, uint32_t ANumero) {
     FNombreHeuresEcourteesAuPlusTard = k.NombreHeuresEcourteesAuPlusTard;
     FTravailEnDemiJournee = k.TravailEnDemiJournee;
 
-    FJoursConcernesDemiPension.clear();
-    for (const uint32_t r : b.XiRelationRessourceJourDemiPension->RelationsDeRessource(
-             ANumero, TypeGenreRessource::Classe)) {
-        const int32_t j = b.XiRelationRessourceJourDemiPension->IndiceJourDeRelation(r);
-        if (j >= 0) FJoursConcernesDemiPension.append(j);
-    }
-    std::sort(FJoursConcernesDemiPension.begin(), FJoursConcernesDemiPension.end());
+    FJoursConcernesDemiPension = JoursDemiPensionDansBase(b, ANumero, TypeGenreRessource::Classe);
     FSetDemiPension = !JoursDemiPensionParDefaut(FJoursConcernesDemiPension, b);
 
     FPoids.clear();

@@ -7,7 +7,14 @@
 
 #include "services/infobase/CorrespondanceAbstraite.h"
 
+#include "school/types/GenreRessource.h"
+
 #include <QList>
+
+#include <initializer_list>
+#include <tuple>
+
+class TBaseViVur;
 
 // Element "Classe"; the container of the program is TConteneurClasseTav.
 class TConteneurClasse : public TConteneur {
@@ -80,3 +87,25 @@ public:
     void LectureBase(TBaseXi &ABase, uint32_t ANumero) override;
     uint32_t EcritureBase(TBaseXi &ABase, uint32_t APere, const QString &APrefixe) override;
 };
+
+// What the classes' and the teachers' elements share. The child ANom of AElement holding
+// Cardinals (name, field, default), written only when AEcrire; an absent child reads as the
+// defaults.
+void ContraintesFils(bool AEcriture, bool AEcrire, const QString &ANom,
+                     const TPtr<IElementXml> &AElement,
+                     std::initializer_list<std::tuple<QString, uint32_t *, uint32_t>> AValeurs);
+// "ContraintesHoraires" (the day, morning and afternoon maxima), written when one is not 0.
+void ContraintesHorairesFils(bool AEcriture, const TPtr<IElementXml> &AElement, uint32_t &AParJour,
+                             uint32_t &AMatin, uint32_t &AApresMidi);
+// "EcourtesAuPlusTot" and "EcourtesAuPlusTard" (days and hours shortened), each written when
+// its days are not 0.
+void EcourtesFils(bool AEcriture, const TPtr<IElementXml> &AElement, uint32_t &AJoursTot,
+                  uint32_t &AHeuresTot, uint32_t &AJoursTard, uint32_t &AHeuresTard);
+// "joursdemipension", written only when ASetDemiPension; its presence sets it when read, the
+// days bounded by the document's cycle.
+void LectureEcritureJoursDemiPension(bool AEcriture, const TPtr<IElementXml> &AElement,
+                                     const TInfoBaseXML *AInfoBase, bool &ASetDemiPension,
+                                     QList<int32_t> &AJours);
+// The cycle positions of the resource's half-board days in the base, ascending.
+QList<int32_t> JoursDemiPensionDansBase(TBaseViVur &ABase, uint32_t ANumero,
+                                        TypeGenreRessource AGenre);

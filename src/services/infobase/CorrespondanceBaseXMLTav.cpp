@@ -7,6 +7,8 @@
 #include "services/infobase/ConteneurGroupe.h"
 #include "services/infobase/ConteneurMatiere.h"
 #include "services/infobase/ConteneurPartieDivision.h"
+#include "services/infobase/ConteneurProf.h"
+#include "services/infobase/ConteneurSalle.h"
 #include "services/infobase/ContraintesMatieres.h"
 #include "services/infobase/ContraitesPlacements.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
@@ -37,11 +39,21 @@ TGenerateursConteneurs GenerateursTav(TypeOptionsCorrespondanceTav AOptions) {
             AGenerateur.AjouteConteneur(ClasseConteneur<TConteneurDispoTav>());
     };
     TGenerateursConteneurs g;
+    if (avec(InfoProfesseurs)) {
+        TGenerateurConteneur &profs = Type<TConteneurProfTav>(g);
+        if (avec(InfoInfoProf)) profs.AjouteConteneur(ClasseConteneur<TConteneurInfoProf>());
+        dispos(profs);
+        if (avec(InfoAnonymiser)) profs.AjouterParametre(u"ROT13"_s, QString());
+    }
     if (avec(InfoClasses)) dispos(Type<TConteneurClasseTav>(g));
     if (avec(InfoClasses | InfoGroupes)) {
         Type<TConteneurPartieDivision>(g);
         Type<TConteneurPartitionTav>(g);
         Type<TConteneurGroupe>(g);
+    }
+    if (avec(InfoSalles)) {
+        dispos(Type<TConteneurSalleTav>(g));
+        if (avec(InfoGroupeSalle)) dispos(Type<TConteneurGroupeSalleTav>(g));
     }
     TGenerateurConteneur &cours = Type<TConteneurCoursTav>(g);
     if (avec(InfoDiagnostiques))

@@ -9,8 +9,8 @@
 // Courses, subjects and disciplines are always carried. Types are created, and so written in
 // a document, in the order: "Professeur", "Classe", "PartieDivision", "Partition", "Groupe",
 // "Salle", "GroupeSalle", "Cours", "Matiere", "Discipline"; the links after them: subject
-// constraints, placements. The courses' secondary containers: diagnostics, availabilities. The
-// teachers and rooms have no containers yet: their bits add nothing.
+// constraints, placements. The courses' secondary containers: diagnostics, availabilities;
+// the teachers': their limits, availabilities.
 
 #include "services/infobase/CorrespondanceAbstraite.h"
 

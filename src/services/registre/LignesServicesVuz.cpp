@@ -135,6 +135,7 @@
 #include "services/previsionnel/ServiceRelationIncompatibiliteEleveClassePrev.h"
 #include "services/previsionnel/ServiceRelationSimulationClassePrev.h"
 #include "services/previsionnel/ServiceSimulationRepartitionEleve.h"
+#include "services/professeurs/ServiceProfesseur.h"
 #include "services/professeurs/ServiceRelationPersonnelRessource.h"
 #include "services/professeurs/ServiceViolation.h"
 #include "services/rencontres/APIRencontre.h"
@@ -153,6 +154,7 @@
 #include "services/responsables/ServiceResponsable.h"
 #include "services/responsables/ServiceResponsableGEP.h"
 #include "services/responsables/ServicesEnvoyes.h"
+#include "services/salles/ServiceSalle.h"
 #include "services/salles/ServiceSite.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/substituts/ServiceCalculSubstitut.h"
@@ -538,7 +540,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServicePreselectionSemaine", &Fabriquer<TServicePreselectionSemaine>},
         {2, "TServicePresenceEleve"},
         {2, "TServicePresenceEleveRepas"},
-        {2, "TServiceProfesseur"},
+        {2, "TServiceProfesseur", &Fabriquer<TServiceProfesseur>},
         {2, "TServiceProfesseurGEP"},
         {2, "TServiceProfesseurHistorique"},
         {2, "TServiceProfesseurPrevisionnel"},
@@ -668,7 +670,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRelationRessourceGestionnaire"},
         {2, "TServiceRelationRessourceJourDemiPension",
          &Fabriquer<TServiceRelationRessourceJourDemiPension>},
-        {2, "TServiceRelationSalles"},
+        {2, "TServiceRelationSalles", &Fabriquer<TServiceRelationSalles>},
         {2, "TServiceRelationSanctionSanctionsPrecedentes"},
         {2, "TServiceRelationServicePrevisionnelMatiereMEF"},
         {2, "TServiceRelationServicesPrevisionnels"},
@@ -691,7 +693,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceRessourceCoursDirect", &Fabriquer<TServiceRessourceCoursDirect>},
         {2, "TServiceRetard"},
         {2, "TServiceSaisiePrecision", &Fabriquer<TServiceSaisiePrecision>},
-        {2, "TServiceSalle"},
+        {2, "TServiceSalle", &Fabriquer<TServiceSalle>},
         {2, "TServiceSanction"},
         {2, "TServiceScolaritePrevisionnelle"},
         {2, "TServiceSecteurDActivite"},

@@ -6,10 +6,22 @@
 
 #include <cstdint>
 
-// What the room checks ask of the room service above: the rename, and the deletion with no
-// blocking data and no course status forced; each makes its change or raises.
+// The operations a base built from a document needs, after the others in slot order.
+#define TAV_METHODES_IServiceSalleDocuments(METHODE)                                               \
+    /* A room of the table's default row (one occurrence, the default site) with its name. */      \
+    METHODE(void, Creer, (CONST, QString, ANom), (SORTIE, uint32_t, ANumeroCree))                  \
+    /* From 1 to 100; the counts of a room in a group or holding rooms stay consistent. */         \
+    METHODE(void, ModifierNombreDOccurences, (ENTREE, uint32_t, ANumeroSalle),                     \
+            (ENTREE, int32_t, ANombreDOccurences))                                                 \
+    /* Site 0 allowed; a group gives its site to every room below it. */                           \
+    METHODE(void, ModifierSite, (ENTREE, uint32_t, ANumeroSalle), (ENTREE, uint32_t, ANumeroSite))
+
+// What the room checks ask of the room service above (the rename, and the deletion with no
+// blocking data and no course status forced) and what a base built from a document needs;
+// each makes its change or raises.
 #define TAV_METHODES_IServiceSalle(METHODE)                                                        \
     METHODE(void, ModifierNom, (ENTREE, uint32_t, ANumeroSalle), (CONST, QString, ANom))           \
-    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroSalle))
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroSalle))                                     \
+    TAV_METHODES_IServiceSalleDocuments(METHODE)
 TAV_INTERFACE_DECRITE(IServiceSalle, IInterface, "{B4E27C91-5D3A-4F68-9A1E-7C05D2B83F46}",
                       TAV_METHODES_IServiceSalle)

@@ -1,6 +1,7 @@
 #include "services/absences/ServiceMotifAbsenceRessource.h"
 #include "services/absences/ServiceRelationRemplacantMatiere.h"
 #include "services/socle/ProxyServiceLocal.h"
+#include "services/support/FauxServiceClasse.h"
 #include "services/support/FauxServicesCours.h"
 
 #include "verify/contrats/ServiceAbsenceRessource.h"
@@ -81,8 +82,9 @@ public:
         NonSimule();
     }
 
-protected:
-    [[noreturn]] static void NonSimule() {
+    TAV_METHODES_IServiceProfesseurDocuments(TAV_FAUX_NON_IMPLEMENTE)
+
+        protected : [[noreturn]] static void NonSimule() {
         throw EErreurAnormale(QStringLiteral("non simulé : professeur"));
     }
     void DefinirProxies() override {

@@ -98,3 +98,38 @@ TDocumentVersNouvelleBase::Lire(const QByteArray &AOctets, bool ACreer,
             CreerBaseDepuisDocument(*lu->Correspondance, lu->Infos, Fabrique, QString(), QString());
     return lu;
 }
+
+std::unique_ptr<TDocumentVersNouvelleBase::TLu>
+TDocumentVersNouvelleBase::LireTav(const QByteArray &AOctets, TypeOptionsCorrespondanceTav AOptions,
+                                   bool ACreer) {
+    auto lu = std::make_unique<TLu>();
+    TPtr<IDocumentXml> d = ChargerDocumentInfoBase(AOctets);
+    TPtr<IElementXml> info;
+    NoeudFils(info, false, false, u"InfoBase"_s, d->documentElement());
+    lu->Infos.LireXML(info);
+    lu->Correspondance = std::make_unique<TCorrespondanceBaseXMLTav>(AOptions);
+    lu->Correspondance->SetInfoBase(&lu->Infos);
+    lu->Correspondance->LireXML(d->documentElement());
+    if (ACreer)
+        lu->Base =
+            CreerBaseDepuisDocument(*lu->Correspondance, lu->Infos, Fabrique, QString(), QString());
+    return lu;
+}
+
+QByteArray DocumentDeBaseEssai(TBaseViVur &ABase, TypeOptionsCorrespondanceTav AOptions,
+                               const QString &AType, const QList<uint32_t> &ANumeros) {
+    TInfoBaseXMLTav infos(::Creer<TOutilDuree>());
+    infos.LireBase(ABase);
+    TCorrespondanceBaseXMLTav c(AOptions);
+    c.SetInfoBase(&infos);
+    c.PreparerLectureBase(ABase);
+    c.AjouterElements(ABase, AType, ANumeros);
+    TPtr<IDocumentXml> d = CreerDocumentXml();
+    TPtr<IElementXml> racine = d->createElement(u"InfoTAV"_s);
+    d->appendChild(racine);
+    TPtr<IElementXml> info = d->createElement(u"InfoBase"_s);
+    racine->appendChild(info);
+    infos.EcrireXML(info);
+    c.EcrireXML(racine);
+    return d->saveToBytes(u"UTF-8"_s, false);
+}

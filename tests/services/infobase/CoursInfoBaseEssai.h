@@ -5,6 +5,7 @@
 
 #include "services/infobase/ConteneurCours.h"
 #include "services/infobase/CorrespondanceAbstraite.h"
+#include "services/infobase/CorrespondanceBaseXMLTav.h"
 #include "services/infobase/FabriqueBaseInfoBase.h"
 #include "services/infobase/InfoBaseXMLTav.h"
 #include "services/support/BaseServieEssai.h"
@@ -17,7 +18,7 @@
 
 // Subjects, disciplines, classes, partitions, class parts, groups and courses; with
 // AAvecProfsEtSalles also "Professeur", "Salle" and "GroupeSalle" containers that carry their
-// id alone (their own containers do not exist yet).
+// id alone, so that a course is judged without its teachers' and rooms' own writing.
 std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceCours(TInfoBaseXML &AInfos,
                                                             bool AAvecProfsEtSalles = true,
                                                             TLiensRessources ALiens = {});
@@ -55,4 +56,12 @@ struct TDocumentVersNouvelleBase : ::testing::Test {
     // Reads the document; with ACreer builds it into a new base.
     std::unique_ptr<TLu> Lire(const QByteArray &AOctets, bool ACreer,
                               const std::function<TLiensRessources()> &ALiens = {});
+    // The same through the program's correspondence of AOptions.
+    std::unique_ptr<TLu> LireTav(const QByteArray &AOctets, TypeOptionsCorrespondanceTav AOptions,
+                                 bool ACreer);
 };
+
+// The document of the resources ANumeros of AType in ABase and what they reach, through the
+// program's correspondence of AOptions, with its "InfoBase" element.
+QByteArray DocumentDeBaseEssai(TBaseViVur &ABase, TypeOptionsCorrespondanceTav AOptions,
+                               const QString &AType, const QList<uint32_t> &ANumeros);

@@ -2,6 +2,7 @@
 
 #include "services/infobase/AttributsInfoBase.h"
 #include "services/infobase/ConteneurCours.h"
+#include "services/infobase/ConteneurProf.h"
 #include "services/infobase/CoursInfoBaseEssai.h"
 #include "services/infobase/DocumentsInfoBaseEssai.h"
 #include "services/infobase/ErreursInfoBase.h"
@@ -13,6 +14,7 @@
 #include "calc/resolution/EcoleTrenteCoursEssai.h"
 
 #include "school/classes/Classe.h"
+#include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresGrille.h"
@@ -32,6 +34,8 @@ using namespace Qt::StringLiterals;
 TEST(CorrespondanceBaseXMLTav, MotDOptions) {
     const QStringList toujours = {u"Cours"_s, u"Matiere"_s, u"Discipline"_s};
     const QStringList classes = {u"Classe"_s, u"PartieDivision"_s, u"Partition"_s, u"Groupe"_s};
+    const QStringList profs = {u"Professeur"_s};
+    const QStringList salles = {u"Salle"_s, u"GroupeSalle"_s};
     struct Cas {
         TypeOptionsCorrespondanceTav Options;
         QStringList Types;
@@ -46,7 +50,10 @@ TEST(CorrespondanceBaseXMLTav, MotDOptions) {
         {InfoPlacements | InfoDisponibilite, toujours, 1, 1},
         {InfoDiagnostiques, toujours, 0, 1},
         {InfoContraintesMatieres, toujours, 1, 0},
-        {OptionsLectureNormale, classes + toujours, 2, 2},
+        {InfoProfesseurs | InfoAnonymiser, profs + toujours, 0, 0},
+        {InfoSalles, QStringList{u"Salle"_s} + toujours, 0, 0},
+        {InfoSalles | InfoGroupeSalle, salles + toujours, 0, 0},
+        {OptionsLectureNormale, profs + classes + salles + toujours, 2, 2},
     };
     for (const Cas &c : cas) {
         TCorrespondanceBaseXMLTav k(c.Options);
@@ -58,6 +65,12 @@ TEST(CorrespondanceBaseXMLTav, MotDOptions) {
     }
     TCorrespondanceBaseXMLTav k(InfoClasses | InfoDisponibilite);
     EXPECT_EQ(k.GetConteneur(u"Classe"_s, k.CreerRessource(u"Classe"_s))->Secondaires().size(), 1u);
+    // A teacher's limits, then his availabilities.
+    TCorrespondanceBaseXMLTav p(InfoProfesseurs | InfoInfoProf | InfoDisponibilite);
+    const auto &secondaires =
+        p.GetConteneur(u"Professeur"_s, p.CreerRessource(u"Professeur"_s))->Secondaires();
+    ASSERT_EQ(secondaires.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<TConteneurInfoProf *>(secondaires.front().get()));
 }
 
 namespace {
@@ -129,7 +142,7 @@ TEST_F(TCommandes, AllerRetourEtReecriture) {
     const QByteArray document = Document(uint16_t(0xFFFF));
     EXPECT_EQ(Elements(document, u"Cours"_s).size(), 28) << "children inside their fathers";
     EXPECT_EQ(Elements(document, u"PlaceCours"_s).size(), 28);
-    EXPECT_EQ(document.count("<Diagnostic>"), 28) << "the reasons compared are real ones";
+    EXPECT_EQ(document.count("<Diagnostic>"), 30) << "every course's, children included";
     EXPECT_TRUE(document.contains("<Occupe places="));
     QBuffer entree;
     OuvrirEnLecture(entree, document);
@@ -152,7 +165,17 @@ TEST_F(TCommandes, AllerRetourEtReecriture) {
     };
     const QByteArray une = reecrit(document, false);
     EXPECT_EQ(reecrit(une, false), une);
-    EXPECT_EQ(reecrit(une, true), une) << "no teacher's name to rotate";
+    // Every bit rotates the teachers' names in the texts written, not in the base; a rotated
+    // document anonymised again gives them back.
+    EXPECT_TRUE(document.contains("nom=\"G1\" prenom=\"Nan\""));
+    EXPECT_TRUE(une.contains("nom=\"G1\" prenom=\"Nan\""));
+    QStringList noms;
+    for (const uint32_t p : Source.Base->XiProfesseur->TousLesNumeros())
+        noms.append(Source.Base->XiProfesseur->GetExistant(p).Nom);
+    EXPECT_TRUE(noms.contains(u"T1"_s)) << "the base keeps its names";
+    const QByteArray anonyme = reecrit(une, true);
+    EXPECT_TRUE(anonyme.contains("nom=\"T1\" prenom=\"Ana\""));
+    EXPECT_FALSE(anonyme.contains("prenom=\"Nan\""));
 
     QBuffer reduire;
     OuvrirEnLecture(reduire, une);
@@ -236,7 +259,7 @@ TEST_F(TCommandes, ImportEtDuplication) {
     EXPECT_EQ(Source.Base->XiClasse->NombreArticles(), classes + 3);
 }
 
-// The comparison is not its own only judge: against the built base with one course's class
+// The comparison is not its own only judge: against the built base with one course's room
 // and one class's availability changed behind its back, it lists exactly those two.
 TEST_F(TCommandes, ComparaisonAvecUneCopieChangee) {
     const QByteArray document = Document(OptionsEcritureNormale);
@@ -262,26 +285,29 @@ TEST_F(TCommandes, ComparaisonAvecUneCopieChangee) {
     };
     ASSERT_EQ(comparer(), QStringList());
 
-    // A course of one class moved to the other class, through the table.
-    const QList<uint32_t> classes = base->XiClasse->TousLesNumeros();
-    const uint32_t vide = base->XiClasse->NumeroClasseVide();
-    QList<uint32_t> reelles;
-    for (const uint32_t c : classes)
-        if (c != vide) reelles.append(c);
-    ASSERT_EQ(reelles.size(), 2);
+    // A course moved from room R3 to room R4, through the table.
+    const uint32_t r3 = base->XiSalle->NumeroSalleDeNom(u"R3"_s);
+    const uint32_t r4 = base->XiSalle->NumeroSalleDeNom(u"R4"_s);
+    ASSERT_NE(r3, 0u);
+    ASSERT_NE(r4, 0u);
     uint32_t cours = 0;
     for (const uint32_t n : base->XiRelationCoursRessource->TousLesNumeros()) {
         TypeRelationCoursRessource r = base->XiRelationCoursRessource->GetExistant(n);
         const TypeCours c = base->XiCours->GetExistant(r.NumeroCours);
-        if (r.GenreRessource != TypeGenreRessource::Classe || c.Parente != CoursSimple) continue;
-        r.NumeroRessource = r.NumeroRessource == reelles[0] ? reelles[1] : reelles[0];
+        if (r.GenreRessource != TypeGenreRessource::Salle || r.NumeroRessource != r3 ||
+            c.Parente != CoursSimple)
+            continue;
+        r.NumeroRessource = r4;
         base->XiRelationCoursRessource->Modifier(n, r);
         cours = r.NumeroCours;
         break;
     }
     ASSERT_NE(cours, 0u);
-    // A soft unavailability on the other class, through its service.
-    const uint32_t classe = reelles[1];
+    // A soft unavailability on a class, through its service.
+    const uint32_t vide = base->XiClasse->NumeroClasseVide();
+    uint32_t classe = 0;
+    for (const uint32_t c : base->XiClasse->TousLesNumeros())
+        if (c != vide) classe = c;
     DonnerService<IServiceDisponibilite>(*base)->AjouterArticleNumero(
         GA_Classe, classe, GD_IndisponibiliteSouple, 0, 1, DomainePlein);
     const QStringList erreurs = comparer();

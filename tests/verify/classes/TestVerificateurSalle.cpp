@@ -30,9 +30,9 @@ public:
     void Supprimer(uint32_t ANumero) override {
         FBase.XiSalle->SupprimerNumeros(TCardinalDynArray{ANumero});
     }
+    TAV_METHODES_IServiceSalleDocuments(TAV_VERIF_NON_SIMULE)
 
-private:
-    TBaseViVur &FBase;
+        private : TBaseViVur &FBase;
 };
 
 struct VerificateurSalle : ::testing::Test {

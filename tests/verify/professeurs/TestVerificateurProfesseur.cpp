@@ -61,9 +61,9 @@ public:
         Appels.append(u"SupprimerTableau %1"_s.arg(ANumeros.size()));
         FBase.XiRelationProfesseurProfesseurGEP->SupprimerNumeros(ANumeros);
     }
+    TAV_METHODES_IServiceProfesseurDocuments(TAV_VERIF_NON_SIMULE)
 
-private:
-    TBaseViVur &FBase;
+        private : TBaseViVur &FBase;
 };
 
 struct Professeurs : ::testing::Test {

@@ -1,6 +1,6 @@
-// An InfoBase document read with its parameters, generic containers, the subject and
-// discipline containers, the courses with their children, availabilities and diagnostics, the
-// subject constraints and the placements, written, read again
+// An InfoBase document read with its parameters, generic containers, the subject,
+// discipline, teacher, room and room-group containers, the courses with their children,
+// availabilities and diagnostics, the subject constraints and the placements, written, read again
 // and written again: a refused document is a normal outcome; an accepted one must go
 // through again unchanged and compare equal, then go into a fresh in-memory base, which the
 // base's services may refuse, but then leave no new base current.
@@ -12,6 +12,8 @@
 #include "services/infobase/ConteneurDiagnostic.h"
 #include "services/infobase/ConteneurDispo.h"
 #include "services/infobase/ConteneurMatiere.h"
+#include "services/infobase/ConteneurProf.h"
+#include "services/infobase/ConteneurSalle.h"
 #include "services/infobase/ContraintesMatieres.h"
 #include "services/infobase/ContraitesPlacements.h"
 #include "services/infobase/CorrespondanceAbstraite.h"
@@ -62,6 +64,12 @@ std::unique_ptr<TCorrespondanceBaseXML> Correspondance(TInfoBaseXML &AInfo) {
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurFuzz<false>>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurDiscipline>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurMatiereTav>()));
+    auto profs = std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurProfTav>());
+    profs->AjouteConteneur(ClasseConteneur<TConteneurInfoProf>());
+    g.push_back(std::move(profs));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurSalleTav>()));
+    g.push_back(
+        std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurGroupeSalleTav>()));
     auto cours = std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurCoursTav>());
     cours->AjouteConteneur(ClasseConteneur<InfoBase::TConteneurDiagnosticTav>());
     cours->AjouteConteneur(ClasseConteneur<TConteneurDispoTav>());
@@ -212,6 +220,33 @@ QList<QByteArray> Graines() {
         m->setAttribute(QStringLiteral("matiereincomp"), QStringLiteral("1..2,7"));
         racine->appendChild(m);
     }
+    struct TAttribut {
+        const char *Nom, *Valeur;
+    };
+    TPtr<IElementXml> prof = d->createElement(QStringLiteral("Professeur"));
+    for (const auto &[nom, valeur] : {std::pair{"id", "1"},
+                                      {"nom", "Martin"},
+                                      {"discipline", "1"},
+                                      {"travailendemijournee", "true"},
+                                      {"joursdemipension", "0,3"}})
+        prof->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
+    TPtr<IElementXml> limites = d->createElement(QStringLiteral("ContraintesDemisJournees"));
+    limites->setAttribute(QStringLiteral("maxmatinstravailles"), QStringLiteral("3"));
+    limites->setAttribute(QStringLiteral("jourslibresgarantis"), QStringLiteral("1"));
+    prof->appendChild(limites);
+    racine->appendChild(prof);
+    for (const auto &[type, id, attributs] :
+         {std::tuple{"GroupeSalle", "1", std::vector<TAttribut>{{"nbocc", "3"}, {"site", "2"}}},
+          {"GroupeSalle", "2", std::vector<TAttribut>{{"nbocc", "2"}, {"gref", "1"}}},
+          {"Salle", "1", std::vector<TAttribut>{{"occ", "true"}, {"gref", "1"}}},
+          {"Salle", "2", std::vector<TAttribut>{{"gref", "2"}, {"site", "1"}}}}) {
+        TPtr<IElementXml> e = d->createElement(QString::fromLatin1(type));
+        e->setAttribute(QStringLiteral("id"), QString::fromLatin1(id));
+        e->setAttribute(QStringLiteral("nom"), QString::fromLatin1(type) + QString::fromLatin1(id));
+        for (const TAttribut &a : attributs)
+            e->setAttribute(QString::fromLatin1(a.Nom), QString::fromLatin1(a.Valeur));
+        racine->appendChild(e);
+    }
     const QByteArray ressources = d->saveToBytes(QStringLiteral("UTF-8"), false);
     TPtr<IElementXml> cours = d->createElement(QStringLiteral("Cours"));
     for (const auto &[nom, valeur] : {std::pair{"id", "1"},
@@ -263,9 +298,6 @@ QList<QByteArray> Graines() {
         place->setAttribute(QString::fromLatin1(nom), QString::fromLatin1(valeur));
     racine->appendChild(place);
     // Named arrays: the inner lists of a nested braced list die before the loop runs.
-    struct TAttribut {
-        const char *Nom, *Valeur;
-    };
     struct TContrainteMatiere {
         const char *Genre;
         std::vector<TAttribut> Attributs;
