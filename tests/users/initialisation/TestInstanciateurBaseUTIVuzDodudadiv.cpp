@@ -1,5 +1,6 @@
 #include "users/initialisation/InstanciateurBaseUTIVuzDodudadiv.h"
 
+#include "users/TracesEssai.h"
 #include "users/Users.h"
 #include "users/base/BasesUtilisateurs.h"
 #include "users/base/GestionBaseUtilisateurs.h"
@@ -23,7 +24,6 @@
 #include "data/base/ServicesBase.h"
 #include "data/net/NetBase.h"
 
-#include "core/diagnostics/Debogueur.h"
 #include "core/services/GestionnaireInvocateursMultiplesCS.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
 #include "core/systeme/Registre.h"
@@ -36,20 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Debugger output caught while it lives.
-class TTracesCapturees {
-public:
-    QStringList Lignes;
-    TTracesCapturees()
-        : FAncienne(DefinirSortieDebogueur([this](const QString &ALigne) { Lignes << ALigne; })) {}
-    ~TTracesCapturees() { DefinirSortieDebogueur(FAncienne); }
-    TTracesCapturees(const TTracesCapturees &) = delete;
-    TTracesCapturees &operator=(const TTracesCapturees &) = delete;
-
-private:
-    TSortieDebogueur FAncienne;
-};
 
 // The rows of a users base as the product names them, to compare two readings.
 QStringList Lignes(const TBaseXiUTI &ABase) {
@@ -234,8 +220,7 @@ TEST_F(TEssaiApplication, DossierVide_LaBaseCompleteDuProduitEtSaRelecture) {
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.readAll(), octets);
 
-    for (const QString &ligne : traces.Lignes)
-        EXPECT_FALSE(ligne.contains(KMotDePasseInitial)) << ligne.toStdString();
+    EXPECT_FALSE(traces.Contient(KMotDePasseInitial)) << traces.Lignes.join(u'\n').toStdString();
 }
 
 // A file the single seat may not read is refused whole: nothing is registered and the file
