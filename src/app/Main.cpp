@@ -1,6 +1,6 @@
+#include "app/ApplicationTav.h"
 #include "calc/Calc.h"
 #include "core/Core.h"
-#include "core/application/ApplicationOrlekVcl.h"
 #include "core/application/PompeMessagesQt.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/MessageSimple.h"
@@ -21,39 +21,12 @@
 #include <cstdio>
 #include <memory>
 
-TAV_RESSOURCE(Main, RS_BoucleEnCours,
-              "Tav : boucle principale en cours (Ctrl+C ou SIGTERM pour l'arrêter).")
-TAV_RESSOURCE(Main, RS_Arret, "Tav : arrêt.")
-
 namespace {
 
 void Ecrire(const QString &ATexte) {
     std::fputs((ATexte + u'\n').toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
-
-// Until the windows exist, the program is the application chain without a window: it
-// runs its main loop until it is asked to stop.
-class TApplicationTav : public TApplicationOrlekVcl {
-public:
-    using TApplicationOrlekVcl::TApplicationOrlekVcl;
-    void Initialize() override {
-        TApplicationOrlekVcl::Initialize();
-        if (FCompteurInitialisations == 1) EnregistrerDroitsApplication();
-    }
-    void Finalize() override {
-        if (FCompteurInitialisations == 1) RetirerDroitsApplication();
-        TApplicationOrlekVcl::Finalize();
-    }
-    void LancerApplication() override {
-        TApplicationOrlekVcl::LancerApplication();
-        Ecrire(ChargerChaineRessourceTraduite(Main_RS_BoucleEnCours));
-    }
-    void TerminerApplication() override {
-        Ecrire(ChargerChaineRessourceTraduite(Main_RS_Arret));
-        TApplicationOrlekVcl::TerminerApplication();
-    }
-};
 
 // Without windows, the user's messages go to the standard error.
 void InstallerMessagesSurErreurStandard() {
@@ -100,7 +73,7 @@ int main(int argc, char **argv) {
         ChargerOptionsCore();
         ChargerOptionsDizudo();
         TInstanceApplicationOrlek::DefinirApplication(
-            std::make_unique<TApplicationTav>(nullptr, nullptr));
+            std::make_unique<TApplicationTav>(CreerInformationApplicationTav(), nullptr));
         TInstanceApplicationOrlek::GetApplication()->Execute();
         // The application and the other singletons go while the pump still exists.
         FinaliserCore();

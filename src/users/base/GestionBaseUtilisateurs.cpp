@@ -9,6 +9,59 @@
 #include "users/tables/GroupeUtilisateurs.h"
 #include "users/tables/ServeurDonnees.h"
 
+#include "data/verification/ErreursVerification.h"
+
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TAV_RESSOURCE(GestionBaseUtilisateurs, RS_SansBase,
+              "L'instanciateur n'a pas fait de base utilisateurs")
+
+TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(const TPtr<IInstanciateurBase> &AInstanciateur,
+                                                   const QString &ADossier,
+                                                   const QString &ANomFichier)
+    : TObjetInterfacable(true), FBase(nullptr), FNomFichier(QDir(ADossier).filePath(ANomFichier)),
+      FBases(Creer<TListeNetBases>(AInstanciateur, nullptr)) {}
+
+void TGestionBaseUtilisateurs::Destroy() {
+    Fermer();
+    if (FBases) FBases->Free();
+    FBases = TPtr<TListeNetBases>();
+    TObjetInterfacable::Destroy();
+}
+
+TNetBase *TGestionBaseUtilisateurs::NetBase() const {
+    return FBases ? FBases->GetNetBaseParNumero(0) : nullptr;
+}
+
+void TGestionBaseUtilisateurs::Ouvrir() {
+    if (!FBases || NetBase()) return;
+    TNetBase *net = FBases->CreerNetBase(0);
+    auto *base = net ? dynamic_cast<TBaseXiUTI *>(net->BaseXi()) : nullptr;
+    if (!base) {
+        if (net) FBases->SupprimerNetBase(0);
+        throw Exception(ChargerChaineRessourceTraduite(GestionBaseUtilisateurs_RS_SansBase));
+    }
+    try {
+        const TPtr<IErreur> e = QFileInfo::exists(FNomFichier) ? net->LireBase(FNomFichier)
+                                                               : net->CreerBase(FNomFichier);
+        if (e) throw Exception(TexteErreur(e));
+    } catch (...) {
+        FBases->SupprimerNetBase(0);
+        throw;
+    }
+    FBase = base;
+}
+
+void TGestionBaseUtilisateurs::Fermer() {
+    if (!FBases || !NetBase()) return;
+    FBase = nullptr;
+    FBases->SupprimerNetBase(0);
+}
+
 uint32_t
 TGestionBaseUtilisateurs::NumeroGroupeDOrigine(TypeOrigineCreationGroupeUtilisateur AOrigine) {
     return FBase ? FBase->XiGroupeUtilisateurs->NumeroGroupeDOrigine(AOrigine) : 0;

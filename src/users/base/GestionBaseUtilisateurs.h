@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/objets/ObjetInterfacable.h"
+#include "data/net/ListeNetBases.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
 #include "services/contrats/ServicesAutourDesCopies.h"
+#include "users/contrats/GestionNetBaseUtilisateurs.h"
+
+#include <QString>
 
 class TBaseXiUTI;
 class TRequetesUtilisateur;
@@ -17,21 +21,38 @@ struct IGestionBaseXiUTI : IInterface {
     virtual TBaseXiUTI *GetBaseXiUTI() = 0;
 };
 
-// The users-base manager over a users base in memory: what the school base and the users
-// layer ask of it. It does not own the base; the connected user is that of the
-// application's users base (index 4).
+// The users-base manager: what the school base and the users layer ask of the users base.
+// Over a base in memory it does not own it. Over a file, it opens or creates it through an
+// instantiator and owns the pair it made. The connected user is that of the application's
+// users base (index 4).
 class TGestionBaseUtilisateurs : public TObjetInterfacable,
                                  public IGestionBaseUtilisateurs,
                                  public IGestionBaseXiUTI,
+                                 public IGestionNetBaseUtilisateurs,
                                  public IGroupesBaseUtilisateurs {
     TAV_INTERFACES(TGestionBaseUtilisateurs, TObjetInterfacable, IGestionBaseUtilisateurs,
-                   IGestionBaseXiUTI, IGroupesBaseUtilisateurs)
+                   IGestionBaseXiUTI, IGestionNetBaseUtilisateurs, IGroupesBaseUtilisateurs)
     TAV_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
 public:
     explicit TGestionBaseUtilisateurs(TBaseXiUTI *ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    // The file ANomFichier of the folder ADossier, opened by Ouvrir.
+    TGestionBaseUtilisateurs(const TPtr<IInstanciateurBase> &AInstanciateur,
+                             const QString &ADossier, const QString &ANomFichier);
+    void Destroy() override;
 
     TBaseXiUTI *GetBaseXiUTI() override { return FBase; }
+    TBaseXiUTI *GetBaseUtilisateurs() override { return FBase; }
     void SetBaseXiUTI(TBaseXiUTI *ABase) { FBase = ABase; }
+
+    // The full path of the file.
+    QString NomFichier() const { return FNomFichier; }
+    // Reads the file, or creates it with its default rows when there is none. A refusal
+    // raises with the reason and leaves nothing open; nothing when already open.
+    void Ouvrir();
+    // The pair it opened goes, the stored base first.
+    void Fermer();
+    // The stored form of the opened base; nil when none.
+    TNetBase *NetBase() const;
 
     uint32_t NumeroGroupeDOrigine(TypeOrigineCreationGroupeUtilisateur AOrigine) override;
     TCardinalDynArray GroupesCreesParUtilisateur() override;
@@ -49,6 +70,8 @@ public:
 
 private:
     TBaseXiUTI *FBase;
+    QString FNomFichier;
+    TPtr<TListeNetBases> FBases;
 };
 
 // The users base of the registered manager (process registry) and its parts; each answers

@@ -195,8 +195,20 @@ TNetBaseUTI::TNetBaseUTI() {
 }
 
 void TNetBaseUTI::Destroy() {
+    if (FFichier) {
+        FFichier->Fermer();
+        SetFichierNetBase(nullptr);
+        FFichier = TPtr<IFichierNetBase>();
+    }
     FParametresSaisie = TPtr<TNetParametresBase>();
     TNetBaseTrans::Destroy();
+}
+
+void TNetBaseUTI::PrendreFichier(const TPtr<IFichierNetBase> &AFichier) {
+    FFichier = AFichier;
+    SetFichierNetBase(AFichier.get());
+    if (AFichier)
+        for (const TPtr<TCustomNetDonnee> &d : NetDonnees()) AFichier->AjouterNetDonnee(d.get());
 }
 
 void TNetBaseUTI::CreerNetXis() {

@@ -78,9 +78,12 @@ public:
     void SetInterventions(const TPtr<IInterventionsBaseUtilisateurs> &AInterventions) {
         FInterventions = AInterventions;
     }
+    // The base owns AFichier from here, with its stored parts; it closes it when it goes.
+    void PrendreFichier(const TPtr<IFichierNetBase> &AFichier);
 
 private:
     TPtr<IInterventionsBaseUtilisateurs> FInterventions;
+    TPtr<IFichierNetBase> FFichier;
     TypeProduitOrlek FProduitBase = PKV_TAV;
     uint16_t FProduitsAcceptes = 0;
     uint32_t FDernierNumeroVersion = 0;

@@ -1,7 +1,11 @@
 #include "users/annexes/GestionDonneesAnnexesBaseXi.h"
 
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/services/ListeProxiesServicesInvocables.h"
 #include "users/BaseUTIEssai.h"
+#include "users/TracesEssai.h"
+#include "users/base/ParametresUTISaisieMotsDePasse.h"
+#include "users/services/ServiceBaseUtilisateurs.h"
 
 #include <QtEndian>
 
@@ -121,6 +125,35 @@ TEST_F(TAnnexesEssai, UnBlocMalFormeRefuseLAppelSansTransaction) {
         EXPECT_FALSE(b.Base->TransactionEnCours());
         EXPECT_EQ(Utilisateur->Jeton, 7u);
     }
+}
+
+// A peer's call whose block is malformed is refused before the service runs: nothing
+// changes, no transaction stays open, and the token reaches no trace.
+TEST_F(TAnnexesEssai, UnAppelAuBlocMalFormeEstRefuseSansTracerLeJeton) {
+    TListeProxiesServicesInvocables liste;
+    liste.SetGestionDonneesAnnexes(TPtr<IGestionDonneesAnnexes>(
+        Creer<TGestionDonneesAnnexesBaseXi>(b.Base.get(), nullptr, false).get()));
+    b.Base->SetListeProxies(&liste);
+    Creer<TServiceUTIParametresSaisieMotsDePasse>(&liste, b.Base.get());
+    const int32_t taille = b.Base->ParametresSaisieMotsDePasse->GetTailleMinMotDePasse();
+    TTracesCapturees traces;
+    for (const QByteArray &bloc : {Bloc(0, KJeton, 1000000, 0), Bloc(0, KJeton, 0, 0).left(3)}) {
+        const QString refus = Refus([&] {
+            // ModifierTailleMinMotDePasse, after the three slots of IInterface: its
+            // parameters are never read.
+            liste.InvoquerService(IServiceParametresSaisieMotsDePasse::IID, 4, QByteArray(), bloc,
+                                  {}, 0);
+        });
+        EXPECT_EQ(refus, u"Le serveur a reçu des données dans un format inconnu"_s)
+            << bloc.toHex().toStdString();
+        EXPECT_FALSE(b.Base->TransactionEnCours());
+        EXPECT_EQ(b.Base->ParametresSaisieMotsDePasse->GetTailleMinMotDePasse(), taille);
+        EXPECT_EQ(Utilisateur->Jeton, 7u);
+    }
+    EXPECT_FALSE(traces.Contient(QString::number(KJeton)));
+    EXPECT_FALSE(traces.Contient(QString::number(KJeton, 16)));
+    liste.Vider();
+    b.Base->SetListeProxies(nullptr);
 }
 
 TEST_F(TAnnexesEssai, LAppelSeFaitCommeLAppelantPuisToutEstRendu) {
