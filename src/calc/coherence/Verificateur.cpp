@@ -1,6 +1,7 @@
 #include "calc/coherence/Verificateur.h"
 
 #include "calc/coherence/ClasseMatiere.h"
+#include "calc/coherence/CoursSansPlace.h"
 #include "calc/coherence/DomaineVerificateur.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/ZonesVerificateur.h"
@@ -12,6 +13,7 @@
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
 #include "school/horaires/Recreation.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
@@ -249,6 +251,8 @@ void TVerificateur::TerminerSession() {
         FPoolMatieres.Clear();
         FPoolContraintes.Clear();
         FPoolEchecs.Clear();
+        FTabNumeroCours.clear();
+        if (FTCoursDeSessionCur) FTCoursDeSessionCur->Reinitialisation();
     }
     FModeTest = VTestNone;
     FIndRessourceCur = -1;
@@ -341,6 +345,46 @@ bool TVerificateur::SessionStandard(const TypeDateEffet &ADateEffet,
     return reponse;
 }
 
+bool TVerificateur::SessionCours(uint32_t ANumeroUnSeulCours,
+                                 TVerificateurAcces *AVerificateurAcces) {
+    LireParametresGrille();
+    if (ANumeroUnSeulCours == 0) ViderEchecs();
+    const TXiCours &table = *FXiB.XiCours;
+    const TCardinalDynArray numeros =
+        ANumeroUnSeulCours ? TCardinalDynArray{ANumeroUnSeulCours} : table.TousLesNumeros();
+    for (const uint32_t n : numeros) {
+        const TypeCours *c = table.Get(n);
+        if (c && c->StatutCours == EnseignementNormal && c->Parente != CoursPere && c->Duree >= 1)
+            FTabNumeroCours.append(n);
+    }
+    FNbreTotalRessourceCur = int32_t(FTabNumeroCours.size());
+    if (FNbreTotalRessourceCur == 0) {
+        Progression(100);
+        return true;
+    }
+    FModeTest = VTestCoursSansPlace;
+    Progression(0);
+    const bool recreation = !FPlacesRecreations.isEmpty();
+    if (!FTCoursDeSessionCur) FTCoursDeSessionCur = std::make_unique<TVCoursDeSessionCours>(*this);
+    bool reponse = true;
+    while (++FIndRessourceCur < FNbreTotalRessourceCur) {
+        TVCoursDeSessionCours &session = *FTCoursDeSessionCur;
+        if (session.InitialisationSession(FTabNumeroCours[FIndRessourceCur]) &&
+            !session.SessionStandard(FDemiPensionActive, recreation)) {
+            Progression(0);
+            reponse = false;
+            // The first form stops here, its failures left in the pool.
+            if (!AVerificateurAcces) return false;
+            AVerificateurAcces->SessionEchec(false);
+            ViderEchecs();
+        }
+        Progression(0);
+        if (DemandeSiInterruption()) return reponse;
+    }
+    TerminerSession();
+    return reponse;
+}
+
 TVEchec *TVerificateur::SessionEchec() {
     return static_cast<TVEchec *>(GetElement(eTypeEltEchec, -1));
 }
@@ -404,6 +448,11 @@ uint32_t TVerificateur::NombreDemiJoursOuvertsSuivantJoursLibresGarantis(
     return cout > n ? 0 : uint32_t(n - cout);
 }
 
+bool TVerificateur::EstDureePlusGrandeQueDemiJournee(uint32_t ADuree) {
+    const uint32_t plusCourte = Zones().DureeZoneOuvreeMin();
+    return plusCourte != 0 && ADuree > plusCourte;
+}
+
 void TVerificateur::Progression(uint32_t APourcent) {
     if (!FProcProgression) return;
     if (FModeTest != VTestNone && APourcent < 100 && FIndRessourceCur >= 0 &&
@@ -432,16 +481,24 @@ void TVerificateurAcces::SetRappels(IProgressionVerificateur *AProgression) {
                               [AProgression](uint32_t p) { AProgression->Progression(p); });
 }
 
-bool TVerificateurAcces::Session(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
-                                 TypeVModeTest AMode, uint32_t ANumero,
-                                 TypeAssocIndiceListeEchecs *AAssoc) {
+bool TVerificateurAcces::Collecter(TypeAssocIndiceListeEchecs *AAssoc,
+                                   const std::function<bool(TVerificateurAcces *)> &ASession) {
     FMessageRefus.clear();
     FEchecAcces.reset();
     if (AAssoc) AAssoc->clear();
     FAssocIndiceListeEchecs = AAssoc;
-    const bool r = FVerificateur->SessionStandard(ADateEffet, AGenre, AMode, AAssoc ? 0 : ANumero,
-                                                  AAssoc ? this : nullptr);
+    const bool r = ASession(AAssoc ? this : nullptr);
     FAssocIndiceListeEchecs = nullptr;
+    return r;
+}
+
+bool TVerificateurAcces::Session(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                 TypeVModeTest AMode, uint32_t ANumero,
+                                 TypeAssocIndiceListeEchecs *AAssoc) {
+    const bool r = Collecter(AAssoc, [&](TVerificateurAcces *AAcces) {
+        return FVerificateur->SessionStandard(ADateEffet, AGenre, AMode, AAcces ? 0 : ANumero,
+                                              AAcces);
+    });
     if (!FVerificateur->EstGrilleAnalysable())
         FMessageRefus = ChargerChaineRessourceTraduite(Verificateur_RS_TropDeZones);
     return r;
@@ -467,6 +524,29 @@ bool TVerificateurAcces::SessionStandardService(uint32_t ANumeroUneSeuleRessourc
 bool TVerificateurAcces::SessionStandardService(
     TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
     return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Professeur, VTestServiceProf, 0,
+                   &AAssocIndiceListeEchecs);
+}
+
+bool TVerificateurAcces::SessionStandardCours(uint32_t ANumeroUnSeulCours) {
+    return Collecter(nullptr, [&](TVerificateurAcces *) {
+        return FVerificateur->SessionCours(ANumeroUnSeulCours, nullptr);
+    });
+}
+
+bool TVerificateurAcces::SessionStandardCours(TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
+    return Collecter(&AAssocIndiceListeEchecs, [&](TVerificateurAcces *AAcces) {
+        return FVerificateur->SessionCours(0, AAcces);
+    });
+}
+
+bool TVerificateurAcces::SessionStandardMatieres(uint32_t ANumeroUneSeuleRessource) {
+    return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Classe, VTestContrainteMatiere,
+                   ANumeroUneSeuleRessource, nullptr);
+}
+
+bool TVerificateurAcces::SessionStandardMatieres(
+    TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
+    return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Classe, VTestContrainteMatiere, 0,
                    &AAssocIndiceListeEchecs);
 }
 
