@@ -3,6 +3,7 @@
 #include "calc/coherence/InterpretationEchec.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/Verificateur.h"
+#include "calc/coherence/ZonesVerificateur.h"
 
 #include "calc/EcoleCalculEssai.h"
 #include "calc/contrats/ProgressionVerificateur.h"
@@ -841,4 +842,48 @@ TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
     EXPECT_EQ(interpretation(*v.SessionEchec())->GetHash(), i->GetHash());
     // Without its constraints the class fits: a plain resource session passes.
     EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
+}
+
+TEST_F(TVerificateurEssai, EchecDuPremierRangementLaissePasser) {
+    // Under the half-board no course runs over both halves: a course filling each open zone
+    // but one place leaves a course of 2 without a zone, though the places left hold it. The
+    // first fit is no proof: the failure is not reported. With every zone filled the charge
+    // left over has no room and the failure stands.
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(PlacesParJour / 2);
+    grille.SetFinDemiPension(PlacesParJour / 2 + 1);
+    for (int32_t s = 0; s < 4; ++s) grille.SetServiceDemiPensionActif(s, false);
+    std::vector<uint32_t> longueurs;
+    {
+        auto acces = Acces();
+        TVZones &zones = acces->Verificateur().Zones();
+        for (uint32_t z = 0; z < zones.NombreZones(); ++z)
+            if (zones.GetZone(z).FbOuvree) longueurs.push_back(zones.GetZone(z).FTabDuree[0]);
+        ASSERT_FALSE(zones.GetZone(0).FbCumulableAvecAutreDemiJournee);
+    }
+    ASSERT_FALSE(longueurs.empty());
+    for (const uint32_t l : longueurs) ASSERT_GE(l, 3u);
+
+    const struct {
+        const char *nom;
+        uint32_t reste; // places each zone leaves
+        bool ok;
+    } cas[] = {{"places eparses suffisantes", 1, true}, {"plus de place", 0, false}};
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        const uint32_t p = Prof(QString::fromLatin1(k.nom));
+        Construire([&] {
+            for (const uint32_t l : longueurs) Lier(Hebdomadaire(l - k.reste), G::Professeur, p);
+            Lier(Hebdomadaire(2), G::Professeur, p);
+        });
+        auto acces = Acces();
+        EXPECT_EQ(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p),
+                  k.ok);
+        std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+        ASSERT_EQ(e != nullptr, !k.ok);
+        if (e) {
+            EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), 2u);
+        }
+    }
 }
