@@ -14,7 +14,9 @@
 #include "school/classes/Classe.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/horaires/Recreation.h"
+#include "school/occupation/RequetesContraintes.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
@@ -145,9 +147,31 @@ void TVerificateur::LireParametresGrille() {
 TVZones &TVerificateur::Zones() {
     if (!FZonesPlacement) {
         FZonesPlacement = std::make_unique<TVZones>();
-        FZonesPlacement->Creation(TypeParametresZones::Lire(FXiB, false));
+        FZonesPlacement->Creation(TypeParametresZones::Lire(FXiB, FZonesSansDemiPension));
     }
     return *FZonesPlacement;
+}
+
+void TVerificateur::RecreerZones(bool AIgnorerDemiPension) {
+    if (AIgnorerDemiPension == FZonesSansDemiPension) return;
+    FZonesSansDemiPension = AIgnorerDemiPension;
+    FZonesPlacement.reset();
+}
+
+bool TVerificateur::EstRessourceSansDemiPension(const TVRessource &ARessource) const {
+    const TypeGenreRessource genre = ARessource.GetGenreRessource();
+    if (genre == TypeGenreRessource::Salle) return true;
+    if (genre != TypeGenreRessource::Professeur && genre != TypeGenreRessource::Classe)
+        return false;
+    const TXiJourDeCycle &cycle = *FXiB.XiJourDeCycle;
+    qsizetype concernes = 0;
+    for (uint32_t j = 0; j <= FJoursOuvresParCycleMoins1; ++j) {
+        const auto indice = int32_t(j);
+        // A cycle without its day rows keeps every day under the half-board.
+        if (cycle.NumeroDIndice(indice) == 0 || cycle.ConcerneParDemiPension(indice)) ++concernes;
+    }
+    return FXiB.RequetesContraintes->JoursDemiPensionDeRessource(genre, ARessource.NumeroXi())
+               .size() < concernes;
 }
 
 const TCombi2Jours &TVerificateur::Combis2Jours() {
@@ -323,8 +347,15 @@ bool TVerificateur::SessionStandard(const TypeDateEffet &ADateEffet,
     Progression(0);
     bool reponse = true;
     TVElementDe *e = nullptr;
+    // The zones follow the half-board again whatever way the walk ends.
+    struct TRetourZones {
+        TVerificateur &V;
+        ~TRetourZones() { V.RecreerZones(false); }
+    } retour{*this};
+    const bool detour = AModeTest == VTestRessource && FDemiPensionActive;
     while (GetNextElement(FTypeRessourceCur, FIndRessourceCur, e)) {
         auto *ressource = static_cast<TVRessource *>(e);
+        RecreerZones(detour && EstRessourceSansDemiPension(*ressource));
         if (ressource->InitialisationSession()) {
             if (ressource->SessionStandard())
                 ressource->Reinitialisation();

@@ -89,6 +89,12 @@ public:
     bool ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine);
     // The half-day zones, built from the grid on first use and kept for every resource.
     TVZones &Zones();
+    // AIgnorerDemiPension: the zones are built as if the half-board were off; rebuilt only
+    // when that changes.
+    void RecreerZones(bool AIgnorerDemiPension);
+    // A room, or a teacher or class taking half board on fewer days than the cycle has
+    // under it, is checked without the half-board.
+    bool EstRessourceSansDemiPension(const TVRessource &ARessource) const;
     // The day sets without two adjacent days, for the subject check; built once.
     const TCombi2Jours &Combis2Jours();
     const TypeEnsembleCardinal &PlacesNonTravailleesSelonDemiPension() const {
@@ -154,6 +160,7 @@ private:
     TypeVTabLimitesCardinaux FLimitesPoids{SansLimite, SansLimite, SansLimite};
     TypeEnsembleCardinal FEnsPlacesNonTravailleeSelonDemiPension;
     std::unique_ptr<TVZones> FZonesPlacement;
+    bool FZonesSansDemiPension = false;
     QList<uint32_t> FTabNumeroCours;
     std::unique_ptr<TVCoursDeSessionCours> FTCoursDeSessionCur;
     std::unique_ptr<TCombi2Jours> FCombis2Jours;

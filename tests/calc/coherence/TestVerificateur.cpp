@@ -10,8 +10,10 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "school/classes/ContraintesClasse.h"
 #include "school/cours/Cours.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/Disponibilite.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/personnels/ContraintesProfesseur.h"
@@ -854,6 +856,19 @@ TEST_F(TVerificateurEssai, EchecDuPremierRangementLaissePasser) {
     grille.SetDebutDemiPension(PlacesParJour / 2);
     grille.SetFinDemiPension(PlacesParJour / 2 + 1);
     for (int32_t s = 0; s < 4; ++s) grille.SetServiceDemiPensionActif(s, false);
+    // Every day of the cycle under the half-board, and each teacher eating every day: the
+    // teachers are checked under the half-board.
+    std::vector<uint32_t> joursDeCycle;
+    Construire([&] {
+        for (uint32_t j = 0; j < Jours; ++j)
+            joursDeCycle.push_back(
+                Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, int32_t(j), true, {}, false, {}}));
+    });
+    auto demiPensionnaire = [&](uint32_t AProf) {
+        for (const uint32_t j : joursDeCycle)
+            Base->XiRelationRessourceJourDemiPension->Creer(
+                TypeRelationRessourceJourDemiPension{0, G::Professeur, AProf, j});
+    };
     std::vector<uint32_t> longueurs;
     {
         auto acces = Acces();
@@ -874,6 +889,7 @@ TEST_F(TVerificateurEssai, EchecDuPremierRangementLaissePasser) {
         SCOPED_TRACE(k.nom);
         const uint32_t p = Prof(QString::fromLatin1(k.nom));
         Construire([&] {
+            demiPensionnaire(p);
             for (const uint32_t l : longueurs) Lier(Hebdomadaire(l - k.reste), G::Professeur, p);
             Lier(Hebdomadaire(2), G::Professeur, p);
         });
@@ -886,4 +902,59 @@ TEST_F(TVerificateurEssai, EchecDuPremierRangementLaissePasser) {
             EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), 2u);
         }
     }
+}
+
+TEST_F(TVerificateurEssai, RessourcesSansDemiPension) {
+    // A room, or a teacher or class eating on fewer days than the cycle has under the
+    // half-board, is checked on zones built as if the half-board were off.
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(PlacesParJour / 2);
+    grille.SetFinDemiPension(PlacesParJour / 2 + 1);
+    std::vector<uint32_t> jours;
+    uint32_t tousLesJours = 0, unJour = 0, aucun = 0, classe = 0, salle = 0;
+    Construire([&] {
+        for (uint32_t j = 0; j < Jours; ++j)
+            jours.push_back(
+                Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, int32_t(j), j != 0, {}, false, {}}));
+        tousLesJours = Prof(u"Tous"_s);
+        unJour = Prof(u"Un"_s);
+        aucun = Prof(u"Aucun"_s);
+        classe = Classe(u"4A"_s);
+        salle = Salle(u"S1"_s);
+        auto manger = [&](G AGenre, uint32_t ANumero, size_t ANombre) {
+            for (size_t j = 1; j <= ANombre && j < jours.size(); ++j)
+                Base->XiRelationRessourceJourDemiPension->Creer(
+                    TypeRelationRessourceJourDemiPension{0, AGenre, ANumero, jours[j]});
+        };
+        // Day 0 is not under the half-board: the days after it are the ones that count.
+        manger(G::Professeur, tousLesJours, Jours - 1);
+        manger(G::Professeur, unJour, 1);
+        manger(G::Classe, classe, Jours - 1);
+    });
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    const struct {
+        const char *nom;
+        std::function<const TVRessource *()> creer;
+        bool sansDemiPension;
+    } cas[] = {
+        {"tous les jours", [&] { return CreerElement<TVProfesseur>(&v, tousLesJours); }, false},
+        {"un seul jour", [&] { return CreerElement<TVProfesseur>(&v, unJour); }, Jours > 2},
+        {"aucun jour", [&] { return CreerElement<TVProfesseur>(&v, aucun); }, true},
+        {"classe", [&] { return CreerElement<TVClasse>(TypeDateEffet::MakeAnnuel, &v, classe); },
+         false},
+        {"salle", [&] { return CreerElement<TVSalle>(&v, salle); }, true},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        EXPECT_EQ(v.EstRessourceSansDemiPension(*k.creer()), k.sansDemiPension);
+    }
+    // Without the half-board the two halves of a day under it make one stretch again.
+    v.RecreerZones(false);
+    EXPECT_FALSE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
+    v.RecreerZones(true);
+    EXPECT_TRUE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
+    v.RecreerZones(false);
+    EXPECT_FALSE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
 }
