@@ -296,6 +296,39 @@ TEST_F(TCoursSansPlaceEssai, ServicesDeDemiPension) {
     EXPECT_TRUE(Acces()->SessionStandardCours(UnCours(2)));
 }
 
+TEST_F(TCoursSansPlaceEssai, DemiPensionEtRecreation) {
+    // Free on places 3 to 6, a class's course of two: the half-board refuses the starts at 3
+    // and 4, a recess at 6 the start at 5. Each test alone passes, and both pass without the
+    // unavailabilities and with the course's own: the teacher's rows with both tests are
+    // the most specific failure.
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(6);
+    for (int32_t s = 0; s < 4; ++s) grille.SetServiceDemiPensionActif(s, s == 0);
+    grille.SetDebutServiceDemiPension(0, 4);
+    grille.SetFinServiceDemiPension(0, 5);
+    Construire([&] {
+        Base->XiRecreation->Creer(TypeRecreation{0, u"R"_s, 6, true, OCR_Utilisateur});
+    });
+    ProfLibreSeulement(3, 6);
+    const uint32_t n = UnCours(2);
+    Construire([&] {
+        TypeCours c = Base->XiCours->GetExistant(n);
+        c.AvecInterClasse = true;
+        Base->XiCours->Modifier(n, c);
+        Lier(n, G::Classe, LaClasse);
+    });
+    auto acces = Acces();
+    EXPECT_FALSE(acces->SessionStandardCours(n));
+    const TypeDiagnostics tests{DiagDemiPensionPasDeService, DiagDemiPensionPasDeServiceSeul,
+                                DiagRecreation};
+    const auto echecs = Echecs(acces->Verificateur());
+    ASSERT_EQ(echecs.size(), 2u);
+    EXPECT_EQ(echecs[0], Membres(tests, eVIIndispoRessourceEtCours));
+    EXPECT_EQ(echecs[1], Membres(tests, eVIIndispoRessource));
+}
+
 TEST_F(TCoursSansPlaceEssai, SecondeFormeEtInterruption) {
     const uint32_t long1 = UnCours(PlacesParJour + 1);
     UnCours(2);
