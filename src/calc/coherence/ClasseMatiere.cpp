@@ -7,6 +7,10 @@
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 void TVClasseMatiere::Reinitialisation() {
     TVClasse::Reinitialisation();
     FContraintes = {};
@@ -45,17 +49,71 @@ TVCours *TVClasseMatiere::CreerCours(const TypeCours &ACours,
                                         TypeEnsembleCardinal{});
 }
 
-bool TVClasseMatiere::SessionStandard() {
+bool TVClasseMatiere::EstContrainteEnCours(const TypeContrainteZonaleMatiere &AContrainte) const {
+    if (!FParMatieres) return true;
+    const bool m = FMatieresCur.Contains(AContrainte.Matiere),
+               autre = FMatieresCur.Contains(AContrainte.AutreMatiere);
+    if (m && autre) return true;
+    const bool maxHoraire =
+        AContrainte.Genre == MaxHDemiJournee || AContrainte.Genre == MaxHJournee;
+    return FMaxHorairesPartages && maxHoraire && (m || autre);
+}
+
+std::vector<TypeContrainteZonaleMatiere>
+TVClasseMatiere::ContraintesEnCours(TypeIncompatibiliteMatiereClasse AGenre) const {
+    std::vector<TypeContrainteZonaleMatiere> r = FContraintes.DuGenre(AGenre);
+    std::erase_if(r,
+                  [&](const TypeContrainteZonaleMatiere &c) { return !EstContrainteEnCours(c); });
+    return r;
+}
+
+bool TVClasseMatiere::EstCoursRetenuPourTest(const TVCours &ATCours) const {
+    if (!FParMatieres) return TVClasse::EstCoursRetenuPourTest(ATCours);
+    const auto *c = dynamic_cast<const TVCoursMatiere *>(&ATCours);
+    return c && c->EstCoursDeMatieres(FMatieresCur) && TVClasse::EstCoursRetenuPourTest(ATCours);
+}
+
+bool TVClasseMatiere::TesterGenres() {
     for (int g = MemeDemiJournee; g < Rien; ++g) {
         FGenreEnCours = TypeIncompatibiliteMatiereClasse(g);
-        if (!FContraintes.Presentes().Contient(FGenreEnCours)) continue;
+        if (!FContraintes.Presentes().Contient(FGenreEnCours) ||
+            ContraintesEnCours(FGenreEnCours).empty())
+            continue;
         FIndDomaineCur = -1;
         // Forgiving: a domain failing without its constraints is the resource check's.
-        if (!SessionDomaines(true, true)) {
-            FGenreEnCours = Rien;
-            return false;
-        }
+        if (!SessionDomaines(true, true)) return false;
     }
-    FGenreEnCours = Rien;
     return true;
+}
+
+bool TVClasseMatiere::TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages) {
+    FParMatieres = true;
+    FMatieresCur = std::move(AMatieres);
+    FMaxHorairesPartages = AbMaxHorairesPartages;
+    const bool r = TesterGenres();
+    FParMatieres = false;
+    FMatieresCur.Clear();
+    return r;
+}
+
+bool TVClasseMatiere::SessionStandard() {
+    const std::vector<TypeContrainteZonaleMatiere> &contraintes = FContraintes.Contraintes();
+    std::set<uint32_t> matieres;
+    for (const TypeContrainteZonaleMatiere &c : contraintes) {
+        matieres.insert(c.Matiere);
+        matieres.insert(c.AutreMatiere);
+    }
+    bool r = std::all_of(matieres.begin(), matieres.end(),
+                         [&](uint32_t m) { return TesterMatieres(TypeEnsembleCardinal{m}, true); });
+    std::set<std::pair<uint32_t, uint32_t>> paires;
+    for (size_t i = 0; r && i < contraintes.size(); ++i) {
+        const TypeContrainteZonaleMatiere &c = contraintes[i];
+        if (c.MemeMatiere()) continue;
+        const auto paire = std::minmax(c.Matiere, c.AutreMatiere);
+        if (paires.insert(paire).second)
+            r = TesterMatieres(TypeEnsembleCardinal{paire.first, paire.second}, false);
+    }
+    if (r) r = TesterGenres();
+    FGenreEnCours = Rien;
+    return r;
 }

@@ -285,7 +285,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
     std::vector<uint32_t> matieres, numeros;
     if (genre != Rien) {
         // The kind under test binds the subjects of the courses as well.
-        const auto contraintes = classeMatiere->ContraintesMatieres().DuGenre(genre);
+        const auto contraintes = classeMatiere->ContraintesEnCours(genre);
         TVZonesMatiere zonesMatiere(zones, verificateur.Combis2Jours());
         if (zonesMatiere.PZSPlacementZonal(l, cours, contraintes,
                                            verificateur.OptionsCalculQuinzaines().Contient(

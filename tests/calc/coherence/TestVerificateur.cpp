@@ -830,7 +830,8 @@ TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->FDiagnostics.Contient(DiagMatieresIncompatiblesJournee));
     EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m2});
-    EXPECT_EQ(e->NumerosContrainte().size(), 2);
+    // Found by the pass over the pair M1-M2: that pair's constraint alone is named.
+    EXPECT_EQ(e->NumerosContrainte().size(), 1);
     // Explained as a subject failure; the same failure found again hashes the same.
     auto interpretation = [&](const TVEchec &AEchec) {
         return TInterpretationEchec::CreerInterpretation(
@@ -957,4 +958,45 @@ TEST_F(TVerificateurEssai, RessourcesSansDemiPension) {
     EXPECT_TRUE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
     v.RecreerZones(false);
     EXPECT_FALSE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
+}
+
+TEST_F(TVerificateurEssai, ContraintesMatieresParMatiere) {
+    // M1 at most 2 a day, M2 at most as much as a day holds: the pass over M1 alone names M1
+    // and its own row, not M2's of the same kind.
+    const struct {
+        const char *nom;
+        uint32_t places;
+        bool ok;
+    } cas[] = {{"trop pour la limite", 2 * Jours + 2, false}, {"dans la limite", 2 * Jours, true}};
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        const uint32_t c = Classe(QString::fromLatin1(k.nom));
+        uint32_t m1 = 0, m2 = 0, ligne1 = 0;
+        Construire([&] {
+            m1 = Matiere(u"A"_s + QString::number(c));
+            m2 = Matiere(u"B"_s + QString::number(c));
+            ligne1 = ContrainteMatieres(c, m1, m1, MaxHJournee, 2);
+            ContrainteMatieres(c, m2, m2, MaxHJournee, PlacesParJour);
+        });
+        auto cours = [&](uint32_t AMatiere) {
+            const uint32_t n = Hebdomadaire(1);
+            Construire([&] {
+                TypeCours t = Base->XiCours->GetExistant(n);
+                t.NumeroMatiere = AMatiere;
+                Base->XiCours->Modifier(n, t);
+                Lier(n, G::Classe, c);
+            });
+        };
+        for (uint32_t i = 0; i < k.places; ++i) cours(m1);
+        cours(m2);
+        auto acces = Acces();
+        EXPECT_EQ(acces->SessionStandardMatieres(c), k.ok);
+        std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+        ASSERT_EQ(e != nullptr, !k.ok);
+        if (!e) continue;
+        EXPECT_EQ(e->FModeTest, VTestContrainteMatiere);
+        EXPECT_TRUE(e->FDiagnostics.Contient(DiagMaximumHoraireMatiereJourneeAB));
+        EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m1});
+        EXPECT_EQ(e->NumerosContrainte(), QList<uint32_t>{ligne1});
+    }
 }
