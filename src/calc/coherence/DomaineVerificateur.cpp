@@ -267,7 +267,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         z.Duree = c->FDuree;
         z.Frequence = c->Frequence();
         z.PoidsPedagogique = l.AvecPoids ? uint32_t(std::max(c->FPoidsPedagogique, 1)) : 1;
-        z.IgnoreDemiPension = c->FDuree > zones.DureeZoneOuvreeMin();
+        z.IgnoreDemiPension = verificateur.EstDureePlusGrandeQueDemiJournee(c->FDuree);
         z.AvecFratrie = c->Fratrie(l.AvecPoids) != nullptr;
         if (const auto *m = dynamic_cast<const TVCoursMatiere *>(c))
             for (int32_t k = 0; k < m->FTabNumeroMatieres.Count(); ++k)
