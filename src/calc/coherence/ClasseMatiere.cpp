@@ -8,6 +8,7 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -45,8 +46,12 @@ TVCours *TVClasseMatiere::CreerCours(const TypeCours &ACours,
     for (const uint32_t m : matieres)
         if (m != 0 && FContraintes.EstMatiereContrainte(m)) contraintes.Add(m);
     if (contraintes.Count() == 0) return TVClasse::CreerCours(ACours, ARelation);
-    return CreerElement<TVCoursMatiere>(this, ACours, ARelation, contraintes,
-                                        TypeEnsembleCardinal{});
+    TypeEnsembleCardinal professeurs;
+    AjouterEquipePedagogiqueDuCoursNumero(
+        ARelation.NumeroCours, professeurs, ARelation.DomaineRelation,
+        ARelation.GenreRessource == TypeGenreRessource::PartieDivision ? ARelation.NumeroRessource
+                                                                       : 0);
+    return CreerElement<TVCoursMatiere>(this, ACours, ARelation, contraintes, professeurs);
 }
 
 bool TVClasseMatiere::EstContrainteEnCours(const TypeContrainteZonaleMatiere &AContrainte) const {
@@ -70,7 +75,9 @@ TVClasseMatiere::ContraintesEnCours(TypeIncompatibiliteMatiereClasse AGenre) con
 bool TVClasseMatiere::EstCoursRetenuPourTest(const TVCours &ATCours) const {
     if (!FParMatieres) return TVClasse::EstCoursRetenuPourTest(ATCours);
     const auto *c = dynamic_cast<const TVCoursMatiere *>(&ATCours);
-    return c && c->EstCoursDeMatieres(FMatieresCur) && TVClasse::EstCoursRetenuPourTest(ATCours);
+    const bool retenu = FProfesseurCur ? c && c->FTabNumeroProfs.Contains(FProfesseurCur)
+                                       : c && c->EstCoursDeMatieres(FMatieresCur);
+    return retenu && TVClasse::EstCoursRetenuPourTest(ATCours);
 }
 
 bool TVClasseMatiere::TesterGenres() {
@@ -86,13 +93,16 @@ bool TVClasseMatiere::TesterGenres() {
     return true;
 }
 
-bool TVClasseMatiere::TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages) {
+bool TVClasseMatiere::TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages,
+                                     uint32_t AProfesseur) {
     FParMatieres = true;
     FMatieresCur = std::move(AMatieres);
     FMaxHorairesPartages = AbMaxHorairesPartages;
+    FProfesseurCur = AProfesseur;
     const bool r = TesterGenres();
     FParMatieres = false;
     FMatieresCur.Clear();
+    FProfesseurCur = 0;
     return r;
 }
 
@@ -105,6 +115,14 @@ bool TVClasseMatiere::SessionStandard() {
     }
     bool r = std::all_of(matieres.begin(), matieres.end(),
                          [&](uint32_t m) { return TesterMatieres(TypeEnsembleCardinal{m}, true); });
+    // Each teacher's courses, under the constraints of the subjects they teach there.
+    std::map<uint32_t, TypeEnsembleCardinal> matieresDesProfesseurs;
+    for (int32_t i = 0; r && i < FPoolCours.Count(); ++i)
+        if (const auto *c = dynamic_cast<const TVCoursMatiere *>(FPoolCours.Items(i)))
+            for (int32_t k = 0; k < c->FTabNumeroProfs.Count(); ++k)
+                matieresDesProfesseurs[c->FTabNumeroProfs.GetVal(k)].Add(c->FTabNumeroMatieres);
+    for (auto it = matieresDesProfesseurs.begin(); r && it != matieresDesProfesseurs.end(); ++it)
+        r = TesterMatieres(it->second, true, it->first);
     std::set<std::pair<uint32_t, uint32_t>> paires;
     for (size_t i = 0; r && i < contraintes.size(); ++i) {
         const TypeContrainteZonaleMatiere &c = contraintes[i];

@@ -5,9 +5,10 @@
 
 // A class under subject check: its courses of constrained subjects carry those subjects, and
 // its week domains are packed once per kind of constraint the class has, that kind alone
-// binding the subjects: each subject alone first, then each pair of subjects a constraint
-// links, then every course and constraint together, so that the failure found names the
-// fewest subjects. A failure is the constraints' only when the class passes without them.
+// binding the subjects: each subject alone first, then the courses of each teacher, then each
+// pair of subjects a constraint links, then every course and constraint together, so that the
+// failure found names the fewest subjects. A failure is the constraints' only when the class passes
+// without them.
 class TVClasseMatiere : public TVClasse {
 public:
     TVClasseMatiere(const TypeDateEffet &ADateEffet, TVerificateur *AVerificateur,
@@ -32,7 +33,7 @@ public:
     // it shares with another).
     std::vector<TypeContrainteZonaleMatiere>
     ContraintesEnCours(TypeIncompatibiliteMatiereClasse AGenre) const;
-    // In a pass over some subjects, only the courses of those subjects.
+    // In a pass over some subjects, only the courses of those subjects (or of the teacher).
     bool EstCoursRetenuPourTest(const TVCours &ATCours) const override;
 
 private:
@@ -40,11 +41,14 @@ private:
     bool EstContrainteEnCours(const TypeContrainteZonaleMatiere &AContrainte) const;
     // The kinds of the current pass one after the other, each alone.
     bool TesterGenres();
-    bool TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages);
+    // AProfesseur not 0: the courses of that teacher, under the constraints of their subjects.
+    bool TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages,
+                        uint32_t AProfesseur = 0);
 
     TVContraintesMatiereClasse FContraintes;
     TypeIncompatibiliteMatiereClasse FGenreEnCours = Rien;
     bool FParMatieres = false;
     bool FMaxHorairesPartages = false;
     TypeEnsembleCardinal FMatieresCur;
+    uint32_t FProfesseurCur = 0;
 };

@@ -1000,3 +1000,40 @@ TEST_F(TVerificateurEssai, ContraintesMatieresParMatiere) {
         EXPECT_EQ(e->NumerosContrainte(), QList<uint32_t>{ligne1});
     }
 }
+
+TEST_F(TVerificateurEssai, ContraintesMatieresParProfesseur) {
+    // M1 and M2 not on the same day. P1 gives M1 every day, leaving one place, and M2; P2
+    // gives one more hour of M1. Neither subject alone binds anything; P1's courses alone
+    // already fail, and the failure lists them without P2's.
+    const uint32_t c = Classe(u"2A"_s);
+    uint32_t m1 = 0, m2 = 0, p1 = 0, p2 = 0;
+    Construire([&] {
+        m1 = Matiere(u"M1"_s);
+        m2 = Matiere(u"M2"_s);
+        p1 = Prof(u"P1"_s);
+        p2 = Prof(u"P2"_s);
+        ContrainteMatieres(c, m1, m2, MemeJournee);
+    });
+    auto cours = [&](uint32_t ADuree, uint32_t AMatiere, uint32_t AProf) {
+        const uint32_t n = Hebdomadaire(ADuree);
+        Construire([&] {
+            TypeCours t = Base->XiCours->GetExistant(n);
+            t.NumeroMatiere = AMatiere;
+            Base->XiCours->Modifier(n, t);
+            Lier(n, G::Classe, c);
+            Lier(n, G::Professeur, AProf);
+        });
+        return n;
+    };
+    for (uint32_t j = 0; j < Jours; ++j) cours(PlacesParJour - 1, m1, p1);
+    const uint32_t deP1 = cours(1, m2, p1);
+    const uint32_t deP2 = cours(1, m1, p2);
+    auto acces = Acces();
+    EXPECT_FALSE(acces->SessionStandardMatieres(c));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m2});
+    const QList<uint32_t> listes = e->NumerosCoursAPlacer();
+    EXPECT_TRUE(listes.contains(deP1));
+    EXPECT_FALSE(listes.contains(deP2));
+}
