@@ -7,6 +7,11 @@
 #include "school/cours/ContrainteMatiereClasse.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
 void TVClasseMatiere::Reinitialisation() {
     TVClasse::Reinitialisation();
     FContraintes = {};
@@ -41,21 +46,92 @@ TVCours *TVClasseMatiere::CreerCours(const TypeCours &ACours,
     for (const uint32_t m : matieres)
         if (m != 0 && FContraintes.EstMatiereContrainte(m)) contraintes.Add(m);
     if (contraintes.Count() == 0) return TVClasse::CreerCours(ACours, ARelation);
-    return CreerElement<TVCoursMatiere>(this, ACours, ARelation, contraintes,
-                                        TypeEnsembleCardinal{});
+    TypeEnsembleCardinal professeurs;
+    AjouterEquipePedagogiqueDuCoursNumero(
+        ARelation.NumeroCours, professeurs, ARelation.DomaineRelation,
+        ARelation.GenreRessource == TypeGenreRessource::PartieDivision ? ARelation.NumeroRessource
+                                                                       : 0);
+    return CreerElement<TVCoursMatiere>(this, ACours, ARelation, contraintes, professeurs);
+}
+
+bool TVClasseMatiere::EstContrainteEnCours(const TypeContrainteZonaleMatiere &AContrainte) const {
+    if (!FParMatieres) return true;
+    const bool m = FMatieresCur.Contains(AContrainte.Matiere),
+               autre = FMatieresCur.Contains(AContrainte.AutreMatiere);
+    if (m && autre) return true;
+    const bool maxHoraire =
+        AContrainte.Genre == MaxHDemiJournee || AContrainte.Genre == MaxHJournee;
+    return FMaxHorairesPartages && maxHoraire && (m || autre);
+}
+
+std::vector<TypeContrainteZonaleMatiere>
+TVClasseMatiere::ContraintesEnCours(TypeIncompatibiliteMatiereClasse AGenre) const {
+    std::vector<TypeContrainteZonaleMatiere> r = FContraintes.DuGenre(AGenre);
+    std::erase_if(r,
+                  [&](const TypeContrainteZonaleMatiere &c) { return !EstContrainteEnCours(c); });
+    return r;
+}
+
+bool TVClasseMatiere::EstCoursRetenuPourTest(const TVCours &ATCours) const {
+    if (!FParMatieres) return TVClasse::EstCoursRetenuPourTest(ATCours);
+    const auto *c = dynamic_cast<const TVCoursMatiere *>(&ATCours);
+    const bool retenu = FProfesseurCur ? c && c->FTabNumeroProfs.Contains(FProfesseurCur)
+                                       : c && c->EstCoursDeMatieres(FMatieresCur);
+    return retenu && TVClasse::EstCoursRetenuPourTest(ATCours);
+}
+
+bool TVClasseMatiere::TesterGenres() {
+    for (int g = MemeDemiJournee; g < Rien; ++g) {
+        FGenreEnCours = TypeIncompatibiliteMatiereClasse(g);
+        if (!FContraintes.Presentes().Contient(FGenreEnCours) ||
+            ContraintesEnCours(FGenreEnCours).empty())
+            continue;
+        FIndDomaineCur = -1;
+        // Forgiving: a domain failing without its constraints is the resource check's.
+        if (!SessionDomaines(true, true)) return false;
+    }
+    return true;
+}
+
+bool TVClasseMatiere::TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages,
+                                     uint32_t AProfesseur) {
+    FParMatieres = true;
+    FMatieresCur = std::move(AMatieres);
+    FMaxHorairesPartages = AbMaxHorairesPartages;
+    FProfesseurCur = AProfesseur;
+    const bool r = TesterGenres();
+    FParMatieres = false;
+    FMatieresCur.Clear();
+    FProfesseurCur = 0;
+    return r;
 }
 
 bool TVClasseMatiere::SessionStandard() {
-    for (int g = MemeDemiJournee; g < Rien; ++g) {
-        FGenreEnCours = TypeIncompatibiliteMatiereClasse(g);
-        if (!FContraintes.Presentes().Contient(FGenreEnCours)) continue;
-        FIndDomaineCur = -1;
-        // Forgiving: a domain failing without its constraints is the resource check's.
-        if (!SessionDomaines(true, true)) {
-            FGenreEnCours = Rien;
-            return false;
-        }
+    const std::vector<TypeContrainteZonaleMatiere> &contraintes = FContraintes.Contraintes();
+    std::set<uint32_t> matieres;
+    for (const TypeContrainteZonaleMatiere &c : contraintes) {
+        matieres.insert(c.Matiere);
+        matieres.insert(c.AutreMatiere);
     }
+    bool r = std::all_of(matieres.begin(), matieres.end(),
+                         [&](uint32_t m) { return TesterMatieres(TypeEnsembleCardinal{m}, true); });
+    // Each teacher's courses, under the constraints of the subjects they teach there.
+    std::map<uint32_t, TypeEnsembleCardinal> matieresDesProfesseurs;
+    for (int32_t i = 0; r && i < FPoolCours.Count(); ++i)
+        if (const auto *c = dynamic_cast<const TVCoursMatiere *>(FPoolCours.Items(i)))
+            for (int32_t k = 0; k < c->FTabNumeroProfs.Count(); ++k)
+                matieresDesProfesseurs[c->FTabNumeroProfs.GetVal(k)].Add(c->FTabNumeroMatieres);
+    for (auto it = matieresDesProfesseurs.begin(); r && it != matieresDesProfesseurs.end(); ++it)
+        r = TesterMatieres(it->second, true, it->first);
+    std::set<std::pair<uint32_t, uint32_t>> paires;
+    for (size_t i = 0; r && i < contraintes.size(); ++i) {
+        const TypeContrainteZonaleMatiere &c = contraintes[i];
+        if (c.MemeMatiere()) continue;
+        const auto paire = std::minmax(c.Matiere, c.AutreMatiere);
+        if (paires.insert(paire).second)
+            r = TesterMatieres(TypeEnsembleCardinal{paire.first, paire.second}, false);
+    }
+    if (r) r = TesterGenres();
     FGenreEnCours = Rien;
-    return true;
+    return r;
 }

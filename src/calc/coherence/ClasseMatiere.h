@@ -5,7 +5,10 @@
 
 // A class under subject check: its courses of constrained subjects carry those subjects, and
 // its week domains are packed once per kind of constraint the class has, that kind alone
-// binding the subjects. A failure is the constraints' only when the class passes without them.
+// binding the subjects: each subject alone first, then the courses of each teacher, then each
+// pair of subjects a constraint links, then every course and constraint together, so that the
+// failure found names the fewest subjects. A failure is the constraints' only when the class passes
+// without them.
 class TVClasseMatiere : public TVClasse {
 public:
     TVClasseMatiere(const TypeDateEffet &ADateEffet, TVerificateur *AVerificateur,
@@ -25,10 +28,27 @@ public:
         return SansAjouts() ? Rien : FGenreEnCours;
     }
     const TVContraintesMatiereClasse &ContraintesMatieres() const { return FContraintes; }
+    // The constraints of the kind that the current pass binds: every one, or in a pass over
+    // some subjects those between them (and, for one subject alone, the maximum-hours ones
+    // it shares with another).
+    std::vector<TypeContrainteZonaleMatiere>
+    ContraintesEnCours(TypeIncompatibiliteMatiereClasse AGenre) const;
+    // In a pass over some subjects, only the courses of those subjects (or of the teacher).
+    bool EstCoursRetenuPourTest(const TVCours &ATCours) const override;
 
 private:
     void ChargerContraintesMatieres();
+    bool EstContrainteEnCours(const TypeContrainteZonaleMatiere &AContrainte) const;
+    // The kinds of the current pass one after the other, each alone.
+    bool TesterGenres();
+    // AProfesseur not 0: the courses of that teacher, under the constraints of their subjects.
+    bool TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages,
+                        uint32_t AProfesseur = 0);
 
     TVContraintesMatiereClasse FContraintes;
     TypeIncompatibiliteMatiereClasse FGenreEnCours = Rien;
+    bool FParMatieres = false;
+    bool FMaxHorairesPartages = false;
+    TypeEnsembleCardinal FMatieresCur;
+    uint32_t FProfesseurCur = 0;
 };

@@ -8,12 +8,15 @@
 #include "calc/coherence/Verificateur.h"
 #include "calc/coherence/ZonesVerificateur.h"
 
+#include "calc/traces/TracesCalculateur.h"
 #include "school/base/BaseViVur.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/occupation/RequetesCalculDisponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -264,7 +267,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         z.Duree = c->FDuree;
         z.Frequence = c->Frequence();
         z.PoidsPedagogique = l.AvecPoids ? uint32_t(std::max(c->FPoidsPedagogique, 1)) : 1;
-        z.IgnoreDemiPension = c->FDuree > zones.DureeZoneOuvreeMin();
+        z.IgnoreDemiPension = verificateur.EstDureePlusGrandeQueDemiJournee(c->FDuree);
         z.AvecFratrie = c->Fratrie(l.AvecPoids) != nullptr;
         if (const auto *m = dynamic_cast<const TVCoursMatiere *>(c))
             for (int32_t k = 0; k < m->FTabNumeroMatieres.Count(); ++k)
@@ -277,10 +280,12 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
                          return a.Duree * a.PoidsPedagogique > b.Duree * b.PoidsPedagogique;
                      });
     std::array<uint32_t, 4> nonPlacees{};
+    std::array<int32_t, 2> dureeNonUtilisee{};
+    uint32_t placesNonUtilisees = 0;
     std::vector<uint32_t> matieres, numeros;
     if (genre != Rien) {
         // The kind under test binds the subjects of the courses as well.
-        const auto contraintes = classeMatiere->ContraintesMatieres().DuGenre(genre);
+        const auto contraintes = classeMatiere->ContraintesEnCours(genre);
         TVZonesMatiere zonesMatiere(zones, verificateur.Combis2Jours());
         if (zonesMatiere.PZSPlacementZonal(l, cours, contraintes,
                                            verificateur.OptionsCalculQuinzaines().Contient(
@@ -297,6 +302,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         a.PreInitialisation(l, cours);
         if (a.PlacementZonal(ressource.GetNbreOccurence())) return true;
         nonPlacees = a.ChargesNonPlacees();
+        placesNonUtilisees = a.CalculDureeNonUtilisee(dureeNonUtilisee);
     }
 
     auto *echec = CreerElement<TVEchec>(&verificateur, AReduit);
@@ -313,7 +319,20 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
     echec->FChargeNonPlacee += nonPlacees[size_t(G::SemaineAB)];
     echec->FCharge = GetCharge(l.AvecPoids);
     echec->FFrequence = G::SemaineAB;
+    echec->FPlacesNonUtilisees = placesNonUtilisees;
     FRessource->CollecteInfosEchec(*echec);
+    // First fit is no proof: when the places still usable hold every charge left over, on a
+    // resource not occupied beyond its time, the failure is not reported.
+    if (genre == Rien && echec->CalculPlacesRestantesParFrequence(dureeNonUtilisee) &&
+        FRessource->EstTOPOk()) {
+        if (OptionsLibrairies.trace.actif)
+            EcrireLigneTrace(u"PZS: Laisse Passer Echec Ressource "_s +
+                             LettreGenreRessource(FRessource->GetGenreRessource()) + u" n° "_s +
+                             QString::number(FRessource->NumeroXi()) + u" TOP = "_s +
+                             QString::number(FRessource->GetTOP()));
+        verificateur.SupprimerDernierEchec();
+        return true;
+    }
     return false;
 }
 

@@ -376,6 +376,90 @@ bool TVUniteDeCalculPlacementZonal::PlacementZonal(uint32_t AOccurrences) {
     return TousLesCoursSontPlaces();
 }
 
+uint32_t TVUniteDeCalculPlacementZonal::CalculDureeNonUtilisee(
+    std::array<int32_t, 2> &ADureeNonUtilisee) const {
+    const uint32_t a = DureeNonUtiliseeSemaine();
+    ADureeNonUtilisee[0] += int32_t(a);
+    if (!FAutreSemaine) return a;
+    const uint32_t b = FAutreSemaine->DureeNonUtiliseeSemaine();
+    ADureeNonUtilisee[1] += int32_t(b);
+    return a + b;
+}
+
+uint32_t TVUniteDeCalculPlacementZonal::DureeNonUtiliseeSemaine() const {
+    const auto &mh = FLimites.MaxHoraire;
+    const auto &lp = FLimites.Poids;
+    auto plafond = [](uint32_t AValeur, bool AAvec, uint32_t ALimite) {
+        return AAvec && ALimite != SansLimite ? std::min(AValeur, ALimite) : AValeur;
+    };
+    // What the estimate opens counts with what the packing opened, for the limits on openings.
+    std::array<uint32_t, 2> demiJourneesGenre{FOccupationNombre[CompteurMatin],
+                                              FOccupationNombre[CompteurApresMidi]};
+    uint32_t demiJourneesOuvertes = FNbreDemiJourneeOuverteOccupees,
+             journeesOuvertes = FNbreJourneeOuverteOccupees;
+    const uint32_t jours = FZones.NombreZones() / 2;
+    std::vector<bool> vu(jours, false);
+    uint32_t total = 0;
+    // Days in the zones' order, so that the openings the limits allow go to the best days.
+    for (const uint32_t indice : FZones.IndicesZonesTrieesStd()) {
+        const uint32_t jour = TVZones::GetJour(indice);
+        if (jour >= jours || vu[jour]) continue;
+        vu[jour] = true;
+        std::array<uint32_t, 2> cap{}, apport{};
+        std::array<bool, 2> ouverte{};
+        uint32_t prise = 0, poidsPris = 0;
+        for (size_t demi = 0; demi < 2; ++demi) {
+            const uint32_t z = 2 * jour + uint32_t(demi);
+            const TVZone &zone = FZones.GetZone(z);
+            prise += FOccupationDuree[z];
+            poidsPris += FOccupationPoids[z];
+            if (!zone.FbOuvree) continue;
+            cap[demi] = plafond(plafond(Place(zone), FLimites.AvecMaxHoraire, mh[demi]),
+                                FLimites.AvecPoids, lp[demi]);
+        }
+        const uint32_t capJournee = plafond(
+            plafond(cap[0] + cap[1], FLimites.AvecMaxHoraire, mh[2]), FLimites.AvecPoids, lp[2]);
+        if (prise >= capJournee) continue;
+        if (FLimites.AvecPoids && lp[2] != SansLimite && poidsPris >= lp[2]) continue;
+        for (size_t demi = 0; demi < 2; ++demi) {
+            const uint32_t z = 2 * jour + uint32_t(demi), autre = z ^ 1u;
+            if (!FZones.GetZone(z).FbOuvree) continue;
+            if (FOccupationNombre[z] > 0) {
+                apport[demi] = Moins(cap[demi], FOccupationDuree[z]);
+            } else {
+                // An empty half counts only when it may still be opened.
+                const bool autreVide = FOccupationNombre[autre] == 0 && !ouverte[1 - demi];
+                if (FLimites.AvecDemiJourneeTravaillee) {
+                    const auto &l = FLimites.DemiJourneeTravaillee;
+                    if (l[demi] != SansLimite && demiJourneesGenre[demi] >= l[demi]) continue;
+                    if (l[2] != 0 && !autreVide) continue;
+                }
+                const bool ignore = Ignore(z);
+                if (FLimites.AvecPlageGarantie && !ignore) {
+                    const auto &l = FLimites.PlageGarantie;
+                    if (demiJourneesOuvertes + l[0] >= FLimites.NbreDemiJourOuvertSuivantJLG)
+                        continue;
+                    if (autreVide && l[2] != 0 && journeesOuvertes + 1 + l[2] > jours) continue;
+                }
+                apport[demi] = cap[demi];
+                ouverte[demi] = true;
+                ++demiJourneesGenre[demi];
+                if (FLimites.AvecPlageGarantie && !ignore) {
+                    ++demiJourneesOuvertes;
+                    if (autreVide) ++journeesOuvertes;
+                }
+            }
+            if (FLimites.AvecPoids && lp[demi] != SansLimite)
+                apport[demi] = std::min(apport[demi], Moins(lp[demi], FOccupationPoids[z]));
+        }
+        uint32_t journee = std::min(apport[0] + apport[1], capJournee - prise);
+        if (FLimites.AvecPoids && lp[2] != SansLimite)
+            journee = std::min(journee, lp[2] - poidsPris);
+        total += journee;
+    }
+    return total;
+}
+
 bool TVUniteDeCalculPlacementZonal::TousLesCoursSontPlaces() const {
     return std::all_of(FPlaces->begin(), FPlaces->end(), [](bool b) { return b; });
 }

@@ -77,6 +77,11 @@ public:
     // week, weekly ones once).
     std::array<uint32_t, 4> ChargesNonPlacees() const;
 
+    // Week A unit: an estimate of the places still usable under the limits, week A's added to
+    // ADureeNonUtilisee[0] and week B's to [1]; answers their sum. An empty half counts only
+    // when the worked half-days and the guaranteed free time would let it open.
+    uint32_t CalculDureeNonUtilisee(std::array<int32_t, 2> &ADureeNonUtilisee) const;
+
     uint32_t OccupationDuree(uint32_t AIndiceZone) const { return FOccupationDuree[AIndiceZone]; }
     uint32_t OccupationNombre(uint32_t AIndiceZone) const { return FOccupationNombre[AIndiceZone]; }
 
@@ -117,6 +122,7 @@ private:
     bool PlacerDansJournee(uint32_t AZone, const TypeCoursZonal &ACours);
 
     bool EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur, uint32_t AMasqueJours);
+    uint32_t DureeNonUtiliseeSemaine() const;
 
     TVUniteDeCalculPlacementZonal *FAutreSemaine = nullptr;
     TypeLimitesZonales FLimites;

@@ -1,6 +1,7 @@
 #include "calc/coherence/Verificateur.h"
 
 #include "calc/coherence/ClasseMatiere.h"
+#include "calc/coherence/CoursSansPlace.h"
 #include "calc/coherence/DomaineVerificateur.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/ZonesVerificateur.h"
@@ -12,7 +13,10 @@
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Salle.h"
+#include "school/cours/Cours.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/horaires/Recreation.h"
+#include "school/occupation/RequetesContraintes.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
@@ -143,9 +147,31 @@ void TVerificateur::LireParametresGrille() {
 TVZones &TVerificateur::Zones() {
     if (!FZonesPlacement) {
         FZonesPlacement = std::make_unique<TVZones>();
-        FZonesPlacement->Creation(TypeParametresZones::Lire(FXiB, false));
+        FZonesPlacement->Creation(TypeParametresZones::Lire(FXiB, FZonesSansDemiPension));
     }
     return *FZonesPlacement;
+}
+
+void TVerificateur::RecreerZones(bool AIgnorerDemiPension) {
+    if (AIgnorerDemiPension == FZonesSansDemiPension) return;
+    FZonesSansDemiPension = AIgnorerDemiPension;
+    FZonesPlacement.reset();
+}
+
+bool TVerificateur::EstRessourceSansDemiPension(const TVRessource &ARessource) const {
+    const TypeGenreRessource genre = ARessource.GetGenreRessource();
+    if (genre == TypeGenreRessource::Salle) return true;
+    if (genre != TypeGenreRessource::Professeur && genre != TypeGenreRessource::Classe)
+        return false;
+    const TXiJourDeCycle &cycle = *FXiB.XiJourDeCycle;
+    qsizetype concernes = 0;
+    for (uint32_t j = 0; j <= FJoursOuvresParCycleMoins1; ++j) {
+        const auto indice = int32_t(j);
+        // A cycle without its day rows keeps every day under the half-board.
+        if (cycle.NumeroDIndice(indice) == 0 || cycle.ConcerneParDemiPension(indice)) ++concernes;
+    }
+    return FXiB.RequetesContraintes->JoursDemiPensionDeRessource(genre, ARessource.NumeroXi())
+               .size() < concernes;
 }
 
 const TCombi2Jours &TVerificateur::Combis2Jours() {
@@ -249,6 +275,8 @@ void TVerificateur::TerminerSession() {
         FPoolMatieres.Clear();
         FPoolContraintes.Clear();
         FPoolEchecs.Clear();
+        FTabNumeroCours.clear();
+        if (FTCoursDeSessionCur) FTCoursDeSessionCur->Reinitialisation();
     }
     FModeTest = VTestNone;
     FIndRessourceCur = -1;
@@ -319,8 +347,15 @@ bool TVerificateur::SessionStandard(const TypeDateEffet &ADateEffet,
     Progression(0);
     bool reponse = true;
     TVElementDe *e = nullptr;
+    // The zones follow the half-board again whatever way the walk ends.
+    struct TRetourZones {
+        TVerificateur &V;
+        ~TRetourZones() { V.RecreerZones(false); }
+    } retour{*this};
+    const bool detour = AModeTest == VTestRessource && FDemiPensionActive;
     while (GetNextElement(FTypeRessourceCur, FIndRessourceCur, e)) {
         auto *ressource = static_cast<TVRessource *>(e);
+        RecreerZones(detour && EstRessourceSansDemiPension(*ressource));
         if (ressource->InitialisationSession()) {
             if (ressource->SessionStandard())
                 ressource->Reinitialisation();
@@ -333,6 +368,46 @@ bool TVerificateur::SessionStandard(const TypeDateEffet &ADateEffet,
                 ressource->Reinitialisation();
                 ViderEchecs();
             }
+        }
+        Progression(0);
+        if (DemandeSiInterruption()) return reponse;
+    }
+    TerminerSession();
+    return reponse;
+}
+
+bool TVerificateur::SessionCours(uint32_t ANumeroUnSeulCours,
+                                 TVerificateurAcces *AVerificateurAcces) {
+    LireParametresGrille();
+    if (ANumeroUnSeulCours == 0) ViderEchecs();
+    const TXiCours &table = *FXiB.XiCours;
+    const TCardinalDynArray numeros =
+        ANumeroUnSeulCours ? TCardinalDynArray{ANumeroUnSeulCours} : table.TousLesNumeros();
+    for (const uint32_t n : numeros) {
+        const TypeCours *c = table.Get(n);
+        if (c && c->StatutCours == EnseignementNormal && c->Parente != CoursPere && c->Duree >= 1)
+            FTabNumeroCours.append(n);
+    }
+    FNbreTotalRessourceCur = int32_t(FTabNumeroCours.size());
+    if (FNbreTotalRessourceCur == 0) {
+        Progression(100);
+        return true;
+    }
+    FModeTest = VTestCoursSansPlace;
+    Progression(0);
+    const bool recreation = !FPlacesRecreations.isEmpty();
+    if (!FTCoursDeSessionCur) FTCoursDeSessionCur = std::make_unique<TVCoursDeSessionCours>(*this);
+    bool reponse = true;
+    while (++FIndRessourceCur < FNbreTotalRessourceCur) {
+        TVCoursDeSessionCours &session = *FTCoursDeSessionCur;
+        if (session.InitialisationSession(FTabNumeroCours[FIndRessourceCur]) &&
+            !session.SessionStandard(FDemiPensionActive, recreation)) {
+            Progression(0);
+            reponse = false;
+            // The first form stops here, its failures left in the pool.
+            if (!AVerificateurAcces) return false;
+            AVerificateurAcces->SessionEchec(false);
+            ViderEchecs();
         }
         Progression(0);
         if (DemandeSiInterruption()) return reponse;
@@ -404,6 +479,11 @@ uint32_t TVerificateur::NombreDemiJoursOuvertsSuivantJoursLibresGarantis(
     return cout > n ? 0 : uint32_t(n - cout);
 }
 
+bool TVerificateur::EstDureePlusGrandeQueDemiJournee(uint32_t ADuree) {
+    const uint32_t plusCourte = Zones().DureeZoneOuvreeMin();
+    return plusCourte != 0 && ADuree > plusCourte;
+}
+
 void TVerificateur::Progression(uint32_t APourcent) {
     if (!FProcProgression) return;
     if (FModeTest != VTestNone && APourcent < 100 && FIndRessourceCur >= 0 &&
@@ -432,16 +512,24 @@ void TVerificateurAcces::SetRappels(IProgressionVerificateur *AProgression) {
                               [AProgression](uint32_t p) { AProgression->Progression(p); });
 }
 
-bool TVerificateurAcces::Session(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
-                                 TypeVModeTest AMode, uint32_t ANumero,
-                                 TypeAssocIndiceListeEchecs *AAssoc) {
+bool TVerificateurAcces::Collecter(TypeAssocIndiceListeEchecs *AAssoc,
+                                   const std::function<bool(TVerificateurAcces *)> &ASession) {
     FMessageRefus.clear();
     FEchecAcces.reset();
     if (AAssoc) AAssoc->clear();
     FAssocIndiceListeEchecs = AAssoc;
-    const bool r = FVerificateur->SessionStandard(ADateEffet, AGenre, AMode, AAssoc ? 0 : ANumero,
-                                                  AAssoc ? this : nullptr);
+    const bool r = ASession(AAssoc ? this : nullptr);
     FAssocIndiceListeEchecs = nullptr;
+    return r;
+}
+
+bool TVerificateurAcces::Session(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                 TypeVModeTest AMode, uint32_t ANumero,
+                                 TypeAssocIndiceListeEchecs *AAssoc) {
+    const bool r = Collecter(AAssoc, [&](TVerificateurAcces *AAcces) {
+        return FVerificateur->SessionStandard(ADateEffet, AGenre, AMode, AAcces ? 0 : ANumero,
+                                              AAcces);
+    });
     if (!FVerificateur->EstGrilleAnalysable())
         FMessageRefus = ChargerChaineRessourceTraduite(Verificateur_RS_TropDeZones);
     return r;
@@ -467,6 +555,29 @@ bool TVerificateurAcces::SessionStandardService(uint32_t ANumeroUneSeuleRessourc
 bool TVerificateurAcces::SessionStandardService(
     TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
     return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Professeur, VTestServiceProf, 0,
+                   &AAssocIndiceListeEchecs);
+}
+
+bool TVerificateurAcces::SessionStandardCours(uint32_t ANumeroUnSeulCours) {
+    return Collecter(nullptr, [&](TVerificateurAcces *) {
+        return FVerificateur->SessionCours(ANumeroUnSeulCours, nullptr);
+    });
+}
+
+bool TVerificateurAcces::SessionStandardCours(TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
+    return Collecter(&AAssocIndiceListeEchecs, [&](TVerificateurAcces *AAcces) {
+        return FVerificateur->SessionCours(0, AAcces);
+    });
+}
+
+bool TVerificateurAcces::SessionStandardMatieres(uint32_t ANumeroUneSeuleRessource) {
+    return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Classe, VTestContrainteMatiere,
+                   ANumeroUneSeuleRessource, nullptr);
+}
+
+bool TVerificateurAcces::SessionStandardMatieres(
+    TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs) {
+    return Session(TypeDateEffet::MakeIgnore, TypeGenreRessource::Classe, VTestContrainteMatiere, 0,
                    &AAssocIndiceListeEchecs);
 }
 

@@ -25,6 +25,7 @@ class TVRessource;
 class TVTypeDomaine;
 class TCombi2Jours;
 class TVZones;
+class TVCoursDeSessionCours;
 struct IProgressionVerificateur;
 
 using TypeFuncDemandeSiInterruption = std::function<bool()>;
@@ -62,6 +63,9 @@ public:
     bool SessionStandard(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenreRessource,
                          TypeVModeTest AModeTest, uint32_t ANumeroUneSeuleRessource,
                          TVerificateurAcces *AVerificateurAcces);
+    // The normal, non-father courses of at least one place, all (ANumeroUnSeulCours 0) or
+    // one, each checked for a run of free places in its weeks; the forms as above.
+    bool SessionCours(uint32_t ANumeroUnSeulCours, TVerificateurAcces *AVerificateurAcces);
     // The last failure of the pool; nil when none.
     TVEchec *SessionEchec();
 
@@ -85,6 +89,12 @@ public:
     bool ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine);
     // The half-day zones, built from the grid on first use and kept for every resource.
     TVZones &Zones();
+    // AIgnorerDemiPension: the zones are built as if the half-board were off; rebuilt only
+    // when that changes.
+    void RecreerZones(bool AIgnorerDemiPension);
+    // A room, or a teacher or class taking half board on fewer days than the cycle has
+    // under it, is checked without the half-board.
+    bool EstRessourceSansDemiPension(const TVRessource &ARessource) const;
     // The day sets without two adjacent days, for the subject check; built once.
     const TCombi2Jours &Combis2Jours();
     const TypeEnsembleCardinal &PlacesNonTravailleesSelonDemiPension() const {
@@ -96,6 +106,9 @@ public:
     }
     // 0 answers the open half-days; asking more free days than can be given answers 0.
     uint32_t NombreDemiJoursOuvertsSuivantJoursLibresGarantis(uint32_t AJoursLibresGarantis) const;
+    // Longer than the shortest open half-day zone: such a course cannot keep to a half-day
+    // and ignores the half-board.
+    bool EstDureePlusGrandeQueDemiJournee(uint32_t ADuree);
 
     // Reports through the progress callback; during an open session a value below 100 becomes
     // the share of resources done.
@@ -147,6 +160,9 @@ private:
     TypeVTabLimitesCardinaux FLimitesPoids{SansLimite, SansLimite, SansLimite};
     TypeEnsembleCardinal FEnsPlacesNonTravailleeSelonDemiPension;
     std::unique_ptr<TVZones> FZonesPlacement;
+    bool FZonesSansDemiPension = false;
+    QList<uint32_t> FTabNumeroCours;
+    std::unique_ptr<TVCoursDeSessionCours> FTCoursDeSessionCur;
     std::unique_ptr<TCombi2Jours> FCombis2Jours;
     TypeOptionsCalculQuinzaines FOptionsCalculQuinzaines;
     uint32_t FFinPremierService = SansLimite;
@@ -185,6 +201,11 @@ public:
                                   TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs);
     bool SessionStandardService(uint32_t ANumeroUneSeuleRessource);
     bool SessionStandardService(TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs);
+    bool SessionStandardCours(uint32_t ANumeroUnSeulCours);
+    bool SessionStandardCours(TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs);
+    // The classes with their subject constraints.
+    bool SessionStandardMatieres(uint32_t ANumeroUneSeuleRessource);
+    bool SessionStandardMatieres(TypeAssocIndiceListeEchecs &AAssocIndiceListeEchecs);
 
     // A snapshot of the driver's last failure; nil when none, or for a failure made outside
     // any session kind. With AbDevenirProprietaire the caller owns it, else the accessor
@@ -200,6 +221,8 @@ public:
 private:
     bool Session(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre, TypeVModeTest AMode,
                  uint32_t ANumero, TypeAssocIndiceListeEchecs *AAssoc);
+    bool Collecter(TypeAssocIndiceListeEchecs *AAssoc,
+                   const std::function<bool(TVerificateurAcces *)> &ASession);
 
     std::unique_ptr<TVerificateur> FVerificateur;
     std::unique_ptr<TVerificateurEchecAcces> FEchecAcces;

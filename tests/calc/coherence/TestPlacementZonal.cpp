@@ -184,3 +184,48 @@ TEST(PlacementZonal, DeuxOccurrences) {
     EXPECT_TRUE(u.Placer({}, RepeterZ(4, CoursZ(4)), 2));
     EXPECT_FALSE(u.Placer({}, RepeterZ(5, CoursZ(4)), 2));
 }
+
+TEST(PlacementZonal, PlacesEncoreUtilisables) {
+    // What the packing leaves usable, week A then week B, under the limits that bound the
+    // opening of empty halves and the hours of a half or a day.
+    TypeLimitesZonales sans;
+    TypeLimitesZonales matinsInterdits;
+    matinsInterdits.AvecDemiJourneeTravaillee = true;
+    matinsInterdits.DemiJourneeTravaillee = {0, SansLimite, 0};
+    TypeLimitesZonales troisParDemi;
+    troisParDemi.AvecMaxHoraire = true;
+    troisParDemi.MaxHoraire = {3, 3, SansLimite};
+    TypeLimitesZonales cinqParJour;
+    cinqParJour.AvecMaxHoraire = true;
+    cinqParJour.MaxHoraire = {SansLimite, SansLimite, 5};
+    TypeLimitesZonales unJourLibre;
+    unJourLibre.AvecPlageGarantie = true;
+    unJourLibre.PlageGarantie = {0, 0, 1};
+    unJourLibre.NbreDemiJourOuvertSuivantJLG = 2;
+    struct Cas {
+        const char *nom;
+        uint32_t jours;
+        TypeLimitesZonales limites;
+        std::vector<TypeCoursZonal> cours;
+        std::array<int32_t, 2> attendu;
+    };
+    const Cas cas[] = {
+        {"tout occupe", 2, sans, RepeterZ(5, CoursZ(4)), {0, 0}},
+        {"restes des demi-journees", 1, sans, RepeterZ(3, CoursZ(3)), {2, 2}},
+        {"semaine A seulement", 1, sans, {CoursZ(3, F::SemaineA)}, {5, 8}},
+        // The morning may not be opened: only the afternoon's rest counts.
+        {"matins interdits", 1, matinsInterdits, {CoursZ(2)}, {2, 2}},
+        {"trois par demi-journee", 1, troisParDemi, {CoursZ(2)}, {4, 4}},
+        {"cinq par jour", 1, cinqParJour, {CoursZ(4)}, {1, 1}},
+        // The second day would take the guaranteed free day.
+        {"jour libre garanti", 2, unJourLibre, {CoursZ(8)}, {0, 0}},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        UnitesZonales u(GrilleZonale(k.jours));
+        u.Placer(k.limites, k.cours);
+        std::array<int32_t, 2> restes{};
+        EXPECT_EQ(u.a.CalculDureeNonUtilisee(restes), uint32_t(k.attendu[0] + k.attendu[1]));
+        EXPECT_EQ(restes, k.attendu);
+    }
+}

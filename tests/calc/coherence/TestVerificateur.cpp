@@ -3,14 +3,17 @@
 #include "calc/coherence/InterpretationEchec.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/Verificateur.h"
+#include "calc/coherence/ZonesVerificateur.h"
 
 #include "calc/EcoleCalculEssai.h"
 #include "calc/contrats/ProgressionVerificateur.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "school/classes/ContraintesClasse.h"
 #include "school/cours/Cours.h"
+#include "school/cours/JourDeCycle.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/Disponibilite.h"
+#include "school/occupation/RelationRessourceJourDemiPension.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/personnels/ContraintesProfesseur.h"
@@ -827,7 +830,8 @@ TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->FDiagnostics.Contient(DiagMatieresIncompatiblesJournee));
     EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m2});
-    EXPECT_EQ(e->NumerosContrainte().size(), 2);
+    // Found by the pass over the pair M1-M2: that pair's constraint alone is named.
+    EXPECT_EQ(e->NumerosContrainte().size(), 1);
     // Explained as a subject failure; the same failure found again hashes the same.
     auto interpretation = [&](const TVEchec &AEchec) {
         return TInterpretationEchec::CreerInterpretation(
@@ -841,4 +845,195 @@ TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
     EXPECT_EQ(interpretation(*v.SessionEchec())->GetHash(), i->GetHash());
     // Without its constraints the class fits: a plain resource session passes.
     EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
+}
+
+TEST_F(TVerificateurEssai, EchecDuPremierRangementLaissePasser) {
+    // Under the half-board no course runs over both halves: a course filling each open zone
+    // but one place leaves a course of 2 without a zone, though the places left hold it. The
+    // first fit is no proof: the failure is not reported. With every zone filled the charge
+    // left over has no room and the failure stands.
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(PlacesParJour / 2);
+    grille.SetFinDemiPension(PlacesParJour / 2 + 1);
+    for (int32_t s = 0; s < 4; ++s) grille.SetServiceDemiPensionActif(s, false);
+    // Every day of the cycle under the half-board, and each teacher eating every day: the
+    // teachers are checked under the half-board.
+    std::vector<uint32_t> joursDeCycle;
+    Construire([&] {
+        for (uint32_t j = 0; j < Jours; ++j)
+            joursDeCycle.push_back(
+                Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, int32_t(j), true, {}, false, {}}));
+    });
+    auto demiPensionnaire = [&](uint32_t AProf) {
+        for (const uint32_t j : joursDeCycle)
+            Base->XiRelationRessourceJourDemiPension->Creer(
+                TypeRelationRessourceJourDemiPension{0, G::Professeur, AProf, j});
+    };
+    std::vector<uint32_t> longueurs;
+    {
+        auto acces = Acces();
+        TVZones &zones = acces->Verificateur().Zones();
+        for (uint32_t z = 0; z < zones.NombreZones(); ++z)
+            if (zones.GetZone(z).FbOuvree) longueurs.push_back(zones.GetZone(z).FTabDuree[0]);
+        ASSERT_FALSE(zones.GetZone(0).FbCumulableAvecAutreDemiJournee);
+    }
+    ASSERT_FALSE(longueurs.empty());
+    for (const uint32_t l : longueurs) ASSERT_GE(l, 3u);
+
+    const struct {
+        const char *nom;
+        uint32_t reste; // places each zone leaves
+        bool ok;
+    } cas[] = {{"places eparses suffisantes", 1, true}, {"plus de place", 0, false}};
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        const uint32_t p = Prof(QString::fromLatin1(k.nom));
+        Construire([&] {
+            demiPensionnaire(p);
+            for (const uint32_t l : longueurs) Lier(Hebdomadaire(l - k.reste), G::Professeur, p);
+            Lier(Hebdomadaire(2), G::Professeur, p);
+        });
+        auto acces = Acces();
+        EXPECT_EQ(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p),
+                  k.ok);
+        std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+        ASSERT_EQ(e != nullptr, !k.ok);
+        if (e) {
+            EXPECT_EQ(e->ChargeCoursNonPlaceFrequence(false, F::SemaineAB), 2u);
+        }
+    }
+}
+
+TEST_F(TVerificateurEssai, RessourcesSansDemiPension) {
+    // A room, or a teacher or class eating on fewer days than the cycle has under the
+    // half-board, is checked on zones built as if the half-board were off.
+    TParametresGrille &grille = *Base->ParametresGrille;
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(PlacesParJour / 2);
+    grille.SetFinDemiPension(PlacesParJour / 2 + 1);
+    std::vector<uint32_t> jours;
+    uint32_t tousLesJours = 0, unJour = 0, aucun = 0, classe = 0, salle = 0;
+    Construire([&] {
+        for (uint32_t j = 0; j < Jours; ++j)
+            jours.push_back(
+                Base->XiJourDeCycle->Creer(TypeJourDeCycle{0, int32_t(j), j != 0, {}, false, {}}));
+        tousLesJours = Prof(u"Tous"_s);
+        unJour = Prof(u"Un"_s);
+        aucun = Prof(u"Aucun"_s);
+        classe = Classe(u"4A"_s);
+        salle = Salle(u"S1"_s);
+        auto manger = [&](G AGenre, uint32_t ANumero, size_t ANombre) {
+            for (size_t j = 1; j <= ANombre && j < jours.size(); ++j)
+                Base->XiRelationRessourceJourDemiPension->Creer(
+                    TypeRelationRessourceJourDemiPension{0, AGenre, ANumero, jours[j]});
+        };
+        // Day 0 is not under the half-board: the days after it are the ones that count.
+        manger(G::Professeur, tousLesJours, Jours - 1);
+        manger(G::Professeur, unJour, 1);
+        manger(G::Classe, classe, Jours - 1);
+    });
+    auto acces = Acces();
+    TVerificateur &v = acces->Verificateur();
+    const struct {
+        const char *nom;
+        std::function<const TVRessource *()> creer;
+        bool sansDemiPension;
+    } cas[] = {
+        {"tous les jours", [&] { return CreerElement<TVProfesseur>(&v, tousLesJours); }, false},
+        {"un seul jour", [&] { return CreerElement<TVProfesseur>(&v, unJour); }, Jours > 2},
+        {"aucun jour", [&] { return CreerElement<TVProfesseur>(&v, aucun); }, true},
+        {"classe", [&] { return CreerElement<TVClasse>(TypeDateEffet::MakeAnnuel, &v, classe); },
+         false},
+        {"salle", [&] { return CreerElement<TVSalle>(&v, salle); }, true},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        EXPECT_EQ(v.EstRessourceSansDemiPension(*k.creer()), k.sansDemiPension);
+    }
+    // Without the half-board the two halves of a day under it make one stretch again.
+    v.RecreerZones(false);
+    EXPECT_FALSE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
+    v.RecreerZones(true);
+    EXPECT_TRUE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
+    v.RecreerZones(false);
+    EXPECT_FALSE(v.Zones().GetZone(2).FbCumulableAvecAutreDemiJournee);
+}
+
+TEST_F(TVerificateurEssai, ContraintesMatieresParMatiere) {
+    // M1 at most 2 a day, M2 at most as much as a day holds: the pass over M1 alone names M1
+    // and its own row, not M2's of the same kind.
+    const struct {
+        const char *nom;
+        uint32_t places;
+        bool ok;
+    } cas[] = {{"trop pour la limite", 2 * Jours + 2, false}, {"dans la limite", 2 * Jours, true}};
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        const uint32_t c = Classe(QString::fromLatin1(k.nom));
+        uint32_t m1 = 0, m2 = 0, ligne1 = 0;
+        Construire([&] {
+            m1 = Matiere(u"A"_s + QString::number(c));
+            m2 = Matiere(u"B"_s + QString::number(c));
+            ligne1 = ContrainteMatieres(c, m1, m1, MaxHJournee, 2);
+            ContrainteMatieres(c, m2, m2, MaxHJournee, PlacesParJour);
+        });
+        auto cours = [&](uint32_t AMatiere) {
+            const uint32_t n = Hebdomadaire(1);
+            Construire([&] {
+                TypeCours t = Base->XiCours->GetExistant(n);
+                t.NumeroMatiere = AMatiere;
+                Base->XiCours->Modifier(n, t);
+                Lier(n, G::Classe, c);
+            });
+        };
+        for (uint32_t i = 0; i < k.places; ++i) cours(m1);
+        cours(m2);
+        auto acces = Acces();
+        EXPECT_EQ(acces->SessionStandardMatieres(c), k.ok);
+        std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+        ASSERT_EQ(e != nullptr, !k.ok);
+        if (!e) continue;
+        EXPECT_EQ(e->FModeTest, VTestContrainteMatiere);
+        EXPECT_TRUE(e->FDiagnostics.Contient(DiagMaximumHoraireMatiereJourneeAB));
+        EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m1});
+        EXPECT_EQ(e->NumerosContrainte(), QList<uint32_t>{ligne1});
+    }
+}
+
+TEST_F(TVerificateurEssai, ContraintesMatieresParProfesseur) {
+    // M1 and M2 not on the same day. P1 gives M1 every day, leaving one place, and M2; P2
+    // gives one more hour of M1. Neither subject alone binds anything; P1's courses alone
+    // already fail, and the failure lists them without P2's.
+    const uint32_t c = Classe(u"2A"_s);
+    uint32_t m1 = 0, m2 = 0, p1 = 0, p2 = 0;
+    Construire([&] {
+        m1 = Matiere(u"M1"_s);
+        m2 = Matiere(u"M2"_s);
+        p1 = Prof(u"P1"_s);
+        p2 = Prof(u"P2"_s);
+        ContrainteMatieres(c, m1, m2, MemeJournee);
+    });
+    auto cours = [&](uint32_t ADuree, uint32_t AMatiere, uint32_t AProf) {
+        const uint32_t n = Hebdomadaire(ADuree);
+        Construire([&] {
+            TypeCours t = Base->XiCours->GetExistant(n);
+            t.NumeroMatiere = AMatiere;
+            Base->XiCours->Modifier(n, t);
+            Lier(n, G::Classe, c);
+            Lier(n, G::Professeur, AProf);
+        });
+        return n;
+    };
+    for (uint32_t j = 0; j < Jours; ++j) cours(PlacesParJour - 1, m1, p1);
+    const uint32_t deP1 = cours(1, m2, p1);
+    const uint32_t deP2 = cours(1, m1, p2);
+    auto acces = Acces();
+    EXPECT_FALSE(acces->SessionStandardMatieres(c));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m2});
+    const QList<uint32_t> listes = e->NumerosCoursAPlacer();
+    EXPECT_TRUE(listes.contains(deP1));
+    EXPECT_FALSE(listes.contains(deP2));
 }
