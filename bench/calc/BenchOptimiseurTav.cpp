@@ -57,7 +57,7 @@ struct TEcoleOptimiseur {
 
 void BM_OptimiseurTav_UnePasse(benchmark::State &AState) {
     const int nombre = int(AState.range(0));
-    double traites = 0, deplaces = 0, gain = 0;
+    double traites = 0, deplaces = 0, gain = 0, evaluations = 0;
     for (auto _ : AState) {
         AState.PauseTiming();
         auto e = std::make_unique<TEcoleOptimiseur>(nombre);
@@ -72,11 +72,13 @@ void BM_OptimiseurTav_UnePasse(benchmark::State &AState) {
         traites = double(o->Compteurs().Traites);
         deplaces = double(o->Compteurs().Deplaces);
         gain = o->GainProfs();
+        evaluations = double(o->Compteurs().Evaluations);
         AState.ResumeTiming();
     }
     AState.counters["traites"] = traites;
     AState.counters["deplaces"] = deplaces;
     AState.counters["gain_profs"] = gain;
+    AState.counters["evaluations"] = evaluations;
 }
 BENCHMARK(BM_OptimiseurTav_UnePasse)
     ->Arg(200)

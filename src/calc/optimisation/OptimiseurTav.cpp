@@ -299,6 +299,7 @@ bool TOptimiseurTav::EstUneAmelioration(const TypeEnsembleCardinal &ACoursDeplac
                                         TypeDomaine ADomaine) {
     if (!EstGenreOptimisation(FGenreOptim)) return true;
     if (!FDeltaEval) return false;
+    ++FCompteurs.Evaluations;
     const bool profs = OptimiseLesProfs(FGenreOptim);
     const G principal = profs ? G::Professeur : G::Classe;
     const G second = profs ? G::Classe : G::Professeur;

@@ -43,6 +43,8 @@ struct TypeCompteursOptimiseurTav {
     int64_t Traites = 0;
     int64_t Deplaces = 0;
     int32_t Approfondissements = 0;
+    // The complete branches the search asked this judge about.
+    int64_t Evaluations = 0;
 };
 
 // Improves a complete timetable without breaking it: pass after pass the placed courses are
