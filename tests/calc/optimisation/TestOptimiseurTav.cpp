@@ -3,6 +3,8 @@
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/contraintes/DefViolations.h"
+#include "calc/contrats/CrochetsAffichage.h"
+#include "calc/contrats/OptimiseurEvaluateur.h"
 #include "calc/optimisation/MoteurStatistiques.h"
 
 #include <limits>
@@ -83,42 +85,49 @@ struct TOptimiseurTavEssai : TResolutionEssai {
 
 } // namespace
 
-// A teacher's day 0 holds a two-place (two-hour) gap; one course may only be at places 3 and 4. The
-// optimiser closes the gap within the constraints, nothing left unplaced or overlapping.
+// A teacher's day 0 holds a two-place (two-hour) gap; one course may only be at places 3
+// and 4. Optimising all teachers, or that teacher alone, closes the gap within the
+// constraints, nothing left unplaced or overlapping.
 TEST_F(TOptimiseurTavEssai, UnTrouDeDeuxHeuresEstFerme) {
-    uint32_t prof = 0;
-    std::vector<uint32_t> cours;
-    Construire([&] {
-        prof = Prof(QStringLiteral("Martin"));
-        const uint32_t classe = Classe(QStringLiteral("6A"));
-        for (uint32_t place : {0u, 1u, 4u}) {
-            cours.push_back(CoursDe({{GProf, prof}, {GClasse, classe}}));
-            Poser(cours.back(), place);
-        }
-        Ouvertes(cours[2], {3, 4});
-    });
-    const TPtr<TOptimiseurTav> o = Optimiseur();
-    const TypeStatistique avant = Stats(prof);
-    ASSERT_GT(avant.NbCycles, 0);
-    ASSERT_EQ(avant.DureeTrous(), 2u * uint32_t(avant.NbCycles)); // each week analysed
-    const int64_t scoreAvant = Moteur->CalculerScoreRessource(Annee, G::Professeur, prof);
-    const uint8_t marqueur = MarqueurCalcul;
+    for (const bool seul : {false, true}) {
+        SCOPED_TRACE(seul ? "one teacher" : "all teachers");
+        Recommencer();
+        uint32_t prof = 0;
+        std::vector<uint32_t> cours;
+        Construire([&] {
+            prof = Prof(QStringLiteral("Martin"));
+            const uint32_t classe = Classe(QStringLiteral("6A"));
+            for (uint32_t place : {0u, 1u, 4u}) {
+                cours.push_back(CoursDe({{GProf, prof}, {GClasse, classe}}));
+                Poser(cours.back(), place);
+            }
+            Ouvertes(cours[2], {3, 4});
+        });
+        const TPtr<TOptimiseurTav> o = Optimiseur();
+        const TypeStatistique avant = Stats(prof);
+        ASSERT_GT(avant.NbCycles, 0);
+        ASSERT_EQ(avant.DureeTrous(), 2u * uint32_t(avant.NbCycles)); // each week analysed
+        const int64_t scoreAvant = Moteur->CalculerScoreRessource(Annee, G::Professeur, prof);
+        const uint8_t marqueur = MarqueurCalcul;
 
-    EXPECT_TRUE(o->Optimiser(TypeDateEffet(), Annee, roOptimisationCoursDesProfs, false, 0));
-    EXPECT_EQ(Stats(prof).DureeTrous(), 0u);
-    EXPECT_LT(Moteur->CalculerScoreRessource(Annee, G::Professeur, prof), scoreAvant);
-    EXPECT_GT(o->GainProfs(), 0);
-    EXPECT_GT(o->Compteurs().Deplaces, 0);
-    EXPECT_TRUE(TousPlaces(cours));
-    EXPECT_TRUE(SansChevauchement(*Base));
-    const uint32_t p = Ligne(cours[2]).Place;
-    EXPECT_TRUE(p == 3 || p == 4) << p;
-    // The brackets are closed again.
-    EXPECT_EQ(MarqueurCalcul, marqueur);
-    EXPECT_EQ(Faux->NiveauResolution, 0);
-    EXPECT_EQ(NiveauDeResolutionOptimisation().UsageEnCours(), roAucun);
-    // The criterion follows the accepted moves.
-    EXPECT_EQ(o->ValeurCritereCourante(tcoTrous, ttoProfs).Numerateur, 0);
+        EXPECT_TRUE(o->Optimiser(TypeDateEffet(), Annee,
+                                 seul ? roOptimisationCoursUnProf : roOptimisationCoursDesProfs,
+                                 false, seul ? prof : 0));
+        EXPECT_EQ(Stats(prof).DureeTrous(), 0u);
+        EXPECT_LT(Moteur->CalculerScoreRessource(Annee, G::Professeur, prof), scoreAvant);
+        EXPECT_GT(o->GainProfs(), 0);
+        EXPECT_GT(o->Compteurs().Deplaces, 0);
+        EXPECT_TRUE(TousPlaces(cours));
+        EXPECT_TRUE(SansChevauchement(*Base));
+        const uint32_t p = Ligne(cours[2]).Place;
+        EXPECT_TRUE(p == 3 || p == 4) << p;
+        // The brackets are closed again.
+        EXPECT_EQ(MarqueurCalcul, marqueur);
+        EXPECT_EQ(Faux->NiveauResolution, 0);
+        EXPECT_EQ(NiveauDeResolutionOptimisation().UsageEnCours(), roAucun);
+        // The criterion follows the accepted moves.
+        EXPECT_EQ(o->ValeurCritereCourante(tcoTrous, ttoProfs).Numerateur, 0);
+    }
 }
 
 // Nothing to improve: a timetable without placed courses, and one that is already
@@ -287,4 +296,65 @@ TEST_F(TOptimiseurTavEssai, CoursLesPlusMalServisDAbord) {
                                                                 o->EvaluationCourante(), {autre});
     EXPECT_EQ(sansAutre, (TypeListeCardinal{troue, seul}));
     (void)nonPlace;
+}
+
+namespace {
+
+// Offers one course and accepts the first trial only.
+class TPermanencesEssai : public TObjetInterfacable, public IOptimiseurEvaluateur {
+    TAV_INTERFACES(TPermanencesEssai, TObjetInterfacable, IOptimiseurEvaluateur)
+public:
+    TPermanencesEssai() : TObjetInterfacable(true) {}
+    uint32_t Cours = 0;
+    TypeDomaine Domaine;
+    int32_t Jugements = 0;
+    ISuiveurTraitement *GetSuiveur() override { return nullptr; }
+    TypeDomaine GetDomaine() override { return Domaine; }
+    int32_t NombreCoursATraiter() override { return 1; }
+    bool Modifie(bool) override { return false; }
+    uint32_t CoursSuivant(int32_t &AIndice, bool, bool) override {
+        if (AIndice > 0) {
+            AIndice = 0;
+            return 0;
+        }
+        ++AIndice;
+        return Cours;
+    }
+    bool PlaceEntre(int32_t &AIndice, uint32_t &, uint32_t, uint32_t) override {
+        AIndice = -1;
+        return false;
+    }
+    bool Reevaluer() override { return true; }
+    bool Ameliore() override { return ++Jugements == 1; }
+};
+
+} // namespace
+
+// The study-period mode runs the evaluator-driven loop inside the optimiser's brackets: the
+// move the evaluator accepts is kept, the list kind and the deferred processing given back.
+TEST_F(TOptimiseurTavEssai, PermanencesParLaBoucleDeLEvaluateur) {
+    uint32_t cours = 0;
+    Construire([&] {
+        cours = CoursDe({{GProf, Prof(QStringLiteral("Martin"))}});
+        Poser(cours, 0);
+        TypeCours r = Ligne(cours);
+        r.DansDomaine = true;
+        Base->XiCours->Modifier(cours, r);
+    });
+    const TPtr<TOptimiseurTav> o = Optimiseur();
+    const TPtr<TPermanencesEssai> source = Creer<TPermanencesEssai>();
+    source->Cours = cours;
+    source->Domaine = Annee;
+    std::vector<std::pair<int32_t, bool>> differe;
+    CrochetsAffichage().TraitementDiffere = [&](int32_t AGenre, bool ADebut) {
+        differe.emplace_back(AGenre, ADebut);
+    };
+    GenreListeCourante = 3;
+    EXPECT_TRUE(o->LancerOptimisationPermanences(TypeDateEffet(), *source, false));
+    CrochetsAffichage().TraitementDiffere = nullptr;
+    EXPECT_GE(source->Jugements, 1);
+    EXPECT_NE(Ligne(cours).Place, 0u);
+    EXPECT_EQ(Ligne(cours).Etat, Pose);
+    EXPECT_EQ(GenreListeCourante, 3);
+    EXPECT_EQ(differe, (std::vector<std::pair<int32_t, bool>>{{7, true}, {7, false}}));
 }
