@@ -3,6 +3,7 @@
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/analyse/TransactionAbandonnee.h"
+#include "calc/contrats/OptionsPlacementManuel.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "core/socle/ChaineRessource.h"
@@ -19,6 +20,15 @@
 #include <map>
 #include <optional>
 
+TAV_RESSOURCE(RechercheSallesLibres, RS_SelectionnerUnCours,
+              "Sélectionnez un cours pour pouvoir rechercher une salle libre.")
+TAV_RESSOURCE(RechercheSallesLibres, RS_PeriodeCloturee,
+              "La recherche de salle ne peut pas être faite sur une période clôturée !")
+TAV_RESSOURCE(RechercheSallesLibres, RS_ComplexeOuPose,
+              "Il ne peut y avoir de recherche sur un cours verrouillé ou personnalisé.")
+TAV_RESSOURCE(RechercheSallesLibres, RS_NonFractionnable,
+              "La recherche de salle pour un cours fixe n'est possible que sur l'ensemble de "
+              "ses périodes !")
 TAV_RESSOURCE(RechercheSallesLibres, RS_PlacementPeriodesNonCloturees,
               "Le cours va être placé uniquement sur les périodes non clôturées.")
 TAV_RESSOURCE(RechercheSallesLibres, RS_SuppressionCoursHebdo,
@@ -310,4 +320,52 @@ QString TReservationSalleAnnuelle::TexteAvertissement() const {
                 ? RechercheSallesLibres_RS_SuppressionCoursHebdo
                 : RechercheSallesLibres_RS_SuppressionCoursCycle));
     return lignes.join(u'\n');
+}
+
+uint8_t TPlacementSalleAnnuelle::Statut(uint32_t ACours) const {
+    if (ACours == 0 || !FBase.XiCours->Existe(ACours)) return cStatutSansCours;
+    const TSelectionDomaine &selection = TSelectionDomaine::DeBase(FBase);
+    if (selection.ContientPeriodeCloturee() || selection.DomaineEffectif().EstVide())
+        return cStatutPeriodeCloturee;
+    const TypeCours c = FBase.XiCours->GetExistant(ACours);
+    if (c.Parente != CoursSimple ||
+        (c.Etat == Impose && !OptionsPlacementManuelDeBase(FBase).DeplacementCoursVerrouilles))
+        return cStatutComplexeOuVerrouille;
+    // A course without calendar answers every week: kept within the selection.
+    const TypeDomaine periodes = selection.DomaineDesPeriodes();
+    if (!c.Fractionnable &&
+        !(c.DomainePotentiel -
+          FBase.RequetesCours->DomaineDuCoursPourCalcul(c, periodes, false, false) * periodes)
+             .EstVide())
+        return cStatutNonFractionnable;
+    return 0;
+}
+
+void TPlacementSalleAnnuelle::DefinirCours(uint32_t ACours) {
+    FStatut = Statut(ACours);
+    if (FStatut != 0) return;
+    const TypeCours c = FBase.XiCours->GetExistant(ACours);
+    FCours = ACours;
+    FDuree = c.Duree;
+    FGenrePeriode = c.Periode;
+    FPlace = FBase.XiCours->GetPlace(ACours);
+    const TypeDomaine periodes = TSelectionDomaine::DeBase(FBase).DomaineDesPeriodes();
+    FDomaine = FBase.RequetesCours->DomaineDuCoursPourCalcul(c, periodes, false, true) * periodes *
+               c.DomainePotentiel;
+    bool plusieurs = false;
+    FSite = FBase.RequetesCours->SiteDuCours(ACours, FDomaine, plusieurs);
+}
+
+QString TPlacementSalleAnnuelle::TexteStatut() const {
+    switch (FStatut) {
+    case cStatutSansCours:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_SelectionnerUnCours);
+    case cStatutComplexeOuVerrouille:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_ComplexeOuPose);
+    case cStatutNonFractionnable:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_NonFractionnable);
+    case cStatutPeriodeCloturee:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_PeriodeCloturee);
+    default: return {};
+    }
 }

@@ -4,6 +4,7 @@
 #include "calc/FauxServicesCours.h"
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/OptionsPlacementManuel.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "calc/salles/SallesEssai.h"
 #include "school/calendrier/PeriodeCalendrier.h"
@@ -275,4 +276,93 @@ TEST_F(TRechercheSallesLibresEssai, VerificationReservationToujoursAnnulee) {
         EXPECT_EQ(Base->XiCours->NombreArticles(), coursAvant);
         EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relationsAvant);
     }
+}
+
+namespace {
+
+class TOptionsPlacementEssai : public TObjetInterfacable, public IOptionsPlacementManuel {
+    TAV_INTERFACES(TOptionsPlacementEssai, TObjetInterfacable, IOptionsPlacementManuel)
+public:
+    TOptionsPlacementEssai() : TObjetInterfacable(true) {}
+    TypeOptionsPlacementManuel Options;
+    TypeOptionsPlacementManuel OptionsPlacementManuel() override { return Options; }
+};
+
+} // namespace
+
+// Whether a course's rooms may be searched for: in the order of the refusals, and the
+// course's values kept when it may.
+TEST_F(TRechercheSallesLibresEssai, StatutDUnCoursAPlacer) {
+    uint32_t annee = Base->XiPeriodeCalendrier->NumeroPeriodePredefinie(), debut = 0, close = 0;
+    uint32_t simple = 0, fixe = 0, pere = 0, impose = 0;
+    Construire([&] {
+        if (!annee) annee = Periode(Semaines(1, 10));
+        debut = Periode(Semaines(1, 5));
+        close = Periode(Semaines(6, 10));
+        TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->GetExistant(close);
+        p.EstCloturee = true;
+        Base->XiPeriodeCalendrier->Modifier(close, p);
+        const auto cours = [&](bool AFractionnable, TypeParenteCours AParente,
+                               TypeEtatCours AEtat) {
+            return CreerCours(*Base, Semaines(1, 10), [&](TypeCours &c) {
+                c.Duree = 2;
+                c.Place = 3;
+                c.Periode = TypeGenrePeriode::SemaineA;
+                c.Fractionnable = AFractionnable;
+                c.Parente = AParente;
+                c.Etat = AEtat;
+                c.DomaineCours = Semaines(1, 10);
+            });
+        };
+        simple = cours(true, CoursSimple, Pose);
+        fixe = cours(false, CoursSimple, Pose);
+        pere = cours(true, CoursPere, Pose);
+        impose = cours(true, CoursSimple, Impose);
+    });
+    Base->XiPeriodeCalendrier->SetNumeroPeriodePredefinie(annee);
+    const TPtr<TOptionsPlacementEssai> options = Creer<TOptionsPlacementEssai>();
+    using P = TPlacementSalleAnnuelle;
+    const struct {
+        const char *nom;
+        uint32_t cours;
+        uint32_t periode;
+        bool deplacerVerrouilles;
+        uint8_t statut;
+    } cas[] = {
+        {"no course", 0, annee, false, P::cStatutSansCours},
+        {"no such course", 9999, annee, false, P::cStatutSansCours},
+        {"closed period", simple, close, false, P::cStatutPeriodeCloturee},
+        {"father", pere, annee, true, P::cStatutComplexeOuVerrouille},
+        {"locked", impose, annee, false, P::cStatutComplexeOuVerrouille},
+        {"locked, moving allowed", impose, annee, true, 0},
+        {"fixed on part of its weeks", fixe, debut, false, P::cStatutNonFractionnable},
+        {"fixed on all its weeks", fixe, annee, false, 0},
+        {"split on part of its weeks", simple, debut, false, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TSelectionDomaine::DeBase(*Base).SetPeriodes({c.periode});
+        Base->DictionnaireExtensions().SupprimerExtension(IOptionsPlacementManuel::IID);
+        if (c.deplacerVerrouilles) {
+            options->Options.DeplacementCoursVerrouilles = true;
+            Base->DictionnaireExtensions().AjouterExtension(
+                IOptionsPlacementManuel::IID,
+                TPtr<IInterface>(static_cast<IOptionsPlacementManuel *>(options.get())));
+        }
+        P p(*Base);
+        p.DefinirCours(c.cours);
+        EXPECT_EQ(p.StatutCours(), c.statut);
+        EXPECT_EQ(p.AUnStatut(), c.statut != 0);
+        EXPECT_EQ(p.TexteStatut().isEmpty(), c.statut == 0);
+        if (c.statut == 0) {
+            EXPECT_EQ(p.Cours(), c.cours);
+            EXPECT_EQ(p.Duree(), 2u);
+            EXPECT_EQ(p.Place(), 3u);
+            EXPECT_EQ(p.GenrePeriode(), TypeGenrePeriode::SemaineA);
+            EXPECT_EQ(p.Domaine(), c.periode == debut ? Semaines(1, 5) : Semaines(1, 10));
+        }
+    }
+    P p(*Base);
+    p.DefinirCours(0);
+    EXPECT_EQ(p.TexteStatut(), u"Sélectionnez un cours pour pouvoir rechercher une salle libre."_s);
 }
