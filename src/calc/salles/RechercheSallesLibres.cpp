@@ -3,14 +3,18 @@
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/analyse/TransactionAbandonnee.h"
+#include "calc/contrats/AccesServices.h"
 #include "calc/contrats/OptionsPlacementManuel.h"
 #include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceCoursBasNiveau.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "core/socle/ChaineRessource.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesCours.h"
@@ -20,6 +24,8 @@
 #include <map>
 #include <optional>
 
+TAV_RESSOURCE(RechercheSallesLibres, RS_PlacementPeriodeActive,
+              "Le cours va être placé uniquement sur la période active.")
 TAV_RESSOURCE(RechercheSallesLibres, RS_SelectionnerUnCours,
               "Sélectionnez un cours pour pouvoir rechercher une salle libre.")
 TAV_RESSOURCE(RechercheSallesLibres, RS_PeriodeCloturee,
@@ -282,6 +288,28 @@ uint32_t TReservationSalleAnnuelle::CreerCoursDeReservation(std::span<const uint
     return cours.isEmpty() ? 0 : cours.first();
 }
 
+namespace {
+
+// Collective, historical and replacement courses in the way of the course laid there: the
+// changes made week by week would go.
+bool SupprimeModificationsDesSemaines(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                                      uint32_t ACours, const TypePlaceEtDuree &APlacement) {
+    TAnalyseurSuperposition analyseur(ABase, ADateEffet, cAnalyseAvecSubstitutsTavAnnuel,
+                                      cAnnulationsModeNormal);
+    const TypeObstaclesSuperposition supprimes{
+        rasGenantsCollectifs, rasGenantsSimplesDontHistoriques, rasGenantsSimplesDontSubstituts};
+    return !(analyseur.ChercherGenants(ACours, APlacement, {}) * supprimes).EstVide();
+}
+
+QString TexteSuppressionSemaines(TBaseViVur &ABase) {
+    return ChargerChaineRessourceTraduite(ABase.ParametresGrille->GetGrillesTavEnCycle() ==
+                                                  TMG_CycleHebdomadaire
+                                              ? RechercheSallesLibres_RS_SuppressionCoursHebdo
+                                              : RechercheSallesLibres_RS_SuppressionCoursCycle);
+}
+
+} // namespace
+
 bool TReservationSalleAnnuelle::VerifierReservation(std::span<const uint32_t> ASalles,
                                                     uint32_t AMatiere, int32_t AJour,
                                                     int32_t APlace, TypeGenrePeriode AGenre) {
@@ -297,15 +325,9 @@ bool TReservationSalleAnnuelle::VerifierReservation(std::span<const uint32_t> AS
     // The selected periods, closed weeks left out, hold part of the weeks it was made for.
     if (!(FBase.XiCours->GetDomainePotentiel(cours) - semaines).EstVide())
         FDrapeaux |= cDrapeauPeriodesPartielles;
-    TAnalyseurSuperposition analyseur(FBase, FDateEffet, cAnalyseAvecSubstitutsTavAnnuel,
-                                      cAnnulationsModeNormal);
-    // Collective, historical and replacement courses in the way: the changes made week by
-    // week would go.
-    const TypeObstaclesSuperposition supprimes{
-        rasGenantsCollectifs, rasGenantsSimplesDontHistoriques, rasGenantsSimplesDontSubstituts};
-    const TypeObstaclesSuperposition genants = analyseur.ChercherGenants(
-        cours, TypePlaceEtDuree::Create(place, FDuree, AGenre, semaines), {});
-    if (!(genants * supprimes).EstVide()) FDrapeaux |= cDrapeauSuppressionSemaines;
+    if (SupprimeModificationsDesSemaines(FBase, FDateEffet, cours,
+                                         TypePlaceEtDuree::Create(place, FDuree, AGenre, semaines)))
+        FDrapeaux |= cDrapeauSuppressionSemaines;
     return FDrapeaux != 0;
 }
 
@@ -314,11 +336,7 @@ QString TReservationSalleAnnuelle::TexteAvertissement() const {
     if (FDrapeaux & cDrapeauPeriodesPartielles)
         lignes.append(
             ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_PlacementPeriodesNonCloturees));
-    if (FDrapeaux & cDrapeauSuppressionSemaines)
-        lignes.append(ChargerChaineRessourceTraduite(
-            FBase.ParametresGrille->GetGrillesTavEnCycle() == TMG_CycleHebdomadaire
-                ? RechercheSallesLibres_RS_SuppressionCoursHebdo
-                : RechercheSallesLibres_RS_SuppressionCoursCycle));
+    if (FDrapeaux & cDrapeauSuppressionSemaines) lignes.append(TexteSuppressionSemaines(FBase));
     return lignes.join(u'\n');
 }
 
@@ -368,4 +386,43 @@ QString TPlacementSalleAnnuelle::TexteStatut() const {
         return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_PeriodeCloturee);
     default: return {};
     }
+}
+
+bool TPlacementSalleAnnuelle::VerifierPlacement(std::span<const uint32_t> ASalles, int32_t AJour,
+                                                int32_t APlace, TypeGenrePeriode AGenre) {
+    FDrapeaux = 0;
+    if (FStatut != 0) return false;
+    const TTransactionAbandonnee essai(FBase);
+    if (!(FBase.XiCours->GetDomainePotentiel(FCours) - FDomaine).EstVide())
+        FDrapeaux |= cDrapeauPeriodesPartielles;
+    const TPtr<IServiceCoursBasNiveau> service = AccesServiceDeBase<IServiceCoursBasNiveau>(FBase);
+    for (uint32_t salle : ASalles) {
+        TypeRelationCoursRessource r;
+        FBase.XiRelationCoursRessource->ValeursParDefautDe(r);
+        r.NumeroCours = FCours;
+        r.GenreRessource = TypeGenreRessource::Salle;
+        r.NumeroRessource = salle;
+        r.DomaineRelation = FDomaine;
+        service->DoCreerRelationCoursRessource(r);
+    }
+    const uint32_t place =
+        uint32_t(APlace) + uint32_t(AJour) * FBase.ParametresGrille->GetPlacesParJour();
+    if (SupprimeModificationsDesSemaines(FBase, FDateEffet, FCours,
+                                         TypePlaceEtDuree::Create(place, FDuree, AGenre, FDomaine)))
+        FDrapeaux |= cDrapeauSuppressionSemaines;
+    return FDrapeaux != 0;
+}
+
+QString TPlacementSalleAnnuelle::TexteAvertissement() const {
+    QStringList lignes;
+    if (FDrapeaux & cDrapeauPeriodesPartielles) {
+        const uint32_t reference = FBase.XiPeriodeCalendrier->NumeroPeriodePredefinie();
+        const bool avecReference =
+            TSelectionDomaine::DeBase(FBase).GetPeriodes().contains(reference);
+        lignes.append(ChargerChaineRessourceTraduite(
+            avecReference ? RechercheSallesLibres_RS_PlacementPeriodesNonCloturees
+                          : RechercheSallesLibres_RS_PlacementPeriodeActive));
+    }
+    if (FDrapeaux & cDrapeauSuppressionSemaines) lignes.append(TexteSuppressionSemaines(FBase));
+    return lignes.join(u'\n');
 }

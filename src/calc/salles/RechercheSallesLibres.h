@@ -170,7 +170,8 @@ private:
 // and the course's duration, week kind, place, weeks and site the search then uses.
 class TPlacementSalleAnnuelle {
 public:
-    explicit TPlacementSalleAnnuelle(TBaseViVur &ABase) : FBase(ABase) {}
+    TPlacementSalleAnnuelle(TBaseViVur &ABase, const TypeDateEffet &ADateEffet)
+        : FBase(ABase), FDateEffet(ADateEffet) {}
 
     static constexpr uint8_t cStatutSansCours = 1;
     static constexpr uint8_t cStatutComplexeOuVerrouille = 2;
@@ -192,10 +193,23 @@ public:
     TypeDomaine Domaine() const { return FDomaine; }
     uint32_t Site() const { return FSite; }
 
+    // What laying the course with the rooms at the cell would do, inside a transaction that
+    // is rolled back whatever happens: true when there is something to warn about
+    // (Drapeaux); false without a defined course.
+    bool VerifierPlacement(std::span<const uint32_t> ASalles, int32_t AJour, int32_t APlace,
+                           TypeGenrePeriode AGenre);
+    // Of the last check: held on part of its weeks only; week-by-week changes deleted.
+    uint8_t Drapeaux() const { return FDrapeaux; }
+    static constexpr uint8_t cDrapeauPeriodesPartielles = 1;
+    static constexpr uint8_t cDrapeauSuppressionSemaines = 2;
+    QString TexteAvertissement() const;
+
 private:
     uint8_t Statut(uint32_t ACours) const;
 
     TBaseViVur &FBase;
+    TypeDateEffet FDateEffet;
+    uint8_t FDrapeaux = 0;
     uint8_t FStatut = cStatutSansCours;
     uint32_t FCours = 0;
     uint32_t FDuree = 0;

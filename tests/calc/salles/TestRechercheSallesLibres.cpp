@@ -294,8 +294,9 @@ public:
 // course's values kept when it may.
 TEST_F(TRechercheSallesLibresEssai, StatutDUnCoursAPlacer) {
     uint32_t annee = Base->XiPeriodeCalendrier->NumeroPeriodePredefinie(), debut = 0, close = 0;
-    uint32_t simple = 0, fixe = 0, pere = 0, impose = 0;
+    uint32_t simple = 0, fixe = 0, pere = 0, impose = 0, salle = 0;
     Construire([&] {
+        salle = CreerSalleEssai(*Base, u"S"_s, 1, 0);
         if (!annee) annee = Periode(Semaines(1, 10));
         debut = Periode(Semaines(1, 5));
         close = Periode(Semaines(6, 10));
@@ -349,7 +350,7 @@ TEST_F(TRechercheSallesLibresEssai, StatutDUnCoursAPlacer) {
                 IOptionsPlacementManuel::IID,
                 TPtr<IInterface>(static_cast<IOptionsPlacementManuel *>(options.get())));
         }
-        P p(*Base);
+        P p(*Base, TypeDateEffet::MakeAnnuel);
         p.DefinirCours(c.cours);
         EXPECT_EQ(p.StatutCours(), c.statut);
         EXPECT_EQ(p.AUnStatut(), c.statut != 0);
@@ -362,7 +363,26 @@ TEST_F(TRechercheSallesLibresEssai, StatutDUnCoursAPlacer) {
             EXPECT_EQ(p.Domaine(), c.periode == debut ? Semaines(1, 5) : Semaines(1, 10));
         }
     }
-    P p(*Base);
+    P p(*Base, TypeDateEffet::MakeAnnuel);
     p.DefinirCours(0);
     EXPECT_EQ(p.TexteStatut(), u"Sélectionnez un cours pour pouvoir rechercher une salle libre."_s);
+    const uint32_t salles[] = {salle};
+    EXPECT_FALSE(p.VerifierPlacement(salles, 0, 0, TypeGenrePeriode::SemaineA));
+
+    // The trial of a placement adds the room and is always undone; on part of the course's
+    // weeks it is warned about, the active period named when the year is not selected.
+    const TPtr<TFauxServicesCours> faux = TFauxServicesCours::Installer(*Base);
+    const int32_t relationsAvant = Base->XiRelationCoursRessource->NombreArticles();
+    for (const uint32_t periode : {annee, debut}) {
+        SCOPED_TRACE(periode);
+        TSelectionDomaine::DeBase(*Base).SetPeriodes({periode});
+        p.DefinirCours(simple);
+        ASSERT_EQ(p.StatutCours(), 0);
+        EXPECT_EQ(p.VerifierPlacement(salles, 1, 0, TypeGenrePeriode::SemaineA), periode == debut);
+        EXPECT_EQ(p.Drapeaux(), periode == debut ? P::cDrapeauPeriodesPartielles : 0);
+        EXPECT_EQ(p.TexteAvertissement(),
+                  periode == debut ? u"Le cours va être placé uniquement sur la période active."_s
+                                   : QString());
+        EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relationsAvant);
+    }
 }
