@@ -1,5 +1,6 @@
 #include "calc/optimisation/CalculEnBoucle.h"
 
+#include "calc/optimisation/BoucleEssai.h"
 #include "calc/resolution/ResolutionEssai.h"
 
 #include "calc/contrats/CalculCoursExtraits.h"
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-#define TAV_BOUCLE_PARAMETRE(MODE, TYPE, NOM) TAV_DETAIL_TYPE_##MODE(TYPE)
-#define TAV_BOUCLE_SANS_EFFET(RESULTAT, NOM, ...)                                                  \
-    RESULTAT NOM(TAV_DETAIL_POUR_CHAQUE(TAV_BOUCLE_PARAMETRE, __VA_ARGS__)) override {}
-class TParametresBoucleNeutres : public IServiceParametresCalculateur {
-public:
-    TAV_METHODES_IServiceParametresCalculateur(TAV_BOUCLE_SANS_EFFET)
-};
 
 // The options as the calculation sets them, and a placement that follows two of them: the
 // teacher's second course at the place of option 2, the third in failure when option 1 is
@@ -55,27 +48,6 @@ public:
             Essai.Base->XiCours->Modifier(Cours[2], r);
         }
     }
-};
-
-class TProgressionBoucleEssai : public TObjetInterfacable, public IProgressionMultiCalcul {
-    TAV_INTERFACES(TProgressionBoucleEssai, TObjetInterfacable, IProgressionMultiCalcul,
-                   IProgressionCalculCours, IInterruptible)
-public:
-    TProgressionBoucleEssai() : TObjetInterfacable(true) {}
-    int32_t ArretAuCalcul = 0; // 0: never
-    bool Arret = false;
-    bool InterruptionDemandee() override { return Arret; }
-    void ChangerEtatProgression(TypeEtatProgressionCalcul, bool) override {}
-    void ActualiserCompteurs() override {}
-    void FixerAvancement(int32_t) override {}
-    void Avancer(int32_t) override {}
-    bool DemanderInterruption(const QString &) override { return false; }
-    void AfficherNumeroCalcul(int32_t ANumero) override {
-        if (ANumero == ArretAuCalcul) Arret = true;
-    }
-    void RafraichirCriteres() override {}
-    void AfficherTempsRestant(const QString &) override {}
-    void Rafraichir() override {}
 };
 
 struct TCalculEnBoucleEssai : TResolutionEssai {
