@@ -33,17 +33,7 @@ struct TEcoleMinimiseur {
 
     explicit TEcoleMinimiseur(int ANombreCours) {
         Annee = RemplirCoursGeneresAPlacer(*Base, Generee, ANombreCours, true);
-        std::mt19937 alea(11);
-        const uint32_t places = Base->ParametresGrille->GetPlacesParCycle();
-        const TPtr<ITransactionBase> tr = Base->DebuterTransaction(false);
-        for (uint32_t c : Generee.Cours) {
-            TypeCours r = Base->XiCours->GetExistant(c);
-            r.Place = alea() % places;
-            r.Etat = Pose;
-            r.DomaineCours = Annee;
-            Base->XiCours->Modifier(c, r);
-        }
-        tr->Commit();
+        PoserCoursGeneresAuHasard(*Base, Generee, Annee, 11);
         Faux = TFauxServicesCours::Installer(*Base);
         Violations = TFauxServiceViolation::Installer(*Base);
         OuvrirCalculSurBase(*Base);

@@ -7,6 +7,9 @@
 #include "school/BaseGenereeRequetes.h"
 
 #include "data/transactions/TransactionBase.h"
+#include "school/parametres/ParametresGrille.h"
+
+#include <random>
 
 // The generated school of ANombreCours courses, in one committed transaction; the year's weeks.
 inline TypeDomaine RemplirCoursGeneresAPlacer(TBaseEcoleEssai &ABase, TBaseGeneree &AGeneree,
@@ -34,4 +37,21 @@ inline TypeDomaine RemplirCoursGeneresAPlacer(TBaseEcoleEssai &ABase, TBaseGener
     }
     tr->Commit();
     return annee;
+}
+
+// The generated courses placed at places drawn from ASemence over the whole year, in one
+// committed transaction: a timetable to improve, not a valid one.
+inline void PoserCoursGeneresAuHasard(TBaseEcoleEssai &ABase, const TBaseGeneree &AGeneree,
+                                      TypeDomaine AAnnee, uint32_t ASemence) {
+    std::mt19937 alea(ASemence);
+    const uint32_t places = ABase.ParametresGrille->GetPlacesParCycle();
+    const TPtr<ITransactionBase> tr = ABase.DebuterTransaction(false);
+    for (uint32_t c : AGeneree.Cours) {
+        TypeCours r = ABase.XiCours->GetExistant(c);
+        r.Place = alea() % places;
+        r.Etat = Pose;
+        r.DomaineCours = AAnnee;
+        ABase.XiCours->Modifier(c, r);
+    }
+    tr->Commit();
 }

@@ -70,9 +70,13 @@ struct IBreakpointProgrammable : IInterface {
     virtual void AvantPlacementCours(uint32_t ACours) = 0;
 };
 
-// Its own operations come with the window that implements it.
+// The multi-calculation window's side of a calculation in a loop.
 struct IProgressionMultiCalcul : IProgressionCalculCours {
     TAV_GUID("{E865952F-BAC3-470B-89ED-D70516BF6F43}")
+    virtual void AfficherNumeroCalcul(int32_t ANumero) = 0;
+    virtual void RafraichirCriteres() = 0;
+    virtual void AfficherTempsRestant(const QString &ATexte) = 0;
+    virtual void Rafraichir() = 0;
 };
 
 struct IProgressionOptimiseur : IInterruptible {

@@ -1,5 +1,7 @@
 #include "calc/pilotage/VuzCachesCalcul.h"
 
+#include "calc/pilotage/CalculCoursExtraits.h"
+
 #include "calc/analyse/OptimisationsCoursPeres.h"
 #include "calc/contraintes/Assouplissement.h"
 #include "calc/contraintes/AssouplissementsSeuils.h"
@@ -65,11 +67,13 @@ void TVuzCachesCalcul::AfterConstruction() {
     TObjetInterfacable::AfterConstruction();
     Abonner(true);
     FBase.EnregistrerObjet(ClassType(), this, true);
+    FCalculEnregistre = EnregistrerCalculCoursExtraits(FBase);
 }
 
 void TVuzCachesCalcul::Destroy() {
     // With the base, the dictionary frees the objects itself and cannot be reached.
     if (Ouvert() && !FBase.EnDestruction()) FermerCaches();
+    if (FCalculEnregistre && !FBase.EnDestruction()) RetirerCalculCoursExtraits(FBase);
     Abonner(false);
     TObjetInterfacable::Destroy();
 }

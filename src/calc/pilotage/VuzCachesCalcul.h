@@ -6,7 +6,8 @@
 // violation manager) while the base's data are loaded, and keeps the base's query caches in
 // step with the tables: each handler refreshes the smallest part a change can touch, and a
 // modification compares the stored and the new row first, so that a field nobody reads
-// costs nothing. Registered in the base's object-by-class dictionary, which frees it.
+// costs nothing. Registered in the base's object-by-class dictionary, which frees it; the
+// placement of the extracted courses (ICalculCoursExtraits) comes and goes with it.
 
 #include "calc/contrats/NotifieurCSCache.h"
 
@@ -97,6 +98,8 @@ private:
     bool FEcouterTables;
     bool FActif = false;
     bool FAbonne = false;
+    // The placement of the extracted courses this object registered, to go with it.
+    bool FCalculEnregistre = false;
     // Not owned: the base's dictionary holds it while open.
     TOptimisationsCoursPeres *FOptimisations = nullptr;
     int64_t FRafraichissementsOccupation = 0;

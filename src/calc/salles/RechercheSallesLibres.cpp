@@ -3,13 +3,18 @@
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/analyse/TransactionAbandonnee.h"
+#include "calc/contrats/AccesServices.h"
+#include "calc/contrats/OptionsPlacementManuel.h"
 #include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceCoursBasNiveau.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "core/socle/ChaineRessource.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesCours.h"
@@ -19,6 +24,17 @@
 #include <map>
 #include <optional>
 
+TAV_RESSOURCE(RechercheSallesLibres, RS_PlacementPeriodeActive,
+              "Le cours va être placé uniquement sur la période active.")
+TAV_RESSOURCE(RechercheSallesLibres, RS_SelectionnerUnCours,
+              "Sélectionnez un cours pour pouvoir rechercher une salle libre.")
+TAV_RESSOURCE(RechercheSallesLibres, RS_PeriodeCloturee,
+              "La recherche de salle ne peut pas être faite sur une période clôturée !")
+TAV_RESSOURCE(RechercheSallesLibres, RS_ComplexeOuPose,
+              "Il ne peut y avoir de recherche sur un cours verrouillé ou personnalisé.")
+TAV_RESSOURCE(RechercheSallesLibres, RS_NonFractionnable,
+              "La recherche de salle pour un cours fixe n'est possible que sur l'ensemble de "
+              "ses périodes !")
 TAV_RESSOURCE(RechercheSallesLibres, RS_PlacementPeriodesNonCloturees,
               "Le cours va être placé uniquement sur les périodes non clôturées.")
 TAV_RESSOURCE(RechercheSallesLibres, RS_SuppressionCoursHebdo,
@@ -272,6 +288,28 @@ uint32_t TReservationSalleAnnuelle::CreerCoursDeReservation(std::span<const uint
     return cours.isEmpty() ? 0 : cours.first();
 }
 
+namespace {
+
+// Collective, historical and replacement courses in the way of the course laid there: the
+// changes made week by week would go.
+bool SupprimeModificationsDesSemaines(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                                      uint32_t ACours, const TypePlaceEtDuree &APlacement) {
+    TAnalyseurSuperposition analyseur(ABase, ADateEffet, cAnalyseAvecSubstitutsTavAnnuel,
+                                      cAnnulationsModeNormal);
+    const TypeObstaclesSuperposition supprimes{
+        rasGenantsCollectifs, rasGenantsSimplesDontHistoriques, rasGenantsSimplesDontSubstituts};
+    return !(analyseur.ChercherGenants(ACours, APlacement, {}) * supprimes).EstVide();
+}
+
+QString TexteSuppressionSemaines(TBaseViVur &ABase) {
+    return ChargerChaineRessourceTraduite(ABase.ParametresGrille->GetGrillesTavEnCycle() ==
+                                                  TMG_CycleHebdomadaire
+                                              ? RechercheSallesLibres_RS_SuppressionCoursHebdo
+                                              : RechercheSallesLibres_RS_SuppressionCoursCycle);
+}
+
+} // namespace
+
 bool TReservationSalleAnnuelle::VerifierReservation(std::span<const uint32_t> ASalles,
                                                     uint32_t AMatiere, int32_t AJour,
                                                     int32_t APlace, TypeGenrePeriode AGenre) {
@@ -287,15 +325,9 @@ bool TReservationSalleAnnuelle::VerifierReservation(std::span<const uint32_t> AS
     // The selected periods, closed weeks left out, hold part of the weeks it was made for.
     if (!(FBase.XiCours->GetDomainePotentiel(cours) - semaines).EstVide())
         FDrapeaux |= cDrapeauPeriodesPartielles;
-    TAnalyseurSuperposition analyseur(FBase, FDateEffet, cAnalyseAvecSubstitutsTavAnnuel,
-                                      cAnnulationsModeNormal);
-    // Collective, historical and replacement courses in the way: the changes made week by
-    // week would go.
-    const TypeObstaclesSuperposition supprimes{
-        rasGenantsCollectifs, rasGenantsSimplesDontHistoriques, rasGenantsSimplesDontSubstituts};
-    const TypeObstaclesSuperposition genants = analyseur.ChercherGenants(
-        cours, TypePlaceEtDuree::Create(place, FDuree, AGenre, semaines), {});
-    if (!(genants * supprimes).EstVide()) FDrapeaux |= cDrapeauSuppressionSemaines;
+    if (SupprimeModificationsDesSemaines(FBase, FDateEffet, cours,
+                                         TypePlaceEtDuree::Create(place, FDuree, AGenre, semaines)))
+        FDrapeaux |= cDrapeauSuppressionSemaines;
     return FDrapeaux != 0;
 }
 
@@ -304,10 +336,93 @@ QString TReservationSalleAnnuelle::TexteAvertissement() const {
     if (FDrapeaux & cDrapeauPeriodesPartielles)
         lignes.append(
             ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_PlacementPeriodesNonCloturees));
-    if (FDrapeaux & cDrapeauSuppressionSemaines)
+    if (FDrapeaux & cDrapeauSuppressionSemaines) lignes.append(TexteSuppressionSemaines(FBase));
+    return lignes.join(u'\n');
+}
+
+uint8_t TPlacementSalleAnnuelle::Statut(uint32_t ACours) const {
+    if (ACours == 0 || !FBase.XiCours->Existe(ACours)) return cStatutSansCours;
+    const TSelectionDomaine &selection = TSelectionDomaine::DeBase(FBase);
+    if (selection.ContientPeriodeCloturee() || selection.DomaineEffectif().EstVide())
+        return cStatutPeriodeCloturee;
+    const TypeCours c = FBase.XiCours->GetExistant(ACours);
+    if (c.Parente != CoursSimple ||
+        (c.Etat == Impose && !OptionsPlacementManuelDeBase(FBase).DeplacementCoursVerrouilles))
+        return cStatutComplexeOuVerrouille;
+    // A course without calendar answers every week: kept within the selection.
+    const TypeDomaine periodes = selection.DomaineDesPeriodes();
+    if (!c.Fractionnable &&
+        !(c.DomainePotentiel -
+          FBase.RequetesCours->DomaineDuCoursPourCalcul(c, periodes, false, false) * periodes)
+             .EstVide())
+        return cStatutNonFractionnable;
+    return 0;
+}
+
+void TPlacementSalleAnnuelle::DefinirCours(uint32_t ACours) {
+    FStatut = Statut(ACours);
+    if (FStatut != 0) return;
+    const TypeCours c = FBase.XiCours->GetExistant(ACours);
+    FCours = ACours;
+    FDuree = c.Duree;
+    FGenrePeriode = c.Periode;
+    FPlace = FBase.XiCours->GetPlace(ACours);
+    const TypeDomaine periodes = TSelectionDomaine::DeBase(FBase).DomaineDesPeriodes();
+    FDomaine = FBase.RequetesCours->DomaineDuCoursPourCalcul(c, periodes, false, true) * periodes *
+               c.DomainePotentiel;
+    bool plusieurs = false;
+    FSite = FBase.RequetesCours->SiteDuCours(ACours, FDomaine, plusieurs);
+}
+
+QString TPlacementSalleAnnuelle::TexteStatut() const {
+    switch (FStatut) {
+    case cStatutSansCours:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_SelectionnerUnCours);
+    case cStatutComplexeOuVerrouille:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_ComplexeOuPose);
+    case cStatutNonFractionnable:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_NonFractionnable);
+    case cStatutPeriodeCloturee:
+        return ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_PeriodeCloturee);
+    default: return {};
+    }
+}
+
+bool TPlacementSalleAnnuelle::VerifierPlacement(std::span<const uint32_t> ASalles, int32_t AJour,
+                                                int32_t APlace, TypeGenrePeriode AGenre) {
+    FDrapeaux = 0;
+    if (FStatut != 0) return false;
+    const TTransactionAbandonnee essai(FBase);
+    if (!(FBase.XiCours->GetDomainePotentiel(FCours) - FDomaine).EstVide())
+        FDrapeaux |= cDrapeauPeriodesPartielles;
+    const TPtr<IServiceCoursBasNiveau> service = AccesServiceDeBase<IServiceCoursBasNiveau>(FBase);
+    for (uint32_t salle : ASalles) {
+        TypeRelationCoursRessource r;
+        FBase.XiRelationCoursRessource->ValeursParDefautDe(r);
+        r.NumeroCours = FCours;
+        r.GenreRessource = TypeGenreRessource::Salle;
+        r.NumeroRessource = salle;
+        r.DomaineRelation = FDomaine;
+        service->DoCreerRelationCoursRessource(r);
+    }
+    const uint32_t place =
+        uint32_t(APlace) + uint32_t(AJour) * FBase.ParametresGrille->GetPlacesParJour();
+    if (SupprimeModificationsDesSemaines(FBase, FDateEffet, FCours,
+                                         TypePlaceEtDuree::Create(place, FDuree, AGenre, FDomaine)))
+        FDrapeaux |= cDrapeauSuppressionSemaines;
+    return FDrapeaux != 0;
+}
+
+QString TPlacementSalleAnnuelle::TexteAvertissement() const {
+    QStringList lignes;
+    if (FDrapeaux & cDrapeauPeriodesPartielles) {
+        const uint32_t reference = FBase.XiPeriodeCalendrier->NumeroPeriodePredefinie();
+        const bool avecReference =
+            TSelectionDomaine::DeBase(FBase).GetPeriodes().contains(reference);
         lignes.append(ChargerChaineRessourceTraduite(
-            FBase.ParametresGrille->GetGrillesTavEnCycle() == TMG_CycleHebdomadaire
-                ? RechercheSallesLibres_RS_SuppressionCoursHebdo
-                : RechercheSallesLibres_RS_SuppressionCoursCycle));
+            avecReference ? RechercheSallesLibres_RS_PlacementPeriodesNonCloturees
+                          : RechercheSallesLibres_RS_PlacementPeriodeActive));
+    }
+    if (FDrapeaux & cDrapeauSuppressionSemaines) lignes.append(TexteSuppressionSemaines(FBase));
     return lignes.join(u'\n');
 }

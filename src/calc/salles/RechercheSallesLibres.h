@@ -165,3 +165,56 @@ private:
     uint32_t FCalendrier = 0;
     uint8_t FDrapeaux = 0;
 };
+
+// The free-room search for a course already made: whether its rooms may be searched for,
+// and the course's duration, week kind, place, weeks and site the search then uses.
+class TPlacementSalleAnnuelle {
+public:
+    TPlacementSalleAnnuelle(TBaseViVur &ABase, const TypeDateEffet &ADateEffet)
+        : FBase(ABase), FDateEffet(ADateEffet) {}
+
+    static constexpr uint8_t cStatutSansCours = 1;
+    static constexpr uint8_t cStatutComplexeOuVerrouille = 2;
+    static constexpr uint8_t cStatutNonFractionnable = 3;
+    static constexpr uint8_t cStatutPeriodeCloturee = 4;
+
+    // The status first; the course's values are kept only when it is 0.
+    void DefinirCours(uint32_t ACours);
+    // 0 when the course can be searched for; the first refusal of the order 1, 4, 2, 3.
+    uint8_t StatutCours() const { return FStatut; }
+    bool AUnStatut() const { return FStatut != 0; }
+    QString TexteStatut() const;
+
+    uint32_t Cours() const { return FCours; }
+    uint32_t Duree() const { return FDuree; }
+    uint32_t Place() const { return FPlace; }
+    TypeGenrePeriode GenrePeriode() const { return FGenrePeriode; }
+    // The course's weeks of the selected periods within its potential weeks.
+    TypeDomaine Domaine() const { return FDomaine; }
+    uint32_t Site() const { return FSite; }
+
+    // What laying the course with the rooms at the cell would do, inside a transaction that
+    // is rolled back whatever happens: true when there is something to warn about
+    // (Drapeaux); false without a defined course.
+    bool VerifierPlacement(std::span<const uint32_t> ASalles, int32_t AJour, int32_t APlace,
+                           TypeGenrePeriode AGenre);
+    // Of the last check: held on part of its weeks only; week-by-week changes deleted.
+    uint8_t Drapeaux() const { return FDrapeaux; }
+    static constexpr uint8_t cDrapeauPeriodesPartielles = 1;
+    static constexpr uint8_t cDrapeauSuppressionSemaines = 2;
+    QString TexteAvertissement() const;
+
+private:
+    uint8_t Statut(uint32_t ACours) const;
+
+    TBaseViVur &FBase;
+    TypeDateEffet FDateEffet;
+    uint8_t FDrapeaux = 0;
+    uint8_t FStatut = cStatutSansCours;
+    uint32_t FCours = 0;
+    uint32_t FDuree = 0;
+    uint32_t FPlace = 0;
+    TypeGenrePeriode FGenrePeriode = TypeGenrePeriode::SemaineAB;
+    TypeDomaine FDomaine;
+    uint32_t FSite = 0;
+};

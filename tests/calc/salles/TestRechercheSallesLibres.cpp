@@ -4,6 +4,7 @@
 #include "calc/FauxServicesCours.h"
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/contrats/ExceptionsServices.h"
+#include "calc/contrats/OptionsPlacementManuel.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "calc/salles/SallesEssai.h"
 #include "school/calendrier/PeriodeCalendrier.h"
@@ -273,6 +274,115 @@ TEST_F(TRechercheSallesLibresEssai, VerificationReservationToujoursAnnulee) {
         EXPECT_EQ(r.Drapeaux(), c.Drapeaux);
         EXPECT_EQ(r.TexteAvertissement().isEmpty(), c.Drapeaux == 0);
         EXPECT_EQ(Base->XiCours->NombreArticles(), coursAvant);
+        EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relationsAvant);
+    }
+}
+
+namespace {
+
+class TOptionsPlacementEssai : public TObjetInterfacable, public IOptionsPlacementManuel {
+    TAV_INTERFACES(TOptionsPlacementEssai, TObjetInterfacable, IOptionsPlacementManuel)
+public:
+    TOptionsPlacementEssai() : TObjetInterfacable(true) {}
+    TypeOptionsPlacementManuel Options;
+    TypeOptionsPlacementManuel OptionsPlacementManuel() override { return Options; }
+};
+
+} // namespace
+
+// Whether a course's rooms may be searched for: in the order of the refusals, and the
+// course's values kept when it may.
+TEST_F(TRechercheSallesLibresEssai, StatutDUnCoursAPlacer) {
+    uint32_t annee = Base->XiPeriodeCalendrier->NumeroPeriodePredefinie(), debut = 0, close = 0;
+    uint32_t simple = 0, fixe = 0, pere = 0, impose = 0, salle = 0;
+    Construire([&] {
+        salle = CreerSalleEssai(*Base, u"S"_s, 1, 0);
+        if (!annee) annee = Periode(Semaines(1, 10));
+        debut = Periode(Semaines(1, 5));
+        close = Periode(Semaines(6, 10));
+        TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->GetExistant(close);
+        p.EstCloturee = true;
+        Base->XiPeriodeCalendrier->Modifier(close, p);
+        const auto cours = [&](bool AFractionnable, TypeParenteCours AParente,
+                               TypeEtatCours AEtat) {
+            return CreerCours(*Base, Semaines(1, 10), [&](TypeCours &c) {
+                c.Duree = 2;
+                c.Place = 3;
+                c.Periode = TypeGenrePeriode::SemaineA;
+                c.Fractionnable = AFractionnable;
+                c.Parente = AParente;
+                c.Etat = AEtat;
+                c.DomaineCours = Semaines(1, 10);
+            });
+        };
+        simple = cours(true, CoursSimple, Pose);
+        fixe = cours(false, CoursSimple, Pose);
+        pere = cours(true, CoursPere, Pose);
+        impose = cours(true, CoursSimple, Impose);
+    });
+    Base->XiPeriodeCalendrier->SetNumeroPeriodePredefinie(annee);
+    const TPtr<TOptionsPlacementEssai> options = Creer<TOptionsPlacementEssai>();
+    using P = TPlacementSalleAnnuelle;
+    const struct {
+        const char *nom;
+        uint32_t cours;
+        uint32_t periode;
+        bool deplacerVerrouilles;
+        uint8_t statut;
+    } cas[] = {
+        {"no course", 0, annee, false, P::cStatutSansCours},
+        {"no such course", 9999, annee, false, P::cStatutSansCours},
+        {"closed period", simple, close, false, P::cStatutPeriodeCloturee},
+        {"father", pere, annee, true, P::cStatutComplexeOuVerrouille},
+        {"locked", impose, annee, false, P::cStatutComplexeOuVerrouille},
+        {"locked, moving allowed", impose, annee, true, 0},
+        {"fixed on part of its weeks", fixe, debut, false, P::cStatutNonFractionnable},
+        {"fixed on all its weeks", fixe, annee, false, 0},
+        {"split on part of its weeks", simple, debut, false, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TSelectionDomaine::DeBase(*Base).SetPeriodes({c.periode});
+        Base->DictionnaireExtensions().SupprimerExtension(IOptionsPlacementManuel::IID);
+        if (c.deplacerVerrouilles) {
+            options->Options.DeplacementCoursVerrouilles = true;
+            Base->DictionnaireExtensions().AjouterExtension(
+                IOptionsPlacementManuel::IID,
+                TPtr<IInterface>(static_cast<IOptionsPlacementManuel *>(options.get())));
+        }
+        P p(*Base, TypeDateEffet::MakeAnnuel);
+        p.DefinirCours(c.cours);
+        EXPECT_EQ(p.StatutCours(), c.statut);
+        EXPECT_EQ(p.AUnStatut(), c.statut != 0);
+        EXPECT_EQ(p.TexteStatut().isEmpty(), c.statut == 0);
+        if (c.statut == 0) {
+            EXPECT_EQ(p.Cours(), c.cours);
+            EXPECT_EQ(p.Duree(), 2u);
+            EXPECT_EQ(p.Place(), 3u);
+            EXPECT_EQ(p.GenrePeriode(), TypeGenrePeriode::SemaineA);
+            EXPECT_EQ(p.Domaine(), c.periode == debut ? Semaines(1, 5) : Semaines(1, 10));
+        }
+    }
+    P p(*Base, TypeDateEffet::MakeAnnuel);
+    p.DefinirCours(0);
+    EXPECT_EQ(p.TexteStatut(), u"Sélectionnez un cours pour pouvoir rechercher une salle libre."_s);
+    const uint32_t salles[] = {salle};
+    EXPECT_FALSE(p.VerifierPlacement(salles, 0, 0, TypeGenrePeriode::SemaineA));
+
+    // The trial of a placement adds the room and is always undone; on part of the course's
+    // weeks it is warned about, the active period named when the year is not selected.
+    const TPtr<TFauxServicesCours> faux = TFauxServicesCours::Installer(*Base);
+    const int32_t relationsAvant = Base->XiRelationCoursRessource->NombreArticles();
+    for (const uint32_t periode : {annee, debut}) {
+        SCOPED_TRACE(periode);
+        TSelectionDomaine::DeBase(*Base).SetPeriodes({periode});
+        p.DefinirCours(simple);
+        ASSERT_EQ(p.StatutCours(), 0);
+        EXPECT_EQ(p.VerifierPlacement(salles, 1, 0, TypeGenrePeriode::SemaineA), periode == debut);
+        EXPECT_EQ(p.Drapeaux(), periode == debut ? P::cDrapeauPeriodesPartielles : 0);
+        EXPECT_EQ(p.TexteAvertissement(),
+                  periode == debut ? u"Le cours va être placé uniquement sur la période active."_s
+                                   : QString());
         EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relationsAvant);
     }
 }
