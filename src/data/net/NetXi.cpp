@@ -103,6 +103,8 @@ TPtr<IErreur> TNetXi::LireDonnee(IFormatter *AFormateur) {
     // Formatted once per table: most articles have no error to file under it.
     FTitreConvertion = Format(Texte(NetXi_RS_ErreurConvertion), FTag);
     TPtr<IErreur> erreurs;
+    // The non-unique indexes take the rows once the table is read, not one by one.
+    const TLectureGroupee groupee(FTable);
     for (uint32_t i = 0; i < FNombreArticles; ++i) {
         FRangLecture = int32_t(i + 1);
         const TPtr<IErreur> e = LireArticle(AFormateur);

@@ -10,6 +10,7 @@
 
 #include "data/base/GestionnaireArticlesInitiaux.h"
 #include "data/tables/references/AssocParGenreValeurEtTable.h"
+#include "data/transactions/BaseTransMemoire.h"
 #include "data/verification/ErreursVerification.h"
 
 #include "core/crypto/ChiffreurAES128.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -887,4 +890,130 @@ TEST_F(NetXi, ArticleNetXiSerialise) {
     EXPECT_THROW(TCustomFormatSerialisation::Deserialiser(
                      TFSTout::ClassType(), relu->CommeInterface(), Lecteur(octets.left(15)).get()),
                  EReadError);
+}
+
+namespace {
+QByteArray ArticleEleve(uint32_t AIdent, uint32_t AIdentClasse, const char *ANom) {
+    return Ecrire([&](TBinaryFormatter *f) {
+        f->WriteBuffer("ArTi", 4);
+        f->WriteCardinal(AIdent);
+        f->WriteCardinal(AIdentClasse);
+        f->WriteCardinal(0);
+        f->WriteString(QString::fromUtf8(ANom));
+    });
+}
+
+// Run after every pupil read: notes what the (class, name) index holds at that point, and
+// deletes the pupil "Suppr" or renames the pupil "Renomme" to "Zoe".
+class TActionEleves : public TActionPostLectureArticle {
+public:
+    TActionEleves(TBaseXiEssai *ABase) : TActionPostLectureArticle(ABase), FBase(ABase) {}
+    QList<int32_t> Vus;
+    void Init() override {
+        TActionPostLectureArticle::Init();
+        Armer();
+    }
+
+protected:
+    void Executer(TPtr<IErreur> &, uint32_t ANumero) override {
+        TXiEleveRef &t = *FBase->XiEleve;
+        Vus.append(t.IndexClasseNom()->Nombre());
+        TypeEleveRef e = *t.GetArticleExistant(ANumero);
+        if (e.Nom == QStringLiteral("Suppr")) t.Supprimer(TCardinalDynArray{ANumero});
+        if (e.Nom == QStringLiteral("Renomme")) {
+            e.Nom = QStringLiteral("Zoe");
+            t.Modifier(ANumero, e);
+        }
+    }
+
+private:
+    TBaseXiEssai *FBase;
+};
+
+// The (class, name) index in its order, as it must be: the live rows by class, name and
+// number; and what it finds of each class.
+void VerifierIndexClasseNom(const TXiEleveRef &ATable, const char *ACas) {
+    TCardinalDynArray attendu = ATable.TousLesNumeros();
+    std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+        const TypeEleveRef &x = *ATable.GetArticleExistant(a), &y = *ATable.GetArticleExistant(b);
+        return std::tie(x.NumeroClasse, x.Nom) < std::tie(y.NumeroClasse, y.Nom);
+    });
+    const TIndexComparaison<TypeEleveRef> &index = *ATable.IndexClasseNom();
+    EXPECT_EQ(index.Nombre(), ATable.NombreArticles()) << ACas;
+    EXPECT_EQ(index.Numeros(), attendu) << ACas;
+    for (const uint32_t n : ATable.TousLesNumeros()) {
+        TypeEleveRef cle = *ATable.GetArticleExistant(n);
+        EXPECT_TRUE(index.NumerosDeCle(&cle, 1).contains(n)) << ACas;
+        EXPECT_TRUE(index.Contient(n)) << ACas;
+    }
+}
+} // namespace
+
+// The non-unique indexes take a table's rows once it is read: whatever the reading did
+// meanwhile (a refused row, rows deleted, changed or taking a freed slot), they end
+// holding the live rows in order, and a look-up during the reading sees every row read.
+TEST_F(NetXi, IndexNonUniquesApresLecture) {
+    struct Cas {
+        const char *nom;
+        QByteArray articles;
+        uint32_t nombre;
+        int crees;
+        QList<int32_t> vus;
+        bool erreur;
+    };
+    const Cas cas[] = {
+        {"doublon",
+         ArticleEleve(1, 1, "Paul") + ArticleEleve(1, 2, "Jean") + ArticleEleve(2, 1, "Luc"),
+         3,
+         2,
+         {1, 2},
+         true},
+        {"supprimée, place reprise",
+         ArticleEleve(1, 1, "Suppr") + ArticleEleve(2, 2, "Marc") + ArticleEleve(3, 1, "Suppr") +
+             ArticleEleve(4, 1, "Anne"),
+         4,
+         2,
+         {1, 1, 2, 2},
+         false},
+        {"renommée",
+         ArticleEleve(1, 2, "Renomme") + ArticleEleve(2, 2, "Bob") + ArticleEleve(3, 1, "Eve"),
+         3,
+         3,
+         {1, 2, 3},
+         false},
+    };
+    for (const Cas &c : cas) {
+        TBases b;
+        Classe(*b.Base, QStringLiteral("A"));
+        Classe(*b.Base, QStringLiteral("B"));
+        auto action = std::make_unique<TActionEleves>(b.Base.get());
+        TActionEleves *a = action.get();
+        b.Net->Eleves->AjouterActionPostLecture(std::move(action));
+        const TPtr<IErreur> e = LireTable(b.Net->Eleves, Entete(4, c.nombre) + c.articles);
+        EXPECT_EQ(bool(e), c.erreur) << c.nom << Texte(e).toStdString();
+        EXPECT_EQ(b.Base->XiEleve->NombreArticles(), c.crees) << c.nom;
+        EXPECT_EQ(a->Vus, c.vus) << c.nom;
+        VerifierIndexClasseNom(*b.Base->XiEleve, c.nom);
+    }
+}
+
+// A reading that fails within the table, rolled back, leaves the indexes as empty as the
+// table; the same table then reads whole.
+TEST_F(NetXi, LectureEchoueeAnnulee) {
+    TBases b;
+    const TPtr<TBaseTransMemoire> stockage = Creer<TBaseTransMemoire>(b.Base.get());
+    TSetupBaseXi(*b.Base, TPtr<IBaseTrans>(stockage.get()));
+    Classe(*b.Base, QStringLiteral("A"));
+    const QByteArray lignes = ArticleEleve(2, 1, "Paul") + ArticleEleve(1, 1, "Anne");
+    {
+        const TPtr<ITransactionBase> t = b.Base->DebuterTransaction(false);
+        EXPECT_THROW(LireTable(b.Net->Eleves, Entete(3, 3) + lignes + QByteArray("ArTx")),
+                     EExceptionLectureFichier);
+        t->Rollback();
+    }
+    EXPECT_EQ(b.Base->XiEleve->NombreArticles(), 0);
+    VerifierIndexClasseNom(*b.Base->XiEleve, "annulée");
+    EXPECT_FALSE(LireTable(b.Net->Eleves, Entete(3, 2) + lignes));
+    EXPECT_EQ(b.Base->XiEleve->NombreArticles(), 2);
+    VerifierIndexClasseNom(*b.Base->XiEleve, "relue");
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <utility>
 
 TAV_RESSOURCE(XiObj, RS_ArticleInexistant, "Article inexistant")
 
@@ -194,7 +195,8 @@ TArticleXi_ *TCustomXi::PreparerEmplacement(uint32_t ANumero) {
 
 uint32_t TCustomXi::CreerArticle(const void *ARecord) {
     const uint32_t n = ProchainNumero();
-    for (TAccrocheXi *h : FAccroches)
+    // A hook that defers its notices accepts every creation.
+    for (TAccrocheXi *h : FLecturesGroupees > 0 ? FAccrochesImmediates : FAccroches)
         if (!h->AccepterCreation(n, ARecord)) {
             SetResultatDernierAccesXi(KStatutCreationRefusee);
             return 0;
@@ -216,8 +218,64 @@ void TCustomXi::OccuperLigne(uint32_t ANumero, const void *ARecord, bool ARestau
     FContenus[ANumero - FBase - 1] = c;
     ++FNombre;
     CompterVivant(ANumero - FBase - 1, 1);
+    if (FLecturesGroupees > 0 && !ARestauration) {
+        // Noted before the other hooks run, so that one reading a deferring hook finds it.
+        if (!FAccrochesDifferees.empty()) FCreationsDifferees.push_back(ANumero);
+        for (TAccrocheXi *h : FAccrochesImmediates) h->Creation(ANumero, c);
+        return;
+    }
+    RattraperCreationsDifferees();
     for (TAccrocheXi *h : FAccroches)
         ARestauration ? h->ApresRestauration(ANumero, c, true) : h->Creation(ANumero, c);
+}
+
+void TCustomXi::DebuterLectureGroupee() {
+    if (FLecturesGroupees++ == 0) RepartirAccroches();
+}
+
+void TCustomXi::TerminerLectureGroupee() {
+    if (FLecturesGroupees == 0) return;
+    RattraperCreationsDifferees();
+    if (--FLecturesGroupees > 0) return;
+    FAccrochesImmediates.clear();
+    FAccrochesDifferees.clear();
+    FDifferesLivres.clear();
+    std::vector<uint32_t>().swap(FCreationsDifferees);
+}
+
+void TCustomXi::RepartirAccroches() {
+    RattraperCreationsDifferees();
+    FAccrochesImmediates.clear();
+    FAccrochesDifferees.clear();
+    for (TAccrocheXi *h : FAccroches)
+        (h->DiffereCreations() ? FAccrochesDifferees : FAccrochesImmediates).push_back(h);
+    FDifferesLivres.assign(FAccrochesDifferees.size(), 0);
+}
+
+void TCustomXi::LivrerCreationsDifferees() {
+    // Emptied first: a hook that reads the table meanwhile finds nothing left to hand over.
+    std::vector<uint32_t> numeros;
+    numeros.swap(FCreationsDifferees);
+    const std::span<const uint32_t> tous(numeros.data(), numeros.size());
+    for (size_t i = 0; i < FAccrochesDifferees.size(); ++i) {
+        const size_t livres = std::exchange(FDifferesLivres[i], 0);
+        if (livres < tous.size()) FAccrochesDifferees[i]->CreationsDifferees(tous.subspan(livres));
+    }
+    numeros.clear();
+    if (FCreationsDifferees.empty()) FCreationsDifferees.swap(numeros);
+}
+
+void TCustomXi::LivrerCreationsDifferees(TAccrocheXi &AAccroche) {
+    const auto h = std::find(FAccrochesDifferees.begin(), FAccrochesDifferees.end(), &AAccroche);
+    if (h == FAccrochesDifferees.end()) return;
+    size_t &livres = FDifferesLivres[size_t(h - FAccrochesDifferees.begin())];
+    const size_t debut = std::exchange(livres, FCreationsDifferees.size());
+    // A copy: the hook may create rows of its table meanwhile.
+    if (debut < FCreationsDifferees.size()) {
+        const std::vector<uint32_t> numeros(FCreationsDifferees.begin() + std::ptrdiff_t(debut),
+                                            FCreationsDifferees.end());
+        AAccroche.CreationsDifferees(std::span<const uint32_t>(numeros.data(), numeros.size()));
+    }
 }
 
 bool TCustomXi::ModifierArticle(uint32_t ANumero, const void *ARecord) {
@@ -226,6 +284,7 @@ bool TCustomXi::ModifierArticle(uint32_t ANumero, const void *ARecord) {
         SetResultatDernierAccesXi(KStatutEcritureAbsent);
         return false;
     }
+    RattraperCreationsDifferees();
     for (TAccrocheXi *h : FAccroches)
         if (!h->AccepterModification(ANumero, c, ARecord)) {
             SetResultatDernierAccesXi(KStatutEcritureRefusee);
@@ -255,6 +314,7 @@ void TCustomXi::LibererLigne(TArticleXi_ *AArticle) {
 }
 
 int32_t TCustomXi::SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre) {
+    RattraperCreationsDifferees();
     int32_t supprimes = 0;
     bool absent = false;
     for (int32_t k = 0; k < ANombre; ++k) {
@@ -275,6 +335,9 @@ int32_t TCustomXi::SupprimerNumeros(const uint32_t *ANumeros, int32_t ANombre) {
 }
 
 void TCustomXi::Vider() {
+    // The rows go: nothing is left to hand over.
+    FCreationsDifferees.clear();
+    std::fill(FDifferesLivres.begin(), FDifferesLivres.end(), 0);
     for (TAccrocheXi *h : FAccroches) h->Vidage();
     Noter(TypeOperationJournalXi::ojEtat, 0, nullptr);
     for (uint32_t i = 0; i < FNombreEmplacements; ++i) {
@@ -290,6 +353,7 @@ void TCustomXi::Vider() {
 }
 
 void TCustomXi::AnnulerCreation(uint32_t ANumero) {
+    RattraperCreationsDifferees();
     TArticleXi_ *a = GetArticle(ANumero);
     if (!a) return;
     for (TAccrocheXi *h : FAccroches) h->Suppression(ANumero, ContenuDe(a));
@@ -297,6 +361,7 @@ void TCustomXi::AnnulerCreation(uint32_t ANumero) {
 }
 
 void TCustomXi::RestaurerArticle(uint32_t ANumero, const void *ARecord) {
+    RattraperCreationsDifferees();
     if (void *c = Contenu(ANumero)) {
         for (TAccrocheXi *h : FAccroches) h->AvantModification(ANumero, c, ARecord);
         FDescription->Copier(c, ARecord);
@@ -324,6 +389,7 @@ TEtatXi TCustomXi::SauverEtat() const {
 }
 
 void TCustomXi::RestaurerEtat(const TEtatXi &AEtat) {
+    RattraperCreationsDifferees();
     FNombre = AEtat.Nombre;
     FDernierIdent = AEtat.DernierIdent;
     // Once the rows have been given back, the slots above the saved count are empty and
@@ -339,7 +405,11 @@ void TCustomXi::RestaurerEtat(const TEtatXi &AEtat) {
     FLibres.erase(FLibres.upper_bound(FBase + FNombreEmplacements), FLibres.end());
 }
 
-void TCustomXi::AjouterAccroche(TAccrocheXi *AAccroche) { FAccroches.push_back(AAccroche); }
+void TCustomXi::AjouterAccroche(TAccrocheXi *AAccroche) {
+    RattraperCreationsDifferees();
+    FAccroches.push_back(AAccroche);
+    if (FLecturesGroupees > 0) RepartirAccroches();
+}
 
 void TCustomXi::AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche) {
     AjouterAccroche(AAccroche.get());
@@ -347,6 +417,16 @@ void TCustomXi::AjouterAccrochePossedee(std::unique_ptr<TAccrocheXi> AAccroche) 
 }
 
 void TCustomXi::RetirerAccroche(TAccrocheXi *AAccroche) {
-    FAccroches.erase(std::remove(FAccroches.begin(), FAccroches.end(), AAccroche),
-                     FAccroches.end());
+    // The hook may be going: the rows owed are handed to the others only.
+    const auto retirer = [AAccroche](std::vector<TAccrocheXi *> &AListe) {
+        AListe.erase(std::remove(AListe.begin(), AListe.end(), AAccroche), AListe.end());
+    };
+    retirer(FAccroches);
+    retirer(FAccrochesImmediates);
+    if (const auto h = std::find(FAccrochesDifferees.begin(), FAccrochesDifferees.end(), AAccroche);
+        h != FAccrochesDifferees.end()) {
+        FDifferesLivres.erase(FDifferesLivres.begin() + (h - FAccrochesDifferees.begin()));
+        FAccrochesDifferees.erase(h);
+    }
+    RattraperCreationsDifferees();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 class TCustomXi;
@@ -71,6 +72,15 @@ public:
     virtual void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {
         ANouvelle ? Creation(ANumero, ARecord) : ApresModification(ANumero, ARecord);
     }
+    // During a whole-table read (TLectureGroupee) a hook that accepts every creation may
+    // take the rows created in one call rather than one notice per row: they reach it
+    // before any other write of the table and before any of its own reads
+    // (TCustomXi::RattraperCreationsDifferees), so it never sees the table otherwise than
+    // with every created row. By default a hook takes each notice as it comes.
+    virtual bool DiffereCreations() const { return false; }
+    // The rows created since the last call, in creation order; a number may come twice
+    // (a row deleted and its slot taken again) or name a row that has gone.
+    virtual void CreationsDifferees(std::span<const uint32_t> ANumeros) { (void)ANumeros; }
 };
 
 // The header state of a table that a transaction keeps once per level.
@@ -265,6 +275,19 @@ public:
     void SetJournal(IJournalXi *AJournal) { FJournal = AJournal; }
     IJournalXi *Journal() const { return FJournal; }
 
+    // --- whole-table reads: creation notices of the hooks that defer them, in bulk ---
+    // The calls nest; the outermost end hands every deferred row over.
+    void DebuterLectureGroupee();
+    void TerminerLectureGroupee();
+    // Hands the rows created since over to the hooks that defer them (before any other
+    // write), or to AAccroche only: a deferring hook calls it before reading what it holds.
+    void RattraperCreationsDifferees() {
+        if (!FCreationsDifferees.empty()) LivrerCreationsDifferees();
+    }
+    void RattraperCreationsDifferees(TAccrocheXi &AAccroche) {
+        if (!FCreationsDifferees.empty()) LivrerCreationsDifferees(AAccroche);
+    }
+
 protected:
     // The default record, cleared in the base; overrides pre-fill fields.
     virtual void ValeursParDefaut(void *ARecord) const;
@@ -330,9 +353,36 @@ private:
     std::vector<int32_t> FVivants;
     std::vector<TAccrocheXi *> FAccroches;
     std::vector<std::unique_ptr<TAccrocheXi>> FAccrochesPossedees;
+    // During a whole-table read: the hooks told of each creation as it comes (every hook
+    // otherwise), those that take them in bulk, and the rows they have not been given.
+    void RepartirAccroches();
+    void LivrerCreationsDifferees();
+    void LivrerCreationsDifferees(TAccrocheXi &AAccroche);
+    int32_t FLecturesGroupees = 0;
+    std::vector<TAccrocheXi *> FAccrochesImmediates;
+    std::vector<TAccrocheXi *> FAccrochesDifferees;
+    // Per deferring hook, how much of the list it has been given.
+    std::vector<size_t> FDifferesLivres;
+    std::vector<uint32_t> FCreationsDifferees;
     IJournalXi *FJournal = nullptr;
     mutable uint8_t *FArticleVide = nullptr;
     mutable std::unique_ptr<TInfosChamps> FInfosChamps;
+};
+
+// A whole-table read over its scope (the rows a stored table reads in a row).
+class TLectureGroupee {
+public:
+    explicit TLectureGroupee(TCustomXi *ATable) : FTable(ATable) {
+        if (FTable) FTable->DebuterLectureGroupee();
+    }
+    ~TLectureGroupee() {
+        if (FTable) FTable->TerminerLectureGroupee();
+    }
+    TLectureGroupee(const TLectureGroupee &) = delete;
+    TLectureGroupee &operator=(const TLectureGroupee &) = delete;
+
+private:
+    TCustomXi *FTable;
 };
 
 // The count of live rows; 0 for a nil table.

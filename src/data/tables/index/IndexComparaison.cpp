@@ -27,6 +27,7 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &A
                                !ADecl.ModeParArticle
                            ? ChampsEmpreinteDe(FComparaison)
                            : std::vector<TChampCle>()),
+      FChampsTri(FChampsCle.empty() ? ChampsTriDe(FComparaison) : std::vector<TChampCle>()),
       FEntrees(ATable.Base(), !FChampsCle.empty()) {
     // The bits of the fields after the first n are cleared, from the last field up.
     FMasques.assign(FChampsCle.size() + 1, ~TCle(0));
@@ -248,6 +249,65 @@ TIndexComparaison_::ChampsEmpreinteDe(const TComparaisonArticles &AComparaison) 
     return champs;
 }
 
+std::vector<TIndexComparaison_::TChampCle>
+TIndexComparaison_::ChampsTriDe(const TComparaisonArticles &AComparaison) {
+    std::vector<TCleEnPlace> cles;
+    if (const auto *c = AComparaison.target<TComparaisonCles>())
+        cles = c->Cles;
+    else if (const auto *j = AComparaison.target<TComparaisonUnChamp<double>>())
+        cles = {TCleEnPlace{j->Offset, TypeCleEnPlace::Date, j->Inverse}};
+    std::vector<TChampCle> champs;
+    size_t largeur = 0;
+    bool date = false;
+    for (const TCleEnPlace &c : cles) {
+        if (c.Genre == TypeCleEnPlace::Sans) continue;
+        if (c.Genre == TypeCleEnPlace::Date) {
+            date = true;
+            largeur += 64;
+            champs.push_back(TChampCle{c.Offset, 64, false, c.Inverse, true});
+            continue;
+        }
+        const auto [bits, signe] = LargeurEnPlace(c.Genre);
+        if (bits == 0) return {};
+        largeur += bits;
+        champs.push_back(TChampCle{c.Offset, bits, signe, c.Inverse});
+    }
+    if (!date || largeur > 8 * sizeof(TCle)) return {};
+    return champs;
+}
+
+bool TIndexComparaison_::CleTri(const void *ARecord, TCle &ACle) const {
+    const uint8_t *r = static_cast<const uint8_t *>(ARecord);
+    TCle k = 0;
+    for (const TChampCle &c : FChampsTri) {
+        TCle v = 0;
+        if (c.Date) {
+            double d = Lire<double>(r + c.Offset);
+            if (d != d) return false;
+            // -0 and +0 compare equal; the sign bit flipped for positive values, every bit
+            // for negative ones, puts the doubles in order as unsigned integers.
+            if (d == 0) d = 0;
+            uint64_t b;
+            std::memcpy(&b, &d, sizeof b);
+            v = (b >> 63) ? ~b : b | (uint64_t(1) << 63);
+        } else {
+            switch (c.Largeur) {
+            case 8: v = r[c.Offset]; break;
+            case 16: v = Lire<uint16_t>(r + c.Offset); break;
+            case 32: v = Lire<uint32_t>(r + c.Offset); break;
+            case 64: v = Lire<uint64_t>(r + c.Offset); break;
+            default: break;
+            }
+            if (c.Signe) v ^= TCle(1) << (c.Largeur - 1);
+        }
+        const TCle tous = (TCle(1) << c.Largeur) - 1;
+        if (c.Inverse) v = ~v & tous;
+        k = (k << c.Largeur) | (v & tous);
+    }
+    ACle = k;
+    return true;
+}
+
 TIndexComparaison_::TCle TIndexComparaison_::CleDe(const void *ARecord, int32_t ANombre) const {
     const size_t n = ANombre < 1 ? FChampsCle.size() : std::min(size_t(ANombre), FChampsCle.size());
     const uint8_t *r = static_cast<const uint8_t *>(ARecord);
@@ -433,40 +493,46 @@ bool TIndexComparaison_::EnAttenteSousCle(uint32_t ANumero, TCle ACle) const {
 
 void TIndexComparaison_::HacherEnAttente(TCle ACle, uint32_t ANumero) {
     if ((FNombreHaches + 1) * 2 > FHachage.size()) {
-        std::vector<std::pair<TCle, uint32_t>> anciens(std::max<size_t>(64, 2 * FHachage.size()));
+        std::vector<TEmplacement> anciens(std::max<size_t>(64, 2 * FHachage.size()));
         anciens.swap(FHachage);
-        // Each slot kept stands for a key of its own: placed again, nothing compared.
+        // Each slot kept is placed again by its hash bits, nothing compared.
         const size_t masque = FHachage.size() - 1;
-        for (const auto &p : anciens) {
-            if (p.second == 0) continue;
-            size_t i = Hacher(p.first) & masque;
-            while (FHachage[i].second != 0) i = (i + 1) & masque;
-            FHachage[i] = p;
+        for (const TEmplacement &e : anciens) {
+            if (e.Numero == 0) continue;
+            size_t i = e.Hache & masque;
+            while (FHachage[i].Numero != 0) i = (i + 1) & masque;
+            FHachage[i] = e;
         }
     }
     const size_t masque = FHachage.size() - 1;
+    const uint32_t h = uint32_t(Hacher(ACle));
     const void *r = Record(ANumero);
-    // One slot per key. A packed key is its own hash key; a digest may stand for several
-    // keys, told apart by their rows, and a slot whose row left the list or changed may go.
-    const auto remplacable = [&](const std::pair<TCle, uint32_t> &AEmplacement) {
-        if (AEmplacement.first != ACle) return false;
-        if (FChampsEmpreinte.empty()) return true;
-        return !EnAttenteSousCle(AEmplacement.second, ACle) ||
-               FComparaison(Record(AEmplacement.second), r, 0) == 0;
+    // One slot per key: a slot of the same key goes, and a slot whose row left the list.
+    // A row pending under another key keeps its slot, whatever its hash bits.
+    const auto remplacable = [&](const TEmplacement &AEmplacement) {
+        if (AEmplacement.Hache != h) return false;
+        const void *autre = Record(AEmplacement.Numero);
+        if (!autre || Etat(AEmplacement.Numero) != eEnAttente) return true;
+        if (CleHachee(autre) != ACle) return false;
+        return FChampsEmpreinte.empty() || FComparaison(autre, r, 0) == 0;
     };
-    size_t i = Hacher(ACle) & masque;
-    while (FHachage[i].second != 0 && !remplacable(FHachage[i])) i = (i + 1) & masque;
-    if (FHachage[i].second == 0) ++FNombreHaches;
-    FHachage[i] = {ACle, ANumero};
+    size_t i = h & masque;
+    while (FHachage[i].Numero != 0 && !remplacable(FHachage[i])) i = (i + 1) & masque;
+    if (FHachage[i].Numero == 0) ++FNombreHaches;
+    FHachage[i] = {h, ANumero};
 }
 
 uint32_t TIndexComparaison_::NumeroEnAttenteDeCle(TCle ACle, const void *ARecord) const {
     if (FNombreHaches == 0) return 0;
     const size_t masque = FHachage.size() - 1;
-    for (size_t i = Hacher(ACle) & masque; FHachage[i].second != 0; i = (i + 1) & masque) {
-        if (FHachage[i].first != ACle) continue;
-        const uint32_t n = FHachage[i].second;
-        if (FChampsEmpreinte.empty()) return EnAttenteSousCle(n, ACle) ? n : 0;
+    const uint32_t h = uint32_t(Hacher(ACle));
+    for (size_t i = h & masque; FHachage[i].Numero != 0; i = (i + 1) & masque) {
+        if (FHachage[i].Hache != h) continue;
+        const uint32_t n = FHachage[i].Numero;
+        if (FChampsEmpreinte.empty()) {
+            if (EnAttenteSousCle(n, ACle)) return n;
+            continue;
+        }
         // Equal rows have equal digests: the comparison alone tells a live slot of the key.
         const void *r = Record(n);
         if (r && Etat(n) == eEnAttente &&
@@ -479,9 +545,9 @@ uint32_t TIndexComparaison_::NumeroEnAttenteDeCle(TCle ACle, const void *ARecord
 void TIndexComparaison_::ViderHachage() const {
     // Cleared at the cost of what was hashed: a merge of a few rows clears a small table.
     if (FHachage.size() > 1024 || (FHachage.size() > 64 && FNombreHaches * 16 < FHachage.size()))
-        std::vector<std::pair<TCle, uint32_t>>().swap(FHachage);
+        std::vector<TEmplacement>().swap(FHachage);
     else if (FNombreHaches > 0)
-        std::fill(FHachage.begin(), FHachage.end(), std::pair<TCle, uint32_t>(0, 0));
+        std::fill(FHachage.begin(), FHachage.end(), TEmplacement{0, 0});
     FNombreHaches = 0;
     FEnAttenteNonHaches = 0;
 }
@@ -554,7 +620,53 @@ void TIndexComparaison_::FusionnerCles() const {
         FAttenteCles.clear();
 }
 
+bool TIndexComparaison_::FusionnerParClesTri() const {
+    // Without NaN the key order is the comparison's, ties broken by number as the entries'.
+    if (FEnAttente.size() * 16 < FEntrees.Taille()) return false;
+    FAttenteCles.clear();
+    FAttenteCles.reserve(FEnAttente.size());
+    TCle k = 0;
+    for (uint32_t n : FEnAttente) {
+        if (!CleTri(Record(n), k)) return false;
+        FAttenteCles.emplace_back(k, n);
+    }
+    FFusion.clear();
+    FEntrees.Copier(FFusion);
+    FClesFusion.clear();
+    FClesFusion.reserve(FFusion.size());
+    for (uint32_t n : FFusion) {
+        if (!CleTri(Record(n), k)) {
+            FFusion.clear();
+            FClesFusion.clear();
+            return false;
+        }
+        FClesFusion.push_back(k);
+    }
+    TrierPaires(FAttenteCles, FTriCles);
+    if (FTriCles.capacity() > 1024) std::vector<std::pair<TCle, uint32_t>>().swap(FTriCles);
+    std::vector<uint32_t> numeros;
+    numeros.reserve(FFusion.size() + FAttenteCles.size());
+    size_t i = 0;
+    for (const auto &[cle, n] : FAttenteCles) {
+        for (; i < FFusion.size() &&
+               (FClesFusion[i] < cle || (FClesFusion[i] == cle && FFusion[i] < n));
+             ++i)
+            numeros.push_back(FFusion[i]);
+        numeros.push_back(n);
+    }
+    numeros.insert(numeros.end(), FFusion.begin() + std::ptrdiff_t(i), FFusion.end());
+    FEntrees.Remplir(numeros);
+    std::vector<uint32_t>().swap(FFusion);
+    std::vector<TCle>().swap(FClesFusion);
+    if (FAttenteCles.capacity() > 1024)
+        std::vector<std::pair<TCle, uint32_t>>().swap(FAttenteCles);
+    else
+        FAttenteCles.clear();
+    return true;
+}
+
 void TIndexComparaison_::Fusionner() const {
+    Rattraper();
     if (FEnAttente.empty()) return;
     ++FVersion;
     CompacterAttente();
@@ -564,6 +676,13 @@ void TIndexComparaison_::Fusionner() const {
         FEnAttente.clear();
         FNombreEnAttente = 0;
         ViderHachage();
+        return;
+    }
+    if (!FChampsTri.empty() && FusionnerParClesTri()) {
+        for (uint32_t n : FEnAttente) Etat(n) = eTrie;
+        FEnAttente.clear();
+        FNombreEnAttente = 0;
+        FEnAttenteNonHaches = 0;
         return;
     }
     // The comparisons in place (dates among the key fields) inline at each step of the sort,
@@ -576,7 +695,9 @@ void TIndexComparaison_::Fusionner() const {
         const auto avant = [&](uint32_t a, uint32_t b) {
             return avantDe(Record(a), a, Record(b), b);
         };
-        std::sort(FEnAttente.begin(), FEnAttente.end(), avant);
+        // A NaN date compares equal to everything, which is no order: a merge sort stays
+        // within the list whatever the comparison answers, where std::sort may not.
+        std::stable_sort(FEnAttente.begin(), FEnAttente.end(), avant);
         // Many rows at once (a new index, a rollback) are merged in one pass; a few go in
         // one by one.
         if (FEnAttente.size() * 16 >= FEntrees.Taille()) {
@@ -636,6 +757,7 @@ int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t 
 }
 
 uint32_t TIndexComparaison_::NumeroDeCle(const void *ACle, int32_t ANombre) const {
+    Rattraper();
     if (!FEntrees.AvecCles()) {
         bool egal = false;
         const int32_t r = RangDePremierNonInferieur(ACle, ANombre, &egal);
@@ -697,13 +819,17 @@ uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) const {
 }
 
 int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) const {
+    Rattraper();
     if (!Record(ANumero) || Etat(ANumero) == eAbsent) return 0;
     Fusionner();
     const size_t r = FEntrees.RangDe(ANumero);
     return r == TListeBlocs::npos ? 0 : int32_t(r) + 1;
 }
 
-int32_t TIndexComparaison_::Nombre() const { return int32_t(FEntrees.Taille() + FNombreEnAttente); }
+int32_t TIndexComparaison_::Nombre() const {
+    Rattraper();
+    return int32_t(FEntrees.Taille() + FNombreEnAttente);
+}
 
 TCardinalDynArray TIndexComparaison_::Numeros() const {
     Fusionner();
@@ -859,6 +985,7 @@ bool TIndexComparaison_::RefuseDoublon(uint32_t ANumero, const void *ARecord) co
 }
 
 bool TIndexComparaison_::Contient(uint32_t ANumero) const {
+    Rattraper();
     return FTable.Existe(ANumero) && Etat(ANumero) != eAbsent;
 }
 
@@ -950,6 +1077,17 @@ TCardinalDynArray TrierNumerosSelon(const TCustomXi &ATable, std::span<const uin
 bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau) const {
     return AAncien != ANouveau && ModeDe(AAncien) == ModeDe(ANouveau) &&
            FComparaison(AAncien, ANouveau, 0) == 0;
+}
+
+void TIndexComparaison_::CreationsDifferees(std::span<const uint32_t> ANumeros) {
+    if (ANumeros.empty()) return;
+    FEnAttente.reserve(FEnAttente.size() + ANumeros.size());
+    for (const uint32_t n : ANumeros) {
+        const void *r = Record(n);
+        // Gone since, or already here through a later write of the row.
+        if (!r || Etat(n) != eAbsent) continue;
+        if (ModeDe(r) != TypeModeIndexation::modeNonIndexe) MettreEnAttente(n);
+    }
 }
 
 void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {

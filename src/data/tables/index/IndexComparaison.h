@@ -141,7 +141,10 @@ public:
     void Retrier() const { Fusionner(); }
     // Changes with every change of the entries or of the pending rows: a walk tells from it
     // that the ranks it read still hold.
-    uint32_t Version() const { return FVersion; }
+    uint32_t Version() const {
+        Rattraper();
+        return FVersion;
+    }
 
     // --- sorting numbers ---
     // Whether the index holds ANumero (a live row past its filter and mode).
@@ -186,6 +189,15 @@ public:
     // sorted once before the next read or check. A record written back under the key and
     // mode its entry was sorted with keeps that entry.
     void ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) override;
+    // Rows of a non-unique index only wait in the pending list: a whole-table read hands
+    // them over in one call.
+    bool DiffereCreations() const override { return !AdmetLignesUniques(); }
+    // The rows a whole-table read has not handed over yet, before any read of the index.
+    void Rattraper() const {
+        if (!AdmetLignesUniques())
+            FTable.RattraperCreationsDifferees(const_cast<TIndexComparaison_ &>(*this));
+    }
+    void CreationsDifferees(std::span<const uint32_t> ANumeros) override;
 
 protected:
     TIndexComparaison_(TCustomXi &ATable, const TAuxDeclIndex &ADecl,
@@ -209,6 +221,8 @@ private:
         uint8_t Largeur;
         bool Signe;
         bool Inverse;
+        // A date (a double), put in order as its 64 bits (FChampsTri only).
+        bool Date = false;
     };
     // The packed fields of a comparison in place of plain integers of 128 bits at most;
     // empty for any other comparison, whose entries keep no key.
@@ -223,6 +237,15 @@ private:
     // has that key and AFaire answers true.
     template <class F> void PourEntreesDeCle(const void *ACle, int32_t ANombre, F AFaire) const;
     void FusionnerCles() const;
+    // Key fields that are dates and plain integers, 128 bits at most, when the entries keep
+    // no key (a date compares NaN equal to everything, so lookups compare the rows); empty
+    // otherwise. A merge sorts by them while no row involved has a NaN date.
+    static std::vector<TChampCle> ChampsTriDe(const TComparaisonArticles &AComparaison);
+    // ARecord's key over FChampsTri; false for a NaN date.
+    bool CleTri(const void *ARecord, TCle &ACle) const;
+    // The merge through FChampsTri; false, nothing done, when it cannot (a NaN date, or a
+    // few rows into many entries).
+    bool FusionnerParClesTri() const;
     // Unique rows that do not come after the last entry wait in the pending list, their
     // keys in a hash table, so that a row read out of key order (a GUID) costs a probe,
     // not an insertion into the blocks: only an index every row of which is unique and
@@ -279,6 +302,7 @@ private:
     std::vector<TChampCle> FChampsCle;
     // The fields digested for the hash table of a wide unique key (ChampsEmpreinteDe).
     std::vector<TChampCle> FChampsEmpreinte;
+    std::vector<TChampCle> FChampsTri;
     // FMasques[n]: the first n fields' bits; [0] every field's.
     std::vector<TCle> FMasques;
     mutable TListeBlocs FEntrees;
@@ -291,8 +315,14 @@ private:
     mutable std::vector<TCle> FClesFusion;
     mutable std::vector<std::pair<TCle, uint32_t>> FAttenteCles;
     mutable std::vector<std::pair<TCle, uint32_t>> FTriCles;
-    // Open addressing, a power of two of slots (number 0: free), at most half full.
-    mutable std::vector<std::pair<TCle, uint32_t>> FHachage;
+    // Open addressing, a power of two of slots (number 0: free), at most half full. A slot
+    // keeps 32 bits of its key's hash, its place and a first test: small slots, so that a
+    // large table's probes stay in cache; the row tells the key.
+    struct TEmplacement {
+        uint32_t Hache;
+        uint32_t Numero;
+    };
+    mutable std::vector<TEmplacement> FHachage;
     mutable size_t FNombreHaches = 0;
     // Rows put in the pending list since the last merge that the hash table does not
     // cover (rows given back, a new index): a unique check merges them first.

@@ -1039,3 +1039,72 @@ TEST(IndexComparaison, ClesUniquesHorsOrdre_CommeUnModele) {
     VerifierClesUniques<TypeGuidEssai>({{u"Guid"_s}, {u"Numero"_s, u"!Guid"_s}}, {u"Numero"_s},
                                        LigneGuidUnique);
 }
+
+// Date keys merged in bulk: in the order of the comparison (negative dates, -0 equal to +0,
+// infinities, a descending date), ties by number, through merges of many rows and of a
+// few; and rows with NaN dates, which compare equal to everything, merged without leaving
+// the list, each held once.
+TEST(IndexComparaison, ClesDates_FusionsCommeLaComparaison) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double dates[] = {-3.5, -0.0, 0.0, 1e-300, 2, 45000.25, 45000.5, -1e9, inf, -inf};
+    struct Cas {
+        const char *nom;
+        QStringList champs;
+        bool avecNaN;
+    };
+    const Cas cas[] = {
+        {"jour puis date", {u"NumeroJourDeCycle"_s, u"Date"_s}, false},
+        {"date décroissante puis jour", {u"!Date"_s, u"NumeroJourDeCycle"_s}, false},
+        {"date seule", {u"Date"_s}, false},
+        {"date seule, NaN", {u"Date"_s}, true},
+        {"jour puis date, NaN", {u"NumeroJourDeCycle"_s, u"Date"_s}, true},
+    };
+    for (const Cas &c : cas) {
+        TXiDateDeJourCycle t;
+        TIndexDates *ix = TIndexDates::CreerDepuisChamps(t, false, c.champs);
+        const bool decroissant = c.champs[0].startsWith(u'!');
+        // The model: the comparison of the fields, -0 and +0 equal, then the number.
+        const auto avant = [&](uint32_t a, uint32_t b) {
+            const TypeDateDeJourCycle &x = *t.Get(a), &y = *t.Get(b);
+            const auto dates = [&](double u, double v) { return decroissant ? v < u : u < v; };
+            if (c.champs.size() == 1 || decroissant) {
+                if (dates(x.Date, y.Date) || dates(y.Date, x.Date)) return dates(x.Date, y.Date);
+                if (x.NumeroJourDeCycle != y.NumeroJourDeCycle && c.champs.size() > 1)
+                    return x.NumeroJourDeCycle < y.NumeroJourDeCycle;
+                return a < b;
+            }
+            if (x.NumeroJourDeCycle != y.NumeroJourDeCycle)
+                return x.NumeroJourDeCycle < y.NumeroJourDeCycle;
+            if (x.Date < y.Date || y.Date < x.Date) return x.Date < y.Date;
+            return a < b;
+        };
+        TAleatoireEssai alea{7};
+        // A large first merge, a few rows into many entries, then a large one again.
+        for (const uint32_t lot : {300u, 12u, 400u}) {
+            for (uint32_t i = 0; i < lot; ++i) {
+                const bool sansDate = c.avecNaN && alea.Suivant(5) == 0;
+                t.Ajouter(Date(alea.Suivant(4), sansDate ? nan : dates[alea.Suivant(10)]));
+            }
+            if (lot == 12u) {
+                const TCardinalDynArray tous = t.TousLesNumeros();
+                t.SupprimerNumeros(Liste({tous[alea.Suivant(uint32_t(tous.size()))]}));
+            }
+            TCardinalDynArray attendu = t.TousLesNumeros();
+            const TCardinalDynArray numeros = ix->Numeros();
+            ASSERT_EQ(numeros.size(), attendu.size()) << c.nom;
+            if (c.avecNaN) {
+                TCardinalDynArray tries = numeros;
+                std::sort(tries.begin(), tries.end());
+                EXPECT_EQ(tries, attendu) << c.nom;
+                continue;
+            }
+            std::sort(attendu.begin(), attendu.end(), avant);
+            EXPECT_EQ(numeros, attendu) << c.nom << " " << lot;
+            for (const uint32_t n : attendu) {
+                TypeDateDeJourCycle cle = *t.Get(n);
+                EXPECT_TRUE(ix->NumerosDeCle(&cle).contains(n)) << c.nom;
+            }
+        }
+    }
+}
