@@ -264,6 +264,11 @@ public:
                                           TypeGenreRessource AGenre, uint32_t ANumero) const;
     bool CoursPereAvecRessourceNonRepartie(uint32_t ACours, bool AAvecSalles,
                                            TypeDomaine ADomaine) const;
+    // The calculation window's name for it: true keeps the father course out of the
+    // extraction while the window is open.
+    bool TesterRessourcesCoursPere(uint32_t ACours, bool AAvecSalles, TypeDomaine ADomaine) const {
+        return CoursPereAvecRessourceNonRepartie(ACours, AAvecSalles, ADomaine);
+    }
     // ACours is the record's own number: a father's record holds no father of its own.
     bool CoursPereNonRepartiOuCloture(uint32_t ACours, const TypeCours &ARecord,
                                       bool AAvecCalendrier, TypeDomaine ADomaine) const;

@@ -6,6 +6,7 @@
 
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/RelationPartiesDeClasse.h"
+#include "school/classes/RelationSalles.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/occupation/Disponibilite.h"
@@ -472,4 +473,33 @@ TEST_F(TTauxEssai, OccupationEtTauxDesParticipantsDeConseil) {
         EXPECT_EQ(topTous, TauxSansValeur);
         EXPECT_EQ(topOblig, TauxSansValeur);
     }
+}
+
+// A room standing for several counts the courses of its member rooms, of its member groups
+// and of their rooms, each course once, over its occurrences' places; a room alone counts
+// only its own.
+TEST_F(TTopEssai, TauxParRelationsDUnGroupeDeSalles) {
+    uint32_t groupe = 0, s1 = 0;
+    Construire([&] {
+        const auto salle = [&](const QString &ANom, int32_t AOccurrences) {
+            return Base->XiSalle->Creer(TypeSalle{0, ANom, AOccurrences, 30, 0, false, {}, 0});
+        };
+        groupe = salle(u"G"_s, 2);
+        s1 = salle(u"S1"_s, 1);
+        const uint32_t sousGroupe = salle(u"SG"_s, 2), s3 = salle(u"S3"_s, 1);
+        Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, s1, 1});
+        Base->XiRelationSalles->Creer(TypeRelationSalles{0, groupe, sousGroupe, 2});
+        Base->XiRelationSalles->Creer(TypeRelationSalles{0, sousGroupe, s3, 1});
+        const uint32_t partage = CoursDe(TypeGenreRessource::Salle, groupe, 0);
+        Lier(partage, TypeGenreRessource::Salle, s1);
+        CoursDe(TypeGenreRessource::Salle, s1, 1, 2);
+        CoursDe(TypeGenreRessource::Salle, s3, 4);
+    });
+    // 1 shared + 2 + 1 places a week.
+    EXPECT_EQ(TempsOccupeRessourceParRelations(*Base, Mois, TypeGenreRessource::Salle, groupe),
+              F::Creer(4, 1));
+    EXPECT_EQ(TOPRessourceParRelations(*Base, TypeGenreRessource::Salle, groupe, Mois), 10);
+    EXPECT_EQ(TempsOccupeRessourceParRelations(*Base, Mois, TypeGenreRessource::Salle, s1),
+              F::Creer(3, 1));
+    EXPECT_EQ(TOPRessourceParRelations(*Base, TypeGenreRessource::Salle, s1, Mois), 15);
 }
