@@ -6,6 +6,7 @@
 #include "core/socle/Exceptions.h"
 #include "core/socle/Locale.h"
 #include "core/socle/ParametresLocaleTemporaires.h"
+#include "core/types/TypesChiffres.h"
 
 #include <QSet>
 #include <functional>
@@ -274,6 +275,9 @@ TEST(ChiffrementSecrets, LoginsComparesParLeurCleDeTri) {
                   TypeLoginChiffre::Comparer(a, b, mode));
         EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(b, a),
                   TypeLoginChiffre::Comparer(b, a, mode));
+        // The comparer a table gives its login field.
+        EXPECT_EQ(ComparerLoginsSansCasseNiAccents(&a, &b), TypeLoginChiffre::Comparer(a, b, mode));
+        EXPECT_EQ(ComparerLoginsSansCasseNiAccents(&b, &a), TypeLoginChiffre::Comparer(b, a, mode));
     }
 }
 
