@@ -1,7 +1,5 @@
 #include "core/types/TypesChiffres.h"
 
-#include "core/socle/Locale.h"
-
 int32_t TComparerLoginChiffre::ComparerLogins(const void *a, const void *b) {
     return TypeLoginChiffre::Comparer(*static_cast<const TypeLoginChiffre *>(a),
                                       *static_cast<const TypeLoginChiffre *>(b));
@@ -12,8 +10,8 @@ int32_t TComparerMotDePasseChiffre::ComparerMotsDePasse(const void *a, const voi
                                            *static_cast<const TypeMotDePasseChiffre *>(b));
 }
 
+// By the sort keys kept for each enciphered form: a table's index deciphers each login once.
 int32_t ComparerLoginsSansCasseNiAccents(const void *a, const void *b) {
-    return TypeLoginChiffre::Comparer(*static_cast<const TypeLoginChiffre *>(a),
-                                      *static_cast<const TypeLoginChiffre *>(b),
-                                      OptionComparaisonSansCasse | OptionComparaisonSansAccents);
+    return TypeLoginChiffre::ComparerSansCasseNiAccents(*static_cast<const TypeLoginChiffre *>(a),
+                                                        *static_cast<const TypeLoginChiffre *>(b));
 }

@@ -12,8 +12,8 @@ constexpr uint32_t ModeCleLogin = OptionComparaisonSansCasse | OptionComparaison
 // Without regard to case or accents whatever the two logins' own modes, so that the key
 // never holds two logins that differ by case or accents only ("Élise" and "elise").
 int32_t ComparerClesLogin(const void *A, const void *B) {
-    return TypeLoginChiffre::Comparer(*static_cast<const TypeLoginChiffre *>(A),
-                                      *static_cast<const TypeLoginChiffre *>(B), ModeCleLogin);
+    return TypeLoginChiffre::ComparerSansCasseNiAccents(*static_cast<const TypeLoginChiffre *>(A),
+                                                        *static_cast<const TypeLoginChiffre *>(B));
 }
 } // namespace
 

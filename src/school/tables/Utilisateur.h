@@ -57,8 +57,8 @@ public:
 
 protected:
     TXiClientServeur_ &FO365;
-    // Compares enciphered logins, deciphering both each time: the price of keeping no
-    // plain login in memory, small for the few hundred users of a base.
+    // Compares enciphered logins by the sort key each login keeps of its plain text, so
+    // that reading a base deciphers each login once rather than at every comparison.
     TIndexComparaison<TypeUtilisateur> *FIndexLogin;
     TIndexComparaison<TypeUtilisateur> *FIndexNomPrenom;
     TIndexComparaison<TypeUtilisateur> *FIndexGenre;

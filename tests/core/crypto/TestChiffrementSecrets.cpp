@@ -4,8 +4,12 @@
 
 #include "core/objets/MessageException.h"
 #include "core/socle/Exceptions.h"
+#include "core/socle/Locale.h"
+#include "core/socle/ParametresLocaleTemporaires.h"
+#include "core/types/TypesChiffres.h"
 
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,4 +251,82 @@ TEST(ChiffrementSecrets, PermutationAleatoire) {
         std::sort(p.begin(), p.end());
         for (int i = 0; i < n; ++i) EXPECT_EQ(p[i], i);
     }
+}
+
+// The kept sort keys order logins exactly as their plain texts compare, hyphens and
+// apostrophes included.
+TEST(ChiffrementSecrets, LoginsComparesParLeurCleDeTri) {
+    const char16_t *paires[][2] = {
+        {u"Bob", u"bob"},
+        {u"Élise", u"elise"},
+        {u"Jean-Marc", u"JeanMarc"},
+        {u"jean-marc", u"JEAN-MARC"},
+        {u"l'eau", u"leau"},
+        {u"co-op", u"col"},
+        {u"abc", u"abd"},
+        {u"zb", u"äb"},
+    };
+    constexpr uint32_t mode = OptionComparaisonSansCasse | OptionComparaisonSansAccents;
+    for (const auto &p : paires) {
+        const auto a = TypeLoginChiffre::Create(QString::fromUtf16(p[0])),
+                   b = TypeLoginChiffre::Create(QString::fromUtf16(p[1]));
+        SCOPED_TRACE(QString::fromUtf16(p[0]).toStdString());
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(a, b),
+                  TypeLoginChiffre::Comparer(a, b, mode));
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(b, a),
+                  TypeLoginChiffre::Comparer(b, a, mode));
+        // The comparer a table gives its login field.
+        EXPECT_EQ(ComparerLoginsSansCasseNiAccents(&a, &b), TypeLoginChiffre::Comparer(a, b, mode));
+        EXPECT_EQ(ComparerLoginsSansCasseNiAccents(&b, &a), TypeLoginChiffre::Comparer(b, a, mode));
+    }
+}
+
+// A login's sort key follows every change of the login: its value, its enciphered bytes,
+// the comparison locale and the cipher's setting.
+TEST(ChiffrementSecrets, LaCleDeTriDUnLoginSuitSesChangements) {
+    const TypeLoginChiffre bob = TypeLoginChiffre::Create(QStringLiteral("Bob"));
+    const TypeLoginChiffre zoe = TypeLoginChiffre::Create(QStringLiteral("zoé"));
+    const TypeLoginChiffre autreZoe = TypeLoginChiffre::Create(QStringLiteral("ZOE"));
+    const struct {
+        const char *Nom;
+        std::function<void(TypeLoginChiffre &)> Changer;
+    } changements[] = {
+        {"Affecter", [](TypeLoginChiffre &l) { l.Affecter(QStringLiteral("Zoe")); }},
+        {"SetValeurHexa", [&](TypeLoginChiffre &l) { l.SetValeurHexa(autreZoe.ValeurHexa()); }},
+        {"copie", [&](TypeLoginChiffre &l) { l = autreZoe; }},
+        {"octets", [&](TypeLoginChiffre &l) { l.FValeurChiffree = autreZoe.FValeurChiffree; }},
+    };
+    for (const auto &c : changements) {
+        SCOPED_TRACE(c.Nom);
+        TypeLoginChiffre l = TypeLoginChiffre::Create(QStringLiteral("alice"));
+        // A copy shares the key made before it changed.
+        const TypeLoginChiffre avant = l;
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(l, bob), -1);
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(l, zoe), -1);
+        c.Changer(l);
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(l, bob), 1);
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(bob, l), -1);
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(l, zoe), 0);
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(avant, bob), -1);
+    }
+
+    const TypeLoginChiffre ab = TypeLoginChiffre::Create(QStringLiteral("äb")),
+                           zb = TypeLoginChiffre::Create(QStringLiteral("zb"));
+    EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(ab, zb), -1);
+    {
+        TParametresLocale suedois = ParametresLocale();
+        suedois.LocaleComparaison = QStringLiteral("sv_SE");
+        TParametresLocaleTemporaires temporaires(suedois);
+        EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(ab, zb), 1);
+    }
+    EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(ab, zb), -1);
+
+    // "abc" under the built-in words, which another setting does not decipher.
+    TypeLoginChiffre abc;
+    abc.SetValeurHexa(QString::fromLatin1(Reference[0].Chiffre) + QStringLiteral("01000000"));
+    EXPECT_EQ(TypeLoginChiffre::ComparerSansCasseNiAccents(abc, bob), -1);
+    TReglageTemporaire autre(QStringLiteral("0123456789ABCDEF01234567"));
+    const TypeLoginChiffre ici = TypeLoginChiffre::Create(QStringLiteral("Bob"));
+    EXPECT_EQ(MessageDe([&] { TypeLoginChiffre::ComparerSansCasseNiAccents(abc, ici); }),
+              QStringLiteral("Erreur de déchiffrement."));
 }

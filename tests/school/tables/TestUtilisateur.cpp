@@ -194,3 +194,21 @@ TEST_F(TUtilisateursEssai, ProtegesEtReserves) {
         EXPECT_FALSE(Utilisateurs.EstDansSecondEnsemble(n)) << n;
     }
 }
+
+// A row copied after its login was compared, then given another login in place: the key
+// moves it, and the old login no longer finds it.
+TEST_F(TUtilisateursEssai, LoginChangeDansUneCopieDeLaLigne) {
+    const uint32_t alice = CreerUtilisateur(u"alice"_s, u"Alice"_s);
+    const uint32_t marc = CreerUtilisateur(u"marc"_s, u"Marc"_s);
+    ASSERT_EQ(Utilisateurs.NumeroDeLogin(u"alice"_s), alice);
+    TypeUtilisateur renomme = *Utilisateurs.GetArticleExistant(alice);
+    renomme.LoginUtilisateur.Affecter(u"zoé"_s);
+    Utilisateurs.Modifier(alice, renomme);
+    const struct {
+        QString login;
+        uint32_t attendu;
+    } cas[] = {{u"ZOÉ"_s, alice}, {u"alice"_s, 0}, {u"marc"_s, marc}};
+    for (const auto &c : cas)
+        EXPECT_EQ(Utilisateurs.NumeroDeLogin(c.login), c.attendu) << c.login.toStdString();
+    EXPECT_THROW(CreerUtilisateur(u"Zoe"_s, u"Autre"_s), EExceptionCreationImpossible);
+}
