@@ -131,6 +131,18 @@ bool TVClasseMatiere::SessionStandard() {
         if (paires.insert(paire).second)
             r = TesterMatieres(TypeEnsembleCardinal{paire.first, paire.second}, false);
     }
+    // A subject linked to at least two others, with them.
+    std::map<uint32_t, TypeEnsembleCardinal> partenaires;
+    for (const auto &[a, b] : paires) {
+        partenaires[a].Add(b);
+        partenaires[b].Add(a);
+    }
+    for (auto it = partenaires.begin(); r && it != partenaires.end(); ++it) {
+        if (it->second.Count() < 2) continue;
+        TypeEnsembleCardinal groupe = it->second;
+        groupe.Add(it->first);
+        r = TesterMatieres(groupe, false);
+    }
     if (r) r = TesterGenres();
     FGenreEnCours = Rien;
     return r;

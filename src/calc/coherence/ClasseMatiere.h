@@ -6,9 +6,9 @@
 // A class under subject check: its courses of constrained subjects carry those subjects, and
 // its week domains are packed once per kind of constraint the class has, that kind alone
 // binding the subjects: each subject alone first, then the courses of each teacher, then each
-// pair of subjects a constraint links, then every course and constraint together, so that the
-// failure found names the fewest subjects. A failure is the constraints' only when the class passes
-// without them.
+// pair of subjects a constraint links, then each subject with its partners when it has two or
+// more, then every course and constraint together, so that the failure found names the
+// fewest subjects. A failure is the constraints' only when the class passes without them.
 class TVClasseMatiere : public TVClasse {
 public:
     TVClasseMatiere(const TypeDateEffet &ADateEffet, TVerificateur *AVerificateur,

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -1036,4 +1037,58 @@ TEST_F(TVerificateurEssai, ContraintesMatieresParProfesseur) {
     const QList<uint32_t> listes = e->NumerosCoursAPlacer();
     EXPECT_TRUE(listes.contains(deP1));
     EXPECT_FALSE(listes.contains(deP2));
+}
+
+TEST_F(TVerificateurEssai, ContraintesMatieresParGroupe) {
+    // M1 apart from M2 and from M3 on the same day, M4 apart from M5 (no course). A half-day
+    // course of M1 on every day but the last, whose other half is closed to the class: M2 or
+    // M3 alone finds that half, both together do not. The group of M1 and its partners fails,
+    // naming its two rows and not M4-M5's.
+    Base->ParametresGrille->SetActivationDemiPension(false);
+    uint32_t matin = 0, soir = 0;
+    {
+        auto a = Acces();
+        matin = a->Verificateur().Zones().GetZone(0).FTabDuree[0];
+        soir = a->Verificateur().Zones().GetZone(1).FTabDuree[0];
+    }
+    ASSERT_GT(std::min(matin, soir), 0u);
+    const uint32_t demi = std::min(matin, soir), dernier = Jours - 1;
+    const uint32_t c = Classe(u"1A"_s);
+    uint32_t m[6] = {};
+    uint32_t l12 = 0, l13 = 0;
+    Construire([&] {
+        for (int i = 1; i <= 5; ++i) m[i] = Matiere(u"G"_s + QString::number(i));
+        l12 = ContrainteMatieres(c, m[1], m[2], MemeJournee);
+        l13 = ContrainteMatieres(c, m[1], m[3], MemeJournee);
+        ContrainteMatieres(c, m[4], m[5], MemeJournee);
+        // The half the first fit fills first (the longer, the morning on a tie) is closed.
+        TypeDisponibilite d{};
+        d.GenreArticle = GA_Classe;
+        d.NumeroArticle = c;
+        d.PlaceDebut = dernier * PlacesParJour + (matin >= soir ? 0 : matin);
+        d.PlaceFin =
+            matin >= soir ? dernier * PlacesParJour + matin - 1 : (dernier + 1) * PlacesParJour - 1;
+        d.GenreDisponibilite = GD_IndisponibiliteDure;
+        d.DomaineDisponibilite = DomainePlein;
+        Base->XiDisponibilite->Creer(d);
+    });
+    auto cours = [&](uint32_t ADuree, uint32_t AMatiere) {
+        const uint32_t n = Hebdomadaire(ADuree);
+        Construire([&] {
+            TypeCours t = Base->XiCours->GetExistant(n);
+            t.NumeroMatiere = AMatiere;
+            Base->XiCours->Modifier(n, t);
+            Lier(n, G::Classe, c);
+        });
+    };
+    for (uint32_t j = 0; j < dernier; ++j) cours(demi, m[1]);
+    cours(demi, m[2]);
+    cours(demi, m[3]);
+    auto acces = Acces();
+    EXPECT_FALSE(acces->SessionStandardMatieres(c));
+    std::unique_ptr<TVerificateurEchecAcces> e(acces->SessionEchec(true));
+    ASSERT_NE(e, nullptr);
+    QList<uint32_t> lignes = e->NumerosContrainte();
+    std::sort(lignes.begin(), lignes.end());
+    EXPECT_EQ(lignes, (QList<uint32_t>{l12, l13}));
 }
