@@ -206,6 +206,11 @@ private:
                             const TCardinalDynArray &ACandidates) const;
     uint32_t MeilleureSalle_Preferee(const TypeListeCardinal &ACouloir,
                                      const TCardinalDynArray &ACandidates) const;
+    // The candidate the other pieces of the lane's courses (same course identifier and
+    // calendar, weeks apart) hold on the most weeks; 0 when none holds one.
+    uint32_t MeilleureSalle_Calendrier(const TypeListeCardinal &ACouloir,
+                                       const TCardinalDynArray &ACandidates,
+                                       bool ANonFractionnablesSeuls) const;
     uint32_t SalleFixe(const TypeListeCardinal &ACouloir) const;
     QList<TypeRcr> RcrsDuLot(std::span<const uint32_t> ARcrsLot) const;
     TypeListeCardinal RcrsDuMembre(const QList<TypeRcr> &ALot, uint32_t AMembre) const;
