@@ -208,6 +208,10 @@ private:
                                      const TCardinalDynArray &ACandidates) const;
     // The candidate the other pieces of the lane's courses (same course identifier and
     // calendar, weeks apart) hold on the most weeks; 0 when none holds one.
+    // The first candidate a course of the earliest course's resources, placed on that day
+    // over its first place, holds on common weeks; 0 when a recess lies at that place.
+    uint32_t MeilleureSalle_Contigue(const TypeListeCardinal &ACouloir,
+                                     const TCardinalDynArray &ACandidates) const;
     uint32_t MeilleureSalle_Calendrier(const TypeListeCardinal &ACouloir,
                                        const TCardinalDynArray &ACandidates,
                                        bool ANonFractionnablesSeuls) const;

@@ -12,6 +12,7 @@
 #include "school/classes/Calendrier.h"
 #include "school/classes/RelationSalles.h"
 #include "school/cours/Alternance.h"
+#include "school/horaires/Recreation.h"
 #include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +446,60 @@ TEST_F(TRepartiteurSallesEssai, LesCoursNonFractionnablesDecidentDAbord) {
     EXPECT_EQ(Ressource(a), s3);
     EXPECT_EQ(Ressource(b), s2);
     EXPECT_EQ(Ressource(c), s2);
+}
+
+// A request takes the room another course of its teacher holds over its first place on
+// common weeks (S2, of two occurrences, so that it is still free), before the teacher's
+// preferred S3; not across a recess, nor from a course ending before, on other weeks or of
+// another teacher.
+TEST_F(TRepartiteurSallesEssai, LaSalleDuCoursQuiCouvreLaPlace) {
+    const struct {
+        const char *nom;
+        uint32_t placeAutre, dureeAutre;
+        uint32_t premiere, derniere; // the other course's weeks
+        bool memeProf;
+        bool recreation;
+        int attendue; // 0 to 2: S1 to S3
+    } cas[] = {
+        {"covering the place", 0, 2, 1, 10, true, false, 1},
+        {"a recess at the place", 0, 2, 1, 10, true, true, 2},
+        {"ending before", 0, 1, 1, 10, true, false, 2},
+        {"other weeks", 0, 2, 1, 5, true, false, 2},
+        {"another teacher", 0, 2, 1, 10, false, false, 2},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        uint32_t groupe = 0, demande = 0;
+        uint32_t salles[3] = {};
+        Construire([&] {
+            salles[0] = Salle(u"S1"_s);
+            salles[1] = SalleOccs(u"S2"_s, 2);
+            salles[2] = Salle(u"S3"_s);
+            groupe = Groupe(u"G"_s, 3, {salles[0], salles[1], salles[2]});
+            const uint32_t prof = Prof(u"P"_s), autreProf = Prof(u"Q"_s);
+            TypeProfesseur p = Base->XiProfesseur->GetExistant(prof);
+            p.NumeroSallePreferentielle = salles[2];
+            Base->XiProfesseur->Modifier(prof, p);
+            const auto coursDe = [&](uint32_t ARcr) {
+                return Base->XiRelationCoursRessource->GetExistant(ARcr).NumeroCours;
+            };
+            demande =
+                Demande(1, groupe, 1, [&](TypeCours &r) { r.DomaineCours = Semaines(6, 10); });
+            Lier(coursDe(demande), G::Professeur, prof);
+            const uint32_t autre =
+                Demande(c.placeAutre, salles[1], c.dureeAutre,
+                        [&](TypeCours &r) { r.DomaineCours = Semaines(c.premiere, c.derniere); });
+            Lier(coursDe(autre), G::Professeur, c.memeProf ? prof : autreProf);
+            if (c.recreation)
+                Base->XiRecreation->Creer(TypeRecreation{0, u"R"_s, 1, true, OCR_Utilisateur});
+        });
+        auto rep = Repartiteur(groupe);
+        QList<TypeSolutionLot> echecs;
+        EXPECT_TRUE(rep->Repartir({}, {}, {}, echecs));
+        EXPECT_EQ(Ressource(demande), salles[c.attendue]);
+    }
 }
 
 TEST_F(TRepartiteurSallesEssai, SousGroupeAvantSonGroupe) {
