@@ -16,6 +16,7 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/horaires/Recreation.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDomaines.h"
@@ -531,9 +532,104 @@ uint32_t TRepartiteurSalles::MeilleureSalle_Preferee(const TypeListeCardinal &AC
     return 0;
 }
 
+uint32_t TRepartiteurSalles::MeilleureSalle_Calendrier(const TypeListeCardinal &ACouloir,
+                                                       const TCardinalDynArray &ACandidates,
+                                                       bool ANonFractionnablesSeuls) const {
+    const TXiCours &cours = *FBase->XiCours;
+    const TXiRelationCoursRessource &rcrs = *FBase->XiRelationCoursRessource;
+    // The weeks kept for each candidate, in candidate order (a room listed twice counts once).
+    QList<std::pair<uint32_t, TypeDomaine>> semaines;
+    for (uint32_t salle : ACandidates)
+        if (salle != FGroupe && std::none_of(semaines.begin(), semaines.end(),
+                                             [&](const auto &e) { return e.first == salle; }))
+            semaines.append({salle, TypeDomaine()});
+    if (semaines.isEmpty()) return 0;
+    const TCardinalDynArray tous = cours.TousLesNumeros();
+    for (uint32_t rcr : ACouloir) {
+        const TypeRelationCoursRessource &rel = rcrs.GetExistant(rcr);
+        const TypeCours &c = cours.GetExistant(rel.NumeroCours);
+        if (ANonFractionnablesSeuls && c.Fractionnable) continue;
+        const TypeDomaine semainesRcr = rel.DomaineRelation * c.DomaineCours;
+        for (uint32_t n : tous) {
+            if (n == rel.NumeroCours) continue;
+            const TypeCours &morceau = cours.GetExistant(n);
+            if (morceau.IdentifiantCours != c.IdentifiantCours ||
+                morceau.NumeroCalendrier != c.NumeroCalendrier || morceau.DomaineCours.EstVide() ||
+                !(morceau.DomaineCours * semainesRcr).EstVide())
+                continue;
+            for (uint32_t m : rcrs.RelationsDuCoursDeGenre(n, TypeGenreRessource::Salle)) {
+                const TypeRelationCoursRessource &occupe = rcrs.GetExistant(m);
+                for (auto &[salle, domaine] : semaines)
+                    if (salle == occupe.NumeroRessource)
+                        domaine.AjouterDomaine(occupe.DomaineRelation * morceau.DomaineCours);
+            }
+        }
+    }
+    uint32_t meilleure = 0;
+    int32_t plus = 0;
+    for (const auto &[salle, domaine] : semaines)
+        if (domaine.NombreCycles() > plus) {
+            plus = domaine.NombreCycles();
+            meilleure = salle;
+        }
+    return meilleure;
+}
+
+uint32_t TRepartiteurSalles::MeilleureSalle_Contigue(const TypeListeCardinal &ACouloir,
+                                                     const TCardinalDynArray &ACandidates) const {
+    const TXiCours &cours = *FBase->XiCours;
+    const TXiRelationCoursRessource &rcrs = *FBase->XiRelationCoursRessource;
+    const TypeRelationCoursRessource *premiere = nullptr;
+    uint32_t p = 0;
+    for (uint32_t rcr : ACouloir) {
+        const TypeRelationCoursRessource &rel = rcrs.GetExistant(rcr);
+        const uint32_t place = cours.GetExistant(rel.NumeroCours).Place;
+        if (!premiere || place < p) {
+            premiere = &rel;
+            p = place;
+        }
+    }
+    if (!premiere) return 0;
+    const uint32_t ppj = std::max<uint32_t>(1, FBase->ParametresGrille->GetPlacesParJour());
+    if (FBase->XiRecreation->EstRecreationActive(p % ppj)) return 0;
+    // The relation's weeks as the distributor counts them: its own, its course's, the run's.
+    const TypeDomaine d = premiere->DomaineRelation *
+                          cours.GetExistant(premiere->NumeroCours).DomaineCours * FDomaine;
+    for (uint32_t n : rcrs.RelationsDuCoursDeGenreSurDomaine(premiere->NumeroCours, FGenreRef, d)) {
+        const uint32_t ressource = rcrs.GetExistant(n).NumeroRessource;
+        for (uint32_t autre :
+             rcrs.CoursDeRessource(FGenreRef, ressource, TypeEnsembleStatut{EnseignementNormal}, d,
+                                   TypeParentesCours{CoursPere}, false)) {
+            const TypeCours &c = cours.GetExistant(autre);
+            if ((c.Etat != Impose && c.Etat != Pose) || c.Place / ppj != p / ppj || c.Place > p ||
+                p >= c.Place + c.Duree)
+                continue;
+            const TCardinalDynArray salles =
+                rcrs.RelationsDuCoursDeGenre(autre, TypeGenreRessource::Salle);
+            for (uint32_t salle : ACandidates) {
+                if (salle == FGroupe) continue;
+                for (uint32_t m : salles) {
+                    const TypeRelationCoursRessource &occupe = rcrs.GetExistant(m);
+                    if (occupe.NumeroRessource == salle &&
+                        !(occupe.DomaineRelation * c.DomaineCours * d).EstVide())
+                        return salle;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
 uint32_t TRepartiteurSalles::MeilleureSalle(const TypeListeCardinal &ACouloir,
                                             const TCardinalDynArray &ACandidates) const {
     if (ACandidates.isEmpty()) return 0;
+    // The pieces of a course cut by calendar period stay in one room where they can.
+    if (FBase->XiCalendrier->NombreArticles() > 0)
+        for (const bool nonFractionnablesSeuls : {true, false})
+            if (const uint32_t s =
+                    MeilleureSalle_Calendrier(ACouloir, ACandidates, nonFractionnablesSeuls))
+                return s;
+    if (const uint32_t s = MeilleureSalle_Contigue(ACouloir, ACandidates)) return s;
     if (const uint32_t s = MeilleureSalle_Preferee(ACouloir, ACandidates)) return s;
     return ACandidates.first();
 }

@@ -206,6 +206,15 @@ private:
                             const TCardinalDynArray &ACandidates) const;
     uint32_t MeilleureSalle_Preferee(const TypeListeCardinal &ACouloir,
                                      const TCardinalDynArray &ACandidates) const;
+    // The candidate the other pieces of the lane's courses (same course identifier and
+    // calendar, weeks apart) hold on the most weeks; 0 when none holds one.
+    // The first candidate a course of the earliest course's resources, placed on that day
+    // over its first place, holds on common weeks; 0 when a recess lies at that place.
+    uint32_t MeilleureSalle_Contigue(const TypeListeCardinal &ACouloir,
+                                     const TCardinalDynArray &ACandidates) const;
+    uint32_t MeilleureSalle_Calendrier(const TypeListeCardinal &ACouloir,
+                                       const TCardinalDynArray &ACandidates,
+                                       bool ANonFractionnablesSeuls) const;
     uint32_t SalleFixe(const TypeListeCardinal &ACouloir) const;
     QList<TypeRcr> RcrsDuLot(std::span<const uint32_t> ARcrsLot) const;
     TypeListeCardinal RcrsDuMembre(const QList<TypeRcr> &ALot, uint32_t AMembre) const;

@@ -12,6 +12,8 @@
 #include "school/classes/Calendrier.h"
 #include "school/classes/RelationSalles.h"
 #include "school/cours/Alternance.h"
+#include "school/horaires/Recreation.h"
+#include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +341,165 @@ TEST_F(TRepartiteurSallesEssai, ResoluSeulementEnReaffectant) {
     EXPECT_EQ(Ressource(demande), groupe);
     EXPECT_EQ(Ressource(fixe1), s1);
     EXPECT_EQ(Ressource(fixe2), s2);
+}
+
+// A course cut by calendar period keeps its pieces in one room: the piece asking for the
+// group takes the room the course's other pieces hold on the most weeks, before its teacher's
+// preferred room (S3); a piece sharing weeks with it, of another calendar or of another course
+// counts for nothing.
+TEST_F(TRepartiteurSallesEssai, LesMorceauxDUnCoursGardentLeurSalle) {
+    struct Morceau {
+        int salle; // 0 to 2: S1 to S3
+        uint32_t premiere, derniere;
+        bool memeCours = true;
+        bool memeCalendrier = true;
+    };
+    const struct {
+        const char *nom;
+        std::vector<Morceau> morceaux;
+        int attendue;
+    } cas[] = {
+        {"no other piece", {}, 2},
+        {"one piece in S2", {{1, 1, 5}}, 1},
+        {"the most weeks", {{0, 1, 2}, {1, 3, 5}}, 1},
+        {"ties to the first candidate", {{1, 1, 2}, {0, 3, 4}}, 0},
+        {"sharing a week", {{1, 1, 7}}, 2},
+        {"another calendar", {{1, 1, 5, true, false}}, 2},
+        {"another course", {{1, 1, 5, false, true}}, 2},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        uint32_t groupe = 0, demande = 0;
+        uint32_t salles[3] = {};
+        Construire([&] {
+            const uint32_t cal =
+                Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 1});
+            const uint32_t autreCal =
+                Base->XiCalendrier->Creer(TypeCalendrier{0, u"C2"_s, Personnalise, 2});
+            for (int i = 0; i < 3; ++i) salles[i] = Salle(u"S%1"_s.arg(i + 1));
+            groupe = Groupe(u"G"_s, 3, {salles[0], salles[1], salles[2]});
+            const uint32_t prof = Prof(u"P"_s);
+            TypeProfesseur p = Base->XiProfesseur->GetExistant(prof);
+            p.NumeroSallePreferentielle = salles[2];
+            Base->XiProfesseur->Modifier(prof, p);
+            const uint32_t id = 77;
+            demande = Demande(0, groupe, 1, [&](TypeCours &r) {
+                r.IdentifiantCours = id;
+                r.NumeroCalendrier = cal;
+                r.DomaineCours = Semaines(7, 10);
+            });
+            Lier(Base->XiRelationCoursRessource->GetExistant(demande).NumeroCours, G::Professeur,
+                 prof);
+            // The other pieces sit elsewhere in the grid, out of the request's cluster.
+            uint32_t place = Ppj;
+            for (const Morceau &m : c.morceaux)
+                Demande(place++, salles[m.salle], 1, [&](TypeCours &r) {
+                    r.IdentifiantCours = m.memeCours ? id : id + 1;
+                    r.NumeroCalendrier = m.memeCalendrier ? cal : autreCal;
+                    r.DomaineCours = Semaines(m.premiere, m.derniere);
+                });
+        });
+        auto rep = Repartiteur(groupe);
+        QList<TypeSolutionLot> echecs;
+        EXPECT_TRUE(rep->Repartir({}, {}, {}, echecs));
+        EXPECT_EQ(Ressource(demande), salles[c.attendue]);
+    }
+}
+
+// In a lane of several courses, the pieces of the courses that may not be split decide first:
+// B's pieces hold S2 on two weeks, the splittable C's hold S1 on four, and the lane of B and C
+// takes S2. A, overlapping both, has a lane of its own and its teacher's preferred S3.
+TEST_F(TRepartiteurSallesEssai, LesCoursNonFractionnablesDecidentDAbord) {
+    uint32_t groupe = 0, s1 = 0, s2 = 0, s3 = 0;
+    uint32_t a = 0, b = 0, c = 0;
+    Construire([&] {
+        const uint32_t cal = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 1});
+        s1 = Salle(u"S1"_s);
+        s2 = Salle(u"S2"_s);
+        s3 = Salle(u"S3"_s);
+        groupe = Groupe(u"G"_s, 2, {s1, s2, s3});
+        const uint32_t prof = Prof(u"P"_s);
+        TypeProfesseur p = Base->XiProfesseur->GetExistant(prof);
+        p.NumeroSallePreferentielle = s3;
+        Base->XiProfesseur->Modifier(prof, p);
+        const auto morceau = [&](uint32_t AId, uint32_t APremiere, uint32_t ADerniere,
+                                 bool AFractionnable) {
+            return [=](TypeCours &r) {
+                r.IdentifiantCours = AId;
+                r.NumeroCalendrier = cal;
+                r.DomaineCours = Semaines(APremiere, ADerniere);
+                r.Fractionnable = AFractionnable;
+            };
+        };
+        a = Demande(0, groupe, 2, morceau(10, 7, 10, false));
+        Lier(Base->XiRelationCoursRessource->GetExistant(a).NumeroCours, G::Professeur, prof);
+        b = Demande(0, groupe, 1, morceau(20, 7, 8, false));
+        c = Demande(1, groupe, 1, morceau(30, 9, 10, true));
+        Demande(Ppj, s2, 1, morceau(20, 1, 2, false));
+        Demande(Ppj + 1, s1, 1, morceau(30, 1, 4, true));
+    });
+    auto rep = Repartiteur(groupe);
+    QList<TypeSolutionLot> echecs;
+    EXPECT_TRUE(rep->Repartir({}, {}, {}, echecs));
+    EXPECT_EQ(Ressource(a), s3);
+    EXPECT_EQ(Ressource(b), s2);
+    EXPECT_EQ(Ressource(c), s2);
+}
+
+// A request takes the room another course of its teacher holds over its first place on
+// common weeks (S2, of two occurrences, so that it is still free), before the teacher's
+// preferred S3; not across a recess, nor from a course ending before, on other weeks or of
+// another teacher.
+TEST_F(TRepartiteurSallesEssai, LaSalleDuCoursQuiCouvreLaPlace) {
+    const struct {
+        const char *nom;
+        uint32_t placeAutre, dureeAutre;
+        uint32_t premiere, derniere; // the other course's weeks
+        bool memeProf;
+        bool recreation;
+        int attendue; // 0 to 2: S1 to S3
+    } cas[] = {
+        {"covering the place", 0, 2, 1, 10, true, false, 1},
+        {"a recess at the place", 0, 2, 1, 10, true, true, 2},
+        {"ending before", 0, 1, 1, 10, true, false, 2},
+        {"other weeks", 0, 2, 1, 5, true, false, 2},
+        {"another teacher", 0, 2, 1, 10, false, false, 2},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        uint32_t groupe = 0, demande = 0;
+        uint32_t salles[3] = {};
+        Construire([&] {
+            salles[0] = Salle(u"S1"_s);
+            salles[1] = SalleOccs(u"S2"_s, 2);
+            salles[2] = Salle(u"S3"_s);
+            groupe = Groupe(u"G"_s, 3, {salles[0], salles[1], salles[2]});
+            const uint32_t prof = Prof(u"P"_s), autreProf = Prof(u"Q"_s);
+            TypeProfesseur p = Base->XiProfesseur->GetExistant(prof);
+            p.NumeroSallePreferentielle = salles[2];
+            Base->XiProfesseur->Modifier(prof, p);
+            const auto coursDe = [&](uint32_t ARcr) {
+                return Base->XiRelationCoursRessource->GetExistant(ARcr).NumeroCours;
+            };
+            demande =
+                Demande(1, groupe, 1, [&](TypeCours &r) { r.DomaineCours = Semaines(6, 10); });
+            Lier(coursDe(demande), G::Professeur, prof);
+            const uint32_t autre =
+                Demande(c.placeAutre, salles[1], c.dureeAutre,
+                        [&](TypeCours &r) { r.DomaineCours = Semaines(c.premiere, c.derniere); });
+            Lier(coursDe(autre), G::Professeur, c.memeProf ? prof : autreProf);
+            if (c.recreation)
+                Base->XiRecreation->Creer(TypeRecreation{0, u"R"_s, 1, true, OCR_Utilisateur});
+        });
+        auto rep = Repartiteur(groupe);
+        QList<TypeSolutionLot> echecs;
+        EXPECT_TRUE(rep->Repartir({}, {}, {}, echecs));
+        EXPECT_EQ(Ressource(demande), salles[c.attendue]);
+    }
 }
 
 TEST_F(TRepartiteurSallesEssai, SousGroupeAvantSonGroupe) {
