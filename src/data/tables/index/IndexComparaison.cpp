@@ -695,8 +695,8 @@ void TIndexComparaison_::Fusionner() const {
         const auto avant = [&](uint32_t a, uint32_t b) {
             return avantDe(Record(a), a, Record(b), b);
         };
-        // A NaN date compares equal to everything, which is no order: a merge sort stays
-        // within the list whatever the comparison answers, where std::sort may not.
+        // A NaN date compares equal to everything, which is no strict weak order: a merge
+        // sort stays within the list whatever the comparison answers.
         std::stable_sort(FEnAttente.begin(), FEnAttente.end(), avant);
         // Many rows at once (a new index, a rollback) are merged in one pass; a few go in
         // one by one.
