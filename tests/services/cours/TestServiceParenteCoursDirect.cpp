@@ -310,6 +310,14 @@ TEST_F(TEssaiParenteCours, AlignementsRefuses) {
          },
          TypeRefusAlignementCours::cAlignementEnveloppeTropPetite,
          TypePlaceEtDuree::Create(3, 2, TypeGenrePeriode::SemaineAB, DomainePlein)},
+        // Unplaced lessons all start the father: a shared teacher makes them collide.
+        {"non placés avec un professeur commun",
+         [&] {
+             const uint32_t a = UnCours(1), b = UnCours(2);
+             Relation(b, TypeGenreRessource::Professeur, Professeur(a));
+             return TCardinalDynArray{a, b};
+         },
+         TypeRefusAlignementCours::cAlignementSuperposition},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
