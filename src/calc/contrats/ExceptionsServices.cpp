@@ -66,6 +66,21 @@ void EAmenagementDomaineFerie::Deserialiser(IFormatter *AFormateur, TClass AForm
     AFormateur->ReadBuffer(FCyclesConflit.Octets(), TypeNumerosCycles::NombreOctets);
 }
 
+ERefusAlignementCours::ERefusAlignementCours(const QString &AMessage, uint8_t ARefus)
+    : EOperationNonApplicable(AMessage), Refus(ARefus) {}
+
+void ERefusAlignementCours::Serialiser(IFormatter *AFormateur, TClass AFormat) {
+    EOperationNonApplicable::Serialiser(AFormateur, AFormat);
+    AFormateur->WriteCardinal(Refus);
+}
+
+// A number past a byte is no known reason.
+void ERefusAlignementCours::Deserialiser(IFormatter *AFormateur, TClass AFormat) {
+    EOperationNonApplicable::Deserialiser(AFormateur, AFormat);
+    const uint32_t n = AFormateur->ReadCardinal();
+    Refus = n > RefusInconnu ? RefusInconnu : uint8_t(n);
+}
+
 void DeclarerExceptionsServices() {
     TracerModule(QStringLiteral("Initialisation du module ExceptionsServices."));
     EArgumentInvalide::DeclarerMetaInfoClasse();

@@ -83,7 +83,24 @@ TAV_EXCEPTION_SERIALISABLE(ERessourceRefuseeDansCours, EOperationNonApplicable)
 // refused placement of a meeting, a replayed batch's included, is the second.
 TAV_EXCEPTION_SERIALISABLE(EErreurRencontre, EExceptionSerialisable)
 TAV_EXCEPTION_SERIALISABLE(EPlacementRefuseRencontre, EErreurRencontre)
-TAV_EXCEPTION_SERIALISABLE(ERefusAlignementCours, EOperationNonApplicable)
+
+// Simple courses cannot become the lessons of one complex course. Refus is the number of the
+// reason, whose names the course services hold; it travels after the message, so that the
+// reason survives a translated or reworded message. RefusInconnu when raised without one.
+class ERefusAlignementCours : public EOperationNonApplicable {
+public:
+    static constexpr uint8_t RefusInconnu = 0xFF;
+
+    explicit ERefusAlignementCours(const QString &AMessage = QString(),
+                                   uint8_t ARefus = RefusInconnu);
+
+    uint8_t Refus = RefusInconnu;
+
+    void Serialiser(IFormatter *AFormateur, TClass AFormat) override;
+    void Deserialiser(IFormatter *AFormateur, TClass AFormat) override;
+    TAV_CLASSE_EXCEPTION_SERIALISABLE(ERefusAlignementCours, EOperationNonApplicable)
+};
+
 // The groups of a course could not be distributed.
 TAV_EXCEPTION_SERIALISABLE(EGroupesNonRepartis, EArgumentInvalide)
 

@@ -129,14 +129,14 @@ private:
 
 ERefusAlignementCours RefusAlignement(TypeRefusAlignementCours ARefus) {
     return ERefusAlignementCours(
-        TInfoTypeDe<TypeRefusAlignementCours>::Info()->NomsValeurs.value(int(ARefus)));
+        TInfoTypeDe<TypeRefusAlignementCours>::Info()->NomsValeurs.value(int(ARefus)),
+        uint8_t(ARefus));
 }
 
 TypeRefusAlignementCours ValeurRefusAlignement(const ERefusAlignementCours &AErreur) {
-    const qsizetype i =
-        TInfoTypeDe<TypeRefusAlignementCours>::Info()->NomsValeurs.indexOf(AErreur.Message());
-    return i < 0 ? TypeRefusAlignementCours::cAlignementErreurInattendue
-                 : TypeRefusAlignementCours(i);
+    return AErreur.Refus < TInfoTypeDe<TypeRefusAlignementCours>::Info()->NomsValeurs.size()
+               ? TypeRefusAlignementCours(AErreur.Refus)
+               : TypeRefusAlignementCours::cAlignementErreurInattendue;
 }
 
 // The user's course operation, declared for the guard's life.

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <span>
 
-// Why simple courses cannot become the lessons of one complex course. The refusal's message
-// is the value's name, so that a peer reads the value back from the message alone.
+// Why simple courses cannot become the lessons of one complex course. The refusal carries the
+// value, and its message is the value's name.
 enum class TypeRefusAlignementCours : uint8_t {
     cAlignementJoursIncompatibles,
     cAlignementEtatsIncompatibles,
@@ -34,7 +34,7 @@ TAV_INFO_TYPE_ENUMERATION(TypeRefusAlignementCours, u"cAlignementJoursIncompatib
                           u"cAlignementEnveloppeTropPetite", u"cAlignementErreurInattendue")
 
 ERefusAlignementCours RefusAlignement(TypeRefusAlignementCours ARefus);
-// cAlignementErreurInattendue for a message that names no value.
+// cAlignementErreurInattendue for a refusal that carries no known value.
 TypeRefusAlignementCours ValeurRefusAlignement(const ERefusAlignementCours &AErreur);
 
 // The structure of complex courses: a father (the common span, week kind and weeks) and its

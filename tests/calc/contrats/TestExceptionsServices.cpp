@@ -64,6 +64,17 @@ TEST(ExceptionsServices, AmenagementDomaineFerieGardeSesCycles) {
     }
 }
 
+TEST(ExceptionsServices, RefusAlignementGardeSaRaison) {
+    for (const uint8_t refus : {uint8_t(0), uint8_t(5), ERefusAlignementCours::RefusInconnu}) {
+        const ERefusAlignementCours relue =
+            AllerRetour(ERefusAlignementCours(QStringLiteral("Alignement refusé"), refus));
+        EXPECT_EQ(relue.Refus, refus);
+        EXPECT_EQ(relue.Message(), QStringLiteral("Alignement refusé"));
+    }
+    EXPECT_EQ(AllerRetour(ERefusAlignementCours(QStringLiteral("sans raison"))).Refus,
+              ERefusAlignementCours::RefusInconnu);
+}
+
 TEST(ExceptionsServices, LesRefusDOperationNonApplicableSontDesOperationsNonApplicables) {
     const std::function<void()> leves[] = {
         [] { throw EEtapeRefusee(QStringLiteral("étape")); },

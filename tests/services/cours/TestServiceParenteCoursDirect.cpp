@@ -238,6 +238,25 @@ TEST_F(TEssaiParenteCours, AlignerDesCoursNonPlaces) {
     }
 }
 
+// The value is read from the refusal, whatever its message says.
+TEST(ValeurRefusAlignement, LueDuRefusEtNonDuMessage) {
+    using enum TypeRefusAlignementCours;
+    const struct {
+        ERefusAlignementCours refus;
+        TypeRefusAlignementCours valeur;
+    } cas[] = {
+        {ERefusAlignementCours(u"Cours superposés"_s, uint8_t(cAlignementSuperposition)),
+         cAlignementSuperposition},
+        {ERefusAlignementCours(u"cAlignementSuperposition"_s), cAlignementErreurInattendue},
+        {ERefusAlignementCours(u"cAlignementSuperposition"_s, 200), cAlignementErreurInattendue},
+        {RefusAlignement(cAlignementCoursFilsUnique), cAlignementCoursFilsUnique},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.refus.Message().toStdString());
+        EXPECT_EQ(ValeurRefusAlignement(c.refus), c.valeur);
+    }
+}
+
 // Every refusal comes before any change.
 TEST_F(TEssaiParenteCours, AlignementsRefuses) {
     struct Cas {
@@ -310,6 +329,14 @@ TEST_F(TEssaiParenteCours, AlignementsRefuses) {
          },
          TypeRefusAlignementCours::cAlignementEnveloppeTropPetite,
          TypePlaceEtDuree::Create(3, 2, TypeGenrePeriode::SemaineAB, DomainePlein)},
+        // Unplaced lessons all start the father: a shared teacher makes them collide.
+        {"non placés avec un professeur commun",
+         [&] {
+             const uint32_t a = UnCours(1), b = UnCours(2);
+             Relation(b, TypeGenreRessource::Professeur, Professeur(a));
+             return TCardinalDynArray{a, b};
+         },
+         TypeRefusAlignementCours::cAlignementSuperposition},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);

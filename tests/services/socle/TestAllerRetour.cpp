@@ -33,6 +33,7 @@ TEST_F(TEssaiAllerRetour, LesRefusArriventAvecLeursChamps) {
     ASSERT_TRUE(Client);
     for (int32_t code = 0; code < TServiceSallesEssai::NombreRefus(); ++code) {
         QString classeServeur, messageServeur, titreServeur;
+        int refusAlignementServeur = -1;
         try {
             Direct()->Refuser(code);
         } catch (const EExceptionSerialisable &e) {
@@ -40,6 +41,8 @@ TEST_F(TEssaiAllerRetour, LesRefusArriventAvecLeursChamps) {
             messageServeur = e.Message();
             if (const auto *t = dynamic_cast<const EExceptionSerialisableAvecTitre *>(&e))
                 titreServeur = t->Titre();
+            if (const auto *r = dynamic_cast<const ERefusAlignementCours *>(&e))
+                refusAlignementServeur = r->Refus;
         }
         const auto lue = Refus(code);
         ASSERT_TRUE(lue) << code;
@@ -47,6 +50,10 @@ TEST_F(TEssaiAllerRetour, LesRefusArriventAvecLeursChamps) {
         EXPECT_EQ(lue->Message(), messageServeur) << code;
         if (const auto *t = dynamic_cast<const EExceptionSerialisableAvecTitre *>(lue.get())) {
             EXPECT_EQ(t->Titre(), titreServeur) << code;
+        }
+        if (const auto *r = dynamic_cast<const ERefusAlignementCours *>(lue.get())) {
+            EXPECT_EQ(r->Refus, refusAlignementServeur) << code;
+            EXPECT_EQ(r->Refus, 4) << code;
         }
     }
     const auto refus = Refus(0);

@@ -79,7 +79,7 @@ const QList<TLeveur> &Leveurs() {
         [](TBaseViVur &) { throw EOperationNonApplicable(QStringLiteral("non applicable")); },
         [](TBaseViVur &) { throw EDomaineRefusePourCours(QStringLiteral("domaine refusé")); },
         [](TBaseViVur &) { throw EDomaineVerrouilleSubstitut(QStringLiteral("verrouillé")); },
-        [](TBaseViVur &) { throw ERefusAlignementCours(QStringLiteral("alignement")); },
+        [](TBaseViVur &) { throw ERefusAlignementCours(QStringLiteral("alignement"), 4); },
         [](TBaseViVur &) { throw EErreurClasseIncompatibleFiliere(QStringLiteral("filière")); },
         [](TBaseViVur &) { throw EErreurSuppressionGroupeAvecNotes(QStringLiteral("groupe")); },
         [](TBaseViVur &) { throw EErreurSuppressionGroupeNonAncien(QStringLiteral("récent")); },
