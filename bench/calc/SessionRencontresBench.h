@@ -6,8 +6,8 @@
 // ResoudreEchecs with 4 children at most over the meeting service a benchmark installs, the
 // counters giving the meetings placed and the nodes tried.
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/rencontres/ResoluteurRencontre.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/types/OptionsCalcul.h"

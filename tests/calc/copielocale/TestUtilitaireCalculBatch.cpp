@@ -7,9 +7,9 @@
 #include "calc/rencontres/EvaluateurRencontre.h"
 #include "calc/rencontres/ResoluteurRencontre.h"
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/copielocale/BaseLocaleEssai.h"
 #include "calc/rencontres/FauxServiceRencontre.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 
 #include "school/agenda/RelationRencontreResponsable.h"
 #include "school/agenda/SessionRencontre.h"

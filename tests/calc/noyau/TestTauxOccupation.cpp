@@ -1,7 +1,7 @@
 #include "calc/noyau/TauxOccupation.h"
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/noyau/EcoleCalculEssai.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 #include "school/requetes/SessionsConseilEssai.h"
 
 #include "school/classes/PartieDeClasse.h"

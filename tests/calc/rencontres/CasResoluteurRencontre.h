@@ -13,7 +13,7 @@
 #include "calc/rencontres/RaisonsEchecRencontre.h"
 #include "calc/resolution/BatchPosesRencontres.h"
 
-#include "calc/rencontres/SessionRencontreEssai.h"
+#include "calc/SessionRencontreEssai.h"
 
 #include "calc/traces/TracesCalculateur.h"
 

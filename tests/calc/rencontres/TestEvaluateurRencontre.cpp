@@ -1,6 +1,6 @@
 #include "calc/rencontres/EvaluateurRencontre.h"
 
-#include "calc/rencontres/SessionRencontreEssai.h"
+#include "calc/SessionRencontreEssai.h"
 
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/parametres/ParametresCalculateur.h"

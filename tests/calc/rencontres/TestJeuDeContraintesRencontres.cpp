@@ -3,7 +3,7 @@
 
 #include "calc/noyau/ValeursPlaces.h"
 
-#include "calc/rencontres/SessionRencontreEssai.h"
+#include "calc/SessionRencontreEssai.h"
 
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/parametres/ParametresCalculateur.h"

@@ -1,7 +1,7 @@
 #include "calc/rencontres/OperationsClientRencontre.h"
 
 #include "calc/RencontreDirectEssai.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
+#include "calc/SessionRencontreEssai.h"
 
 #include "school/classes/Eleve.h"
 

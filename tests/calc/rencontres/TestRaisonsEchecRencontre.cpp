@@ -1,6 +1,6 @@
 #include "calc/rencontres/RaisonsEchecRencontre.h"
 
-#include "calc/rencontres/SessionRencontreEssai.h"
+#include "calc/SessionRencontreEssai.h"
 
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/types/GenreRencontre.h"

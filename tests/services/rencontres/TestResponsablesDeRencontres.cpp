@@ -3,8 +3,8 @@
 #include "services/rencontres/ServicesRencontresEssai.h"
 #include "services/support/InstantaneBase.h"
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/contrats/ExceptionsServices.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 
 #include "school/HorlogeEssai.h"
 #include "school/agenda/RelationRencontreMatiere.h"

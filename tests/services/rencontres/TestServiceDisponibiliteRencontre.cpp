@@ -4,8 +4,8 @@
 #include "services/support/InstantaneBase.h"
 #include "services/support/ResultatTableauEssai.h"
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/contrats/ExceptionsServices.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "services/rencontres/ServicesRencontresEssai.h"
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/contrats/ExceptionsServices.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "services/rencontres/ServicesRencontresEssai.h"
 
-#include "calc/rencontres/SessionRencontreEssai.h"
+#include "calc/SessionRencontreEssai.h"
 
 #include "school/cours/Matiere.h"
 

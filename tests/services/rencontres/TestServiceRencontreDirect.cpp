@@ -5,8 +5,8 @@
 #include "services/rencontres/ServicesRencontresEssai.h"
 #include "services/support/InstantaneBase.h"
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/contrats/ExceptionsServices.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 #include "calc/resolution/BatchPosesRencontres.h"
 
 #include "school/agenda/RelationRencontreMatiere.h"

@@ -5,8 +5,8 @@
 #include "services/support/InstantaneBase.h"
 #include "services/support/ResultatTableauEssai.h"
 
+#include "calc/SessionRencontreEssai.h"
 #include "calc/contrats/ExceptionsServices.h"
-#include "calc/rencontres/SessionRencontreEssai.h"
 
 #include "school/agenda/RelationRencontreMatiere.h"
 #include "school/calendrier/PeriodeCalendrier.h"
