@@ -14,6 +14,8 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresGrille.h"
 
+#include "core/CompteurAllocations.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,29 +27,6 @@
 #include <random>
 #include <tuple>
 #include <vector>
-
-namespace {
-std::atomic<int64_t> AllocationsValeurs{0};
-} // namespace
-
-// Counting only: Qt's containers and operator new all reach glibc's allocator through these.
-extern "C" {
-void *__libc_malloc(size_t);
-void *__libc_calloc(size_t, size_t);
-void *__libc_realloc(void *, size_t);
-void *malloc(size_t ATaille) {
-    AllocationsValeurs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(ATaille);
-}
-void *calloc(size_t ANombre, size_t ATaille) {
-    AllocationsValeurs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(ANombre, ATaille);
-}
-void *realloc(void *APointeur, size_t ATaille) {
-    AllocationsValeurs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(APointeur, ATaille);
-}
-}
 
 namespace BenchValeurs {
 
@@ -266,9 +245,9 @@ void PlacesGenantes(benchmark::State &AEtat) {
     };
     // Warm: the store keeps its memory from one evaluation to the next.
     benchmark::DoNotOptimize(evaluer());
-    const int64_t avant = AllocationsValeurs.load();
+    const int64_t avant = AllocationsComptees.load();
     for (auto _ : AEtat) benchmark::DoNotOptimize(evaluer());
-    AEtat.counters["allocations"] = double(AllocationsValeurs.load() - avant) /
+    AEtat.counters["allocations"] = double(AllocationsComptees.load() - avant) /
                                     double(std::max<int64_t>(int64_t(AEtat.iterations()), 1));
 }
 BENCHMARK(PlacesGenantes);
@@ -283,7 +262,7 @@ void PlacesGenantesVecteurTrie(benchmark::State &AEtat) {
         std::vector<TypeDomaine> Genants;
     };
     std::vector<TEnregistrement> table;
-    const int64_t avant = AllocationsValeurs.load();
+    const int64_t avant = AllocationsComptees.load();
     for (auto _ : AEtat) {
         table.clear();
         const TypeCours &evalue = ecole.Base->XiCours->GetExistant(ecole.Evalue);
@@ -316,7 +295,7 @@ void PlacesGenantesVecteurTrie(benchmark::State &AEtat) {
         }
         benchmark::DoNotOptimize(n);
     }
-    AEtat.counters["allocations"] = double(AllocationsValeurs.load() - avant) /
+    AEtat.counters["allocations"] = double(AllocationsComptees.load() - avant) /
                                     double(std::max<int64_t>(int64_t(AEtat.iterations()), 1));
 }
 BENCHMARK(PlacesGenantesVecteurTrie);

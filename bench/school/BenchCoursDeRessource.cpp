@@ -8,32 +8,11 @@
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 
+#include "core/CompteurAllocations.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-
-namespace {
-std::atomic<int64_t> Allocations{0};
-} // namespace
-
-// Counting only: Qt's containers and operator new all reach glibc's allocator through these.
-extern "C" {
-void *__libc_malloc(size_t);
-void *__libc_calloc(size_t, size_t);
-void *__libc_realloc(void *, size_t);
-void *malloc(size_t ATaille) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(ATaille);
-}
-void *calloc(size_t ANombre, size_t ATaille) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(ANombre, ATaille);
-}
-void *realloc(void *APointeur, size_t ATaille) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(APointeur, ATaille);
-}
-}
 
 namespace {
 
@@ -48,14 +27,14 @@ void CoursDeRessource(benchmark::State &AEtat, TypeGenreRessource AGenre, uint32
     TypeEnsembleCardinal cours;
     jeu.Q.CoursDeRessource(cours, TypeDateEffet::MakeAnnuel, AGenre, numero, jeu.D, jeu.Normaux,
                            jeu.Peres, false, false);
-    const int64_t avant = Allocations.load();
+    const int64_t avant = AllocationsComptees.load();
     for (auto _ : AEtat) {
         jeu.Q.CoursDeRessource(cours, TypeDateEffet::MakeAnnuel, AGenre, numero, jeu.D, jeu.Normaux,
                                jeu.Peres, false, false);
         benchmark::DoNotOptimize(cours.Count());
     }
-    AEtat.counters["allocations"] =
-        double(Allocations.load() - avant) / double(std::max<int64_t>(AEtat.iterations(), 1));
+    AEtat.counters["allocations"] = double(AllocationsComptees.load() - avant) /
+                                    double(std::max<int64_t>(AEtat.iterations(), 1));
     AEtat.counters["cours"] = double(cours.Count());
 }
 
@@ -63,7 +42,7 @@ void CoursDeRessource(benchmark::State &AEtat, TypeGenreRessource AGenre, uint32
 void ParcoursDirect(benchmark::State &AEtat, TypeGenreRessource AGenre, uint32_t TJeu::*ANumero) {
     TJeu &jeu = Jeu();
     const uint32_t numero = jeu.*ANumero;
-    const int64_t avant = Allocations.load();
+    const int64_t avant = AllocationsComptees.load();
     int64_t nombre = 0;
     for (auto _ : AEtat) {
         const TCardinalDynArray cours =
@@ -71,8 +50,8 @@ void ParcoursDirect(benchmark::State &AEtat, TypeGenreRessource AGenre, uint32_t
         nombre = cours.size();
         benchmark::DoNotOptimize(nombre);
     }
-    AEtat.counters["allocations"] =
-        double(Allocations.load() - avant) / double(std::max<int64_t>(AEtat.iterations(), 1));
+    AEtat.counters["allocations"] = double(AllocationsComptees.load() - avant) /
+                                    double(std::max<int64_t>(AEtat.iterations(), 1));
     AEtat.counters["cours"] = double(nombre);
 }
 
