@@ -26,6 +26,8 @@
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
 #include "school/classes/MEF.h"
+#include "school/communication/ListeDiffusion.h"
+#include "school/communication/RelationListeDiffusionEntite.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/PrefsOptim.h"
 #include "school/cours/RelationClasseMatiere.h"
@@ -35,6 +37,7 @@
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/professeurs/ParcoursEducatif.h"
 
 #include "data/base/ServicesBase.h"
 #include "data/tables/coeur/ExceptionsXi.h"
@@ -221,6 +224,22 @@ struct TEssaiSuppressionClasse : TEcoleSuppressionEssai {
         r.NumeroClasse = Autre;
         r.NumeroPeriodeNotation = Periode1;
         Base->XiRelationPeriodeNotationClasse->Creer(r);
+        // Rows whose owning services are not built: plain rows, deleted on their tables.
+        TypeListeDiffusion l = Base->XiListeDiffusion->Defaut();
+        l.Nom = u"Parents 3B"_s;
+        const uint32_t liste = Base->XiListeDiffusion->Creer(l);
+        for (const TypeGenreInternetEntite genre :
+             {InternetEntite_Classe, InternetEntite_ClasseAvecElevesRattaches}) {
+            TypeRelationListeDiffusionEntite e = Base->XiRelationListeDiffusionEntite->Defaut();
+            e.NumeroListeDiffusion = liste;
+            e.GenreEntite = genre;
+            e.NumeroEntite = Autre;
+            Base->XiRelationListeDiffusionEntite->Creer(e);
+        }
+        TypeParcoursEducatif pe = Base->XiParcoursEducatif->Defaut();
+        pe.GenreRessourceParcours = G::Classe;
+        pe.NumeroRessource = Autre;
+        Base->XiParcoursEducatif->Creer(pe);
         TypeHistorique h = Base->XiHistorique->Defaut();
         h.Annee = 2021;
         h.NumeroEleve = p.Eleve;
@@ -297,6 +316,11 @@ TEST_F(TEssaiSuppressionClasse, UnRefusNeLaisseRienDeChange) {
          },
          [&] { Classes->Supprimer(Autre, {}, {}); },
          u"non implémenté : IServiceEvaluation.SupprimerTableau"_s},
+        // The council service's contract has no deletion: a council the class would take with
+        // it refuses the whole deletion.
+        {"conseil à supprimer", [&] { Conseil({Autre}); },
+         [&] { Classes->Supprimer(Autre, {}, {}); },
+         u"non implémenté : IServiceConseilDeClasse.SupprimerTableau"_s},
         {"notes bloquantes",
          [&] { Devoir(Service(Maths, Professeur(u"N"_s), Autre, 0), Debut + 10, {p.Eleve}); },
          [&] { Classes->Supprimer(Autre, {DBSC_Notes}, {}); }, AvecNotes},
