@@ -362,6 +362,8 @@ TEST_F(TEssaiSuppressionClasse, Tableaux) {
         return Classes->SupprimerToutes({DBSC_Notes}, {}, OOT_ContinuerSiErreurRetourSucces);
     });
     ASSERT_TRUE(continue_.Partiel);
+    EXPECT_EQ(continue_.Partiel->NombreSucces(), 2);
+    EXPECT_EQ(continue_.Partiel->NumerosEchecs(), QList<uint32_t>{Classe});
     EXPECT_FALSE(Base->XiClasse->Existe(cinq));
     EXPECT_FALSE(Base->XiClasse->Existe(Autre));
     EXPECT_TRUE(Base->XiClasse->Existe(Classe));
