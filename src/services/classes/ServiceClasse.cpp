@@ -3,6 +3,7 @@
 #include "services/classes/ServicePartition.h"
 #include "services/contrats/ServiceHistorique.h"
 #include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServiceRelationPeriodeNotationClasseVuz.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
@@ -68,7 +69,6 @@
 #include <optional>
 #include <vector>
 
-TAV_RESSOURCE(ServiceVuz_Classe, RS_NonImplemente, "non implémenté")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NiveauNonPrimaire,
               "Le niveau indiqué n'est pas un niveau du primaire")
 TAV_RESSOURCE(ServiceVuz_Classe, RS_NonTransferee,
@@ -103,11 +103,6 @@ constexpr qsizetype LongueurCodeLongItalieMax = 32;
 // The two dates an orientation-date change reads as orders, not as dates.
 constexpr TDateTime DateSaisieOrientationDefautToujours = 1.0;
 constexpr TDateTime DateSaisieOrientationDefautSiVide = 2.0;
-
-[[noreturn]] void NonImplemente() {
-    throw EOperationNonApplicable(
-        ChargerChaineRessourceTraduite(ServiceVuz_Classe_RS_NonImplemente));
-}
 
 // Digits only, no sign, no blank, within 32 bits: the standard conversion would take a sign
 // or wrap a larger number.
@@ -296,6 +291,8 @@ void TServiceClasse::CreerClasse(TypeClasse &AClasse, const TIntegerDynArray &AJ
     if (!ACreationClasseParDefaut) {
         const uint32_t creee[] = {ANumeroCree};
         AffecterCompetencesParDefaut(creee);
+        // A base without the level's example competence template still makes its classes.
+        AffecterMaquettesDuNiveau(ANumeroCree, false);
         const TPtr<IServiceRelationPersonnelRessource> personnels =
             DonnerService<IServiceRelationPersonnelRessource>(base);
         for (const uint32_t p : base.XiPersonnel->TousLesNumeros())
@@ -1102,9 +1099,49 @@ TServiceClasse::ModifierEtablissementTableau(std::span<const uint32_t> ATableauC
     return SurTableau(ATableauClasses, AOption, false,
                       [&](uint32_t N) { ModifierEtablissement(N, ANumeroEtablissementBase); });
 }
-TPtr<IResultat> TServiceClasse::AffecterMaquettePourLeNiveau(std::span<const uint32_t>,
-                                                             TypeOptionOperationTableau) {
-    NonImplemente();
+bool TServiceClasse::AffecterMaquettesDuNiveau(uint32_t ANumeroClasse,
+                                               bool AMaquetteCompetenceExigee) {
+    TBaseViVur &base = *BaseViVur();
+    const TypeClasse classe = base.XiClasse->GetExistant(ANumeroClasse);
+    if (classe.NumeroNiveau == 0 || !base.XiNiveau->Existe(classe.NumeroNiveau)) return false;
+    TypeOrigineCreationBulletin notes;
+    switch (base.XiNiveau->GetExistant(classe.NumeroNiveau).OrigineCreation) {
+    case OCN_Pre_6EME:
+    case OCN_Pre_CM1:
+    case OCN_Pre_CM2: notes = OCB_Exemple_3emeCycle; break;
+    case OCN_Pre_5EME:
+    case OCN_Pre_4EME:
+    case OCN_Pre_3EME: notes = OCB_Exemple_4emeCycle; break;
+    case OCN_Pre_CP:
+    case OCN_Pre_CE1:
+    case OCN_Pre_CE2: notes = OCB_Exemple_2emeCycle; break;
+    default: return false;
+    }
+    // The second cycle takes the fourth cycle's competence template, not its own.
+    const TypeOrigineCreationBulletin competence = notes == OCB_Exemple_3emeCycle
+                                                       ? OCB_Exemple_3emeCycle_Competence
+                                                       : OCB_Exemple_4emeCycle_Competence;
+    const TXiBulletin &maquettes = *base.XiBulletin;
+    const uint32_t maquetteCompetence = maquettes.NumeroDOrigine(competence);
+    if (maquetteCompetence == 0 && !AMaquetteCompetenceExigee) return false;
+    TGardeTransaction transaction(base);
+    // A missing notes template leaves the links theirs: each would refuse a template 0, and a
+    // link's refusal does not stop the class.
+    if (const uint32_t maquetteNotes = maquettes.NumeroDOrigine(notes); maquetteNotes != 0)
+        if (const TCardinalDynArray liens =
+                base.XiRelationPeriodeNotationClasse->RelationsDeLaClasse(ANumeroClasse);
+            !liens.isEmpty())
+            DonnerService<IServiceRelationPeriodeNotationClasseVuz>(base)
+                ->ModifierBulletinDuTableau(liens, maquetteNotes, OOT_ContinuerSiErreur);
+    ModifierMaquetteBulletinCompetence(ANumeroClasse, maquetteCompetence);
+    transaction.Valider();
+    return true;
+}
+
+TPtr<IResultat> TServiceClasse::AffecterMaquettePourLeNiveau(std::span<const uint32_t> ADesClasses,
+                                                             TypeOptionOperationTableau AOption) {
+    return SurTableau(ADesClasses, AOption, false,
+                      [&](uint32_t N) { AffecterMaquettesDuNiveau(N, true); });
 }
 void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse,
                                            TypeGenreNotation AGenreNotation) {
@@ -1473,20 +1510,8 @@ TPtr<IResultat> TServiceClasse::ModifierPositionnementTableau(
     }
     return r;
 }
-void TServiceClasse::Supprimer(uint32_t, TypesDonneesSuppressionRessources, TypeEnsembleStatut) {
-    NonImplemente();
-}
 void TServiceClasse::Supprimer(uint32_t ANumeroClasse) {
     Supprimer(ANumeroClasse, TypesDonneesSuppressionRessources{}, TypeEnsembleStatut{});
-}
-TPtr<IResultat> TServiceClasse::SupprimerTableau(std::span<const uint32_t>,
-                                                 TypesDonneesSuppressionRessources,
-                                                 TypeEnsembleStatut, TypeOptionOperationTableau) {
-    NonImplemente();
-}
-TPtr<IResultat> TServiceClasse::SupprimerToutes(TypesDonneesSuppressionRessources,
-                                                TypeEnsembleStatut, TypeOptionOperationTableau) {
-    NonImplemente();
 }
 // No transaction of its own: each class's two writes stand alone.
 void TServiceClasse::ReinitialiserLesDatesDePublication() {

@@ -24,8 +24,7 @@ void DeclarerRefusClasses();
 // The class service: creation with the class's constraints row, marking-period and
 // half-board links and the history kept under its name; the single-row changes and their
 // array forms; the working constraints; the level and its cascade over the rows filed by level; the
-// notation genre and its moves. The deletion operations refuse with EOperationNonApplicable "non
-// implémenté" until they are built.
+// notation genre and its moves; the deletion of a class with every row that names it.
 //
 // A single-row change checks the class (a missing class raises EExceptionArticleInexistant,
 // the default class is refused), reads, sets and writes back, with no transaction of its
@@ -76,6 +75,16 @@ private:
     void DeplacerSelonGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre);
     void DeplacerLiensEleveServices(uint32_t AEleve, TypeGenreNotation AGenre);
     [[noreturn]] static void RefuserDeplacement(const char *ALignes);
+    // The deletion's steps after its analysis, in the caller's transaction: every row naming
+    // the class through its owning service, then the class row and its constraints row.
+    void RetirerClasse(uint32_t ANumeroClasse, TypesDonneesSuppressionRessources ADonneesBloquantes,
+                       TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                       const TypeDonneesSuppression &ADonnees);
+    // The report templates of the class's level: the notes template on its marking-period links,
+    // then the competence template, in a level of its own. A class without one of the listed
+    // levels is left; so is one whose competence template the base lacks, unless
+    // AMaquetteCompetenceExigee, when it is refused. Answers whether the templates were given.
+    bool AffecterMaquettesDuNiveau(uint32_t ANumeroClasse, bool AMaquetteCompetenceExigee);
     // Refuses a level that is not of primary school.
     void VerifierNiveauPrimaire(uint32_t ANumeroNiveau);
     // Checked, read, changed, written back.

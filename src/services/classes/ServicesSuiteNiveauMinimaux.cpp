@@ -90,6 +90,14 @@ void TServiceRelationClassePilierDeCompetenceMinimal::Creer(uint32_t ANumeroClas
     ANumeroCree = liens.Creer(r);
 }
 
+TPtr<IResultat> TServiceRelationClassePilierDeCompetenceMinimal::SupprimerTableau(
+    std::span<const uint32_t> ATableauRelations, TypeOptionOperationTableau) {
+    if (!ATableauRelations.empty())
+        BaseViVur()->XiRelationClassePilierDeCompetence->Supprimer(
+            TCardinalDynArray(ATableauRelations.begin(), ATableauRelations.end()));
+    return nullptr;
+}
+
 void TServicesSuiteNiveauMinimaux::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceMetaMatieresDuProfesseur::IID));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAppreciationAnnuelle::IID));

@@ -58,6 +58,9 @@ public:
 
     void Creer(uint32_t ANumeroClasse, TypeGenreReferentiel AGenreReferentiel,
                uint32_t ANumeroReferentiel, uint32_t ANumeroPalier, uint32_t &ANumeroCree) override;
+    // All or none, through the table: nothing else hangs on a link row.
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelations,
+                                     TypeOptionOperationTableau AOption) override;
 
 protected:
     void DefinirProxies() override;

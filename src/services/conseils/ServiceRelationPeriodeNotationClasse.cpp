@@ -1,6 +1,7 @@
 #include "services/conseils/ServiceRelationPeriodeNotationClasse.h"
 
 #include "services/socle/ProxyServiceLocal.h"
+#include "services/socle/ResultatBase.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
@@ -9,6 +10,27 @@
 
 void TServiceRelationPeriodeNotationClasse::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationPeriodeNotationClasse::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationPeriodeNotationClasseVuz::IID));
+}
+
+void TServiceRelationPeriodeNotationClasse::Supprimer(uint32_t ANumeroRelation) {
+    TXiRelationPeriodeNotationClasse &liens = *BaseViVur()->XiRelationPeriodeNotationClasse;
+    VerifierArticleSupprimable(&liens, ANumeroRelation);
+    liens.Supprimer({ANumeroRelation});
+}
+
+TPtr<IResultat> TServiceRelationPeriodeNotationClasse::ModifierBulletinDuTableau(
+    std::span<const uint32_t> ATableauRelations, uint32_t ANumeroBulletin,
+    TypeOptionOperationTableau AOption) {
+    TXiRelationPeriodeNotationClasse &liens = *BaseViVur()->XiRelationPeriodeNotationClasse;
+    return ParcourirTableau(
+        [&](uint32_t ALien) {
+            VerifierArticleModifiable(&liens, ALien);
+            ModifierArticle(liens, ALien, [&](TypeRelationPeriodeNotationClasse &R) {
+                R.NumeroBulletin = ANumeroBulletin;
+            });
+        },
+        ATableauRelations, AOption, CreerResultatModificationTableauPartielle(false), &liens);
 }
 
 void TServiceRelationPeriodeNotationClasse::ModifierDateClotureVS(uint32_t ANumeroRelation,

@@ -4,6 +4,7 @@
 // needs, and the date changes the verifiers ask. The other operations of the link service come
 // with the marking-period services.
 
+#include "services/contrats/ServiceRelationPeriodeNotationClasseVuz.h"
 #include "services/socle/ServiceDizudo.h"
 
 #include "verify/contrats/ServiceRelationPeriodeNotationClasse.h"
@@ -11,9 +12,10 @@
 #include <cstdint>
 
 class TServiceRelationPeriodeNotationClasse : public TServiceDizudo,
-                                              public IServiceRelationPeriodeNotationClasse {
+                                              public IServiceRelationPeriodeNotationClasse,
+                                              public IServiceRelationPeriodeNotationClasseVuz {
     TAV_INTERFACES(TServiceRelationPeriodeNotationClasse, TServiceDizudo,
-                   IServiceRelationPeriodeNotationClasse)
+                   IServiceRelationPeriodeNotationClasse, IServiceRelationPeriodeNotationClasseVuz)
     TAV_CLASSE(TServiceRelationPeriodeNotationClasse, TServiceDizudo)
 public:
     using TServiceDizudo::TServiceDizudo;
@@ -34,6 +36,11 @@ public:
     // is known. Callers look first whether the pair is linked.
     void Creer(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroClasse,
                uint32_t &ANumeroCree) override;
+    void Supprimer(uint32_t ANumeroRelation) override;
+    // The template is not checked against its table: the link's own reference does that.
+    TPtr<IResultat> ModifierBulletinDuTableau(std::span<const uint32_t> ATableauRelations,
+                                              uint32_t ANumeroBulletin,
+                                              TypeOptionOperationTableau AOption) override;
 
 protected:
     void DefinirProxies() override;

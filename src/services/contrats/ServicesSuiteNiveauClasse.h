@@ -84,6 +84,8 @@ struct IServiceRelationClassePilierDeCompetence : IInterface {
     virtual void Creer(uint32_t ANumeroClasse, TypeGenreReferentiel AGenreReferentiel,
                        uint32_t ANumeroReferentiel, uint32_t ANumeroPalier,
                        uint32_t &ANumeroCree) = 0;
+    virtual TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelations,
+                                             TypeOptionOperationTableau AOption) = 0;
 
 protected:
     ~IServiceRelationClassePilierDeCompetence() = default;

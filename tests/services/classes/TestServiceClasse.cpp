@@ -3,6 +3,7 @@
 #include "services/classes/ServicePartition.h"
 #include "services/classes/ServicesSuiteNiveauMinimaux.h"
 #include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServiceRelationPeriodeNotationClasseVuz.h"
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
@@ -18,6 +19,7 @@
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
 #include "school/classes/Groupe.h"
+#include "school/classes/Niveau.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/cours/Matiere.h"
@@ -93,6 +95,24 @@ public:
         r.NumeroClasse = AClasse;
         r.NumeroPeriodeNotation = APeriode;
         ANumeroCree = BaseViVur()->XiRelationPeriodeNotationClasse->Creer(r);
+    }
+};
+
+TAV_FAUX_SERVICE(TBaseBulletinsDesPeriodes, IServiceRelationPeriodeNotationClasseVuz)
+// The links take their template on their table.
+class TFauxBulletinsDesPeriodes : public TBaseBulletinsDesPeriodes {
+    TAV_CLASSE(TFauxBulletinsDesPeriodes, TBaseBulletinsDesPeriodes)
+public:
+    using TBaseBulletinsDesPeriodes::TBaseBulletinsDesPeriodes;
+    TPtr<IResultat> ModifierBulletinDuTableau(std::span<const uint32_t> ALiens, uint32_t ABulletin,
+                                              TypeOptionOperationTableau) override {
+        TXiRelationPeriodeNotationClasse &t = *BaseViVur()->XiRelationPeriodeNotationClasse;
+        for (const uint32_t l : ALiens) {
+            TypeRelationPeriodeNotationClasse r = t.GetExistant(l);
+            r.NumeroBulletin = ABulletin;
+            t.Modifier(l, r);
+        }
+        return nullptr;
     }
 };
 
@@ -1335,11 +1355,82 @@ TEST_F(TEssaiServiceClasse, CompetencesParDefautDuNiveau) {
     EXPECT_NE(liens.RelationDeClasse(Classe, GR_PilierDeCompetence, d3, cycle), 0u);
 }
 
-TEST_F(TEssaiServiceClasse, OperationsAVenirNonImplementees) {
-    const std::function<void()> appels[] = {
-        [&] { Classes->Supprimer(Classe, {}, {}); },
+// The templates follow the level's cycle: the notes template on every marking-period link, then
+// the competence template (the second cycle takes the fourth's). Other levels and classes
+// without a level are left. Without its competence template a class is refused and keeps its
+// links as they were.
+TEST_F(TEssaiServiceClasse, MaquettesPourLeNiveau) {
+    Creer<TFauxBulletinsDesPeriodes>(&Liste, Base.get());
+    const auto maquette = [&](TypeOrigineCreationBulletin AOrigine,
+                              TypeGenreMaquetteBulletin AGenre) {
+        TypeBulletin b = Base->XiBulletin->Defaut();
+        b.GenreMaquette = AGenre;
+        b.OrigineCreation = AOrigine;
+        b.Nom = u"Maquette %1"_s.arg(int(AOrigine));
+        return Base->XiBulletin->Creer(b);
     };
-    for (const auto &a : appels) EXPECT_EQ(MessageDe(a), u"non implémenté"_s);
+    const auto niveau = [&](TypeOrigineCreationNiveau AOrigine) {
+        if (const uint32_t n = Base->XiNiveau->NumeroNiveauDOrigine(AOrigine)) return n;
+        TypeNiveau r = Base->XiNiveau->Defaut();
+        r.OrigineCreation = AOrigine;
+        r.Libelle = u"Niveau %1"_s.arg(int(AOrigine));
+        return Base->XiNiveau->Creer(r);
+    };
+    int32_t rang = 0;
+    const auto classe = [&](uint32_t ANiveau) {
+        const uint32_t k = Base->CreerClasse(u"M%1"_s.arg(++rang));
+        TypeClasse c = Ligne(k);
+        c.NumeroNiveau = ANiveau;
+        Base->XiClasse->Modifier(k, c);
+        for (const uint32_t p : {Periode1, Periode2}) {
+            TypeRelationPeriodeNotationClasse r = Base->XiRelationPeriodeNotationClasse->Defaut();
+            r.NumeroClasse = k;
+            r.NumeroPeriodeNotation = p;
+            Base->XiRelationPeriodeNotationClasse->Creer(r);
+        }
+        return k;
+    };
+    const auto bulletins = [&](uint32_t AClasse) {
+        QList<uint32_t> b;
+        for (const uint32_t l : Base->XiRelationPeriodeNotationClasse->RelationsDeLaClasse(AClasse))
+            b.append(Base->XiRelationPeriodeNotationClasse->GetExistant(l).NumeroBulletin);
+        return b;
+    };
+
+    const uint32_t n3 = maquette(OCB_Exemple_3emeCycle, tGMB_Notes);
+    const uint32_t sixieme = classe(niveau(OCN_Pre_6EME));
+    const QList<uint32_t> avant = bulletins(sixieme);
+    const uint32_t une[] = {sixieme};
+    const TPtr<IResultat> refus =
+        Classes->AffecterMaquettePourLeNiveau(une, OOT_ContinuerSiErreurRetourSucces);
+    ASSERT_TRUE(refus);
+    EXPECT_TRUE(refus->EstErreur());
+    EXPECT_EQ(bulletins(sixieme), avant);
+
+    const uint32_t c3 = maquette(OCB_Exemple_3emeCycle_Competence, tGMB_Competences);
+    const uint32_t n4 = maquette(OCB_Exemple_4emeCycle, tGMB_Notes);
+    const uint32_t c4 = maquette(OCB_Exemple_4emeCycle_Competence, tGMB_Competences);
+    const uint32_t n2 = maquette(OCB_Exemple_2emeCycle, tGMB_Notes);
+    maquette(OCB_Exemple_2emeCycle_Competence, tGMB_Competences);
+    const struct {
+        const char *nom;
+        uint32_t niveau, notes, competence;
+    } cas[] = {
+        {"6e", niveau(OCN_Pre_6EME), n3, c3}, {"CM2", niveau(OCN_Pre_CM2), n3, c3},
+        {"4e", niveau(OCN_Pre_4EME), n4, c4}, {"CP", niveau(OCN_Pre_CP), n2, c4},
+        {"2nde", niveau(OCN_Pre_2ND), 0, 0},  {"sans niveau", 0, 0, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t k = classe(c.niveau);
+        const QList<uint32_t> initiaux = bulletins(k);
+        const uint32_t competenceInitiale = Ligne(k).NumeroMaquetteBulletinCompetence;
+        const uint32_t tableau[] = {k};
+        EXPECT_FALSE(Classes->AffecterMaquettePourLeNiveau(tableau, OOT_AnnulerSiErreur));
+        EXPECT_EQ(bulletins(k), (c.notes ? QList<uint32_t>{c.notes, c.notes} : initiaux));
+        EXPECT_EQ(Ligne(k).NumeroMaquetteBulletinCompetence,
+                  c.competence ? c.competence : competenceInitiale);
+    }
 }
 
 } // namespace

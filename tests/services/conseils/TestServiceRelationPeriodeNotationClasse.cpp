@@ -1,10 +1,12 @@
 #include "services/conseils/ServiceRelationPeriodeNotationClasse.h"
+#include "services/contrats/ServiceRelationPeriodeNotationClasseVuz.h"
 
 #include "services/support/BaseServieEssai.h"
 
 #include "school/classes/Classe.h"
 #include "school/classes/ContraintesClasse.h"
 #include "school/conseils/RelationPeriodeNotationClasse.h"
+#include "school/etablissement/Bulletin.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/parametres/ParametresAnnee.h"
 
@@ -104,4 +106,29 @@ TEST_F(TEssaiLiensPeriodes, DatesRameneesDansLAnnee) {
     EXPECT_EQ(r.DateNoteCloture, 0);
     EXPECT_EQ(r.DateConseilSaisie, 0);
     EXPECT_NO_THROW(Liens->ControleValiditeDatesCloturesEtPublications(n + 100));
+}
+
+// Templates go by the array rule: a missing link is recorded, the others take the template;
+// a link goes by the deletion check.
+TEST_F(TEssaiLiensPeriodes, MaquettesEtSuppression) {
+    const TPtr<IServiceRelationPeriodeNotationClasseVuz> liens =
+        DonnerService<IServiceRelationPeriodeNotationClasseVuz>(B);
+    uint32_t annee = 0, bilan = 0;
+    Liens->Creer(0, Classe, annee);
+    Liens->Creer(PeriodeUtilisateur(u"Bilan"_s, 46400), Classe, bilan);
+    TypeBulletin b = B.XiBulletin->Defaut();
+    b.Nom = u"Essai"_s;
+    b.GenreMaquette = tGMB_Notes;
+    const uint32_t maquette = B.XiBulletin->Creer(b);
+    const uint32_t tableau[] = {annee, 9999, bilan};
+    const TPtr<IResultat> r =
+        liens->ModifierBulletinDuTableau(tableau, maquette, OOT_ContinuerSiErreurRetourSucces);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    for (const uint32_t l : {annee, bilan})
+        EXPECT_EQ(B.XiRelationPeriodeNotationClasse->GetExistant(l).NumeroBulletin, maquette);
+
+    liens->Supprimer(annee);
+    EXPECT_FALSE(B.XiRelationPeriodeNotationClasse->Existe(annee));
+    EXPECT_THROW(liens->Supprimer(annee), EExceptionArticleInexistant);
 }
