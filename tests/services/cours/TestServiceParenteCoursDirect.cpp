@@ -607,6 +607,8 @@ TEST_F(TEssaiParenteCours, CoursPeresEnSimples) {
     const uint32_t simple = UnCours(1);
     const uint32_t ta = Professeur(a), tb = Professeur(b);
     Substituts->Appels.clear();
+    const TypeDomaine verrous(0b110);
+    Base->ParametresConfiguration->SetDomaineVerrouCycles(verrous);
 
     const uint32_t peres[] = {simple, pere, 9999};
     const TypeRefusMultiple r = Service->CoursPeresEnSimples(Annuel, peres, false, DomainePlein);
@@ -632,9 +634,8 @@ TEST_F(TEssaiParenteCours, CoursPeresEnSimples) {
     EXPECT_TRUE(Tient(pere, TypeGenreRessource::Professeur, tb));
     EXPECT_TRUE(Substituts->Appels.contains(u"transfert %1 %2"_s.arg(a).arg(pere)));
     EXPECT_TRUE(Substituts->Appels.contains(u"transfert %1 %2"_s.arg(b).arg(pere)));
-    // The locked weeks are given back.
-    EXPECT_TRUE(
-        TypeDomaine(Base->ParametresConfiguration->GetDomaineVerrouCycles().Valeur).EstVide());
+    // The locked weeks, emptied meanwhile, are given back.
+    EXPECT_EQ(TypeDomaine(Base->ParametresConfiguration->GetDomaineVerrouCycles().Valeur), verrous);
 }
 
 // A placed father whose simple course would meet another course is refused when unplacing
