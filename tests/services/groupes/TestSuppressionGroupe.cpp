@@ -14,6 +14,7 @@
 #include "services/support/ResultatTableauEssai.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 
+#include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/RefusSuppressionRessources.h"
 
 #include "school/classes/RelationPartiesDeClasse.h"
@@ -53,8 +54,11 @@ public:
         ANumeroCree = BaseViVur()->XiService->Creer(AService);
         Appels.append(u"creer %1"_s.arg(ANumeroCree));
     }
+    // The calls that raise once they have noted themselves.
+    QString Refuser;
     void Supprimer(uint32_t AService, bool) override {
         Appels.append(u"supprimer %1"_s.arg(AService));
+        if (Refuser == u"supprimer"_s) throw EOperationNonApplicable(u"refus"_s);
         BaseViVur()->XiService->Supprimer(TCardinalDynArray{AService});
     }
     TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AServices, bool,
@@ -76,6 +80,7 @@ public:
     void DupliquerContenuServiceNumeroDansServiceNumero(uint32_t ASource,
                                                         uint32_t ADestination) override {
         Appels.append(u"copier %1 %2"_s.arg(ASource).arg(ADestination));
+        if (Refuser == u"copier"_s) throw EOperationNonApplicable(u"refus"_s);
     }
     void CreerServicePartieGroupePourClasse(uint32_t AService, uint32_t AClasse,
                                             uint32_t &ANumeroCree) override {
@@ -386,4 +391,34 @@ TEST_F(TEssaiSuppressionGroupe, IdentifierGroupesPourNotation) {
     Groupes->IdentifierGroupesPourNotation(autreAncien, latin);
     EXPECT_EQ(Base->XiService->GetExistant(dernier).NumeroGroupe, latin);
     EXPECT_FALSE(Base->XiGroupe->Existe(autreAncien));
+}
+
+// All or nothing, but for the empty twin's giving way: a failed copy takes every move back,
+// a twin that cannot go keeps the source where it was and the others still move.
+TEST_F(TEssaiSuppressionGroupe, IdentifierGroupesPourNotationRefus) {
+    const TPtr<TServicesEnseignementEssai> services =
+        Creer<TServicesEnseignementEssai>(&Liste, Base.get());
+    const uint32_t p1 = Professeur(u"P1"_s), p2 = Professeur(u"P2"_s);
+    const uint32_t latin = NouveauGroupe(u"Latin"_s, {A});
+    const uint32_t ancien = NouveauGroupe(u"Latin_30/06/2015"_s, {A});
+    Cours({{G::Groupe, ancien}, {G::PartieDivision, A}}, EnseignementHistorique);
+    const uint32_t seul = Service(Maths, p1, 0, ancien);
+    const uint32_t avecJumeauPlein = Service(Francais, p2, 0, ancien);
+    const uint32_t jumeauPlein = Service(Francais, p2, 0, latin);
+    Devoir(jumeauPlein, Debut + 10, {Mobile});
+
+    services->Refuser = u"copier"_s;
+    const TInstantaneBase avant = Instantane();
+    EXPECT_THROW(Groupes->IdentifierGroupesPourNotation(ancien, latin), EOperationNonApplicable);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    Base->XiNoteDEleve->Supprimer(Base->XiNoteDEleve->TousLesNumeros());
+    Base->XiRelationDevoirService->Supprimer(Base->XiRelationDevoirService->TousLesNumeros());
+    Base->XrEverer->Supprimer(Base->XrEverer->TousLesNumeros());
+    services->Refuser = u"supprimer"_s;
+    Groupes->IdentifierGroupesPourNotation(ancien, latin);
+    EXPECT_EQ(Base->XiService->GetExistant(seul).NumeroGroupe, latin);
+    EXPECT_TRUE(Base->XiService->Existe(jumeauPlein));
+    EXPECT_EQ(Base->XiService->GetExistant(avecJumeauPlein).NumeroGroupe, ancien);
+    EXPECT_TRUE(Base->XiGroupe->Existe(ancien));
 }
