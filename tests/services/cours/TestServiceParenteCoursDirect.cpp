@@ -1,3 +1,4 @@
+#include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APICoursNormal.h"
 #include "services/cours/ChevauchementCours.h"
@@ -24,12 +25,14 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SaisiePrecision.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include "core/dates/Calendrier.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -89,6 +92,7 @@ struct TEssaiParenteCours : ::testing::Test {
         ::Creer<TFauxCahierDeTexte>(&Liste, Base.get());
         Substituts = ::Creer<TFauxSubstitutDirect>(&Liste, Base.get());
         ::Creer<TServiceParametresConfiguration>(&Liste, Base.get());
+        ::Creer<TServiceAnnulationCoursDirect>(&Liste, Base.get());
         ::Creer<TAPISubstitut>(&Liste, Base.get());
         Placement = ::Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
         ::Creer<TAPICoursNormal>(&Liste, Base.get());
@@ -876,6 +880,25 @@ TEST_F(TEssaiParenteCours, DupliquerFils) {
     const TInstantaneBase plein = Instantane();
     EXPECT_EQ(Service->DupliquerFils(Annuel, a, SemainesA), 0u);
     EXPECT_EQ(TInstantaneBase::Difference(plein, Instantane()), QString());
+}
+
+// From a date of effect inside the year the copy exists only from then on: its weeks before
+// are cancelled for history.
+TEST_F(TEssaiParenteCours, DupliquerFilsDepuisUneDate) {
+    uint32_t a = 0, b = 0;
+    PereDeDeuxSeances(a, b);
+    const TypeDateEffet depuis =
+        TypeDateEffet::MakeApres(TMethodesCalendrier::EncoderDate(2022, 1, 3), false);
+    const uint32_t copie = Service->DupliquerFils(depuis, a, DomainePlein);
+    ASSERT_NE(copie, 0u);
+    const uint32_t annulation = Base->XiAnnulationCours->NumeroAnnulation(copie, cacHistorique, 0);
+    ASSERT_NE(annulation, 0u);
+    const TypeDomaine annule = Base->XiAnnulationCours->GetExistant(annulation).DomaineAnnulation;
+    const TypeDomaine annee = Base->RequetesDomaines->DomaineAnnee();
+    EXPECT_TRUE(annule.Contient(1));
+    EXPECT_TRUE(annule <= annee);
+    EXPECT_FALSE(annule == annee);
+    EXPECT_FALSE(Base->XiAnnulationCours->NumeroAnnulation(a, cacHistorique, 0) != 0);
 }
 
 } // namespace
