@@ -174,7 +174,9 @@ TAV_INTERFACE_DECRITE(IServiceNiveau, IInterface, "{F0837B2C-6D4E-4A19-B5C8-2E9D
             (ENTREE, TypeOptionOperationTableau, AOption))                                         \
     METHODE(void, Identifier, (CONST, TypeDateEffet, ADateEffet),                                  \
             (ENTREE, uint32_t, ANumeroGroupe1), (ENTREE, uint32_t, ANumeroGroupe2),                \
-            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, ASupprimerLiens))
+            (CONST, TypeDomaine, ADomaine), (ENTREE, bool, ASupprimerLiens))                       \
+    METHODE(void, IdentifierGroupesPourNotation, (ENTREE, uint32_t, ANumeroGroupeSrce),            \
+            (ENTREE, uint32_t, ANumeroGroupeDest))
 TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D7A1C8F52}",
                       TAV_METHODES_IServiceGroupe)
 

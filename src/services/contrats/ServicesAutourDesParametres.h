@@ -4,6 +4,7 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/enseignements/Service.h"
 #include "school/etablissement/Bulletin.h"
 #include "school/lieux/Coordonnees.h"
 #include "school/types/CompagnonsDomaine.h"
@@ -21,7 +22,10 @@
 
 // The teaching services: the configuration's default settings applied to every service not
 // customised; the deletion of services (AAutoriserSuppressionGroupe: a group left without
-// service may go with them); the part service of one class under a group's service.
+// service may go with them); the part service of one class under a group's service; the
+// creation of one service, the change of group of services, a group service's move to another
+// group with its class parts, and the copy of a service's marks-side content into a group
+// service for the pupils of its group.
 #define TAV_METHODES_IServiceService(METHODE)                                                      \
     METHODE(void, ModifierParametrageParDefautDesNonPersonnalises)                                 \
     METHODE(TPtr<IResultat>, CreerLesServicesDuPrimaire, (OUVERT, uint32_t, APourLesClasses),      \
@@ -32,7 +36,17 @@
     METHODE(void, CreerServicePartieGroupePourClasse, (ENTREE, uint32_t, ANumeroServiceGroupe),    \
             (ENTREE, uint32_t, ANumeroClasse), (SORTIE, uint32_t, ANumeroCree))                    \
     METHODE(TPtr<IResultat>, ModifierSansNotesTableau, (OUVERT, uint32_t, ATableauServices),       \
-            (ENTREE, bool, ASansNotes))
+            (ENTREE, bool, ASansNotes))                                                            \
+    METHODE(void, Creer, (VAR, TypeService, AService), (OUVERT, uint32_t, ACoEnseignants),         \
+            (SORTIE, uint32_t, ANumeroCree))                                                       \
+    METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroService),                                   \
+            (ENTREE, bool, AAutoriserSuppressionGroupe))                                           \
+    METHODE(TPtr<IResultat>, ModifierGroupeTableau, (OUVERT, uint32_t, ATableauServices),          \
+            (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, TypeOptionOperationTableau, AOption))      \
+    METHODE(void, ModifierGroupeDeServiceEnGroupeNumero,                                           \
+            (ENTREE, uint32_t, ANumeroServiceEnGroupe), (ENTREE, uint32_t, ANumeroGroupe))         \
+    METHODE(void, DupliquerContenuServiceNumeroDansServiceNumero,                                  \
+            (ENTREE, uint32_t, ANumeroServiceSrce), (ENTREE, uint32_t, ANumeroServiceDest))
 TAV_INTERFACE_DECRITE(IServiceService, IInterface, "{5C0E2B7A-9D41-4F36-8A2B-1E7F3C9D6A05}",
                       TAV_METHODES_IServiceService)
 

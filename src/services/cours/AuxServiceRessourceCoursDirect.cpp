@@ -2,6 +2,7 @@
 
 #include "services/contrats/FairePlaceRessource.h"
 #include "services/contrats/ServicesAutourDesCours.h"
+#include "services/cours/ChevauchementCours.h"
 #include "services/cours/CoursLiesParGroupes.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
@@ -590,7 +591,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuPere(const TypeRelationC
             // Enough relations in the father for its children that run with this one.
             int32_t besoin = 0;
             for (uint32_t f : FBase.XiCours->CoursDePere(pere))
-                if (f != pere && CoursSeChevauchent(FBase, AX.NumeroCours, f))
+                if (f != pere && TChevauchementCours::Existe(FBase, AX.NumeroCours, f))
                     besoin += int32_t(rcr.RelationsDuCoursEtRessourceSurDomaine(f, genre, ressource,
                                                                                 AX.DomaineRelation)
                                           .size());

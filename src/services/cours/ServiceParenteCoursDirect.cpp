@@ -1,6 +1,9 @@
 #include "services/cours/ServiceParenteCoursDirect.h"
 
+#include "services/contrats/FacadeCours.h"
 #include "services/contrats/ServicePlacementCoursDirect.h"
+#include "services/contrats/ServicesHistoriqueEtHabillage.h"
+#include "services/cours/ChevauchementCours.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
 #include "services/socle/ProxyServiceLocal.h"
@@ -9,22 +12,31 @@
 #include "verify/contrats/ServiceDisponibilite.h"
 
 #include "calc/analyse/AnalyseurSuperposition.h"
+#include "calc/analyse/TransactionAbandonnee.h"
 #include "calc/contrats/AgencementsFilsVolatiles.h"
 #include "calc/contrats/ServiceCours.h"
+#include "calc/contrats/ServiceParametresConfiguration.h"
+#include "calc/contrats/ServiceSubstitut.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
+#include "school/cours/Alternance.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SaisiePrecision.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
+#include "school/requetes/RequetesAbsenceRessource.h"
 #include "school/requetes/RequetesAlternance.h"
+#include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesRessource.h"
 #include "school/requetes/RequetesServiceGEP.h"
 
 #include "data/base/ServicesBase.h"
@@ -33,6 +45,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <limits>
 
 TAV_RESSOURCE(ServiceParenteCoursDirect, RS_DeuxCoursMinimum,
@@ -48,8 +61,12 @@ TAV_RESSOURCE(ServiceParenteCoursDirect, RS_DomainePereRefuse,
 TAV_RESSOURCE(ServiceParenteCoursDirect, RS_PereIndivisible,
               "Ce père ne peut pas se diviser en cours simples, refus ")
 TAV_RESSOURCE(ServiceParenteCoursDirect, RS_PereInvalide, "père de cours invalide")
-TAV_RESSOURCE(ServiceParenteCoursDirect, RS_DuplicationIndisponible,
-              "La duplication d'une séance n'est pas disponible")
+TAV_RESSOURCE(ServiceParenteCoursDirect, RS_DupliquerNonFils,
+              "DupliquerFils appelé sur cours non fils")
+TAV_RESSOURCE(ServiceParenteCoursDirect, RS_AbsentDuDomaine, "Le cours n'existe pas sur ce domaine")
+TAV_RESSOURCE(ServiceParenteCoursDirect, RS_PoseSeanceRefusee, "Impossible de placer la séance.")
+TAV_RESSOURCE(ServiceParenteCoursDirect, RS_CopieSimpleRefusee,
+              "ANORMAL, DupliquerCoursEnSimple a été refusé")
 
 namespace {
 
@@ -187,13 +204,73 @@ TypeCours TServiceParenteCoursDirect::LirePereDe(const TypeCours &AFils) const {
 
 // --- lessons ---
 
-uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet &, uint32_t ANumeroCoursFils,
-                                                   const TypeDomaine &) {
-    // The search of a free spot inside the father's span is not available yet: refuse
-    // rather than answer "no free spot".
-    LireCoursExistant(ANumeroCoursFils);
-    throw EOperationNonApplicable(
-        TexteParente(ServiceParenteCoursDirect_RS_DuplicationIndisponible));
+uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet &ADateEffet,
+                                                   uint32_t ANumeroCoursFils,
+                                                   const TypeDomaine &ADomaine) {
+    using P = TypeGenrePeriode;
+    TBaseViVur &b = *BaseViVur();
+    TXiCours &xcours = *b.XiCours;
+    TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    const TypeCours seance = LireCoursExistant(ANumeroCoursFils);
+    if (seance.Parente != CoursFils)
+        throw EArgumentInvalide(TexteParente(ServiceParenteCoursDirect_RS_DupliquerNonFils));
+    const TypeCours pere = LirePereDe(seance);
+    // Nothing is searched for weeks the lesson never has.
+    const TypeDomaine potentiel = seance.DomainePotentiel * ADomaine;
+    if (potentiel.EstVide())
+        throw EArgumentInvalide(TexteParente(ServiceParenteCoursDirect_RS_AbsentDuDomaine));
+    const TypePossibilitesSeance libre =
+        TChevauchementCours::PlaceLibrePourDuplicata(b, ADateEffet, ANumeroCoursFils, ADomaine);
+    if (libre.PlaceLibre >= b.ParametresGrille->GetPlacesParCycle()) return 0;
+
+    const TOperation operation(b, opcDuplication);
+    TypeCours copie = seance;
+    copie.Place = libre.PlaceLibre;
+    copie.Duree = std::min(libre.DureeLibre, seance.Duree);
+    copie.Periode = libre.Periode == P::SemaineAB && seance.Periode != P::SemaineAB ? seance.Periode
+                                                                                    : libre.Periode;
+    copie.DomainePotentiel = potentiel;
+    copie.DomaineCours = pere.DomaineCours *
+                         b.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(copie.Periode) *
+                         ADomaine;
+    copie.Familles = 0;
+    copie.Parente = CoursFils;
+    copie.IdentifiantCours = 0;
+    if (const TypeAlternance *alternance = b.XiAlternance->Get(seance.NumeroAlternance)) {
+        const TypeChoixFrequencePlace quinzaine2{TypeFrequencePlace::QZ2};
+        const TypeChoixFrequencePlace quinzaine1{TypeFrequencePlace::QZ1};
+        if ((alternance->ChoixFrequence == quinzaine2 && copie.Periode == P::SemaineA) ||
+            (alternance->ChoixFrequence == quinzaine1 && copie.Periode == P::SemaineB))
+            copie.NumeroAlternance = b.RequetesAlternance->NumeroAlternanceDuCours(copie);
+    }
+
+    TGardeTransaction garde(OuvrirTransaction(false));
+    const uint32_t nouveau = DoCreerCours(copie);
+    if (EstPlaceParente(xcours.GetEtat(nouveau))) {
+        // The copy exists only from the date of effect on.
+        const uint32_t parJour = std::max(b.ParametresGrille->GetPlacesParJour(), 1u);
+        const TypeDomaine avant = (copie.DomainePotentiel -
+                                   b.RequetesCours->DomaineDuJourEntreDates(
+                                       ADateEffet, int32_t(xcours.GetPlace(nouveau) / parJour))) *
+                                  b.RequetesDomaines->DomaineAnnee();
+        if (!avant.EstVide())
+            DonnerService<IServiceCoursHistoriqueDirect>(b)->AnnulerPourHistorique(nouveau, avant);
+    }
+    for (uint32_t n : rcr.RelationsDuCours(ANumeroCoursFils)) {
+        const TypeRelationCoursRessource *lue = rcr.Get(n);
+        if (!lue) continue;
+        TypeRelationCoursRessource r = *lue;
+        r.NumeroCours = nouveau;
+        r.DomaineRelation = r.DomaineRelation * ADomaine;
+        DoCreerRelationCoursRessource(r);
+    }
+    const TypeResultatPlacement pose = DonnerService<IServiceCours>(b)->PoserFils(
+        ADateEffet, nouveau, copie.Place, copie.Periode, copie.Duree, copie.DomainePotentiel,
+        TypeOptionsPlacementCours{cAutoriserFairePlaceVerrouilles});
+    if (pose.EstUnRefus())
+        throw EOperationNonApplicable(TexteParente(ServiceParenteCoursDirect_RS_PoseSeanceRefusee));
+    garde.Valider();
+    return nouveau;
 }
 
 TypeRefus TServiceParenteCoursDirect::AncrerSeancesPere(uint32_t ANumeroCours, bool AAncrer) {
@@ -213,19 +290,210 @@ TypeRefus TServiceParenteCoursDirect::AncrerSeancesPere(uint32_t ANumeroCours, b
 }
 
 TypeRefusMultiple TServiceParenteCoursDirect::CoursPeresEnSimples(
-    const TypeDateEffet &, std::span<const uint32_t> AListeCoursPeres, bool, const TypeDomaine &) {
-    // Each father is answered, none changed: the conversion is not available yet.
+    const TypeDateEffet &ADateEffet, std::span<const uint32_t> AListeCoursPeres,
+    bool AAutoriserDepose, const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    const TOperation operation(b, opcModeRepartitionOFF);
+    const TCompactageVerrouille verrou(b);
+    // Locked weeks would refuse the children's deletion and the father's new resources.
+    const TPtr<IServiceParametresConfiguration> configuration =
+        DonnerService<IServiceParametresConfiguration>(b);
+    struct TRestitutionVerrous {
+        const TPtr<IServiceParametresConfiguration> &Configuration;
+        TypeDomaine Verrous;
+        ~TRestitutionVerrous() {
+            try {
+                Configuration->ModifierDomaineVerrouillageCycles(Verrous);
+            } catch (...) {}
+        }
+    } restitution{configuration,
+                  TypeDomaine(b.ParametresConfiguration->GetDomaineVerrouCycles().Valeur)};
+    configuration->ModifierDomaineVerrouillageCycles(TypeDomaine());
+
     TypeRefusMultiple refus;
     for (size_t i = 0; i < AListeCoursPeres.size(); ++i) {
-        TypeCours c;
-        TypeCodeRefus code = CODE_REFUS_NON_IMPLEMENTE;
-        if (!TrouverCours(AListeCoursPeres[i], c))
-            code = CODE_REFUS_COURS_INEXISTANT;
-        else if (c.Parente != CoursPere)
-            code = CODE_REFUS_COURS_NON_PERE;
-        AjouterRefus(refus, code, uint32_t(i));
+        const TypeRefus r =
+            PereEnSimple(ADateEffet, AListeCoursPeres[i], AAutoriserDepose, ADomaine);
+        for (int c = CODE_REFUS_OK; c <= CODE_REFUS_NON_IMPLEMENTE; ++c)
+            if (r.Contient(TypeCodeRefus(c))) AjouterRefus(refus, TypeCodeRefus(c), uint32_t(i));
     }
     return refus;
+}
+
+namespace {
+
+// Two class or class-part resources of the course that share pupils on common weeks.
+bool SuperpositionDansMemeCours(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
+                                uint32_t ACours) {
+    using G = TypeGenreRessource;
+    const TXiRelationCoursRessource &rcr = *ABase.XiRelationCoursRessource;
+    QList<TypeRelationCoursRessource> eleves;
+    for (uint32_t n : rcr.RelationsDuCoursDeGenres(
+             ACours, TypeGenresRessource{G::Classe, G::PartieDivision}, DomainePlein))
+        eleves.append(rcr.GetExistant(n));
+    for (qsizetype i = 0; i < eleves.size(); ++i)
+        for (qsizetype j = i + 1; j < eleves.size(); ++j) {
+            const TypeRelationCoursRessource &x = eleves[i], &y = eleves[j];
+            if (!(x.DomaineRelation * y.DomaineRelation).EstVide() &&
+                ABase.RequetesRessource->RessourcesSeChevauchent(
+                    ADateEffet, x.GenreRessource, x.NumeroRessource, y.GenreRessource,
+                    y.NumeroRessource))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void TServiceParenteCoursDirect::RetirerSallesEnExces(const TypeDateEffet &ADateEffet,
+                                                      uint32_t APere, const TypeDomaine &ADomaine) {
+    using G = TypeGenreRessource;
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    const TPtr<IServiceCours> facade = DonnerService<IServiceCours>(b);
+    const uint32_t calendrier = b.XiCours->GetNumeroCalendrier(APere);
+    const TypeDomaine annee = b.RequetesDomaines->DomaineAnnee();
+    const TypeDomaine clotures = b.RequetesDomaines->DomaineClotureCalendrier(calendrier);
+    QSet<uint32_t> salles;
+    for (uint32_t n : rcr.RelationsDuCoursDeGenre(APere, G::Salle)) {
+        const uint32_t salle = rcr.GetExistant(n).NumeroRessource;
+        if (b.XiSalle->APlusieursOccurrences(salle)) salles.insert(salle);
+    }
+    for (const uint32_t salle : salles) {
+        const int32_t occurrences = b.XiSalle->GetExistant(salle).NombreDOccurences;
+        // The relations holding the room, week by week, beyond its occurrences.
+        std::array<int32_t, 63> exces{};
+        for (uint32_t n : rcr.RelationsDuCoursEtRessource(APere, G::Salle, salle)) {
+            const TypeDomaine d = rcr.GetExistant(n).DomaineRelation * annee;
+            for (uint32_t c = 1; c <= 62; ++c)
+                if (d.Contient(c)) ++exces[c];
+        }
+        for (int32_t k = 1;; ++k) {
+            TypeDomaine semaines;
+            for (uint32_t c = 1; c <= 62; ++c)
+                if (exces[c] - occurrences >= k) semaines.AjouterCycle(c);
+            semaines = semaines - clotures;
+            if (semaines.EstVide()) break;
+            const TypeDomaine retrait =
+                ADomaine * b.RequetesDomaines->DomaineDePeriodesCalendrier(semaines, calendrier);
+            if (retrait.EstVide()) break;
+            uint32_t creee = 0, supprimee = 0;
+            facade->ModifierRessourceUnique(ADateEffet, APere, G::Salle, salle, 0, retrait,
+                                            {sSansRepercuterSurFils, cSansFractionnerPere}, creee,
+                                            supprimee);
+        }
+    }
+}
+
+TypeRefus TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet &ADateEffet,
+                                                   uint32_t ANumeroPere, bool AAutoriserDepose,
+                                                   const TypeDomaine &ADomaine) {
+    TBaseViVur &b = *BaseViVur();
+    TXiCours &xcours = *b.XiCours;
+    TypeCours pere;
+    if (!TrouverCours(ANumeroPere, pere)) return TypeRefus{CODE_REFUS_COURS_INEXISTANT};
+    if (pere.Parente != CoursPere) return TypeRefus{CODE_REFUS_COURS_NON_PERE};
+    if (SuperpositionDansMemeCours(b, ADateEffet, ANumeroPere))
+        return TypeRefus{CODE_REFUS_SUPERPOSITION_MEME_COURS};
+
+    // A refused father leaves the base as it was; the others go on.
+    TGardeTransaction garde(OuvrirTransaction(false));
+    auto *cours = dynamic_cast<TServiceCoursDirect *>(DonnerService<IServiceCoursDirect>(b).get());
+    if (!cours) return TypeRefus{CODE_REFUS_FRACTIONNEMENT};
+    uint32_t cree = 0;
+    const TypeRefus fraction =
+        cours->Fractionner(ANumeroPere, ADomaine, cModeManuel, AAutoriserDepose, false, cree);
+    if (!fraction.EstVide()) return fraction;
+    HistoriserStd(ANumeroPere, ADateEffet);
+    RetirerSallesEnExces(ADateEffet, ANumeroPere, ADomaine);
+
+    pere = LireCoursExistant(ANumeroPere);
+    const TypePlaceEtDuree ancienne = xcours.GetPlaceEtDuree(ANumeroPere);
+    bool finitNonPlace = false;
+    if (EstPlaceParente(pere.Etat)) {
+        // Whether the simple course would stand where the father stood; always undone.
+        const TTransactionAbandonnee essai(b);
+        const TPtr<IServicePlacementCoursDirect> placement =
+            DonnerService<IServicePlacementCoursDirect>(b);
+        placement->ActiverViolations(cDesactiverViolations);
+        const uint32_t un[] = {ANumeroPere};
+        placement->Deposer(ADateEffet, un, DomainePlein, DomainePlein,
+                           TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+        const uint32_t simple = DonnerService<IServiceCours>(b)->DupliquerCoursEnSimple(
+            ANumeroPere, pere.DomainePotentiel);
+        if (simple == 0)
+            throw EEtapeRefusee(TexteParente(ServiceParenteCoursDirect_RS_CopieSimpleRefusee));
+        if (!CoursPlacableSansGenant(b, ADateEffet, simple, ancienne.Place, ancienne.Duree,
+                                     ancienne.Periode, ancienne.Domaine)) {
+            if (!AAutoriserDepose) return TypeRefus{CODE_REFUS_SUPERPOSITION};
+            finitNonPlace = true;
+        }
+    }
+
+    const TPtr<IServiceSubstitutDirect> substituts = DonnerService<IServiceSubstitutDirect>(b);
+    const TCardinalDynArray fils = [&] {
+        TCardinalDynArray f = xcours.CoursFilsDe(ANumeroPere);
+        f.removeAll(ANumeroPere);
+        return f;
+    }();
+    for (uint32_t f : fils)
+        substituts->TransfererAmenagementsCours(f, ANumeroPere, DomainePlein,
+                                                cTransfertsFilsVersPere);
+    DonnerService<IServiceCoursDirect>(b)->Supprimer(
+        ADateEffet, fils, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles});
+
+    TypeCours simple = LireCoursExistant(ANumeroPere);
+    simple.Parente = CoursSimple;
+    simple.ModeRepartition = TypeModeRepartition::Aucun;
+    simple.ModeRepartitionReel = TypeModeRepartition::Aucun;
+    simple.CoursFilsVolatiles = false;
+    simple.ImpressionMonoBloc = {};
+    simple.ImpressionSeancesProfs = TISP_Aucun;
+    if (finitNonPlace) {
+        simple.Place = b.ParametresGrille->GetPlacesParCycle();
+        simple.Etat = APoser;
+        simple.VerrouSouple = false;
+        simple.DomaineCours = TypeDomaine();
+    }
+    if (!EstPlaceParente(simple.Etat) && simple.Periode != TypeGenrePeriode::SemaineAB) {
+        simple.Periode = TypeGenrePeriode::SemaineQ;
+        if (simple.AlternanceAutomatique)
+            simple.NumeroAlternance = b.RequetesAlternance->NumeroAlternanceDuCours(simple);
+    }
+    DoModifierCours(ANumeroPere, simple);
+
+    const TPtr<IServiceSubstitut> amenagements = AccesServiceSubstitut(b);
+    if (finitNonPlace)
+        amenagements->SupprimerAmenagementsAuCycle(ANumeroPere, false, false, false, false,
+                                                   DomainePlein);
+    else if (EstPlaceParente(xcours.GetEtat(ANumeroPere))) {
+        const TypePlaceEtDuree place = xcours.GetPlaceEtDuree(ANumeroPere);
+        TDomaineParCardinal absences;
+        if (b.RequetesAbsenceRessource->EstCoursAvecRessourceAbsente(ANumeroPere, place, &absences))
+            for (const auto &[absence, semaines] : absences)
+                amenagements->AnnulerCours(ANumeroPere, semaines, cacAbsence, absence,
+                                           {cCreerSubstitutsAutomatiquesSiAbsence,
+                                            cInterdireAnnulationSousJoursFeries,
+                                            cAutoriserAnnulerCoursPere});
+        AnnulerGenantsPoses(ANumeroPere, place);
+    }
+    garde.Valider();
+    return {};
+}
+
+void TServiceParenteCoursDirect::AnnulerGenantsPoses(uint32_t ACours,
+                                                     const TypePlaceEtDuree &APlace) {
+    TBaseViVur &b = *BaseViVur();
+    TAnalyseurSuperposition analyseur(b, TypeDateEffet(), cAnalyseNormauxTavAnnuel,
+                                      cAnnulationsModeNormal);
+    analyseur.ChercherGenants(ACours, APlace, {});
+    const TPtr<IServiceSubstitut> amenagements = AccesServiceSubstitut(b);
+    for (uint32_t g : analyseur.GetListeGenantsSimples()) {
+        const TypeCours *c = b.XiCours->Get(g);
+        if (!c || c->Parente != CoursSimple || c->Etat != Pose) continue;
+        const TypeDomaine semaines = APlace.Domaine * c->DomaineCours;
+        if (!semaines.EstVide()) amenagements->AnnulerCours(g, semaines, cacPourFairePlace, 0, {});
+    }
 }
 
 void TServiceParenteCoursDirect::IsolerSeance(const TypeDateEffet &ADateEffet,
@@ -645,6 +913,8 @@ TServiceParenteCoursDirect::IntegrerCommeSeance(const TypeDateEffet &ADateEffet,
         const uint32_t g = rcr.GetExistant(r).NumeroRessource;
         if (!groupes.contains(g)) groupes.append(g);
     }
+    for (const uint32_t g : GroupesAdmisDansPere(ADateEffet, ANumeroPere, ANumerosCoursSimples))
+        if (!groupes.contains(g)) groupes.append(g);
     // The father's teacher relations and their precision entries, which go with it.
     QList<std::pair<TypeRelationCoursRessource, QList<TypeSaisiePrecision>>> professeursDuPere;
     for (uint32_t r : rcr.RelationsDuCoursDeGenre(ANumeroPere, TypeGenreRessource::Professeur)) {
@@ -702,4 +972,45 @@ TServiceParenteCoursDirect::IntegrerCommeSeance(const TypeDateEffet &ADateEffet,
     }
     garde.Valider();
     return nouveau;
+}
+
+TCardinalDynArray
+TServiceParenteCoursDirect::GroupesAdmisDansPere(const TypeDateEffet &ADateEffet, uint32_t APere,
+                                                 std::span<const uint32_t> ACours) const {
+    using G = TypeGenreRessource;
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    TCardinalDynArray groupesDuPere;
+    for (uint32_t r : rcr.RelationsDuCoursDeGenre(APere, G::Groupe))
+        groupesDuPere.append(rcr.GetExistant(r).NumeroRessource);
+    // What the integrated courses hold says nothing of what the father uses.
+    TCardinalDynArray exclues;
+    for (uint32_t c : ACours) exclues += rcr.RelationsDuCours(c);
+    const auto utilise = [&](G AGenre, uint32_t ARessource) {
+        return b.RequetesCoursDeRessource->CoursDeRessourceEtendus(
+            ADateEffet, AGenre, ARessource, APere, DomainePlein, false, false, exclues);
+    };
+    TCardinalDynArray admis;
+    for (uint32_t c : ACours)
+        for (uint32_t r : rcr.RelationsDuCoursDeGenre(c, G::Groupe)) {
+            const uint32_t g = rcr.GetExistant(r).NumeroRessource;
+            if (admis.contains(g) || groupesDuPere.contains(g)) continue;
+            bool lie = false;
+            for (uint32_t h : groupesDuPere)
+                lie = lie || !b.RequetesRessource->GroupesSontDisjoints(ADateEffet, g, h, true);
+            if (lie) continue;
+            bool composanteUtilisee = false, classeUtilisee = false;
+            for (uint32_t n : b.XiRelationGroupeComposante->RelationsDuGroupe(g)) {
+                const TypeRelationGroupeComposante k = b.XiRelationGroupeComposante->GetExistant(n);
+                if (utilise(k.GenreComposante, k.NumeroComposante)) {
+                    composanteUtilisee = true;
+                    break;
+                }
+                if (k.GenreComposante == G::PartieDivision &&
+                    utilise(G::Classe, b.XiPartieDeClasse->GetNumeroClasse(k.NumeroComposante)))
+                    classeUtilisee = true;
+            }
+            if (!composanteUtilisee && classeUtilisee) admis.append(g);
+        }
+    return admis;
 }

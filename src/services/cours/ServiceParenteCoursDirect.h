@@ -85,4 +85,18 @@ private:
     // EReferenceInvalide when a father's father is itself a child, or names a course that
     // is no father: the structure would loop or hang from nothing.
     TypeCours LirePereDe(const TypeCours &AFils) const;
+    // One father made simple in a transaction of its own; the refusal codes, empty when done.
+    TypeRefus PereEnSimple(const TypeDateEffet &ADateEffet, uint32_t ANumeroPere,
+                           bool AAutoriserDepose, const TypeDomaine &ADomaine);
+    // A room of several occurrences held by more of the father's relations than it has, on
+    // some weeks, is taken off once per excess on those weeks' periods.
+    void RetirerSallesEnExces(const TypeDateEffet &ADateEffet, uint32_t APere,
+                              const TypeDomaine &ADomaine);
+    // The simple courses laid (not imposed) in the course's way at the place lose the weeks
+    // they share with it, cancelled to make room.
+    void AnnulerGenantsPoses(uint32_t ACours, const TypePlaceEtDuree &APlace);
+    // The groups of the integrated courses the father takes over: tied to none of its groups,
+    // none of their components used by it, the class of one of their parts used by it.
+    TCardinalDynArray GroupesAdmisDansPere(const TypeDateEffet &ADateEffet, uint32_t APere,
+                                           std::span<const uint32_t> ACours) const;
 };

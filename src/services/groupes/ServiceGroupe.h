@@ -161,6 +161,12 @@ public:
     void Identifier(const TypeDateEffet &ADateEffet, uint32_t ANumeroGroupe1,
                     uint32_t ANumeroGroupe2, const TypeDomaine &ADomaine,
                     bool ASupprimerLiens) override;
+    // The subject services of the first group tied to no class go to the second: moved when
+    // they hold nothing about pupils outside it (the second's matching service, when empty,
+    // giving way), their content copied into its matching service (made when missing)
+    // otherwise. The first group goes when no such service is left and it is an old group.
+    void IdentifierGroupesPourNotation(uint32_t ANumeroGroupeSrce,
+                                       uint32_t ANumeroGroupeDest) override;
     // The current group's name in an old group's "<name>_dd/mm/yyyy": empty unless the date
     // closes the name, follows at least one character and is a real day from 1900 on.
     static QString NomDuGroupeCourant(const QString &ANom);

@@ -26,8 +26,10 @@
 #include "school/enseignements/Service.h"
 #include "school/familles/RelationFamille.h"
 #include "school/familles/RelationPersonnelRessource.h"
+#include "school/notation/Evaluation.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
+#include "school/requetes/RequetesServiceNotation.h"
 #include "school/synchro/ComposanteEntiteSync.h"
 #include "school/synchro/IdSourceIdentifiant.h"
 
@@ -41,6 +43,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 TAV_RESSOURCE(ServiceVuz_Groupe, RS_SuppressionAvecNotes,
               "Suppression d'un groupe avec des notes, appréciations ou évaluations")
@@ -234,18 +237,34 @@ void TServiceGroupe::TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACoura
     const TCardinalDynArray classesCourant =
         b.XiRelationGroupeComposante->ClassesDuGroupe(ACourant);
     TXiService &xs = *b.XiService;
-    // No service moves a teaching service to another group yet: the table does, and refuses
-    // what its references refuse.
-    for (uint32_t n : ServicesRacinesDuGroupe(b, AAncien, 0)) {
+    const bool avecServices = EssayerDonnerService(b, IServiceService::IID);
+    const TCardinalDynArray racines = ServicesRacinesDuGroupe(b, AAncien, 0);
+    if (avecServices) {
+        if (!racines.isEmpty())
+            DonnerService<IServiceService>(b)->ModifierGroupeTableau(racines, ACourant,
+                                                                     OOT_ContinuerSiErreur);
+    } else
+        // Without the teaching service the table moves them, refusing what its references
+        // refuse.
+        for (uint32_t n : racines) {
+            TGardeTransaction transaction(b);
+            TypeService r = xs.GetExistant(n);
+            r.NumeroGroupe = ACourant;
+            xs.Modifier(n, r);
+            transaction.Valider();
+        }
+    // The evaluations given to the group itself follow it (those of its services already
+    // have).
+    for (uint32_t n : b.XiEvaluation->EvaluationsDeLaRessource(AAncien, G::Groupe)) {
         TGardeTransaction transaction(b);
-        TypeService r = xs.GetExistant(n);
-        r.NumeroGroupe = ACourant;
-        xs.Modifier(n, r);
+        TypeEvaluation e = b.XiEvaluation->GetExistant(n);
+        e.NumeroRessource = ACourant;
+        b.XiEvaluation->Modifier(n, e);
         transaction.Valider();
     }
     // The per-class services follow the current group's classes, where the teaching
     // service is there to make and delete them.
-    if (!EssayerDonnerService(b, IServiceService::IID)) return;
+    if (!avecServices) return;
     const TPtr<IServiceService> services = DonnerService<IServiceService>(b);
     for (uint32_t k : classesAncien) {
         if (classesCourant.contains(k)) continue;
@@ -405,4 +424,69 @@ void TServiceGroupe::DelierPartiesAvantIdentification(uint32_t AGroupe1,
             if (n != 0 && !liens.GetExistant(n).Obligatoire)
                 DonnerService<IServiceGestionParties>(b)->DelierLesParties(a, p);
         }
+}
+
+void TServiceGroupe::IdentifierGroupesPourNotation(uint32_t ANumeroGroupeSrce,
+                                                   uint32_t ANumeroGroupeDest) {
+    TBaseViVur &b = *BaseViVur();
+    for (const uint32_t g : {ANumeroGroupeSrce, ANumeroGroupeDest})
+        b.XiGroupe->VerifierExistence(g, false);
+    TXiService &xs = *b.XiService;
+    const TRequetesServiceNotation &notation = *b.RequetesServiceNotation;
+    const auto servicesMatiere = [&](uint32_t AGroupe) {
+        TCardinalDynArray r;
+        for (uint32_t s : xs.ServicesDuGroupe(AGroupe, false)) {
+            const TypeService service = xs.GetExistant(s);
+            if (service.NumeroClasse == 0 && service.EstServiceMatiere() && !r.contains(s))
+                r.append(s);
+        }
+        return r;
+    };
+    // A step whose failure leaves the rest going: its own level, rolled back alone.
+    const auto essayer = [&](const std::function<void()> &AEtape) {
+        TGardeTransaction niveau(b);
+        try {
+            AEtape();
+            niveau.Valider();
+        } catch (const std::exception &) {}
+    };
+
+    TGardeTransaction transaction(b);
+    const TPtr<IServiceService> services = DonnerService<IServiceService>(b);
+    for (const uint32_t s : servicesMatiere(ANumeroGroupeSrce)) {
+        const TypeService source = xs.GetExistant(s);
+        uint32_t d = 0;
+        for (const uint32_t candidat : servicesMatiere(ANumeroGroupeDest)) {
+            const TypeService c = xs.GetExistant(candidat);
+            if (c.NumeroMatiere == source.NumeroMatiere &&
+                c.NumeroProfesseur == source.NumeroProfesseur) {
+                d = candidat;
+                break;
+            }
+        }
+        if (!notation.ADesDonneesHorsGroupe(s, ANumeroGroupeDest)) {
+            if (d == 0)
+                services->ModifierGroupeDeServiceEnGroupeNumero(s, ANumeroGroupeDest);
+            else if (!notation.ServiceADesDonnees(d))
+                essayer([&] {
+                    services->Supprimer(d, false);
+                    services->ModifierGroupeDeServiceEnGroupeNumero(s, ANumeroGroupeDest);
+                });
+            else
+                services->DupliquerContenuServiceNumeroDansServiceNumero(s, d);
+            continue;
+        }
+        // The source keeps what concerns the pupils outside the destination.
+        if (d == 0) {
+            TypeService copie = source;
+            copie.NumeroGroupe = ANumeroGroupeDest;
+            services->Creer(copie, {}, d);
+        }
+        services->DupliquerContenuServiceNumeroDansServiceNumero(s, d);
+    }
+    bool resteService = false;
+    for (uint32_t s : xs.ServicesDuGroupe(ANumeroGroupeSrce, false))
+        resteService = resteService || xs.GetExistant(s).NumeroClasse == 0;
+    if (!resteService) essayer([&] { SupprimerLeNomDeLAncienGroupe(ANumeroGroupeSrce, {}); });
+    transaction.Valider();
 }

@@ -1,11 +1,14 @@
+#include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/APICoursNormal.h"
+#include "services/cours/ChevauchementCours.h"
 #include "services/cours/ServiceCoursDirect.h"
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceParenteCoursDirect.h"
 #include "services/cours/ServiceRessourceCoursDirect.h"
 #include "services/cours/ServiceSaisiePrecision.h"
+#include "services/parametres/ServiceParametresConfiguration.h"
 #include "services/substituts/APISubstitut.h"
 #include "services/support/CalendrierHebdomadaireEssai.h"
 #include "services/support/FauxServicesCours.h"
@@ -19,12 +22,17 @@
 #include "school/classes/Groupe.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
+#include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/SaisiePrecision.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include "core/dates/Calendrier.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -61,6 +69,7 @@ struct TEssaiParenteCours : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TListeProxiesServicesInvocables Liste;
     TPtr<TFauxPlacementCoursDirect> Placement;
+    TPtr<TFauxSubstitutDirect> Substituts;
     TPtr<IServiceCours> Api;
     TPtr<TServiceParenteCoursDirect> Service;
     TPtr<TAgencementsEssai> Agencements = ::Creer<TAgencementsEssai>();
@@ -81,7 +90,9 @@ struct TEssaiParenteCours : ::testing::Test {
         ::Creer<TServiceCoursHistoriqueDirect>(&Liste, Base.get());
         ::Creer<TAPICoursHistorique>(&Liste, Base.get());
         ::Creer<TFauxCahierDeTexte>(&Liste, Base.get());
-        ::Creer<TFauxSubstitutDirect>(&Liste, Base.get());
+        Substituts = ::Creer<TFauxSubstitutDirect>(&Liste, Base.get());
+        ::Creer<TServiceParametresConfiguration>(&Liste, Base.get());
+        ::Creer<TServiceAnnulationCoursDirect>(&Liste, Base.get());
         ::Creer<TAPISubstitut>(&Liste, Base.get());
         Placement = ::Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
         ::Creer<TAPICoursNormal>(&Liste, Base.get());
@@ -100,6 +111,7 @@ struct TEssaiParenteCours : ::testing::Test {
         Api.reset();
         Service.reset();
         Placement.reset();
+        Substituts.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -182,6 +194,16 @@ struct TEssaiParenteCours : ::testing::Test {
         return n;
     }
     TInstantaneBase Instantane() const { return TInstantaneBase::Prendre(*Base); }
+    // Lessons at 3 and 4 of two places each, of their own teachers, aligned into a father at
+    // 3 for 3 places: a on relative places 0 and 1, b on 1 and 2.
+    uint32_t PereDeDeuxSeances(uint32_t &A, uint32_t &B) {
+        A = UnCours(2);
+        B = UnCours(2);
+        Poser(A, 3);
+        Poser(B, 4);
+        const uint32_t liste[] = {A, B};
+        return Aligner(liste);
+    }
 };
 
 // The father spans its lessons, holds their teachers, and each lesson sits inside it.
@@ -551,25 +573,332 @@ TEST_F(TEssaiParenteCours, IntegrerCommeSeance) {
     EXPECT_EQ(Base->XiCours->GetPlace(e[0]), 3u);
 }
 
-// The operations not available yet say so and change nothing.
-TEST_F(TEssaiParenteCours, OperationsNonDisponibles) {
-    const uint32_t a = UnCours(1), b = UnCours(1);
+// An integrated course's group joins the new father when the father uses the class of one
+// of its parts and none of its components; otherwise it stays on the lesson only.
+TEST_F(TEssaiParenteCours, IntegrerCommeSeanceGroupesAdmis) {
+    uint32_t k1 = 0, k2 = 0, m1 = 0, m2 = 0;
+    ClasseEnDeux(u"4A"_s, k1, k2);
+    ClasseEnDeux(u"4B"_s, m1, m2);
+    const uint32_t a = UnCours(1), b = UnCours(1), e = UnCours(1);
+    Relation(a, TypeGenreRessource::PartieDivision, k1);
     const uint32_t liste[] = {a, b};
     const uint32_t pere = Aligner(liste);
-    const TInstantaneBase avant = Instantane();
-    const uint32_t peres[] = {a, pere, 9999};
+    // The father holds 4A for its part 4A1, and 4B1 itself.
+    Relation(pere, TypeGenreRessource::PartieDivision, m1);
+    const uint32_t admis = Groupe(u"G1"_s, k2);
+    const uint32_t etranger = Groupe(u"G2"_s, m2);
+    const uint32_t dejaUtilise = Groupe(u"G3"_s, m1);
+    // e holds each group with its component.
+    for (const auto &[g, partie] :
+         {std::pair{admis, k2}, std::pair{etranger, m2}, std::pair{dejaUtilise, m1}}) {
+        Relation(e, TypeGenreRessource::Groupe, g);
+        Relation(e, TypeGenreRessource::PartieDivision, partie);
+    }
+
+    const uint32_t integres[] = {e};
+    const uint32_t nouveau = Service->IntegrerCommeSeance(Annuel, pere, integres);
+    EXPECT_TRUE(Tient(nouveau, TypeGenreRessource::Groupe, admis));
+    EXPECT_FALSE(Tient(nouveau, TypeGenreRessource::Groupe, etranger));
+    EXPECT_FALSE(Tient(nouveau, TypeGenreRessource::Groupe, dejaUtilise));
+    EXPECT_TRUE(Tient(e, TypeGenreRessource::Groupe, etranger));
+}
+
+// Each father of the list is answered at its position; a father becomes one simple course
+// holding its resources, at its place, its lessons gone.
+TEST_F(TEssaiParenteCours, CoursPeresEnSimples) {
+    uint32_t a = 0, b = 0;
+    const uint32_t pere = PereDeDeuxSeances(a, b);
+    const uint32_t simple = UnCours(1);
+    const uint32_t ta = Professeur(a), tb = Professeur(b);
+    Substituts->Appels.clear();
+    const TypeDomaine verrous(0b110);
+    Base->ParametresConfiguration->SetDomaineVerrouCycles(verrous);
+
+    const uint32_t peres[] = {simple, pere, 9999};
     const TypeRefusMultiple r = Service->CoursPeresEnSimples(Annuel, peres, false, DomainePlein);
     TypeRefusMultiple attendu;
     AjouterRefus(attendu, CODE_REFUS_COURS_NON_PERE, 0);
-    AjouterRefus(attendu, CODE_REFUS_NON_IMPLEMENTE, 1);
     AjouterRefus(attendu, CODE_REFUS_COURS_INEXISTANT, 2);
     ASSERT_EQ(r.size(), attendu.size());
     for (qsizetype i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].CodeRefus, attendu[i].CodeRefus);
         EXPECT_EQ(r[i].IndicesRefuses, attendu[i].IndicesRefuses);
     }
-    EXPECT_THROW(Service->DupliquerFils(Annuel, a, DomainePlein), EOperationNonApplicable);
+    const TypeCours p = Lire(pere);
+    EXPECT_EQ(p.Parente, CoursSimple);
+    EXPECT_EQ(p.ModeRepartition, TypeModeRepartition::Aucun);
+    EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Aucun);
+    EXPECT_FALSE(p.CoursFilsVolatiles);
+    EXPECT_EQ(p.Etat, Pose);
+    EXPECT_EQ(p.Place, 3u);
+    EXPECT_EQ(p.Duree, 3u);
+    EXPECT_FALSE(Base->XiCours->Existe(a));
+    EXPECT_FALSE(Base->XiCours->Existe(b));
+    EXPECT_TRUE(Tient(pere, TypeGenreRessource::Professeur, ta));
+    EXPECT_TRUE(Tient(pere, TypeGenreRessource::Professeur, tb));
+    EXPECT_TRUE(Substituts->Appels.contains(u"transfert %1 %2"_s.arg(a).arg(pere)));
+    EXPECT_TRUE(Substituts->Appels.contains(u"transfert %1 %2"_s.arg(b).arg(pere)));
+    // The locked weeks, emptied meanwhile, are given back.
+    EXPECT_EQ(TypeDomaine(Base->ParametresConfiguration->GetDomaineVerrouCycles().Valeur), verrous);
+}
+
+// A placed father whose simple course would meet another course is refused when unplacing
+// is not allowed, and ends unplaced, with no arrangements, when it is.
+TEST_F(TEssaiParenteCours, CoursPereEnSimpleGene) {
+    uint32_t a = 0, b = 0;
+    const uint32_t pere = PereDeDeuxSeances(a, b);
+    const uint32_t x = UnCours(1);
+    // x shares b's teacher at place 3, where b is not but the simple course would be.
+    Relation(x, TypeGenreRessource::Professeur, Professeur(b));
+    Poser(x, 3);
+
+    const uint32_t un[] = {pere};
+    const TInstantaneBase avant = Instantane();
+    TypeRefusMultiple r = Service->CoursPeresEnSimples(Annuel, un, false, DomainePlein);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].CodeRefus, CODE_REFUS_SUPERPOSITION);
     EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    Substituts->Appels.clear();
+    r = Service->CoursPeresEnSimples(Annuel, un, true, DomainePlein);
+    EXPECT_TRUE(r.isEmpty());
+    const TypeCours p = Lire(pere);
+    EXPECT_EQ(p.Parente, CoursSimple);
+    EXPECT_EQ(p.Etat, APoser);
+    EXPECT_TRUE(p.DomaineCours.EstVide());
+    EXPECT_EQ(p.Place, Base->ParametresGrille->GetPlacesParCycle());
+    EXPECT_TRUE(Substituts->Appels.contains(u"amenagements %1"_s.arg(pere)));
+    EXPECT_EQ(Lire(x).Etat, Pose);
+}
+
+// A class and one of its parts on common weeks cannot make one simple course; a room of two
+// occurrences held three times loses one of them first.
+TEST_F(TEssaiParenteCours, CoursPereEnSimpleRessources) {
+    uint32_t p1 = 0, p2 = 0;
+    const uint32_t k = ClasseEnDeux(u"4A"_s, p1, p2);
+    const uint32_t a = UnCours(1), b = UnCours(1);
+    const uint32_t liste[] = {a, b};
+    const uint32_t pere = Aligner(liste);
+    const uint32_t un[] = {pere};
+
+    Relation(pere, TypeGenreRessource::Classe, k, SemainesA);
+    Relation(pere, TypeGenreRessource::PartieDivision, p1);
+    const TInstantaneBase avant = Instantane();
+    TypeRefusMultiple r = Service->CoursPeresEnSimples(Annuel, un, false, DomainePlein);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].CodeRefus, CODE_REFUS_SUPERPOSITION_MEME_COURS);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    Base->XiRelationCoursRessource->Supprimer(
+        Base->XiRelationCoursRessource->RelationsDuCoursDeGenre(
+            pere, TypeGenreRessource::PartieDivision));
+
+    const uint32_t salle = Base->XiSalle->Creer(TypeSalle{0, u"Gymnase"_s, 2, 60, 0, false, {}, 0});
+    for (int i = 0; i < 3; ++i) Relation(pere, TypeGenreRessource::Salle, salle);
+    r = Service->CoursPeresEnSimples(Annuel, un, false, DomainePlein);
+    EXPECT_TRUE(r.isEmpty());
+    EXPECT_EQ(Lire(pere).Parente, CoursSimple);
+    EXPECT_EQ(Base->XiRelationCoursRessource
+                  ->RelationsDuCoursEtRessource(pere, TypeGenreRessource::Salle, salle)
+                  .size(),
+              2);
+}
+
+// Placed courses meet on places and weeks; unplaced ones only as lessons of one father whose
+// relative places meet on weeks that are not one A and the other B.
+TEST_F(TEssaiParenteCours, ChevauchementDeDeuxCours) {
+    using P = TypeGenrePeriode;
+    const auto fils = [](uint32_t APlace, uint32_t ADuree, P APeriode, uint32_t APere = 7) {
+        TypeCours c{};
+        c.Parente = CoursFils;
+        c.NumeroCoursPere = APere;
+        c.Etat = APoser;
+        c.Place = APlace;
+        c.Duree = ADuree;
+        c.Periode = APeriode;
+        return c;
+    };
+    const auto place = [](uint32_t APlace, uint32_t ADuree, TypeDomaine ASemaines) {
+        TypeCours c{};
+        c.Parente = CoursSimple;
+        c.Etat = Pose;
+        c.Place = APlace;
+        c.Duree = ADuree;
+        c.DomaineCours = ASemaines;
+        return c;
+    };
+    const struct {
+        const char *nom;
+        TypeCours a, b;
+        bool attendu;
+    } cas[] = {
+        {"fils contigus", fils(0, 2, P::SemaineAB), fils(2, 1, P::SemaineAB), false},
+        {"fils qui se recouvrent", fils(0, 2, P::SemaineAB), fils(1, 2, P::SemaineAB), true},
+        {"fils A et B", fils(0, 2, P::SemaineA), fils(1, 2, P::SemaineB), false},
+        {"fils B et A", fils(0, 2, P::SemaineB), fils(1, 2, P::SemaineA), false},
+        {"fils A et AB", fils(0, 2, P::SemaineA), fils(1, 2, P::SemaineAB), true},
+        {"fils Q et B", fils(0, 2, P::SemaineQ), fils(1, 2, P::SemaineB), true},
+        {"fils de deux peres", fils(0, 2, P::SemaineAB), fils(0, 2, P::SemaineAB, 8), false},
+        {"places, semaines disjointes", place(3, 2, SemainesA), place(3, 2, SemainesB), false},
+        {"places, semaines communes", place(3, 2, SemainesA), place(4, 1, DomainePlein), true},
+        {"places, contigus", place(3, 2, DomainePlein), place(5, 1, DomainePlein), false},
+        {"place et non place", place(0, 2, DomainePlein), fils(0, 2, P::SemaineAB), false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(TChevauchementCours::Existe(*Base, c.a, c.b), c.attendu);
+        EXPECT_EQ(TChevauchementCours::Existe(*Base, c.b, c.a), c.attendu);
+    }
+
+    // By number: a lesson answers its father's state and its absolute place.
+    uint32_t a = 0, b = 0;
+    PereDeDeuxSeances(a, b);
+    const uint32_t d = UnCours(1);
+    Poser(d, 5);
+    EXPECT_TRUE(TChevauchementCours::Existe(*Base, b, d));
+    EXPECT_FALSE(TChevauchementCours::Existe(*Base, a, d));
+    EXPECT_FALSE(TChevauchementCours::Existe(*Base, a, 9999));
+}
+
+// The free spot of a copy: the first place of the father's span its resources leave free,
+// stretched while free up to the lesson's duration.
+TEST_F(TEssaiParenteCours, PlaceLibreDUneSeance) {
+    const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
+    uint32_t a = 0, b = 0;
+    const uint32_t pere = PereDeDeuxSeances(a, b);
+    ASSERT_EQ(Lire(pere).Duree, 3u);
+
+    const TInstantaneBase avant = Instantane();
+    // a holds its teacher on relative places 0 and 1: only 2 is left, one place long.
+    TypePossibilitesSeance r = PossibilitesSeance(*Base, Annuel, a, DomainePlein);
+    EXPECT_EQ(r.PlaceLibre, 2u);
+    EXPECT_EQ(r.DureeLibre, 1u);
+    EXPECT_EQ(r.Etat, Pose);
+    EXPECT_EQ(r.Periode, TypeGenrePeriode::SemaineAB);
+    EXPECT_FALSE(r.AvecSeanceSoeur);
+    EXPECT_FALSE(r.AvecRessourcesPropres);
+    // b sits on 1 and 2: a copy of it fits at 0 and stretches no further.
+    r = PossibilitesSeance(*Base, Annuel, b, DomainePlein);
+    EXPECT_EQ(r.PlaceLibre, 0u);
+    EXPECT_EQ(r.DureeLibre, 1u);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    // A lesson sharing its teacher with a sibling on place 2 finds nothing; a room of its
+    // own and the sibling show in the flags.
+    Relation(b, TypeGenreRessource::Professeur, Professeur(a));
+    const uint32_t salle = Base->XiSalle->Creer(TypeSalle{0, u"S1"_s, 1, 30, 0, false, {}, 0});
+    Relation(a, TypeGenreRessource::Salle, salle);
+    r = PossibilitesSeance(*Base, Annuel, a, DomainePlein);
+    EXPECT_EQ(r.PlaceLibre, ppc);
+    EXPECT_TRUE(r.AvecSeanceSoeur);
+    EXPECT_TRUE(r.AvecRessourcesPropres);
+
+    // No teacher: nothing is searched.
+    Base->XiRelationCoursRessource->Supprimer(
+        Base->XiRelationCoursRessource->RelationsDuCoursDeGenre(b, TypeGenreRessource::Professeur));
+    r = PossibilitesSeance(*Base, Annuel, b, DomainePlein);
+    EXPECT_EQ(r.PlaceLibre, ppc);
+    EXPECT_EQ(r.Etat, EnEchec);
+    EXPECT_EQ(PossibilitesSeance(*Base, Annuel, pere, DomainePlein).PlaceLibre, ppc);
+    EXPECT_EQ(PossibilitesSeance(*Base, Annuel, 9999, DomainePlein).PlaceLibre, ppc);
+}
+
+// A father on weeks A and B tries AB, then A and B where the lesson has such weeks.
+TEST_F(TEssaiParenteCours, PlaceLibreSurUneQuinzaine) {
+    const uint32_t a = UnCours(1), b = UnCours(1);
+    const uint32_t liste[] = {a, b};
+    const uint32_t pere = Aligner(liste);
+    Ecrire(pere, [](TypeCours &C) {
+        C.Duree = 2;
+        C.Periode = TypeGenrePeriode::SemaineAB;
+    });
+    Ecrire(a, [&](TypeCours &C) {
+        C.Periode = TypeGenrePeriode::SemaineA;
+        C.DomainePotentiel = SemainesA;
+    });
+    Ecrire(b, [](TypeCours &C) { C.Place = 1; });
+    // b's teacher is busy on place 0 in weeks A only: a copy of b goes there on weeks B.
+    Relation(a, TypeGenreRessource::Professeur, Professeur(b), SemainesA);
+    TypePossibilitesSeance r = PossibilitesSeance(*Base, Annuel, b, DomainePlein);
+    EXPECT_EQ(r.PlaceLibre, 0u);
+    EXPECT_EQ(r.Periode, TypeGenrePeriode::SemaineB);
+    EXPECT_TRUE(r.AvecSeanceSoeur);
+    // A lesson without weeks B is not tried on them, and meets itself on place 1.
+    Ecrire(b, [&](TypeCours &C) { C.DomainePotentiel = SemainesA; });
+    r = PossibilitesSeance(*Base, Annuel, b, DomainePlein);
+    EXPECT_EQ(r.PlaceLibre, Base->ParametresGrille->GetPlacesParCycle());
+}
+
+// A copy of a lesson goes to the first free spot of its father, never longer than the
+// lesson, with the lesson's resources on the asked weeks.
+TEST_F(TEssaiParenteCours, DupliquerFils) {
+    uint32_t a = 0, b = 0;
+    const uint32_t pere = PereDeDeuxSeances(a, b);
+    const uint32_t salle = Base->XiSalle->Creer(TypeSalle{0, u"S1"_s, 1, 30, 0, false, {}, 0});
+    Relation(a, TypeGenreRessource::Salle, salle);
+
+    const TInstantaneBase avant = Instantane();
+    EXPECT_THROW(Service->DupliquerFils(Annuel, 9999, DomainePlein), EReferenceInvalide);
+    EXPECT_THROW(Service->DupliquerFils(Annuel, pere, DomainePlein), EArgumentInvalide);
+    const TypeDomaine semainesDeA = Lire(a).DomainePotentiel;
+    Ecrire(a, [&](TypeCours &C) { C.DomainePotentiel = SemainesA; });
+    try {
+        Service->DupliquerFils(Annuel, a, SemainesB);
+        ADD_FAILURE();
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), u"Le cours n'existe pas sur ce domaine"_s);
+    }
+    Ecrire(a, [&](TypeCours &C) { C.DomainePotentiel = semainesDeA; });
+    // A refused placement takes the copy back.
+    for (uint32_t n = 1; n < 200; ++n) Placement->Refuses.append(n);
+    try {
+        Service->DupliquerFils(Annuel, a, DomainePlein);
+        ADD_FAILURE();
+    } catch (const EOperationNonApplicable &e) {
+        EXPECT_EQ(e.Message(), u"Impossible de placer la séance."_s);
+    }
+    Placement->Refuses.clear();
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+
+    // The asked weeks A hold no week B: a copy on weeks B would have no week, and is not
+    // tried.
+    const uint32_t copie = Service->DupliquerFils(Annuel, a, SemainesA);
+    ASSERT_NE(copie, 0u);
+    const TypeCours c = Lire(copie);
+    EXPECT_EQ(c.Parente, CoursFils);
+    EXPECT_EQ(c.NumeroCoursPere, pere);
+    EXPECT_EQ(c.Place, 2u);
+    EXPECT_EQ(c.Duree, 1u); // the lesson lasts 2
+    EXPECT_EQ(c.DomainePotentiel, SemainesA);
+    EXPECT_NE(c.IdentifiantCours, Lire(a).IdentifiantCours);
+    EXPECT_EQ(Base->XiCours->GetPlace(copie), 5u);
+    EXPECT_TRUE(Tient(copie, TypeGenreRessource::Salle, salle));
+    EXPECT_EQ(Professeur(copie), Professeur(a));
+    for (uint32_t n : Base->XiRelationCoursRessource->RelationsDuCours(copie))
+        EXPECT_EQ(Base->XiRelationCoursRessource->GetExistant(n).DomaineRelation, SemainesA);
+
+    // The father's span is full now for another copy of a on weeks A.
+    const TInstantaneBase plein = Instantane();
+    EXPECT_EQ(Service->DupliquerFils(Annuel, a, SemainesA), 0u);
+    EXPECT_EQ(TInstantaneBase::Difference(plein, Instantane()), QString());
+}
+
+// From a date of effect inside the year the copy exists only from then on: its weeks before
+// are cancelled for history.
+TEST_F(TEssaiParenteCours, DupliquerFilsDepuisUneDate) {
+    uint32_t a = 0, b = 0;
+    PereDeDeuxSeances(a, b);
+    const TypeDateEffet depuis =
+        TypeDateEffet::MakeApres(TMethodesCalendrier::EncoderDate(2022, 1, 3), false);
+    const uint32_t copie = Service->DupliquerFils(depuis, a, DomainePlein);
+    ASSERT_NE(copie, 0u);
+    const uint32_t annulation = Base->XiAnnulationCours->NumeroAnnulation(copie, cacHistorique, 0);
+    ASSERT_NE(annulation, 0u);
+    const TypeDomaine annule = Base->XiAnnulationCours->GetExistant(annulation).DomaineAnnulation;
+    const TypeDomaine annee = Base->RequetesDomaines->DomaineAnnee();
+    EXPECT_TRUE(annule.Contient(1));
+    EXPECT_TRUE(annule <= annee);
+    EXPECT_FALSE(annule == annee);
+    EXPECT_FALSE(Base->XiAnnulationCours->NumeroAnnulation(a, cacHistorique, 0) != 0);
 }
 
 } // namespace
