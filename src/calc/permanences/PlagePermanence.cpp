@@ -539,7 +539,7 @@ TPlagePermanenceEleveDomaine::GetOccupationClassePartie() {
         if (classesVues.Contains(c)) continue;
         const TCardinalDynArray deLaClasse =
             eleves.ElevesDeClasseSurDomaineALaDate(c, domaine, date, true);
-        if (c && tousDans(deLaClasse)) {
+        if (!deLaClasse.isEmpty() && tousDans(deLaClasse)) {
             const TInfosRessource *infos =
                 FPermanence->GetInfosRessource(TypeGenreRessource::Classe, c);
             const uint8_t w = infos ? infos->SemainesOccupeesParRessourcesLiees(FPlace) : 0;
