@@ -460,7 +460,6 @@ TAnalyseurSuperposition::ExaminerCours(uint32_t ANumeroCours, const TypeCours &A
         }
     }
 
-    FNonAssures.clear();
     TypeObstaclesSuperposition r;
     // Only a candidate covering one of the studied places can stand in the way (below): the
     // query leaves the others of the day out.
@@ -494,14 +493,6 @@ TAnalyseurSuperposition::ExaminerCours(uint32_t ANumeroCours, const TypeCours &A
     };
     if (!tester(G::Salle, salles)) tester(G::Materiel, materiels);
     return r;
-}
-
-TypeDomaine TAnalyseurSuperposition::NonAssureCandidat(uint32_t ACours, TypeDomaine ADomaine) {
-    const auto [it, nouveau] = FNonAssures.try_emplace({ACours, ADomaine.Valeur});
-    if (nouveau)
-        it->second = FBaseXi.RequetesSubstituts->DomaineCoursNonAssure(ACours, ADomaine,
-                                                                       ToutesCausesAnnulation);
-    return it->second;
 }
 
 TypeDomaine TAnalyseurSuperposition::DomaineAnnuleEtudie() {
@@ -607,7 +598,8 @@ TAnalyseurSuperposition::ExaminerCandidat(const TypeRelationCoursRessource &ARel
         case cAnalyseNouvellesSuperpositions: avecAnnulations = etudieSubstitut; break;
         }
         if (avecAnnulations) {
-            const TypeDomaine n = NonAssureCandidat(x, d);
+            const TypeDomaine n =
+                FBaseXi.RequetesSubstituts->DomaineCoursNonAssure(x, d, ToutesCausesAnnulation);
             if (!n.EstVide()) {
                 if (substitutions.RelationNormalSubstitut(x, FCoursEtudie) == 0)
                     FCousinsDejaAnnules[x] = n;
@@ -749,7 +741,8 @@ void TAnalyseurSuperposition::EnregistrerOccurrences(uint32_t ANumero, const Typ
     const uint32_t cle = parPere ? PereOuLuiMeme(ANumero, ACours) : ANumero;
     TypeDomaine w = ADomaine;
     if (EstNormalOuHisto(ACours.StatutCours) && ANumero != FCoursEtudie && !w.EstVide())
-        w = w - NonAssureCandidat(ANumero, w);
+        w = w -
+            FBaseXi.RequetesSubstituts->DomaineCoursNonAssure(ANumero, w, ToutesCausesAnnulation);
     const TCardinalDynArray ressources =
         AGenre == G::Salle ? SalleEtGroupes(ARessource) : TCardinalDynArray{ARessource};
     TypeObstaclesSuperposition kinds;
@@ -882,7 +875,6 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t ANumeroCours, G
                                                         uint32_t ANumeroRessource,
                                                         TypeDomaine ADomaine, bool AMaxDesFils,
                                                         bool AQuotidien) {
-    FNonAssures.clear();
     const TypeCours *k = FBaseXi.XiCours->Get(ANumeroCours);
     if (!k) return 0;
     const int32_t c =

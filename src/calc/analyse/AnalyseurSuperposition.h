@@ -200,11 +200,6 @@ private:
     std::map<uint32_t, TypeDomaine> FCousinsDejaAnnules;
     // Scratch list of the conflict query, reused across searches.
     QList<TypeRelationCoursRessource> FRelations;
-    // The weeks a candidate is not held, by (candidate, weeks asked), for one examination of
-    // a course: nothing is written while its candidates are read, and a candidate comes
-    // through each resource it shares.
-    std::map<std::pair<uint32_t, uint64_t>, TypeDomaine> FNonAssures;
-    TypeDomaine NonAssureCandidat(uint32_t ACours, TypeDomaine ADomaine);
     uint32_t FPlacesParCycle = 0;
     uint32_t FPlacesParJour = 1;
     // Set during ChercherGenantsParCycle: every step then keeps the cycles it holds for,
