@@ -52,6 +52,8 @@ public:
     TCardinalDynArray Refuses;
     // The operation (by name) that raises EEtapeRefusee once it has done its writes.
     QString LeverDans;
+    // Called with each call's line, as it is noted: what a test looks at while it runs.
+    std::function<void(const QString &AAppel)> AChaqueAppel;
     // The depths of the locks a placement run holds: 0 once it has released them.
     int32_t VerrouAnnulations = 0;
     int32_t VerrouCoEnseignement = 0;
@@ -471,6 +473,7 @@ private:
 
     void Noter(const QString &AOperation, uint32_t ACours) {
         Appels.append(AOperation + u' ' + QString::number(ACours));
+        if (AChaqueAppel) AChaqueAppel(Appels.back());
         if (AOperation == LeverDans) throw EEtapeRefusee(QStringLiteral("refus du faux service"));
     }
     // AContenu as a new simple course on the weeks, not placed, with the model's relations on

@@ -154,22 +154,35 @@ bool TInfosRessource::OccupationDUneLiee(const TInfosRessource &AInfos, uint32_t
     return occupe;
 }
 
+template <class F> bool TInfosRessource::PourRessourcesLiees(F AAction) const {
+    if (AAction(*this)) return true;
+    const auto autre = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+        const TInfosRessource *infos = FPermanence.GetInfosRessource(AGenre, ANumero);
+        return infos && AAction(*infos);
+    };
+    if (FGenreRessource == TypeGenreRessource::PartieDivision && FNumeroClasse)
+        return autre(TypeGenreRessource::Classe, FNumeroClasse);
+    if (FGenreRessource == TypeGenreRessource::Classe)
+        for (uint32_t p : FTabParties)
+            if (autre(TypeGenreRessource::PartieDivision, p)) return true;
+    return false;
+}
+
 bool TInfosRessource::OccupeParRessourcesLiees(uint32_t APlace, TypeGenrePeriode APeriode,
                                                uint8_t &ASet) const {
     ASet = 0;
-    // A part: itself and its class; a class: itself and its parts.
-    std::vector<std::pair<TypeGenreRessource, uint32_t>> liees{{FGenreRessource, FNumeroRessource}};
-    if (FGenreRessource == TypeGenreRessource::PartieDivision && FNumeroClasse)
-        liees.emplace_back(TypeGenreRessource::Classe, FNumeroClasse);
-    else if (FGenreRessource == TypeGenreRessource::Classe)
-        for (uint32_t p : FTabParties) liees.emplace_back(TypeGenreRessource::PartieDivision, p);
-    for (const auto &[genre, numero] : liees) {
-        const TInfosRessource *infos = genre == FGenreRessource && numero == FNumeroRessource
-                                           ? this
-                                           : FPermanence.GetInfosRessource(genre, numero);
-        if (infos && OccupationDUneLiee(*infos, APlace, APeriode, ASet)) return true;
-    }
-    return false;
+    return PourRessourcesLiees([&](const TInfosRessource &AInfos) {
+        return OccupationDUneLiee(AInfos, APlace, APeriode, ASet);
+    });
+}
+
+uint8_t TInfosRessource::SemainesOccupeesParRessourcesLiees(uint32_t APlace) const {
+    uint8_t set = 0;
+    PourRessourcesLiees([&](const TInfosRessource &AInfos) {
+        OccupationDUneLiee(AInfos, APlace, TypeGenrePeriode::SemaineAB, set);
+        return false;
+    });
+    return set & (KSemaineA | KSemaineB);
 }
 
 bool TInfosRessource::EstOccupee(bool AParLiees, uint32_t APlace, TypeGenrePeriode APeriode,

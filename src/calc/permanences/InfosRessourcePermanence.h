@@ -53,6 +53,10 @@ public:
     // Through the resource's related resources (a class and its parts, a part and its
     // class), until one is occupied; the weeks accumulate into ASet.
     bool OccupeParRessourcesLiees(uint32_t APlace, TypeGenrePeriode APeriode, uint8_t &ASet) const;
+    // The weeks (KSemaineA, KSemaineB) in which the resource or any of its related resources
+    // has a course at the place: every one of them is read, where the test above stops at
+    // the first.
+    uint8_t SemainesOccupeesParRessourcesLiees(uint32_t APlace) const;
 
     void CalculerLimitesPresences(TypeGenrePeriode APeriodeCalendrier, bool AbPresencesSeulement);
     void AjouterEleve(uint32_t ANumeroEleve) { FTabEleves.Add(ANumeroEleve); }
@@ -83,6 +87,9 @@ public:
     static int32_t IndiceSemaine(TypeGenrePeriode APeriode);
 
 private:
+    // The resource itself first, then a part's class or a class's parts, until AAction
+    // answers true.
+    template <class F> bool PourRessourcesLiees(F AAction) const;
     bool OccupationPropre(uint32_t APlace, TypeGenrePeriode APeriode, uint8_t &ASet) const;
     bool OccupationDUneLiee(const TInfosRessource &AInfos, uint32_t APlace,
                             TypeGenrePeriode APeriode, uint8_t &ASet) const;

@@ -5,6 +5,7 @@
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/cours/CauseAnnulationCours.h"
 #include "school/cours/Cours.h"
 #include "school/parametres/ParametresGrille.h"
@@ -14,11 +15,23 @@
 #include "school/requetes/RequetesSubstituts.h"
 #include "school/types/DateEffet.h"
 
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Exceptions.h"
+
 #include <algorithm>
+#include <map>
+
+TAV_RESSOURCE(VuzPlagePermanence, RS_OccupationSurElevesSeulement,
+              "A N'utiliser qu'avec des permanences sur les eleves")
 
 TPlagePermanence::TPlagePermanence(uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode,
                                    TPermanenceCommun *APermanence)
     : FDuree(std::max(1u, ADuree)), FPlace(APlace), FPeriode(APeriode), FPermanence(APermanence) {}
+
+TPlagePermanence::TypeOccupationClassePartie TPlagePermanence::GetOccupationClassePartie() {
+    throw Exception(
+        ChargerChaineRessourceTraduite(VuzPlagePermanence_RS_OccupationSurElevesSeulement));
+}
 
 // --- filling ---
 
@@ -484,4 +497,100 @@ bool TPlagePermanenceClasseEleveCycle::TousLesElevesDeLaClasseSontLibres(
     const TInfosRessource *infos =
         FPermanence->GetInfosRessource(TypeGenreRessource::Classe, ANumeroClasse);
     return infos && (infos->TableauDesEleves() - FEleves).Count() == 0;
+}
+
+bool TPlagePermanenceEleveDomaine::AutrePartitionOccupee(uint32_t AClasse,
+                                                         uint32_t APartition) const {
+    TBaseViVur &b = FPermanence->XiB();
+    for (const uint32_t r : b.XiPartition->PartitionsDeLaClasse(AClasse)) {
+        if (r == APartition) continue;
+        for (const uint32_t p : b.XiPartieDeClasse->PartiesDeLaPartition(r)) {
+            const TInfosRessource *infos =
+                FPermanence->GetInfosRessource(TypeGenreRessource::PartieDivision, p);
+            if (!infos) continue;
+            for (uint32_t place = FPlace; place < FPlace + FDuree; ++place)
+                for (int32_t semaine = 0; semaine < 2; ++semaine)
+                    if (TInfosRessource::Cellule(infos->TavRessource(), semaine, place) &
+                        MasqueOccupant)
+                        return true;
+        }
+    }
+    return false;
+}
+
+TPlagePermanence::TypeOccupationClassePartie
+TPlagePermanenceEleveDomaine::GetOccupationClassePartie() {
+    if (FCacheCalcule || !FPermanence) return FOccupation;
+    FCacheCalcule = true;
+    TBaseViVur &b = FPermanence->XiB();
+    TRequetesEleve &eleves = *b.RequetesEleve;
+    const double date = FPermanence->DateEffet();
+    const TypeDomaine domaine = FPermanence->GetDomaine();
+    const auto tousDans = [&](const TCardinalDynArray &AEleves) {
+        return std::all_of(AEleves.begin(), AEleves.end(),
+                           [&](uint32_t e) { return FEleves.Contains(e); });
+    };
+    TypeEnsembleCardinal classesVues, classesPartielles, partiesVues, partiesLibres;
+    // Per partition met: whether its parts may be free, by its population and its class's
+    // other partitions.
+    std::map<uint32_t, bool> partitions;
+    for (const uint32_t e : FEleves) {
+        const uint32_t c = eleves.ClasseDeEleveADate(e, date, domaine, true);
+        if (classesVues.Contains(c)) continue;
+        const TCardinalDynArray deLaClasse =
+            eleves.ElevesDeClasseSurDomaineALaDate(c, domaine, date, true);
+        if (!deLaClasse.isEmpty() && tousDans(deLaClasse)) {
+            const TInfosRessource *infos =
+                FPermanence->GetInfosRessource(TypeGenreRessource::Classe, c);
+            const uint8_t w = infos ? infos->SemainesOccupeesParRessourcesLiees(FPlace) : 0;
+            if (w == 0 || (FPeriode == TypeGenrePeriode::SemaineA && w == KSemaineB) ||
+                (FPeriode == TypeGenrePeriode::SemaineB && w == KSemaineA)) {
+                FOccupation.FNumerosClassesLibres.append(c);
+                classesVues.Add(c);
+                continue;
+            }
+        }
+        if (std::none_of(deLaClasse.begin(), deLaClasse.end(),
+                         [&](uint32_t x) { return FEleves.Contains(x); }))
+            continue;
+        bool partiel = true;
+        for (const uint32_t q :
+             eleves.PartiesDEleveALaDateSurDomaine(e, date, domaine, GAEV_SansImportance, true)) {
+            if (partiesVues.Contains(q)) {
+                if (!partiesLibres.Contains(q)) continue;
+                partiel = false;
+                break;
+            }
+            if (b.XiPartieDeClasse->EstGenereeParEleve(q)) continue;
+            partiesVues.Add(q);
+            const uint32_t r = b.XiPartieDeClasse->GetNumeroPartition(q);
+            auto [it, nouvelle] = partitions.try_emplace(r, false);
+            if (nouvelle) {
+                TypeGenrePeuplitude genre = peuIndetermine;
+                const uint32_t classe = b.XiPartieDeClasse->GetNumeroClasse(q);
+                it->second =
+                    r &&
+                    eleves.PeuplitudeDePartition(r, domaine, date, GAEV_SansImportance, genre) &&
+                    !AutrePartitionOccupee(classe, r);
+            }
+            if (it->second && tousDans(eleves.ElevesDePartieSurDomaineALaDate(
+                                  q, domaine, date, GAEV_SansImportance, true))) {
+                FOccupation.FNumerosPartiesLibres.append(q);
+                partiesLibres.Add(q);
+                partiel = false;
+                break;
+            }
+        }
+        if (partiel && !classesPartielles.Contains(c)) {
+            FOccupation.FNumerosClassesPartielles.append(c);
+            classesPartielles.Add(c);
+            classesVues.Add(c);
+            FOccupation.FNumerosPartiesLibres.removeIf([&](uint32_t p) {
+                if (b.XiPartieDeClasse->GetNumeroClasse(p) != c) return false;
+                partiesLibres.Remove(p);
+                return true;
+            });
+        }
+    }
+    return FOccupation;
 }

@@ -19,6 +19,16 @@ class TPermanenceCommun;
 // by study supervision there.
 class TPlagePermanence {
 public:
+    // Who is free at the range, by class and class part: the classes all of whose pupils
+    // are free there, those with only some, the parts all of whose pupils are; the partly
+    // free parts are never listed.
+    struct TypeOccupationClassePartie {
+        TCardinalDynArray FNumerosClassesLibres;
+        TCardinalDynArray FNumerosClassesPartielles;
+        TCardinalDynArray FNumerosPartiesLibres;
+        TCardinalDynArray FNumerosPartiesPartielles;
+    };
+
     TPlagePermanence(uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode,
                      TPermanenceCommun *APermanence);
     virtual ~TPlagePermanence() = default;
@@ -43,6 +53,8 @@ public:
     }
     // Narrows the contents to what both share; false, unchanged, when they share nothing.
     virtual bool IntersectionPlage(const TPlagePermanence *AAutre) = 0;
+    // Only the per-pupil ranges on a date domain answer; the others raise.
+    virtual TypeOccupationClassePartie GetOccupationClassePartie();
 
 protected:
     uint32_t FDuree;
@@ -171,6 +183,18 @@ public:
     using TPlagePermanenceEleveCycle::TPlagePermanenceEleveCycle;
     TCardinalDynArray GetClassesConcernees() const override;
     uint32_t GetRangClasseEleve(uint32_t ANumeroEleve) const override;
+    // Worked out at the first call, from the pupils' classes and parts at the calculation's
+    // date over its weeks; the same answer afterwards. A part is free only when its
+    // partition is peopled by its pupils and, in a class of several partitions, no part of
+    // another partition has a course during the range.
+    TypeOccupationClassePartie GetOccupationClassePartie() override;
+
+private:
+    // A part of another partition of the class has a course during the range.
+    bool AutrePartitionOccupee(uint32_t AClasse, uint32_t APartition) const;
+
+    TypeOccupationClassePartie FOccupation;
+    bool FCacheCalcule = false;
 };
 
 // A range per pupil presented by class and class part: the classes and parts of the

@@ -20,6 +20,7 @@
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesSubstituts.h"
 
 #include "data/verification/ErreursVerification.h"
@@ -90,6 +91,21 @@ namespace {
 constexpr TypeObstaclesSuperposition KGenants{rasGenantsCollectifs, rasGenantsSimples,
                                               rasGenantsFreres, rasGenantsAvecResiduIllicite};
 constexpr uint32_t KLimiteLignes = 200;
+
+// The search and its corrections look at every week as open: the closed weeks are emptied
+// for the guard's life, then computed again from the closures, whatever happens.
+class TCloturesIgnorees {
+public:
+    explicit TCloturesIgnorees(TBaseViVur &ABase) : FBase(ABase) {
+        FBase.RequetesDomaines->ViderSemainesCloturees();
+    }
+    ~TCloturesIgnorees() { FBase.RequetesDomaines->CalculerDomainesClotures(); }
+    TCloturesIgnorees(const TCloturesIgnorees &) = delete;
+    TCloturesIgnorees &operator=(const TCloturesIgnorees &) = delete;
+
+private:
+    TBaseViVur &FBase;
+};
 
 bool AvecGenants(TypeObstaclesSuperposition AObstacles) {
     return !(AObstacles * KGenants).EstVide();
@@ -470,6 +486,7 @@ void TVerificateurSuperposition::TrouverSuperpositionCours(TBaseViVur &ABase, in
         {TexteVerification(VerificateurSuperposition_RS_PhaseSubstituts), {}},
         {TexteVerification(VerificateurSuperposition_RS_PhaseApresSubstituts), {}}};
     {
+        const TCloturesIgnorees clotures(ABase);
         // Everything the search changes to see the effect of its corrections goes.
         TTransactionAbandonnee transaction(ABase);
         AccesServiceDeBase<IServiceParametresConfiguration>(ABase)
@@ -568,6 +585,7 @@ void TVerificateurSuperposition::Corriger(TPtr<IErreur> &AErreur,
         }
     };
     try {
+        const TCloturesIgnorees clotures(b);
         for (uint32_t pere : trouves->PeresASuperpositionInterne) {
             const TCardinalDynArray fils = b.XiCours->CoursFilsDe(pere);
             TCardinalDynArray resultants;

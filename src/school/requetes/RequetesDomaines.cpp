@@ -196,6 +196,11 @@ void TRequetesDomaines::CalculerDomainesClotures() {
     FCloturesCalculees = true;
 }
 
+void TRequetesDomaines::ViderSemainesCloturees() {
+    FClotures.fill(TypeDomaine(), FCalendriers.NombreArticles() + 1);
+    FCloturesCalculees = true;
+}
+
 TypeDomaine TRequetesDomaines::DomaineClotureCalendrier(uint32_t ACalendrier) {
     if (!FCloturesCalculees) CalculerDomainesClotures();
     const auto entree = [&](int32_t ARang) {

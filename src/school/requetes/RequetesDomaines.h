@@ -56,6 +56,9 @@ public:
     // domain when they cover the year. A link to a missing period raises.
     TypeDomaine DomaineDePeriodesCalendrier(TypeDomaine ADomaine, uint32_t ACalendrier);
     void CalculerDomainesClotures();
+    // Every calendar without closed weeks until CalculerDomainesClotures computes them
+    // again from the closures.
+    void ViderSemainesCloturees();
     // The calendar's closed weeks; for calendar 0 those closed in every calendar.
     TypeDomaine DomaineClotureCalendrier(uint32_t ACalendrier);
     // ADomaine's closed weeks left out first: the calendar's, or for calendar 0 those closed

@@ -178,6 +178,24 @@ TCardinalDynArray TRequetesEleveEffectifs::ElevesDePartieSurDomaineALaDate(
     return r;
 }
 
+bool TRequetesEleveEffectifs::PeuplitudeDePartition(uint32_t APartition, TypeDomaine ADomaine,
+                                                    TDateTime ADate, TypeOptionElevesGAEV AOption,
+                                                    TypeGenrePeuplitude &AGenre) const {
+    AGenre = peuIndetermine;
+    bool avecEleves = false, saisieSansEleve = false;
+    for (const uint32_t p : FTables.Parties.PartiesDeLaPartition(APartition)) {
+        if (!ElevesDePartieSurDomaineALaDate(p, ADomaine, ADate, AOption, true).isEmpty())
+            avecEleves = true;
+        else if (FTables.Parties.GetEffectif(p) > 0)
+            saisieSansEleve = true;
+    }
+    if (avecEleves && !saisieSansEleve)
+        AGenre = peuEleve;
+    else if (saisieSansEleve && !avecEleves)
+        AGenre = peuSaisie;
+    return AGenre == peuEleve;
+}
+
 TCardinalDynArray
 TRequetesEleveEffectifs::ElevesDePartieAussiDansPartie(uint32_t APartie,
                                                        uint32_t AAutrePartie) const {

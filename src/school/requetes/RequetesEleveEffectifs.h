@@ -1,6 +1,7 @@
 #pragma once
 
 #include "school/requetes/RequetesEleveRessources.h"
+#include "school/types/GenrePeuplitude.h"
 
 // The pupil queries' pupils of a class, a part, a group or any of them. A group has no
 // membership of its own: its pupils are those of its components, resolved on every call.
@@ -68,6 +69,14 @@ public:
     TCardinalDynArray ElevesDePartieSurDomaineALaDate(uint32_t APartie, TypeDomaine ADomaine,
                                                       TDateTime ADate, TypeOptionElevesGAEV AOption,
                                                       bool ARamenerDansScolarite) const;
+    // How the partition's parts are peopled at the date over the domain. True and peuEleve
+    // when their pupils are known: some part has pupils and none counts on a headcount
+    // entered by hand without pupils. False and peuSaisie when no part has pupils but some
+    // has an entered headcount; false and peuIndetermine otherwise (a missing partition, no
+    // pupil nor headcount, or both kinds mixed): the parts' pupils then say nothing of who
+    // is in them.
+    bool PeuplitudeDePartition(uint32_t APartition, TypeDomaine ADomaine, TDateTime ADate,
+                               TypeOptionElevesGAEV AOption, TypeGenrePeuplitude &AGenre) const;
     // The part's pupils, whatever the dates, who were in the other part during that membership.
     TCardinalDynArray ElevesDePartieAussiDansPartie(uint32_t APartie, uint32_t AAutrePartie) const;
     int32_t NombreElevesDePartieAussiDansPartie(uint32_t APartie, uint32_t AAutrePartie) const {

@@ -7,6 +7,8 @@
 
 #include "school/classes/Classe.h"
 #include "school/classes/Eleve.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/JourDeCycle.h"
 #include "school/eleves/AutorisationSortie.h"
@@ -357,5 +359,115 @@ TEST_F(PermanenceEleve, LaFabriqueParGenres) {
     EXPECT_EQ(classes->GetDomaine(), d);
     EXPECT_EQ(CreerPermanence(*Base, true, d, false, {})->GetDomaine(),
               TypeDomaine::FromArray({2}));
+}
+
+// Who is free at place 2 on a date domain, by class and part. Each class has halves H1 and
+// H2 (pupils 0-1 and 2-3) and courses at 0 and 7; a busy half leaves the other free, unless
+// a free pupil is in no free part, its partition is not peopled by its pupils, or a part of
+// another partition of the class has a course there. A class busy on week A only is free in
+// week B.
+TEST_F(PermanenceEleve, LOccupationParClasseEtPartie) {
+    const auto partition = [&](uint32_t AClasse) {
+        TypePartition r;
+        Base->XiPartition->ValeursParDefautDe(r);
+        r.NumeroClasse = AClasse;
+        r.Nom = QStringLiteral("P%1").arg(Base->XiPartition->NombreArticles());
+        return Base->XiPartition->Creer(r);
+    };
+    const auto partie = [&](uint32_t AClasse, uint32_t APartition, uint32_t AEffectif = 0) {
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = AClasse;
+        r.NumeroPartition = APartition;
+        r.Nom = QStringLiteral("Q%1").arg(Base->XiPartieDeClasse->NombreArticles());
+        r.Effectif = AEffectif;
+        return Base->XiPartieDeClasse->Creer(r);
+    };
+    // A course of one place, of both weeks unless told.
+    const auto cours = [&](uint32_t APlace, G AGenre, uint32_t ARessource,
+                           TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
+        const uint32_t n = CoursPlace(1, APlace, Toutes);
+        TypeCours r = Base->XiCours->GetExistant(n);
+        r.Periode = APeriode;
+        Base->XiCours->Modifier(n, r);
+        Lier(n, AGenre, ARessource);
+    };
+    enum Variante {
+        Moities,
+        EleveHorsPartie,
+        PartieSaisie,
+        AutrePartitionOccupee,
+        AutrePartitionAilleurs,
+        SemaineASeule
+    };
+    using TOccupation = TPlagePermanence::TypeOccupationClassePartie;
+    for (const Variante k : {Moities, EleveHorsPartie, PartieSaisie, AutrePartitionOccupee,
+                             AutrePartitionAilleurs, SemaineASeule}) {
+        SCOPED_TRACE(int(k));
+        const uint32_t c = Classe(QStringLiteral("V%1").arg(int(k)));
+        const uint32_t moities = partition(c);
+        const uint32_t h1 = partie(c, moities), h2 = partie(c, moities);
+        std::vector<uint32_t> e;
+        for (int i = 0; i < 4; ++i) {
+            e.push_back(EleveDe(c));
+            InscrireEleve(*Base, e.back(), G::PartieDivision, i < 2 ? h1 : h2);
+        }
+        cours(0, G::Classe, c);
+        cours(7, G::Classe, c);
+        if (k == EleveHorsPartie) e.push_back(EleveDe(c));
+        if (k == PartieSaisie) partie(c, moities, 12);
+        if (k == AutrePartitionOccupee || k == AutrePartitionAilleurs) {
+            const uint32_t o = partie(c, partition(c));
+            InscrireEleve(*Base, e[3], G::PartieDivision, o);
+            cours(k == AutrePartitionOccupee ? 2 : 3, G::PartieDivision, o);
+        }
+        TypeGenrePeriode periode = TypeGenrePeriode::SemaineAB;
+        if (k == SemaineASeule) {
+            cours(2, G::Classe, c, TypeGenrePeriode::SemaineA);
+            periode = TypeGenrePeriode::SemaineB;
+        } else
+            cours(2, G::PartieDivision, h2);
+        TPermanenceEleveDomaine p(*Base, TypeDomaine::FromArray({1, 2}), [] { return 45180.0; });
+        p.SetOptionsLibre({lpcPlaceSansCours});
+        p.SetOptionsPlage({ppcDemiPension});
+        p.SetFusionnerPlages(false);
+        p.SetRegimes(std::vector<uint32_t>{
+            Base->XiEleve->GetExistant(e[0]).ScolariteActive.NumeroRegimeEleve});
+        const TCardinalDynArray parties = Base->XiPartieDeClasse->PartiesDeLaClasse(c);
+        ASSERT_TRUE(p.Calculer({{c},
+                                TypeEnsembleCardinal(std::span<const uint32_t>(parties)),
+                                TypeEnsembleCardinal(std::span<const uint32_t>(e))}));
+        TPlagePermanence *r = nullptr;
+        ASSERT_TRUE(p.GetPlage(2, periode, r));
+        ASSERT_NE(dynamic_cast<TPlagePermanenceEleveDomaine *>(r), nullptr);
+        const TOccupation o = r->GetOccupationClassePartie();
+        TOccupation attendu;
+        switch (k) {
+        case Moities:
+        case AutrePartitionAilleurs: attendu.FNumerosPartiesLibres = {h1}; break;
+        case EleveHorsPartie:
+        case PartieSaisie:
+        case AutrePartitionOccupee: attendu.FNumerosClassesPartielles = {c}; break;
+        case SemaineASeule: attendu.FNumerosClassesLibres = {c}; break;
+        }
+        // As vectors: Qt compares an emptied list with an empty one through a null pointer.
+        const auto v = [](const TCardinalDynArray &A) {
+            return std::vector<uint32_t>(A.begin(), A.end());
+        };
+        EXPECT_EQ(v(o.FNumerosClassesLibres), v(attendu.FNumerosClassesLibres));
+        EXPECT_EQ(v(o.FNumerosClassesPartielles), v(attendu.FNumerosClassesPartielles));
+        EXPECT_EQ(v(o.FNumerosPartiesLibres), v(attendu.FNumerosPartiesLibres));
+        EXPECT_TRUE(o.FNumerosPartiesPartielles.isEmpty());
+    }
+}
+
+TEST(PlagePermanence, LOccupationParClasseEtPartieSurLesElevesSeulement) {
+    TPlagePermanenceClasseDomaine r(0, 1, TypeGenrePeriode::SemaineAB, nullptr);
+    try {
+        r.GetOccupationClassePartie();
+        ADD_FAILURE();
+    } catch (const Exception &x) {
+        EXPECT_EQ(x.Message(), u"A N'utiliser qu'avec des permanences sur les eleves"_s);
+    }
 }
 } // namespace

@@ -3,9 +3,14 @@
 #include "calc/analyse/EcoleAnalyseEssai.h"
 #include "calc/verification/FauxServicesVerification.h"
 
+#include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
+#include "school/cours/Alternance.h"
 #include "school/options/OptionsDizudo.h"
+#include "school/requetes/RequetesDomaines.h"
 
 #include "data/verification/ErreursVerification.h"
 #include "data/verification/OptionsVerification.h"
@@ -124,6 +129,62 @@ TEST_F(VerificationSuperposition, LaCorrectionAnnuleSurLaSemaineEtRendLesVerrous
     EXPECT_EQ(Base->XiAnnulationCours->NombreArticles(), 1);
     EXPECT_EQ(Base->ParametresConfiguration->GetDomaineVerrouCycles(), Semaines(1, 2));
     EXPECT_EQ(v->Trouves(), nullptr);
+}
+
+// Closed weeks count as open while the search and the correction run, and are back after
+// each.
+TEST_F(VerificationSuperposition, LesSemainesClotureesSontIgnoreesLeTempsDeLaVerification) {
+    uint32_t calendrier = 0;
+    Construire([&] {
+        calendrier = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 101});
+        for (const TypeDomaine d : {Semaines(1, 5), Semaines(6, 36)}) {
+            const uint32_t periode = Periode(d);
+            if (d == Semaines(1, 5)) {
+                TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->GetExistant(periode);
+                p.EstCloturee = true;
+                Base->XiPeriodeCalendrier->Modifier(periode, p);
+            }
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                TypeRelationAlternancePeriodeCalendrierCalendrier{
+                    0, OCRAPCC_Utilisateur,
+                    Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), periode,
+                    calendrier});
+        }
+    });
+    TRequetesDomaines &domaines = *Base->RequetesDomaines;
+    domaines.CalculerDomainesClotures();
+    ASSERT_EQ(domaines.DomaineClotureCalendrier(calendrier), Semaines(1, 5));
+    const uint32_t prof = Prof(u"P"_s);
+    PlaceSur(2, Semaines(1, 5), prof);
+    PlaceSur(2, Semaines(1, 5), prof);
+    QStringList vues;
+    Faux->AChaqueAppel = [&](const QString &AAppel) {
+        if (AAppel.startsWith(u"ModifierDomaineVerrouillageCycles"_s) ||
+            AAppel.startsWith(u"AnnulerCours"_s))
+            vues << AAppel.section(u' ', 0, 0) + u' ' +
+                        domaines.DomaineClotureCalendrier(calendrier).ToString();
+    };
+    const auto v = Creer<TVerificateurSuperposition>(false);
+    v->Init(Base.get(), Base->XiCours);
+    const auto options =
+        Creer<TOptionsVerificationArticle>(cVerifChevauchementForce | cVerifCorriger);
+    TPtr<IErreur> e;
+    v->Tester(e, *options);
+    ASSERT_NE(v->Trouves(), nullptr);
+    EXPECT_EQ(domaines.DomaineClotureCalendrier(calendrier), Semaines(1, 5));
+    TPtr<IErreur> correction;
+    v->Corriger(correction, *options);
+    EXPECT_EQ(domaines.DomaineClotureCalendrier(calendrier), Semaines(1, 5));
+    EXPECT_EQ(Base->XiAnnulationCours->NombreArticles(), 1);
+    // The search empties them before its locks and trial cancellation; the correction sets
+    // the locks aside first, cancels, and gives them back once the closed weeks are back.
+    const QString vide = TypeDomaine().ToString(), clos = Semaines(1, 5).ToString();
+    const QString verrous = u"ModifierDomaineVerrouillageCycles "_s, annuler = u"AnnulerCours "_s;
+    EXPECT_EQ(vues.join(u'|').toStdString(),
+              QStringList(
+                  {verrous + vide, annuler + vide, verrous + clos, annuler + vide, verrous + clos})
+                  .join(u'|')
+                  .toStdString());
 }
 
 } // namespace

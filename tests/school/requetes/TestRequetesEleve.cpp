@@ -442,6 +442,56 @@ TEST_F(TRequetesEleveEssai, ElevesGaev) {
     }
 }
 
+// A partition's parts are peopled by their pupils, by headcounts entered by hand, by neither
+// or by both, on the date asked.
+TEST_F(TRequetesEleveEssai, PeuplitudeDesPartitions) {
+    const auto partie = [&](uint32_t APartition, const QString &ANom, uint32_t AEffectif) {
+        const uint32_t p = CreerPartie(B, APartition, ANom);
+        TypePartieDeClasse r = Base->XiPartieDeClasse->GetExistant(p);
+        r.Effectif = AEffectif;
+        Base->XiPartieDeClasse->Modifier(p, r);
+        return p;
+    };
+    const uint32_t moities = Base->XiPartieDeClasse->GetNumeroPartition(A1);
+    const uint32_t saisies = CreerPartition(B, GAPAucun);
+    partie(saisies, u"O1"_s, 12);
+    partie(saisies, u"O2"_s, 10);
+    // M1 holds David in weeks 1 and 2 only; M2 is counted by hand.
+    const uint32_t mixte = CreerPartition(B, GAPAucun);
+    Lier(David, PartieDivision, partie(mixte, u"M1"_s, 0), Debut, J(2018, 9, 16));
+    partie(mixte, u"M2"_s, 8);
+    const uint32_t vide = CreerPartition(B, GAPAucun);
+    partie(vide, u"V1"_s, 0);
+    // A Gaev part forced holds every pupil of its class.
+    const uint32_t soutien = CreerPartition(B, GADorvaneGAEV, true);
+    partie(soutien, u"S1"_s, 0);
+    const TypeDomaine annee = Semaines({1, 2, 3});
+    const TDateTime semaine1 = J(2018, 9, 5), semaine3 = J(2018, 9, 19);
+    const struct {
+        uint32_t partition;
+        TDateTime date;
+        TypeOptionElevesGAEV option;
+        bool connue;
+        TypeGenrePeuplitude genre;
+    } cas[] = {
+        {moities, semaine1, GAEV_SansImportance, true, peuEleve},
+        {moities, semaine3, GAEV_SansImportance, true, peuEleve},
+        {saisies, semaine1, GAEV_SansImportance, false, peuSaisie},
+        {mixte, semaine1, GAEV_SansImportance, false, peuIndetermine},
+        {mixte, semaine3, GAEV_SansImportance, false, peuSaisie},
+        {vide, semaine1, GAEV_SansImportance, false, peuIndetermine},
+        {soutien, semaine1, GAEV_Forcer, true, peuEleve},
+        {soutien, semaine1, GAEV_Enlever, false, peuIndetermine},
+        {999, semaine1, GAEV_SansImportance, false, peuIndetermine},
+    };
+    for (const auto &c : cas) {
+        TypeGenrePeuplitude genre = peuEleve;
+        EXPECT_EQ(R.PeuplitudeDePartition(c.partition, annee, c.date, c.option, genre), c.connue)
+            << c.partition << " " << c.date;
+        EXPECT_EQ(genre, c.genre) << c.partition << " " << c.date;
+    }
+}
+
 TEST_F(TRequetesEleveEssai, ElevesSurLAnnee) {
     AnneeComplete();
     // In 6A in week 6 only: met by a group's domain from its first day to its last, not by the
