@@ -21,6 +21,8 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/occupation/RequetesDisponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresGEP.h"
 #include "school/parametres/ParametresGrille.h"
@@ -298,17 +300,37 @@ void TReservationSalle::Rechercher() {
         }
         return r;
     };
+    // A room of one occurrence from its week masks: taken or blocked on a week of the half;
+    // a taken place counts as all of its one occurrence in use.
+    std::vector<uint64_t> pris, bloque;
+    uint64_t semainesMoities[2] = {};
+    for (int32_t h = 0; h < 2; ++h)
+        for (const int32_t w : moities[h]) semainesMoities[h] |= uint64_t(1) << w;
+    const auto resumerSalle = [&](uint32_t ASalle) {
+        if (!MasquesOccupation(ASalle, FDomaine, pris, bloque))
+            return resumer(*CreerOccupation(ASalle, FDomaine));
+        TypeResumes r;
+        for (int32_t h = 0; h < 2; ++h) {
+            TypeResume &m = r[h];
+            for (std::vector<uint32_t> *v : {&m.Bloque, &m.Pris, &m.PlusHaut})
+                v->assign(FPlacesParCycle, 0);
+            for (uint32_t q = 0; q < FPlacesParCycle && q < pris.size(); ++q) {
+                m.Bloque[q] = (bloque[q] & semainesMoities[h]) ? MasqueBloqueTav : 0;
+                m.Pris[q] = m.PlusHaut[q] = (pris[q] & semainesMoities[h]) ? 1 : 0;
+            }
+        }
+        return r;
+    };
     std::map<uint32_t, TypeResumes> resumesHauts;
     for (uint32_t salle : SallesCandidates()) {
         const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
         const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
         auto itHaut = resumesHauts.find(haut);
         if (itHaut == resumesHauts.end())
-            itHaut = resumesHauts.emplace(haut, resumer(*CreerOccupation(haut, FDomaine))).first;
+            itHaut = resumesHauts.emplace(haut, resumerSalle(haut)).first;
         const TypeResumes &resHaut = itHaut->second;
         const std::optional<TypeResumes> resSalle =
-            haut != salle ? std::optional(resumer(*CreerOccupation(salle, FDomaine)))
-                          : std::nullopt;
+            haut != salle ? std::optional(resumerSalle(salle)) : std::nullopt;
         const uint32_t rang = uint32_t(FBase.XiSalle->RangDeNumero(salle));
         const int64_t propres = FBase.XiSalle->GetExistant(salle).NombreDOccurences;
         for (uint32_t p = 0; p < FPlacesParCycle; ++p) {
@@ -344,6 +366,46 @@ void TReservationSalle::Rechercher() {
 std::unique_ptr<TTavAnnuel> TReservationSalleAnnuelle::CreerOccupation(uint32_t ASalle,
                                                                        TypeDomaine ADomaine) {
     return OccupationDeSalle(FBase, ASalle, ADomaine);
+}
+
+bool TReservationSalleAnnuelle::MasquesOccupation(uint32_t ASalle, TypeDomaine ADomaine,
+                                                  std::vector<uint64_t> &APris,
+                                                  std::vector<uint64_t> &ABloque) {
+    // A room of several occurrences counts them: the annual table does.
+    if (FBase.XiSalle->APlusieursOccurrences(ASalle) || !FBase.XiSalle->Existe(ASalle))
+        return false;
+    const uint32_t taille = FPlacesParCycle;
+    APris.assign(taille, 0);
+    ABloque.assign(taille, 0);
+    constexpr uint64_t cycles = ((uint64_t(1) << NombreCyclesTavAnnuel) - 1) & ~uint64_t(1);
+    const TXiCours &tous = *FBase.XiCours;
+    const TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
+    for (const uint32_t r : relations.RelationsDeRessource(ASalle, TypeGenreRessource::Salle)) {
+        const TypeRelationCoursRessource &relation = relations.GetExistant(r);
+        const TypeCours *c = tous.Get(relation.NumeroCours);
+        if (!c || c->StatutCours != EnseignementNormal || c->Parente == CoursPere || c->Duree < 1)
+            continue;
+        const uint32_t place = tous.GetPlace(relation.NumeroCours);
+        if (place >= taille || uint64_t(place) + c->Duree > taille) continue;
+        const uint64_t d =
+            ADomaine.Valeur & c->DomaineCours.Valeur & relation.DomaineRelation.Valeur & cycles;
+        for (uint32_t p = place; p < place + c->Duree; ++p) APris[p] |= d;
+    }
+    if (const uint32_t porteur = FBase.RequetesDisponibilite->NumeroPorteurDisponibilite(
+            TypeGenreRessource::Salle, ASalle)) {
+        const TXiDisponibilite &dispos = *FBase.XiDisponibilite;
+        for (const uint32_t n : dispos.NumerosDisponibilitesSurDomaine(
+                 porteur, GenreArticleDispoDeGenreRessource(TypeGenreRessource::Salle), ADomaine)) {
+            const TypeDisponibilite &d = dispos.GetExistant(n);
+            if (d.GenreDisponibilite != GD_IndisponibiliteSouple &&
+                d.GenreDisponibilite != GD_IndisponibiliteDure)
+                continue;
+            const uint64_t semaines = d.DomaineDisponibilite.Valeur & ADomaine.Valeur & cycles;
+            for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < taille; ++p)
+                ABloque[p] |= semaines;
+        }
+    }
+    return true;
 }
 
 uint32_t TReservationSalleAnnuelle::CreerCoursDeReservation(std::span<const uint32_t> ASalles,

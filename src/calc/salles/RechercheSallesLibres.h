@@ -144,6 +144,14 @@ public:
     // What occupies the room over the weeks: counts of occurrences in use for a room of
     // several, the course number otherwise, availability flags in bits 24-30.
     virtual std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) = 0;
+    // For a room of one occurrence, the same occupation as week masks per place of the
+    // cycle (the weeks a course holds it, the weeks it is unavailable); false to have it
+    // read from CreerOccupation.
+    virtual bool MasquesOccupation(uint32_t ASalle, TypeDomaine ADomaine,
+                                   std::vector<uint64_t> &APris, std::vector<uint64_t> &ABloque) {
+        (void)ASalle, (void)ADomaine, (void)APris, (void)ABloque;
+        return false;
+    }
 };
 
 // The occupation read from the base's courses and availability rows; the trial of a
@@ -152,6 +160,10 @@ class TReservationSalleAnnuelle : public TReservationSalle {
 public:
     using TReservationSalle::TReservationSalle;
     std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) override;
+    // Read from the room's course relations and availability rows as the annual table reads
+    // them, without making one.
+    bool MasquesOccupation(uint32_t ASalle, TypeDomaine ADomaine, std::vector<uint64_t> &APris,
+                           std::vector<uint64_t> &ABloque) override;
 
     // The calendar a booked course is made in: the window's current one.
     void SetCalendrier(uint32_t ACalendrier) { FCalendrier = ACalendrier; }

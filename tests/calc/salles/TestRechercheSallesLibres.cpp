@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -610,4 +611,110 @@ TEST_F(TRechercheSallesLibresEssai, PlacementDUnCoursDansUneSalle) {
             EXPECT_EQ(Base->XiCours->GetExistant(cours).Place, 4u);
         }
     }
+}
+
+// A course holding one occurrence of a group of two takes it along: at a place where another
+// course holds the other occurrence, neither the group nor its room is free for it.
+TEST_F(TRechercheSallesLibresEssai, RechercheAvecLeGroupeDuCours) {
+    uint32_t cours = 0, membre = 0, groupe = 0;
+    Construire([&] {
+        membre = CreerSalleEssai(*Base, u"M1"_s, 1, 0);
+        groupe = CreerGroupeSallesEssai(*Base, u"G"_s, 2, 0,
+                                        {membre, CreerSalleEssai(*Base, u"M2"_s, 1, 0)});
+        const auto hebdo = [&](uint32_t APlace) {
+            const uint32_t n = CoursPlace(1, APlace, Semaines(1, 10));
+            TypeCours c = Base->XiCours->GetExistant(n);
+            c.Periode = TypeGenrePeriode::SemaineAB;
+            Base->XiCours->Modifier(n, c);
+            Lier(n, TypeGenreRessource::Salle, groupe);
+            return n;
+        };
+        cours = hebdo(0);
+        hebdo(3);
+    });
+    TSelectionDomaine::DeBase(*Base).SetPeriodes({Periode(Semaines(1, 10))});
+    OuvrirCalcul();
+    OuvrirContraintesCoursDeBase(*Base, nullptr);
+    TPlacementSalleAnnuelle p(*Base, TypeDateEffet::MakeAnnuel);
+    p.SetSource(cSallesSelectionnees);
+    p.SetSelection([&] { return TCardinalDynArray{membre, groupe}; });
+    p.DefinirCours(cours);
+    ASSERT_EQ(p.StatutCours(), 0);
+    p.Rechercher();
+    EXPECT_EQ(Listees(p, 0, 1), (QList<uint32_t>{membre, groupe}));
+    EXPECT_TRUE(Listees(p, 0, 3).isEmpty());
+    FermerContraintesCoursDeBase(*Base);
+}
+
+namespace {
+
+// The booking search read through the annual tables alone, as rooms of several occurrences
+// always are.
+class TReservationParTables : public TReservationSalleAnnuelle {
+public:
+    using TReservationSalleAnnuelle::TReservationSalleAnnuelle;
+    bool MasquesOccupation(uint32_t, TypeDomaine, std::vector<uint64_t> &,
+                           std::vector<uint64_t> &) override {
+        return false;
+    }
+};
+
+} // namespace
+
+// The week masks of a room of one occurrence give the lists its annual table gives: drawn
+// courses of every period, status and parentage, and availability rows of every kind, over
+// plain rooms and the members of a group.
+TEST_F(TRechercheSallesLibresEssai, MasquesCommeTablesAnnuelles) {
+    std::vector<uint32_t> salles;
+    Construire([&] {
+        for (int i = 0; i < 6; ++i) salles.push_back(CreerSalleEssai(*Base, u"S%1"_s.arg(i), 1, 0));
+        salles.push_back(CreerGroupeSallesEssai(*Base, u"G"_s, 2, 0, {salles[4], salles[5]}));
+        std::mt19937 alea(7);
+        const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
+        const TypeDomaine domaines[] = {Semaines(1, 10), A, B, Semaines(3, 6)};
+        const TypeStatutCours statuts[] = {EnseignementNormal, EnseignementNormal,
+                                           EnseignementRemplacement};
+        for (int i = 0; i < 60; ++i) {
+            const TypeDomaine d = domaines[alea() % 4];
+            const uint32_t cours = CreerCours(*Base, d, [&](TypeCours &c) {
+                c.Place = alea() % ppc;
+                c.Duree = 1 + alea() % 2;
+                c.DomaineCours = d;
+                c.Etat = Pose;
+                c.StatutCours = statuts[alea() % 3];
+                if (alea() % 10 == 0) c.Parente = CoursPere;
+            });
+            Lier(cours, TypeGenreRessource::Salle, salles[alea() % salles.size()],
+                 domaines[alea() % 4]);
+        }
+        const TypeGenreDisponibilite genres[] = {GD_IndisponibiliteDure, GD_IndisponibiliteSouple,
+                                                 GD_Voeu};
+        for (int i = 0; i < 8; ++i) {
+            TypeDisponibilite d{};
+            d.GenreArticle = GA_Salle;
+            d.NumeroArticle = salles[alea() % 6];
+            d.PlaceDebut = alea() % ppc;
+            d.PlaceFin = d.PlaceDebut + alea() % 3;
+            d.GenreDisponibilite = genres[alea() % 3];
+            d.DomaineDisponibilite = domaines[alea() % 4];
+            Base->XiDisponibilite->Creer(d);
+        }
+    });
+    for (const TypeGenrePeriode genre : {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ})
+        for (const uint32_t duree : {1u, 2u}) {
+            SCOPED_TRACE(testing::Message() << int(genre) << " " << duree);
+            TReservationSalleAnnuelle masques(*Base, TypeDateEffet::MakeAnnuel);
+            TReservationParTables tables(*Base, TypeDateEffet::MakeAnnuel);
+            for (TReservationSalleAnnuelle *r :
+                 {&masques, static_cast<TReservationSalleAnnuelle *>(&tables)}) {
+                r->SetDuree(duree);
+                r->SetGenrePeriode(genre);
+                r->SetDomaine(Semaines(1, 10));
+                r->Rechercher();
+            }
+            ASSERT_TRUE(masques.AUneSolution());
+            for (int32_t h = 0; h < 2; ++h)
+                for (uint32_t p = 0; p < Base->ParametresGrille->GetPlacesParCycle(); ++p)
+                    EXPECT_EQ(masques.Liste(h, p), tables.Liste(h, p)) << h << " " << p;
+        }
 }
