@@ -325,6 +325,25 @@ void TReservationSalle::Rechercher() {
     for (uint32_t salle : SallesCandidates()) {
         const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
         const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
+        // A room of one occurrence in no group: a start is free on a half when no week of
+        // it is taken or blocked at its places (a room of no occurrence never is), and it
+        // is listed once.
+        if (haut == salle && MasquesOccupation(salle, FDomaine, pris, bloque)) {
+            const uint32_t rang = uint32_t(FBase.XiSalle->RangDeNumero(salle));
+            for (uint32_t p = 0; p < FPlacesParCycle && p < pris.size(); ++p) {
+                if (p % ppj + FDuree > ppj) continue;
+                uint64_t occupe = 0;
+                for (uint32_t q = p; q < p + FDuree; ++q) occupe |= pris[q] | bloque[q];
+                bool libre[2];
+                for (int32_t h = 0; h < 2; ++h)
+                    libre[h] =
+                        (occupe & semainesMoities[h]) == 0 && (semainesMoities[h] == 0 || n > 0);
+                if (FGenrePeriode == TypeGenrePeriode::SemaineAB) libre[0] = libre[0] && libre[1];
+                for (int32_t h = 0; h < 2; ++h)
+                    if (libre[h]) FListes[h][p].append(rang);
+            }
+            continue;
+        }
         auto itHaut = resumesHauts.find(haut);
         if (itHaut == resumesHauts.end())
             itHaut = resumesHauts.emplace(haut, resumerSalle(haut)).first;

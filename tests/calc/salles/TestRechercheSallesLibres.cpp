@@ -646,21 +646,6 @@ TEST_F(TRechercheSallesLibresEssai, RechercheAvecLeGroupeDuCours) {
     FermerContraintesCoursDeBase(*Base);
 }
 
-namespace {
-
-// The booking search read through the annual tables alone, as rooms of several occurrences
-// always are.
-class TReservationParTables : public TReservationSalleAnnuelle {
-public:
-    using TReservationSalleAnnuelle::TReservationSalleAnnuelle;
-    bool MasquesOccupation(uint32_t, TypeDomaine, std::vector<uint64_t> &,
-                           std::vector<uint64_t> &) override {
-        return false;
-    }
-};
-
-} // namespace
-
 // The week masks of a room of one occurrence give the lists its annual table gives: drawn
 // courses of every period, status and parentage, and availability rows of every kind, over
 // plain rooms and the members of a group.
