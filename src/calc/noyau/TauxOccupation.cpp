@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -287,6 +288,12 @@ struct TypeRessourceTaux {
                       TypeDomaine ADomaine)
         : Cours(CoursTriesDeRessource(ABase, AGenre, ANumero, ADomaine)),
           JoursPause(JoursPauseGardee(ABase, AGenre, ANumero)) {}
+    // A part keeps its class's lunch days, which are the half-board days of the class.
+    TypeRessourceTaux(TBaseViVur &ABase, uint32_t APartie, TypeDomaine ADomaine,
+                      uint32_t AJoursPauseClasse)
+        : Cours(
+              CoursTriesDeRessource(ABase, TypeGenreRessource::PartieDivision, APartie, ADomaine)),
+          JoursPause(AJoursPauseClasse) {}
 };
 
 TypeFractionExacte TempsOccupe(TBaseViVur &ABase, TypeDomaine ADomaine, TypeGenreRessource AGenre,
@@ -337,7 +344,7 @@ TypeFractionExacte TempsOccupe(TBaseViVur &ABase, TypeDomaine ADomaine, TypeGenr
         if (c.Periode == TypeGenrePeriode::SemaineAB || semaines == 1) semaines *= 2;
         somme += semaines * c.Duree;
         if ((AOptions & OptionTauxPauseEtPlacesRendues) && place) {
-            const uint32_t p = ABase.XiCours->GetPlace(n);
+            const uint32_t p = c.Parente == CoursFils ? ABase.XiCours->GetPlace(n) : c.Place;
             if (PauseGardee(ARessource.JoursPause, int32_t(p / ppj)) && p % ppj <= pause.Debut &&
                 int64_t(p % ppj) + c.Duree >= int64_t(pause.Fin))
                 ++ANbCoursSurPause;
@@ -349,8 +356,9 @@ TypeFractionExacte TempsOccupe(TBaseViVur &ABase, TypeDomaine ADomaine, TypeGenr
     // the one that count adjusts.
     return AjouterParties(ABase, temps, AGenre, ANumero, [&](uint32_t APartie) {
         int32_t surPause = 0;
-        return TempsOccupeRessource(ABase, ADomaine, TypeGenreRessource::PartieDivision, APartie,
-                                    AOptions, surPause);
+        return TempsOccupe(ABase, ADomaine, TypeGenreRessource::PartieDivision, APartie, AOptions,
+                           surPause,
+                           TypeRessourceTaux(ABase, APartie, ADomaine, ARessource.JoursPause));
     });
 }
 
@@ -390,21 +398,32 @@ TypeFractionExacte TempsDisponible(TBaseViVur &ABase, TypeDomaine ADomaine,
                 indisponibles[p] = indisponibles[p] + semainesDispo;
         }
     }
-    // Unavailable places per (day, week) inside the day's half-board span.
-    std::array<std::array<int32_t, 62>, 21> dansPause{};
+    // Unavailable places per (day, week) inside the day's half-board span; a day none of them
+    // meets owes its whole break every week.
+    std::array<std::array<int32_t, 62>, 21> dansPause;
+    std::array<bool, 21> pauseTouchee{};
     for (const auto &[p, d] : indisponibles) {
         total -= d.NombreCycles();
         const int32_t jour = int32_t(p / ppj);
         const uint32_t dansJour = p % ppj;
         if (demiPension && jour < jours && ABase.XiJourDeCycle->ConcerneParDemiPension(jour) &&
-            dansJour >= debutDP && dansJour <= finDP)
+            dansJour >= debutDP && dansJour <= finDP) {
+            if (!pauseTouchee[size_t(jour)]) dansPause[size_t(jour)].fill(0);
+            pauseTouchee[size_t(jour)] = true;
             for (uint32_t w = 1; w <= 62; ++w)
                 if (d.Contient(w)) ++dansPause[size_t(jour)][w - 1];
+        }
         if (libre(p)) libresPerdues += d.NombreCycles();
     }
     if (demiPension) {
+        const int64_t semainesDeLAnnee =
+            std::popcount(ADomaine.Valeur & (((uint64_t(1) << 63) - 1) & ~uint64_t(1)));
         for (int32_t jour = 0; jour < jours; ++jour) {
             if (!PauseGardee(ARessource.JoursPause, jour)) continue;
+            if (!pauseTouchee[size_t(jour)]) {
+                total -= std::max<int64_t>(dureePause, 0) * semainesDeLAnnee;
+                continue;
+            }
             for (uint32_t w = 1; w <= 62; ++w)
                 if (ADomaine.Contient(w))
                     total -= std::max<int64_t>(dureePause - dansPause[size_t(jour)][w - 1], 0);
@@ -420,7 +439,7 @@ TypeFractionExacte TempsDisponible(TBaseViVur &ABase, TypeDomaine ADomaine,
         for (uint32_t n : ARessource.Cours) {
             const TypeCours &c = *ABase.XiCours->Get(n);
             if (c.Parente == CoursPere || (c.Etat != Impose && c.Etat != Pose)) continue;
-            const uint32_t debut = ABase.XiCours->GetPlace(n);
+            const uint32_t debut = c.Parente == CoursFils ? ABase.XiCours->GetPlace(n) : c.Place;
             for (uint32_t p = debut; p < debut + c.Duree && p < ppc; ++p)
                 // No counted unavailability meets the weeks: the query would find none.
                 if ((!indisponibles.empty() &&
