@@ -513,9 +513,16 @@ TEST_F(TRechercheSallesLibresEssai, ReservationDansUneOperation) {
     const uint32_t salles[] = {salle};
     TReservationSalleAnnuelle r(*Base, TypeDateEffet::MakeAnnuel);
     r.SetDuree(2);
+    r.SetGenrePeriode(TypeGenrePeriode::SemaineQ);
     r.SetDomaine(Semaines(1, 10));
+    r.Rechercher();
+    ASSERT_EQ(Listees(r, 0, Ppj + 3), QList<uint32_t>{salle}) << "found free first";
     const uint32_t cours = r.Reserver(salles, matiere, 1, 3, TypeGenrePeriode::SemaineA);
     ASSERT_NE(cours, 0u);
+    EXPECT_EQ(Base->XiRelationCoursRessource->RessourcesDuCours(cours, TypeGenreRessource::Salle,
+                                                                DomainePlein, false, true),
+              TCardinalDynArray{salle})
+        << "the room is booked";
     const QString n = QString::number(cours);
     EXPECT_EQ(service->Appels, (QStringList{u"Debut"_s, u"CreerCoursSimples"_s, u"Placer "_s + n,
                                             u"Verrou "_s + n, u"Fin"_s}));
