@@ -20,6 +20,7 @@
 
 #include <map>
 #include <random>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -709,4 +710,51 @@ TEST_F(TRechercheSallesLibresEssai, MasquesCommeTablesAnnuelles) {
                 for (uint32_t p = 0; p < Base->ParametresGrille->GetPlacesParCycle(); ++p)
                     EXPECT_EQ(masques.Liste(h, p), tables.Liste(h, p)) << h << " " << p;
         }
+}
+
+namespace {
+
+// Writes the relations as the service does and raises once the second is written.
+class TRelationsPuisRefus : public TFauxServicesCours {
+public:
+    using TFauxServicesCours::TFauxServicesCours;
+    int32_t Ecrites = 0;
+    uint32_t DoCreerRelationCoursRessource(TypeRelationCoursRessource &ARelation) override {
+        const uint32_t n = TFauxServicesCours::DoCreerRelationCoursRessource(ARelation);
+        if (++Ecrites == 2) throw EEtapeRefusee(QStringLiteral("refus"));
+        return n;
+    }
+};
+
+} // namespace
+
+// A placement trial whose service raises after writing leaves the rows as they were.
+TEST_F(TRechercheSallesLibresEssai, VerificationPlacementQuiLeve) {
+    uint32_t cours = 0, s1 = 0, s2 = 0;
+    Construire([&] {
+        s1 = CreerSalleEssai(*Base, u"S1"_s, 1, 0);
+        s2 = CreerSalleEssai(*Base, u"S2"_s, 1, 0);
+        cours = CoursPlace(1, 0, Semaines(1, 10));
+    });
+    TSelectionDomaine::DeBase(*Base).SetPeriodes({Periode(Semaines(1, 10))});
+    const TPtr<TRelationsPuisRefus> service = Creer<TRelationsPuisRefus>(*Base);
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceCoursBasNiveau::IID,
+        TPtr<IInterface>(static_cast<IServiceCoursBasNiveau *>(service.get())));
+    TPlacementSalleAnnuelle p(*Base, TypeDateEffet::MakeAnnuel);
+    p.DefinirCours(cours);
+    ASSERT_EQ(p.StatutCours(), 0);
+    const auto relations = [&] {
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> r;
+        for (uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros()) {
+            const auto &l = Base->XiRelationCoursRessource->GetExistant(n);
+            r.emplace_back(n, l.NumeroCours, l.NumeroRessource);
+        }
+        return r;
+    };
+    const auto avant = relations();
+    const uint32_t salles[] = {s1, s2};
+    EXPECT_THROW(p.VerifierPlacement(salles, 0, 3, TypeGenrePeriode::SemaineA), EEtapeRefusee);
+    EXPECT_EQ(service->Ecrites, 2);
+    EXPECT_EQ(relations(), avant);
 }
