@@ -1,6 +1,7 @@
 // The free-room search for a 2-place course over 40 rooms and 36 weeks, half of the year's
 // places taken by generated courses, against a plain scan of the same occupation kept as one
-// week mask per room and place.
+// week mask per room and place; beside it the search as it read every room through its annual
+// table.
 
 #include "calc/salles/RechercheSallesLibres.h"
 
@@ -65,9 +66,11 @@ TSallesOccupees &Occupees() {
     return o;
 }
 
-void BM_RechercheSallesLibres(benchmark::State &AEtat) {
+// R: the search measured, or TReservationParTables, the same search reading every room
+// through its annual table as it did before the week masks.
+template <class R> void BM_RechercheSallesLibres(benchmark::State &AEtat) {
     TSallesOccupees &o = Occupees();
-    TReservationSalleAnnuelle r(*o.Base, TypeDateEffet::MakeAnnuel);
+    R r(*o.Base, TypeDateEffet::MakeAnnuel);
     r.SetDuree(2);
     r.SetGenrePeriode(TypeGenrePeriode::SemaineAB);
     r.SetDomaine(o.Annee);
@@ -98,5 +101,6 @@ void BM_BalayageMasques(benchmark::State &AEtat) {
 
 } // namespace
 
-BENCHMARK(BM_RechercheSallesLibres)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RechercheSallesLibres<TReservationSalleAnnuelle>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RechercheSallesLibres<TReservationParTables>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BalayageMasques)->Unit(benchmark::kMicrosecond);

@@ -28,7 +28,8 @@ class TSimulationAnnulee {
 public:
     explicit TSimulationAnnulee(TBaseViVur &ABase)
         : FTransaction(ABase.DebuterTransaction(false)) {}
-    ~TSimulationAnnulee() {
+    ~TSimulationAnnulee() { Annuler(); }
+    void Annuler() {
         if (FTransaction && FTransaction->EstOuverte()) FTransaction->Rollback();
     }
     TSimulationAnnulee(const TSimulationAnnulee &) = delete;
@@ -152,19 +153,69 @@ TDiagnosticRessourcesDeConseil::GetDiagsToutesCandidates(uint32_t ACours,
     }
 
     const TypeEtatCours etat = FBase.XiCours->GetEtat(ACours);
-    if (etat != Impose && etat != Pose) return r;
+    if (etat == Impose || etat == Pose) {
+        const TPtr<TEvaluationConseil> e =
+            TEvaluateurConseil::CreerEvaluationSuperpositionIndispoSitesNbJoursConseils(
+                FBase, coursCopie, FSession);
+        const std::unique_ptr<TDiagnosticPlace> d = e->CreerDiagnostic();
+        if (e->EvaluerPlace(e->ContexteConseil().MasterConseil().PlaceEnCoord(place), *d, false))
+            for (const TypeElementDiagnostic &x : d->TousElements()) {
+                const auto *ressource = static_cast<const TRessourceEvalueeConseil *>(x.Ressource);
+                if (!ressource || ressource->GenreEx() != FGenreRessource) continue;
+                const auto i = r.find(ressource->Numero());
+                const TypeDiagnostic diag = DiagnosticDeSymptome(x.Symptome);
+                if (i != r.end() && diag != DiagAucun) i->second.Diagnostics.Inclure(diag);
+            }
+        d->Clear();
+    }
+    simulation.Annuler();
+    if (FGenreRessource == SalleEx && FBase.ParametresSite->EstActif())
+        SimulerSalles(ACours, toutes, ARessourceRemplacee, r);
+    return r;
+}
+
+TypeDiagnostics TDiagnosticRessourcesDeConseil::DiagnosticsALaPlace(uint32_t ACours,
+                                                                    uint32_t APlace) {
+    TypeDiagnostics r;
     const TPtr<TEvaluationConseil> e =
-        TEvaluateurConseil::CreerEvaluationSuperpositionIndispoSitesNbJoursConseils(
-            FBase, coursCopie, FSession);
+        TEvaluateurConseil::CreerEvaluationSuperpositionIndispoSitesNbJoursConseils(FBase, ACours,
+                                                                                    FSession);
     const std::unique_ptr<TDiagnosticPlace> d = e->CreerDiagnostic();
-    if (e->EvaluerPlace(e->ContexteConseil().MasterConseil().PlaceEnCoord(place), *d, false))
-        for (const TypeElementDiagnostic &x : d->TousElements()) {
-            const auto *ressource = static_cast<const TRessourceEvalueeConseil *>(x.Ressource);
-            if (!ressource || ressource->GenreEx() != FGenreRessource) continue;
-            const auto i = r.find(ressource->Numero());
-            const TypeDiagnostic diag = DiagnosticDeSymptome(x.Symptome);
-            if (i != r.end() && diag != DiagAucun) i->second.Diagnostics.Inclure(diag);
-        }
+    if (e->EvaluerPlace(e->ContexteConseil().MasterConseil().PlaceEnCoord(APlace), *d, false))
+        for (const TypeElementDiagnostic &x : d->TousElements())
+            if (const TypeDiagnostic diag = DiagnosticDeSymptome(x.Symptome); diag != DiagAucun)
+                r.Inclure(diag);
     d->Clear();
     return r;
+}
+
+void TDiagnosticRessourcesDeConseil::SimulerSalles(uint32_t ACours,
+                                                   std::span<const uint32_t> ASalles,
+                                                   uint32_t ARessourceRemplacee,
+                                                   TypeDiagsCandidates &ADiags) {
+    const uint32_t place = FBase.XiCours->GetPlace(ACours);
+    TSimulationAnnulee simulation(FBase);
+    const uint32_t conseil = FBase.RequetesConseils->ConseilDeSessionEtCours(FSession, ACours);
+    const TPtr<IServiceConseilDeClasse> service =
+        AccesServiceDeBase<IServiceConseilDeClasse>(FBase);
+    if (ARessourceRemplacee) service->SupprimerRessourceEx(conseil, SalleEx, ARessourceRemplacee);
+    // What the council suffers without any candidate: a room is marked only for what it adds.
+    const TypeDiagnostics base = DiagnosticsALaPlace(ACours, place);
+    uint32_t precedente = 0;
+    for (uint32_t salle : ASalles) {
+        const auto i = ADiags.find(salle);
+        if (i != ADiags.end() && (i->second.Diagnostics.Contient(DiagOccupe) ||
+                                  i->second.Diagnostics.Contient(DiagOccupeVerrouilleDure)))
+            continue;
+        if (precedente) service->SupprimerRessourceEx(conseil, SalleEx, precedente);
+        const TypeResultatsModificationConseil fait = service->AjouterRessourceEx(
+            conseil, SalleEx, salle, true, {omcAjoutRessource, omcAnnulationCoursPrioritaire});
+        if (!fait.Contient(rmcOK)) continue;
+        precedente = salle;
+        const TypeDiagnostics ajoutes = DiagnosticsALaPlace(ACours, place) - base;
+        if (!ajoutes.EstVide()) {
+            TypeDiagnostics &d = ADiags[salle].Diagnostics;
+            d = d + ajoutes;
+        }
+    }
 }

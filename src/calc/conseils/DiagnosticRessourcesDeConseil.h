@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 class TBaseViVur;
 
@@ -38,6 +39,14 @@ public:
     static TypeDiagnostic DiagnosticDeSymptome(TypeSymptome ASymptome);
 
 private:
+    // Each room in turn in the council itself (the replaced one taken out first), marked with
+    // what it adds to the council's own diagnostics at its place; a room already busy or
+    // refused by the council service is left as the copy found it.
+    void SimulerSalles(uint32_t ACours, std::span<const uint32_t> ASalles,
+                       uint32_t ARessourceRemplacee, TypeDiagsCandidates &ADiags);
+    // Every shown diagnostic of the council's evaluation at the place, whatever its resource.
+    TypeDiagnostics DiagnosticsALaPlace(uint32_t ACours, uint32_t APlace);
+
     TBaseViVur &FBase;
     uint32_t FSession;
     TypeDomaine FDomaine;

@@ -14,6 +14,7 @@
 #include "school/requetes/RequetesCoursGenantsConseil.h"
 #include "school/requetes/RequetesDomaineSessionConseil.h"
 #include "school/requetes/RequetesPlacesSessionConseil.h"
+#include "school/requetes/RequetesRessource.h"
 #include "school/requetes/RequetesSubstituts.h"
 
 #include <algorithm>
@@ -159,18 +160,39 @@ void MarquerIndisponibilites(TBaseViVur &ABase, uint32_t ASession, TypeParticipa
             ALigne.VoeuxRubrique[places.GetVal(i)] = true;
 }
 
-// The places of the session held, as planned, by priority teaching courses of the resource.
+// The courses of the resource and of the resources sharing its pupils over the session's
+// dates (a class's parts and groups, a part's class and linked parts), each once: a
+// priority course of a half-class holds the class's pupils as much as one of the class.
+TypeEnsembleCardinal CoursDesRessourcesLiees(TBaseViVur &ABase, uint32_t ASession,
+                                             TypeGenreRessource AGenre, uint32_t ANumero,
+                                             TypeDomaine ASemaines) {
+    // A room brings its own members only: the other rooms of its group hold other pupils.
+    const bool salle = AGenre == TypeGenreRessource::Salle;
+    TypeListeGenreRessourceEtNumero liees;
+    ABase.RequetesRessource->RessourcesConcernees(
+        liees, ABase.XiSessionConseil->GetIntervalleDates(ASession), AGenre, ANumero, false, salle,
+        false, salle);
+    if (!liees.Contains({AGenre, ANumero})) liees.Append({AGenre, ANumero});
+    TypeEnsembleCardinal cours;
+    for (const TypeGenreRessourceEtNumero &r : liees.Items())
+        for (uint32_t n : ABase.XiRelationCoursRessource->RelationsDeRessourceSurDomaine(
+                 r.Genre, r.Numero, ASemaines))
+            cours.Add(ABase.XiRelationCoursRessource->GetExistant(n).NumeroCours);
+    return cours;
+}
+
+// The places of the session held, as planned, by priority teaching courses of the resource
+// or of the resources linked to it.
 void MarquerCoursPrioritaires(TBaseViVur &ABase, uint32_t ASession, TypeGenreRessource AGenre,
                               TypeRubriqueConseil &ALigne) {
     const TypeDomaine semaines = ABase.RequetesDomaineSessionConseil->DomaineDeLaSession(ASession);
     TypeCausesAnnulationCours causes = ToutesCausesAnnulation;
     causes.Exclure(cacSessionConseil);
     causes.Exclure(cacConseilDeClasse);
-    TypeEnsembleCardinal vus;
-    for (uint32_t n : ABase.XiRelationCoursRessource->RelationsDeRessourceSurDomaine(
-             AGenre, ALigne.NumeroRessource, semaines)) {
-        const uint32_t cours = ABase.XiRelationCoursRessource->GetExistant(n).NumeroCours;
-        if (!vus.Add(cours)) continue;
+    const TypeEnsembleCardinal tous =
+        CoursDesRessourcesLiees(ABase, ASession, AGenre, ALigne.NumeroRessource, semaines);
+    for (int32_t i = 0; i < tous.Count(); ++i) {
+        const uint32_t cours = tous.GetVal(i);
         const TypeCours *c = ABase.XiCours->Get(cours);
         if (!c || c->Parente == CoursPere || !EstPoseOuImposeFiche(ABase.XiCours->GetEtat(cours)))
             continue;

@@ -26,8 +26,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -37,6 +39,9 @@ using Entier128 = __int128;
 Entier128 Pgcd128(Entier128 A, Entier128 B) {
     if (A < 0) A = -A;
     if (B < 0) B = -B;
+    // Most terms fit 64 bits, where the division is far cheaper.
+    if (A <= std::numeric_limits<uint64_t>::max() && B <= std::numeric_limits<uint64_t>::max())
+        return Entier128(std::gcd(uint64_t(A), uint64_t(B)));
     while (B != 0) {
         const Entier128 r = A % B;
         A = B;
@@ -172,17 +177,23 @@ TypeFenetrePause FenetrePause(TParametresGrille &AGrille) {
     return {AGrille.GetDebutDemiPension(), AGrille.GetFinDemiPension()};
 }
 
-// Whether the place of the cycle lies in a free half-day, as PlacesLibresParSemaine counts it.
-bool PlaceEnDemiJourneeLibre(TBaseViVur &ABase, uint32_t APlace) {
+// Whether each place of the cycle lies in a free half-day, as PlacesLibresParSemaine counts
+// it, read once per rate.
+std::vector<bool> PlacesEnDemiJourneeLibre(TBaseViVur &ABase) {
     TParametresGrille &grille = *ABase.ParametresGrille;
     const uint32_t ppj = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
-    const int32_t jour = int32_t(APlace / ppj);
-    const uint32_t p = APlace % ppj;
-    const bool matin = ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, jour);
-    const bool soir = ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, jour);
-    if (p < grille.GetDebutDemiPension()) return matin;
-    if (p >= grille.GetFinDemiPension()) return soir;
-    return matin && soir;
+    const uint32_t ppc = grille.GetPlacesParCycle();
+    const uint32_t debut = grille.GetDebutDemiPension(), fin = grille.GetFinDemiPension();
+    std::vector<bool> r(ppc);
+    for (uint32_t jour = 0; jour * ppj < ppc; ++jour) {
+        const bool matin =
+            ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, int32_t(jour));
+        const bool soir =
+            ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, int32_t(jour));
+        for (uint32_t p = jour * ppj; p < std::min(ppc, (jour + 1) * ppj); ++p)
+            r[p] = p % ppj < debut ? matin : p % ppj >= fin ? soir : matin && soir;
+    }
+    return r;
 }
 
 // The existing courses of the resource's relations meeting ADomaine, each once.
@@ -231,26 +242,99 @@ TypeDomaine DansLesBornesDeLAnnee(TBaseViVur &ABase, TypeDomaine ADomaine) {
 
 } // namespace
 
-bool DoitGarderPauseDejeuner(TBaseViVur &ABase, int32_t AJour, TypeGenreRessource AGenre,
-                             uint32_t ANumero) {
-    if (!ABase.XiJourDeCycle->ConcerneParDemiPension(AJour)) return false;
+namespace {
+
+// The days of the cycle (one bit each, the first 32) on which the resource keeps its lunch
+// break: the half-board days of the resource, read once, that the grid makes half-board days
+// and does not leave wholly free.
+uint32_t JoursPauseGardee(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
     if (AGenre != TypeGenreRessource::Professeur && AGenre != TypeGenreRessource::Classe &&
         AGenre != TypeGenreRessource::PartieDivision)
-        return false;
-    if (!ABase.RequetesContraintes->EstJourDemiPension(AJour, AGenre, ANumero)) return false;
-    return !ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, AJour) ||
-           !ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, AJour);
+        return 0;
+    uint32_t r = 0;
+    for (const int32_t jour :
+         ABase.RequetesContraintes->JoursDemiPensionDeRessource(AGenre, ANumero)) {
+        if (jour < 0 || jour >= 32 || !ABase.XiJourDeCycle->ConcerneParDemiPension(jour)) continue;
+        if (!ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, jour) ||
+            !ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, jour))
+            r |= uint32_t(1) << jour;
+    }
+    return r;
+}
+
+bool PauseGardee(uint32_t AJours, int32_t AJour) {
+    return AJour >= 0 && AJour < 32 && ((AJours >> AJour) & 1) != 0;
+}
+
+// The existing courses of the resource's relations meeting ADomaine, each once, ascending.
+std::vector<uint32_t> CoursTriesDeRessource(TBaseViVur &ABase, TypeGenreRessource AGenre,
+                                            uint32_t ANumero, TypeDomaine ADomaine) {
+    std::vector<uint32_t> r;
+    const TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
+    for (uint32_t n : relations.RelationsDeRessourceSurDomaine(AGenre, ANumero, ADomaine)) {
+        const uint32_t cours = relations.GetExistant(n).NumeroCours;
+        if (ABase.XiCours->Get(cours)) r.push_back(cours);
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+// What a rate reads of one resource once: its courses and the days it keeps its break.
+struct TypeRessourceTaux {
+    std::vector<uint32_t> Cours;
+    uint32_t JoursPause = 0;
+    TypeRessourceTaux(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                      TypeDomaine ADomaine)
+        : Cours(CoursTriesDeRessource(ABase, AGenre, ANumero, ADomaine)),
+          JoursPause(JoursPauseGardee(ABase, AGenre, ANumero)) {}
+    // A part keeps its class's lunch days, which are the half-board days of the class.
+    TypeRessourceTaux(TBaseViVur &ABase, uint32_t APartie, TypeDomaine ADomaine,
+                      uint32_t AJoursPauseClasse)
+        : Cours(
+              CoursTriesDeRessource(ABase, TypeGenreRessource::PartieDivision, APartie, ADomaine)),
+          JoursPause(AJoursPauseClasse) {}
+};
+
+TypeFractionExacte TempsOccupe(TBaseViVur &ABase, TypeDomaine ADomaine, TypeGenreRessource AGenre,
+                               uint32_t ANumero, uint8_t AOptions, int32_t &ANbCoursSurPause,
+                               const TypeRessourceTaux &ARessource);
+TypeFractionExacte TempsDisponible(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                   TypeGenreRessource AGenre, uint32_t ANumero, uint8_t AOptions,
+                                   int32_t ANbCoursSurPause, const TypeRessourceTaux &ARessource);
+
+} // namespace
+
+bool DoitGarderPauseDejeuner(TBaseViVur &ABase, int32_t AJour, TypeGenreRessource AGenre,
+                             uint32_t ANumero) {
+    return PauseGardee(JoursPauseGardee(ABase, AGenre, ANumero), AJour);
 }
 
 TypeFractionExacte TempsOccupeRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
                                         TypeGenreRessource AGenre, uint32_t ANumero,
                                         uint8_t AOptions, int32_t &ANbCoursSurPause) {
+    return TempsOccupe(ABase, ADomaine, AGenre, ANumero, AOptions, ANbCoursSurPause,
+                       TypeRessourceTaux(ABase, AGenre, ANumero, ADomaine));
+}
+
+TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                            TypeGenreRessource AGenre, uint32_t ANumero,
+                                            uint8_t AOptions, int32_t ANbCoursSurPause) {
+    return TempsDisponible(ABase, ADomaine, AGenre, ANumero, AOptions, ANbCoursSurPause,
+                           TypeRessourceTaux(ABase, AGenre, ANumero, ADomaine));
+}
+
+namespace {
+
+TypeFractionExacte TempsOccupe(TBaseViVur &ABase, TypeDomaine ADomaine, TypeGenreRessource AGenre,
+                               uint32_t ANumero, uint8_t AOptions, int32_t &ANbCoursSurPause,
+                               const TypeRessourceTaux &ARessource) {
     TParametresGrille &grille = *ABase.ParametresGrille;
     const uint32_t ppj = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
     const TypeFenetrePause pause = FenetrePause(grille);
     ANbCoursSurPause = 0;
     int64_t somme = 0;
-    for (uint32_t n : CoursDeRessource(ABase, AGenre, ANumero, ADomaine)) {
+    for (uint32_t n : ARessource.Cours) {
         const TypeCours &c = *ABase.XiCours->Get(n);
         if (c.Parente == CoursPere) continue;
         const bool place = c.Etat == Impose || c.Etat == Pose;
@@ -260,9 +344,9 @@ TypeFractionExacte TempsOccupeRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
         if (c.Periode == TypeGenrePeriode::SemaineAB || semaines == 1) semaines *= 2;
         somme += semaines * c.Duree;
         if ((AOptions & OptionTauxPauseEtPlacesRendues) && place) {
-            const uint32_t p = ABase.XiCours->GetPlace(n);
-            if (DoitGarderPauseDejeuner(ABase, int32_t(p / ppj), AGenre, ANumero) &&
-                p % ppj <= pause.Debut && int64_t(p % ppj) + c.Duree >= int64_t(pause.Fin))
+            const uint32_t p = c.Parente == CoursFils ? ABase.XiCours->GetPlace(n) : c.Place;
+            if (PauseGardee(ARessource.JoursPause, int32_t(p / ppj)) && p % ppj <= pause.Debut &&
+                int64_t(p % ppj) + c.Duree >= int64_t(pause.Fin))
                 ++ANbCoursSurPause;
         }
     }
@@ -272,14 +356,15 @@ TypeFractionExacte TempsOccupeRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
     // the one that count adjusts.
     return AjouterParties(ABase, temps, AGenre, ANumero, [&](uint32_t APartie) {
         int32_t surPause = 0;
-        return TempsOccupeRessource(ABase, ADomaine, TypeGenreRessource::PartieDivision, APartie,
-                                    AOptions, surPause);
+        return TempsOccupe(ABase, ADomaine, TypeGenreRessource::PartieDivision, APartie, AOptions,
+                           surPause,
+                           TypeRessourceTaux(ABase, APartie, ADomaine, ARessource.JoursPause));
     });
 }
 
-TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADomaine,
-                                            TypeGenreRessource AGenre, uint32_t ANumero,
-                                            uint8_t AOptions, int32_t ANbCoursSurPause) {
+TypeFractionExacte TempsDisponible(TBaseViVur &ABase, TypeDomaine ADomaine,
+                                   TypeGenreRessource AGenre, uint32_t ANumero, uint8_t AOptions,
+                                   int32_t ANbCoursSurPause, const TypeRessourceTaux &ARessource) {
     TParametresGrille &grille = *ABase.ParametresGrille;
     const uint32_t ppj = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
     const uint32_t ppc = grille.GetPlacesParCycle();
@@ -290,6 +375,10 @@ TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADoma
     const int64_t dureePause = FenetrePause(grille).Duree();
     int64_t total = int64_t(ppc) * semaines;
     const int64_t libres = int64_t(PlacesLibresParSemaine(ABase)) * semaines;
+    const std::vector<bool> enDemiJourneeLibre = PlacesEnDemiJourneeLibre(ABase);
+    const auto libre = [&](uint32_t APlace) {
+        return APlace < enDemiJourneeLibre.size() && enDemiJourneeLibre[APlace];
+    };
     int64_t libresPerdues = 0;
 
     // The unavailable places, each with the union of its weeks.
@@ -309,21 +398,32 @@ TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADoma
                 indisponibles[p] = indisponibles[p] + semainesDispo;
         }
     }
-    // Unavailable places per (day, week) inside the day's half-board span.
-    std::array<std::array<int32_t, 62>, 21> dansPause{};
+    // Unavailable places per (day, week) inside the day's half-board span; a day none of them
+    // meets owes its whole break every week.
+    std::array<std::array<int32_t, 62>, 21> dansPause;
+    std::array<bool, 21> pauseTouchee{};
     for (const auto &[p, d] : indisponibles) {
         total -= d.NombreCycles();
         const int32_t jour = int32_t(p / ppj);
         const uint32_t dansJour = p % ppj;
         if (demiPension && jour < jours && ABase.XiJourDeCycle->ConcerneParDemiPension(jour) &&
-            dansJour >= debutDP && dansJour <= finDP)
+            dansJour >= debutDP && dansJour <= finDP) {
+            if (!pauseTouchee[size_t(jour)]) dansPause[size_t(jour)].fill(0);
+            pauseTouchee[size_t(jour)] = true;
             for (uint32_t w = 1; w <= 62; ++w)
                 if (d.Contient(w)) ++dansPause[size_t(jour)][w - 1];
-        if (PlaceEnDemiJourneeLibre(ABase, p)) libresPerdues += d.NombreCycles();
+        }
+        if (libre(p)) libresPerdues += d.NombreCycles();
     }
     if (demiPension) {
+        const int64_t semainesDeLAnnee =
+            std::popcount(ADomaine.Valeur & (((uint64_t(1) << 63) - 1) & ~uint64_t(1)));
         for (int32_t jour = 0; jour < jours; ++jour) {
-            if (!DoitGarderPauseDejeuner(ABase, jour, AGenre, ANumero)) continue;
+            if (!PauseGardee(ARessource.JoursPause, jour)) continue;
+            if (!pauseTouchee[size_t(jour)]) {
+                total -= std::max<int64_t>(dureePause, 0) * semainesDeLAnnee;
+                continue;
+            }
             for (uint32_t w = 1; w <= 62; ++w)
                 if (ADomaine.Contient(w))
                     total -= std::max<int64_t>(dureePause - dansPause[size_t(jour)][w - 1], 0);
@@ -336,14 +436,16 @@ TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADoma
     if (AOptions & OptionTauxPauseEtPlacesRendues) {
         // Placed courses lying where the resource cannot be used give those places back.
         std::set<uint32_t> rendues;
-        for (uint32_t n : CoursDeRessource(ABase, AGenre, ANumero, ADomaine)) {
+        for (uint32_t n : ARessource.Cours) {
             const TypeCours &c = *ABase.XiCours->Get(n);
             if (c.Parente == CoursPere || (c.Etat != Impose && c.Etat != Pose)) continue;
-            const uint32_t debut = ABase.XiCours->GetPlace(n);
+            const uint32_t debut = c.Parente == CoursFils ? ABase.XiCours->GetPlace(n) : c.Place;
             for (uint32_t p = debut; p < debut + c.Duree && p < ppc; ++p)
-                if (ABase.RequetesDisponibilite->EstIndisponibleEnPlace(
-                        AGenre, ANumero, ADomaine, p, !(AOptions & OptionTauxIndispoDureSeule)) ||
-                    PlaceEnDemiJourneeLibre(ABase, p))
+                // No counted unavailability meets the weeks: the query would find none.
+                if ((!indisponibles.empty() &&
+                     ABase.RequetesDisponibilite->EstIndisponibleEnPlace(
+                         AGenre, ANumero, ADomaine, p, !(AOptions & OptionTauxIndispoDureSeule))) ||
+                    libre(p))
                     rendues.insert(p);
         }
         disponible += int64_t(rendues.size()) * semaines;
@@ -351,14 +453,17 @@ TypeFractionExacte TempsDisponibleRessource(TBaseViVur &ABase, TypeDomaine ADoma
     return TypeFractionExacte::Creer(disponible, semaines);
 }
 
+} // namespace
+
 int32_t TOPRessource(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                      uint8_t AOptions, TypeDomaine ADomaine) {
     const TypeDomaine d = DansLesBornesDeLAnnee(ABase, ADomaine);
     int32_t surPause = 0;
+    const TypeRessourceTaux ressource(ABase, AGenre, ANumero, d);
     const TypeFractionExacte occupe =
-        TempsOccupeRessource(ABase, d, AGenre, ANumero, AOptions, surPause);
+        TempsOccupe(ABase, d, AGenre, ANumero, AOptions, surPause, ressource);
     const TypeFractionExacte disponible = MultiplierNumerateur(
-        TempsDisponibleRessource(ABase, d, AGenre, ANumero, AOptions, surPause),
+        TempsDisponible(ABase, d, AGenre, ANumero, AOptions, surPause, ressource),
         Occurrences(ABase, AGenre, ANumero));
     return TauxDeFraction(QuotientFractions(occupe, disponible));
 }

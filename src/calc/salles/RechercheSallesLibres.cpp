@@ -3,10 +3,16 @@
 #include "calc/analyse/AnalyseurSuperposition.h"
 #include "calc/analyse/SelectionDomaine.h"
 #include "calc/analyse/TransactionAbandonnee.h"
+#include "calc/contraintes/CompositionContraintesCours.h"
+#include "calc/contraintes/JeuDeContraintesCours.h"
 #include "calc/contrats/AccesServices.h"
 #include "calc/contrats/OptionsPlacementManuel.h"
 #include "calc/contrats/ServiceCours.h"
 #include "calc/contrats/ServiceCoursBasNiveau.h"
+#include "calc/contrats/SuitesPlacementCours.h"
+#include "calc/noyau/ContexteContraintesCours.h"
+#include "calc/noyau/Diagnostics.h"
+#include "calc/noyau/ValeursPlaces.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "core/socle/ChaineRessource.h"
 #include "school/base/BaseViVur.h"
@@ -15,9 +21,13 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/occupation/RequetesDisponibilite.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/parametres/ParametresGEP.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesCours.h"
+#include "school/requetes/RequetesCoursDeRessource.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +55,15 @@ TAV_RESSOURCE(RechercheSallesLibres, RS_SuppressionCoursCycle,
 namespace {
 
 constexpr uint32_t MasqueBloqueTav = BitIndispoSoupleTav | BitIndispoDureTav;
+
+// The room's courses over the weeks, counted per cell.
+std::unique_ptr<TTavAnnuel> OccupationDeSalle(TBaseViVur &ABase, uint32_t ASalle,
+                                              TypeDomaine ADomaine) {
+    auto r = std::make_unique<TTavAnnuelRessource>(ABase, false);
+    r->AjouterRessourceNumeroDuGenre(TypeGenreRessource::Salle, ASalle, false, ADomaine, 0, false,
+                                     0);
+    return r;
+}
 
 } // namespace
 
@@ -186,6 +205,61 @@ TypeInfosListe_SallesLibres TRechercheSalleLibre::ListeSallesLibres(int32_t AJou
     return r;
 }
 
+namespace {
+
+TypeVerrou VerrouDeEtat(TypeEtatCours AEtat) {
+    return AEtat == Impose ? VerrouilleMemePlace : NonVerrouille;
+}
+
+bool SansRefus(const TypeRefusMultiple &ARefus) {
+    return std::all_of(ARefus.begin(), ARefus.end(),
+                       [](const TypeRefusIndices &R) { return R.CodeRefus == CODE_REFUS_OK; });
+}
+
+// The course operation of the connected user, its end told also when an exception passes.
+class TOperationCoursConnecte {
+public:
+    TOperationCoursConnecte(TBaseViVur &ABase, TypeOperationCours AOperation)
+        : FService(AccesServiceCours(ABase)), FOperation(AOperation) {
+        FService->NotifierDebutOperation(AOperation, AuteurConnecteCours(ABase), FPrimaire);
+    }
+    ~TOperationCoursConnecte() { FService->NotifierFinOperation(FOperation, FPrimaire); }
+    TOperationCoursConnecte(const TOperationCoursConnecte &) = delete;
+    TOperationCoursConnecte &operator=(const TOperationCoursConnecte &) = delete;
+
+private:
+    TPtr<IServiceCours> FService;
+    TypeOperationCours FOperation;
+    bool FPrimaire = false;
+};
+
+} // namespace
+
+bool TRechercheSalleLibre::PlacerCoursAvecSalles(uint32_t ACours, std::span<const uint32_t> ASalles,
+                                                 uint32_t APlace, TypeGenrePeriode AGenre,
+                                                 TypeDomaine ASemaines, TypeVerrou AVerrou) {
+    const TPtr<IServiceCours> service = AccesServiceCours(FBase);
+    bool reussi =
+        !service->Placer(FDateEffet, ACours, APlace, AGenre, FDuree, ASemaines, {cConserverVerrou})
+             .EstUnRefus();
+    if (reussi && !ASalles.empty()) {
+        TCardinalDynArray creees, supprimees;
+        const uint32_t cours[] = {ACours};
+        reussi =
+            SansRefus(service->ModifierRessources(FDateEffet, cours, TypeGenreRessource::Salle, {},
+                                                  ASalles, ASemaines, {}, creees, supprimees));
+    }
+    if (VerrouDeEtat(FBase.XiCours->GetEtat(ACours)) != AVerrou)
+        service->ModifierVerrouUnique(ACours, AVerrou);
+    if (!reussi) return false;
+    for (uint32_t salle : ASalles)
+        FBase.XiSalle->ModifierEstExtraite(FBase.XiRelationSalles->SalleOuGroupeRacine(salle),
+                                           true);
+    if (!FBase.ParametresGEP->GetBaseCreeeAPartirDePROECO())
+        EnleverCorrespondancesNationalesCours(FBase, ACours);
+    return true;
+}
+
 // --- reservation ---
 
 void TReservationSalle::Rechercher() {
@@ -226,17 +300,56 @@ void TReservationSalle::Rechercher() {
         }
         return r;
     };
+    // A room of one occurrence from its week masks: taken or blocked on a week of the half;
+    // a taken place counts as all of its one occurrence in use.
+    std::vector<uint64_t> pris, bloque;
+    uint64_t semainesMoities[2] = {};
+    for (int32_t h = 0; h < 2; ++h)
+        for (const int32_t w : moities[h]) semainesMoities[h] |= uint64_t(1) << w;
+    const auto resumerSalle = [&](uint32_t ASalle) {
+        if (!MasquesOccupation(ASalle, FDomaine, pris, bloque))
+            return resumer(*CreerOccupation(ASalle, FDomaine));
+        TypeResumes r;
+        for (int32_t h = 0; h < 2; ++h) {
+            TypeResume &m = r[h];
+            for (std::vector<uint32_t> *v : {&m.Bloque, &m.Pris, &m.PlusHaut})
+                v->assign(FPlacesParCycle, 0);
+            for (uint32_t q = 0; q < FPlacesParCycle && q < pris.size(); ++q) {
+                m.Bloque[q] = (bloque[q] & semainesMoities[h]) ? MasqueBloqueTav : 0;
+                m.Pris[q] = m.PlusHaut[q] = (pris[q] & semainesMoities[h]) ? 1 : 0;
+            }
+        }
+        return r;
+    };
     std::map<uint32_t, TypeResumes> resumesHauts;
     for (uint32_t salle : SallesCandidates()) {
         const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
         const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
+        // A room of one occurrence in no group: a start is free on a half when no week of
+        // it is taken or blocked at its places (a room of no occurrence never is), and it
+        // is listed once.
+        if (haut == salle && MasquesOccupation(salle, FDomaine, pris, bloque)) {
+            const uint32_t rang = uint32_t(FBase.XiSalle->RangDeNumero(salle));
+            for (uint32_t p = 0; p < FPlacesParCycle && p < pris.size(); ++p) {
+                if (p % ppj + FDuree > ppj) continue;
+                uint64_t occupe = 0;
+                for (uint32_t q = p; q < p + FDuree; ++q) occupe |= pris[q] | bloque[q];
+                bool libre[2];
+                for (int32_t h = 0; h < 2; ++h)
+                    libre[h] =
+                        (occupe & semainesMoities[h]) == 0 && (semainesMoities[h] == 0 || n > 0);
+                if (FGenrePeriode == TypeGenrePeriode::SemaineAB) libre[0] = libre[0] && libre[1];
+                for (int32_t h = 0; h < 2; ++h)
+                    if (libre[h]) FListes[h][p].append(rang);
+            }
+            continue;
+        }
         auto itHaut = resumesHauts.find(haut);
         if (itHaut == resumesHauts.end())
-            itHaut = resumesHauts.emplace(haut, resumer(*CreerOccupation(haut, FDomaine))).first;
+            itHaut = resumesHauts.emplace(haut, resumerSalle(haut)).first;
         const TypeResumes &resHaut = itHaut->second;
         const std::optional<TypeResumes> resSalle =
-            haut != salle ? std::optional(resumer(*CreerOccupation(salle, FDomaine)))
-                          : std::nullopt;
+            haut != salle ? std::optional(resumerSalle(salle)) : std::nullopt;
         const uint32_t rang = uint32_t(FBase.XiSalle->RangDeNumero(salle));
         const int64_t propres = FBase.XiSalle->GetExistant(salle).NombreDOccurences;
         for (uint32_t p = 0; p < FPlacesParCycle; ++p) {
@@ -271,10 +384,47 @@ void TReservationSalle::Rechercher() {
 
 std::unique_ptr<TTavAnnuel> TReservationSalleAnnuelle::CreerOccupation(uint32_t ASalle,
                                                                        TypeDomaine ADomaine) {
-    auto r = std::make_unique<TTavAnnuelRessource>(FBase, false);
-    r->AjouterRessourceNumeroDuGenre(TypeGenreRessource::Salle, ASalle, false, ADomaine, 0, false,
-                                     0);
-    return r;
+    return OccupationDeSalle(FBase, ASalle, ADomaine);
+}
+
+bool TReservationSalleAnnuelle::MasquesOccupation(uint32_t ASalle, TypeDomaine ADomaine,
+                                                  std::vector<uint64_t> &APris,
+                                                  std::vector<uint64_t> &ABloque) {
+    // A room of several occurrences counts them: the annual table does.
+    if (FBase.XiSalle->APlusieursOccurrences(ASalle) || !FBase.XiSalle->Existe(ASalle))
+        return false;
+    const uint32_t taille = FPlacesParCycle;
+    APris.assign(taille, 0);
+    ABloque.assign(taille, 0);
+    constexpr uint64_t cycles = ((uint64_t(1) << NombreCyclesTavAnnuel) - 1) & ~uint64_t(1);
+    const TXiCours &tous = *FBase.XiCours;
+    const TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
+    for (const uint32_t r : relations.RelationsDeRessource(ASalle, TypeGenreRessource::Salle)) {
+        const TypeRelationCoursRessource &relation = relations.GetExistant(r);
+        const TypeCours *c = tous.Get(relation.NumeroCours);
+        if (!c || c->StatutCours != EnseignementNormal || c->Parente == CoursPere || c->Duree < 1)
+            continue;
+        const uint32_t place = tous.GetPlace(relation.NumeroCours);
+        if (place >= taille || uint64_t(place) + c->Duree > taille) continue;
+        const uint64_t d =
+            ADomaine.Valeur & c->DomaineCours.Valeur & relation.DomaineRelation.Valeur & cycles;
+        for (uint32_t p = place; p < place + c->Duree; ++p) APris[p] |= d;
+    }
+    if (const uint32_t porteur = FBase.RequetesDisponibilite->NumeroPorteurDisponibilite(
+            TypeGenreRessource::Salle, ASalle)) {
+        const TXiDisponibilite &dispos = *FBase.XiDisponibilite;
+        for (const uint32_t n : dispos.NumerosDisponibilitesSurDomaine(
+                 porteur, GenreArticleDispoDeGenreRessource(TypeGenreRessource::Salle), ADomaine)) {
+            const TypeDisponibilite &d = dispos.GetExistant(n);
+            if (d.GenreDisponibilite != GD_IndisponibiliteSouple &&
+                d.GenreDisponibilite != GD_IndisponibiliteDure)
+                continue;
+            const uint64_t semaines = d.DomaineDisponibilite.Valeur & ADomaine.Valeur & cycles;
+            for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < taille; ++p)
+                ABloque[p] |= semaines;
+        }
+    }
+    return true;
 }
 
 uint32_t TReservationSalleAnnuelle::CreerCoursDeReservation(std::span<const uint32_t> ASalles,
@@ -331,6 +481,22 @@ bool TReservationSalleAnnuelle::VerifierReservation(std::span<const uint32_t> AS
     return FDrapeaux != 0;
 }
 
+uint32_t TReservationSalleAnnuelle::Reserver(std::span<const uint32_t> ASalles, uint32_t AMatiere,
+                                             int32_t AJour, int32_t APlace,
+                                             TypeGenrePeriode AGenre) {
+    const TOperationCoursConnecte operation(FBase, opcCreation);
+    const uint32_t cours = CreerCoursDeReservation(ASalles, AMatiere, AGenre);
+    if (cours == 0 || !FBase.XiCours->Existe(cours)) return 0;
+    const TypeVerrou verrou =
+        VerrouDeEtat(OptionsPlacementManuelDeBase(FBase).EtatCoursPosesALaMain);
+    const TypeDomaine selection = TSelectionDomaine::DeBase(FBase).DomaineDesPeriodes();
+    const TypeDomaine semaines =
+        FBase.RequetesCours->DomaineDuCoursPourCalcul(cours, selection, false, true) * selection;
+    PlacerCoursAvecSalles(cours, {}, uint32_t(APlace) + uint32_t(AJour) * FPlacesParJour, AGenre,
+                          semaines, verrou);
+    return cours;
+}
+
 QString TReservationSalleAnnuelle::TexteAvertissement() const {
     QStringList lignes;
     if (FDrapeaux & cDrapeauPeriodesPartielles)
@@ -338,6 +504,138 @@ QString TReservationSalleAnnuelle::TexteAvertissement() const {
             ChargerChaineRessourceTraduite(RechercheSallesLibres_RS_PlacementPeriodesNonCloturees));
     if (FDrapeaux & cDrapeauSuppressionSemaines) lignes.append(TexteSuppressionSemaines(FBase));
     return lignes.join(u'\n');
+}
+
+TPlacementSalleAnnuelle::TPlacementSalleAnnuelle(TBaseViVur &ABase, const TypeDateEffet &ADateEffet)
+    : TRechercheSalleLibre(ABase, ADateEffet) {}
+
+TPlacementSalleAnnuelle::~TPlacementSalleAnnuelle() = default;
+
+const TypeDiagnostics &TPlacementSalleAnnuelle::DiagnosticsSouples() {
+    // The subject rules, and the rules of resources and courses a user may overrule.
+    static const TypeDiagnostics r =
+        DiagnosticsMatiere() + TypeDiagnostics{DiagRepartitionQuinzaine,
+                                               DiagMaximumHoraireRessourceJourneeAB,
+                                               DiagMaximumHoraireRessourceMatinAB,
+                                               DiagMaximumHoraireRessourceSoirAB,
+                                               DiagMaximumHoraireRessourceMatinOuSoirAB,
+                                               DiagMaximumHoraireRessourceJourneeQ,
+                                               DiagMaximumHoraireRessourceMatinQ,
+                                               DiagMaximumHoraireRessourceSoirQ,
+                                               DiagMaximumHoraireRessourceMatinOuSoirQ,
+                                               DiagPlageHoraireGarantie,
+                                               DiagDemiJourneeTravaillee,
+                                               DiagIndisponibiliteSoupleClasse,
+                                               DiagIndisponibiliteSoupleProf,
+                                               DiagIndisponibiliteSoupleSalle,
+                                               DiagIndisponibiliteSoupleCours,
+                                               DiagPoidsPedagogiquesJournee,
+                                               DiagPoidsPedagogiquesMatin,
+                                               DiagPoidsPedagogiquesSoir,
+                                               DiagPoidsPedagogiquesMatinOuSoir,
+                                               DiagIndisponibiliteCours,
+                                               DiagChoixSemaineCours,
+                                               DiagJoursEcourtesGarantis,
+                                               DiagIndisponibiliteSouplePersonnel,
+                                               DiagIndisponibiliteSoupleMateriel};
+    return r;
+}
+
+void TPlacementSalleAnnuelle::Rechercher() {
+    if (FStatut != 0) return;
+    TJeuDeContraintesCoursAnnuel &jeu = JeuDeContraintesCoursAnnuel(FBase);
+    const TypeInfoGrilleCalcul &grille = jeu.ContexteCours()->InfoBase;
+    // The course as it is, the soft diagnostics tolerated; then its diagnostics per start.
+    TValeursPlaces possibles(grille), avecSalle(grille);
+    jeu.AppliquerContraintesCoursNumero(FDateEffet, FCours, FDomaine, meEvaluerCoursPlacesPossibles,
+                                        nullptr, nullptr, DiagnosticsSouples(), possibles,
+                                        cModeManuel);
+    const TypeDomaine periodes = TSelectionDomaine::DeBase(FBase).DomaineDesPeriodes();
+    if (!FDiagnostics) FDiagnostics = std::make_unique<TDiagnostics>(FBase, periodes);
+    {
+        TValeursPlaces valeurs(grille);
+        jeu.AppliquerContraintesCoursNumero(FDateEffet, FCours, FDomaine,
+                                            meEvaluerCoursPlacesPossibles, FDiagnostics.get(),
+                                            nullptr, {}, valeurs, cModeManuel);
+    }
+    const TypeDomaine moities[2] = {SemainesDeMoitie(0), SemainesDeMoitie(1)};
+    const TypeCours cours = FBase.XiCours->GetExistant(FCours);
+    const bool place = cours.Etat == Impose || cours.Etat == Pose;
+    const TypeDomaine semainesTenues = cours.DomaineCours * FDomaine;
+    const uint32_t ppj = FPlacesParJour;
+    for (uint32_t salle : SallesCandidates()) {
+        const TypeSalle &s = FBase.XiSalle->GetExistant(salle);
+        if (s.NombreDOccurences <= 1 &&
+            FBase.RequetesCoursDeRessource->NombreCoursDeRessourceSurPlace(
+                TypeGenreRessource::Salle, salle, FCours, FDomaine, {}) > 0)
+            continue;
+        jeu.ChercherPlacesPossiblesPourCoursAvecAjoutRessourceDuGenre(
+            FCours, TypeGenreRessource::Salle, salle, avecSalle, FDomaine,
+            TypeGenreRessource::Salle, 0, nullptr, nullptr);
+        const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
+        const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
+        // The course's own relations to the group move with it: every cell but those it
+        // holds now needs them free as well.
+        int64_t k0 = 0;
+        for (uint32_t r : FBase.XiRelationCoursRessource->RelationsDuCoursDeGenre(
+                 FCours, TypeGenreRessource::Salle)) {
+            const TypeRelationCoursRessource &l = FBase.XiRelationCoursRessource->GetExistant(r);
+            k0 += l.NumeroRessource == haut && !(l.DomaineRelation * FDomaine).EstVide();
+        }
+        const std::unique_ptr<TTavAnnuel> occupation =
+            k0 > 0 ? OccupationDeSalle(FBase, haut, FDomaine) : nullptr;
+        const auto compte = [&](int32_t ASemaine, uint32_t AQ) -> int64_t {
+            const uint32_t *cycle = occupation->Cycle(ASemaine);
+            const int64_t v =
+                cycle && AQ < occupation->Taille() ? int64_t(cycle[AQ] & MasqueNumeroTavAnnuel) : 0;
+            const bool propre = place && semainesTenues.Contient(uint32_t(ASemaine)) &&
+                                AQ >= cours.Place && AQ < cours.Place + cours.Duree;
+            return propre ? v : v + k0;
+        };
+        const uint32_t rang = uint32_t(FBase.XiSalle->RangDeNumero(salle));
+        for (uint32_t p = 0; p < FPlacesParCycle; ++p) {
+            if (p % ppj + FDuree > ppj) continue;
+            bool libre[2];
+            int64_t nombre[2];
+            for (int32_t h = 0; h < 2; ++h) {
+                libre[h] = possibles.Possible(moities[h], int32_t(p)) &&
+                           avecSalle.Possible(moities[h], int32_t(p));
+                nombre[h] = n;
+                if (occupation && libre[h])
+                    for (uint32_t w = 1; w < NombreCyclesTavAnnuel; ++w)
+                        if (moities[h].Contient(w))
+                            for (uint32_t q = p; q < p + FDuree; ++q)
+                                nombre[h] = std::min(nombre[h], n - compte(int32_t(w), q));
+            }
+            if (FGenrePeriode == TypeGenrePeriode::SemaineAB) {
+                libre[0] = libre[0] && libre[1];
+                nombre[0] = std::min(nombre[0], nombre[1]);
+            }
+            for (int32_t h = 0; h < 2; ++h) {
+                if (!libre[h]) continue;
+                const int64_t k = std::min<int64_t>(s.NombreDOccurences, nombre[h]);
+                for (int64_t i = 0; i < k; ++i) FListes[h][p].append(rang);
+            }
+        }
+    }
+}
+
+TypeInfosGrille_SallesLibres TPlacementSalleAnnuelle::RemplirGrille() const {
+    TypeInfosGrille_SallesLibres g = TRechercheSalleLibre::RemplirGrille();
+    if (!FDiagnostics) return g;
+    for (qsizetype j = 0; j < g.size(); ++j)
+        for (qsizetype x = 0; x < g[j].size(); ++x)
+            for (int32_t h = 0; h < 2; ++h) {
+                TypeEtatSallesLibres &e = g[j][x].Moities[h];
+                if (e.Etat == 2) continue;
+                const uint32_t p = uint32_t(j) * FPlacesParJour + uint32_t(x);
+                if ((FDiagnostics->GetDiagnosticsPlace(SemainesDeMoitie(h), p) *
+                     DiagnosticsSouples())
+                        .EstVide())
+                    continue;
+                e.Etat = e.Etat == 0 ? 3 : 4;
+            }
+    return g;
 }
 
 uint8_t TPlacementSalleAnnuelle::Statut(uint32_t ACours) const {
@@ -411,6 +709,19 @@ bool TPlacementSalleAnnuelle::VerifierPlacement(std::span<const uint32_t> ASalle
                                          TypePlaceEtDuree::Create(place, FDuree, AGenre, FDomaine)))
         FDrapeaux |= cDrapeauSuppressionSemaines;
     return FDrapeaux != 0;
+}
+
+bool TPlacementSalleAnnuelle::PlacerCours(std::span<const uint32_t> ASalles, int32_t AJour,
+                                          int32_t APlace, TypeGenrePeriode AGenre) {
+    if (FStatut != 0) return false;
+    // An imposed course stays imposed; a posed one takes the preference's state.
+    const TypeEtatCours etat = FBase.XiCours->GetEtat(FCours);
+    const TypeEtatCours prefere = OptionsPlacementManuelDeBase(FBase).EtatCoursPosesALaMain;
+    const TypeVerrou verrou =
+        VerrouDeEtat((etat == Impose || etat == Pose) && etat < prefere ? etat : prefere);
+    return PlacerCoursAvecSalles(FCours, ASalles,
+                                 uint32_t(APlace) + uint32_t(AJour) * FPlacesParJour, AGenre,
+                                 FDomaine, verrou);
 }
 
 QString TPlacementSalleAnnuelle::TexteAvertissement() const {

@@ -8,7 +8,9 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "school/cours/EtatCours.h"
 #include "school/types/DateEffet.h"
+#include "school/types/Diagnostic.h"
 #include "school/types/GenrePeriode.h"
 
 #include <QList>
@@ -21,6 +23,7 @@
 #include <vector>
 
 class TBaseViVur;
+class TDiagnostics;
 class TTavAnnuel;
 
 struct TypeInfo_SallesLibre {
@@ -96,7 +99,7 @@ public:
 
     void Vider();
     virtual void Rechercher() = 0;
-    TypeInfosGrille_SallesLibres RemplirGrille() const;
+    virtual TypeInfosGrille_SallesLibres RemplirGrille() const;
     TypeInfosListe_SallesLibres ListeSallesLibres(int32_t AJour, int32_t APlace,
                                                   TypeGenrePeriode AGenre) const;
     bool AUneSolution() const;
@@ -109,6 +112,13 @@ public:
 
 protected:
     bool CapaciteSuffisante(uint32_t ASalle) const;
+    // Lays the course at the place for the weeks (keeping its lock), then adds the rooms for
+    // those weeks; whatever comes of it, the course is given AVerrou. On success every
+    // room's top group is marked extracted and, unless the base was created from the
+    // national administration's import, the course loses its links to national teaching
+    // services. True on success; refusals and exceptions of the services reach the caller.
+    bool PlacerCoursAvecSalles(uint32_t ACours, std::span<const uint32_t> ASalles, uint32_t APlace,
+                               TypeGenrePeriode AGenre, TypeDomaine ASemaines, TypeVerrou AVerrou);
     // The weeks of a half: the searched weeks of frequency A or B.
     TypeDomaine SemainesDeMoitie(int32_t AMoitie) const;
 
@@ -134,6 +144,14 @@ public:
     // What occupies the room over the weeks: counts of occurrences in use for a room of
     // several, the course number otherwise, availability flags in bits 24-30.
     virtual std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) = 0;
+    // For a room of one occurrence, the same occupation as week masks per place of the
+    // cycle (the weeks a course holds it, the weeks it is unavailable); false to have it
+    // read from CreerOccupation.
+    virtual bool MasquesOccupation(uint32_t ASalle, TypeDomaine ADomaine,
+                                   std::vector<uint64_t> &APris, std::vector<uint64_t> &ABloque) {
+        (void)ASalle, (void)ADomaine, (void)APris, (void)ABloque;
+        return false;
+    }
 };
 
 // The occupation read from the base's courses and availability rows; the trial of a
@@ -142,6 +160,10 @@ class TReservationSalleAnnuelle : public TReservationSalle {
 public:
     using TReservationSalle::TReservationSalle;
     std::unique_ptr<TTavAnnuel> CreerOccupation(uint32_t ASalle, TypeDomaine ADomaine) override;
+    // Read from the room's course relations and availability rows as the annual table reads
+    // them, without making one.
+    bool MasquesOccupation(uint32_t ASalle, TypeDomaine ADomaine, std::vector<uint64_t> &APris,
+                           std::vector<uint64_t> &ABloque) override;
 
     // The calendar a booked course is made in: the window's current one.
     void SetCalendrier(uint32_t ACalendrier) { FCalendrier = ACalendrier; }
@@ -151,6 +173,11 @@ public:
     // without warning when the service made no course.
     bool VerifierReservation(std::span<const uint32_t> ASalles, uint32_t AMatiere, int32_t AJour,
                              int32_t APlace, TypeGenrePeriode AGenre);
+    // Makes the course of the booking and lays it at the cell, locked as the manual-placement
+    // preference asks, inside a course operation of the connected user; the number of the
+    // course made, 0 when the service made none.
+    uint32_t Reserver(std::span<const uint32_t> ASalles, uint32_t AMatiere, int32_t AJour,
+                      int32_t APlace, TypeGenrePeriode AGenre);
     // Of the last check: cDrapeauSuppressionSemaines, cDrapeauPeriodesPartielles.
     uint8_t Drapeaux() const { return FDrapeaux; }
     static constexpr uint8_t cDrapeauSuppressionSemaines = 1;
@@ -167,11 +194,12 @@ private:
 };
 
 // The free-room search for a course already made: whether its rooms may be searched for,
-// and the course's duration, week kind, place, weeks and site the search then uses.
-class TPlacementSalleAnnuelle {
+// the course's duration, week kind, place, weeks and site the search then uses, and the
+// places it could be moved to with one more room.
+class TPlacementSalleAnnuelle : public TRechercheSalleLibre {
 public:
-    TPlacementSalleAnnuelle(TBaseViVur &ABase, const TypeDateEffet &ADateEffet)
-        : FBase(ABase), FDateEffet(ADateEffet) {}
+    TPlacementSalleAnnuelle(TBaseViVur &ABase, const TypeDateEffet &ADateEffet);
+    ~TPlacementSalleAnnuelle() override;
 
     static constexpr uint8_t cStatutSansCours = 1;
     static constexpr uint8_t cStatutComplexeOuVerrouille = 2;
@@ -193,11 +221,28 @@ public:
     TypeDomaine Domaine() const { return FDomaine; }
     uint32_t Site() const { return FSite; }
 
+    // Per place, the candidate rooms the course could start there with, over the weeks of
+    // each half: the course's possible places with the soft diagnostics tolerated, and with
+    // the room added; a room the course already holds there is not offered, and the rooms of
+    // a group the course holds move with it. Nothing without a defined course. Needs the
+    // base's constraint sets open.
+    void Rechercher() override;
+    // States 3 and 4 where the course's own evaluation of the last search finds a soft
+    // diagnostic at the start.
+    TypeInfosGrille_SallesLibres RemplirGrille() const override;
+    // The diagnostics tolerated by the search, shown as soft states on the grid.
+    static const TypeDiagnostics &DiagnosticsSouples();
+
     // What laying the course with the rooms at the cell would do, inside a transaction that
     // is rolled back whatever happens: true when there is something to warn about
     // (Drapeaux); false without a defined course.
     bool VerifierPlacement(std::span<const uint32_t> ASalles, int32_t AJour, int32_t APlace,
                            TypeGenrePeriode AGenre);
+    // Moves the course to the cell with the rooms added; an imposed course stays imposed,
+    // otherwise the manual-placement preference decides its lock. False without a defined
+    // course or when the placement or the rooms are refused.
+    bool PlacerCours(std::span<const uint32_t> ASalles, int32_t AJour, int32_t APlace,
+                     TypeGenrePeriode AGenre);
     // Of the last check: held on part of its weeks only; week-by-week changes deleted.
     uint8_t Drapeaux() const { return FDrapeaux; }
     static constexpr uint8_t cDrapeauPeriodesPartielles = 1;
@@ -207,14 +252,11 @@ public:
 private:
     uint8_t Statut(uint32_t ACours) const;
 
-    TBaseViVur &FBase;
-    TypeDateEffet FDateEffet;
     uint8_t FDrapeaux = 0;
     uint8_t FStatut = cStatutSansCours;
     uint32_t FCours = 0;
-    uint32_t FDuree = 0;
     uint32_t FPlace = 0;
-    TypeGenrePeriode FGenrePeriode = TypeGenrePeriode::SemaineAB;
-    TypeDomaine FDomaine;
-    uint32_t FSite = 0;
+    // The course's diagnostics per start, over the selected periods' weeks: made by the
+    // first search, refilled by each.
+    std::unique_ptr<TDiagnostics> FDiagnostics;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // A class-council service that writes the rows as the real one does, for the tests of the
-// council calculations; Lever makes CreerSurModele raise once its row is written.
+// council calculations; Lever makes CreerSurModele raise once its row is written, and the
+// resources of Refusees are refused by AjouterRessourceEx.
 
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceConseilDeClasse.h"
@@ -11,6 +12,8 @@
 #include "school/conseils/ConvocationConseil.h"
 #include "school/enseignements/RelationCoursRessource.h"
 
+#include <set>
+
 class TFauxServiceConseilDeClasse : public TObjetInterfacable, public IServiceConseilDeClasse {
     TAV_INTERFACES(TFauxServiceConseilDeClasse, TObjetInterfacable, IServiceConseilDeClasse)
 public:
@@ -18,6 +21,7 @@ public:
         : TObjetInterfacable(true), FBase(ABase) {}
 
     bool Lever = false;
+    std::set<uint32_t> Refusees;
 
     static TPtr<TFauxServiceConseilDeClasse> Installer(TBaseViVur &ABase) {
         TPtr<TFauxServiceConseilDeClasse> f = Creer<TFauxServiceConseilDeClasse>(ABase);
@@ -34,6 +38,7 @@ public:
     TypeResultatsModificationConseil
     AjouterRessourceEx(uint32_t AConseil, TypeGenreRessourceEx AGenre, uint32_t ARessource,
                        bool AObligatoire, const TypeOptionsModificationConseil &) override {
+        if (Refusees.contains(ARessource)) return {rmcKO};
         TypeRelationCoursRessource l = FBase.XiRelationCoursRessource->Defaut();
         l.NumeroCours = FBase.XiConseilDeClasse->GetNumeroCours(AConseil);
         l.NumeroRessource = ARessource;

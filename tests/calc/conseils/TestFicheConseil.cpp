@@ -2,6 +2,10 @@
 
 #include "calc/conseils/FicheConseil.h"
 
+#include "school/classes/Groupe.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/cours/RelationGroupeComposante.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -156,6 +160,42 @@ TEST_F(FicheConseil, OccupationsEtDiagnosticDUnConseil) {
     EXPECT_TRUE(f.DiagnosticFiche.empty());
     EXPECT_TRUE(f.NombreProfsOccupes.empty());
     EXPECT_TRUE(f.NombreProfsOccupesBloquant.empty());
+}
+
+// A class line is held by the priority courses of its parts and of the groups over them;
+// another class's part, a course that is not a priority and a father course hold nothing.
+TEST_F(FicheConseil, CoursPrioritairesDesRessourcesLiees) {
+    const uint32_t c = Conseil(P(0, 0));
+    const uint32_t classe = Base->CreerClasse(u"6A"_s), autre = Base->CreerClasse(u"6B"_s);
+    Participer(c, G::Classe, classe);
+    const auto partie = [&](uint32_t AClasse, const QString &ANom) {
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse->ValeursParDefautDe(r);
+        r.NumeroClasse = AClasse;
+        r.Nom = ANom;
+        return Base->XiPartieDeClasse->Creer(r);
+    };
+    const uint32_t a1 = partie(classe, u"A1"_s), b1 = partie(autre, u"B1"_s);
+    TypeGroupe g;
+    Base->XiGroupe->ValeursParDefautDe(g);
+    g.NomTav = g.NomDorvane = u"G"_s;
+    const uint32_t groupe = Base->XiGroupe->Creer(g);
+    Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, groupe, a1, G::PartieDivision});
+    CoursDe(classe, P(1, 1), 1, {}, G::Classe);
+    CoursDe(a1, P(1, 3), 2, {}, G::PartieDivision);
+    CoursDe(groupe, P(2, 4), 1, {}, G::Groupe);
+    CoursDe(b1, P(3, 0), 1, {}, G::PartieDivision);
+    Priorite(CoursDe(a1, P(3, 5), 1, {}, G::PartieDivision), pcgNonObligatoire);
+    CoursDe(
+        a1, P(4, 0), 1, [](TypeCours &r) { r.Parente = CoursPere; }, G::PartieDivision);
+
+    TypeFicheConseil f;
+    OuvrirFicheConseil(*Base, ConseilDe(c), false, true, f);
+    const TypeRubriqueConseil &l = *Ligne(f, RubClasseConseil, classe);
+    EXPECT_EQ(l.CoursPrioritaires, (TypeEnsembleCardinal{P(1, 1), P(1, 3), P(1, 4), P(2, 4)}));
+    EXPECT_EQ(f.DiagnosticFiche[P(1, 3)], KDiagFicheCoursPrioritaire);
+    EXPECT_EQ(f.DiagnosticFiche[P(3, 0)], 0);
 }
 
 TEST_F(FicheConseil, IndisponibilitesDesConseils) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Rooms, room groups and the optimiser's search controller for the tests and benchmarks of
-// the room distribution.
+// Rooms, room groups, the optimiser's search controller and a booking search reading every
+// room through its annual table, for the tests and benchmarks of the room distribution.
 
 #include "calc/salles/OptimiseurSalles.h"
+#include "calc/salles/RechercheSallesLibres.h"
 
 #include "school/base/BaseViVur.h"
 #include "school/classes/RelationSalles.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 inline uint32_t CreerSalleEssai(TBaseViVur &ABase, const QString &ANom, int32_t AOccs,
                                 uint32_t ACapacite) {
@@ -74,4 +76,15 @@ public:
 private:
     TBaseXi &FBase;
     std::function<bool()> FAcceptation;
+};
+
+// The booking search read through the annual tables alone, as rooms of several occurrences
+// always are: what the week masks of the rooms of one occurrence must agree with.
+class TReservationParTables : public TReservationSalleAnnuelle {
+public:
+    using TReservationSalleAnnuelle::TReservationSalleAnnuelle;
+    bool MasquesOccupation(uint32_t, TypeDomaine, std::vector<uint64_t> &,
+                           std::vector<uint64_t> &) override {
+        return false;
+    }
 };

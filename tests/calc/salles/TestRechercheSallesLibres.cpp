@@ -3,18 +3,24 @@
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
 #include "calc/analyse/SelectionDomaine.h"
+#include "calc/contraintes/CompositionContraintesCours.h"
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/OptionsPlacementManuel.h"
+#include "calc/contrats/SuitesPlacementCours.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "calc/salles/SallesEssai.h"
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/cours/Cours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/Disponibilite.h"
+#include "school/parametres/ParametresGEP.h"
 #include "school/requetes/CoursEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -218,6 +224,36 @@ public:
         if (Issue == cAucunCours) return {};
         return {cours};
     }
+    // The bracket of a user operation, the lock and the rooms added, as calls.
+    void NotifierDebutOperation(TypeOperationCours, const TypeIndividuAuteur &,
+                                bool &APrimaire) override {
+        APrimaire = true;
+        Appels.append(QStringLiteral("Debut"));
+    }
+    void NotifierFinOperation(TypeOperationCours, bool) override {
+        Appels.append(QStringLiteral("Fin"));
+    }
+    TypeRefus ModifierVerrouUnique(uint32_t ACours, TypeVerrou AVerrou) override {
+        TBaseEcoleEssai &base = FEcole;
+        TypeCours c = base.XiCours->GetExistant(ACours);
+        c.Etat = AVerrou == VerrouilleMemePlace ? Impose : Pose;
+        base.XiCours->Modifier(ACours, c);
+        Appels.append(QStringLiteral("Verrou %1").arg(ACours));
+        return {};
+    }
+    bool RefuserSalles = false;
+    TypeRefusMultiple ModifierRessources(const TypeDateEffet &, std::span<const uint32_t> ACours,
+                                         TypeGenreRessource AGenre, std::span<const uint32_t>,
+                                         std::span<const uint32_t> ANouvelles,
+                                         const TypeDomaine &ADomaine,
+                                         const TypeOptionsModifRessource &, TCardinalDynArray &,
+                                         TCardinalDynArray &) override {
+        Appels.append(QStringLiteral("Salles %1").arg(ACours[0]));
+        if (RefuserSalles) return {TypeRefusIndices{CODE_REFUS_COURS_VERROUILLE, {0}}};
+        TBaseEcoleEssai &base = FEcole;
+        for (uint32_t s : ANouvelles) LierAuCours(base, ACours[0], AGenre, s, ADomaine);
+        return {};
+    }
 
 private:
     TBaseEcoleEssai &FEcole;
@@ -385,4 +421,340 @@ TEST_F(TRechercheSallesLibresEssai, StatutDUnCoursAPlacer) {
                                    : QString());
         EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relationsAvant);
     }
+}
+
+// The course's own search: a room it holds there is not offered, a place its teacher is busy
+// at has nothing, a room busy there is left out, and a place carrying a soft diagnostic for
+// the course is offered in the soft states of the grid.
+TEST_F(TRechercheSallesLibresEssai, RechercheDUnCoursAPlacer) {
+    uint32_t cours = 0, s1 = 0, s2 = 0, s3 = 0;
+    Construire([&] {
+        const uint32_t prof = Prof(u"T"_s);
+        s1 = CreerSalleEssai(*Base, u"S1"_s, 1, 0);
+        s2 = CreerSalleEssai(*Base, u"S2"_s, 1, 0);
+        s3 = CreerSalleEssai(*Base, u"S3"_s, 1, 0);
+        // Weekly courses of one place over the ten weeks.
+        const auto hebdo = [&](uint32_t APlace) {
+            const uint32_t n = CoursPlace(1, APlace, Semaines(1, 10));
+            TypeCours c = Base->XiCours->GetExistant(n);
+            c.Periode = TypeGenrePeriode::SemaineAB;
+            c.Fractionnable = true;
+            Base->XiCours->Modifier(n, c);
+            return n;
+        };
+        cours = hebdo(0);
+        Lier(cours, TypeGenreRessource::Professeur, prof);
+        Lier(cours, TypeGenreRessource::Salle, s1);
+        Lier(hebdo(2), TypeGenreRessource::Professeur, prof);
+        Lier(hebdo(3), TypeGenreRessource::Salle, s3);
+        TypeDisponibilite d{};
+        d.GenreArticle = GA_Professeur;
+        d.NumeroArticle = prof;
+        d.PlaceDebut = d.PlaceFin = 4;
+        d.GenreDisponibilite = GD_IndisponibiliteSouple;
+        d.DomaineDisponibilite = DomainePlein;
+        Base->XiDisponibilite->Creer(d);
+    });
+    TSelectionDomaine::DeBase(*Base).SetPeriodes({Periode(Semaines(1, 10))});
+    OuvrirCalcul();
+    OuvrirContraintesCoursDeBase(*Base, nullptr);
+    TPlacementSalleAnnuelle p(*Base, TypeDateEffet::MakeAnnuel);
+    p.DefinirCours(cours);
+    ASSERT_EQ(p.StatutCours(), 0);
+    p.Rechercher();
+    const struct {
+        uint32_t Place;
+        QList<uint32_t> Salles;
+        uint8_t Etat;
+    } cas[] = {
+        {1, {s2, s3}, 0},
+        {2, {}, 2},
+        {3, {s2}, 0},
+        {4, {s2, s3}, 3},
+    };
+    const TypeInfosGrille_SallesLibres g = p.RemplirGrille();
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Place);
+        for (int32_t h = 0; h < 2; ++h) EXPECT_EQ(Listees(p, h, c.Place), c.Salles) << h;
+        EXPECT_EQ(g[0][c.Place].Moities[0].Etat, c.Etat);
+        EXPECT_EQ(g[0][c.Place].Moities[0].Nombre, uint32_t(c.Salles.size()));
+    }
+    FermerContraintesCoursDeBase(*Base);
+}
+
+namespace {
+
+class TCorrespondancesEssai : public TObjetInterfacable, public ICorrespondancesNationalesCours {
+    TAV_INTERFACES(TCorrespondancesEssai, TObjetInterfacable, ICorrespondancesNationalesCours)
+public:
+    TCorrespondancesEssai() : TObjetInterfacable(true) {}
+    TCardinalDynArray Enleves;
+    void EnleverCorrespondancesCoursNumero(uint32_t ACours) override { Enleves.append(ACours); }
+};
+
+} // namespace
+
+// A booking makes its course and lays it inside one operation of the user, locked as the
+// preference says; the operation ends also when the service raises.
+TEST_F(TRechercheSallesLibresEssai, ReservationDansUneOperation) {
+    uint32_t salle = 0, matiere = 0;
+    Construire([&] {
+        salle = CreerSalleEssai(*Base, u"S"_s, 1, 0);
+        matiere = Matiere(u"RES"_s);
+    });
+    TSelectionDomaine::DeBase(*Base).SetPeriodes({Periode(Semaines(1, 10))});
+    const TPtr<TCreationReservation> service = Creer<TCreationReservation>(*Base);
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(service.get())));
+    const TPtr<TOptionsPlacementEssai> options = Creer<TOptionsPlacementEssai>();
+    options->Options.EtatCoursPosesALaMain = Impose;
+    Base->DictionnaireExtensions().AjouterExtension(
+        IOptionsPlacementManuel::IID,
+        TPtr<IInterface>(static_cast<IOptionsPlacementManuel *>(options.get())));
+    const uint32_t salles[] = {salle};
+    TReservationSalleAnnuelle r(*Base, TypeDateEffet::MakeAnnuel);
+    r.SetDuree(2);
+    r.SetGenrePeriode(TypeGenrePeriode::SemaineQ);
+    r.SetDomaine(Semaines(1, 10));
+    r.Rechercher();
+    ASSERT_EQ(Listees(r, 0, Ppj + 3), QList<uint32_t>{salle}) << "found free first";
+    const uint32_t cours = r.Reserver(salles, matiere, 1, 3, TypeGenrePeriode::SemaineA);
+    ASSERT_NE(cours, 0u);
+    EXPECT_EQ(Base->XiRelationCoursRessource->RessourcesDuCours(cours, TypeGenreRessource::Salle,
+                                                                DomainePlein, false, true),
+              TCardinalDynArray{salle})
+        << "the room is booked";
+    const QString n = QString::number(cours);
+    EXPECT_EQ(service->Appels, (QStringList{u"Debut"_s, u"CreerCoursSimples"_s, u"Placer "_s + n,
+                                            u"Verrou "_s + n, u"Fin"_s}));
+    const TypeCours c = Base->XiCours->GetExistant(cours);
+    EXPECT_EQ(c.Place, Ppj + 3);
+    EXPECT_EQ(c.Periode, TypeGenrePeriode::SemaineA);
+    EXPECT_EQ(c.Etat, Impose);
+
+    service->Appels.clear();
+    service->Issue = TCreationReservation::cAucunCours;
+    EXPECT_EQ(r.Reserver(salles, matiere, 1, 3, TypeGenrePeriode::SemaineA), 0u);
+    EXPECT_EQ(service->Appels, (QStringList{u"Debut"_s, u"CreerCoursSimples"_s, u"Fin"_s}));
+    service->Appels.clear();
+    service->Issue = TCreationReservation::cExceptionApresEcritures;
+    EXPECT_THROW(r.Reserver(salles, matiere, 1, 3, TypeGenrePeriode::SemaineA), EEtapeRefusee);
+    EXPECT_EQ(service->Appels, (QStringList{u"Debut"_s, u"CreerCoursSimples"_s, u"Fin"_s}));
+}
+
+// Moving a course into a free room: the room joins it, its group is marked extracted and the
+// national links go (not for a base made from the national import); an imposed course stays
+// imposed; a refused placement adds, marks and removes nothing.
+TEST_F(TRechercheSallesLibresEssai, PlacementDUnCoursDansUneSalle) {
+    uint32_t cours = 0, membre = 0, groupe = 0;
+    Construire([&] {
+        membre = CreerSalleEssai(*Base, u"M"_s, 1, 0);
+        groupe = CreerGroupeSallesEssai(*Base, u"G"_s, 1, 0, {membre});
+        cours = CoursPlace(1, 0, Semaines(1, 10));
+    });
+    TSelectionDomaine::DeBase(*Base).SetPeriodes({Periode(Semaines(1, 10))});
+    const TPtr<TCreationReservation> service = Creer<TCreationReservation>(*Base);
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(service.get())));
+    const TPtr<TCorrespondancesEssai> liens = Creer<TCorrespondancesEssai>();
+    Base->DictionnaireExtensions().AjouterExtension(
+        ICorrespondancesNationalesCours::IID,
+        TPtr<IInterface>(static_cast<ICorrespondancesNationalesCours *>(liens.get())));
+    const TPtr<TOptionsPlacementEssai> options = Creer<TOptionsPlacementEssai>();
+    options->Options.DeplacementCoursVerrouilles = true;
+    Base->DictionnaireExtensions().AjouterExtension(
+        IOptionsPlacementManuel::IID,
+        TPtr<IInterface>(static_cast<IOptionsPlacementManuel *>(options.get())));
+    const uint32_t salles[] = {membre};
+    const QString n = QString::number(cours);
+    const struct {
+        const char *Cas;
+        TypeEtatCours Etat;
+        bool Refuse, RefuseSalles, Import;
+        QStringList Appels;
+        bool Reussi;
+    } cas[] = {
+        {"posed", Pose, false, false, false, {u"Placer "_s + n, u"Salles "_s + n}, true},
+        {"from the import", Pose, false, false, true, {u"Placer "_s + n, u"Salles "_s + n}, true},
+        {"imposed",
+         Impose,
+         false,
+         false,
+         false,
+         {u"Placer "_s + n, u"Salles "_s + n, u"Verrou "_s + n},
+         true},
+        {"placement refused", Pose, true, false, false, {}, false},
+        {"rooms refused",
+         Impose,
+         false,
+         true,
+         false,
+         {u"Placer "_s + n, u"Salles "_s + n, u"Verrou "_s + n},
+         false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TypeCours k = Base->XiCours->GetExistant(cours);
+        k.Etat = c.Etat;
+        Base->XiCours->Modifier(cours, k);
+        Base->XiSalle->ModifierEstExtraite(groupe, false);
+        Base->ParametresGEP->SetBaseCreeeAPartirDePROECO(c.Import);
+        service->Refuses = c.Refuse ? QList<uint32_t>{cours} : QList<uint32_t>{};
+        service->RefuserSalles = c.RefuseSalles;
+        service->Appels.clear();
+        liens->Enleves.clear();
+        TPlacementSalleAnnuelle p(*Base, TypeDateEffet::MakeAnnuel);
+        p.DefinirCours(cours);
+        ASSERT_EQ(p.StatutCours(), 0);
+        EXPECT_EQ(p.PlacerCours(salles, 0, 4, TypeGenrePeriode::SemaineAB), c.Reussi);
+        EXPECT_EQ(service->Appels, c.Appels);
+        EXPECT_EQ(Base->XiCours->GetEtat(cours), c.Etat) << "the lock is kept";
+        EXPECT_EQ(Base->XiSalle->GetEstExtraite(groupe), c.Reussi);
+        EXPECT_FALSE(Base->XiSalle->GetEstExtraite(membre));
+        if (c.Reussi && !c.Import)
+            EXPECT_EQ(liens->Enleves, TCardinalDynArray{cours});
+        else
+            EXPECT_TRUE(liens->Enleves.isEmpty());
+        if (c.Reussi) {
+            EXPECT_EQ(Base->XiCours->GetExistant(cours).Place, 4u);
+        }
+    }
+}
+
+// A course holding one occurrence of a group of two takes it along: at a place where another
+// course holds the other occurrence, neither the group nor its room is free for it.
+TEST_F(TRechercheSallesLibresEssai, RechercheAvecLeGroupeDuCours) {
+    uint32_t cours = 0, membre = 0, groupe = 0;
+    Construire([&] {
+        membre = CreerSalleEssai(*Base, u"M1"_s, 1, 0);
+        groupe = CreerGroupeSallesEssai(*Base, u"G"_s, 2, 0,
+                                        {membre, CreerSalleEssai(*Base, u"M2"_s, 1, 0)});
+        const auto hebdo = [&](uint32_t APlace) {
+            const uint32_t n = CoursPlace(1, APlace, Semaines(1, 10));
+            TypeCours c = Base->XiCours->GetExistant(n);
+            c.Periode = TypeGenrePeriode::SemaineAB;
+            Base->XiCours->Modifier(n, c);
+            Lier(n, TypeGenreRessource::Salle, groupe);
+            return n;
+        };
+        cours = hebdo(0);
+        hebdo(3);
+    });
+    TSelectionDomaine::DeBase(*Base).SetPeriodes({Periode(Semaines(1, 10))});
+    OuvrirCalcul();
+    OuvrirContraintesCoursDeBase(*Base, nullptr);
+    TPlacementSalleAnnuelle p(*Base, TypeDateEffet::MakeAnnuel);
+    p.SetSource(cSallesSelectionnees);
+    p.SetSelection([&] { return TCardinalDynArray{membre, groupe}; });
+    p.DefinirCours(cours);
+    ASSERT_EQ(p.StatutCours(), 0);
+    p.Rechercher();
+    EXPECT_EQ(Listees(p, 0, 1), (QList<uint32_t>{membre, groupe}));
+    EXPECT_TRUE(Listees(p, 0, 3).isEmpty());
+    FermerContraintesCoursDeBase(*Base);
+}
+
+// The week masks of a room of one occurrence give the lists its annual table gives: drawn
+// courses of every period, status and parentage, and availability rows of every kind, over
+// plain rooms and the members of a group.
+TEST_F(TRechercheSallesLibresEssai, MasquesCommeTablesAnnuelles) {
+    std::vector<uint32_t> salles;
+    Construire([&] {
+        for (int i = 0; i < 6; ++i) salles.push_back(CreerSalleEssai(*Base, u"S%1"_s.arg(i), 1, 0));
+        salles.push_back(CreerGroupeSallesEssai(*Base, u"G"_s, 2, 0, {salles[4], salles[5]}));
+        std::mt19937 alea(7);
+        const uint32_t ppc = Base->ParametresGrille->GetPlacesParCycle();
+        const TypeDomaine domaines[] = {Semaines(1, 10), A, B, Semaines(3, 6)};
+        const TypeStatutCours statuts[] = {EnseignementNormal, EnseignementNormal,
+                                           EnseignementRemplacement};
+        for (int i = 0; i < 60; ++i) {
+            const TypeDomaine d = domaines[alea() % 4];
+            const uint32_t cours = CreerCours(*Base, d, [&](TypeCours &c) {
+                c.Place = alea() % ppc;
+                c.Duree = 1 + alea() % 2;
+                c.DomaineCours = d;
+                c.Etat = Pose;
+                c.StatutCours = statuts[alea() % 3];
+                if (alea() % 10 == 0) c.Parente = CoursPere;
+            });
+            Lier(cours, TypeGenreRessource::Salle, salles[alea() % salles.size()],
+                 domaines[alea() % 4]);
+        }
+        const TypeGenreDisponibilite genres[] = {GD_IndisponibiliteDure, GD_IndisponibiliteSouple,
+                                                 GD_Voeu};
+        for (int i = 0; i < 8; ++i) {
+            TypeDisponibilite d{};
+            d.GenreArticle = GA_Salle;
+            d.NumeroArticle = salles[alea() % 6];
+            d.PlaceDebut = alea() % ppc;
+            d.PlaceFin = d.PlaceDebut + alea() % 3;
+            d.GenreDisponibilite = genres[alea() % 3];
+            d.DomaineDisponibilite = domaines[alea() % 4];
+            Base->XiDisponibilite->Creer(d);
+        }
+    });
+    for (const TypeGenrePeriode genre : {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ})
+        for (const uint32_t duree : {1u, 2u}) {
+            SCOPED_TRACE(testing::Message() << int(genre) << " " << duree);
+            TReservationSalleAnnuelle masques(*Base, TypeDateEffet::MakeAnnuel);
+            TReservationParTables tables(*Base, TypeDateEffet::MakeAnnuel);
+            for (TReservationSalleAnnuelle *r :
+                 {&masques, static_cast<TReservationSalleAnnuelle *>(&tables)}) {
+                r->SetDuree(duree);
+                r->SetGenrePeriode(genre);
+                r->SetDomaine(Semaines(1, 10));
+                r->Rechercher();
+            }
+            ASSERT_TRUE(masques.AUneSolution());
+            for (int32_t h = 0; h < 2; ++h)
+                for (uint32_t p = 0; p < Base->ParametresGrille->GetPlacesParCycle(); ++p)
+                    EXPECT_EQ(masques.Liste(h, p), tables.Liste(h, p)) << h << " " << p;
+        }
+}
+
+namespace {
+
+// Writes the relations as the service does and raises once the second is written.
+class TRelationsPuisRefus : public TFauxServicesCours {
+public:
+    using TFauxServicesCours::TFauxServicesCours;
+    int32_t Ecrites = 0;
+    uint32_t DoCreerRelationCoursRessource(TypeRelationCoursRessource &ARelation) override {
+        const uint32_t n = TFauxServicesCours::DoCreerRelationCoursRessource(ARelation);
+        if (++Ecrites == 2) throw EEtapeRefusee(QStringLiteral("refus"));
+        return n;
+    }
+};
+
+} // namespace
+
+// A placement trial whose service raises after writing leaves the rows as they were.
+TEST_F(TRechercheSallesLibresEssai, VerificationPlacementQuiLeve) {
+    uint32_t cours = 0, s1 = 0, s2 = 0;
+    Construire([&] {
+        s1 = CreerSalleEssai(*Base, u"S1"_s, 1, 0);
+        s2 = CreerSalleEssai(*Base, u"S2"_s, 1, 0);
+        cours = CoursPlace(1, 0, Semaines(1, 10));
+    });
+    TSelectionDomaine::DeBase(*Base).SetPeriodes({Periode(Semaines(1, 10))});
+    const TPtr<TRelationsPuisRefus> service = Creer<TRelationsPuisRefus>(*Base);
+    Base->DictionnaireExtensions().AjouterExtension(
+        IServiceCoursBasNiveau::IID,
+        TPtr<IInterface>(static_cast<IServiceCoursBasNiveau *>(service.get())));
+    TPlacementSalleAnnuelle p(*Base, TypeDateEffet::MakeAnnuel);
+    p.DefinirCours(cours);
+    ASSERT_EQ(p.StatutCours(), 0);
+    const auto relations = [&] {
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> r;
+        for (uint32_t n : Base->XiRelationCoursRessource->TousLesNumeros()) {
+            const auto &l = Base->XiRelationCoursRessource->GetExistant(n);
+            r.emplace_back(n, l.NumeroCours, l.NumeroRessource);
+        }
+        return r;
+    };
+    const auto avant = relations();
+    const uint32_t salles[] = {s1, s2};
+    EXPECT_THROW(p.VerifierPlacement(salles, 0, 3, TypeGenrePeriode::SemaineA), EEtapeRefusee);
+    EXPECT_EQ(service->Ecrites, 2);
+    EXPECT_EQ(relations(), avant);
 }
