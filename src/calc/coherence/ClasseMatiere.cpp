@@ -1,6 +1,7 @@
 #include "calc/coherence/ClasseMatiere.h"
 
 #include "calc/coherence/CoursVerificateur.h"
+#include "calc/coherence/DomaineVerificateur.h"
 #include "calc/coherence/Verificateur.h"
 
 #include "school/base/BaseViVur.h"
@@ -16,6 +17,18 @@ void TVClasseMatiere::Reinitialisation() {
     TVClasse::Reinitialisation();
     FContraintes = {};
     FGenreEnCours = Rien;
+    for (auto &assoc : FTabAssocPereListeCoursFilsAPlacer) assoc.clear();
+}
+
+void TVClasseMatiere::RemplirMapDesCoursFils(TVListe &AListeCours) {
+    TVListeCoursMatiereMemePere::RemplirMapDesCoursFils(FTabAssocPereListeCoursFilsAPlacer,
+                                                        {&AListeCours, &AListeCours});
+}
+
+TVListeCoursMatiereMemePere *TVClasseMatiere::Fratrie(uint32_t ANumeroPere, bool AbAvecListePoids) {
+    const auto &assoc = FTabAssocPereListeCoursFilsAPlacer[AbAvecListePoids ? 1 : 0];
+    const auto it = assoc.find(ANumeroPere);
+    return it == assoc.end() ? nullptr : it->second.get();
 }
 
 void TVClasseMatiere::ChargerContraintesMatieres() {
@@ -80,7 +93,70 @@ bool TVClasseMatiere::EstCoursRetenuPourTest(const TVCours &ATCours) const {
     return retenu && TVClasse::EstCoursRetenuPourTest(ATCours);
 }
 
+std::vector<TypeContrainteZonaleMatiere> TVClasseMatiere::ContraintesAppliquees() const {
+    if (!AvecContraintesAppliquees()) return {};
+    if (!FTousGenres) return ContraintesEnCours(FGenreEnCours);
+    std::vector<TypeContrainteZonaleMatiere> r;
+    for (int g = MemeDemiJournee; g < Rien; ++g) {
+        const auto genre = TypeIncompatibiliteMatiereClasse(g);
+        if (!FContraintes.Presentes().Contient(genre)) continue;
+        const std::vector<TypeContrainteZonaleMatiere> v = ContraintesEnCours(genre);
+        r.insert(r.end(), v.begin(), v.end());
+    }
+    return r;
+}
+
+bool TVClasseMatiere::TesterDomaine(TVTypeDomaine &ATypeDomaine) {
+    TVerificateur &v = *FVerificateur;
+    const int32_t avant = v.NombreEchecs();
+    if (ATypeDomaine.SessionStandard()) return true;
+    // Failing without its constraints too is the resource check's failure, not this one's.
+    if (!EchecDuAuxAjouts(ATypeDomaine)) return true;
+    // The last failure of a run is its most specific; the others filed on the way go.
+    auto garder = [&]() -> std::unique_ptr<TVEchec> {
+        std::unique_ptr<TVEchec> e = v.NombreEchecs() > avant ? v.DernierEchecExtraire() : nullptr;
+        while (v.NombreEchecs() > avant) v.SupprimerDernierEchec();
+        return e;
+    };
+    std::unique_ptr<TVEchec> meilleur = garder();
+    FReEssaiZones = true;
+    const bool zones = ATypeDomaine.SessionStandard();
+    FReEssaiZones = false;
+    if (zones) return true;
+    if (std::unique_ptr<TVEchec> e = garder(); e && (!meilleur || !meilleur->EstMeilleurQue(*e)))
+        meilleur = std::move(e);
+    if (!FReEssaiCours) {
+        FReEssaiCours = true;
+        const bool cours = TesterDomaine(ATypeDomaine);
+        FReEssaiCours = false;
+        if (cours) return true;
+        if (std::unique_ptr<TVEchec> e = garder();
+            e && (!meilleur || e->FChargeNonPlacee < meilleur->FChargeNonPlacee))
+            meilleur = std::move(e);
+    }
+    v.DernierEchecRemettre(std::move(meilleur));
+    return false;
+}
+
+bool TVClasseMatiere::TesterDomainesAvecReEssais() {
+    FIndDomaineCur = -1;
+    TVElementDe *e = nullptr;
+    while (GetNextElement(eTypeEltTypeDomaine, FIndDomaineCur, e)) {
+        auto *d = static_cast<TVTypeDomaine *>(e);
+        if (!d->InitialisationSession()) continue;
+        if (!TesterDomaine(*d)) return false;
+        d->Reinitialisation();
+    }
+    return true;
+}
+
 bool TVClasseMatiere::TesterGenres() {
+    if (!FVerificateur->OptionsAnalyseur().NouveauParcoursContraintesMatieresAnalyseur) {
+        FTousGenres = true;
+        const bool r = ContraintesAppliquees().empty() || TesterDomainesAvecReEssais();
+        FTousGenres = false;
+        return r;
+    }
     for (int g = MemeDemiJournee; g < Rien; ++g) {
         FGenreEnCours = TypeIncompatibiliteMatiereClasse(g);
         if (!FContraintes.Presentes().Contient(FGenreEnCours) ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/coherence/CoursVerificateur.h"
 #include "calc/coherence/PlacementZonalMatiere.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 
@@ -27,6 +28,16 @@ public:
     TypeIncompatibiliteMatiereClasse GenreEnCours() const {
         return SansAjouts() ? Rien : FGenreEnCours;
     }
+    // Whether the packing binds subject constraints now, and which: those of the kind under
+    // test, or those of every kind in the older traversal.
+    bool AvecContraintesAppliquees() const {
+        return !SansAjouts() && (FTousGenres || FGenreEnCours != Rien);
+    }
+    std::vector<TypeContrainteZonaleMatiere> ContraintesAppliquees() const;
+    // The older traversal retries a failing domain with the zones, then the courses, ordered
+    // otherwise.
+    bool EnReEssaiZones() const { return FReEssaiZones; }
+    bool EnReEssaiCours() const { return FReEssaiCours; }
     const TVContraintesMatiereClasse &ContraintesMatieres() const { return FContraintes; }
     // The constraints of the kind that the current pass binds: every one, or in a pass over
     // some subjects those between them (and, for one subject alone, the maximum-hours ones
@@ -36,17 +47,31 @@ public:
     // In a pass over some subjects, only the courses of those subjects (or of the teacher).
     bool EstCoursRetenuPourTest(const TVCours &ATCours) const override;
 
+    // The children of one father among the courses about to be packed, for the plain and
+    // the weighted lists; a lone child has none.
+    void RemplirMapDesCoursFils(TVListe &AListeCours);
+    TVListeCoursMatiereMemePere *Fratrie(uint32_t ANumeroPere, bool AbAvecListePoids);
+
 private:
     void ChargerContraintesMatieres();
     bool EstContrainteEnCours(const TypeContrainteZonaleMatiere &AContrainte) const;
-    // The kinds of the current pass one after the other, each alone.
+    // The kinds of the current pass one after the other, each alone; or, in the older
+    // traversal, all together with the retries.
     bool TesterGenres();
+    bool TesterDomainesAvecReEssais();
+    // A failure is kept only when the class passes without its constraints and neither
+    // retry passes; of the failures found the one leaving less unplaced stays in the pool.
+    bool TesterDomaine(TVTypeDomaine &ATypeDomaine);
     // AProfesseur not 0: the courses of that teacher, under the constraints of their subjects.
     bool TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages,
                         uint32_t AProfesseur = 0);
 
     TVContraintesMatiereClasse FContraintes;
+    std::array<TypeAssocNumeroPereListeCoursFils, 2> FTabAssocPereListeCoursFilsAPlacer;
     TypeIncompatibiliteMatiereClasse FGenreEnCours = Rien;
+    bool FTousGenres = false;
+    bool FReEssaiZones = false;
+    bool FReEssaiCours = false;
     bool FParMatieres = false;
     bool FMaxHorairesPartages = false;
     TypeEnsembleCardinal FMatieresCur;
