@@ -12,6 +12,11 @@
 // fewest subjects. A failure is the constraints' only when the class passes without them.
 class TVClasseMatiere : public TVClasse {
 public:
+    // The teachers a pass takes into account: none, every teacher of the courses checked
+    // (the class is closed where all of them are), or the teacher of a teacher pass (its
+    // unavailabilities added, its limits read with the class's).
+    enum TypeVSousModeMatiereEquipe : uint8_t { eSMMESansEquipe, eSMMETouteLEquipe, eSMMEUnSeul };
+
     TVClasseMatiere(const TypeDateEffet &ADateEffet, TVerificateur *AVerificateur,
                     uint32_t ANumeroXi)
         : TVClasse(ADateEffet, AVerificateur, ANumeroXi) {}
@@ -22,6 +27,13 @@ public:
                         const TypeRelationCoursRessource &ARelation) override;
     bool SessionStandard() override;
     void Reinitialisation() override;
+    void AjouteIndisponibilitesServiceEquipe(TypeTAVRessource &ATavIndispo, TypeDomaine ADomaine,
+                                             const TVTypeDomaine &ATypeDomaine) override;
+    bool LireLimite(TypeDiagnostic ADiagnostic, TypeDiagnostic ASecondaire, bool &AbAvecLimite,
+                    uint32_t &AValLimite) override;
+    void CollecteInfosEchec(TVEchec &ATEchec) override;
+    TypeVSousModeMatiereEquipe ModeEquipe() const { return FModeEquipe; }
+    const TypeEnsembleCardinal &NumerosProfsCur() const { return FTabNumeroProfsCur; }
 
     // The kind under test (Rien outside the kind-by-kind walk, or while the walk checks the
     // class without its constraints).
@@ -62,14 +74,27 @@ private:
     // A failure is kept only when the class passes without its constraints and neither
     // retry passes; of the failures found the one leaving less unplaced stays in the pool.
     bool TesterDomaine(TVTypeDomaine &ATypeDomaine);
-    // AProfesseur not 0: the courses of that teacher, under the constraints of their subjects.
+    // AProfesseur not 0: the courses of that teacher, under the constraints of their subjects;
+    // with AbCouple, only its courses of those subjects.
     bool TesterMatieres(TypeEnsembleCardinal AMatieres, bool AbMaxHorairesPartages,
-                        uint32_t AProfesseur = 0);
+                        uint32_t AProfesseur = 0, bool AbCouple = false);
+    // After a failure of a subject pass with the whole team, each of its teachers alone with
+    // that subject; after a failure of a teacher pass, each of its subjects alone. A narrower
+    // test that fails replaces the failure, else the failure stands.
+    void AffinerParProfesseur(uint32_t AMatiere, const TypeEnsembleCardinal &AProfesseurs);
+    void AffinerParMatiere(uint32_t AProfesseur, const TypeEnsembleCardinal &AMatieres);
+    // The teacher element whose limits go with the class's: the teacher of a teacher pass, or
+    // the only teacher of the team.
+    TVRessource *ProfesseurCourant() const;
 
     TVContraintesMatiereClasse FContraintes;
     std::array<TypeAssocNumeroPereListeCoursFils, 2> FTabAssocPereListeCoursFilsAPlacer;
     TypeIncompatibiliteMatiereClasse FGenreEnCours = Rien;
     bool FTousGenres = false;
+    TypeVSousModeMatiereEquipe FModeEquipe = eSMMESansEquipe;
+    bool FCouple = false;
+    std::map<uint32_t, TVRessource *> FProfesseurs; // in the driver's teacher pool
+    TypeEnsembleCardinal FTabNumeroProfsCur;
     bool FReEssaiZones = false;
     bool FReEssaiCours = false;
     bool FParMatieres = false;

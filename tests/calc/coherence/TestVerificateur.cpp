@@ -898,6 +898,69 @@ TEST_F(TVerificateurEssai, ParcoursDesContraintesMatieresParGenreOuEnsemble) {
     for (const bool nouveau : {true, false}) EXPECT_FALSE(session(nouveau)) << nouveau;
 }
 
+TEST_F(TVerificateurEssai, EquipeDesContraintesMatieres) {
+    // The subject courses of a class fill every day but one; their teacher T is away on two
+    // days. Without the teachers the class fits; with its team (T alone) it loses both days
+    // and fails, naming T as the team. T's limits go with the class's.
+    const uint32_t c = Classe(u"3A"_s), t = Prof(u"T"_s), u = Prof(u"U"_s);
+    uint32_t m1 = 0;
+    Construire([&] {
+        m1 = Matiere(u"M1"_s);
+        ContrainteMatieres(c, m1, m1, MaxHJournee, PlacesParJour);
+    });
+    std::vector<uint32_t> cours;
+    for (uint32_t j = 0; j + 1 < Jours; ++j) cours.push_back(CoursDeMatiere(c, PlacesParJour, m1));
+    Construire([&] {
+        for (const uint32_t n : cours) Lier(n, G::Professeur, t);
+    });
+    auto session = [&] {
+        return Acces()->Verificateur().SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe,
+                                                       VTestContrainteMatiere, c, nullptr);
+    };
+    EXPECT_TRUE(session());
+    // Two days guaranteed free to T leave too few days to the class's courses of T.
+    ContraintesProf(t, [](TypeContraintesProfesseur &k) { k.JoursLibresGarantis = 2; });
+    {
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        EXPECT_FALSE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestContrainteMatiere,
+                                       c, nullptr));
+        const TVEchec *e = v.SessionEchec();
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->FDiagnostics.Contient(DiagPlageHoraireGarantie));
+    }
+    ContraintesProf(t, [](TypeContraintesProfesseur &k) { k.JoursLibresGarantis = 1; });
+    EXPECT_TRUE(session());
+    ContraintesProf(t, [](TypeContraintesProfesseur &k) { k.JoursLibresGarantis = 0; });
+    JourIndisponible(GA_Professeur, t, 0);
+    EXPECT_TRUE(session()) << "un jour d'absence laisse la place";
+    JourIndisponible(GA_Professeur, t, 1);
+    {
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        EXPECT_FALSE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestContrainteMatiere,
+                                       c, nullptr));
+        const TVEchec *e = v.SessionEchec();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->FGenreRessourceService, G::Professeur);
+        EXPECT_EQ(e->FTabNumeroRessourceService, TypeEnsembleCardinal{t});
+        // Alone, the class passes.
+        EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
+    }
+    // A second teacher U present on day 1 on one course: the team is away together on day 0
+    // only, and the teacher pass of T alone finds T's failure.
+    Construire([&] { Lier(cours[0], G::Professeur, u); });
+    {
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        EXPECT_FALSE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestContrainteMatiere,
+                                       c, nullptr));
+        const TVEchec *e = v.SessionEchec();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->FTabNumeroRessourceService, TypeEnsembleCardinal{t});
+    }
+}
+
 TEST_F(TVerificateurEssai, EchecDuPremierRangementLaissePasser) {
     // Under the half-board no course runs over both halves: a course filling each open zone
     // but one place leaves a course of 2 without a zone, though the places left hold it. The
