@@ -123,6 +123,13 @@ void TVZones::GetTabIndicesZonesTriees(TypeVParamTri ATypeParamTri, uint32_t AIn
                                        const TypeDiagnostics &ADiags, TypeVIntIndispo AVIntIndispo,
                                        const TypeVTabLimitesCardinaux &ALimitesMaxHoraire,
                                        TypeVTabZonesCardinaux &AIndices) const {
+    // The plain order without unavailabilities is the standard one, made with the zones.
+    if (ATypeParamTri == eTriStandardDecroissant && AVIntIndispo == eVISansIndispo) {
+        AIndices.fill(AucuneZone);
+        std::copy_n(FTabIndicesZonesTrieesStd.begin(),
+                    std::min(FTabIndicesZonesTrieesStd.size(), AIndices.size()), AIndices.begin());
+        return;
+    }
     if (!FTris) {
         FTris = std::make_unique<TVTrisZones>();
         for (uint32_t z = 0; z < FZones.size(); ++z)
