@@ -340,6 +340,22 @@ TEST(PlacementZonal, TypeDeTriSelonLesLimites) {
     TypeLimitesZonales l = limites(true, false, false);
     l.MaxHoraire = {SansLimite, SansLimite, SansLimite};
     EXPECT_EQ(TypeTriDesLimites(l, false), eTriStandardDecroissant);
+    // A retry takes the alternate of each kind.
+    const struct {
+        TypeLimitesZonales limites;
+        TypeVParamTri alterne;
+    } alternes[] = {
+        {limites(false, false, false), eTriStandardTravailEnDemiJournee},
+        {limites(false, true, false), eTriStandardDecroissant},
+        {limites(true, false, false), eTriStandardMaxHoraireTravailEnDemiJournee},
+        {limites(true, true, false), eTriStandardMaxHoraire},
+        {limites(true, false, true), eTriStandardJourneeMax},
+        {limites(false, false, true), eTriStandardMaxHoraireJourneeMax},
+    };
+    for (auto k : alternes) {
+        k.limites.TriAlterne = true;
+        EXPECT_EQ(TypeTriDesLimites(k.limites, false), k.alterne) << int(k.alterne);
+    }
 }
 
 TEST(PlacementZonal, SeuilJoursLibresAtteintReordonne) {
