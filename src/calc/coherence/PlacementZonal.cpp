@@ -60,6 +60,7 @@ void TVUniteDeCalculPlacementZonal::Reinitialiser() {
     FNbreDemiJourneeOuverteOccupees = 0;
     FNbreJourneeOuverteOccupees = 0;
     FTabNbreJourOccupeNonJEG = {};
+    FFermees.fill(false);
     FIndicateurJLGAtteint = FLimites.AvecPlageGarantie && FLimites.PlageGarantie[2] != 0 ? 0 : -1;
     CalculerOrdreZones(false);
     ReinitialiserEnPlus();
@@ -217,6 +218,22 @@ void TVUniteDeCalculPlacementZonal::OccuperZone(uint32_t AZone, uint32_t ADuree,
         }
     }
     ++FOccupationNombre[AZone];
+    AbPleine = AbPleine || Saturee(AZone);
+    if (AbPleine) FFermees[AZone] = true;
+}
+
+bool TVUniteDeCalculPlacementZonal::Saturee(uint32_t AZone) const {
+    const uint32_t autre = TVZones::GetIndiceAutreDemiJournee(AZone);
+    const size_t demi = FZones.GetZone(AZone).FGenre == eVZoneApresMidi ? 1 : 0;
+    auto atteinte = [&](const TypeVTabLimitesCardinaux &ALimites,
+                        const TypeVTabZonesCardinaux &AOccupation) {
+        return (ALimites[demi] != SansLimite && AOccupation[AZone] >= ALimites[demi]) ||
+               (ALimites[2] != SansLimite &&
+                uint64_t(AOccupation[AZone]) + AOccupation[autre] >= ALimites[2]);
+    };
+    return FOccupationNombre[AZone] > 0 &&
+           ((FLimites.AvecMaxHoraire && atteinte(FLimites.MaxHoraire, FOccupationDuree)) ||
+            (FLimites.AvecPoids && atteinte(FLimites.Poids, FOccupationPoids)));
 }
 
 bool TVUniteDeCalculPlacementZonal::PlacerDansZone(uint32_t AZone, const TypeCoursZonal &ACours,
@@ -251,7 +268,8 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansJournee(uint32_t AZone,
                                     : matin.FTabDuree[0];
     ARoom = {Moins(Moins(dureeMatin, Indispo(zm)), FOccupationDuree[zm]),
              Moins(Place(soir), FOccupationDuree[zs])};
-    if (ARoom.Matin == 0 || ARoom.ApresMidi == 0) {
+    // A day with a full or saturated half takes no spread course any more.
+    if (ARoom.Matin == 0 || ARoom.ApresMidi == 0 || Saturee(zm) || Saturee(zs)) {
         RetirerJournee(jour);
         return false;
     }
@@ -406,14 +424,16 @@ bool TVUniteDeCalculPlacementZonal::PlacerDansJournee(uint32_t AZone,
 bool TVUniteDeCalculPlacementZonal::EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur,
                                                  uint32_t AMasqueJours) {
     const TypeVTabZonesCardinaux &ordre = FTabIndicesZonesPZS;
+    // The order holds the zones first, then padding.
+    const size_t nombre = std::min<size_t>(FZones.NombreZones(), ordre.size());
     const auto &cumul = FZonesCumulablesJournee[ACours.IgnoreDemiPension ? 1 : 0];
     auto horsMasque = [&](uint32_t AZone) {
         return AMasqueJours != 0 && !((AMasqueJours >> TVZones::GetJour(AZone)) & 1u);
     };
-    for (size_t i = ACurseur; i < ordre.size(); ++i) {
+    for (size_t i = ACurseur; i < nombre; ++i) {
         const uint32_t z = ordre[i];
         if (z >= CompteurMatin) continue;
-        if (horsMasque(z)) {
+        if (horsMasque(z) || FFermees[z]) {
             if (i == ACurseur) ++ACurseur;
             continue;
         }
@@ -429,15 +449,16 @@ bool TVUniteDeCalculPlacementZonal::EssayerCours(const TypeCoursZonal &ACours, s
     }
     if (cumul[CompteurMatin] + cumul[CompteurApresMidi] == 0 || ACurseur >= FZones.NombreZones())
         return false;
-    for (size_t i = ACurseur; i < ordre.size(); ++i) {
+    for (size_t i = ACurseur; i < nombre; ++i) {
         const uint32_t z = ordre[i];
         if (z >= CompteurMatin || cumul[z] == 0) continue;
-        if (horsMasque(z)) {
+        if (horsMasque(z) || FFermees[z]) {
             if (i == ACurseur) ++ACurseur;
             continue;
         }
         if (PlacerDansJournee(z, ACours)) {
-            if (i == ACurseur && FOccupationDuree[z] + Indispo(z) >= FZones.GetZone(z).FTabDuree[0])
+            if (i == ACurseur &&
+                (FOccupationDuree[z] + Indispo(z) >= FZones.GetZone(z).FTabDuree[0] || Saturee(z)))
                 ++ACurseur;
             return true;
         }
@@ -460,12 +481,14 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
             differe = true;
             continue;
         }
+        // A group of children goes in as one course standing for them all.
         std::vector<size_t> membres;
-        const TypeCoursZonal groupe = cours.AvecFratrie() ? Fratrie(i, membres) : cours;
-        if (EssayerCours(groupe, curseur, AMasqueJours)) {
-            if (membres.empty()) membres.push_back(i);
+        TypeCoursZonal groupe;
+        if (cours.AvecFratrie()) groupe = Fratrie(i, membres);
+        if (EssayerCours(membres.empty() ? cours : groupe, curseur, AMasqueJours)) {
+            (*FPlaces)[i] = true;
             for (const size_t m : membres) (*FPlaces)[m] = true;
-            places += uint32_t(membres.size());
+            places += uint32_t(std::max<size_t>(membres.size(), 1));
             if (FIndicateurJLGAtteint == 1) {
                 CalculerOrdreZones(true);
                 curseur = 0;
@@ -491,6 +514,7 @@ bool TVUniteDeCalculPlacementZonal::PlacementZonal(uint32_t AOccurrences) {
         for (TVUniteDeCalculPlacementZonal *u : {this, FAutreSemaine})
             if (u) {
                 u->FOccupationDuree.fill(0);
+                u->FFermees.fill(false);
                 // The days spread over in the pass before are whole again.
                 u->FZonesCumulablesJournee = {FZones.ZonesCumulablesJournee(false),
                                               FZones.ZonesCumulablesJournee(true)};
@@ -526,7 +550,8 @@ uint32_t TVUniteDeCalculPlacementZonal::DureeNonUtiliseeSemaine() const {
     // Days this estimate lets lose their shortened form, per guarantee.
     std::array<uint32_t, 2> marques{};
     // Days in the zones' order, so that the openings the limits allow go to the best days.
-    for (const uint32_t indice : FTabIndicesZonesPZS) {
+    for (size_t k = 0; k < FZones.NombreZones() && k < FTabIndicesZonesPZS.size(); ++k) {
+        const uint32_t indice = FTabIndicesZonesPZS[k];
         const uint32_t jour = TVZones::GetJour(indice);
         if (indice >= CompteurMatin || jour >= jours || vu[jour]) continue;
         vu[jour] = true;

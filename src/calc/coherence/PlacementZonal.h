@@ -143,6 +143,9 @@ private:
     void OccuperZone(uint32_t AZone, uint32_t ADuree, uint32_t APoids, bool &AbPleine,
                      bool AbAvecJEG = true);
     uint32_t Seuil(uint32_t AGarantie, uint32_t AZone) const;
+    // A zone holding courses up to a limit of its half or its day (hours, weights) refuses
+    // every further course, alone or spread over the day: the walks may pass it for good.
+    bool Saturee(uint32_t AZone) const;
     // No more day may lose its shortened form under guarantee AGarantie.
     bool PlusAucunJourNonEcourte(uint32_t AGarantie, uint32_t AEnPlus = 0) const;
     void CalculerOrdreZones(bool AbSansJoursLibres);
@@ -175,6 +178,8 @@ private:
     uint32_t FNbreDemiJourneeOuverteOccupees = 0;
     uint32_t FNbreJourneeOuverteOccupees = 0;
     TypeVTabZonesCardinaux FTabIndicesZonesPZS{};
+    // Zones found full or saturated: every course would be refused there, alone or spread.
+    std::array<bool, NombreMaxZones> FFermees{};
     // Guaranteed free days: -1 not watched or done, 0 watched, 1 just reached.
     int32_t FIndicateurJLGAtteint = -1;
     std::array<uint32_t, 2> FTabNbreJourOccupeNonJEG{};
