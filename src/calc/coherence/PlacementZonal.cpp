@@ -220,6 +220,8 @@ void TVUniteDeCalculPlacementZonal::OccuperZone(uint32_t AZone, uint32_t ADuree,
     ++FOccupationNombre[AZone];
     AbPleine = AbPleine || Saturee(AZone);
     if (AbPleine) FFermees[AZone] = true;
+    // The day limit may close the other half as well.
+    if (!FFermees[autre] && Saturee(autre)) FFermees[autre] = true;
 }
 
 bool TVUniteDeCalculPlacementZonal::Saturee(uint32_t AZone) const {
@@ -269,7 +271,7 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansJournee(uint32_t AZone,
     ARoom = {Moins(Moins(dureeMatin, Indispo(zm)), FOccupationDuree[zm]),
              Moins(Place(soir), FOccupationDuree[zs])};
     // A day with a full or saturated half takes no spread course any more.
-    if (ARoom.Matin == 0 || ARoom.ApresMidi == 0 || Saturee(zm) || Saturee(zs)) {
+    if (ARoom.Matin == 0 || ARoom.ApresMidi == 0 || FFermees[zm] || FFermees[zs]) {
         RetirerJournee(jour);
         return false;
     }
@@ -458,7 +460,7 @@ bool TVUniteDeCalculPlacementZonal::EssayerCours(const TypeCoursZonal &ACours, s
         }
         if (PlacerDansJournee(z, ACours)) {
             if (i == ACurseur &&
-                (FOccupationDuree[z] + Indispo(z) >= FZones.GetZone(z).FTabDuree[0] || Saturee(z)))
+                (FOccupationDuree[z] + Indispo(z) >= FZones.GetZone(z).FTabDuree[0] || FFermees[z]))
                 ++ACurseur;
             return true;
         }
@@ -472,6 +474,15 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
     size_t curseur = 0;
     uint32_t places = 0;
     bool differe = false;
+    // Until a course is placed nothing changes: a course asking what the last refused one
+    // asked is refused too, without walking the zones again.
+    const TypeCoursZonal *refuse = nullptr;
+    auto memeDemande = [](const TypeCoursZonal &A, const TypeCoursZonal &B) {
+        return A.Duree == B.Duree && A.Frequence == B.Frequence &&
+               A.PoidsPedagogique == B.PoidsPedagogique && A.ChargePoids == B.ChargePoids &&
+               A.IgnoreDemiPension == B.IgnoreDemiPension && !A.AvecFratrie() && !B.AvecFratrie() &&
+               A.Matieres == B.Matieres;
+    };
     const size_t n = AOrdre ? AOrdre->size() : FListe->size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = AOrdre ? (*AOrdre)[k] : k;
@@ -485,7 +496,9 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
         std::vector<size_t> membres;
         TypeCoursZonal groupe;
         if (cours.AvecFratrie()) groupe = Fratrie(i, membres);
-        if (EssayerCours(membres.empty() ? cours : groupe, curseur, AMasqueJours)) {
+        const bool deja = refuse && memeDemande(*refuse, cours);
+        if (!deja && EssayerCours(membres.empty() ? cours : groupe, curseur, AMasqueJours)) {
+            refuse = nullptr;
             (*FPlaces)[i] = true;
             for (const size_t m : membres) (*FPlaces)[m] = true;
             places += uint32_t(std::max<size_t>(membres.size(), 1));
@@ -494,8 +507,9 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
                 curseur = 0;
                 FIndicateurJLGAtteint = -1;
             }
-        } else if (!EstCoursAPlacerForcementCetteSemaine(cours)) {
-            differe = true;
+        } else {
+            refuse = &cours;
+            if (!EstCoursAPlacerForcementCetteSemaine(cours)) differe = true;
         }
     }
     if (differe && FFrequence == G::SemaineA && FAutreSemaine)
