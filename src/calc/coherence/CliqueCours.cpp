@@ -183,32 +183,45 @@ bool TCliqueCoursGenerator::ConstruireClique(const TypeEnsembleRessourceEx &AR, 
     }
     if (graine < 0) return false;
     // Marks of this walk: 1 visited, 2 member (a member is visited too).
-    std::vector<uint8_t> &marques = FMarques;
-    marques.assign(size_t(FGraphe.NombreNoeuds()), 0);
+    if (FMarques.size() != size_t(FGraphe.NombreNoeuds()) || FParcours >= 0x7FFFFFFFu) {
+        FMarques.assign(size_t(FGraphe.NombreNoeuds()), 0);
+        FParcours = 0;
+    }
+    const uint32_t visite = 2 * ++FParcours;
+    auto marque = [&](int32_t ANoeud) -> int {
+        const uint32_t m = FMarques[size_t(ANoeud)];
+        return m == visite + 1 ? 2 : (m == visite ? 1 : 0);
+    };
+    auto marquer = [&](int32_t ANoeud, int AMarque) {
+        FMarques[size_t(ANoeud)] = AMarque == 2 ? visite + 1 : visite;
+    };
     std::vector<int32_t> &pile = FPile;
     pile.assign(1, graine);
-    marques[size_t(graine)] = 2;
+    marquer(graine, 2);
     int32_t membres = 1;
     ANumeros.push_back(FGraphe.GetNoeud(graine).FNumeroCours);
     APeriodes.push_back(FGraphe.GetNoeud(graine).FPeriode);
     while (!pile.empty()) {
         const int32_t n = pile.back();
         pile.pop_back();
-        const bool membre = marques[size_t(n)] == 2;
-        if (!membre) marques[size_t(n)] = 1;
+        const bool membre = marque(n) == 2;
+        if (!membre) marquer(n, 1);
         // A pair has one edge at most: the members met through carrying edges are counted.
         int32_t rencontres = 0;
         for (const int32_t e : FGraphe.AretesAdjacentes(n)) {
             const int32_t m = FGraphe.GetArete(e).GetAutreSommet(n);
-            if (marques[size_t(m)] == 1 || !accepte(m) || !aretePorte(e)) continue;
-            if (marques[size_t(m)] == 2)
+            // The edge first: most edges of a node carry other resources.
+            if (!aretePorte(e)) continue;
+            const int mm = marque(m);
+            if (mm == 1 || !accepte(m)) continue;
+            if (mm == 2)
                 ++rencontres;
             else
                 pile.push_back(m);
         }
         // Joined by carrying edges to every member: n joins the group.
         if (!membre && rencontres == membres) {
-            marques[size_t(n)] = 2;
+            marquer(n, 2);
             ++membres;
             ANumeros.push_back(FGraphe.GetNoeud(n).FNumeroCours);
             APeriodes.push_back(FGraphe.GetNoeud(n).FPeriode);

@@ -114,7 +114,10 @@ private:
     std::vector<TypeEnsembleRessourceEx> FCouvrantsNoeuds, FCouvrantsAretes;
     std::map<TypeRessourceEx, std::vector<int32_t>> FNoeudsDeRessource;
     // Working storage of the clique walk, kept from one group to the next.
-    mutable std::vector<uint8_t> FMarques;
+    // Marks of the walks, stamped with the walk's number so that no walk clears them: a node
+    // bears 2 x walk for visited, 2 x walk + 1 for member.
+    mutable std::vector<uint32_t> FMarques;
+    mutable uint32_t FParcours = 0;
     mutable std::vector<int32_t> FPile;
     TEnumerateurSousEnsembleRessourcesEx FEnumerateurSousEnsemble;
 };

@@ -1,5 +1,6 @@
 #include "calc/coherence/CoursVerificateur.h"
 
+#include "calc/coherence/ClasseMatiere.h"
 #include "calc/coherence/RessourcesVerificateur.h"
 #include "calc/coherence/Verificateur.h"
 
@@ -198,6 +199,12 @@ void TVCoursMatiere::AjouteAuxMatieres(TypeEnsembleCardinal &ATabNumeroMatieresC
     for (int32_t i = 0; i < ATabNumeroProfsCur.Count(); ++i)
         for (const uint32_t m : Associes(FAssocProfMatieres, ATabNumeroProfsCur.GetVal(i)).Items())
             if (m != 0) ATabNumeroMatieresCur.Add(m);
+}
+
+TVListeCoursMatiereMemePere *TVCoursMatiere::Fratrie(bool AbAvecListePoids) {
+    auto *classe = dynamic_cast<TVClasseMatiere *>(Ressource());
+    return classe && FNumeroXiPere != 0 ? classe->Fratrie(FNumeroXiPere, AbAvecListePoids)
+                                        : nullptr;
 }
 
 bool TVCoursMatiere::GetNextMatiere(int32_t &AInd, uint32_t &ANumeroXi) const {

@@ -77,6 +77,9 @@ public:
                    const TypeEnsembleCardinal &ATabNumeroMatieres,
                    const TypeEnsembleCardinal &ATabNumeroProfs);
 
+    // The children of this course's father among the courses its class packs now.
+    TVListeCoursMatiereMemePere *Fratrie(bool AbAvecListePoids) override;
+
     bool EstCoursDeProfesseurs(const TypeEnsembleCardinal &ATabNumeroProfsCur) const {
         return FTabNumeroProfs.Intersects(ATabNumeroProfsCur);
     }

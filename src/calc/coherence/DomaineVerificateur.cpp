@@ -15,6 +15,7 @@
 #include "school/parametres/ParametresAnnee.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +158,46 @@ TypeDiagnostic DiagnosticDuGenre(TypeIncompatibiliteMatiereClasse AGenre) {
     }
 }
 
+// The retry with the courses ordered otherwise: first the courses whose subjects weigh most
+// under their constraints, each constraint counting the places of its subjects' courses times
+// a factor of its kind.
+void TrierParContraintes(std::vector<TypeCoursZonal> &ACours,
+                         const std::vector<TypeContrainteZonaleMatiere> &AContraintes) {
+    std::map<uint32_t, uint64_t> places;
+    for (const TypeCoursZonal &c : ACours)
+        for (const uint32_t m : c.Matieres) places[m] += c.Duree;
+    auto facteur = [](TypeIncompatibiliteMatiereClasse AGenre) -> uint64_t {
+        switch (AGenre) {
+        case MemeDemiJournee: return 4;
+        case MemeJournee: return 2;
+        case MaxHDemiJournee: return 5;
+        case MaxHJournee: return 3;
+        default: return 1;
+        }
+    };
+    auto cle = [&](const TypeCoursZonal &ACoursZonal) {
+        uint64_t r = 0;
+        for (const TypeContrainteZonaleMatiere &k : AContraintes) {
+            const bool concerne =
+                std::any_of(ACoursZonal.Matieres.begin(), ACoursZonal.Matieres.end(),
+                            [&](uint32_t m) { return k.Concerne(m); });
+            if (!concerne) continue;
+            uint64_t p = places[k.Matiere];
+            if (!k.MemeMatiere()) p += places[k.AutreMatiere];
+            r += facteur(k.Genre) * p;
+        }
+        return std::max<uint64_t>(r, 1);
+    };
+    std::vector<std::pair<uint64_t, size_t>> cles;
+    for (size_t i = 0; i < ACours.size(); ++i) cles.emplace_back(cle(ACours[i]), i);
+    std::stable_sort(cles.begin(), cles.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<TypeCoursZonal> tries;
+    tries.reserve(ACours.size());
+    for (const auto &[k, i] : cles) tries.push_back(std::move(ACours[i]));
+    ACours = std::move(tries);
+}
+
 } // namespace
 
 bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnostics &AReduit) {
@@ -165,8 +206,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
     AReduit = AEnsemble;
     // A subject check packs the courses whatever limits the class has.
     const auto *classeMatiere = dynamic_cast<const TVClasseMatiere *>(&ressource);
-    const TypeIncompatibiliteMatiereClasse genre =
-        classeMatiere ? classeMatiere->GenreEnCours() : Rien;
+    const bool avecMatieres = classeMatiere && classeMatiere->AvecContraintesAppliquees();
     const bool sansLimite = (AEnsemble * MembresLimites).EstVide();
     TypeLimitesZonales l;
 
@@ -180,7 +220,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
           2}},
         AReduit, l.Poids);
     if (!l.AvecPoids) AReduit = AReduit - Poids4;
-    if (genre == Rien && demandePoids && !l.AvecPoids && (AReduit - Indispos).EstVide())
+    if (!avecMatieres && demandePoids && !l.AvecPoids && (AReduit - Indispos).EstVide())
         return true;
 
     l.AvecMaxHoraire =
@@ -239,26 +279,50 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
             verificateur.NombreDemiJoursOuvertsSuivantJoursLibresGarantis(l.PlageGarantie[2]);
         if (!l.AvecPlageGarantie) AReduit.Exclure(DiagPlageHoraireGarantie);
     }
-    // The shortened days are not packed here: the member leaves the set rather than name a
-    // limit the packing did not hold.
-    AReduit.Exclure(DiagJoursEcourtesGarantis);
-    AReduit.Exclure(DiagMaximumHoraireMatiereMatinQ);
-    AReduit.Exclure(DiagMaximumHoraireMatiereSoirQ);
-    if (genre == Rien && !sansLimite && (AReduit * MembresLimites).EstVide() &&
+    // Each guarantee packs its days and the places it keeps free as days x 10000 + places.
+    std::array<uint32_t, 2> placesEcourtees{0, 0};
+    if (AReduit.Contient(DiagJoursEcourtesGarantis)) {
+        const TypeDiagnostics secondaires{DiagMaximumHoraireMatiereMatinQ,
+                                          DiagMaximumHoraireMatiereSoirQ};
+        if ((AReduit * secondaires).EstVide()) AReduit = AReduit + secondaires;
+        TypeVTabLimitesCardinaux codes{0, 0, 0};
+        l.AvecJoursEcourtes =
+            LireLignes(ressource,
+                       {{DiagMaximumHoraireMatiereMatinQ, DiagJoursEcourtesGarantis,
+                         DiagMaximumHoraireMatiereMatinQ, 0},
+                        {DiagMaximumHoraireMatiereSoirQ, DiagJoursEcourtesGarantis,
+                         DiagMaximumHoraireMatiereSoirQ, 1}},
+                       AReduit, codes);
+        for (size_t g = 0; g < 2; ++g) {
+            l.JoursEcourtes[g] = codes[g] / 10000;
+            placesEcourtees[g] = l.JoursEcourtes[g] == 0 ? 0 : codes[g] % 10000;
+        }
+        if (!l.AvecJoursEcourtes) AReduit.Exclure(DiagJoursEcourtesGarantis);
+    } else {
+        AReduit.Exclure(DiagMaximumHoraireMatiereMatinQ);
+        AReduit.Exclure(DiagMaximumHoraireMatiereSoirQ);
+    }
+    if (!avecMatieres && !sansLimite && (AReduit * MembresLimites).EstVide() &&
         (AReduit - Indispos).EstVide())
         return true;
 
     const bool indispoRessource = AReduit.Contient(DiagIndisponibiliteDureRessource),
                indispoCours = AReduit.Contient(DiagIndisponibiliteCours);
     l.AvecIndispo = indispoRessource || indispoCours;
+    l.GenreIndispo = TypeVIntIndispo((indispoRessource ? eVIIndispoRessource : eVISansIndispo) +
+                                     (indispoCours ? eVIIndispoCours : eVISansIndispo));
     const TypeTAVRessource &grille = indispoRessource && indispoCours ? FTavIndispoRessourceEtCours
                                      : indispoCours                   ? FTavIndispoCours
                                                                       : FTavIndispo;
     TVZones &zones = verificateur.Zones();
+    zones.InitSeuilsJoursEcourtes(placesEcourtees);
     for (uint32_t semaine = 0; semaine < 2; ++semaine)
         zones.InitTabZonesIndisponibilites(semaine, grille[semaine],
                                            verificateur.PlacesNonTravailleesSelonDemiPension());
 
+    // Children of one father share its length in a subject check.
+    if (auto *classe = dynamic_cast<TVClasseMatiere *>(&ressource))
+        classe->RemplirMapDesCoursFils(FListeCours);
     std::vector<TypeCoursZonal> cours;
     cours.reserve(size_t(FListeCours.Count()));
     for (int32_t i = 0; i < FListeCours.Count(); ++i) {
@@ -268,10 +332,14 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         z.Frequence = c->Frequence();
         z.PoidsPedagogique = l.AvecPoids ? uint32_t(std::max(c->FPoidsPedagogique, 1)) : 1;
         z.IgnoreDemiPension = verificateur.EstDureePlusGrandeQueDemiJournee(c->FDuree);
-        z.AvecFratrie = c->Fratrie(l.AvecPoids) != nullptr;
-        if (const auto *m = dynamic_cast<const TVCoursMatiere *>(c))
+        if (const auto *m = dynamic_cast<const TVCoursMatiere *>(c)) {
+            if (c->Fratrie(l.AvecPoids)) {
+                z.Pere = m->FNumeroXiPere;
+                z.DureePere = m->FDureePere;
+            }
             for (int32_t k = 0; k < m->FTabNumeroMatieres.Count(); ++k)
                 z.Matieres.push_back(m->FTabNumeroMatieres.GetVal(k));
+        }
         cours.push_back(z);
     }
     // The longest (the heaviest, with weights) first: first fit packs them best.
@@ -279,13 +347,18 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
                      [](const TypeCoursZonal &a, const TypeCoursZonal &b) {
                          return a.Duree * a.PoidsPedagogique > b.Duree * b.PoidsPedagogique;
                      });
+    if (avecMatieres) {
+        l.TriAlterne = classeMatiere->EnReEssaiZones();
+        if (classeMatiere->EnReEssaiCours())
+            TrierParContraintes(cours, classeMatiere->ContraintesAppliquees());
+    }
     std::array<uint32_t, 4> nonPlacees{};
     std::array<int32_t, 2> dureeNonUtilisee{};
     uint32_t placesNonUtilisees = 0;
     std::vector<uint32_t> matieres, numeros;
-    if (genre != Rien) {
-        // The kind under test binds the subjects of the courses as well.
-        const auto contraintes = classeMatiere->ContraintesEnCours(genre);
+    if (avecMatieres) {
+        // The kind under test (or every kind) binds the subjects of the courses as well.
+        const auto contraintes = classeMatiere->ContraintesAppliquees();
         TVZonesMatiere zonesMatiere(zones, verificateur.Combis2Jours());
         if (zonesMatiere.PZSPlacementZonal(l, cours, contraintes,
                                            verificateur.OptionsCalculQuinzaines().Contient(
@@ -295,7 +368,8 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         matieres = zonesMatiere.MatieresNonPlacees();
         for (const TypeContrainteZonaleMatiere &c : contraintes)
             if (c.Numero != 0) numeros.push_back(c.Numero);
-        AReduit.Inclure(DiagnosticDuGenre(genre));
+        for (const TypeContrainteZonaleMatiere &c : contraintes)
+            AReduit.Inclure(DiagnosticDuGenre(c.Genre));
     } else {
         TVUniteDeCalculPlacementZonal a(zones, G::SemaineA), b(zones, G::SemaineB);
         TVUniteDeCalculPlacementZonal::Lier(a, b);
@@ -323,7 +397,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
     FRessource->CollecteInfosEchec(*echec);
     // First fit is no proof: when the places still usable hold every charge left over, on a
     // resource not occupied beyond its time, the failure is not reported.
-    if (genre == Rien && echec->CalculPlacesRestantesParFrequence(dureeNonUtilisee) &&
+    if (!avecMatieres && echec->CalculPlacesRestantesParFrequence(dureeNonUtilisee) &&
         FRessource->EstTOPOk()) {
         if (OptionsLibrairies.trace.actif)
             EcrireLigneTrace(u"PZS: Laisse Passer Echec Ressource "_s +

@@ -1,6 +1,7 @@
 #include "calc/coherence/PlacementZonal.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -12,6 +13,32 @@ constexpr uint32_t CompteurApresMidi = NombreMaxZones - 1;
 uint32_t Moins(uint32_t A, uint32_t B) { return A > B ? A - B : 0; }
 
 } // namespace
+
+TypeVParamTri TypeTriDesLimites(const TypeLimitesZonales &ALimites, bool AbSansJoursLibres) {
+    const auto &mh = ALimites.MaxHoraire;
+    const bool maxHoraire = ALimites.AvecMaxHoraire &&
+                            (mh[0] != SansLimite || mh[1] != SansLimite || mh[2] != SansLimite);
+    const bool demiJournee =
+        ALimites.AvecDemiJourneeTravaillee && ALimites.DemiJourneeTravaillee[2] != 0;
+    const bool joursLibres =
+        !AbSansJoursLibres && ALimites.AvecPlageGarantie && ALimites.PlageGarantie[2] != 0;
+    TypeVParamTri r = maxHoraire ? eTriStandardMaxHoraire : eTriStandardDecroissant;
+    if (demiJournee)
+        r = maxHoraire ? eTriStandardMaxHoraireTravailEnDemiJournee
+                       : eTriStandardTravailEnDemiJournee;
+    else if (joursLibres)
+        r = maxHoraire ? eTriStandardMaxHoraireJourneeMax : eTriStandardJourneeMax;
+    if (!ALimites.TriAlterne) return r;
+    switch (r) {
+    case eTriStandardDecroissant: return eTriStandardTravailEnDemiJournee;
+    case eTriStandardTravailEnDemiJournee: return eTriStandardDecroissant;
+    case eTriStandardMaxHoraire: return eTriStandardMaxHoraireTravailEnDemiJournee;
+    case eTriStandardMaxHoraireTravailEnDemiJournee: return eTriStandardMaxHoraire;
+    case eTriStandardMaxHoraireJourneeMax: return eTriStandardJourneeMax;
+    case eTriStandardJourneeMax: return eTriStandardMaxHoraireJourneeMax;
+    }
+    return r;
+}
 
 TVUniteDeCalculPlacementZonal::TVUniteDeCalculPlacementZonal(const TVZones &AZones,
                                                              TypeGenrePeriode AFrequence)
@@ -32,7 +59,41 @@ void TVUniteDeCalculPlacementZonal::Reinitialiser() {
                                FZones.ZonesCumulablesJournee(true)};
     FNbreDemiJourneeOuverteOccupees = 0;
     FNbreJourneeOuverteOccupees = 0;
+    FTabNbreJourOccupeNonJEG = {};
+    FFermees.fill(false);
+    FIndicateurJLGAtteint = FLimites.AvecPlageGarantie && FLimites.PlageGarantie[2] != 0 ? 0 : -1;
+    CalculerOrdreZones(false);
     ReinitialiserEnPlus();
+}
+
+void TVUniteDeCalculPlacementZonal::CalculerOrdreZones(bool AbSansJoursLibres) {
+    const auto &mh = FLimites.MaxHoraire;
+    TypeDiagnostics membres;
+    if (FLimites.AvecMaxHoraire) {
+        if (mh[0] != SansLimite) membres.Inclure(DiagMaximumHoraireRessourceMatinAB);
+        if (mh[1] != SansLimite) membres.Inclure(DiagMaximumHoraireRessourceSoirAB);
+        if (mh[2] != SansLimite) membres.Inclure(DiagMaximumHoraireRessourceJourneeAB);
+    }
+    const TypeVIntIndispo indispo = FLimites.GenreIndispo != eVISansIndispo ? FLimites.GenreIndispo
+                                    : FLimites.AvecIndispo ? TypeVIntIndispo(eVIIndispoRessource)
+                                                           : TypeVIntIndispo(eVISansIndispo);
+    FZones.GetTabIndicesZonesTriees(
+        TypeTriDesLimites(FLimites, AbSansJoursLibres), FFrequence == G::SemaineB ? 1 : 0, membres,
+        indispo,
+        FLimites.AvecMaxHoraire ? mh : TypeVTabLimitesCardinaux{SansLimite, SansLimite, SansLimite},
+        FTabIndicesZonesPZS);
+}
+
+uint32_t TVUniteDeCalculPlacementZonal::Seuil(uint32_t AGarantie, uint32_t AZone) const {
+    return FZones.GetDepassementJEGZone(AGarantie, FFrequence == G::SemaineB ? 1 : 0, AZone,
+                                        FLimites.AvecIndispo);
+}
+
+bool TVUniteDeCalculPlacementZonal::PlusAucunJourNonEcourte(uint32_t AGarantie,
+                                                            uint32_t AEnPlus) const {
+    return uint64_t(FTabNbreJourOccupeNonJEG[AGarantie]) + AEnPlus +
+               FLimites.JoursEcourtes[AGarantie] >
+           uint64_t(FZones.NombreZones() / 2) - 1;
 }
 
 void TVUniteDeCalculPlacementZonal::PreInitialisation(const TypeLimitesZonales &ALimites,
@@ -84,7 +145,7 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansZone(uint32_t AZone,
     // Half limits bind only a zone that already holds a course: a course longer than the
     // limit may still stand alone.
     if (FLimites.AvecPoids) {
-        const uint64_t w = uint64_t(ACours.Duree) * ACours.PoidsPedagogique;
+        const uint64_t w = ACours.Poids();
         const auto &l = FLimites.Poids;
         if (occupee && l[demi] != SansLimite && w + FOccupationPoids[AZone] > l[demi]) return false;
         if (journeeOccupee && l[2] != SansLimite &&
@@ -99,6 +160,16 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansZone(uint32_t AZone,
             h + FOccupationDuree[AZone] + FOccupationDuree[autre] > l[2])
             return false;
     }
+    if (FLimites.AvecJoursEcourtes)
+        for (uint32_t g = 0; g < 2; ++g) {
+            if (FLimites.JoursEcourtes[g] == 0) continue;
+            const uint32_t seuil = Seuil(g, AZone);
+            // The course would end the day's shortened form, and no more day may lose it.
+            if (uint64_t(FOccupationDuree[AZone]) + ACours.Duree >= seuil &&
+                FOccupationDuree[AZone] < seuil && FOccupationDuree[autre] < Seuil(g, autre) &&
+                PlusAucunJourNonEcourte(g))
+                return false;
+        }
     if (FLimites.AvecDemiJourneeTravaillee && !occupee) {
         const auto &l = FLimites.DemiJourneeTravaillee;
         const uint32_t compteur = demi ? CompteurApresMidi : CompteurMatin;
@@ -117,9 +188,19 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansZone(uint32_t AZone,
 }
 
 void TVUniteDeCalculPlacementZonal::OccuperZone(uint32_t AZone, uint32_t ADuree, uint32_t APoids,
-                                                bool &AbPleine) {
+                                                bool &AbPleine, bool AbAvecJEG) {
     const TVZone &zone = FZones.GetZone(AZone);
     const uint32_t autre = TVZones::GetIndiceAutreDemiJournee(AZone);
+    if (FLimites.AvecJoursEcourtes && AbAvecJEG)
+        for (uint32_t g = 0; g < 2; ++g) {
+            if (FLimites.JoursEcourtes[g] == 0) continue;
+            const uint32_t seuil = Seuil(g, AZone);
+            // A day whose other half already ended its shortened form is lost once only.
+            if (FOccupationDuree[AZone] < seuil &&
+                uint64_t(FOccupationDuree[AZone]) + ADuree >= seuil &&
+                FOccupationDuree[autre] < Seuil(g, autre))
+                ++FTabNbreJourOccupeNonJEG[g];
+        }
     AbPleine = uint64_t(FOccupationDuree[AZone]) + ADuree + Indispo(AZone) >= zone.FTabDuree[0];
     FOccupationDuree[AZone] += ADuree;
     if (FLimites.AvecPoids) FOccupationPoids[AZone] += APoids;
@@ -128,14 +209,38 @@ void TVUniteDeCalculPlacementZonal::OccuperZone(uint32_t AZone, uint32_t ADuree,
         if (FLimites.AvecPlageGarantie && !Ignore(AZone)) {
             ++FNbreDemiJourneeOuverteOccupees;
             if (FOccupationNombre[autre] == 0) ++FNbreJourneeOuverteOccupees;
+            // Every day the guaranteed free days leave is open: from now on the order need
+            // not keep the days together.
+            if (FIndicateurJLGAtteint == 0 &&
+                uint64_t(FNbreJourneeOuverteOccupees) + FLimites.PlageGarantie[2] >
+                    uint64_t(FZones.NombreZones() / 2) - 1)
+                FIndicateurJLGAtteint = 1;
         }
     }
     ++FOccupationNombre[AZone];
+    AbPleine = AbPleine || Saturee(AZone);
+    if (AbPleine) FFermees[AZone] = true;
+    // The day limit may close the other half as well.
+    if (!FFermees[autre] && Saturee(autre)) FFermees[autre] = true;
+}
+
+bool TVUniteDeCalculPlacementZonal::Saturee(uint32_t AZone) const {
+    const uint32_t autre = TVZones::GetIndiceAutreDemiJournee(AZone);
+    const size_t demi = FZones.GetZone(AZone).FGenre == eVZoneApresMidi ? 1 : 0;
+    auto atteinte = [&](const TypeVTabLimitesCardinaux &ALimites,
+                        const TypeVTabZonesCardinaux &AOccupation) {
+        return (ALimites[demi] != SansLimite && AOccupation[AZone] >= ALimites[demi]) ||
+               (ALimites[2] != SansLimite &&
+                uint64_t(AOccupation[AZone]) + AOccupation[autre] >= ALimites[2]);
+    };
+    return FOccupationNombre[AZone] > 0 &&
+           ((FLimites.AvecMaxHoraire && atteinte(FLimites.MaxHoraire, FOccupationDuree)) ||
+            (FLimites.AvecPoids && atteinte(FLimites.Poids, FOccupationPoids)));
 }
 
 bool TVUniteDeCalculPlacementZonal::PlacerDansZone(uint32_t AZone, const TypeCoursZonal &ACours,
                                                    bool &AbPleine) {
-    const uint32_t poids = ACours.Duree * ACours.PoidsPedagogique;
+    const uint32_t poids = ACours.Poids();
     if (ACours.Frequence == G::SemaineAB && FAutreSemaine) {
         if (!PossibleDansZone(AZone, ACours) || !FAutreSemaine->PossibleDansZone(AZone, ACours) ||
             !PossibleEnPlus(AZone, ACours, nullptr) ||
@@ -165,7 +270,8 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansJournee(uint32_t AZone,
                                     : matin.FTabDuree[0];
     ARoom = {Moins(Moins(dureeMatin, Indispo(zm)), FOccupationDuree[zm]),
              Moins(Place(soir), FOccupationDuree[zs])};
-    if (ARoom.Matin == 0 || ARoom.ApresMidi == 0) {
+    // A day with a full or saturated half takes no spread course any more.
+    if (ARoom.Matin == 0 || ARoom.ApresMidi == 0 || FFermees[zm] || FFermees[zs]) {
         RetirerJournee(jour);
         return false;
     }
@@ -185,12 +291,15 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansJournee(uint32_t AZone,
         return true;
     };
     if (FLimites.AvecPoids) {
-        const uint64_t w = uint64_t(ACours.Duree) * ACours.PoidsPedagogique;
+        const uint64_t w = ACours.Poids();
         const auto &l = FLimites.Poids;
         if (journeeOccupee && l[2] != SansLimite &&
             w + FOccupationPoids[zm] + FOccupationPoids[zs] > l[2])
             return false;
-        if (!borner(l, FOccupationPoids, std::max(ACours.PoidsPedagogique, 1u)) ||
+        const uint32_t unite = ACours.ChargePoids != 0 && ACours.Duree != 0
+                                   ? ACours.ChargePoids / ACours.Duree
+                                   : ACours.PoidsPedagogique;
+        if (!borner(l, FOccupationPoids, std::max(unite, 1u)) ||
             ACours.Duree > ARoom.Matin + ARoom.ApresMidi)
             return false;
     }
@@ -201,6 +310,19 @@ bool TVUniteDeCalculPlacementZonal::PossibleDansJournee(uint32_t AZone,
             h + FOccupationDuree[zm] + FOccupationDuree[zs] > l[2])
             return false;
         if (!borner(l, FOccupationDuree, 1) || h > ARoom.Matin + ARoom.ApresMidi) return false;
+    }
+    if (FLimites.AvecJoursEcourtes) {
+        for (uint32_t g = 0; g < 2; ++g) {
+            if (FLimites.JoursEcourtes[g] == 0 || !PlusAucunJourNonEcourte(g)) continue;
+            const uint32_t sm = Seuil(g, zm), ss = Seuil(g, zs);
+            if (FOccupationDuree[zm] >= sm || FOccupationDuree[zs] >= ss) continue;
+            // The day keeps its shortened form: each half stays below its threshold.
+            for (const auto &[z, seuil, room] :
+                 {std::tuple{zm, sm, &ARoom.Matin}, std::tuple{zs, ss, &ARoom.ApresMidi}})
+                if (uint64_t(FOccupationDuree[z]) + *room >= seuil)
+                    *room = seuil - FOccupationDuree[z] - 1;
+        }
+        if (ACours.Duree > ARoom.Matin + ARoom.ApresMidi) return false;
     }
     if (FLimites.AvecDemiJourneeTravaillee) {
         const auto &l = FLimites.DemiJourneeTravaillee;
@@ -249,9 +371,22 @@ void TVUniteDeCalculPlacementZonal::OccuperJournee(uint32_t AJour, const TypeCou
                                                    const TypeRepartition &ARepartition) {
     bool pleine = false;
     const std::array<uint32_t, 2> parts{ARepartition.Matin, ARepartition.ApresMidi};
+    const uint32_t zm = 2 * AJour, zs = zm + 1;
+    if (FLimites.AvecJoursEcourtes)
+        for (uint32_t g = 0; g < 2; ++g) {
+            if (FLimites.JoursEcourtes[g] == 0) continue;
+            const uint32_t sm = Seuil(g, zm), ss = Seuil(g, zs);
+            const bool resteEcourte = uint64_t(FOccupationDuree[zm]) + parts[0] < sm &&
+                                      uint64_t(FOccupationDuree[zs]) + parts[1] < ss;
+            const bool dejaPerdu = (FOccupationNombre[zm] > 0 && FOccupationDuree[zm] >= sm) ||
+                                   (FOccupationNombre[zs] > 0 && FOccupationDuree[zs] >= ss);
+            if (!resteEcourte && !dejaPerdu) ++FTabNbreJourOccupeNonJEG[g];
+        }
     for (uint32_t d = 0; d < 2; ++d)
         if (parts[d] != 0)
-            OccuperZone(2 * AJour + d, parts[d], parts[d] * ACours.PoidsPedagogique, pleine);
+            OccuperZone(2 * AJour + d, parts[d],
+                        uint32_t(uint64_t(ACours.Poids()) * parts[d] / std::max(ACours.Duree, 1u)),
+                        pleine, false);
     // A day takes at most one course spread over it.
     RetirerJournee(AJour);
 }
@@ -290,21 +425,23 @@ bool TVUniteDeCalculPlacementZonal::PlacerDansJournee(uint32_t AZone,
 
 bool TVUniteDeCalculPlacementZonal::EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur,
                                                  uint32_t AMasqueJours) {
-    const std::vector<uint32_t> &ordre = FZones.IndicesZonesTrieesStd();
+    const TypeVTabZonesCardinaux &ordre = FTabIndicesZonesPZS;
+    // The order holds the zones first, then padding.
+    const size_t nombre = std::min<size_t>(FZones.NombreZones(), ordre.size());
     const auto &cumul = FZonesCumulablesJournee[ACours.IgnoreDemiPension ? 1 : 0];
     auto horsMasque = [&](uint32_t AZone) {
         return AMasqueJours != 0 && !((AMasqueJours >> TVZones::GetJour(AZone)) & 1u);
     };
-    for (size_t i = ACurseur; i < ordre.size(); ++i) {
+    for (size_t i = ACurseur; i < nombre; ++i) {
         const uint32_t z = ordre[i];
         if (z >= CompteurMatin) continue;
-        if (horsMasque(z)) {
+        if (horsMasque(z) || FFermees[z]) {
             if (i == ACurseur) ++ACurseur;
             continue;
         }
         const uint32_t autre = TVZones::GetIndiceAutreDemiJournee(z);
-        if (i != ACurseur && cumul[z] != 0 && FOccupationNombre[autre] > 0 && !ACours.AvecFratrie &&
-            PlacerDansJournee(autre, ACours))
+        if (i != ACurseur && cumul[z] != 0 && FOccupationNombre[autre] > 0 &&
+            !ACours.AvecFratrie() && PlacerDansJournee(autre, ACours))
             return true;
         bool pleine = false;
         if (PlacerDansZone(z, ACours, pleine)) {
@@ -312,17 +449,18 @@ bool TVUniteDeCalculPlacementZonal::EssayerCours(const TypeCoursZonal &ACours, s
             return true;
         }
     }
-    if (cumul[CompteurMatin] + cumul[CompteurApresMidi] == 0 || ACurseur >= ordre.size())
+    if (cumul[CompteurMatin] + cumul[CompteurApresMidi] == 0 || ACurseur >= FZones.NombreZones())
         return false;
-    for (size_t i = ACurseur; i < ordre.size(); ++i) {
+    for (size_t i = ACurseur; i < nombre; ++i) {
         const uint32_t z = ordre[i];
         if (z >= CompteurMatin || cumul[z] == 0) continue;
-        if (horsMasque(z)) {
+        if (horsMasque(z) || FFermees[z]) {
             if (i == ACurseur) ++ACurseur;
             continue;
         }
         if (PlacerDansJournee(z, ACours)) {
-            if (i == ACurseur && FOccupationDuree[z] + Indispo(z) >= FZones.GetZone(z).FTabDuree[0])
+            if (i == ACurseur &&
+                (FOccupationDuree[z] + Indispo(z) >= FZones.GetZone(z).FTabDuree[0] || FFermees[z]))
                 ++ACurseur;
             return true;
         }
@@ -336,6 +474,15 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
     size_t curseur = 0;
     uint32_t places = 0;
     bool differe = false;
+    // Until a course is placed nothing changes: a course asking what the last refused one
+    // asked is refused too, without walking the zones again.
+    const TypeCoursZonal *refuse = nullptr;
+    auto memeDemande = [](const TypeCoursZonal &A, const TypeCoursZonal &B) {
+        return A.Duree == B.Duree && A.Frequence == B.Frequence &&
+               A.PoidsPedagogique == B.PoidsPedagogique && A.ChargePoids == B.ChargePoids &&
+               A.IgnoreDemiPension == B.IgnoreDemiPension && !A.AvecFratrie() && !B.AvecFratrie() &&
+               A.Matieres == B.Matieres;
+    };
     const size_t n = AOrdre ? AOrdre->size() : FListe->size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = AOrdre ? (*AOrdre)[k] : k;
@@ -345,11 +492,24 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
             differe = true;
             continue;
         }
-        if (EssayerCours(cours, curseur, AMasqueJours)) {
+        // A group of children goes in as one course standing for them all.
+        std::vector<size_t> membres;
+        TypeCoursZonal groupe;
+        if (cours.AvecFratrie()) groupe = Fratrie(i, membres);
+        const bool deja = refuse && memeDemande(*refuse, cours);
+        if (!deja && EssayerCours(membres.empty() ? cours : groupe, curseur, AMasqueJours)) {
+            refuse = nullptr;
             (*FPlaces)[i] = true;
-            ++places;
-        } else if (!EstCoursAPlacerForcementCetteSemaine(cours)) {
-            differe = true;
+            for (const size_t m : membres) (*FPlaces)[m] = true;
+            places += uint32_t(std::max<size_t>(membres.size(), 1));
+            if (FIndicateurJLGAtteint == 1) {
+                CalculerOrdreZones(true);
+                curseur = 0;
+                FIndicateurJLGAtteint = -1;
+            }
+        } else {
+            refuse = &cours;
+            if (!EstCoursAPlacerForcementCetteSemaine(cours)) differe = true;
         }
     }
     if (differe && FFrequence == G::SemaineA && FAutreSemaine)
@@ -368,6 +528,7 @@ bool TVUniteDeCalculPlacementZonal::PlacementZonal(uint32_t AOccurrences) {
         for (TVUniteDeCalculPlacementZonal *u : {this, FAutreSemaine})
             if (u) {
                 u->FOccupationDuree.fill(0);
+                u->FFermees.fill(false);
                 // The days spread over in the pass before are whole again.
                 u->FZonesCumulablesJournee = {FZones.ZonesCumulablesJournee(false),
                                               FZones.ZonesCumulablesJournee(true)};
@@ -400,10 +561,13 @@ uint32_t TVUniteDeCalculPlacementZonal::DureeNonUtiliseeSemaine() const {
     const uint32_t jours = FZones.NombreZones() / 2;
     std::vector<bool> vu(jours, false);
     uint32_t total = 0;
+    // Days this estimate lets lose their shortened form, per guarantee.
+    std::array<uint32_t, 2> marques{};
     // Days in the zones' order, so that the openings the limits allow go to the best days.
-    for (const uint32_t indice : FZones.IndicesZonesTrieesStd()) {
+    for (size_t k = 0; k < FZones.NombreZones() && k < FTabIndicesZonesPZS.size(); ++k) {
+        const uint32_t indice = FTabIndicesZonesPZS[k];
         const uint32_t jour = TVZones::GetJour(indice);
-        if (jour >= jours || vu[jour]) continue;
+        if (indice >= CompteurMatin || jour >= jours || vu[jour]) continue;
         vu[jour] = true;
         std::array<uint32_t, 2> cap{}, apport{};
         std::array<bool, 2> ouverte{};
@@ -417,6 +581,18 @@ uint32_t TVUniteDeCalculPlacementZonal::DureeNonUtiliseeSemaine() const {
             cap[demi] = plafond(plafond(Place(zone), FLimites.AvecMaxHoraire, mh[demi]),
                                 FLimites.AvecPoids, lp[demi]);
         }
+        // A day still shortened keeps its half below the threshold of the guarantee of that
+        // half once no more day may lose its shortened form.
+        std::array<bool, 2> ecourte{};
+        if (FLimites.AvecJoursEcourtes)
+            for (uint32_t g = 0; g < 2; ++g) {
+                const uint32_t z = 2 * jour + g;
+                ecourte[g] = FLimites.JoursEcourtes[g] != 0 &&
+                             FOccupationDuree[2 * jour] < Seuil(g, 2 * jour) &&
+                             FOccupationDuree[2 * jour + 1] < Seuil(g, 2 * jour + 1);
+                if (ecourte[g] && PlusAucunJourNonEcourte(g, marques[g]))
+                    cap[g] = std::min(cap[g], Seuil(g, z) - 1);
+            }
         const uint32_t capJournee = plafond(
             plafond(cap[0] + cap[1], FLimites.AvecMaxHoraire, mh[2]), FLimites.AvecPoids, lp[2]);
         if (prise >= capJournee) continue;
@@ -455,9 +631,42 @@ uint32_t TVUniteDeCalculPlacementZonal::DureeNonUtiliseeSemaine() const {
         uint32_t journee = std::min(apport[0] + apport[1], capJournee - prise);
         if (FLimites.AvecPoids && lp[2] != SansLimite)
             journee = std::min(journee, lp[2] - poidsPris);
+        for (uint32_t g = 0; g < 2; ++g) {
+            const uint32_t z = 2 * jour + g;
+            if (ecourte[g] && !PlusAucunJourNonEcourte(g, marques[g]) &&
+                uint64_t(FOccupationDuree[z]) + apport[g] >= Seuil(g, z))
+                ++marques[g];
+        }
         total += journee;
     }
     return total;
+}
+
+TypeCoursZonal TVUniteDeCalculPlacementZonal::Fratrie(size_t AIndice,
+                                                      std::vector<size_t> &AMembres) const {
+    const TypeCoursZonal &cours = (*FListe)[AIndice];
+    TypeCoursZonal groupe = cours;
+    groupe.Duree = 0;
+    uint64_t duree = 0, poids = 0;
+    std::vector<uint32_t> matieres;
+    AMembres.push_back(AIndice);
+    for (size_t j = 0; j < FListe->size(); ++j) {
+        const TypeCoursZonal &c = (*FListe)[j];
+        if (j != AIndice &&
+            ((*FPlaces)[j] || c.Pere != cours.Pere || c.Frequence != cours.Frequence))
+            continue;
+        if (j != AIndice) AMembres.push_back(j);
+        duree += c.Duree;
+        poids += c.Poids();
+        groupe.IgnoreDemiPension = groupe.IgnoreDemiPension || c.IgnoreDemiPension;
+        for (const uint32_t m : c.Matieres)
+            if (std::find(matieres.begin(), matieres.end(), m) == matieres.end())
+                matieres.push_back(m);
+    }
+    groupe.Duree = uint32_t(std::min<uint64_t>(duree, cours.DureePere));
+    groupe.ChargePoids = uint32_t(std::max<uint64_t>(poids, 1));
+    groupe.Matieres = std::move(matieres);
+    return groupe;
 }
 
 bool TVUniteDeCalculPlacementZonal::TousLesCoursSontPlaces() const {
@@ -467,7 +676,20 @@ bool TVUniteDeCalculPlacementZonal::TousLesCoursSontPlaces() const {
 std::array<uint32_t, 4> TVUniteDeCalculPlacementZonal::ChargesNonPlacees() const {
     std::array<uint32_t, 4> r{};
     if (!FListe) return r;
-    for (size_t i = 0; i < FListe->size(); ++i)
-        if (!(*FPlaces)[i]) r[size_t((*FListe)[i].Frequence)] += (*FListe)[i].Duree;
+    // A group of children left over counts once, within its father's length.
+    std::map<std::pair<uint32_t, size_t>, std::pair<uint64_t, uint32_t>> groupes;
+    for (size_t i = 0; i < FListe->size(); ++i) {
+        if ((*FPlaces)[i]) continue;
+        const TypeCoursZonal &c = (*FListe)[i];
+        if (c.AvecFratrie()) {
+            auto &g = groupes[{c.Pere, size_t(c.Frequence)}];
+            g.first += c.Duree;
+            g.second = c.DureePere;
+        } else {
+            r[size_t(c.Frequence)] += c.Duree;
+        }
+    }
+    for (const auto &[cle, g] : groupes)
+        r[cle.second] += uint32_t(std::min<uint64_t>(g.first, g.second));
     return r;
 }

@@ -15,10 +15,19 @@ struct TypeCoursZonal {
     TypeGenrePeriode Frequence = TypeGenrePeriode::SemaineAB;
     uint32_t PoidsPedagogique = 1;
     bool IgnoreDemiPension = false;
-    // A course of a sibling set is never spread over a day ahead of its zone.
-    bool AvecFratrie = false;
+    // Children of one father course (0 for none) run side by side within its length: those
+    // of one week kind go into a zone together, taking their durations summed but at most
+    // the father's; with weights their weighted charges summed. A course of such a group is
+    // never spread over a day ahead of its zone.
+    uint32_t Pere = 0;
+    uint32_t DureePere = SansLimite;
+    // The weighted charge when not Duree x PoidsPedagogique (a group taken as one course).
+    uint32_t ChargePoids = 0;
     // Its constrained subjects, read by the subject check only.
     std::vector<uint32_t> Matieres;
+
+    bool AvecFratrie() const { return Pere != 0; }
+    uint32_t Poids() const { return ChargePoids != 0 ? ChargePoids : Duree * PoidsPedagogique; }
 };
 
 // The limits a check switches on; SansLimite (or 0 for the counts) leaves one off.
@@ -38,7 +47,23 @@ struct TypeLimitesZonales {
     TypeVTabLimitesCardinaux PlageGarantie{0, 0, 0};
     // The open half-days the guaranteed free days leave.
     uint32_t NbreDemiJourOuvertSuivantJLG = 0;
+    // Guaranteed shortened days, at the earliest and at the latest: the number of days; the
+    // zones hold the thresholds (TVZones::InitSeuilsJoursEcourtes).
+    bool AvecJoursEcourtes = false;
+    std::array<uint32_t, 2> JoursEcourtes{0, 0};
+    // Which unavailabilities the zones subtract (TypeVEnumIndispo), read by the zone orders;
+    // eVISansIndispo with AvecIndispo stands for the resource's.
+    TypeVIntIndispo GenreIndispo = eVISansIndispo;
+    // A retry packs in the alternate order of the limits' sort kind.
+    bool TriAlterne = false;
 };
+
+// The zone order a check packs in: the kinds that read the maximum hours, the work in
+// half-days (its day member) and the guaranteed free days (their day member).
+// AbSansJoursLibres: once no more day may open, the free-day preference is dropped. With
+// TriAlterne the kind's alternate: plain and work in half-days, maximum hours with and
+// without work in half-days, the free days with and without maximum hours.
+TypeVParamTri TypeTriDesLimites(const TypeLimitesZonales &ALimites, bool AbSansJoursLibres);
 
 // Packs one week's courses into the zones' capacities, first fit in the zones' standard
 // order; the week-A unit and the week-B unit are linked, weekly courses going into both at
@@ -82,6 +107,11 @@ public:
     // when the worked half-days and the guaranteed free time would let it open.
     uint32_t CalculDureeNonUtilisee(std::array<int32_t, 2> &ADureeNonUtilisee) const;
 
+    // The zone numbers in placement order, padded with AucuneZone.
+    const TypeVTabZonesCardinaux &OrdreZones() const { return FTabIndicesZonesPZS; }
+    // Per guarantee (at the earliest, at the latest), the days that lost their shortened form.
+    const std::array<uint32_t, 2> &JoursNonEcourtes() const { return FTabNbreJourOccupeNonJEG; }
+
     uint32_t OccupationDuree(uint32_t AIndiceZone) const { return FOccupationDuree[AIndiceZone]; }
     uint32_t OccupationNombre(uint32_t AIndiceZone) const { return FOccupationNombre[AIndiceZone]; }
 
@@ -109,7 +139,16 @@ private:
     bool Ignore(uint32_t AZone) const { return FZones.GetZone(AZone).FbAIgnorerPLG; }
 
     bool PossibleDansZone(uint32_t AZone, const TypeCoursZonal &ACours) const;
-    void OccuperZone(uint32_t AZone, uint32_t ADuree, uint32_t APoids, bool &AbPleine);
+    // AbAvecJEG false: the day's shortened form was counted by the caller.
+    void OccuperZone(uint32_t AZone, uint32_t ADuree, uint32_t APoids, bool &AbPleine,
+                     bool AbAvecJEG = true);
+    uint32_t Seuil(uint32_t AGarantie, uint32_t AZone) const;
+    // A zone holding courses up to a limit of its half or its day (hours, weights) refuses
+    // every further course, alone or spread over the day: the walks may pass it for good.
+    bool Saturee(uint32_t AZone) const;
+    // No more day may lose its shortened form under guarantee AGarantie.
+    bool PlusAucunJourNonEcourte(uint32_t AGarantie, uint32_t AEnPlus = 0) const;
+    void CalculerOrdreZones(bool AbSansJoursLibres);
     bool PlacerDansZone(uint32_t AZone, const TypeCoursZonal &ACours, bool &AbPleine);
 
     // The room of each half of the day of AZone for ACours, false when the day cannot take it.
@@ -122,6 +161,9 @@ private:
     bool PlacerDansJournee(uint32_t AZone, const TypeCoursZonal &ACours);
 
     bool EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur, uint32_t AMasqueJours);
+    // The children of ACours's father of its week kind not yet placed (ACours's index
+    // first), and the course that stands for them together.
+    TypeCoursZonal Fratrie(size_t AIndice, std::vector<size_t> &AMembres) const;
     uint32_t DureeNonUtiliseeSemaine() const;
 
     TVUniteDeCalculPlacementZonal *FAutreSemaine = nullptr;
@@ -135,4 +177,10 @@ private:
     std::array<TypeVTabZonesCardinaux, 2> FZonesCumulablesJournee{};
     uint32_t FNbreDemiJourneeOuverteOccupees = 0;
     uint32_t FNbreJourneeOuverteOccupees = 0;
+    TypeVTabZonesCardinaux FTabIndicesZonesPZS{};
+    // Zones found full or saturated: every course would be refused there, alone or spread.
+    std::array<bool, NombreMaxZones> FFermees{};
+    // Guaranteed free days: -1 not watched or done, 0 watched, 1 just reached.
+    int32_t FIndicateurJLGAtteint = -1;
+    std::array<uint32_t, 2> FTabNbreJourOccupeNonJEG{};
 };

@@ -442,8 +442,7 @@ void TVClasseAvecEquipe::AjouteIndisponibilitesServiceEquipe(TypeTAVRessource &A
                                                              const TVTypeDomaine &ATypeDomaine) {
     FTabNumeroProfsCur.Clear();
     if (SansAjouts()) return;
-    TypeTAVRessource cumul, prof;
-    bool premier = true;
+    std::vector<TVRessource *> equipe;
     const TVListe &cours = ATypeDomaine.Cours();
     for (int32_t i = 0; i < cours.Count(); ++i) {
         const auto *c = static_cast<const TVCoursAvecProfsEquipe *>(cours.Items(i));
@@ -451,19 +450,25 @@ void TVClasseAvecEquipe::AjouteIndisponibilitesServiceEquipe(TypeTAVRessource &A
             const auto it = FAssocNumXiRessourceService.find(p);
             if (it == FAssocNumXiRessourceService.end() || FTabNumeroProfsCur.Contains(p)) continue;
             FTabNumeroProfsCur.Add(p);
-            it->second->GetIndisponibilites(prof, ADomaine);
-            if (premier) {
-                cumul = prof;
-                premier = false;
-                continue;
-            }
-            // Only where every teacher so far is unavailable.
-            for (size_t h = 0; h < 2; ++h)
-                for (qsizetype k = 0; k < cumul[h].size() && k < prof[h].size(); ++k)
-                    if (!(prof[h][k] & BitIndispoDureTav)) cumul[h][k] &= ~BitIndispoDureTav;
+            equipe.push_back(it->second);
         }
     }
-    if (premier) return;
+    AjouterIndisponibilitesCommunes(ATavIndispo, equipe, ADomaine);
+}
+
+void AjouterIndisponibilitesCommunes(TypeTAVRessource &ATavIndispo,
+                                     const std::vector<TVRessource *> &AEquipe,
+                                     TypeDomaine ADomaine) {
+    if (AEquipe.empty()) return;
+    TypeTAVRessource cumul, prof;
+    AEquipe.front()->GetIndisponibilites(cumul, ADomaine);
+    for (size_t e = 1; e < AEquipe.size(); ++e) {
+        AEquipe[e]->GetIndisponibilites(prof, ADomaine);
+        // Only where every teacher so far is unavailable.
+        for (size_t h = 0; h < 2; ++h)
+            for (qsizetype k = 0; k < cumul[h].size() && k < prof[h].size(); ++k)
+                if (!(prof[h][k] & BitIndispoDureTav)) cumul[h][k] &= ~BitIndispoDureTav;
+    }
     for (size_t h = 0; h < 2; ++h)
         for (qsizetype k = 0; k < cumul[h].size() && k < ATavIndispo[h].size(); ++k)
             if (cumul[h][k] & BitIndispoDureTav) ATavIndispo[h][k] |= BitIndispoDureTav;
@@ -523,15 +528,20 @@ bool TVProfesseurAvecService::LireLimite(TypeDiagnostic ADiagnostic, TypeDiagnos
         return r;
     TVRessource *classe = SansAjouts() ? nullptr : FVerificateur->GetRessourceServiceCur();
     if (!classe) return r;
+    return CombinerLimite(*classe, ADiagnostic, ASecondaire, AbAvecLimite, AValLimite) || r;
+}
+
+bool CombinerLimite(TVRessource &AAutre, TypeDiagnostic ADiagnostic, TypeDiagnostic ASecondaire,
+                    bool &AbAvecLimite, uint32_t &AValLimite) {
     bool avec = false;
     uint32_t valeur = SansLimite;
-    classe->LireLimite(ADiagnostic, ASecondaire, avec, valeur);
-    if (!avec) return r;
+    AAutre.LireLimite(ADiagnostic, ASecondaire, avec, valeur);
+    if (!avec) return false;
     if (!AbAvecLimite)
         AValLimite = valeur;
     else if ((ADiagnostic == DiagDemiJourneeTravaillee &&
               ASecondaire == DiagMaximumHoraireRessourceMatinOuSoirQ) ||
-             ADiagnostic == DiagJoursEcourtesGarantis)
+             ADiagnostic == DiagPlageHoraireGarantie || ADiagnostic == DiagJoursEcourtesGarantis)
         AValLimite = std::max(AValLimite, valeur);
     else
         AValLimite = std::min(AValLimite, valeur);

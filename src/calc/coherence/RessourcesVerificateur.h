@@ -115,6 +115,19 @@ protected:
     friend class TVTypeDomaine;
 };
 
+// Combines a limit read on a resource (AbAvecLimite, AValLimite) with AAutre's for the same
+// member: AAutre's alone when the resource has none, else the larger for the members that
+// guarantee something (free time, shortened days, work in half-days only), the smaller for
+// the maxima. Answers whether AAutre had one.
+bool CombinerLimite(TVRessource &AAutre, TypeDiagnostic ADiagnostic, TypeDiagnostic ASecondaire,
+                    bool &AbAvecLimite, uint32_t &AValLimite);
+
+// Closes in ATavIndispo the places where every one of AEquipe is unavailable (hard marks);
+// an empty team closes nothing.
+void AjouterIndisponibilitesCommunes(TypeTAVRessource &ATavIndispo,
+                                     const std::vector<TVRessource *> &AEquipe,
+                                     TypeDomaine ADomaine);
+
 class TVClasse : public TVRessource {
 public:
     TVClasse(const TypeDateEffet &ADateEffet, TVerificateur *AVerificateur, uint32_t ANumeroXi)

@@ -191,6 +191,8 @@ bool TVerificateur::ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine) {
                              ID = DiagIndisponibiliteDureRessource, DJT = DiagDemiJourneeTravaillee,
                              PHG = DiagPlageHoraireGarantie, JEG = DiagJoursEcourtesGarantis;
     D P, R;
+    // The zone orders stand for this domain's unavailabilities and limits.
+    Zones().ViderTris();
     switch (ATypeDomaine.Ressource().GetGenreRessource()) {
     case TypeGenreRessource::Professeur:
         if (ATypeDomaine.PlacementZonal(MH + D{PHG, DJT, IC, ID, OCC, JEG}, P)) return true;
@@ -244,6 +246,17 @@ bool TVerificateur::ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine) {
         t(R - D{ID} + D{IC});
         t(R + D{IC, ID});
     }
+    const bool avecJEG = P.Contient(JEG);
+    if (avecJEG) {
+        if (t({JEG})) {
+            t(R + D{ID});
+            const D base = R;
+            t(base + D{IC});
+            t(base + D{IC, ID});
+        }
+        if (avecMH)
+            for (const D &plus : {D{}, D{ID}, D{IC}, D{IC, ID}}) t(MH + D{JEG} + plus);
+    }
     if (P.Contient(DJT)) {
         if (t({DJT})) {
             t(R + D{ID});
@@ -253,11 +266,17 @@ bool TVerificateur::ExecuterTestsDeLaSession(TVTypeDomaine &ATypeDomaine) {
         }
         if (avecMH)
             for (const D &plus : {D{}, D{ID}, D{IC}, D{IC, ID}}) t(MH + D{DJT} + plus);
+        if (avecJEG) {
+            for (const D &plus : {D{}, D{ID}, D{IC}, D{IC, ID}}) t(D{DJT, JEG} + plus);
+            if (avecMH)
+                for (const D &plus : {D{}, D{ID}, D{IC}, D{IC, ID}}) t(MH + D{DJT, JEG} + plus);
+        }
     }
     if (P.Contient(PHG)) {
         variantes({PHG});
         if (P.Contient(DJT)) variantes({PHG, DJT});
         if (avecMH) variantes(MH + D{PHG});
+        if (avecJEG) variantes({PHG, JEG});
     }
     return false;
 }

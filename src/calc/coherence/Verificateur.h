@@ -135,6 +135,15 @@ public:
     const TypeOptionsCalculQuinzaines &OptionsCalculQuinzaines() const {
         return FOptionsCalculQuinzaines;
     }
+    // The developer options the analyser reads; NouveauParcoursContraintesMatieresAnalyseur
+    // tests a class's subject constraints kind by kind, else every kind at once with the
+    // retries of the older traversal.
+    struct TypeOptionsAnalyseur {
+        bool NouveauParcoursContraintesMatieresAnalyseur = true;
+    };
+    TypeOptionsAnalyseur &OptionsAnalyseur() { return FOptionsAnalyseur; }
+    const TypeOptionsAnalyseur &OptionsAnalyseur() const { return FOptionsAnalyseur; }
+    int32_t NombreEchecs() const { return FPoolEchecs.Count(); }
     int32_t NbreTotalRessourceCur() const { return FNbreTotalRessourceCur; }
 
 private:
@@ -171,6 +180,7 @@ private:
     TypeFuncDemandeSiInterruption FFuncDemandeSiInterruption;
     TypeProcProgression FProcProgression;
     TypeVModeTest FModeTest = VTestNone;
+    TypeOptionsAnalyseur FOptionsAnalyseur;
     TypeTypeElement FTypeRessourceCur = eTypeEltProfesseur;
     int32_t FIndRessourceCur = -1;
     int32_t FNbreTotalRessourceCur = 0;

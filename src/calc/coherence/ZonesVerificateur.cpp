@@ -14,7 +14,171 @@ constexpr uint32_t MasqueIndispoZone = BitIndispoDureTav | BitIndispoSoupleTav;
 
 constexpr uint32_t NombreMaxJours = NombreMaxZones / 2 - 1;
 
+// A zone as the sort lists hold it.
+class TVElementZone : public TVElementDeZones {
+public:
+    TVElementZone(TVConteneur *AConteneur, const TVZones &AZones, uint32_t AIndice)
+        : TVElementDeZones(AConteneur, eTypeEltZone), FSource(AZones), FIndice(AIndice) {}
+    uint32_t GetIndiceTabZones() const override { return FIndice; }
+    int32_t Compare(TVListe *AListe, TVElementDe *AElementDe, TypeVTris ATypeTris,
+                    void *AParamObject) override;
+
+private:
+    const TVZones &FSource;
+    uint32_t FIndice;
+};
+
+int32_t TVElementZone::Compare(TVListe *, TVElementDe *AElementDe, TypeVTris ATypeTris,
+                               void *AParamObject) {
+    using L = TVListe;
+    const uint32_t a = FIndice, b = static_cast<const TVElementZone *>(AElementDe)->FIndice;
+    const auto *param = static_cast<const TVParamTri *>(AParamObject);
+    const bool avecIndispo =
+        ATypeTris.Contient(eTriAvecIndispo) || ATypeTris.Contient(eTriAvecIndispoCours);
+    const auto indice = TypeVIntIndispo((ATypeTris.Contient(eTriAvecIndispo) ? 1 : 0) +
+                                        (ATypeTris.Contient(eTriAvecIndispoCours) ? 2 : 0));
+    const uint32_t semaine = param && param->Frequence() == TypeGenrePeriode::SemaineB ? 1 : 0;
+    // The maximum hours the order was asked for shape it only for the kinds that read them.
+    TypeVTabLimitesCardinaux limites{};
+    const TypeVTabLimitesCardinaux *pl = nullptr;
+    if (param && ATypeTris.Contient(eTriMaxHoraire)) {
+        limites = {param->GetLimiteMaxHoraire(indice, eVZoneMatin),
+                   param->GetLimiteMaxHoraire(indice, eVZoneApresMidi),
+                   param->GetLimiteMaxHoraire(indice, eVZoneJournee)};
+        pl = &limites;
+    }
+    const TVZones &Z = FSource;
+    const TVZone &za = Z.GetZone(a), &zb = Z.GetZone(b);
+    auto duree = [&](uint32_t z) { return Z.DureeTri(z, semaine, avecIndispo, pl, false); };
+    auto journee = [&](uint32_t z) {
+        return Z.DureeJourneeTri(TVZones::GetJour(z), semaine, avecIndispo, pl);
+    };
+    int32_t r;
+    if (ATypeTris.Contient(eTriJourneeMax)) {
+        const int32_t J = L::CompareCardinaux(journee(a), journee(b));
+        // The major half of a day: the longer of two halves alike in openness (the morning on
+        // a tie), or the open one.
+        auto majeure = [&](uint32_t z) {
+            const TVZone &x = Z.GetZone(z), &y = Z.GetZone(z ^ 1u);
+            if (x.FbOuvree != y.FbOuvree) return x.FbOuvree;
+            const uint32_t dx = duree(z), dy = duree(z ^ 1u);
+            return dx > dy || (dx == dy && x.FGenre == eVZoneMatin);
+        };
+        const bool ma = majeure(a), mb = majeure(b);
+        if (ma != mb) return ma ? -1 : 1;
+        if (ma && J != 0) return J;
+        if ((r = L::CompareCardinaux(duree(a), duree(b))) != 0) return r;
+        if (za.FbOuvree != zb.FbOuvree) return za.FbOuvree ? -1 : 1;
+        const bool oa = Z.GetZone(a ^ 1u).FbOuvree, ob = Z.GetZone(b ^ 1u).FbOuvree;
+        if (oa != ob) return oa ? -1 : 1;
+        if ((r = L::CompareParite(za.FJour, zb.FJour)) != 0) return r;
+        if (J != 0) return J;
+        if (za.FJour != zb.FJour) return za.FJour < zb.FJour ? -1 : 1;
+        if (za.FGenre != zb.FGenre) return za.FGenre == eVZoneMatin ? -1 : 1;
+        return 0;
+    }
+    auto avecMax = [&](uint32_t z) {
+        return Z.DureeAvecMaxJourneeTri(z, semaine, avecIndispo, pl);
+    };
+    if (ATypeTris.Contient(eTriTravailEnDemiJournee)) {
+        const int64_t da = int64_t(avecMax(a)) - int64_t(avecMax(a ^ 1u)),
+                      db = int64_t(avecMax(b)) - int64_t(avecMax(b ^ 1u));
+        if (da != db) return da > db ? -1 : 1;
+    }
+    if ((r = L::CompareCardinaux(avecMax(a), avecMax(b))) != 0) return r;
+    if (za.FGenre != zb.FGenre) return za.FGenre == eVZoneMatin ? -1 : 1;
+    if ((r = L::CompareCardinaux(journee(a), journee(b))) != 0) return r;
+    if ((r = L::CompareParite(za.FJour, zb.FJour)) != 0) return r;
+    return za.FJour < zb.FJour ? -1 : (za.FJour > zb.FJour ? 1 : 0);
+}
+
 } // namespace
+
+// The zones as elements, and the sort parameters by kind and week.
+class TVTrisZones : public TVConteneur {
+public:
+    TVPool *GetPool(TypeTypeElement ATypeElement) override {
+        switch (ATypeElement) {
+        case eTypeEltZone: return &FPoolZone;
+        case eTypeEltParamTri: return &FPoolParamTri;
+        default: return nullptr;
+        }
+    }
+
+    TVPool FPoolZone, FPoolParamTri;
+    TVListeZones FListeZonesPourTri;
+    std::array<std::array<TVParamTri *, eTriStandardTravailEnDemiJournee + 1>, 2> FAssocTriParam{};
+};
+
+TVZones::TVZones() = default;
+TVZones::~TVZones() = default;
+
+void TVZones::ViderTris() const {
+    if (!FTris) return;
+    FTris->FAssocTriParam = {};
+    FTris->FPoolParamTri.Clear();
+}
+
+void TVZones::GetTabIndicesZonesTriees(TypeVParamTri ATypeParamTri, uint32_t AIndSemaine,
+                                       const TypeDiagnostics &ADiags, TypeVIntIndispo AVIntIndispo,
+                                       const TypeVTabLimitesCardinaux &ALimitesMaxHoraire,
+                                       TypeVTabZonesCardinaux &AIndices) const {
+    // The plain order without unavailabilities is the standard one, made with the zones.
+    if (ATypeParamTri == eTriStandardDecroissant && AVIntIndispo == eVISansIndispo) {
+        AIndices.fill(AucuneZone);
+        std::copy_n(FTabIndicesZonesTrieesStd.begin(),
+                    std::min(FTabIndicesZonesTrieesStd.size(), AIndices.size()), AIndices.begin());
+        return;
+    }
+    if (!FTris) {
+        FTris = std::make_unique<TVTrisZones>();
+        for (uint32_t z = 0; z < FZones.size(); ++z)
+            CreerElement<TVElementZone>(FTris.get(), *this, z);
+        FTris->FListeZonesPourTri = TVListeZones(&FTris->FPoolZone);
+    }
+    TVParamTri *&param = FTris->FAssocTriParam[AIndSemaine & 1][ATypeParamTri];
+    if (!param) {
+        TypeVTabZonesCardinaux standard;
+        standard.fill(AucuneZone);
+        std::copy_n(FTabIndicesZonesTrieesStd.begin(),
+                    std::min(FTabIndicesZonesTrieesStd.size(), standard.size()), standard.begin());
+        param = CreerElement<TVParamTri>(
+            FTris.get(), ATypeParamTri, &FTris->FListeZonesPourTri, standard,
+            AIndSemaine & 1 ? TypeGenrePeriode::SemaineB : TypeGenrePeriode::SemaineA);
+    }
+    param->GetTabIndicesZonesTriees(ADiags, AVIntIndispo, AIndices, ALimitesMaxHoraire);
+}
+
+uint32_t TVZones::DureeTri(uint32_t AIndiceZone, uint32_t AIndSemaine, bool AbAvecIndispo,
+                           const TypeVTabLimitesCardinaux *ALimites, bool AbAvecJour) const {
+    const TVZone &zone = FZones[AIndiceZone];
+    const uint32_t indispo = AbAvecIndispo ? zone.FIndispo[AIndSemaine & 1] : 0;
+    uint32_t d = zone.FTabDuree[0] > indispo ? zone.FTabDuree[0] - indispo : 0;
+    if (ALimites) {
+        d = std::min(d, (*ALimites)[size_t(zone.FGenre)]);
+        if (AbAvecJour) d = std::min(d, (*ALimites)[2]);
+    }
+    return d;
+}
+
+uint32_t TVZones::DureeJourneeTri(uint32_t AJour, uint32_t AIndSemaine, bool AbAvecIndispo,
+                                  const TypeVTabLimitesCardinaux *ALimites) const {
+    const uint32_t j = DureeTri(2 * AJour, AIndSemaine, AbAvecIndispo, ALimites, false) +
+                       DureeTri(2 * AJour + 1, AIndSemaine, AbAvecIndispo, ALimites, false);
+    return ALimites ? std::min(j, (*ALimites)[2]) : j;
+}
+
+uint32_t TVZones::DureeAvecMaxJourneeTri(uint32_t AIndiceZone, uint32_t AIndSemaine,
+                                         bool AbAvecIndispo,
+                                         const TypeVTabLimitesCardinaux *ALimites) const {
+    const uint32_t d = DureeTri(AIndiceZone, AIndSemaine, AbAvecIndispo, ALimites, false);
+    if (!ALimites) return d;
+    const uint32_t a = DureeTri(AIndiceZone ^ 1u, AIndSemaine, AbAvecIndispo, ALimites, false);
+    if (a < d || (a == d && FZones[AIndiceZone].FGenre == eVZoneMatin)) return d;
+    const uint32_t j = DureeJourneeTri(GetJour(AIndiceZone), AIndSemaine, AbAvecIndispo, ALimites);
+    if (j >= d + a) return d;
+    return j <= a ? 0 : j - a;
+}
 
 TypeParametresZones TypeParametresZones::Lire(TBaseViVur &AXiBase, bool AbIgnorerDemiPension) {
     TypeParametresZones r;
@@ -55,6 +219,7 @@ TypeParametresZones TypeParametresZones::Lire(TBaseViVur &AXiBase, bool AbIgnore
 
 void TVZones::Creation(const TypeParametresZones &AParametres) {
     FParametres = AParametres;
+    FTris.reset();
     FZones.clear();
     FTabZonesCumulablesJournee = {};
     FDureeZoneOuvreeMin = SansLimite;
@@ -171,6 +336,27 @@ uint32_t TVZones::GetDureeJournee(uint32_t AJour) const {
     return FZones[2 * AJour].FTabDuree[0] + FZones[2 * AJour + 1].FTabDuree[0];
 }
 
+void TVZones::InitSeuilsJoursEcourtes(const std::array<uint32_t, 2> &APlaces) {
+    FPlacesJEG = APlaces;
+    const uint32_t P = FParametres.PlacesParJour;
+    for (uint32_t g = 0; g < 2; ++g) {
+        TypeVTabZonesCardinaux &seuils = FSeuilsJEGSansIndispo[g];
+        seuils.fill(SansLimite);
+        const uint32_t b = APlaces[g];
+        if (b == 0) continue;
+        // At the earliest the morning is the zone the free places start in, at the latest
+        // the afternoon; they run into the other half when it is shorter than they are.
+        for (uint32_t d = 0; 2 * d + 1 < FZones.size(); ++d) {
+            const uint32_t propre = 2 * d + g, autre = propre ^ 1u;
+            const uint32_t duree = FZones[propre].FTabDuree[0];
+            seuils[propre] = duree > b ? duree - b + 1 : 1;
+            if (P - std::min(P, FZones[autre].FTabDuree[0]) < b) seuils[autre] = P - b + 1;
+        }
+    }
+    for (uint32_t g = 0; g < 2; ++g)
+        FSeuilsJEG[g] = {FSeuilsJEGSansIndispo[g], FSeuilsJEGSansIndispo[g]};
+}
+
 void TVZones::InitTabZonesIndisponibilites(uint32_t AIndSemaine, const QList<uint32_t> &AGrille,
                                            const TypeEnsembleCardinal &APlacesNonTravaillees) {
     const uint32_t P = FParametres.PlacesParJour;
@@ -199,8 +385,20 @@ void TVZones::InitTabZonesIndisponibilites(uint32_t AIndSemaine, const QList<uin
                 --tolerance;
                 continue;
             }
-            if (x < matin.FTabDureeBrute[0]) ++nbMatin;
-            if (P - x <= soir.FTabDureeBrute[0]) ++nbSoir;
+            const bool compteMatin = x < matin.FTabDureeBrute[0],
+                       compteSoir = P - x <= soir.FTabDureeBrute[0];
+            if (compteMatin) ++nbMatin;
+            if (compteSoir) ++nbSoir;
+            // A place closed in the worked part of a shortened day leaves fewer places
+            // before the day loses its shortened form.
+            for (uint32_t g = 0; g < 2; ++g) {
+                const uint32_t b = FPlacesJEG[g];
+                if (b == 0 || (g == 0 ? x < b : P - x <= b)) continue;
+                auto &seuils = FSeuilsJEG[g][AIndSemaine & 1];
+                for (const auto &[compte, z] :
+                     {std::pair{compteMatin, 2 * d}, std::pair{compteSoir, 2 * d + 1}})
+                    if (compte && seuils[z] != SansLimite && seuils[z] > 1) --seuils[z];
+            }
         }
         matin.FIndispo[AIndSemaine] = std::min(nbMatin, matin.FTabDuree[0]);
         soir.FIndispo[AIndSemaine] = std::min(nbSoir, soir.FTabDuree[0]);

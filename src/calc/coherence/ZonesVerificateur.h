@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TBaseViVur;
+class TVTrisZones;
 
 // What the zones are built from: the grid's day, its half-board window and services, and
 // for each working day of the cycle its free half-days and whether the half-board concerns
@@ -67,6 +69,11 @@ struct TVZone {
 // packs a resource's charges into their capacities.
 class TVZones {
 public:
+    TVZones();
+    ~TVZones();
+    TVZones(const TVZones &) = delete;
+    TVZones &operator=(const TVZones &) = delete;
+
     void Creation(const TypeParametresZones &AParametres);
 
     static uint32_t GetJour(uint32_t AIndiceZone) { return AIndiceZone / 2; }
@@ -101,6 +108,41 @@ public:
         return FZones[AIndiceZone].FIndispo[AIndSemaine];
     }
 
+    // Guaranteed shortened days: APlaces[0] places kept free at the start of the day (the
+    // guarantee at the earliest), APlaces[1] at its end (at the latest), 0 for none. By zone,
+    // the places taken from which the day loses its shortened form; the unavailable places
+    // counted next (InitTabZonesIndisponibilites) that fall in the worked part lower them.
+    void InitSeuilsJoursEcourtes(const std::array<uint32_t, 2> &APlaces);
+    // SansLimite for none; AbAvecIndispo: lowered by the week's unavailable places.
+    uint32_t GetDepassementJEGZone(uint32_t AGarantie, uint32_t AIndSemaine, uint32_t AIndiceZone,
+                                   bool AbAvecIndispo) const {
+        return AbAvecIndispo ? FSeuilsJEG[AGarantie & 1][AIndSemaine & 1][AIndiceZone]
+                             : FSeuilsJEGSansIndispo[AGarantie & 1][AIndiceZone];
+    }
+
+    // The zone numbers in the order of a sort kind for week AIndSemaine (0 A, 1 B) and an
+    // unavailability index (the unavailabilities counted last for that index), padded with
+    // AucuneZone. Each kind and week keeps its order (TVParamTri) until ViderTris: sorting is
+    // the costly step of the zonal tests, which run for every constraint set.
+    void GetTabIndicesZonesTriees(TypeVParamTri ATypeParamTri, uint32_t AIndSemaine,
+                                  const TypeDiagnostics &ADiags, TypeVIntIndispo AVIntIndispo,
+                                  const TypeVTabLimitesCardinaux &ALimitesMaxHoraire,
+                                  TypeVTabZonesCardinaux &AIndices) const;
+    // The orders stand for one resource's unavailabilities and limits: a new week domain
+    // starts afresh.
+    void ViderTris() const;
+
+    // The durations the sort reads: the nominal length less the unavailable places of the
+    // week when AbAvecIndispo, capped by ALimites' entry of the zone's genre (and, with
+    // AbAvecJour, of the day) when given.
+    uint32_t DureeTri(uint32_t AIndiceZone, uint32_t AIndSemaine, bool AbAvecIndispo,
+                      const TypeVTabLimitesCardinaux *ALimites, bool AbAvecJour) const;
+    uint32_t DureeJourneeTri(uint32_t AJour, uint32_t AIndSemaine, bool AbAvecIndispo,
+                             const TypeVTabLimitesCardinaux *ALimites) const;
+    // The larger half keeps its length and the smaller one gets what the day maximum leaves.
+    uint32_t DureeAvecMaxJourneeTri(uint32_t AIndiceZone, uint32_t AIndSemaine, bool AbAvecIndispo,
+                                    const TypeVTabLimitesCardinaux *ALimites) const;
+
 private:
     TypeParametresZones FParametres;
     std::vector<TVZone> FZones;
@@ -110,6 +152,10 @@ private:
     std::vector<uint32_t> FTabIndicesZonesTrieesStd;
     TypeEnsembleCardinal FPlacesServiceDPRetenu;
     TypeEnsembleCardinal FPlacesAutresServicesDP;
+    mutable std::unique_ptr<TVTrisZones> FTris;
+    std::array<uint32_t, 2> FPlacesJEG{};
+    std::array<TypeVTabZonesCardinaux, 2> FSeuilsJEGSansIndispo{};
+    std::array<std::array<TypeVTabZonesCardinaux, 2>, 2> FSeuilsJEG{};
 };
 
 // The maximal sets of working days of the cycle holding no two adjacent days, one bit per

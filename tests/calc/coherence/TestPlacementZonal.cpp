@@ -229,3 +229,284 @@ TEST(PlacementZonal, PlacesEncoreUtilisables) {
         EXPECT_EQ(restes, k.attendu);
     }
 }
+
+namespace {
+
+// The first AN entries of a zone order; the rest must be AucuneZone.
+std::vector<uint32_t> Debut(const TypeVTabZonesCardinaux &AOrdre, size_t AN) {
+    for (size_t i = AN; i < AOrdre.size(); ++i) EXPECT_EQ(AOrdre[i], AucuneZone) << i;
+    return {AOrdre.begin(), AOrdre.begin() + std::ptrdiff_t(AN)};
+}
+
+} // namespace
+
+TEST(PlacementZonal, OrdresDesZonesParLimite) {
+    // Three days of 8 places, mornings of 5 and afternoons of 3; the middle day has a free
+    // afternoon (its morning runs to 6) or a free morning (its afternoon runs to 4).
+    TypeParametresZones apresMidiLibre = GrilleZonesEssai(3, 8, 4, 6);
+    apresMidiLibre.Jours[1].ApresMidiLibre = true;
+    TypeParametresZones matinLibre = GrilleZonesEssai(3, 8, 4, 6);
+    matinLibre.Jours[1].MatinLibre = true;
+    const TypeVTabLimitesCardinaux sans{SansLimite, SansLimite, SansLimite};
+    const TypeDiagnostics membresMH{DiagMaximumHoraireRessourceMatinAB,
+                                    DiagMaximumHoraireRessourceSoirAB};
+    struct Cas {
+        const char *nom;
+        const TypeParametresZones *grille;
+        TypeVParamTri type;
+        TypeVTabLimitesCardinaux limites;
+        std::vector<uint32_t> attendu;
+    };
+    const Cas cas[] = {
+        {"decroissant", &apresMidiLibre, eTriStandardDecroissant, sans, {2, 0, 4, 1, 5, 3}},
+        // The longer days first, each led by its larger half.
+        {"journee max", &apresMidiLibre, eTriStandardJourneeMax, sans, {0, 4, 2, 1, 5, 3}},
+        // Mornings held to 2 places fall behind the afternoons of 3, the shorter day last.
+        {"max horaire",
+         &apresMidiLibre,
+         eTriStandardMaxHoraire,
+         {2, 3, SansLimite},
+         {1, 5, 0, 4, 2, 3}},
+        {"decroissant, matin libre",
+         &matinLibre,
+         eTriStandardDecroissant,
+         sans,
+         {0, 4, 3, 1, 5, 2}},
+        // Work in half-days: the half that most outweighs its other half first.
+        {"demi-journees", &matinLibre, eTriStandardTravailEnDemiJournee, sans, {3, 0, 4, 1, 5, 2}},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        TVZones zones;
+        zones.Creation(*k.grille);
+        TypeVTabZonesCardinaux ordre{};
+        for (uint32_t semaine = 0; semaine < 2; ++semaine) {
+            zones.GetTabIndicesZonesTriees(k.type, semaine, membresMH, eVISansIndispo, k.limites,
+                                           ordre);
+            EXPECT_EQ(Debut(ordre, 6), k.attendu) << semaine;
+        }
+    }
+
+    // Each unavailability index keeps its order: the week's unavailable places count only for
+    // the index that subtracts them, and a new domain (ViderTris) sorts afresh.
+    TVZones zones;
+    zones.Creation(GrilleZonesEssai(2, 8, 4, 4));
+    QList<uint32_t> grille(16, 0);
+    TypeEnsembleCardinal aucune;
+    zones.InitTabZonesIndisponibilites(0, grille, aucune);
+    TypeVTabZonesCardinaux ordre{};
+    zones.GetTabIndicesZonesTriees(eTriStandardDecroissant, 0, {}, eVIIndispoRessource, sans,
+                                   ordre);
+    EXPECT_EQ(Debut(ordre, 4), (std::vector<uint32_t>{0, 2, 1, 3}));
+    grille[0] = grille[1] = BitIndispoDureTav;
+    zones.InitTabZonesIndisponibilites(0, grille, aucune);
+    zones.GetTabIndicesZonesTriees(eTriStandardDecroissant, 0, {}, eVIIndispoRessource, sans,
+                                   ordre);
+    EXPECT_EQ(Debut(ordre, 4), (std::vector<uint32_t>{0, 2, 1, 3})) << "ordre gardé";
+    zones.ViderTris();
+    zones.GetTabIndicesZonesTriees(eTriStandardDecroissant, 0, {}, eVIIndispoRessource, sans,
+                                   ordre);
+    EXPECT_EQ(Debut(ordre, 4), (std::vector<uint32_t>{2, 3, 1, 0}));
+    zones.GetTabIndicesZonesTriees(eTriStandardDecroissant, 0, {}, eVISansIndispo, sans, ordre);
+    EXPECT_EQ(Debut(ordre, 4), (std::vector<uint32_t>{0, 2, 1, 3}));
+    // Week B has none of week A's unavailable places.
+    zones.GetTabIndicesZonesTriees(eTriStandardDecroissant, 1, {}, eVIIndispoRessource, sans,
+                                   ordre);
+    EXPECT_EQ(Debut(ordre, 4), (std::vector<uint32_t>{0, 2, 1, 3}));
+}
+
+TEST(PlacementZonal, TypeDeTriSelonLesLimites) {
+    auto limites = [](bool AMH, bool ADJT, bool APLG) {
+        TypeLimitesZonales l;
+        l.AvecMaxHoraire = AMH;
+        if (AMH) l.MaxHoraire = {3, SansLimite, SansLimite};
+        l.AvecDemiJourneeTravaillee = ADJT;
+        if (ADJT) l.DemiJourneeTravaillee = {SansLimite, SansLimite, 1};
+        l.AvecPlageGarantie = APLG;
+        if (APLG) l.PlageGarantie = {0, 0, 1};
+        return l;
+    };
+    EXPECT_EQ(TypeTriDesLimites(limites(false, false, false), false), eTriStandardDecroissant);
+    EXPECT_EQ(TypeTriDesLimites(limites(true, false, false), false), eTriStandardMaxHoraire);
+    EXPECT_EQ(TypeTriDesLimites(limites(false, true, false), false),
+              eTriStandardTravailEnDemiJournee);
+    EXPECT_EQ(TypeTriDesLimites(limites(true, true, true), false),
+              eTriStandardMaxHoraireTravailEnDemiJournee);
+    EXPECT_EQ(TypeTriDesLimites(limites(false, false, true), false), eTriStandardJourneeMax);
+    EXPECT_EQ(TypeTriDesLimites(limites(true, false, true), false),
+              eTriStandardMaxHoraireJourneeMax);
+    EXPECT_EQ(TypeTriDesLimites(limites(true, false, true), true), eTriStandardMaxHoraire);
+    // A member whose limit is off chooses nothing.
+    TypeLimitesZonales l = limites(true, false, false);
+    l.MaxHoraire = {SansLimite, SansLimite, SansLimite};
+    EXPECT_EQ(TypeTriDesLimites(l, false), eTriStandardDecroissant);
+    // A retry takes the alternate of each kind.
+    const struct {
+        TypeLimitesZonales limites;
+        TypeVParamTri alterne;
+    } alternes[] = {
+        {limites(false, false, false), eTriStandardTravailEnDemiJournee},
+        {limites(false, true, false), eTriStandardDecroissant},
+        {limites(true, false, false), eTriStandardMaxHoraireTravailEnDemiJournee},
+        {limites(true, true, false), eTriStandardMaxHoraire},
+        {limites(true, false, true), eTriStandardJourneeMax},
+        {limites(false, false, true), eTriStandardMaxHoraireJourneeMax},
+    };
+    for (auto k : alternes) {
+        k.limites.TriAlterne = true;
+        EXPECT_EQ(TypeTriDesLimites(k.limites, false), k.alterne) << int(k.alterne);
+    }
+}
+
+TEST(PlacementZonal, SeuilJoursLibresAtteintReordonne) {
+    // Three days, one guaranteed free: the days stay together until the second day opens;
+    // from then on no more day may open and the rest of the list packs in the plain order.
+    TypeParametresZones p = GrilleZonesEssai(3, 8, 4, 6);
+    p.Jours[1].ApresMidiLibre = true;
+    TypeLimitesZonales l;
+    l.AvecPlageGarantie = true;
+    l.PlageGarantie = {0, 0, 1};
+    l.NbreDemiJourOuvertSuivantJLG = 6;
+    const std::vector<uint32_t> journeeMax{0, 4, 2, 1, 5, 3}, decroissant{2, 0, 4, 1, 5, 3};
+    {
+        UnitesZonales u(p);
+        EXPECT_TRUE(u.Placer(l, {CoursZ(5)}));
+        EXPECT_EQ(Debut(u.a.OrdreZones(), 6), journeeMax);
+    }
+    {
+        UnitesZonales u(p);
+        // The two mornings of 5 open days 0 and 2; the 3 left go to an afternoon of those.
+        EXPECT_TRUE(u.Placer(l, {CoursZ(5), CoursZ(5), CoursZ(3)}));
+        EXPECT_EQ(Debut(u.a.OrdreZones(), 6), decroissant);
+        EXPECT_EQ(u.a.OccupationNombre(2), 0u) << "le jour libre reste libre";
+        // A fourth course would need the free day.
+        EXPECT_FALSE(u.Placer(l, {CoursZ(5), CoursZ(5), CoursZ(3), CoursZ(3), CoursZ(4)}));
+    }
+}
+
+TEST(PlacementZonal, JoursEcourtesGarantis) {
+    // Thresholds: 8 places cut 4 + 4. At the earliest the first b places stay free, at the
+    // latest the last b.
+    {
+        TVZones zones;
+        zones.Creation(GrilleZonale(2));
+        zones.InitSeuilsJoursEcourtes({2, 5});
+        EXPECT_EQ(zones.GetDepassementJEGZone(0, 0, 0, false), 3u);
+        EXPECT_EQ(zones.GetDepassementJEGZone(0, 0, 1, false), SansLimite);
+        // 5 places kept free at the end take the whole afternoon and a place of the morning.
+        EXPECT_EQ(zones.GetDepassementJEGZone(1, 0, 3, false), 1u);
+        EXPECT_EQ(zones.GetDepassementJEGZone(1, 0, 2, false), 4u);
+        // An unavailable place in the worked part lowers the threshold of its week only; one
+        // among the free places does not.
+        QList<uint32_t> grille(16, 0);
+        grille[3] = grille[8] = BitIndispoDureTav;
+        TypeEnsembleCardinal aucune;
+        zones.InitTabZonesIndisponibilites(0, grille, aucune);
+        zones.InitTabZonesIndisponibilites(1, QList<uint32_t>(16, 0), aucune);
+        EXPECT_EQ(zones.GetDepassementJEGZone(0, 0, 0, true), 2u);
+        EXPECT_EQ(zones.GetDepassementJEGZone(0, 0, 2, true), 3u);
+        EXPECT_EQ(zones.GetDepassementJEGZone(0, 1, 0, true), 3u);
+        EXPECT_EQ(zones.GetDepassementJEGZone(0, 0, 0, false), 3u);
+        // No places, no guarantee.
+        zones.InitSeuilsJoursEcourtes({0, 0});
+        EXPECT_EQ(zones.GetDepassementJEGZone(0, 0, 0, false), SansLimite);
+    }
+    // Five days, two shortened at the earliest by 2 places: three days may lose the form,
+    // so three mornings take 4 and the two others at most 2.
+    TypeLimitesZonales l;
+    l.AvecJoursEcourtes = true;
+    l.JoursEcourtes = {2, 0};
+    struct Cas {
+        const char *nom;
+        uint32_t jours;
+        std::vector<TypeCoursZonal> cours;
+        bool ok;
+    };
+    std::vector<TypeCoursZonal> plusDeux = RepeterZ(8, CoursZ(4));
+    plusDeux.push_back(CoursZ(2));
+    plusDeux.push_back(CoursZ(2));
+    const Cas cas[] = {
+        {"huit de 4", 5, RepeterZ(8, CoursZ(4)), true},
+        {"neuf de 4", 5, RepeterZ(9, CoursZ(4)), false},
+        {"huit de 4 et deux de 2", 5, plusDeux, true},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        UnitesZonales u(GrilleZonale(k.jours));
+        u.zones.InitSeuilsJoursEcourtes({2, 0});
+        EXPECT_EQ(u.Placer(l, k.cours), k.ok);
+        EXPECT_LE(u.a.JoursNonEcourtes()[0], 3u);
+        EXPECT_TRUE(u.Placer({}, RepeterZ(9, CoursZ(4)))) << "sans la garantie";
+    }
+    // One day, shortened by 2 at the earliest and never lost: a course over the day keeps
+    // the first 2 places free.
+    UnitesZonales u(GrilleZonale(1));
+    u.zones.InitSeuilsJoursEcourtes({2, 0});
+    l.JoursEcourtes = {1, 0};
+    EXPECT_TRUE(u.Placer(l, {CoursZ(6)}));
+    EXPECT_EQ(u.a.OccupationDuree(0), 2u);
+    EXPECT_FALSE(u.Placer(l, {CoursZ(7)}));
+    EXPECT_TRUE(u.Placer(l, {CoursZ(2), CoursZ(4)}));
+    EXPECT_FALSE(u.Placer(l, {CoursZ(3), CoursZ(4)}));
+    // The estimate keeps the shortened morning's free places out.
+    u.Placer(l, {CoursZ(7)});
+    std::array<int32_t, 2> restes{};
+    u.a.CalculDureeNonUtilisee(restes);
+    EXPECT_EQ(restes, (std::array<int32_t, 2>{6, 6}));
+}
+
+TEST(PlacementZonal, CoursDeMemePere) {
+    // Children of one father run side by side: together they take at most its length.
+    auto fils = [](uint32_t ADuree, uint32_t APere, uint32_t ADureePere,
+                   F AFrequence = F::SemaineAB) {
+        TypeCoursZonal c = CoursZ(ADuree, AFrequence);
+        c.Pere = APere;
+        c.DureePere = ADureePere;
+        return c;
+    };
+    struct Cas {
+        const char *nom;
+        std::vector<TypeCoursZonal> cours;
+        bool ok;
+        std::array<uint32_t, 4> nonPlacees; // A, B, AB, Q
+    };
+    const Cas cas[] = {
+        {"trois fils dans une demi-journee",
+         {fils(4, 7, 4), fils(4, 7, 4), fils(4, 7, 4), CoursZ(4)},
+         true,
+         {}},
+        {"les memes sans pere", RepeterZ(4, CoursZ(4)), false, {0, 0, 8, 0}},
+        // Shorter children fill the father's length, no more.
+        {"fils plus courts", {fils(2, 7, 4), fils(3, 7, 4), CoursZ(4)}, true, {}},
+        // A group left over counts once, within its father's length.
+        {"groupe restant",
+         {CoursZ(4), CoursZ(4), fils(3, 7, 3), fils(3, 7, 3), fils(3, 7, 3)},
+         false,
+         {0, 0, 3, 0}},
+        // Children of week A and of week B go to their own weeks.
+        {"fils par semaine",
+         {fils(4, 7, 4, F::SemaineA), fils(4, 7, 4, F::SemaineB), CoursZ(4)},
+         true,
+         {}},
+        // Two fathers make two groups.
+        {"deux peres",
+         {fils(4, 7, 4), fils(4, 7, 4), fils(4, 8, 4), fils(4, 8, 4), CoursZ(1)},
+         false,
+         {0, 0, 1, 0}},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        UnitesZonales u(GrilleZonale(1));
+        EXPECT_EQ(u.Placer({}, k.cours), k.ok);
+        EXPECT_EQ(u.a.ChargesNonPlacees(), k.nonPlacees);
+    }
+    // With weights the group weighs its children's weights summed.
+    UnitesZonales u(GrilleZonale(1));
+    TypeLimitesZonales l;
+    l.AvecPoids = true;
+    l.Poids = {SansLimite, SansLimite, 12};
+    const std::vector<TypeCoursZonal> groupe{fils(4, 7, 4), fils(4, 7, 4), CoursZ(4)};
+    EXPECT_TRUE(u.Placer(l, groupe));
+    l.Poids = {SansLimite, SansLimite, 11};
+    EXPECT_FALSE(u.Placer(l, groupe));
+}

@@ -67,6 +67,17 @@ struct TVerificateurEssai : TEcoleCalculEssai {
             c.ChoixSemaine = {S1, S2};
         });
     }
+    // A weekly course of the subject for the class.
+    uint32_t CoursDeMatiere(uint32_t AClasse, uint32_t ADuree, uint32_t AMatiere) {
+        const uint32_t n = Hebdomadaire(ADuree);
+        Construire([&] {
+            TypeCours k = Base->XiCours->GetExistant(n);
+            k.NumeroMatiere = AMatiere;
+            Base->XiCours->Modifier(n, k);
+            Lier(n, G::Classe, AClasse);
+        });
+        return n;
+    }
     // ANombre weekly courses of a day each for the resource.
     std::vector<uint32_t> Journees(G AGenre, uint32_t ARessource, uint32_t ANombre,
                                    TypeDomaine ARelation = DomainePlein) {
@@ -750,6 +761,19 @@ TEST_F(TVerificateurEssai, TestsZonauxDuProfesseur) {
          DiagDemiJourneeTravaillee},
         {"matins suffisants",
          [this](TypeContraintesProfesseur &c) { c.MaxMatinsTravailles = Jours; }, true, DiagAucun},
+        {"un jour écourté garanti",
+         [](TypeContraintesProfesseur &c) {
+             c.JoursEcourtesAuPlusTotGarantis = 1;
+             c.NombreHeuresEcourteesAuPlusTot = 1;
+         },
+         false, DiagJoursEcourtesGarantis},
+        // A guarantee without its places is none.
+        {"jour écourté sans heures",
+         [](TypeContraintesProfesseur &c) {
+             c.JoursEcourtesAuPlusTardGarantis = 1;
+             c.NombreHeuresEcourteesAuPlusTard = 0;
+         },
+         true, DiagAucun},
         // A lone course of a day stands even above the day's maximum.
         {"maximum par jour", [](TypeContraintesProfesseur &c) { c.MaxHeuresParJour = 1; }, true,
          DiagAucun},
@@ -799,15 +823,7 @@ TEST_F(TVerificateurEssai, IndisponibilitesCommunesDesCours) {
 TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
     const uint32_t c = Classe(u"3A"_s);
     uint32_t m1 = 0, m2 = 0, m3 = 0;
-    auto cours = [&](uint32_t ADuree, uint32_t AMatiere) {
-        const uint32_t n = Hebdomadaire(ADuree);
-        Construire([&] {
-            TypeCours k = Base->XiCours->GetExistant(n);
-            k.NumeroMatiere = AMatiere;
-            Base->XiCours->Modifier(n, k);
-            Lier(n, G::Classe, c);
-        });
-    };
+    auto cours = [&](uint32_t ADuree, uint32_t AMatiere) { CoursDeMatiere(c, ADuree, AMatiere); };
     Construire([&] {
         m1 = Matiere(u"M1"_s);
         m2 = Matiere(u"M2"_s);
@@ -846,6 +862,103 @@ TEST_F(TVerificateurEssai, ContraintesMatieresDeLaClasse) {
     EXPECT_EQ(interpretation(*v.SessionEchec())->GetHash(), i->GetHash());
     // Without its constraints the class fits: a plain resource session passes.
     EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
+}
+
+TEST_F(TVerificateurEssai, ParcoursDesContraintesMatieresParGenreOuEnsemble) {
+    // Kind by kind, or every kind at once with the retries of the older traversal: the class
+    // whose two incompatible subjects cannot share its days fails naming the constraint and
+    // the subject; while they can, it passes.
+    const uint32_t c = Classe(u"3A"_s);
+    uint32_t m1 = 0, m2 = 0;
+    auto cours = [&](uint32_t ADuree, uint32_t AMatiere) { CoursDeMatiere(c, ADuree, AMatiere); };
+    Construire([&] {
+        m1 = Matiere(u"M1"_s);
+        m2 = Matiere(u"M2"_s);
+        // A second kind, loose enough to bind nothing.
+        ContrainteMatieres(c, m2, m2, MaxHJournee, PlacesParJour);
+    });
+    for (uint32_t j = 0; j < Jours; ++j) cours(PlacesParJour - 1, m1);
+    cours(1, m2);
+    auto session = [&](bool ANouveau) {
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        v.OptionsAnalyseur().NouveauParcoursContraintesMatieresAnalyseur = ANouveau;
+        const bool ok = v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe,
+                                          VTestContrainteMatiere, c, nullptr);
+        const TVEchec *e = v.SessionEchec();
+        EXPECT_EQ(e == nullptr, ok);
+        if (e) {
+            EXPECT_TRUE(e->FDiagnostics.Contient(DiagMatieresIncompatiblesJournee));
+            EXPECT_EQ(e->NumerosMatiere(), QList<uint32_t>{m2});
+        }
+        return ok;
+    };
+    for (const bool nouveau : {true, false}) EXPECT_TRUE(session(nouveau)) << nouveau;
+    Construire([&] { ContrainteMatieres(c, m2, m1, MemeJournee); });
+    for (const bool nouveau : {true, false}) EXPECT_FALSE(session(nouveau)) << nouveau;
+}
+
+TEST_F(TVerificateurEssai, EquipeDesContraintesMatieres) {
+    // The subject courses of a class fill every day but one; their teacher T is away on two
+    // days. Without the teachers the class fits; with its team (T alone) it loses both days
+    // and fails, naming T as the team. T's limits go with the class's.
+    const uint32_t c = Classe(u"3A"_s), t = Prof(u"T"_s), u = Prof(u"U"_s);
+    uint32_t m1 = 0;
+    Construire([&] {
+        m1 = Matiere(u"M1"_s);
+        ContrainteMatieres(c, m1, m1, MaxHJournee, PlacesParJour);
+    });
+    std::vector<uint32_t> cours;
+    for (uint32_t j = 0; j + 1 < Jours; ++j) cours.push_back(CoursDeMatiere(c, PlacesParJour, m1));
+    Construire([&] {
+        for (const uint32_t n : cours) Lier(n, G::Professeur, t);
+    });
+    auto session = [&] {
+        return Acces()->Verificateur().SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe,
+                                                       VTestContrainteMatiere, c, nullptr);
+    };
+    EXPECT_TRUE(session());
+    // Two days guaranteed free to T leave too few days to the class's courses of T.
+    ContraintesProf(t, [](TypeContraintesProfesseur &k) { k.JoursLibresGarantis = 2; });
+    {
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        EXPECT_FALSE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestContrainteMatiere,
+                                       c, nullptr));
+        const TVEchec *e = v.SessionEchec();
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->FDiagnostics.Contient(DiagPlageHoraireGarantie));
+    }
+    ContraintesProf(t, [](TypeContraintesProfesseur &k) { k.JoursLibresGarantis = 1; });
+    EXPECT_TRUE(session());
+    ContraintesProf(t, [](TypeContraintesProfesseur &k) { k.JoursLibresGarantis = 0; });
+    JourIndisponible(GA_Professeur, t, 0);
+    EXPECT_TRUE(session()) << "un jour d'absence laisse la place";
+    JourIndisponible(GA_Professeur, t, 1);
+    {
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        EXPECT_FALSE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestContrainteMatiere,
+                                       c, nullptr));
+        const TVEchec *e = v.SessionEchec();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->FGenreRessourceService, G::Professeur);
+        EXPECT_EQ(e->FTabNumeroRessourceService, TypeEnsembleCardinal{t});
+        // Alone, the class passes.
+        EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c));
+    }
+    // A second teacher U present on day 1 on one course: the team is away together on day 0
+    // only, and the teacher pass of T alone finds T's failure.
+    Construire([&] { Lier(cours[0], G::Professeur, u); });
+    {
+        auto acces = Acces();
+        TVerificateur &v = acces->Verificateur();
+        EXPECT_FALSE(v.SessionStandard(TypeDateEffet::MakeAnnuel, G::Classe, VTestContrainteMatiere,
+                                       c, nullptr));
+        const TVEchec *e = v.SessionEchec();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->FTabNumeroRessourceService, TypeEnsembleCardinal{t});
+    }
 }
 
 TEST_F(TVerificateurEssai, EchecDuPremierRangementLaissePasser) {
@@ -1072,15 +1185,7 @@ TEST_F(TVerificateurEssai, ContraintesMatieresParGroupe) {
         d.DomaineDisponibilite = DomainePlein;
         Base->XiDisponibilite->Creer(d);
     });
-    auto cours = [&](uint32_t ADuree, uint32_t AMatiere) {
-        const uint32_t n = Hebdomadaire(ADuree);
-        Construire([&] {
-            TypeCours t = Base->XiCours->GetExistant(n);
-            t.NumeroMatiere = AMatiere;
-            Base->XiCours->Modifier(n, t);
-            Lier(n, G::Classe, c);
-        });
-    };
+    auto cours = [&](uint32_t ADuree, uint32_t AMatiere) { CoursDeMatiere(c, ADuree, AMatiere); };
     for (uint32_t j = 0; j < dernier; ++j) cours(demi, m[1]);
     cours(demi, m[2]);
     cours(demi, m[3]);
