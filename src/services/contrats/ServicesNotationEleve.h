@@ -34,3 +34,15 @@ struct IServiceRelationElevePilierDeCompetence : IInterface {
 protected:
     ~IServiceRelationElevePilierDeCompetence() = default;
 };
+
+// The notation periods of the link between an assessment and a marking service.
+struct IServiceRelationDevoirService : IInterface {
+    TAV_GUID("{8E2F4C61-3B7A-4D95-A0C8-6F1B2D9E47A3}")
+    virtual void ModifierPeriodePrincipale(uint32_t ANumeroRelationDevoirService,
+                                           uint32_t ANumeroPeriodeNotation) = 0;
+    virtual void ModifierPeriodeSecondaire(uint32_t ANumeroRelationDevoirService,
+                                           uint32_t ANumeroPeriodeNotation) = 0;
+
+protected:
+    ~IServiceRelationDevoirService() = default;
+};

@@ -1,8 +1,10 @@
 #include "services/eleves/ServiceGestionRessourcesDeleve.h"
 
 #include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/contrats/ServicesNotationEleve.h"
 #include "services/contrats/TypesDonneesSuppression.h"
+#include "services/eleves/CadreRessourcesDeleve.h"
 #include "services/eleves/PartiesEleve.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/socle/ProxyServiceLocal.h"
@@ -19,7 +21,9 @@
 #include "school/classes/Partition.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/Service.h"
 #include "school/familles/RelationEvaluationEleve.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/NoteDEleve.h"
@@ -52,110 +56,12 @@ TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_Evaluations,
               "Évaluations non absentes présentes et suppression d'évaluations interdites")
 TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_PartieEleve,
               "Les parties de type \"élève\" ne sont pas modifiables.")
-TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_AjoutPartieNonDisponible,
-              "L'affectation d'élèves à une partie n'est pas disponible")
 
-namespace {
-
-using G = TypeGenreRessource;
-using O = TypeOptionsChangementRessourcesDEleve;
-
-QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
-
-TDateTime Jour(TDateTime ADate) { return std::trunc(ADate); }
-
-// The pupil's rows of one resource kind (and resource, when given) meeting [ADebut, AFin],
-// each cut to it, normalised.
-TIntervalDatetimeDynArray Periodes(const TXiRelationRessourceEleve &ARelations,
-                                   const TCardinalDynArray &ALignes, TDateTime ADebut,
-                                   TDateTime AFin) {
-    TIntervalDatetimeDynArray r;
-    for (const uint32_t l : ALignes) {
-        const TypeRelationRessourceEleve &ligne = ARelations.GetExistant(l);
-        const TDateTime d = std::max(ligne.DateDebut, ADebut), f = std::min(ligne.DateFin, AFin);
-        if (d <= f) r.append({d, f});
-    }
-    return NormaliserIntervalles(r);
-}
-
-// A row's number with its values as read.
-struct TLigne {
-    uint32_t Numero;
-    TypeRelationRessourceEleve R;
-};
-
-std::vector<TLigne> LignesParFin(const TXiRelationRessourceEleve &ARelations,
-                                 const TCardinalDynArray &ALignes) {
-    std::vector<TLigne> r;
-    for (const uint32_t l : ALignes) r.push_back({l, ARelations.GetExistant(l)});
-    std::sort(r.begin(), r.end(), [](const TLigne &A, const TLigne &B) {
-        return A.R.DateFin < B.R.DateFin || (A.R.DateFin == B.R.DateFin && A.Numero < B.Numero);
-    });
-    return r;
-}
-
-O AvecOption(O AOptions, TypeOptionChangementRessourcesDEleve AOption) {
-    AOptions.Inclure(AOption);
-    return AOptions;
-}
-O SansOption(O AOptions, TypeOptionChangementRessourcesDEleve AOption) {
-    AOptions.Exclure(AOption);
-    return AOptions;
-}
-
-} // namespace
-
-namespace {
-
-// One substitute hold, given back once: by Liberer, or when the guard goes.
-class TVerrouSubstitut {
-public:
-    explicit TVerrouSubstitut(TBaseViVur &ABase)
-        : FSubstitut(DonnerService<IServiceSubstitut>(ABase)) {
-        FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
-        FTenu = true;
-    }
-    TVerrouSubstitut(const TVerrouSubstitut &) = delete;
-    TVerrouSubstitut &operator=(const TVerrouSubstitut &) = delete;
-    ~TVerrouSubstitut() {
-        if (!FTenu) return;
-        try {
-            FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
-        } catch (...) {}
-    }
-    void Liberer() {
-        FTenu = false;
-        FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
-    }
-    IServiceSubstitut &Substitut() const { return *FSubstitut; }
-
-private:
-    TPtr<IServiceSubstitut> FSubstitut;
-    bool FTenu = false;
-};
-
-} // namespace
-
-// The operation frame: one transaction level and one substitute hold, taken in that order and
-// given back in the reverse one. Valider releases the hold, then commits; going without it
-// (an exception passing) releases the hold, then rolls back.
-class TServiceGestionRessourcesDeleve::TCadre {
-public:
-    TCadre(TPtr<ITransactionBase> ATransaction, TBaseViVur &ABase)
-        : FTransaction(std::move(ATransaction)), FVerrou(ABase) {}
-    void Valider() {
-        FVerrou.Liberer();
-        FTransaction.Valider();
-    }
-    IServiceSubstitut &Substitut() const { return FVerrou.Substitut(); }
-
-private:
-    TGardeTransaction FTransaction;
-    TVerrouSubstitut FVerrou;
-};
+using namespace GestionRessourcesEleve;
 
 void TServiceGestionRessourcesDeleve::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 
 TPtr<IServiceRelationRessourceEleveVuz> TServiceGestionRessourcesDeleve::Relations() const {
@@ -453,6 +359,21 @@ TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansPartie(uint32_t AElev
     return derniere;
 }
 
+void TServiceGestionRessourcesDeleve::SupprimerCorrespondancesDesGroupes(
+    uint32_t AEleve, std::span<const uint32_t> AGroupes) {
+    TBaseViVur &base = *BaseViVur();
+    TCardinalDynArray correspondances;
+    for (const uint32_t c : base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve)) {
+        const uint32_t groupe = base.XiService->NumeroGroupe(
+            base.XiCorrespondanceLivretScolaire->GetExistant(c).NumeroService);
+        if (groupe != 0 && std::find(AGroupes.begin(), AGroupes.end(), groupe) != AGroupes.end())
+            correspondances.append(c);
+    }
+    TPtr<IServiceCorrespondanceLivretScolaire> livret;
+    if (correspondances.isEmpty() || !TrouverService(base, livret)) return;
+    livret->SupprimerTableau(correspondances, OOT_ContinuerSiErreur);
+}
+
 bool TServiceGestionRessourcesDeleve::SupprimerPartieVideDv(uint32_t APartie) {
     TBaseViVur &base = *BaseViVur();
     const TypeGenreGenerationAutomatiquePartie generation =
@@ -513,6 +434,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
             groupes.append(g);
     TraiterNotesEtEvaluations(AEleve, groupes, G::Groupe, d1, d2,
                               AOptions.Contient(OCRE_ForcerSuppressionNotes));
+    SupprimerCorrespondancesDesGroupes(AEleve, groupes);
     const bool supprimee =
         AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv) && SupprimerPartieVideDv(APartie);
     if (gaev && !supprimee) Notifier(2);
@@ -546,6 +468,15 @@ TPtr<IResultat> TServiceGestionRessourcesDeleve::Tableau(
     verrou.Liberer();
     if (transaction) transaction->Valider();
     return r;
+}
+
+TDateTime TServiceGestionRessourcesDeleve::LendemainDerniereNote(
+    TypeNumerosCycles ADomaine,
+    const std::function<TDateTime(TDateTime, TDateTime)> &ADerniereNote) const {
+    TDateTime premier = 0.0, dernier = 0.0;
+    BaseViVur()->RequetesDatesCycles->BornesDuDomaine(ADomaine, premier, dernier);
+    const TDateTime derniere = ADerniereNote(Jour(premier), Jour(dernier));
+    return derniere > 0.0 ? Jour(derniere) + 1 : 0.0;
 }
 
 void TServiceGestionRessourcesDeleve::ParcourirDomaine(
@@ -644,9 +575,7 @@ TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(uint32_t APartie, TD
                                                             TDateTime AFin, O AOptions,
                                                             TypeOptionOperationTableau AOption) {
     TBaseViVur &base = *BaseViVur();
-    O options;
-    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
-        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const O options = SeulementForcer(AOptions);
     const TCardinalDynArray eleves = base.XiRelationRessourceEleve->ElevesDeRessourceEntreDates(
         APartie, G::PartieDivision, ADebut, AFin);
     return ParcourirTableau(
@@ -661,9 +590,7 @@ TPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDate
     TypeOptionOperationTableau AOption) {
     TBaseViVur &base = *BaseViVur();
     TVerrouSubstitut verrou(base);
-    O options;
-    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
-        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const O options = SeulementForcer(AOptions);
     const TPtr<IEditionResultatOperationTableau> resultat =
         CreerResultatModificationTableauPartielle(false);
     resultat->DefinirTable(base.XiPartieDeClasse);
@@ -679,14 +606,6 @@ TPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDate
     }
     verrou.Liberer();
     return resultat->ResultatFinal(AOption);
-}
-
-TPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDEleveALaPartieEntreLesDates(
-    std::span<const uint32_t>, uint32_t, TDateTime, TDateTime, O, TypeOptionOperationTableau) {
-    // The guarded entry into a part (class, links, GAEV siblings, marks) is not here yet: the
-    // refusal says so rather than writing rows unchecked.
-    throw EOperationNonApplicable(
-        Texte(ServiceVuz_GestionRessourcesDEleve_RS_AjoutPartieNonDisponible));
 }
 
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
@@ -716,8 +635,7 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
         if (!apres.contains(g)) quittes.append(g);
     const bool forcer = AOptions.Contient(OCRE_ForcerSuppressionNotes);
     TraiterNotesEtEvaluations(ANumeroEleve, quittes, G::Groupe, ajoutDebut, ajoutFin, forcer);
-    O options;
-    if (forcer) options.Inclure(OCRE_ForcerSuppressionNotes);
+    const O options = SeulementForcer(AOptions);
     if (!base.XiRelationRessourceEleve
              ->RelationsDEleveEtRessourceEntreDates(ANumeroEleve, G::PartieDivision,
                                                     ANumeroPartieAvant, retraitDebut, retraitFin)
@@ -729,9 +647,8 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
         for (const auto o : {OCRE_AccepterAjoutPartielDansLaClasse, OCRE_AvecGestionEleveDelegue,
                              OCRE_AffecterEleveSiSansClasse})
             ajout.Exclure(o);
-        const uint32_t lui[] = {ANumeroEleve};
-        AffecterTableauDEleveALaPartieEntreLesDates(lui, ANumeroPartieApres, ajoutDebut, ajoutFin,
-                                                    ajout, OOT_AnnulerSiErreur);
+        AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, ANumeroPartieApres, ajoutDebut, ajoutFin,
+                                             ajout);
     }
     cadre.Valider();
 }
@@ -744,21 +661,15 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(
     base.XiEleve->VerifierExistence(ANumeroEleve);
     base.XiPartieDeClasse->VerifierExistence(ANumeroPartie);
     TCadre cadre(OuvrirTransaction(), base);
-    TDateTime depuis = 0.0;
-    if (AOptions.Contient(OCRE_EnleverAPartirDerniereNote)) {
-        TypeDomaine domaine;
-        for (int32_t w = TypeNumerosCycles::OrdinalPremier; w <= TypeNumerosCycles::OrdinalDernier;
-             ++w)
-            if (ADomaine.Contient(uint8_t(w))) domaine.AjouterCycle(uint32_t(w));
-        TDateTime premier = 0.0, dernier = 0.0;
-        base.RequetesDatesCycles->BornesDuDomaine(domaine, premier, dernier);
-        const TDateTime derniere =
-            DerniereNoteDansPartie(ANumeroEleve, ANumeroPartie, Jour(premier), Jour(dernier));
-        if (derniere > 0.0) depuis = Jour(derniere) + 1;
-    }
-    O options;
-    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
-        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const TDateTime depuis =
+        AOptions.Contient(OCRE_EnleverAPartirDerniereNote)
+            ? LendemainDerniereNote(ADomaine,
+                                    [&](TDateTime APremier, TDateTime ADernier) {
+                                        return DerniereNoteDansPartie(ANumeroEleve, ANumeroPartie,
+                                                                      APremier, ADernier);
+                                    })
+            : 0.0;
+    const O options = SeulementForcer(AOptions);
     ParcourirDomaine(ADomaine, [&](TDateTime APremier, TDateTime ADernier) {
         if (Jour(ADernier) < depuis || !base.XiPartieDeClasse->Existe(ANumeroPartie)) return;
         EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartie,
