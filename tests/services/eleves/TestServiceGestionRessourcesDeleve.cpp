@@ -1416,3 +1416,45 @@ TEST_F(TEssaiAppartenances, ChangementDeGroupe) {
         EXPECT_EQ(Substitut->Verrous, 0);
     }
 }
+
+// The pupils of a GAEV course over weeks: a pupil removed leaves the GAEV part he follows it
+// through over those weeks, one added enters the course's part, one who does not follow the
+// course is passed over; a course followed through the whole class refuses the whole call.
+TEST_F(TEssaiAppartenances, ElevesDUnCoursGaev) {
+    const auto semaines = [&](uint32_t AW1, uint32_t AW2) {
+        TDateTime premier = 0.0, dernier = 0.0;
+        Base->RequetesDatesCycles->BornesDuDomaine(Semaines(AW1, AW2), premier, dernier);
+        return TLigneClasse{0, std::trunc(premier), std::trunc(dernier)};
+    };
+    const TLigneClasse s34 = semaines(3, 4);
+    TypePartition gp = Base->XiPartition->Defaut();
+    gp.Nom = u"GAEV"_s;
+    gp.NumeroClasse = Classe;
+    gp.Gaev = true;
+    const uint32_t g1 = Partie(Classe, Base->XiPartition->Creer(gp), u"G1"_s);
+    const uint32_t cours = Cours({{G::PartieDivision, g1}});
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t x = Eleve(u"RETIRE"_s), y = Eleve(u"ABSENT"_s), z = Eleve(u"AJOUTE"_s);
+    Appartenir(x, G::Classe, Classe, debut, fin);
+    Appartenir(x, G::PartieDivision, g1, debut, fin);
+    Appartenir(y, G::Classe, Autre, debut, fin);
+    Appartenir(z, G::Classe, Classe, debut, fin);
+    TypeNumerosCycles domaine;
+    for (const uint8_t w : {3, 4}) domaine.Inclure(w);
+    const uint32_t retires[] = {x, y}, ajoutes[] = {z};
+    Membres->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, domaine, retires, ajoutes, {});
+    EXPECT_TRUE(
+        Egales(Lignes(x, G::PartieDivision), {{g1, debut, s34.Debut - 1}, {g1, s34.Fin + 1, fin}}));
+    EXPECT_TRUE(Lignes(y, G::PartieDivision).isEmpty());
+    EXPECT_TRUE(Egales(Lignes(z, G::PartieDivision), {{g1, s34.Debut, s34.Fin}}));
+    EXPECT_EQ(Substitut->Verrous, 0);
+
+    const uint32_t parLaClasse = Cours({{G::Classe, Classe}});
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    const uint32_t lui[] = {x};
+    EXPECT_THROW(
+        Membres->ModifierLesElevesDuCoursGAEVSurLeDomaine(parLaClasse, domaine, lui, {}, {}),
+        std::exception);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
