@@ -32,6 +32,7 @@
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesNotation.h"
+#include "school/requetes/RequetesServiceNotation.h"
 #include "school/types/ListeIntervalDateTime.h"
 
 #include "data/base/ServicesBase.h"
@@ -340,8 +341,38 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
             ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, nouvelleAnnee,
                                                                       ancienneAnnee);
     Notifier(3);
+    TraiterCorrespondancesLivret(AEleve, ancienneAnnee, nouvelleAnnee);
     APeriodes = periodes;
     cadre.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEleve,
+                                                                   uint32_t AAncienneClasse,
+                                                                   uint32_t ANouvelleClasse) {
+    TBaseViVur &base = *BaseViVur();
+    const TCardinalDynArray siennes =
+        base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve);
+    TPtr<IServiceCorrespondanceLivretScolaire> livret;
+    if (siennes.isEmpty() || !TrouverService(base, livret)) return;
+    const uint32_t classe = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+    // Without a class over the year, or on another track, none of them stands.
+    const bool autreFiliere = ANouvelleClasse != 0 && AAncienneClasse != 0 &&
+                              ANouvelleClasse != AAncienneClasse &&
+                              base.XiClasse->GetExistant(ANouvelleClasse).NumeroFiliere !=
+                                  base.XiClasse->GetExistant(AAncienneClasse).NumeroFiliere;
+    TCardinalDynArray perimees;
+    if (classe == 0 || autreFiliere)
+        perimees = siennes;
+    else {
+        const TDateTime premiere = Jour(base.ParametresAnnee->GetPremiereDate());
+        const TDateTime derniere = Jour(base.ParametresAnnee->GetDerniereDate());
+        for (const uint32_t c : siennes)
+            if (!base.RequetesServiceNotation->EstServiceDEleve(
+                    base.XiCorrespondanceLivretScolaire->GetExistant(c).NumeroService, AEleve,
+                    premiere, derniere, false, true))
+                perimees.append(c);
+    }
+    if (!perimees.isEmpty()) livret->SupprimerTableau(perimees, OOT_ContinuerSiErreur);
 }
 
 TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie,

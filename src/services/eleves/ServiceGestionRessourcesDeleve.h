@@ -266,6 +266,12 @@ public:
     // that hold the part; 0 when none.
     TDateTime DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
                                      TDateTime AFin) const;
+    // After a class change, the pupil's report-book correspondences of services he no longer
+    // follows over the year go; all of them without a class over the year or when his class
+    // of the year changes track. The evaluations, information rows and the carrying to the
+    // new class have no service yet and stay.
+    void TraiterCorrespondancesLivret(uint32_t AEleve, uint32_t AAncienneClasse,
+                                      uint32_t ANouvelleClasse);
     // The pupil's report-book correspondences of the groups' services go (nothing while no
     // report-book service is registered).
     void SupprimerCorrespondancesDesGroupes(uint32_t AEleve, std::span<const uint32_t> AGroupes);

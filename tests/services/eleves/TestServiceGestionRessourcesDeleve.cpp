@@ -1324,6 +1324,41 @@ TEST_F(TEssaiAppartenances, ClasseEtGroupesEnUneFois) {
     }
 }
 
+// Leaving a class takes along the report-book correspondences of the services he no longer
+// follows over the year: all of them when he is left with no class.
+TEST_F(TEssaiAppartenances, LeChangementDeClasseEmporteSesCorrespondances) {
+    TypeMetaMatiere m;
+    Base->XiMetaMatiere->ValeursParDefautDe(m);
+    m.Libelle = u"FRANCAIS"_s;
+    const uint32_t meta = Base->XiMetaMatiere->Creer(m);
+    const uint32_t premiere = Service(Francais, Professeur(u"PREM"_s), Classe, 0);
+    const uint32_t seconde = Service(Francais, Professeur(u"SEC"_s), Autre, 0);
+    struct Cas {
+        const char *nom;
+        uint32_t classe;
+        bool premiereRestante, secondeRestante;
+    };
+    const Cas cas[] = {{"vers l'autre classe", Autre, false, true},
+                       {"sans classe", 0, false, false}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        const auto correspondance = [&](uint32_t AService) {
+            TypeCorrespondanceLivretScolaire r = Base->XiCorrespondanceLivretScolaire->Defaut();
+            r.NumeroMetaMatiere = meta;
+            r.NumeroService = AService;
+            r.NumeroEleve = e;
+            return Base->XiCorrespondanceLivretScolaire->Creer(r);
+        };
+        const uint32_t c1 = correspondance(premiere), c2 = correspondance(seconde);
+        TIntervalDatetimeDynArray periodes;
+        Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, J(1, 9), J(30, 6), {}, periodes);
+        EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c1), c.premiereRestante);
+        EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c2), c.secondeRestante);
+    }
+}
+
 // Leaving a part takes along the report-book correspondences of the services of its groups,
 // and only those.
 TEST_F(TEssaiAppartenances, LeRetraitDUnePartieEmporteSesCorrespondances) {
