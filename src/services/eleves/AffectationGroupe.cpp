@@ -547,6 +547,17 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
         // is refused instead of being reported as made.
         throw EResultat(CreerResultat<TResultatBaseModificationImpossible>());
     }
+    // His days in the new group, through its components.
+    TIntervalDatetimeDynArray dansApres;
+    if (ANumeroGroupeApres != 0)
+        for (const TypeGenreRessourceEtNumero &c :
+             composantes.TableauComposantesDuGroupe(ANumeroGroupeApres))
+            dansApres.append(Periodes(relations,
+                                      relations.RelationsDEleveEtRessourceEntreDates(
+                                          ANumeroEleve, c.Genre, c.Numero, a1, a2),
+                                      a1, a2));
+    TraiterStagesEleve(ANumeroEleve, G::Groupe, ANumeroGroupeApres, avant,
+                       NormaliserIntervalles(dansApres));
     if (AOptionsChangement.Contient(OCRE_AvecSuppressionPartiesVidesDv))
         SupprimerLesPartiesVidesDv();
     cadre.Valider();

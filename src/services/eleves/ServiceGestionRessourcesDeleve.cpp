@@ -11,6 +11,8 @@
 #include "services/socle/ResultatBase.h"
 #include "services/socle/ResultatOperationTableau.h"
 
+#include "verify/contrats/ServicesStagesVerifies.h"
+
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceSubstitut.h"
 
@@ -33,6 +35,9 @@
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesNotation.h"
 #include "school/requetes/RequetesServiceNotation.h"
+#include "school/stages/DatesSession.h"
+#include "school/stages/RelationSessionDeStageRessource.h"
+#include "school/stages/Stage.h"
 #include "school/types/ListeIntervalDateTime.h"
 
 #include "data/base/ServicesBase.h"
@@ -313,6 +318,8 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
     }
 
     const uint32_t ancienneAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+    const TCardinalDynArray anciennes =
+        relations.RessourcesDEleveEntreDates(G::Classe, AEleve, d1, d2);
     ModifierRelationsClasse(AEleve, AClasse, d1, d2, AOptions, ARessourcesAConserver);
 
     TIntervalDatetimeDynArray periodes;
@@ -334,6 +341,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
             Texte(AClasse != 0 ? ServiceVuz_GestionRessourcesDEleve_RS_AjoutPartiel
                                : ServiceVuz_GestionRessourcesDEleve_RS_SuppressionPartielle));
 
+    TraiterStagesEleve(AEleve, G::Classe, AClasse, anciennes, periodes);
     EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AOptions, ARessourcesAConserver);
     const uint32_t nouvelleAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
     if (nouvelleAnnee != ancienneAnnee)
@@ -344,6 +352,72 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
     TraiterCorrespondancesLivret(AEleve, ancienneAnnee, nouvelleAnnee);
     APeriodes = periodes;
     cadre.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::TraiterStagesEleve(
+    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+    std::span<const uint32_t> AAnciennes, std::span<const TypeIntervalDateTime> APeriodes) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiStage &stages = *base.XiStage;
+    const TXiRelationSessionDeStageRessource &liens = *base.XiRelationSessionDeStageRessource;
+    const TCardinalDynArray siens = stages.StagesDeEleve(AEleve);
+    if (siens.isEmpty()) return;
+    const TXiClientServeur_ *table = base.XiDeGenreRessource(AGenre);
+    TPtr<IServiceRelationSessionDeStageRessource> ouvertures;
+    const auto ouvrir = [&](uint32_t ASession, TypeGenreRessource AGenreLien, uint32_t ANumero) {
+        if (!ouvertures && !TrouverService(base, ouvertures)) return;
+        uint32_t cree = 0;
+        ouvertures->Creer(ASession, AGenreLien, ANumero, cree);
+    };
+    if (ARessource != 0 && table && table->Existe(ARessource)) {
+        // Entering a resource: the sessions that reached him through the old ones reach him
+        // through it too.
+        for (const uint32_t st : siens) {
+            const uint32_t session = stages.GetNumeroSessionDeStage(st);
+            if (session == 0 || liens.NumeroRelationSessionRessource(session, AGenre, ARessource))
+                continue;
+            const auto [debut, fin] = base.XiDatesSession->BornesDeSession(session);
+            const TypeIntervalDateTime dates[] = {{Jour(debut), Jour(fin)}};
+            if (debut == 0.0 || !IntervallesIntersectent(APeriodes, dates[0])) continue;
+            bool parUneAncienne = false;
+            for (const uint32_t a : AAnciennes)
+                parUneAncienne =
+                    parUneAncienne || liens.NumeroRelationSessionRessource(session, AGenre, a);
+            if (parUneAncienne) ouvrir(session, AGenre, ARessource);
+        }
+        return;
+    }
+    // Leaving: an internship whose session no longer reaches him gets his class of the year
+    // as a resource, or goes when he has none.
+    const TDateTime premiere = Jour(base.ParametresAnnee->GetPremiereDate());
+    const TDateTime derniere = Jour(base.ParametresAnnee->GetDerniereDate());
+    const TCardinalDynArray groupes = base.RequetesEleve->GroupesDEleveEntreDates(
+        AEleve, premiere, derniere, GAEV_SansImportance);
+    TCardinalDynArray aSupprimer;
+    for (const uint32_t st : siens) {
+        const uint32_t session = stages.GetNumeroSessionDeStage(st);
+        if (stages.EstStageHistorique(st) || session == 0) continue;
+        bool atteint = false;
+        for (const TypeGenreRessourceEtNumero &r : liens.RessourcesDeSession(session).Items())
+            atteint = atteint || (r.Genre == G::Groupe && groupes.contains(r.Numero)) ||
+                      (r.Genre == G::Classe &&
+                       base.XiRelationRessourceEleve->EleveEstDansRessourceEntreDates(
+                           AEleve, G::Classe, r.Numero, premiere, derniere));
+        if (atteint) continue;
+        const uint32_t classe = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+        if (classe != 0 && base.XiClasse->Existe(classe))
+            ouvrir(session, G::Classe, classe);
+        else
+            aSupprimer.append(st);
+    }
+    TPtr<IServiceStage> service;
+    if (aSupprimer.isEmpty() || !TrouverService(base, service)) return;
+    for (const uint32_t st : aSupprimer) {
+        // One refused deletion leaves the others to go.
+        try {
+            service->Supprimer(st);
+        } catch (const std::exception &) {}
+    }
 }
 
 void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEleve,
@@ -466,6 +540,8 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
     TraiterNotesEtEvaluations(AEleve, groupes, G::Groupe, d1, d2,
                               AOptions.Contient(OCRE_ForcerSuppressionNotes));
     SupprimerCorrespondancesDesGroupes(AEleve, groupes);
+    const TypeIntervalDateTime jours[] = {{d1, d2}};
+    TraiterStagesEleve(AEleve, G::Groupe, 0, groupes, jours);
     const bool supprimee =
         AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv) && SupprimerPartieVideDv(APartie);
     if (gaev && !supprimee) Notifier(2);

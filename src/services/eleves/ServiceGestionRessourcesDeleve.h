@@ -266,6 +266,13 @@ public:
     // that hold the part; 0 when none.
     TDateTime DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
                                      TDateTime AFin) const;
+    // The internships follow the pupil: entering a live resource, the sessions of his
+    // internships over the periods that reached him through one of AAnciennes are opened to
+    // it; leaving (ARessource not live), an internship whose session no longer reaches him
+    // over the year is opened to his class of the year, or deleted when he has none.
+    void TraiterStagesEleve(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                            std::span<const uint32_t> AAnciennes,
+                            std::span<const TypeIntervalDateTime> APeriodes);
     // After a class change, the pupil's report-book correspondences of services he no longer
     // follows over the year go; all of them without a class over the year or when his class
     // of the year changes track. The evaluations, information rows and the carrying to the

@@ -9,6 +9,7 @@
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
+#include "verify/contrats/ServicesStagesVerifies.h"
 
 #include "school/classes/Eleve.h"
 #include "school/classes/Partition.h"
@@ -16,6 +17,11 @@
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/requetes/RequetesCompetenceEleve.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/stages/DatesSession.h"
+#include "school/stages/RelationSessionDeStageRessource.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/Stage.h"
+#include "school/stages/TypeDeStage.h"
 #include "school/types/Note.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -180,6 +186,26 @@ public:
     }
 };
 
+// Internships deleted, and sessions opened to a resource, on their tables.
+TAV_FAUX_SERVICE(TFauxServiceStage, IServiceStage)
+class TFauxStages : public TFauxServiceStage {
+    TAV_CLASSE(TFauxStages, TFauxServiceStage)
+public:
+    using TFauxServiceStage::TFauxServiceStage;
+    void Supprimer(uint32_t AStage) override { BaseViVur()->XiStage->Supprimer({AStage}); }
+};
+TAV_FAUX_SERVICE(TFauxServiceSessionRessource, IServiceRelationSessionDeStageRessource)
+class TFauxSessionsRessources : public TFauxServiceSessionRessource {
+    TAV_CLASSE(TFauxSessionsRessources, TFauxServiceSessionRessource)
+public:
+    using TFauxServiceSessionRessource::TFauxServiceSessionRessource;
+    void Creer(uint32_t ASession, TypeGenreRessource AGenre, uint32_t ARessource,
+               uint32_t &ANumeroCree) override {
+        ANumeroCree = BaseViVur()->XiRelationSessionDeStageRessource->Creer(
+            TypeRelationSessionDeStageRessource{0, ASession, AGenre, ARessource});
+    }
+};
+
 // One class row: the class (0 for none in the expectations) and its days.
 struct TLigneClasse {
     uint32_t Classe;
@@ -205,6 +231,8 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Creer<TFauxPartitions>(&Liste, Base.get());
         Creer<TFauxGestionGroupe>(&Liste, Base.get());
         Creer<TFauxLivret>(&Liste, Base.get());
+        Creer<TFauxStages>(&Liste, Base.get());
+        Creer<TFauxSessionsRessources>(&Liste, Base.get());
         Substitut = Creer<TFauxSubstitut>(&Liste, Base.get());
         Membres = Creer<TServiceGestionRessourcesDeleve>(&Liste, Base.get());
         Troisieme = Base->CreerClasse(u"3C"_s);
@@ -1321,6 +1349,43 @@ TEST_F(TEssaiAppartenances, ClasseEtGroupesEnUneFois) {
                                                                     {Autre, J(1, 1), fin}}
                                               : QList<TLigneClasse>{{Autre, J(1, 10), fin}}));
         EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// The internships follow a class change: a session that reached the pupil through his old
+// class is opened to the new one; left with no class, an internship no session reaches any
+// more goes.
+TEST_F(TEssaiAppartenances, LesStagesSuiventLaClasse) {
+    Base->XiTypeDeStage->Creer(TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
+    struct Cas {
+        const char *nom;
+        uint32_t classe;
+        bool stageRestant, ouverteALaNouvelle;
+    };
+    const Cas cas[] = {{"vers l'autre classe", Autre, true, true},
+                       {"sans classe", 0, false, false}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TypeSessionDeStage session;
+        Base->XiSessionDeStage->ValeursParDefautDe(session);
+        session.Libelle = QString::fromUtf8(c.nom);
+        const uint32_t s = Base->XiSessionDeStage->Creer(session);
+        Base->XiDatesSession->Creer(TypeDatesSession{0, s, J(1, 3), J(15, 3)});
+        Base->XiRelationSessionDeStageRessource->Creer(
+            TypeRelationSessionDeStageRessource{0, s, G::Classe, Classe});
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        TypeStage stage;
+        Base->XiStage->ValeursParDefautDe(stage);
+        stage.NumeroEleve = e;
+        stage.NumeroSessionDeStage = s;
+        const uint32_t st = Base->XiStage->Creer(stage);
+        TIntervalDatetimeDynArray periodes;
+        Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, J(1, 9), J(30, 6), {}, periodes);
+        EXPECT_EQ(Base->XiStage->Existe(st), c.stageRestant);
+        EXPECT_EQ(Base->XiRelationSessionDeStageRessource->NumeroRelationSessionRessource(
+                      s, G::Classe, Autre) != 0,
+                  c.ouverteALaNouvelle);
     }
 }
 
