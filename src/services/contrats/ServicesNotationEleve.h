@@ -30,6 +30,9 @@ struct IServiceRelationElevePilierDeCompetence : IInterface {
     TAV_GUID("{5B0E2D47-93A1-4C6F-8E25-1F7A9C3D6B08}")
     virtual void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(
         uint32_t ANumeroEleve, uint32_t ANumeroNouvelleClasse, uint32_t ANumeroAncienneClasse) = 0;
+    // The pupil holds the foreign-language pillars listed (those of the table that are).
+    virtual void AjouterLVE(uint32_t ANumeroEleve,
+                            std::span<const uint32_t> ATableauPiliersLVE) = 0;
 
 protected:
     ~IServiceRelationElevePilierDeCompetence() = default;

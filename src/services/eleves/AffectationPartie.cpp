@@ -1,5 +1,6 @@
 // The guarded entry of a pupil into a class part, and the part forms built on it.
 
+#include "services/contrats/ServicesNotationEleve.h"
 #include "services/eleves/CadreRessourcesDeleve.h"
 #include "services/eleves/PartiesEleve.h"
 #include "services/eleves/ServiceGestionRessourcesDeleve.h"
@@ -13,10 +14,12 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/PartieDeClasse.h"
 #include "school/classes/Partition.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/parametres/ParametresAnnee.h"
+#include "school/requetes/RequetesCompetence.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesSubstituts.h"
 
@@ -244,6 +247,17 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartie(uint32_t AEleve, u
     FusionnerRelationsContigues(AEleve, G::PartieDivision, APartie, d1, d2);
     AnnulerCoursPourFairePlace(APartie, d1, d2, cadre.Substitut());
     Notifier(gaev ? 2 : 3);
+    // The foreign-language pillars the part's groups cover.
+    TCardinalDynArray piliers;
+    const TCardinalDynArray groupes =
+        base.XiRelationGroupeComposante->GroupesDeComposante(G::PartieDivision, APartie);
+    const TCardinalDynArray langues =
+        groupes.isEmpty() ? TCardinalDynArray() : base.XiPilierDeCompetence->PiliersLVE().Items();
+    for (const uint32_t g : groupes)
+        for (const uint32_t p : langues)
+            if (base.RequetesCompetence->GroupeAPilier(g, p)) AjouterSiAbsente(piliers, p);
+    if (!piliers.isEmpty())
+        DonnerService<IServiceRelationElevePilierDeCompetence>(base)->AjouterLVE(AEleve, piliers);
     cadre.Valider();
 }
 

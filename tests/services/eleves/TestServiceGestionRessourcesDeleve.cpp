@@ -14,7 +14,10 @@
 #include "school/classes/Eleve.h"
 #include "school/classes/Partition.h"
 #include "school/cours/MetaMatiere.h"
+#include "school/cours/PilierDeCompetence.h"
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
+#include "school/notation/Palier.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/requetes/RequetesCompetenceEleve.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/stages/DatesSession.h"
@@ -65,6 +68,11 @@ public:
                                                                  uint32_t ANouvelle,
                                                                  uint32_t AAncienne) override {
         Appels.append(u"%1 %2<-%3"_s.arg(AEleve).arg(ANouvelle).arg(AAncienne));
+    }
+    void AjouterLVE(uint32_t AEleve, std::span<const uint32_t> APiliers) override {
+        QStringList p;
+        for (const uint32_t n : APiliers) p.append(QString::number(n));
+        Appels.append(u"LVE %1 %2"_s.arg(AEleve).arg(p.join(u',')));
     }
 
 protected:
@@ -1557,4 +1565,31 @@ TEST_F(TEssaiAppartenances, ElevesDUnCoursGaev) {
         std::exception);
     EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
     EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// Entering a part whose group covers a foreign-language pillar in the class gives the pupil
+// that pillar; a part whose groups cover none asks nothing.
+TEST_F(TEssaiAppartenances, EntreeDansUnePartieDonneSesLangues) {
+    TypePilierDeCompetence p = Base->XiPilierDeCompetence->Defaut();
+    p.Code = u"LVE-ESSAI"_s;
+    p.Libelle = u"Langue vivante"_s;
+    p.Ordre = 9001;
+    p.Genre = TGPC_LVE;
+    const uint32_t langue = Base->XiPilierDeCompetence->Creer(p);
+    TypePalier palier = Base->XiPalier->Defaut();
+    palier.Libelle = u"Palier"_s;
+    const uint32_t numeroPalier = Base->XiPalier->TousLesNumeros().isEmpty()
+                                      ? Base->XiPalier->Creer(palier)
+                                      : Base->XiPalier->TousLesNumeros().first();
+    Base->XiRelationClassePilierDeCompetence->Creer(TypeRelationClassePilierDeCompetence{
+        0, Classe, GR_PilierDeCompetence, langue, numeroPalier});
+    const uint32_t e = Eleve(u"LANGUES"_s);
+    Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+    Competences->Appels.clear();
+    Membres->AffecterLEleveALaPartieEntreLesDates(e, A, J(1, 10), J(31, 10), {});
+    EXPECT_EQ(Competences->Appels, QStringList{u"LVE %1 %2"_s.arg(e).arg(langue)});
+    // The split's parts are in no group.
+    Competences->Appels.clear();
+    Membres->AffecterLEleveALaPartieEntreLesDates(e, S1, J(1, 10), J(31, 10), {});
+    EXPECT_TRUE(Competences->Appels.isEmpty());
 }
