@@ -9,12 +9,14 @@
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
+#include "verify/contrats/ServiceAnnulationCours.h"
 #include "verify/contrats/ServicesStagesVerifies.h"
 
 #include "school/classes/Eleve.h"
 #include "school/classes/Partition.h"
 #include "school/cours/MetaMatiere.h"
 #include "school/cours/PilierDeCompetence.h"
+#include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
@@ -211,6 +213,21 @@ public:
                uint32_t &ANumeroCree) override {
         ANumeroCree = BaseViVur()->XiRelationSessionDeStageRessource->Creer(
             TypeRelationSessionDeStageRessource{0, ASession, AGenre, ARessource});
+    }
+};
+
+// The making-room cancellations asked, recorded.
+TAV_FAUX_SERVICE(TFauxServiceAnnulations, IServiceAnnulationCours)
+class TFauxAnnulations : public TFauxServiceAnnulations {
+    TAV_CLASSE(TFauxAnnulations, TFauxServiceAnnulations)
+public:
+    using TFauxServiceAnnulations::TFauxServiceAnnulations;
+    std::vector<TypeDomaine> Domaines;
+    uint32_t AjouterPourLeCours(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t,
+                                const TypeDomaine &ADomaine) override {
+        Appels.append(u"%1 %2"_s.arg(ACours).arg(int(ACause)));
+        Domaines.push_back(ADomaine);
+        return 0;
     }
 };
 
@@ -1592,4 +1609,28 @@ TEST_F(TEssaiAppartenances, EntreeDansUnePartieDonneSesLangues) {
     Competences->Appels.clear();
     Membres->AffecterLEleveALaPartieEntreLesDates(e, S1, J(1, 10), J(31, 10), {});
     EXPECT_TRUE(Competences->Appels.isEmpty());
+}
+
+// Entering a part asks the making-room cancellation of its courses over the weeks they are
+// not held as planned, less the weeks already cancelled for that cause.
+TEST_F(TEssaiAppartenances, EntreeDansUnePartieFaitPlace) {
+    const TPtr<TFauxAnnulations> annulations = Creer<TFauxAnnulations>(&Liste, Base.get());
+    const uint32_t cours = Cours({{G::PartieDivision, A}});
+    const auto annulation = [&](TypeCauseAnnulationCours ACause, TypeDomaine ASemaines) {
+        TypeAnnulationCours r = Base->XiAnnulationCours->Defaut();
+        r.NumeroCours = cours;
+        r.GenreCauseAnnulation = ACause;
+        r.DomaineAnnulation = ASemaines;
+        Base->XiAnnulationCours->Creer(r);
+    };
+    annulation(cacManuelle, Semaines(5, 6));
+    annulation(cacPourFairePlace, Semaines(6, 6));
+    const uint32_t e = Eleve(u"PLACE"_s);
+    Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+    Membres->AffecterLEleveALaPartieEntreLesDates(e, A, J(1, 9), J(30, 6), {});
+    // Week 5, cancelled by hand, is asked; week 6, already made room for, is not.
+    ASSERT_EQ(annulations->Appels, QStringList{u"%1 %2"_s.arg(cours).arg(int(cacPourFairePlace))});
+    EXPECT_FALSE((annulations->Domaines.front() * Semaines(5, 5)).EstVide());
+    EXPECT_TRUE((annulations->Domaines.front() * Semaines(6, 6)).EstVide());
+    EXPECT_EQ(Substitut->Verrous, 0);
 }
