@@ -140,8 +140,10 @@ class TFauxPartitions : public TFauxServicePartition {
     TAV_CLASSE(TFauxPartitions, TFauxServicePartition)
 public:
     using TFauxServicePartition::TFauxServicePartition;
+    bool Refuser = false;
     void Creer(const QString &ANom, uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGenre,
                bool AGaev, uint32_t &ANumeroCree) override {
+        if (Refuser) throw EOperationNonApplicable(u"refusé"_s);
         TypePartition p = BaseViVur()->XiPartition->Defaut();
         p.Nom = ANom;
         p.NumeroClasse = AClasse;
@@ -244,6 +246,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
     TPtr<TFauxSubstitut> Substitut;
     TPtr<TFauxCompetences> Competences;
     TPtr<TFauxLiensParties> Liens;
+    TPtr<TFauxPartitions> Partitions;
     uint32_t Troisieme = 0;
 
     TEssaiAppartenances() {
@@ -253,7 +256,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Creer<TFauxNotation>(&Liste, Base.get());
         Competences = Creer<TFauxCompetences>(&Liste, Base.get());
         Liens = Creer<TFauxLiensParties>(&Liste, Base.get());
-        Creer<TFauxPartitions>(&Liste, Base.get());
+        Partitions = Creer<TFauxPartitions>(&Liste, Base.get());
         Creer<TFauxGestionGroupe>(&Liste, Base.get());
         Creer<TFauxLivret>(&Liste, Base.get());
         Creer<TFauxStages>(&Liste, Base.get());
@@ -267,6 +270,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Substitut.reset();
         Competences.reset();
         Liens.reset();
+        Partitions.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -1249,8 +1253,8 @@ TEST_F(TEssaiAppartenances, EntreeDansUnGroupe) {
     EXPECT_EQ(Substitut->Verrous, 0);
 }
 
-// A trial entry into a group gives the days that would be added and leaves the base, the
-// substitute hold and the created partitions as before, also when it would make a part.
+// A trial entry into a group gives the days that would be added and leaves the base and the
+// substitute hold as before, also when it makes a part, and when the making fails halfway.
 TEST_F(TEssaiAppartenances, SimulationDAffectationAuGroupe) {
     const TDateTime debut = J(1, 9);
     const uint32_t surA = NouveauGroupe(u"SURA"_s, {A});
@@ -1272,11 +1276,14 @@ TEST_F(TEssaiAppartenances, SimulationDAffectationAuGroupe) {
          false,
          {},
          {craeg_EleveSansClasse, craeg_CreationPartiePasAutorisee}},
+        {"création qui échoue", ailleurs, true, {}, {craeg_EleveSansClasse, craeg_Exception}},
     };
     const TPtr<IServiceIntegriteRessourcesDEleve> essai =
         Interroger<IServiceIntegriteRessourcesDEleve>(Membres);
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
+        // The partition made for the part fails in the last case, in the middle of the trial.
+        Partitions->Refuser = c.periodes.isEmpty() && c.creation;
         const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
         const TypeIntervalDateTime intervalles[] = {{J(1, 10), J(30, 11)}};
         bool partiel = false;
