@@ -49,3 +49,12 @@ struct IServiceRelationDevoirService : IInterface {
 protected:
     ~IServiceRelationDevoirService() = default;
 };
+
+// The pupils' report-book evaluations.
+struct IServiceEvaluationLivretScolaire : IInterface {
+    TAV_GUID("{4A9C2E17-6B3D-4F80-9D51-C7E2A8B0F364}")
+    virtual void Supprimer(uint32_t ANumeroEvaluationLivretScolaire) = 0;
+
+protected:
+    ~IServiceEvaluationLivretScolaire() = default;
+};

@@ -24,6 +24,7 @@
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
+#include "school/enseignements/EvaluationLivretScolaire.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/Service.h"
 #include "school/familles/RelationEvaluationEleve.h"
@@ -349,7 +350,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
             ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, nouvelleAnnee,
                                                                       ancienneAnnee);
     Notifier(3);
-    TraiterCorrespondancesLivret(AEleve, ancienneAnnee, nouvelleAnnee);
+    TraiterLivretScolaire(AEleve, ancienneAnnee, nouvelleAnnee);
     APeriodes = periodes;
     cadre.Valider();
 }
@@ -420,10 +421,11 @@ void TServiceGestionRessourcesDeleve::TraiterStagesEleve(
     }
 }
 
-void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEleve,
-                                                                   uint32_t AAncienneClasse,
-                                                                   uint32_t ANouvelleClasse) {
+void TServiceGestionRessourcesDeleve::TraiterLivretScolaire(uint32_t AEleve,
+                                                            uint32_t AAncienneClasse,
+                                                            uint32_t ANouvelleClasse) {
     TBaseViVur &base = *BaseViVur();
+    if (base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve) == 0) SupprimerEvaluationsLivret(AEleve);
     const TCardinalDynArray siennes =
         base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve);
     TPtr<IServiceCorrespondanceLivretScolaire> livret;
@@ -447,6 +449,14 @@ void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEle
                 perimees.append(c);
     }
     if (!perimees.isEmpty()) livret->SupprimerTableau(perimees, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerEvaluationsLivret(uint32_t AEleve) {
+    TBaseViVur &base = *BaseViVur();
+    const TCardinalDynArray siennes = base.XiEvaluationLivretScolaire->EvaluationsDeEleve(AEleve);
+    TPtr<IServiceEvaluationLivretScolaire> evaluations;
+    if (siennes.isEmpty() || !TrouverService(base, evaluations)) return;
+    for (const uint32_t e : siennes) evaluations->Supprimer(e);
 }
 
 TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie,

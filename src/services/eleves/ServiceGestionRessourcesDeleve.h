@@ -275,10 +275,10 @@ public:
                             std::span<const TypeIntervalDateTime> APeriodes);
     // After a class change, the pupil's report-book correspondences of services he no longer
     // follows over the year go; all of them without a class over the year or when his class
-    // of the year changes track. The evaluations, information rows and the carrying to the
-    // new class have no service yet and stay.
-    void TraiterCorrespondancesLivret(uint32_t AEleve, uint32_t AAncienneClasse,
-                                      uint32_t ANouvelleClasse);
+    // of the year changes track; without a class, his report-book evaluations go too. The
+    // information rows and the carrying to the new class have no service yet and stay.
+    void TraiterLivretScolaire(uint32_t AEleve, uint32_t AAncienneClasse, uint32_t ANouvelleClasse);
+    void SupprimerEvaluationsLivret(uint32_t AEleve);
     // The pupil's report-book correspondences of the groups' services go (nothing while no
     // report-book service is registered).
     void SupprimerCorrespondancesDesGroupes(uint32_t AEleve, std::span<const uint32_t> AGroupes);

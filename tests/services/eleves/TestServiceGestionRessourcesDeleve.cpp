@@ -18,6 +18,9 @@
 #include "school/cours/PilierDeCompetence.h"
 #include "school/enseignements/AnnulationCours.h"
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
+#include "school/enseignements/EnseignementLivretScolaire.h"
+#include "school/enseignements/EvaluationLivretScolaire.h"
+#include "school/enseignements/ItemLivretScolaire.h"
 #include "school/notation/Palier.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/requetes/RequetesCompetenceEleve.h"
@@ -198,6 +201,22 @@ public:
     }
 };
 
+// Report-book evaluations deleted on their table.
+class TFauxEvaluationsLivret : public TServiceDizudo, public IServiceEvaluationLivretScolaire {
+    TAV_INTERFACES(TFauxEvaluationsLivret, TServiceDizudo, IServiceEvaluationLivretScolaire)
+    TAV_CLASSE(TFauxEvaluationsLivret, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    void Supprimer(uint32_t AEvaluation) override {
+        BaseViVur()->XiEvaluationLivretScolaire->Supprimer({AEvaluation});
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceEvaluationLivretScolaire::IID));
+    }
+};
+
 // Internships deleted, and sessions opened to a resource, on their tables.
 TAV_FAUX_SERVICE(TFauxServiceStage, IServiceStage)
 class TFauxStages : public TFauxServiceStage {
@@ -259,6 +278,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Partitions = Creer<TFauxPartitions>(&Liste, Base.get());
         Creer<TFauxGestionGroupe>(&Liste, Base.get());
         Creer<TFauxLivret>(&Liste, Base.get());
+        Creer<TFauxEvaluationsLivret>(&Liste, Base.get());
         Creer<TFauxStages>(&Liste, Base.get());
         Creer<TFauxSessionsRessources>(&Liste, Base.get());
         Substitut = Creer<TFauxSubstitut>(&Liste, Base.get());
@@ -1422,12 +1442,20 @@ TEST_F(TEssaiAppartenances, LesStagesSuiventLaClasse) {
 }
 
 // Leaving a class takes along the report-book correspondences of the services he no longer
-// follows over the year: all of them when he is left with no class.
+// follows over the year: all of them, and his report-book evaluations, when he is left with no
+// class.
 TEST_F(TEssaiAppartenances, LeChangementDeClasseEmporteSesCorrespondances) {
     TypeMetaMatiere m;
     Base->XiMetaMatiere->ValeursParDefautDe(m);
     m.Libelle = u"FRANCAIS"_s;
     const uint32_t meta = Base->XiMetaMatiere->Creer(m);
+    TypeEnseignementLivretScolaire enseignement = Base->XiEnseignementLivretScolaire->Defaut();
+    enseignement.NumeroFiliere = Base->XiFiliere->TousLesNumeros().first();
+    enseignement.NumeroMetaMatiere = meta;
+    TypeItemLivretScolaire i = Base->XiItemLivretScolaire->Defaut();
+    i.NumeroEnseignementLivretScolaire = Base->XiEnseignementLivretScolaire->Creer(enseignement);
+    i.Libelle = u"Lire"_s;
+    const uint32_t item = Base->XiItemLivretScolaire->Creer(i);
     const uint32_t premiere = Service(Francais, Professeur(u"PREM"_s), Classe, 0);
     const uint32_t seconde = Service(Francais, Professeur(u"SEC"_s), Autre, 0);
     struct Cas {
@@ -1449,10 +1477,13 @@ TEST_F(TEssaiAppartenances, LeChangementDeClasseEmporteSesCorrespondances) {
             return Base->XiCorrespondanceLivretScolaire->Creer(r);
         };
         const uint32_t c1 = correspondance(premiere), c2 = correspondance(seconde);
+        const uint32_t evaluation =
+            Base->XiEvaluationLivretScolaire->Creer(TypeEvaluationLivretScolaire{0, e, item, 3});
         TIntervalDatetimeDynArray periodes;
         Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, J(1, 9), J(30, 6), {}, periodes);
         EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c1), c.premiereRestante);
         EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c2), c.secondeRestante);
+        EXPECT_EQ(Base->XiEvaluationLivretScolaire->Existe(evaluation), c.secondeRestante);
     }
 }
 
