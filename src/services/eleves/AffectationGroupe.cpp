@@ -255,8 +255,8 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AjouterEleveAuGroupe(
         throw EErreurDatesIncoherentes(
             Texte(ServiceVuz_GestionRessourcesDEleve_RS_GroupeIntervalVide));
     const TypeDomaine semaines = base.RequetesDatesCycles->DomaineDesIntervalles(l);
-    // A trial keeps nothing: its level is never committed, and the hold and the violations
-    // come back as they were on every exit.
+    // A trial keeps nothing: its level is never committed, the hold is given back and the
+    // violations switched back on, on every exit.
     TGardeTransaction transaction(OuvrirTransaction());
     TVerrouSubstitut verrou(base);
     const TViolationsSuspendues violations(base, AEssai);
