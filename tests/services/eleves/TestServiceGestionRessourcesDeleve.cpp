@@ -1274,7 +1274,8 @@ TEST_F(TEssaiAppartenances, EntreeDansUnGroupe) {
 }
 
 // A trial entry into a group gives the days that would be added and leaves the base and the
-// substitute hold as before, also when it makes a part, and when the making fails halfway.
+// substitute hold as before, with the violations back on, also when it makes a part, and when
+// the making fails halfway.
 TEST_F(TEssaiAppartenances, SimulationDAffectationAuGroupe) {
     const TDateTime debut = J(1, 9);
     const uint32_t surA = NouveauGroupe(u"SURA"_s, {A});
@@ -1300,6 +1301,8 @@ TEST_F(TEssaiAppartenances, SimulationDAffectationAuGroupe) {
     };
     const TPtr<IServiceIntegriteRessourcesDEleve> essai =
         Interroger<IServiceIntegriteRessourcesDEleve>(Membres);
+    const TPtr<TFauxPlacementCoursDirect> placement =
+        Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         // The partition made for the part fails in the last case, in the middle of the trial.
@@ -1315,6 +1318,9 @@ TEST_F(TEssaiAppartenances, SimulationDAffectationAuGroupe) {
         EXPECT_EQ(periodes, c.periodes);
         EXPECT_TRUE(causes == c.causes);
         EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        // The violations, off for the trial, are back on.
+        EXPECT_EQ(placement->Appels.takeLast(), u"violations %1"_s.arg(int(cActiverViolations)));
+        EXPECT_EQ(placement->Appels.takeLast(), u"violations %1"_s.arg(int(cDesactiverViolations)));
         EXPECT_EQ(Substitut->Verrous, 0);
     }
 }
