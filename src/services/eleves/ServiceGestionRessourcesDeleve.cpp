@@ -24,6 +24,7 @@
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/CorrespondanceLivretScolaire.h"
+#include "school/enseignements/EnseignementLivretScolaire.h"
 #include "school/enseignements/EvaluationLivretScolaire.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/Service.h"
@@ -425,17 +426,17 @@ void TServiceGestionRessourcesDeleve::TraiterLivretScolaire(uint32_t AEleve,
                                                             uint32_t AAncienneClasse,
                                                             uint32_t ANouvelleClasse) {
     TBaseViVur &base = *BaseViVur();
-    if (base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve) == 0) SupprimerEvaluationsLivret(AEleve);
-    const TCardinalDynArray siennes =
-        base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve);
-    TPtr<IServiceCorrespondanceLivretScolaire> livret;
-    if (siennes.isEmpty() || !TrouverService(base, livret)) return;
     const uint32_t classe = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
-    // Without a class over the year, or on another track, none of them stands.
+    // Without a class over the year, or on another track, none of his report book stands.
     const bool autreFiliere = ANouvelleClasse != 0 && AAncienneClasse != 0 &&
                               ANouvelleClasse != AAncienneClasse &&
                               base.XiClasse->GetExistant(ANouvelleClasse).NumeroFiliere !=
                                   base.XiClasse->GetExistant(AAncienneClasse).NumeroFiliere;
+    if (classe == 0 || autreFiliere) SupprimerEvaluationsLivret(AEleve);
+    const TCardinalDynArray siennes =
+        base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve);
+    TPtr<IServiceCorrespondanceLivretScolaire> livret;
+    if (!TrouverService(base, livret)) return;
     TCardinalDynArray perimees;
     if (classe == 0 || autreFiliere)
         perimees = siennes;
@@ -449,6 +450,14 @@ void TServiceGestionRessourcesDeleve::TraiterLivretScolaire(uint32_t AEleve,
                 perimees.append(c);
     }
     if (!perimees.isEmpty()) livret->SupprimerTableau(perimees, OOT_ContinuerSiErreur);
+    // Carried to his new class of the year, for the subjects of its track.
+    if (ANouvelleClasse == 0 || ANouvelleClasse == AAncienneClasse) return;
+    const uint32_t filiere = base.XiClasse->GetExistant(ANouvelleClasse).NumeroFiliere;
+    const TCardinalDynArray metas =
+        base.XiEnseignementLivretScolaire->MetaMatieresDeFiliere(filiere).Items();
+    if (!metas.isEmpty())
+        livret->CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+            filiere, AEleve, ANouvelleClasse, metas);
 }
 
 void TServiceGestionRessourcesDeleve::SupprimerEvaluationsLivret(uint32_t AEleve) {

@@ -273,10 +273,10 @@ public:
     void TraiterStagesEleve(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
                             std::span<const uint32_t> AAnciennes,
                             std::span<const TypeIntervalDateTime> APeriodes);
-    // After a class change, the pupil's report-book correspondences of services he no longer
-    // follows over the year go; all of them without a class over the year or when his class
-    // of the year changes track; without a class, his report-book evaluations go too. The
-    // information rows and the carrying to the new class have no service yet and stay.
+    // After a class change: without a class over the year, or when his class of the year
+    // changes track, his report-book correspondences and evaluations go; otherwise those of
+    // services he no longer follows over the year. A new class of the year gets his
+    // correspondences for its track's subjects. The information rows have no service yet.
     void TraiterLivretScolaire(uint32_t AEleve, uint32_t AAncienneClasse, uint32_t ANouvelleClasse);
     void SupprimerEvaluationsLivret(uint32_t AEleve);
     // The pupil's report-book correspondences of the groups' services go (nothing while no

@@ -199,6 +199,13 @@ public:
             TCardinalDynArray(ACorrespondances.begin(), ACorrespondances.end()));
         return nullptr;
     }
+    void CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+        uint32_t AFiliere, uint32_t AEleve, uint32_t AClasse,
+        std::span<const uint32_t> AMetas) override {
+        QStringList m;
+        for (const uint32_t n : AMetas) m.append(QString::number(n));
+        Appels.append(u"%1 %2 %3 %4"_s.arg(AFiliere).arg(AEleve).arg(AClasse).arg(m.join(u',')));
+    }
 };
 
 // Report-book evaluations deleted on their table.
@@ -266,6 +273,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
     TPtr<TFauxCompetences> Competences;
     TPtr<TFauxLiensParties> Liens;
     TPtr<TFauxPartitions> Partitions;
+    TPtr<TFauxLivret> Livret;
     uint32_t Troisieme = 0;
 
     TEssaiAppartenances() {
@@ -277,7 +285,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Liens = Creer<TFauxLiensParties>(&Liste, Base.get());
         Partitions = Creer<TFauxPartitions>(&Liste, Base.get());
         Creer<TFauxGestionGroupe>(&Liste, Base.get());
-        Creer<TFauxLivret>(&Liste, Base.get());
+        Livret = Creer<TFauxLivret>(&Liste, Base.get());
         Creer<TFauxEvaluationsLivret>(&Liste, Base.get());
         Creer<TFauxStages>(&Liste, Base.get());
         Creer<TFauxSessionsRessources>(&Liste, Base.get());
@@ -291,6 +299,7 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Competences.reset();
         Liens.reset();
         Partitions.reset();
+        Livret.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -1449,14 +1458,20 @@ TEST_F(TEssaiAppartenances, LesStagesSuiventLaClasse) {
 
 // Leaving a class takes along the report-book correspondences of the services he no longer
 // follows over the year: all of them, and his report-book evaluations, when he is left with no
-// class.
+// class; a new class of the year gets his correspondences for the subjects of its track.
 TEST_F(TEssaiAppartenances, LeChangementDeClasseEmporteSesCorrespondances) {
     TypeMetaMatiere m;
     Base->XiMetaMatiere->ValeursParDefautDe(m);
     m.Libelle = u"FRANCAIS"_s;
     const uint32_t meta = Base->XiMetaMatiere->Creer(m);
+    const uint32_t filiere = Base->XiFiliere->TousLesNumeros().first();
+    for (const uint32_t k : {Classe, Autre}) {
+        TypeClasse r = Base->XiClasse->GetExistant(k);
+        r.NumeroFiliere = filiere;
+        Base->XiClasse->Modifier(k, r);
+    }
     TypeEnseignementLivretScolaire enseignement = Base->XiEnseignementLivretScolaire->Defaut();
-    enseignement.NumeroFiliere = Base->XiFiliere->TousLesNumeros().first();
+    enseignement.NumeroFiliere = filiere;
     enseignement.NumeroMetaMatiere = meta;
     TypeItemLivretScolaire i = Base->XiItemLivretScolaire->Defaut();
     i.NumeroEnseignementLivretScolaire = Base->XiEnseignementLivretScolaire->Creer(enseignement);
@@ -1490,6 +1505,11 @@ TEST_F(TEssaiAppartenances, LeChangementDeClasseEmporteSesCorrespondances) {
         EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c1), c.premiereRestante);
         EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c2), c.secondeRestante);
         EXPECT_EQ(Base->XiEvaluationLivretScolaire->Existe(evaluation), c.secondeRestante);
+        EXPECT_EQ(Livret->Appels,
+                  c.classe
+                      ? QStringList{u"%1 %2 %3 %4"_s.arg(filiere).arg(e).arg(c.classe).arg(meta)}
+                      : QStringList{});
+        Livret->Appels.clear();
     }
 }
 
