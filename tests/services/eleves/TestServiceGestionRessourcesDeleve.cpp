@@ -1698,3 +1698,70 @@ TEST_F(TEssaiAppartenances, EntreeDansUnePartieFaitPlace) {
     EXPECT_TRUE((annulations->Domaines.front() * Semaines(6, 6)).EstVide());
     EXPECT_EQ(Substitut->Verrous, 0);
 }
+
+// The entry check reports without changing anything: dates it could not normalise, dates
+// reduced to the pupil's presence, the class faults, and the parts in the way with their days.
+TEST_F(TEssaiAppartenances, EvaluationDeLEntreeDansUnePartie) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t autrePartition = Partition(Classe, GAPAucun, u"Langues"_s);
+    const uint32_t anglais = Partie(Classe, autrePartition, u"ANG"_s);
+    Liens->Motifs = {{{anglais, A}, MRL_CoursNormauxCommuns}};
+    const TPtr<IServiceIntegriteRessourcesDEleve> essai =
+        Interroger<IServiceIntegriteRessourcesDEleve>(Membres);
+    struct Cas {
+        const char *nom;
+        TDateTime entree;
+        uint32_t classe;
+        bool dansAnglais;
+        TDateTime d1, d2;
+        bool incoherent, reduites, sansClasse, mauvaiseClasse;
+        TCardinalDynArray genantes;
+    };
+    const Cas cas[] = {
+        {"libre", 0, Classe, false, J(1, 10), J(31, 10), false, false, false, false, {}},
+        {"dates inversées", 0, Classe, false, J(31, 10), J(1, 10), true, false, false, false, {}},
+        {"entré plus tard",
+         J(15, 10),
+         Classe,
+         false,
+         J(1, 10),
+         J(31, 10),
+         false,
+         true,
+         false,
+         false,
+         {}},
+        {"sans classe", 0, 0, false, J(1, 10), J(31, 10), false, false, true, false, {}},
+        {"autre classe", 0, Autre, false, J(1, 10), J(31, 10), false, false, false, true, {}},
+        {"partie gênante",
+         0,
+         Classe,
+         true,
+         J(1, 10),
+         J(31, 10),
+         false,
+         false,
+         false,
+         false,
+         {anglais}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom), c.entree);
+        if (c.classe) Appartenir(e, G::Classe, c.classe, debut, fin);
+        if (c.dansAnglais) Appartenir(e, G::PartieDivision, anglais, debut, fin);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const TypeEvaluationAjoutDansPartie r =
+            essai->EvaluerAjoutDansPartie(e, A, c.d1, c.d2, false);
+        EXPECT_EQ(r.Incoherent, c.incoherent);
+        EXPECT_EQ(r.DatesReduites, c.reduites);
+        EXPECT_EQ(r.SansClasse, c.sansClasse);
+        EXPECT_EQ(r.MauvaiseClasse, c.mauvaiseClasse);
+        EXPECT_EQ(r.PartiesGenantes, c.genantes);
+        const TIntervalDatetimeDynArray jours =
+            c.genantes.isEmpty() ? TIntervalDatetimeDynArray()
+                                 : TIntervalDatetimeDynArray{{J(1, 10), J(31, 10)}};
+        EXPECT_EQ(r.PeriodesGenantes, jours);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    }
+}
