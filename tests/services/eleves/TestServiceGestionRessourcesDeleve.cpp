@@ -208,6 +208,26 @@ public:
     }
 };
 
+// The notation periods given back to assessment links, recorded.
+class TFauxLiensDevoirs : public TServiceDizudo, public IServiceRelationDevoirService {
+    TAV_INTERFACES(TFauxLiensDevoirs, TServiceDizudo, IServiceRelationDevoirService)
+    TAV_CLASSE(TFauxLiensDevoirs, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    QStringList Appels;
+    void ModifierPeriodePrincipale(uint32_t ALien, uint32_t APeriode) override {
+        Appels.append(u"principale %1 %2"_s.arg(ALien).arg(APeriode));
+    }
+    void ModifierPeriodeSecondaire(uint32_t ALien, uint32_t APeriode) override {
+        Appels.append(u"secondaire %1 %2"_s.arg(ALien).arg(APeriode));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationDevoirService::IID));
+    }
+};
+
 // Report-book evaluations deleted on their table.
 class TFauxEvaluationsLivret : public TServiceDizudo, public IServiceEvaluationLivretScolaire {
     TAV_INTERFACES(TFauxEvaluationsLivret, TServiceDizudo, IServiceEvaluationLivretScolaire)
@@ -1764,4 +1784,30 @@ TEST_F(TEssaiAppartenances, EvaluationDeLEntreeDansUnePartie) {
         EXPECT_EQ(r.PeriodesGenantes, jours);
         EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
     }
+}
+
+// A pupil who stays in a chosen group through the combined assignment, alone of his class in
+// it, gets back the notation periods its assessments had with his class's marking service.
+TEST_F(TEssaiAppartenances, ClasseEtGroupesRendLesPeriodesDesDevoirs) {
+    const TPtr<TFauxLiensDevoirs> liens = Creer<TFauxLiensDevoirs>(&Liste, Base.get());
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    // A part of his own, so that he is the only pupil of the class in its group.
+    const uint32_t latin = Partie(Classe, Partition(Classe, GAPAucun, u"Latin"_s), u"LAT"_s);
+    const uint32_t surA = NouveauGroupe(u"LATIN"_s, {latin});
+    const uint32_t duGroupe = Service(Maths, Professeur(u"GRP"_s), 0, surA);
+    const uint32_t deLaClasse = Service(Maths, Professeur(u"CLS"_s), Classe, 0);
+    const uint32_t devoir = Devoir(duGroupe, J(10, 12), {});
+    const uint32_t principale = Periode2, secondaire = Periode1;
+    const uint32_t lien = Base->XiRelationDevoirService->Creer(
+        TypeRelationDevoirService{0, devoir, deLaClasse, principale, secondaire});
+    const uint32_t e = Eleve(u"SEUL"_s);
+    Appartenir(e, G::Classe, Classe, debut, fin);
+    Appartenir(e, G::PartieDivision, latin, debut, fin);
+    const uint32_t groupes[] = {surA};
+    TIntervalDatetimeDynArray periodes;
+    Membres->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+        e, Classe, G::Groupe, groupes, J(1, 12), J(31, 12), {}, {}, periodes);
+    EXPECT_EQ(liens->Appels, (QStringList{u"principale %1 %2"_s.arg(lien).arg(principale),
+                                          u"secondaire %1 %2"_s.arg(lien).arg(secondaire)}));
+    EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), {{latin, debut, fin}}));
 }
