@@ -1627,8 +1627,9 @@ TEST_F(TEssaiAppartenances, ChangementDeGroupe) {
 }
 
 // The pupils of a GAEV course over weeks: a pupil removed leaves the GAEV part he follows it
-// through over those weeks, one added enters the course's part, one who does not follow the
-// course is passed over; a course followed through the whole class refuses the whole call.
+// through over those weeks, one added enters the course's part over all of them (or, with two
+// parts, each part over its own weeks), one who does not follow the course is passed over; a
+// course followed through the whole class refuses the whole call.
 TEST_F(TEssaiAppartenances, ElevesDUnCoursGaev) {
     const auto semaines = [&](uint32_t AW1, uint32_t AW2) {
         TDateTime premier = 0.0, dernier = 0.0;
@@ -1657,6 +1658,18 @@ TEST_F(TEssaiAppartenances, ElevesDUnCoursGaev) {
     EXPECT_TRUE(Lignes(y, G::PartieDivision).isEmpty());
     EXPECT_TRUE(Egales(Lignes(z, G::PartieDivision), {{g1, s34.Debut, s34.Fin}}));
     EXPECT_EQ(Substitut->Verrous, 0);
+
+    // Two GAEV parts of the course, each over its own week: each gets only its week.
+    const uint32_t g2 = Partie(Classe, Base->XiPartieDeClasse->GetNumeroPartition(g1), u"G2"_s);
+    const uint32_t deux =
+        Cours({{G::PartieDivision, g1, Semaines(3, 3)}, {G::PartieDivision, g2, Semaines(4, 4)}});
+    const uint32_t w = Eleve(u"DEUX PARTIES"_s);
+    Appartenir(w, G::Classe, Classe, debut, fin);
+    const uint32_t lui2[] = {w};
+    Membres->ModifierLesElevesDuCoursGAEVSurLeDomaine(deux, domaine, {}, lui2, {});
+    EXPECT_TRUE(
+        Egales(Lignes(w, G::PartieDivision), {{g1, semaines(3, 3).Debut, semaines(3, 3).Fin},
+                                              {g2, semaines(4, 4).Debut, semaines(4, 4).Fin}}));
 
     const uint32_t parLaClasse = Cours({{G::Classe, Classe}});
     const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
