@@ -2,10 +2,12 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/types/GenreRessource.h"
 #include "school/types/IntervalDateTime.h"
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleDe.h"
+#include "core/conteneurs/TableauxDynamiques.h"
 #include "core/dates/Times.h"
 #include "core/objets/Interface.h"
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -54,6 +56,28 @@ TAV_EXCEPTION_SERIALISABLE(EErreurCoursSubstitutsBloquants, EExceptionSerialisab
 TAV_EXCEPTION_SERIALISABLE(EErreurCoursAnnulablesBloquants, EExceptionSerialisable)
 TAV_EXCEPTION_SERIALISABLE(EErreurNote, EExceptionSerialisable)
 
+// A pupil and parts of his.
+struct TypePartiesDEleve {
+    uint32_t NumeroEleve = 0;
+    TCardinalDynArray ListeParties;
+};
+using TypePartiesDEleveDynArray = QList<TypePartiesDEleve>;
+
+// Why a pupil could not be put into a group (or not on every asked day).
+enum TypeCauseRefusAjoutEleveGroupe : uint8_t {
+    craeg_EleveSansClasse,              // no class on some asked days
+    craeg_EleveOccupe,                  // another non-GAEV part of his is in the way
+    craeg_PasUnicitePartieDeClasse,     // the group has several parts in his class
+    craeg_CreationPartiePasAutorisee,   // no part in his class, and none may be made
+    craeg_ClasseEntiereEleveDansGroupe, // his whole class is a component of the group
+    craeg_CoursSubstituts,              // substitute courses are in the way
+    craeg_PresenceNotes,                // a mark or evaluation is in the way
+    craeg_Exception,                    // a refusal while treating one class
+    craeg_Autre                         // not (wholly) in the part's class
+};
+using TypeCausesRefusAjoutEleveGroupe =
+    TEnsembleDe<TypeCauseRefusAjoutEleveGroupe, craeg_EleveSansClasse, craeg_Autre>;
+
 // The one place where a pupil's membership of classes, class parts and groups changes over
 // dated ranges or week domains. Dates are whole days, both ends included.
 struct IServiceGestionRessourcesDeleve : IInterface {
@@ -71,6 +95,22 @@ struct IServiceGestionRessourcesDeleve : IInterface {
         std::span<const uint32_t> ATableauEleves, uint32_t ANumeroClasse, TDateTime ADateDebut,
         TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
         TypeOptionOperationTableau AOption) = 0;
+    // The class change, the leaving of the parts tied to nothing kept, and the entry into
+    // the chosen groups (AGenreRessources Groupe) or parts (PartieDivision), as one change.
+    virtual void AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+        uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+        std::span<const uint32_t> ATableauRessources, TDateTime ADateDebut, TDateTime ADateFin,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
+        TIntervalDatetimeDynArray &ADatesAjoutees) = 0;
+    // Interval by interval in one transaction; ADatesAjoutees: what the last one gave.
+    virtual void AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+        uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+        std::span<const uint32_t> ATableauRessources,
+        std::span<const TypeIntervalDateTime> ATableauIntervalles,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
+        TIntervalDatetimeDynArray &ADatesAjoutees) = 0;
     virtual void AffecterLEleveALaClasseSurLeDomaine(
         uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeNumerosCycles ADomaine,
         TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
@@ -90,6 +130,40 @@ struct IServiceGestionRessourcesDeleve : IInterface {
         TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
 
     // --- class parts ---
+    // Guarded: the pupil must be in the part's class on those days, his other parts must
+    // allow it (a GAEV part takes him out of its siblings) and his marks must not stand in
+    // the way.
+    virtual void AffecterLEleveALaPartieEntreLesDates(
+        uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
+    virtual TPtr<IResultat> AffecterLEleveAuxPartiesEntreLesDates(
+        uint32_t ANumeroEleve, std::span<const uint32_t> ATableauParties, TDateTime ADateDebut,
+        TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeOptionOperationTableau AOption) = 0;
+    // Run by run of consecutive weeks.
+    virtual void AffecterLEleveALaPartieSurLeDomaine(
+        uint32_t ANumeroEleve, uint32_t ANumeroPartie, TypeNumerosCycles ADomaine,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
+    virtual TPtr<IResultat> AffecterTableauElevesALaPartieSurLeDomaine(
+        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie,
+        TypeNumerosCycles ADomaine, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat> EnleverLesElevesDesPartiesEntreLesDates(
+        const TypePartiesDEleveDynArray &APartiesEleves, TDateTime ADateDebut, TDateTime ADateFin,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeOptionOperationTableau AOption) = 0;
+    // Every pupil of the part over the dates leaves it, each in his own frame.
+    virtual TPtr<IResultat>
+    ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut,
+                               TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptions,
+                               TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat>
+    ViderLaPartieSurLeDomaine(uint32_t ANumeroPartieDeClasse, TypeNumerosCycles ADomaine,
+                              TypeOptionsChangementRessourcesDEleve AOptions,
+                              TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat> ViderTableauPartiesSurLeDomaine(
+        std::span<const uint32_t> ATableauParties, TypeNumerosCycles ADomaine,
+        TypeOptionsChangementRessourcesDEleve AOptions, TypeOptionOperationTableau AOption) = 0;
     // The parts hold no pupil from ADebut to AFin.
     virtual TPtr<IResultat>
     ViderTableauPartiesEntreLesDates(std::span<const uint32_t> ATableauParties, TDateTime ADebut,
@@ -120,6 +194,64 @@ struct IServiceGestionRessourcesDeleve : IInterface {
                                                 TypeOptionsChangementRessourcesDEleve AOptions,
                                                 TypeOptionOperationTableau AOption) = 0;
 
+    // --- groups, through their parts in each of the pupil's classes ---
+    // ACausesRefus is written before any refusal is raised.
+    virtual void
+    AffecterLEleveAuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                        TDateTime ADateEntree, TDateTime ADateSortie,
+                                        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+                                        TypeCausesRefusAjoutEleveGroupe &ACausesRefus) = 0;
+    // ACausesRefus: the causes of the pupils that were not refused.
+    virtual TPtr<IResultat> AffecterTableauDElevesAuGroupeEntreLesDates(
+        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateEntree,
+        TDateTime ADateSortie, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeCausesRefusAjoutEleveGroupe &ACausesRefus, TypeOptionOperationTableau AOption) = 0;
+    virtual void AffecterLEleveAuGroupeSurLeDomaine(
+        uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TypeNumerosCycles ADomaine,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
+    virtual TPtr<IResultat> AffecterTableauElevesAuGroupeSurLeDomaine(
+        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe,
+        TypeNumerosCycles ADomaine, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeOptionOperationTableau AOption) = 0;
+    // A GAEV group never has a part made for it.
+    virtual TPtr<IResultat> AffecterLEleveAuxGroupesEntreLesDates(
+        uint32_t ANumeroEleve, std::span<const uint32_t> ATableauGroupes, TDateTime ADateEntree,
+        TDateTime ADateSortie, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeOptionOperationTableau AOption) = 0;
+    // Refused whole when the pupil is in the group through his whole class on some day.
+    virtual void EnleverLEleveDuGroupeEntreLesDates(
+        uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
+    virtual TPtr<IResultat> EnleverTableauDElevesDuGroupeEntreLesDates(
+        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateDebut,
+        TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeOptionOperationTableau AOption) = 0;
+    virtual void
+    EnleverLEleveDuGroupeSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                      TypeNumerosCycles ADomaine,
+                                      TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
+    virtual TPtr<IResultat> EnleverTableauDElevesDuGroupeSurLeDomaine(
+        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe,
+        TypeNumerosCycles ADomaine, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+        TypeOptionOperationTableau AOption) = 0;
+
+    // The pupil leaves ANumeroGroupeAvant for ANumeroGroupeApres (0: for none) over the
+    // dates. With OCRE_EnleverAPartirDerniereNote, marks left behind refuse the change.
+    virtual void
+    ChangerLEleveDeGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant,
+                                       uint32_t ANumeroGroupeApres, TDateTime ADateDebut,
+                                       TDateTime ADateFin,
+                                       TypeOptionsChangementRessourcesDEleve AOptionsChangement,
+                                       TypeCausesRefusAjoutEleveGroupe &ACausesRefus) = 0;
+
+    // --- GAEV courses ---
+    // The pupils to remove leave, and those to add enter, the course's GAEV parts they follow
+    // it through over the weeks; a class or another part in the way refuses the whole call.
+    virtual void ModifierLesElevesDuCoursGAEVSurLeDomaine(
+        uint32_t ANumeroCours, TypeNumerosCycles ADomaineModification,
+        std::span<const uint32_t> AElevesAEnlever, std::span<const uint32_t> AElevesAAjouter,
+        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
+
     // --- sample base and generated parts ---
     // Every membership row shifted by ADecalage days for a sample base whose year now ends
     // on ADerniereDate (it ended on AAncienneDerniereDate).
@@ -130,4 +262,42 @@ struct IServiceGestionRessourcesDeleve : IInterface {
 
 protected:
     ~IServiceGestionRessourcesDeleve() = default;
+};
+
+// What would stand in the way of putting a pupil into a part over dates.
+struct TypeEvaluationAjoutDansPartie {
+    bool Incoherent = false;     // the dates could not be normalised
+    bool SansClasse = false;     // no class row over the range
+    bool MauvaiseClasse = false; // not (or not only, or not wholly) in the part's class
+    bool Partiel = false;        // in the part's class on some days only, partial accepted
+    bool DatesReduites = false;  // the pupil is not present on every asked day
+    // Non-GAEV parts whose link with the part has a conflict other than substitutes; for a
+    // GAEV part, the siblings the pupil is in.
+    TCardinalDynArray PartiesGenantes;
+    TIntervalDatetimeDynArray PeriodesGenantes;
+    // Parts in the way through substitute courses only, and the days of those conflicts.
+    TCardinalDynArray PartiesSubstituts;
+    TIntervalDatetimeDynArray PeriodesSubstituts;
+    // The latest mark or evaluation of the pupil in either kind over the days to add; 0 if none.
+    TDateTime DerniereNote = 0.0;
+    TDateTime DerniereNoteSubstituts = 0.0;
+};
+
+// The trials behind the windows that fill groups and parts: nothing of them is kept. In
+// process only.
+struct IServiceIntegriteRessourcesDEleve : IInterface {
+    TAV_GUID("{C298C115-C731-4716-BE33-5344AC98AEB9}")
+    // The days on which the pupil could be put into the group over the intervals.
+    virtual TIntervalDatetimeDynArray SimulerAffectationAuGroupe(
+        uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+        std::span<const TypeIntervalDateTime> AIntervalles, bool AAutoriserCreationParties,
+        bool ASubstitutsNonBloquants, bool AForcerSuppressionNotes, bool &APartiel,
+        TypeCausesRefusAjoutEleveGroupe &ACausesRefus, TCardinalDynArray &APartiesGenantes,
+        TCardinalDynArray &APartiesSubstituts) = 0;
+    virtual TypeEvaluationAjoutDansPartie
+    EvaluerAjoutDansPartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut,
+                           TDateTime ADateFin, bool AAccepterPartiel) = 0;
+
+protected:
+    ~IServiceIntegriteRessourcesDEleve() = default;
 };

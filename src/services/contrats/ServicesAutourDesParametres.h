@@ -59,7 +59,11 @@ TAV_INTERFACE_DECRITE(IServiceBulletin, IInterface, "{A17D4E93-2B6C-4C58-9F0E-6D
 // The report-book correspondences.
 #define TAV_METHODES_IServiceCorrespondanceLivretScolaire(METHODE)                                 \
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauCorrespondances),        \
-            (ENTREE, TypeOptionOperationTableau, AOption))
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    /* The pupil's correspondences in the class for the track's report-book subjects. */           \
+    METHODE(void, CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere,             \
+            (ENTREE, uint32_t, ANumeroFiliere), (ENTREE, uint32_t, ANumeroEleve),                  \
+            (ENTREE, uint32_t, ANumeroClasse), (OUVERT, uint32_t, ATableauMetaMatieres))
 TAV_INTERFACE_DECRITE(IServiceCorrespondanceLivretScolaire, IInterface,
                       "{E4B2917C-3F5A-4D0B-8C63-72A9D1E5F0B8}",
                       TAV_METHODES_IServiceCorrespondanceLivretScolaire)

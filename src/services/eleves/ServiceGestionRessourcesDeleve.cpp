@@ -1,13 +1,17 @@
 #include "services/eleves/ServiceGestionRessourcesDeleve.h"
 
 #include "services/contrats/ServicePartieDeClasse.h"
+#include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/contrats/ServicesNotationEleve.h"
 #include "services/contrats/TypesDonneesSuppression.h"
+#include "services/eleves/CadreRessourcesDeleve.h"
 #include "services/eleves/PartiesEleve.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/ResultatOperationTableau.h"
+
+#include "verify/contrats/ServicesStagesVerifies.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/ServiceSubstitut.h"
@@ -19,7 +23,11 @@
 #include "school/classes/Partition.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/enseignements/CorrespondanceLivretScolaire.h"
+#include "school/enseignements/EnseignementLivretScolaire.h"
+#include "school/enseignements/EvaluationLivretScolaire.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/enseignements/Service.h"
 #include "school/familles/RelationEvaluationEleve.h"
 #include "school/notation/NiveauDAcquisition.h"
 #include "school/notation/NoteDEleve.h"
@@ -28,6 +36,10 @@
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesNotation.h"
+#include "school/requetes/RequetesServiceNotation.h"
+#include "school/stages/DatesSession.h"
+#include "school/stages/RelationSessionDeStageRessource.h"
+#include "school/stages/Stage.h"
 #include "school/types/ListeIntervalDateTime.h"
 
 #include "data/base/ServicesBase.h"
@@ -52,110 +64,12 @@ TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_Evaluations,
               "Évaluations non absentes présentes et suppression d'évaluations interdites")
 TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_PartieEleve,
               "Les parties de type \"élève\" ne sont pas modifiables.")
-TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_AjoutPartieNonDisponible,
-              "L'affectation d'élèves à une partie n'est pas disponible")
 
-namespace {
-
-using G = TypeGenreRessource;
-using O = TypeOptionsChangementRessourcesDEleve;
-
-QString Texte(const TChaineRessource &AChaine) { return ChargerChaineRessourceTraduite(AChaine); }
-
-TDateTime Jour(TDateTime ADate) { return std::trunc(ADate); }
-
-// The pupil's rows of one resource kind (and resource, when given) meeting [ADebut, AFin],
-// each cut to it, normalised.
-TIntervalDatetimeDynArray Periodes(const TXiRelationRessourceEleve &ARelations,
-                                   const TCardinalDynArray &ALignes, TDateTime ADebut,
-                                   TDateTime AFin) {
-    TIntervalDatetimeDynArray r;
-    for (const uint32_t l : ALignes) {
-        const TypeRelationRessourceEleve &ligne = ARelations.GetExistant(l);
-        const TDateTime d = std::max(ligne.DateDebut, ADebut), f = std::min(ligne.DateFin, AFin);
-        if (d <= f) r.append({d, f});
-    }
-    return NormaliserIntervalles(r);
-}
-
-// A row's number with its values as read.
-struct TLigne {
-    uint32_t Numero;
-    TypeRelationRessourceEleve R;
-};
-
-std::vector<TLigne> LignesParFin(const TXiRelationRessourceEleve &ARelations,
-                                 const TCardinalDynArray &ALignes) {
-    std::vector<TLigne> r;
-    for (const uint32_t l : ALignes) r.push_back({l, ARelations.GetExistant(l)});
-    std::sort(r.begin(), r.end(), [](const TLigne &A, const TLigne &B) {
-        return A.R.DateFin < B.R.DateFin || (A.R.DateFin == B.R.DateFin && A.Numero < B.Numero);
-    });
-    return r;
-}
-
-O AvecOption(O AOptions, TypeOptionChangementRessourcesDEleve AOption) {
-    AOptions.Inclure(AOption);
-    return AOptions;
-}
-O SansOption(O AOptions, TypeOptionChangementRessourcesDEleve AOption) {
-    AOptions.Exclure(AOption);
-    return AOptions;
-}
-
-} // namespace
-
-namespace {
-
-// One substitute hold, given back once: by Liberer, or when the guard goes.
-class TVerrouSubstitut {
-public:
-    explicit TVerrouSubstitut(TBaseViVur &ABase)
-        : FSubstitut(DonnerService<IServiceSubstitut>(ABase)) {
-        FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
-        FTenu = true;
-    }
-    TVerrouSubstitut(const TVerrouSubstitut &) = delete;
-    TVerrouSubstitut &operator=(const TVerrouSubstitut &) = delete;
-    ~TVerrouSubstitut() {
-        if (!FTenu) return;
-        try {
-            FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
-        } catch (...) {}
-    }
-    void Liberer() {
-        FTenu = false;
-        FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
-    }
-    IServiceSubstitut &Substitut() const { return *FSubstitut; }
-
-private:
-    TPtr<IServiceSubstitut> FSubstitut;
-    bool FTenu = false;
-};
-
-} // namespace
-
-// The operation frame: one transaction level and one substitute hold, taken in that order and
-// given back in the reverse one. Valider releases the hold, then commits; going without it
-// (an exception passing) releases the hold, then rolls back.
-class TServiceGestionRessourcesDeleve::TCadre {
-public:
-    TCadre(TPtr<ITransactionBase> ATransaction, TBaseViVur &ABase)
-        : FTransaction(std::move(ATransaction)), FVerrou(ABase) {}
-    void Valider() {
-        FVerrou.Liberer();
-        FTransaction.Valider();
-    }
-    IServiceSubstitut &Substitut() const { return FVerrou.Substitut(); }
-
-private:
-    TGardeTransaction FTransaction;
-    TVerrouSubstitut FVerrou;
-};
+using namespace GestionRessourcesEleve;
 
 void TServiceGestionRessourcesDeleve::DefinirProxies() {
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
+    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 
 TPtr<IServiceRelationRessourceEleveVuz> TServiceGestionRessourcesDeleve::Relations() const {
@@ -406,6 +320,8 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
     }
 
     const uint32_t ancienneAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+    const TCardinalDynArray anciennes =
+        relations.RessourcesDEleveEntreDates(G::Classe, AEleve, d1, d2);
     ModifierRelationsClasse(AEleve, AClasse, d1, d2, AOptions, ARessourcesAConserver);
 
     TIntervalDatetimeDynArray periodes;
@@ -427,6 +343,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
             Texte(AClasse != 0 ? ServiceVuz_GestionRessourcesDEleve_RS_AjoutPartiel
                                : ServiceVuz_GestionRessourcesDEleve_RS_SuppressionPartielle));
 
+    TraiterStagesEleve(AEleve, G::Classe, AClasse, anciennes, periodes);
     EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AOptions, ARessourcesAConserver);
     const uint32_t nouvelleAnnee = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
     if (nouvelleAnnee != ancienneAnnee)
@@ -434,8 +351,121 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
             ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, nouvelleAnnee,
                                                                       ancienneAnnee);
     Notifier(3);
+    TraiterLivretScolaire(AEleve, ancienneAnnee, nouvelleAnnee);
     APeriodes = periodes;
     cadre.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::TraiterStagesEleve(
+    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+    std::span<const uint32_t> AAnciennes, std::span<const TypeIntervalDateTime> APeriodes) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiStage &stages = *base.XiStage;
+    const TXiRelationSessionDeStageRessource &liens = *base.XiRelationSessionDeStageRessource;
+    const TCardinalDynArray siens = stages.StagesDeEleve(AEleve);
+    if (siens.isEmpty()) return;
+    const TXiClientServeur_ *table = base.XiDeGenreRessource(AGenre);
+    TPtr<IServiceRelationSessionDeStageRessource> ouvertures;
+    const auto ouvrir = [&](uint32_t ASession, TypeGenreRessource AGenreLien, uint32_t ANumero) {
+        if (!ouvertures && !TrouverService(base, ouvertures)) return;
+        uint32_t cree = 0;
+        ouvertures->Creer(ASession, AGenreLien, ANumero, cree);
+    };
+    if (ARessource != 0 && table && table->Existe(ARessource)) {
+        // Entering a resource: the sessions that reached him through the old ones reach him
+        // through it too.
+        for (const uint32_t st : siens) {
+            const uint32_t session = stages.GetNumeroSessionDeStage(st);
+            if (session == 0 || liens.NumeroRelationSessionRessource(session, AGenre, ARessource))
+                continue;
+            const auto [debut, fin] = base.XiDatesSession->BornesDeSession(session);
+            const TypeIntervalDateTime dates[] = {{Jour(debut), Jour(fin)}};
+            if (debut == 0.0 || !IntervallesIntersectent(APeriodes, dates[0])) continue;
+            bool parUneAncienne = false;
+            for (const uint32_t a : AAnciennes)
+                parUneAncienne =
+                    parUneAncienne || liens.NumeroRelationSessionRessource(session, AGenre, a);
+            if (parUneAncienne) ouvrir(session, AGenre, ARessource);
+        }
+        return;
+    }
+    // Leaving: an internship whose session no longer reaches him gets his class of the year
+    // as a resource, or goes when he has none.
+    const TDateTime premiere = Jour(base.ParametresAnnee->GetPremiereDate());
+    const TDateTime derniere = Jour(base.ParametresAnnee->GetDerniereDate());
+    const TCardinalDynArray groupes = base.RequetesEleve->GroupesDEleveEntreDates(
+        AEleve, premiere, derniere, GAEV_SansImportance);
+    TCardinalDynArray aSupprimer;
+    for (const uint32_t st : siens) {
+        const uint32_t session = stages.GetNumeroSessionDeStage(st);
+        if (stages.EstStageHistorique(st) || session == 0) continue;
+        bool atteint = false;
+        for (const TypeGenreRessourceEtNumero &r : liens.RessourcesDeSession(session).Items())
+            atteint = atteint || (r.Genre == G::Groupe && groupes.contains(r.Numero)) ||
+                      (r.Genre == G::Classe &&
+                       base.XiRelationRessourceEleve->EleveEstDansRessourceEntreDates(
+                           AEleve, G::Classe, r.Numero, premiere, derniere));
+        if (atteint) continue;
+        const uint32_t classe = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+        if (classe != 0 && base.XiClasse->Existe(classe))
+            ouvrir(session, G::Classe, classe);
+        else
+            aSupprimer.append(st);
+    }
+    TPtr<IServiceStage> service;
+    if (aSupprimer.isEmpty() || !TrouverService(base, service)) return;
+    for (const uint32_t st : aSupprimer) {
+        // One refused deletion leaves the others to go.
+        try {
+            service->Supprimer(st);
+        } catch (const std::exception &) {}
+    }
+}
+
+void TServiceGestionRessourcesDeleve::TraiterLivretScolaire(uint32_t AEleve,
+                                                            uint32_t AAncienneClasse,
+                                                            uint32_t ANouvelleClasse) {
+    TBaseViVur &base = *BaseViVur();
+    const uint32_t classe = base.RequetesEleve->ClasseDeEleveSurAnnee(AEleve);
+    // Without a class over the year, or on another track, none of his report book stands.
+    const bool autreFiliere = ANouvelleClasse != 0 && AAncienneClasse != 0 &&
+                              ANouvelleClasse != AAncienneClasse &&
+                              base.XiClasse->GetExistant(ANouvelleClasse).NumeroFiliere !=
+                                  base.XiClasse->GetExistant(AAncienneClasse).NumeroFiliere;
+    if (classe == 0 || autreFiliere) SupprimerEvaluationsLivret(AEleve);
+    const TCardinalDynArray siennes =
+        base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve);
+    TPtr<IServiceCorrespondanceLivretScolaire> livret;
+    if (!TrouverService(base, livret)) return;
+    TCardinalDynArray perimees;
+    if (classe == 0 || autreFiliere)
+        perimees = siennes;
+    else {
+        const TDateTime premiere = Jour(base.ParametresAnnee->GetPremiereDate());
+        const TDateTime derniere = Jour(base.ParametresAnnee->GetDerniereDate());
+        for (const uint32_t c : siennes)
+            if (!base.RequetesServiceNotation->EstServiceDEleve(
+                    base.XiCorrespondanceLivretScolaire->GetExistant(c).NumeroService, AEleve,
+                    premiere, derniere, false, true))
+                perimees.append(c);
+    }
+    if (!perimees.isEmpty()) livret->SupprimerTableau(perimees, OOT_ContinuerSiErreur);
+    // Carried to his new class of the year, for the subjects of its track.
+    if (ANouvelleClasse == 0 || ANouvelleClasse == AAncienneClasse) return;
+    const uint32_t filiere = base.XiClasse->GetExistant(ANouvelleClasse).NumeroFiliere;
+    const TCardinalDynArray metas =
+        base.XiEnseignementLivretScolaire->MetaMatieresDeFiliere(filiere).Items();
+    if (!metas.isEmpty())
+        livret->CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+            filiere, AEleve, ANouvelleClasse, metas);
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerEvaluationsLivret(uint32_t AEleve) {
+    TBaseViVur &base = *BaseViVur();
+    const TCardinalDynArray siennes = base.XiEvaluationLivretScolaire->EvaluationsDeEleve(AEleve);
+    TPtr<IServiceEvaluationLivretScolaire> evaluations;
+    if (siennes.isEmpty() || !TrouverService(base, evaluations)) return;
+    for (const uint32_t e : siennes) evaluations->Supprimer(e);
 }
 
 TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansPartie(uint32_t AEleve, uint32_t APartie,
@@ -451,6 +481,21 @@ TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansPartie(uint32_t AElev
              AEleve, groupes, ADebut, AFin))
         derniere = std::max(derniere, e);
     return derniere;
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerCorrespondancesDesGroupes(
+    uint32_t AEleve, std::span<const uint32_t> AGroupes) {
+    TBaseViVur &base = *BaseViVur();
+    TCardinalDynArray correspondances;
+    for (const uint32_t c : base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve)) {
+        const uint32_t groupe = base.XiService->NumeroGroupe(
+            base.XiCorrespondanceLivretScolaire->GetExistant(c).NumeroService);
+        if (groupe != 0 && std::find(AGroupes.begin(), AGroupes.end(), groupe) != AGroupes.end())
+            correspondances.append(c);
+    }
+    TPtr<IServiceCorrespondanceLivretScolaire> livret;
+    if (correspondances.isEmpty() || !TrouverService(base, livret)) return;
+    livret->SupprimerTableau(correspondances, OOT_ContinuerSiErreur);
 }
 
 bool TServiceGestionRessourcesDeleve::SupprimerPartieVideDv(uint32_t APartie) {
@@ -513,6 +558,9 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartie(
             groupes.append(g);
     TraiterNotesEtEvaluations(AEleve, groupes, G::Groupe, d1, d2,
                               AOptions.Contient(OCRE_ForcerSuppressionNotes));
+    SupprimerCorrespondancesDesGroupes(AEleve, groupes);
+    const TypeIntervalDateTime jours[] = {{d1, d2}};
+    TraiterStagesEleve(AEleve, G::Groupe, 0, groupes, jours);
     const bool supprimee =
         AOptions.Contient(OCRE_AvecSuppressionPartiesVidesDv) && SupprimerPartieVideDv(APartie);
     if (gaev && !supprimee) Notifier(2);
@@ -546,6 +594,15 @@ TPtr<IResultat> TServiceGestionRessourcesDeleve::Tableau(
     verrou.Liberer();
     if (transaction) transaction->Valider();
     return r;
+}
+
+TDateTime TServiceGestionRessourcesDeleve::LendemainDerniereNote(
+    TypeNumerosCycles ADomaine,
+    const std::function<TDateTime(TDateTime, TDateTime)> &ADerniereNote) const {
+    TDateTime premier = 0.0, dernier = 0.0;
+    BaseViVur()->RequetesDatesCycles->BornesDuDomaine(ADomaine, premier, dernier);
+    const TDateTime derniere = ADerniereNote(Jour(premier), Jour(dernier));
+    return derniere > 0.0 ? Jour(derniere) + 1 : 0.0;
 }
 
 void TServiceGestionRessourcesDeleve::ParcourirDomaine(
@@ -644,9 +701,7 @@ TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(uint32_t APartie, TD
                                                             TDateTime AFin, O AOptions,
                                                             TypeOptionOperationTableau AOption) {
     TBaseViVur &base = *BaseViVur();
-    O options;
-    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
-        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const O options = SeulementForcer(AOptions);
     const TCardinalDynArray eleves = base.XiRelationRessourceEleve->ElevesDeRessourceEntreDates(
         APartie, G::PartieDivision, ADebut, AFin);
     return ParcourirTableau(
@@ -661,9 +716,7 @@ TPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDate
     TypeOptionOperationTableau AOption) {
     TBaseViVur &base = *BaseViVur();
     TVerrouSubstitut verrou(base);
-    O options;
-    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
-        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const O options = SeulementForcer(AOptions);
     const TPtr<IEditionResultatOperationTableau> resultat =
         CreerResultatModificationTableauPartielle(false);
     resultat->DefinirTable(base.XiPartieDeClasse);
@@ -679,14 +732,6 @@ TPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDate
     }
     verrou.Liberer();
     return resultat->ResultatFinal(AOption);
-}
-
-TPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDEleveALaPartieEntreLesDates(
-    std::span<const uint32_t>, uint32_t, TDateTime, TDateTime, O, TypeOptionOperationTableau) {
-    // The guarded entry into a part (class, links, GAEV siblings, marks) is not here yet: the
-    // refusal says so rather than writing rows unchecked.
-    throw EOperationNonApplicable(
-        Texte(ServiceVuz_GestionRessourcesDEleve_RS_AjoutPartieNonDisponible));
 }
 
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
@@ -716,8 +761,7 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
         if (!apres.contains(g)) quittes.append(g);
     const bool forcer = AOptions.Contient(OCRE_ForcerSuppressionNotes);
     TraiterNotesEtEvaluations(ANumeroEleve, quittes, G::Groupe, ajoutDebut, ajoutFin, forcer);
-    O options;
-    if (forcer) options.Inclure(OCRE_ForcerSuppressionNotes);
+    const O options = SeulementForcer(AOptions);
     if (!base.XiRelationRessourceEleve
              ->RelationsDEleveEtRessourceEntreDates(ANumeroEleve, G::PartieDivision,
                                                     ANumeroPartieAvant, retraitDebut, retraitFin)
@@ -729,9 +773,8 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
         for (const auto o : {OCRE_AccepterAjoutPartielDansLaClasse, OCRE_AvecGestionEleveDelegue,
                              OCRE_AffecterEleveSiSansClasse})
             ajout.Exclure(o);
-        const uint32_t lui[] = {ANumeroEleve};
-        AffecterTableauDEleveALaPartieEntreLesDates(lui, ANumeroPartieApres, ajoutDebut, ajoutFin,
-                                                    ajout, OOT_AnnulerSiErreur);
+        AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, ANumeroPartieApres, ajoutDebut, ajoutFin,
+                                             ajout);
     }
     cadre.Valider();
 }
@@ -744,21 +787,15 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(
     base.XiEleve->VerifierExistence(ANumeroEleve);
     base.XiPartieDeClasse->VerifierExistence(ANumeroPartie);
     TCadre cadre(OuvrirTransaction(), base);
-    TDateTime depuis = 0.0;
-    if (AOptions.Contient(OCRE_EnleverAPartirDerniereNote)) {
-        TypeDomaine domaine;
-        for (int32_t w = TypeNumerosCycles::OrdinalPremier; w <= TypeNumerosCycles::OrdinalDernier;
-             ++w)
-            if (ADomaine.Contient(uint8_t(w))) domaine.AjouterCycle(uint32_t(w));
-        TDateTime premier = 0.0, dernier = 0.0;
-        base.RequetesDatesCycles->BornesDuDomaine(domaine, premier, dernier);
-        const TDateTime derniere =
-            DerniereNoteDansPartie(ANumeroEleve, ANumeroPartie, Jour(premier), Jour(dernier));
-        if (derniere > 0.0) depuis = Jour(derniere) + 1;
-    }
-    O options;
-    if (AOptions.Contient(OCRE_ForcerSuppressionNotes))
-        options.Inclure(OCRE_ForcerSuppressionNotes);
+    const TDateTime depuis =
+        AOptions.Contient(OCRE_EnleverAPartirDerniereNote)
+            ? LendemainDerniereNote(ADomaine,
+                                    [&](TDateTime APremier, TDateTime ADernier) {
+                                        return DerniereNoteDansPartie(ANumeroEleve, ANumeroPartie,
+                                                                      APremier, ADernier);
+                                    })
+            : 0.0;
+    const O options = SeulementForcer(AOptions);
     ParcourirDomaine(ADomaine, [&](TDateTime APremier, TDateTime ADernier) {
         if (Jour(ADernier) < depuis || !base.XiPartieDeClasse->Existe(ANumeroPartie)) return;
         EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartie,

@@ -54,3 +54,12 @@ void TServiceNoteDEleveMinimal::ModifierLesCompetencesDEleveNumeroSuiteAChangmen
         return;
     NonImplemente("ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse", ANumeroEleve);
 }
+
+void TServiceNoteDEleveMinimal::AjouterLVE(uint32_t ANumeroEleve,
+                                           std::span<const uint32_t> ATableauPiliersLVE) {
+    const TXiRelationElevePilierDeCompetence &piliers =
+        *BaseViVur()->XiRelationElevePilierDeCompetence;
+    for (const uint32_t p : ATableauPiliersLVE)
+        if (piliers.RelationsElevePilierDEleveEtPilier(ANumeroEleve, p).isEmpty())
+            NonImplemente("AjouterLVE", ANumeroEleve);
+}

@@ -28,6 +28,8 @@ public:
     void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(
         uint32_t ANumeroEleve, uint32_t ANumeroNouvelleClasse,
         uint32_t ANumeroAncienneClasse) override;
+    // Nothing to add when the pupil already holds every pillar.
+    void AjouterLVE(uint32_t ANumeroEleve, std::span<const uint32_t> ATableauPiliersLVE) override;
 
 protected:
     void DefinirProxies() override;

@@ -1,14 +1,35 @@
+#include "services/contrats/ServicePartition.h"
+#include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/contrats/ServicesGroupesEtConseils.h"
 #include "services/contrats/ServicesNotationEleve.h"
 #include "services/eleves/ServiceGestionRessourcesDeleve.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
+#include "services/parties/ServiceGestionParties.h"
 #include "services/socle/ResultatOperationTableau.h"
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
+#include "verify/contrats/ServiceAnnulationCours.h"
+#include "verify/contrats/ServicesStagesVerifies.h"
 
 #include "school/classes/Eleve.h"
+#include "school/classes/Partition.h"
+#include "school/cours/MetaMatiere.h"
+#include "school/cours/PilierDeCompetence.h"
+#include "school/enseignements/AnnulationCours.h"
+#include "school/enseignements/CorrespondanceLivretScolaire.h"
+#include "school/enseignements/EnseignementLivretScolaire.h"
+#include "school/enseignements/EvaluationLivretScolaire.h"
+#include "school/enseignements/ItemLivretScolaire.h"
+#include "school/notation/Palier.h"
+#include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/requetes/RequetesCompetenceEleve.h"
 #include "school/requetes/RequetesDatesCycles.h"
+#include "school/stages/DatesSession.h"
+#include "school/stages/RelationSessionDeStageRessource.h"
+#include "school/stages/SessionDeStage.h"
+#include "school/stages/Stage.h"
+#include "school/stages/TypeDeStage.h"
 #include "school/types/Note.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -53,10 +74,208 @@ public:
                                                                  uint32_t AAncienne) override {
         Appels.append(u"%1 %2<-%3"_s.arg(AEleve).arg(ANouvelle).arg(AAncienne));
     }
+    void AjouterLVE(uint32_t AEleve, std::span<const uint32_t> APiliers) override {
+        QStringList p;
+        for (const uint32_t n : APiliers) p.append(QString::number(n));
+        Appels.append(u"LVE %1 %2"_s.arg(AEleve).arg(p.join(u',')));
+    }
 
 protected:
     void DefinirProxies() override {
         AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationElevePilierDeCompetence::IID));
+    }
+};
+
+// The link check between parts: the motifs set for a pair (the pupil's part, the new part),
+// none otherwise; the forced links recorded.
+class TFauxLiensParties : public TServiceDizudo, public IServiceIntegriteGestionParties {
+    TAV_INTERFACES(TFauxLiensParties, TServiceDizudo, IServiceIntegriteGestionParties)
+    TAV_CLASSE(TFauxLiensParties, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    std::map<std::pair<uint32_t, uint32_t>, TypeMotifsRefusLien> Motifs;
+    TIntervalDatetimeDynArray JoursSubstituts;
+    QStringList Forces;
+    TypeMotifsRefusLien TesterLienParties(uint32_t, uint32_t, TCardinalDynArray &,
+                                          TCardinalDynArray &, TCardinalDynArray &) override {
+        return 0;
+    }
+    TypeMotifsRefusLien TesterLienPartiesComplet(uint32_t, uint32_t) override { return 0; }
+    bool PeutLierLesPartiesAvantDate(uint32_t, uint32_t, TDateTime) override { return true; }
+    TypeMotifsRefusLien TesterLienPartiesEntreDates(uint32_t, uint32_t, TDateTime,
+                                                    TDateTime) override {
+        return 0;
+    }
+    TypeMotifsRefusLien
+    TesterLienPartiesEntreDatesDetail(uint32_t AQ, uint32_t AP, TDateTime, TDateTime,
+                                      TIntervalDatetimeDynArray &AJours) override {
+        const auto i = Motifs.find({AQ, AP});
+        const TypeMotifsRefusLien m = i == Motifs.end() ? 0 : i->second;
+        AJours = m == MRL_CoursSubstituts ? JoursSubstituts : TIntervalDatetimeDynArray();
+        return m;
+    }
+    void VerifierLienPartiesEntreDates(uint32_t AQ, uint32_t AP, TDateTime, TDateTime,
+                                       bool AForcer) override {
+        Forces.append(u"%1-%2 %3"_s.arg(AQ).arg(AP).arg(AForcer));
+    }
+    TCardinalDynArray PartiesIncompatiblesEntreDates(uint32_t, TDateTime, TDateTime,
+                                                     TypeMotifsRefusLien) override {
+        return {};
+    }
+    TTypeInfosErreurRetablissementLiensDefautArray
+    ErreursLiensParDefautDeLaPartie(uint32_t) override {
+        return {};
+    }
+    bool TesterLiensParDefautDesParties(std::span<const uint32_t>,
+                                        TDictionnaireErreursLiensDefaut *) override {
+        return true;
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIntegriteGestionParties::IID));
+    }
+};
+
+// Partitions made straight on their table.
+TAV_FAUX_SERVICE(TFauxServicePartition, IServicePartition)
+class TFauxPartitions : public TFauxServicePartition {
+    TAV_CLASSE(TFauxPartitions, TFauxServicePartition)
+public:
+    using TFauxServicePartition::TFauxServicePartition;
+    bool Refuser = false;
+    void Creer(const QString &ANom, uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGenre,
+               bool AGaev, uint32_t &ANumeroCree) override {
+        if (Refuser) throw EOperationNonApplicable(u"refusé"_s);
+        TypePartition p = BaseViVur()->XiPartition->Defaut();
+        p.Nom = ANom;
+        p.NumeroClasse = AClasse;
+        p.GenerationAutomatique = AGenre;
+        p.Gaev = AGaev;
+        ANumeroCree = BaseViVur()->XiPartition->Creer(p);
+    }
+};
+
+// A component added by its row only.
+class TFauxGestionGroupe : public TServiceDizudo, public IServiceGestionGroupe {
+    TAV_INTERFACES(TFauxGestionGroupe, TServiceDizudo, IServiceGestionGroupe)
+    TAV_CLASSE(TFauxGestionGroupe, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet &, const TypeDateEffet &,
+                                          uint32_t AGroupe, uint32_t AComposante,
+                                          TypeGenreRessource AGenre, bool, bool) override {
+        BaseViVur()->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, AGroupe, AComposante, AGenre});
+        return AGroupe;
+    }
+    uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet &, uint32_t, uint32_t,
+                                            TypeGenreRessource, bool, bool, bool, bool,
+                                            bool) override {
+        return 0;
+    }
+    void SupprimerUneComposanteDuGroupe(uint32_t, uint32_t, TypeGenreRessource, bool, bool, bool,
+                                        bool, bool) override {}
+    uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine &,
+                                                             uint32_t) override {
+        return 0;
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionGroupe::IID));
+    }
+};
+
+// The report-book correspondences deleted on their table.
+TAV_FAUX_SERVICE(TFauxServiceLivret, IServiceCorrespondanceLivretScolaire)
+class TFauxLivret : public TFauxServiceLivret {
+    TAV_CLASSE(TFauxLivret, TFauxServiceLivret)
+public:
+    using TFauxServiceLivret::TFauxServiceLivret;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ACorrespondances,
+                                     TypeOptionOperationTableau) override {
+        BaseViVur()->XiCorrespondanceLivretScolaire->Supprimer(
+            TCardinalDynArray(ACorrespondances.begin(), ACorrespondances.end()));
+        return nullptr;
+    }
+    void CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+        uint32_t AFiliere, uint32_t AEleve, uint32_t AClasse,
+        std::span<const uint32_t> AMetas) override {
+        QStringList m;
+        for (const uint32_t n : AMetas) m.append(QString::number(n));
+        Appels.append(u"%1 %2 %3 %4"_s.arg(AFiliere).arg(AEleve).arg(AClasse).arg(m.join(u',')));
+    }
+};
+
+// The notation periods given back to assessment links, recorded.
+class TFauxLiensDevoirs : public TServiceDizudo, public IServiceRelationDevoirService {
+    TAV_INTERFACES(TFauxLiensDevoirs, TServiceDizudo, IServiceRelationDevoirService)
+    TAV_CLASSE(TFauxLiensDevoirs, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    QStringList Appels;
+    void ModifierPeriodePrincipale(uint32_t ALien, uint32_t APeriode) override {
+        Appels.append(u"principale %1 %2"_s.arg(ALien).arg(APeriode));
+    }
+    void ModifierPeriodeSecondaire(uint32_t ALien, uint32_t APeriode) override {
+        Appels.append(u"secondaire %1 %2"_s.arg(ALien).arg(APeriode));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceRelationDevoirService::IID));
+    }
+};
+
+// Report-book evaluations deleted on their table.
+class TFauxEvaluationsLivret : public TServiceDizudo, public IServiceEvaluationLivretScolaire {
+    TAV_INTERFACES(TFauxEvaluationsLivret, TServiceDizudo, IServiceEvaluationLivretScolaire)
+    TAV_CLASSE(TFauxEvaluationsLivret, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    void Supprimer(uint32_t AEvaluation) override {
+        BaseViVur()->XiEvaluationLivretScolaire->Supprimer({AEvaluation});
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceEvaluationLivretScolaire::IID));
+    }
+};
+
+// Internships deleted, and sessions opened to a resource, on their tables.
+TAV_FAUX_SERVICE(TFauxServiceStage, IServiceStage)
+class TFauxStages : public TFauxServiceStage {
+    TAV_CLASSE(TFauxStages, TFauxServiceStage)
+public:
+    using TFauxServiceStage::TFauxServiceStage;
+    void Supprimer(uint32_t AStage) override { BaseViVur()->XiStage->Supprimer({AStage}); }
+};
+TAV_FAUX_SERVICE(TFauxServiceSessionRessource, IServiceRelationSessionDeStageRessource)
+class TFauxSessionsRessources : public TFauxServiceSessionRessource {
+    TAV_CLASSE(TFauxSessionsRessources, TFauxServiceSessionRessource)
+public:
+    using TFauxServiceSessionRessource::TFauxServiceSessionRessource;
+    void Creer(uint32_t ASession, TypeGenreRessource AGenre, uint32_t ARessource,
+               uint32_t &ANumeroCree) override {
+        ANumeroCree = BaseViVur()->XiRelationSessionDeStageRessource->Creer(
+            TypeRelationSessionDeStageRessource{0, ASession, AGenre, ARessource});
+    }
+};
+
+// The making-room cancellations asked, recorded.
+TAV_FAUX_SERVICE(TFauxServiceAnnulations, IServiceAnnulationCours)
+class TFauxAnnulations : public TFauxServiceAnnulations {
+    TAV_CLASSE(TFauxAnnulations, TFauxServiceAnnulations)
+public:
+    using TFauxServiceAnnulations::TFauxServiceAnnulations;
+    std::vector<TypeDomaine> Domaines;
+    uint32_t AjouterPourLeCours(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t,
+                                const TypeDomaine &ADomaine) override {
+        Appels.append(u"%1 %2"_s.arg(ACours).arg(int(ACause)));
+        Domaines.push_back(ADomaine);
+        return 0;
     }
 };
 
@@ -72,6 +291,9 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
     TPtr<TServiceGestionRessourcesDeleve> Membres;
     TPtr<TFauxSubstitut> Substitut;
     TPtr<TFauxCompetences> Competences;
+    TPtr<TFauxLiensParties> Liens;
+    TPtr<TFauxPartitions> Partitions;
+    TPtr<TFauxLivret> Livret;
     uint32_t Troisieme = 0;
 
     TEssaiAppartenances() {
@@ -80,6 +302,13 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Creer<TFauxPartiesDeClasse>(&Liste, Base.get());
         Creer<TFauxNotation>(&Liste, Base.get());
         Competences = Creer<TFauxCompetences>(&Liste, Base.get());
+        Liens = Creer<TFauxLiensParties>(&Liste, Base.get());
+        Partitions = Creer<TFauxPartitions>(&Liste, Base.get());
+        Creer<TFauxGestionGroupe>(&Liste, Base.get());
+        Livret = Creer<TFauxLivret>(&Liste, Base.get());
+        Creer<TFauxEvaluationsLivret>(&Liste, Base.get());
+        Creer<TFauxStages>(&Liste, Base.get());
+        Creer<TFauxSessionsRessources>(&Liste, Base.get());
         Substitut = Creer<TFauxSubstitut>(&Liste, Base.get());
         Membres = Creer<TServiceGestionRessourcesDeleve>(&Liste, Base.get());
         Troisieme = Base->CreerClasse(u"3C"_s);
@@ -88,6 +317,9 @@ struct TEssaiAppartenances : TEcoleSuppressionEssai {
         Membres.reset();
         Substitut.reset();
         Competences.reset();
+        Liens.reset();
+        Partitions.reset();
+        Livret.reset();
         Liste.Vider();
         Base->SetListeProxies(nullptr);
     }
@@ -663,7 +895,7 @@ TEST_F(TEssaiAppartenances, RetraitDUnePartieSurLeDomaine) {
 
 // A change of part: without a new part the pupil only leaves the old one, the groups' marks
 // treated over the dates clamped to his presence (so a pupil absent over the whole range is
-// refused); a new part goes through the entry into a part, which is not available yet.
+// refused); with one he enters it over the days he left the old one.
 TEST_F(TEssaiAppartenances, ChangementDePartie) {
     const TDateTime debut = J(1, 9), fin = J(30, 6);
     struct Cas {
@@ -683,8 +915,8 @@ TEST_F(TEssaiAppartenances, ChangementDePartie) {
         {"vers une autre partie",
          0.0,
          B,
-         "L'affectation d'élèves à une partie n'est pas disponible",
-         {{A, debut, fin}}},
+         nullptr,
+         {{A, debut, J(30, 11)}, {B, J(1, 12), J(31, 12)}, {A, J(1, 1), fin}}},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -702,4 +934,893 @@ TEST_F(TEssaiAppartenances, ChangementDePartie) {
         EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.apres));
         EXPECT_EQ(Substitut->Verrous, 0);
     }
+}
+
+// The guarded entry into a part over a table of cases: the pupil must be in the part's class
+// on the days, his other parts must allow it, and a refusal leaves every row as it was.
+TEST_F(TEssaiAppartenances, EntreeDansUnePartie) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t autrePartition = Partition(Classe, GAPAucun, u"Langues"_s);
+    const uint32_t anglais = Partie(Classe, autrePartition, u"ANG"_s);
+    const uint32_t eleves = Partition(Classe, GAPEleve, u"Elèves"_s);
+    TypePartieDeClasse propre = Base->XiPartieDeClasse->Defaut();
+    propre.Nom = u"SIENNE"_s;
+    propre.NumeroClasse = Classe;
+    propre.NumeroPartition = eleves;
+    propre.GenerationAutomatique = GAPEleve;
+    propre.ValeurGeneration = Eleve(u"PROPRIETAIRE"_s);
+    const uint32_t sienne = Base->XiPartieDeClasse->Creer(propre);
+    struct Cas {
+        const char *nom;
+        QList<TLigneClasse> classes, parties; // before
+        uint32_t partie;
+        TDateTime d1, d2;
+        O options;
+        TypeMotifsRefusLien motifs; // of (ANG, the part)
+        const char *refus;
+        QList<TLigneClasse> apresClasses, apresParties;
+    };
+    const Cas cas[] = {
+        {"simple",
+         {{Classe, debut, fin}},
+         {},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {},
+         0,
+         nullptr,
+         {{Classe, debut, fin}},
+         {{A, J(1, 10), J(31, 10)}}},
+        {"rangées touchantes élargies",
+         {{Classe, debut, fin}},
+         {{A, debut, J(30, 9)}, {A, J(1, 11), J(30, 11)}},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {},
+         0,
+         nullptr,
+         {{Classe, debut, fin}},
+         {{A, debut, J(30, 11)}}},
+        {"mauvaise classe",
+         {{Autre, debut, fin}},
+         {},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {},
+         0,
+         "Ajout élève dans Partie : Elève pas de la bonne classe",
+         {},
+         {}},
+        {"sans classe",
+         {},
+         {},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {},
+         0,
+         "Ajout élève dans Partie : Pas de classe et on n'autorise pas à affecter",
+         {},
+         {}},
+        {"sans classe, affecté",
+         {},
+         {},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {OCRE_AffecterEleveSiSansClasse},
+         0,
+         nullptr,
+         {{Classe, J(1, 10), J(31, 10)}},
+         {{A, J(1, 10), J(31, 10)}}},
+        {"en partie dans la classe",
+         {{Classe, J(15, 10), fin}},
+         {},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {},
+         0,
+         "Ajout élève dans Partie : Elève pas de la bonne classe",
+         {},
+         {}},
+        {"en partie dans la classe, partiel accepté",
+         {{Classe, J(15, 10), fin}},
+         {},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {OCRE_AccepterAjoutPartielDansLaClasse},
+         0,
+         nullptr,
+         {{Classe, J(15, 10), fin}},
+         {{A, J(15, 10), J(31, 10)}}},
+        {"partie d'élève",
+         {{Classe, debut, fin}},
+         {},
+         sienne,
+         J(1, 10),
+         J(31, 10),
+         {},
+         0,
+         "Les parties de type \"élève\" ne sont pas modifiables.",
+         {},
+         {}},
+        {"partie gênante",
+         {{Classe, debut, fin}},
+         {{anglais, debut, fin}},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {},
+         MRL_CoursNormauxCommuns,
+         "Ajout élève dans Partie : Parties non GAEV génantes",
+         {},
+         {}},
+        {"substituts bloquants",
+         {{Classe, debut, fin}},
+         {{anglais, debut, fin}},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {},
+         MRL_CoursSubstituts,
+         "Ajout élève dans Partie : Présence de substituts et substitus bloquants",
+         {},
+         {}},
+        {"substituts non bloquants",
+         {{Classe, debut, fin}},
+         {{anglais, debut, fin}},
+         A,
+         J(1, 10),
+         J(31, 10),
+         {OCRE_SubstitutsNonBloquants},
+         MRL_CoursSubstituts,
+         nullptr,
+         {{Classe, debut, fin}},
+         {{anglais, debut, fin}, {A, J(1, 10), J(31, 10)}}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        for (const TLigneClasse &l : c.classes) Appartenir(e, G::Classe, l.Classe, l.Debut, l.Fin);
+        for (const TLigneClasse &l : c.parties)
+            Appartenir(e, G::PartieDivision, l.Classe, l.Debut, l.Fin);
+        Liens->Motifs = {{{anglais, c.partie}, c.motifs}};
+        Liens->JoursSubstituts = {{J(5, 10), J(5, 10)}};
+        Liens->Forces.clear();
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString refus = Message([&] {
+            Membres->AffecterLEleveALaPartieEntreLesDates(e, c.partie, c.d1, c.d2, c.options);
+        });
+        EXPECT_EQ(refus, c.refus ? QString::fromUtf8(c.refus) : QString());
+        if (c.refus)
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        else {
+            EXPECT_TRUE(Egales(Lignes(e), c.apresClasses));
+            // His own part, rebuilt from his class rows, aside.
+            QList<TLigneClasse> parties = Lignes(e, G::PartieDivision);
+            parties.removeIf([&](const TLigneClasse &l) {
+                return Base->XiPartieDeClasse->EstGenereeParEleve(l.Classe);
+            });
+            EXPECT_TRUE(Egales(parties, c.apresParties));
+        }
+        // Substitutes that do not block are cleared away by forcing the link.
+        EXPECT_EQ(Liens->Forces.size(),
+                  c.options.Contient(OCRE_SubstitutsNonBloquants) && !c.refus ? 1 : 0);
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// A GAEV part: the pupil leaves the sibling part he is in over the days he enters; a real mark
+// in a group of the sibling refuses it unless forced, and goes when forced.
+TEST_F(TEssaiAppartenances, EntreeDansUnePartieGaev) {
+    TypePartition gp = Base->XiPartition->Defaut();
+    gp.Nom = u"GAEV"_s;
+    gp.NumeroClasse = Classe;
+    gp.Gaev = true;
+    const uint32_t gaev = Base->XiPartition->Creer(gp);
+    const uint32_t g1 = Partie(Classe, gaev, u"G1"_s), g2 = Partie(Classe, gaev, u"G2"_s);
+    const uint32_t groupe1 = NouveauGroupe(u"GR1"_s, {g1});
+    const uint32_t service = Service(Maths, Professeur(u"GAEV"_s), 0, groupe1);
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    struct Cas {
+        const char *nom;
+        TypeNote note; // 0: no mark
+        O options;
+        const char *refus;
+        bool noteRestante;
+    };
+    const Cas cas[] = {
+        {"sans note", 0, {}, nullptr, false},
+        {"note réelle",
+         14,
+         {},
+         "Ajout élève dans Partie : Présence de notes et refus suppression notes",
+         true},
+        {"note réelle forcée", 14, {OCRE_ForcerSuppressionNotes}, nullptr, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        Appartenir(e, G::PartieDivision, g1, debut, fin);
+        uint32_t note = 0;
+        if (c.note != 0) {
+            const uint32_t devoir = Devoir(service, J(10, 12), {e});
+            note = Base->XiNoteDEleve->NumeroNoteDEleveDeDevoir(devoir, e);
+            TypeNoteDEleve n = Base->XiNoteDEleve->GetExistant(note);
+            n.Note = c.note;
+            Base->XiNoteDEleve->Modifier(note, n);
+        }
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const QString refus = Message([&] {
+            Membres->AffecterLEleveALaPartieEntreLesDates(e, g2, J(1, 12), J(31, 12), c.options);
+        });
+        EXPECT_EQ(refus, c.refus ? QString::fromUtf8(c.refus) : QString());
+        if (c.refus)
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        else
+            EXPECT_TRUE(
+                Egales(Lignes(e, G::PartieDivision),
+                       {{g1, debut, J(30, 11)}, {g2, J(1, 12), J(31, 12)}, {g1, J(1, 1), fin}}));
+        if (note) {
+            EXPECT_EQ(Base->XiNoteDEleve->Existe(note), c.noteRestante);
+        }
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// The part forms over a domain and over several parts: runs of consecutive weeks, each part
+// its own entry; the emptying over a domain takes every pupil out of those weeks.
+TEST_F(TEssaiAppartenances, FormesDesParties) {
+    const auto semaine = [&](uint32_t AW) {
+        TypeDomaine d;
+        d.AjouterCycle(AW);
+        TDateTime premier = 0.0, dernier = 0.0;
+        Base->RequetesDatesCycles->BornesDuDomaine(d, premier, dernier);
+        return std::pair{std::trunc(premier), std::trunc(dernier)};
+    };
+    const auto [d3, f3] = semaine(3);
+    const auto [d4, f4] = semaine(4);
+    const auto [d6, f6] = semaine(6);
+    TypeNumerosCycles domaine;
+    for (const uint8_t w : {3, 4, 6}) domaine.Inclure(w);
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t e = Eleve(u"DOMAINE"_s);
+    Appartenir(e, G::Classe, Classe, debut, fin);
+    Membres->AffecterLEleveALaPartieSurLeDomaine(e, A, domaine, {});
+    EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), {{A, d3, f4}, {A, d6, f6}}));
+
+    const uint32_t deux[] = {A, B};
+    const TPtr<IResultat> r = Membres->AffecterLEleveAuxPartiesEntreLesDates(
+        e, deux, J(1, 3), J(31, 3), {}, OOT_ContinuerSiErreur);
+    EXPECT_FALSE(r && r->EstErreur());
+    EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision),
+                       {{A, d3, f4}, {A, d6, f6}, {A, J(1, 3), J(31, 3)}, {B, J(1, 3), J(31, 3)}}));
+
+    const TPtr<IResultat> vide =
+        Membres->ViderLaPartieSurLeDomaine(A, domaine, {}, OOT_ContinuerSiErreur);
+    EXPECT_FALSE(vide && vide->EstErreur());
+    EXPECT_TRUE(
+        Egales(Lignes(e, G::PartieDivision), {{A, J(1, 3), J(31, 3)}, {B, J(1, 3), J(31, 3)}}));
+
+    TypePartiesDEleveDynArray parties = {{e, {A, B}}};
+    Membres->EnleverLesElevesDesPartiesEntreLesDates(parties, J(1, 3), J(15, 3), {},
+                                                     OOT_AnnulerSiErreur);
+    EXPECT_TRUE(
+        Egales(Lignes(e, G::PartieDivision), {{A, J(16, 3), J(31, 3)}, {B, J(16, 3), J(31, 3)}}));
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// The entry into a group through its part in the pupil's class: the part taken, a missing part
+// made only when allowed (the "DORVANE" partition with a part named after the group), a whole
+// class component reported; with partial acceptance the days that cannot be had are given up.
+TEST_F(TEssaiAppartenances, EntreeDansUnGroupe) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t surA = NouveauGroupe(u"SURA"_s, {A});
+    const uint32_t ailleurs = NouveauGroupe(u"LATIN"_s, {});
+    const uint32_t classeEntiere = Base->XiGroupe->Creer([&] {
+        TypeGroupe g = Base->XiGroupe->Defaut();
+        g.NomTav = g.NomDorvane = u"ENTIERE"_s;
+        return g;
+    }());
+    Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, classeEntiere, Classe, G::Classe});
+    struct Cas {
+        const char *nom;
+        uint32_t groupe;
+        O options;
+        bool refuse;
+        TypeCausesRefusAjoutEleveGroupe causes;
+        bool dansUnePartie; // a part row over the days afterwards
+    };
+    const Cas cas[] = {
+        {"une partie", surA, {}, false, {}, true},
+        {"pas de partie", ailleurs, {}, true, {craeg_CreationPartiePasAutorisee}, false},
+        {"pas de partie, partiel",
+         ailleurs,
+         {OCRE_AccepterAjoutPartielDansLaClasse},
+         false,
+         {craeg_CreationPartiePasAutorisee},
+         false},
+        {"partie créée", ailleurs, {OCRE_AutoriserCreationParties}, false, {}, true},
+        {"classe entière", classeEntiere, {}, true, {craeg_ClasseEntiereEleveDansGroupe}, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        TypeCausesRefusAjoutEleveGroupe causes;
+        bool refuse = false;
+        try {
+            Membres->AffecterLEleveAuGroupeEntreLesDates(e, c.groupe, J(1, 10), J(31, 10),
+                                                         c.options, causes);
+        } catch (const std::exception &) {
+            refuse = true;
+        }
+        EXPECT_EQ(refuse, c.refuse);
+        EXPECT_TRUE(causes == c.causes);
+        if (refuse) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        }
+        const QList<TLigneClasse> parties = Lignes(e, G::PartieDivision);
+        EXPECT_EQ(parties.size(), c.dansUnePartie ? 1 : 0);
+        if (c.dansUnePartie) {
+            EXPECT_EQ(parties.first().Debut, J(1, 10));
+            EXPECT_EQ(parties.first().Fin, J(31, 10));
+            EXPECT_TRUE(Base->XiRelationGroupeComposante->EstComposanteDuGroupe(
+                c.groupe, G::PartieDivision, parties.first().Classe));
+        }
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+    // The part made for the group stands in the sibling program's partition, named after it.
+    const uint32_t dorvane = Base->XiPartition->PartitionDorvaneNonGaevDeLaClasse(Classe);
+    ASSERT_NE(dorvane, 0u);
+    EXPECT_EQ(Base->XiPartition->GetNom(dorvane), u"DORVANE"_s);
+    const TCardinalDynArray creees = Base->XiPartieDeClasse->PartiesDeLaPartition(dorvane);
+    ASSERT_EQ(creees.size(), 1);
+    EXPECT_EQ(Base->XiPartieDeClasse->GetExistant(creees.first()).Nom, u"LATIN"_s);
+
+    // Out of a group held through the whole class: refused, nothing removed.
+    const uint32_t e = Eleve(u"SORTIE"_s);
+    Appartenir(e, G::Classe, Classe, debut, fin);
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    EXPECT_THROW(
+        Membres->EnleverLEleveDuGroupeEntreLesDates(e, classeEntiere, J(1, 10), J(31, 10), {}),
+        std::exception);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    // Out of a group through its part: the part row is cut.
+    TypeCausesRefusAjoutEleveGroupe causes;
+    Membres->AffecterLEleveAuGroupeEntreLesDates(e, surA, debut, fin, {}, causes);
+    Membres->EnleverLEleveDuGroupeEntreLesDates(e, surA, J(1, 12), J(31, 12), {});
+    EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), {{A, debut, J(30, 11)}, {A, J(1, 1), fin}}));
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// A trial entry into a group gives the days that would be added and leaves the base and the
+// substitute hold as before, with the violations back on, also when it makes a part, and when
+// the making fails halfway.
+TEST_F(TEssaiAppartenances, SimulationDAffectationAuGroupe) {
+    const TDateTime debut = J(1, 9);
+    const uint32_t surA = NouveauGroupe(u"SURA"_s, {A});
+    const uint32_t ailleurs = NouveauGroupe(u"LATIN"_s, {});
+    const uint32_t e = Eleve(u"ESSAI"_s);
+    Appartenir(e, G::Classe, Classe, debut, J(31, 10));
+    struct Cas {
+        const char *nom;
+        uint32_t groupe;
+        bool creation;
+        TIntervalDatetimeDynArray periodes;
+        TypeCausesRefusAjoutEleveGroupe causes;
+    };
+    const Cas cas[] = {
+        {"une partie", surA, false, {{J(1, 10), J(31, 10)}}, {craeg_EleveSansClasse}},
+        {"partie à créer", ailleurs, true, {{J(1, 10), J(31, 10)}}, {craeg_EleveSansClasse}},
+        {"création refusée",
+         ailleurs,
+         false,
+         {},
+         {craeg_EleveSansClasse, craeg_CreationPartiePasAutorisee}},
+        {"création qui échoue", ailleurs, true, {}, {craeg_EleveSansClasse, craeg_Exception}},
+    };
+    const TPtr<IServiceIntegriteRessourcesDEleve> essai =
+        Interroger<IServiceIntegriteRessourcesDEleve>(Membres);
+    const TPtr<TFauxPlacementCoursDirect> placement =
+        Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The partition made for the part fails in the last case, in the middle of the trial.
+        Partitions->Refuser = c.periodes.isEmpty() && c.creation;
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const TypeIntervalDateTime intervalles[] = {{J(1, 10), J(30, 11)}};
+        bool partiel = false;
+        TypeCausesRefusAjoutEleveGroupe causes;
+        TCardinalDynArray genantes, substituts;
+        const TIntervalDatetimeDynArray periodes =
+            essai->SimulerAffectationAuGroupe(e, c.groupe, intervalles, c.creation, false, false,
+                                              partiel, causes, genantes, substituts);
+        EXPECT_EQ(periodes, c.periodes);
+        EXPECT_TRUE(causes == c.causes);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        // The violations, off for the trial, are back on.
+        EXPECT_EQ(placement->Appels.takeLast(), u"violations %1"_s.arg(int(cActiverViolations)));
+        EXPECT_EQ(placement->Appels.takeLast(), u"violations %1"_s.arg(int(cDesactiverViolations)));
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// The class change with the chosen groups or parts in one operation: the parts tied to
+// nothing kept are left over the new days, the chosen ones entered; a chosen group that
+// refuses the pupil undoes everything unless its refusal is to be swallowed.
+TEST_F(TEssaiAppartenances, ClasseEtGroupesEnUneFois) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t surA = NouveauGroupe(u"SURA"_s, {A});
+    const uint32_t entiere = Base->XiGroupe->Creer([&] {
+        TypeGroupe g = Base->XiGroupe->Defaut();
+        g.NomTav = g.NomDorvane = u"ENTIERE"_s;
+        return g;
+    }());
+    Base->XiRelationGroupeComposante->Creer(
+        TypeRelationGroupeComposante{0, entiere, Classe, G::Classe});
+    struct Cas {
+        const char *nom;
+        TypeGenreRessource genre;
+        std::vector<uint32_t> ressources;
+        O options;
+        bool refuse;
+        QList<TLigneClasse> classes, parties;
+    };
+    const QList<TLigneClasse> classe = {{Classe, debut, fin}};
+    const QList<TLigneClasse> entree = {
+        {B, debut, J(30, 11)}, {A, J(1, 12), J(31, 12)}, {B, J(1, 1), fin}};
+    const Cas cas[] = {
+        {"groupe choisi", G::Groupe, {surA}, {}, false, classe, entree},
+        {"partie choisie", G::PartieDivision, {A}, {}, false, classe, entree},
+        {"groupe refusé", G::Groupe, {entiere}, {}, true, classe, {{B, debut, fin}}},
+        {"groupe refusé, avalé",
+         G::Groupe,
+         {entiere},
+         {OCRE_SansRemonteeErreursAjoutEleveAuGroupe},
+         false,
+         classe,
+         {{B, debut, J(30, 11)}, {B, J(1, 1), fin}}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        Appartenir(e, G::PartieDivision, B, debut, fin);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        TIntervalDatetimeDynArray periodes;
+        bool refuse = false;
+        try {
+            Membres->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+                e, Classe, c.genre, c.ressources, J(1, 12), J(31, 12), c.options, {}, periodes);
+        } catch (const std::exception &) {
+            refuse = true;
+        }
+        EXPECT_EQ(refuse, c.refuse);
+        if (refuse) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+            EXPECT_TRUE(periodes.isEmpty());
+        } else
+            EXPECT_EQ(periodes, (TIntervalDatetimeDynArray{{J(1, 12), J(31, 12)}}));
+        EXPECT_TRUE(Egales(Lignes(e), c.classes));
+        EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.parties));
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+
+    // Interval by interval: a first interval outside his presence is skipped with partial
+    // acceptance, and undoes everything without it.
+    for (const bool partiel : {false, true}) {
+        SCOPED_TRACE(partiel);
+        const uint32_t e = Eleve(partiel ? u"INTERVALLES P"_s : u"INTERVALLES"_s, J(1, 10));
+        Appartenir(e, G::Classe, Autre, J(1, 10), fin);
+        const TypeIntervalDateTime intervalles[] = {{debut, J(30, 9)}, {J(1, 12), J(31, 12)}};
+        O options;
+        if (partiel) options.Inclure(OCRE_AccepterAjoutPartielDansLaClasse);
+        TIntervalDatetimeDynArray periodes;
+        const uint32_t groupes[] = {surA};
+        const QString refus = Message([&] {
+            Membres->AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+                e, Classe, G::Groupe, groupes, intervalles, options, {}, periodes);
+        });
+        EXPECT_EQ(refus.isEmpty(), partiel);
+        EXPECT_TRUE(Egales(Lignes(e), partiel ? QList<TLigneClasse>{{Autre, J(1, 10), J(30, 11)},
+                                                                    {Classe, J(1, 12), J(31, 12)},
+                                                                    {Autre, J(1, 1), fin}}
+                                              : QList<TLigneClasse>{{Autre, J(1, 10), fin}}));
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// The internships follow a class change: a session that reached the pupil through his old
+// class is opened to the new one; left with no class, an internship no session reaches any
+// more goes.
+TEST_F(TEssaiAppartenances, LesStagesSuiventLaClasse) {
+    Base->XiTypeDeStage->Creer(TypeTypeDeStage{0, OCTDS_Pre_EnEntreprise, u"En entreprise"_s});
+    struct Cas {
+        const char *nom;
+        uint32_t classe;
+        bool stageRestant, ouverteALaNouvelle;
+    };
+    const Cas cas[] = {{"vers l'autre classe", Autre, true, true},
+                       {"sans classe", 0, false, false}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TypeSessionDeStage session;
+        Base->XiSessionDeStage->ValeursParDefautDe(session);
+        session.Libelle = QString::fromUtf8(c.nom);
+        const uint32_t s = Base->XiSessionDeStage->Creer(session);
+        Base->XiDatesSession->Creer(TypeDatesSession{0, s, J(1, 3), J(15, 3)});
+        Base->XiRelationSessionDeStageRessource->Creer(
+            TypeRelationSessionDeStageRessource{0, s, G::Classe, Classe});
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        TypeStage stage;
+        Base->XiStage->ValeursParDefautDe(stage);
+        stage.NumeroEleve = e;
+        stage.NumeroSessionDeStage = s;
+        const uint32_t st = Base->XiStage->Creer(stage);
+        TIntervalDatetimeDynArray periodes;
+        Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, J(1, 9), J(30, 6), {}, periodes);
+        EXPECT_EQ(Base->XiStage->Existe(st), c.stageRestant);
+        EXPECT_EQ(Base->XiRelationSessionDeStageRessource->NumeroRelationSessionRessource(
+                      s, G::Classe, Autre) != 0,
+                  c.ouverteALaNouvelle);
+    }
+}
+
+// Leaving a class takes along the report-book correspondences of the services he no longer
+// follows over the year: all of them, and his report-book evaluations, when he is left with no
+// class; a new class of the year gets his correspondences for the subjects of its track.
+TEST_F(TEssaiAppartenances, LeChangementDeClasseEmporteSesCorrespondances) {
+    TypeMetaMatiere m;
+    Base->XiMetaMatiere->ValeursParDefautDe(m);
+    m.Libelle = u"FRANCAIS"_s;
+    const uint32_t meta = Base->XiMetaMatiere->Creer(m);
+    const uint32_t filiere = Base->XiFiliere->TousLesNumeros().first();
+    for (const uint32_t k : {Classe, Autre}) {
+        TypeClasse r = Base->XiClasse->GetExistant(k);
+        r.NumeroFiliere = filiere;
+        Base->XiClasse->Modifier(k, r);
+    }
+    TypeEnseignementLivretScolaire enseignement = Base->XiEnseignementLivretScolaire->Defaut();
+    enseignement.NumeroFiliere = filiere;
+    enseignement.NumeroMetaMatiere = meta;
+    TypeItemLivretScolaire i = Base->XiItemLivretScolaire->Defaut();
+    i.NumeroEnseignementLivretScolaire = Base->XiEnseignementLivretScolaire->Creer(enseignement);
+    i.Libelle = u"Lire"_s;
+    const uint32_t item = Base->XiItemLivretScolaire->Creer(i);
+    const uint32_t premiere = Service(Francais, Professeur(u"PREM"_s), Classe, 0);
+    const uint32_t seconde = Service(Francais, Professeur(u"SEC"_s), Autre, 0);
+    struct Cas {
+        const char *nom;
+        uint32_t classe;
+        bool premiereRestante, secondeRestante;
+    };
+    const Cas cas[] = {{"vers l'autre classe", Autre, false, true},
+                       {"sans classe", 0, false, false}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        const auto correspondance = [&](uint32_t AService) {
+            TypeCorrespondanceLivretScolaire r = Base->XiCorrespondanceLivretScolaire->Defaut();
+            r.NumeroMetaMatiere = meta;
+            r.NumeroService = AService;
+            r.NumeroEleve = e;
+            return Base->XiCorrespondanceLivretScolaire->Creer(r);
+        };
+        const uint32_t c1 = correspondance(premiere), c2 = correspondance(seconde);
+        const uint32_t evaluation =
+            Base->XiEvaluationLivretScolaire->Creer(TypeEvaluationLivretScolaire{0, e, item, 3});
+        TIntervalDatetimeDynArray periodes;
+        Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, J(1, 9), J(30, 6), {}, periodes);
+        EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c1), c.premiereRestante);
+        EXPECT_EQ(Base->XiCorrespondanceLivretScolaire->Existe(c2), c.secondeRestante);
+        EXPECT_EQ(Base->XiEvaluationLivretScolaire->Existe(evaluation), c.secondeRestante);
+        EXPECT_EQ(Livret->Appels,
+                  c.classe
+                      ? QStringList{u"%1 %2 %3 %4"_s.arg(filiere).arg(e).arg(c.classe).arg(meta)}
+                      : QStringList{});
+        Livret->Appels.clear();
+    }
+}
+
+// Leaving a part takes along the report-book correspondences of the services of its groups,
+// and only those.
+TEST_F(TEssaiAppartenances, LeRetraitDUnePartieEmporteSesCorrespondances) {
+    const uint32_t e = Eleve(u"LIVRET"_s);
+    Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+    Appartenir(e, G::PartieDivision, A, J(1, 9), J(30, 6));
+    TypeMetaMatiere m;
+    Base->XiMetaMatiere->ValeursParDefautDe(m);
+    m.Libelle = u"MATHS"_s;
+    const uint32_t meta = Base->XiMetaMatiere->Creer(m);
+    const auto correspondance = [&](uint32_t AService) {
+        TypeCorrespondanceLivretScolaire c = Base->XiCorrespondanceLivretScolaire->Defaut();
+        c.NumeroMetaMatiere = meta;
+        c.NumeroService = AService;
+        c.NumeroEleve = e;
+        return Base->XiCorrespondanceLivretScolaire->Creer(c);
+    };
+    const uint32_t duGroupe = correspondance(Service(Maths, Professeur(u"GRP"_s), 0, Groupe));
+    const uint32_t deLaClasse = correspondance(Service(Francais, Professeur(u"CLS"_s), Classe, 0));
+    Membres->EnleverLEleveDeLaPartieEntreLesDates(e, A, J(1, 12), J(31, 12), {});
+    EXPECT_FALSE(Base->XiCorrespondanceLivretScolaire->Existe(duGroupe));
+    EXPECT_TRUE(Base->XiCorrespondanceLivretScolaire->Existe(deLaClasse));
+}
+
+// A change of group moves the pupil from the old group's part to the new group's over the
+// days; a real mark left behind in the old group refuses it unless forced. With
+// OCRE_EnleverAPartirDerniereNote he leaves the old part only after his last mark there; a
+// mark still left behind then refuses the change whole rather than redoing it from the mark
+// in a level that the change's own rollback would drop.
+TEST_F(TEssaiAppartenances, ChangementDeGroupe) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t surA = NouveauGroupe(u"SURA"_s, {A}), surB = NouveauGroupe(u"SURB"_s, {B});
+    const uint32_t service = Service(Maths, Professeur(u"CHGT"_s), 0, surA);
+    struct Cas {
+        const char *nom;
+        std::vector<std::pair<TDateTime, TypeNote>> notes;
+        O options;
+        bool refuse;
+        QList<TLigneClasse> parties;
+        bool notesRestantes;
+    };
+    const QList<TLigneClasse> change = {
+        {A, debut, J(30, 11)}, {B, J(1, 12), J(31, 12)}, {A, J(1, 1), fin}};
+    const Cas cas[] = {
+        {"sans note", {}, {}, false, change, false},
+        {"note gardée", {{J(10, 12), 9}}, {}, true, {}, true},
+        {"note forcée", {{J(10, 12), 9}}, {OCRE_ForcerSuppressionNotes}, false, change, false},
+        {"à partir de la dernière note",
+         {{J(10, 12), 9}},
+         {OCRE_EnleverAPartirDerniereNote},
+         false,
+         {{A, debut, J(10, 12)}, {B, J(1, 12), J(31, 12)}, {A, J(1, 1), fin}},
+         true},
+        {"absence après la dernière note",
+         {{J(10, 12), 9}, {J(20, 12), NoteAbsent}},
+         {OCRE_EnleverAPartirDerniereNote},
+         true,
+         {},
+         true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, debut, fin);
+        Appartenir(e, G::PartieDivision, A, debut, fin);
+        TCardinalDynArray notes;
+        for (const auto &[jour, valeur] : c.notes) {
+            notes.append(
+                Base->XiNoteDEleve->NumeroNoteDEleveDeDevoir(Devoir(service, jour, {e}), e));
+            TypeNoteDEleve n = Base->XiNoteDEleve->GetExistant(notes.last());
+            n.Note = valeur;
+            Base->XiNoteDEleve->Modifier(notes.last(), n);
+        }
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        TypeCausesRefusAjoutEleveGroupe causes;
+        bool refuse = false;
+        try {
+            Membres->ChangerLEleveDeGroupeEntreLesDates(e, surA, surB, J(1, 12), J(31, 12),
+                                                        c.options, causes);
+        } catch (const std::exception &) {
+            refuse = true;
+        }
+        EXPECT_EQ(refuse, c.refuse);
+        if (refuse) {
+            EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+        } else {
+            EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), c.parties));
+        }
+        for (const uint32_t n : notes) EXPECT_EQ(Base->XiNoteDEleve->Existe(n), c.notesRestantes);
+        EXPECT_EQ(Substitut->Verrous, 0);
+    }
+}
+
+// The pupils of a GAEV course over weeks: a pupil removed leaves the GAEV part he follows it
+// through over those weeks, one added enters the course's part over all of them (or, with two
+// parts, each part over its own weeks), one who does not follow the course is passed over; a
+// course followed through the whole class refuses the whole call.
+TEST_F(TEssaiAppartenances, ElevesDUnCoursGaev) {
+    const auto semaines = [&](uint32_t AW1, uint32_t AW2) {
+        TDateTime premier = 0.0, dernier = 0.0;
+        Base->RequetesDatesCycles->BornesDuDomaine(Semaines(AW1, AW2), premier, dernier);
+        return TLigneClasse{0, std::trunc(premier), std::trunc(dernier)};
+    };
+    const TLigneClasse s34 = semaines(3, 4);
+    TypePartition gp = Base->XiPartition->Defaut();
+    gp.Nom = u"GAEV"_s;
+    gp.NumeroClasse = Classe;
+    gp.Gaev = true;
+    const uint32_t g1 = Partie(Classe, Base->XiPartition->Creer(gp), u"G1"_s);
+    const uint32_t cours = Cours({{G::PartieDivision, g1}});
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t x = Eleve(u"RETIRE"_s), y = Eleve(u"ABSENT"_s), z = Eleve(u"AJOUTE"_s);
+    Appartenir(x, G::Classe, Classe, debut, fin);
+    Appartenir(x, G::PartieDivision, g1, debut, fin);
+    Appartenir(y, G::Classe, Autre, debut, fin);
+    Appartenir(z, G::Classe, Classe, debut, fin);
+    TypeNumerosCycles domaine;
+    for (const uint8_t w : {3, 4}) domaine.Inclure(w);
+    const uint32_t retires[] = {x, y}, ajoutes[] = {z};
+    Membres->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, domaine, retires, ajoutes, {});
+    EXPECT_TRUE(
+        Egales(Lignes(x, G::PartieDivision), {{g1, debut, s34.Debut - 1}, {g1, s34.Fin + 1, fin}}));
+    EXPECT_TRUE(Lignes(y, G::PartieDivision).isEmpty());
+    EXPECT_TRUE(Egales(Lignes(z, G::PartieDivision), {{g1, s34.Debut, s34.Fin}}));
+    EXPECT_EQ(Substitut->Verrous, 0);
+
+    // Two GAEV parts of the course, each over its own week: each gets only its week.
+    const uint32_t g2 = Partie(Classe, Base->XiPartieDeClasse->GetNumeroPartition(g1), u"G2"_s);
+    const uint32_t deux =
+        Cours({{G::PartieDivision, g1, Semaines(3, 3)}, {G::PartieDivision, g2, Semaines(4, 4)}});
+    const uint32_t w = Eleve(u"DEUX PARTIES"_s);
+    Appartenir(w, G::Classe, Classe, debut, fin);
+    const uint32_t lui2[] = {w};
+    Membres->ModifierLesElevesDuCoursGAEVSurLeDomaine(deux, domaine, {}, lui2, {});
+    EXPECT_TRUE(
+        Egales(Lignes(w, G::PartieDivision), {{g1, semaines(3, 3).Debut, semaines(3, 3).Fin},
+                                              {g2, semaines(4, 4).Debut, semaines(4, 4).Fin}}));
+
+    const uint32_t parLaClasse = Cours({{G::Classe, Classe}});
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    const uint32_t lui[] = {x};
+    EXPECT_THROW(
+        Membres->ModifierLesElevesDuCoursGAEVSurLeDomaine(parLaClasse, domaine, lui, {}, {}),
+        std::exception);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// Entering a part whose group covers a foreign-language pillar in the class gives the pupil
+// that pillar; a part whose groups cover none asks nothing.
+TEST_F(TEssaiAppartenances, EntreeDansUnePartieDonneSesLangues) {
+    TypePilierDeCompetence p = Base->XiPilierDeCompetence->Defaut();
+    p.Code = u"LVE-ESSAI"_s;
+    p.Libelle = u"Langue vivante"_s;
+    p.Ordre = 9001;
+    p.Genre = TGPC_LVE;
+    const uint32_t langue = Base->XiPilierDeCompetence->Creer(p);
+    TypePalier palier = Base->XiPalier->Defaut();
+    palier.Libelle = u"Palier"_s;
+    const uint32_t numeroPalier = Base->XiPalier->TousLesNumeros().isEmpty()
+                                      ? Base->XiPalier->Creer(palier)
+                                      : Base->XiPalier->TousLesNumeros().first();
+    Base->XiRelationClassePilierDeCompetence->Creer(TypeRelationClassePilierDeCompetence{
+        0, Classe, GR_PilierDeCompetence, langue, numeroPalier});
+    const uint32_t e = Eleve(u"LANGUES"_s);
+    Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+    Competences->Appels.clear();
+    Membres->AffecterLEleveALaPartieEntreLesDates(e, A, J(1, 10), J(31, 10), {});
+    EXPECT_EQ(Competences->Appels, QStringList{u"LVE %1 %2"_s.arg(e).arg(langue)});
+    // The split's parts are in no group.
+    Competences->Appels.clear();
+    Membres->AffecterLEleveALaPartieEntreLesDates(e, S1, J(1, 10), J(31, 10), {});
+    EXPECT_TRUE(Competences->Appels.isEmpty());
+}
+
+// Entering a part asks the making-room cancellation of its courses over the weeks they are
+// not held as planned, less the weeks already cancelled for that cause.
+TEST_F(TEssaiAppartenances, EntreeDansUnePartieFaitPlace) {
+    const TPtr<TFauxAnnulations> annulations = Creer<TFauxAnnulations>(&Liste, Base.get());
+    const uint32_t cours = Cours({{G::PartieDivision, A}});
+    const auto annulation = [&](TypeCauseAnnulationCours ACause, TypeDomaine ASemaines) {
+        TypeAnnulationCours r = Base->XiAnnulationCours->Defaut();
+        r.NumeroCours = cours;
+        r.GenreCauseAnnulation = ACause;
+        r.DomaineAnnulation = ASemaines;
+        Base->XiAnnulationCours->Creer(r);
+    };
+    annulation(cacManuelle, Semaines(5, 6));
+    annulation(cacPourFairePlace, Semaines(6, 6));
+    const uint32_t e = Eleve(u"PLACE"_s);
+    Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+    Membres->AffecterLEleveALaPartieEntreLesDates(e, A, J(1, 9), J(30, 6), {});
+    // Week 5, cancelled by hand, is asked; week 6, already made room for, is not.
+    ASSERT_EQ(annulations->Appels, QStringList{u"%1 %2"_s.arg(cours).arg(int(cacPourFairePlace))});
+    EXPECT_FALSE((annulations->Domaines.front() * Semaines(5, 5)).EstVide());
+    EXPECT_TRUE((annulations->Domaines.front() * Semaines(6, 6)).EstVide());
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// The entry check reports without changing anything: dates it could not normalise, dates
+// reduced to the pupil's presence, the class faults, and the parts in the way with their days.
+TEST_F(TEssaiAppartenances, EvaluationDeLEntreeDansUnePartie) {
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t autrePartition = Partition(Classe, GAPAucun, u"Langues"_s);
+    const uint32_t anglais = Partie(Classe, autrePartition, u"ANG"_s);
+    Liens->Motifs = {{{anglais, A}, MRL_CoursNormauxCommuns}};
+    const TPtr<IServiceIntegriteRessourcesDEleve> essai =
+        Interroger<IServiceIntegriteRessourcesDEleve>(Membres);
+    struct Cas {
+        const char *nom;
+        TDateTime entree;
+        uint32_t classe;
+        bool dansAnglais;
+        TDateTime d1, d2;
+        bool incoherent, reduites, sansClasse, mauvaiseClasse;
+        TCardinalDynArray genantes;
+    };
+    const Cas cas[] = {
+        {"libre", 0, Classe, false, J(1, 10), J(31, 10), false, false, false, false, {}},
+        {"dates inversées", 0, Classe, false, J(31, 10), J(1, 10), true, false, false, false, {}},
+        {"entré plus tard",
+         J(15, 10),
+         Classe,
+         false,
+         J(1, 10),
+         J(31, 10),
+         false,
+         true,
+         false,
+         false,
+         {}},
+        {"sans classe", 0, 0, false, J(1, 10), J(31, 10), false, false, true, false, {}},
+        {"autre classe", 0, Autre, false, J(1, 10), J(31, 10), false, false, false, true, {}},
+        {"partie gênante",
+         0,
+         Classe,
+         true,
+         J(1, 10),
+         J(31, 10),
+         false,
+         false,
+         false,
+         false,
+         {anglais}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom), c.entree);
+        if (c.classe) Appartenir(e, G::Classe, c.classe, debut, fin);
+        if (c.dansAnglais) Appartenir(e, G::PartieDivision, anglais, debut, fin);
+        const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+        const TypeEvaluationAjoutDansPartie r =
+            essai->EvaluerAjoutDansPartie(e, A, c.d1, c.d2, false);
+        EXPECT_EQ(r.Incoherent, c.incoherent);
+        EXPECT_EQ(r.DatesReduites, c.reduites);
+        EXPECT_EQ(r.SansClasse, c.sansClasse);
+        EXPECT_EQ(r.MauvaiseClasse, c.mauvaiseClasse);
+        EXPECT_EQ(r.PartiesGenantes, c.genantes);
+        const TIntervalDatetimeDynArray jours =
+            c.genantes.isEmpty() ? TIntervalDatetimeDynArray()
+                                 : TIntervalDatetimeDynArray{{J(1, 10), J(31, 10)}};
+        EXPECT_EQ(r.PeriodesGenantes, jours);
+        EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+    }
+}
+
+// A pupil who stays in a chosen group through the combined assignment, alone of his class in
+// it, gets back the notation periods its assessments had with his class's marking service.
+TEST_F(TEssaiAppartenances, ClasseEtGroupesRendLesPeriodesDesDevoirs) {
+    const TPtr<TFauxLiensDevoirs> liens = Creer<TFauxLiensDevoirs>(&Liste, Base.get());
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    // A part of his own, so that he is the only pupil of the class in its group.
+    const uint32_t latin = Partie(Classe, Partition(Classe, GAPAucun, u"Latin"_s), u"LAT"_s);
+    const uint32_t surA = NouveauGroupe(u"LATIN"_s, {latin});
+    const uint32_t duGroupe = Service(Maths, Professeur(u"GRP"_s), 0, surA);
+    const uint32_t deLaClasse = Service(Maths, Professeur(u"CLS"_s), Classe, 0);
+    const uint32_t devoir = Devoir(duGroupe, J(10, 12), {});
+    const uint32_t principale = Periode2, secondaire = Periode1;
+    const uint32_t lien = Base->XiRelationDevoirService->Creer(
+        TypeRelationDevoirService{0, devoir, deLaClasse, principale, secondaire});
+    const uint32_t e = Eleve(u"SEUL"_s);
+    Appartenir(e, G::Classe, Classe, debut, fin);
+    Appartenir(e, G::PartieDivision, latin, debut, fin);
+    const uint32_t groupes[] = {surA};
+    TIntervalDatetimeDynArray periodes;
+    Membres->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+        e, Classe, G::Groupe, groupes, J(1, 12), J(31, 12), {}, {}, periodes);
+    EXPECT_EQ(liens->Appels, (QStringList{u"principale %1 %2"_s.arg(lien).arg(principale),
+                                          u"secondaire %1 %2"_s.arg(lien).arg(secondaire)}));
+    EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), {{latin, debut, fin}}));
 }

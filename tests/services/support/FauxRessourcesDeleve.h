@@ -25,6 +25,17 @@ public:
                                                  TypeOptionOperationTableau) override {
         Refuser();
     }
+    void
+    AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(uint32_t, uint32_t, TypeGenreRessource,
+                                                            T, TDateTime, TDateTime, O, T,
+                                                            TIntervalDatetimeDynArray &) override {
+        Refuser();
+    }
+    void AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+        uint32_t, uint32_t, TypeGenreRessource, T, std::span<const TypeIntervalDateTime>, O, T,
+        TIntervalDatetimeDynArray &) override {
+        Refuser();
+    }
     void AffecterLEleveALaClasseSurLeDomaine(uint32_t, uint32_t, TypeNumerosCycles, O) override {
         Refuser();
     }
@@ -62,6 +73,82 @@ public:
         Refuser();
     }
     void SupprimerLesPartiesVidesDv() override { Refuser(); }
+    void ChangerLEleveDeGroupeEntreLesDates(uint32_t, uint32_t, uint32_t, TDateTime, TDateTime, O,
+                                            TypeCausesRefusAjoutEleveGroupe &) override {
+        Refuser();
+    }
+    void ModifierLesElevesDuCoursGAEVSurLeDomaine(uint32_t, TypeNumerosCycles, T, T, O) override {
+        Refuser();
+    }
+    void AffecterLEleveALaPartieEntreLesDates(uint32_t, uint32_t, TDateTime, TDateTime,
+                                              O) override {
+        Refuser();
+    }
+    TPtr<IResultat> AffecterLEleveAuxPartiesEntreLesDates(uint32_t, T, TDateTime, TDateTime, O,
+                                                          TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    void AffecterLEleveALaPartieSurLeDomaine(uint32_t, uint32_t, TypeNumerosCycles, O) override {
+        Refuser();
+    }
+    TPtr<IResultat>
+    AffecterTableauElevesALaPartieSurLeDomaine(T, uint32_t, TypeNumerosCycles, O,
+                                               TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    TPtr<IResultat> EnleverLesElevesDesPartiesEntreLesDates(const TypePartiesDEleveDynArray &,
+                                                            TDateTime, TDateTime, O,
+                                                            TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    TPtr<IResultat> ViderLaPartieEntreLesDates(uint32_t, TDateTime, TDateTime, O,
+                                               TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    TPtr<IResultat> ViderLaPartieSurLeDomaine(uint32_t, TypeNumerosCycles, O,
+                                              TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    TPtr<IResultat> ViderTableauPartiesSurLeDomaine(T, TypeNumerosCycles, O,
+                                                    TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    void AffecterLEleveAuGroupeEntreLesDates(uint32_t, uint32_t, TDateTime, TDateTime, O,
+                                             TypeCausesRefusAjoutEleveGroupe &) override {
+        Refuser();
+    }
+    TPtr<IResultat>
+    AffecterTableauDElevesAuGroupeEntreLesDates(T, uint32_t, TDateTime, TDateTime, O,
+                                                TypeCausesRefusAjoutEleveGroupe &,
+                                                TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    void AffecterLEleveAuGroupeSurLeDomaine(uint32_t, uint32_t, TypeNumerosCycles, O) override {
+        Refuser();
+    }
+    TPtr<IResultat> AffecterTableauElevesAuGroupeSurLeDomaine(T, uint32_t, TypeNumerosCycles, O,
+                                                              TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    TPtr<IResultat> AffecterLEleveAuxGroupesEntreLesDates(uint32_t, T, TDateTime, TDateTime, O,
+                                                          TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    void EnleverLEleveDuGroupeEntreLesDates(uint32_t, uint32_t, TDateTime, TDateTime, O) override {
+        Refuser();
+    }
+    TPtr<IResultat>
+    EnleverTableauDElevesDuGroupeEntreLesDates(T, uint32_t, TDateTime, TDateTime, O,
+                                               TypeOptionOperationTableau) override {
+        Refuser();
+    }
+    void EnleverLEleveDuGroupeSurLeDomaine(uint32_t, uint32_t, TypeNumerosCycles, O) override {
+        Refuser();
+    }
+    TPtr<IResultat> EnleverTableauDElevesDuGroupeSurLeDomaine(T, uint32_t, TypeNumerosCycles, O,
+                                                              TypeOptionOperationTableau) override {
+        Refuser();
+    }
     void ChangerLEleveDePartieEntreLesDates(uint32_t, uint32_t, uint32_t, TDateTime, TDateTime,
                                             O) override {
         Refuser();
