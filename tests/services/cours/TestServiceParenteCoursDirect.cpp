@@ -748,13 +748,51 @@ TEST_F(TEssaiParenteCours, CoursPereEnSimpleSallesDansPrecisions) {
         EXPECT_EQ(entrees(pa), (E{{0, fpRessourcePrimaire}}));
         EXPECT_EQ(entrees(pb), (E{{1, fpRessourcePrimaire}}));
     }
-    {
-        const uint32_t pere = std::get<0>(pereAvecSalles());
-        const auto avant = Base->XiSaisiePrecision->NombreArticles();
+
+    // How the teachers' stored entries make the groups: the ranks each room ends with.
+    struct TEntree {
+        bool deA;
+        int32_t rang;
+        TypeFormePrecision forme;
+    };
+    const struct {
+        const char *nom;
+        QList<TEntree> entrees;
+        QList<int32_t> rangsS1, rangsS2;
+    } cas[] = {
+        {"rien d'enregistré", {}, {}, {}},
+        {"un prof par groupe",
+         {{true, 0, fpRessourcePrimaire}, {false, 1, fpRessourcePrimaire}},
+         {0},
+         {1}},
+        {"un prof dans deux groupes, l'autre en co-enseignement",
+         {{true, 0, fpRessourcePrimaire},
+          {true, 1, fpRessourcePrimaire},
+          {false, 0, fpProfSecondaire},
+          {false, 2, fpRessourcePrimaire}},
+         {0, 1},
+         {}},
+        {"un prof dans trois groupes",
+         {{true, 0, fpRessourcePrimaire},
+          {true, 1, fpRessourcePrimaire},
+          {true, 2, fpRessourcePrimaire},
+          {false, 3, fpRessourcePrimaire}},
+         {},
+         {}},
+    };
+    for (const auto &c : cas) {
+        const auto [pere, ta, tb] = pereAvecSalles();
+        for (const TEntree &e : c.entrees)
+            saisir(relation(pere, G::Professeur, e.deA ? ta : tb), e.rang, e.forme);
         const uint32_t liste[] = {pere};
-        EXPECT_TRUE(Service->CoursPeresEnSimples(Annuel, liste, true, DomainePlein).isEmpty());
-        EXPECT_EQ(Lire(pere).Parente, CoursSimple);
-        EXPECT_EQ(Base->XiSaisiePrecision->NombreArticles(), avant);
+        EXPECT_TRUE(Service->CoursPeresEnSimples(Annuel, liste, true, DomainePlein).isEmpty())
+            << c.nom;
+        EXPECT_EQ(Lire(pere).Parente, CoursSimple) << c.nom;
+        for (const auto &[s, rangs] : {std::pair{s1, c.rangsS1}, std::pair{s2, c.rangsS2}}) {
+            QList<std::pair<int32_t, TypeFormePrecision>> attendues;
+            for (int32_t rang : rangs) attendues.append({rang, fpRessourcePrimaire});
+            EXPECT_EQ(entrees(relation(pere, G::Salle, s)), attendues) << c.nom;
+        }
     }
 }
 
