@@ -45,8 +45,10 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 
 TAV_RESSOURCE(ServiceParenteCoursDirect, RS_DeuxCoursMinimum,
               "Deux cours au minimum sont nécessaires")
@@ -430,6 +432,8 @@ TypeRefus TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet &ADateEff
         }
     }
 
+    ReporterSallesDesFilsDansPrecisions(ANumeroPere);
+
     const TPtr<IServiceSubstitutDirect> substituts = DonnerService<IServiceSubstitutDirect>(b);
     const TCardinalDynArray fils = [&] {
         TCardinalDynArray f = xcours.CoursFilsDe(ANumeroPere);
@@ -479,6 +483,101 @@ TypeRefus TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet &ADateEff
     }
     garde.Valider();
     return {};
+}
+
+void TServiceParenteCoursDirect::ReporterSallesDesFilsDansPrecisions(uint32_t APere) {
+    using G = TypeGenreRessource;
+    TBaseViVur &b = *BaseViVur();
+    const TXiRelationCoursRessource &rcr = *b.XiRelationCoursRessource;
+    const TXiSaisiePrecision &saisies = *b.XiSaisiePrecision;
+
+    // The stored precision groups, by rank: the teacher relation of each primary entry.
+    std::map<int32_t, uint32_t> groupes;
+    for (uint32_t r : rcr.RelationsDuCoursDeGenre(APere, G::Professeur)) {
+        QList<int32_t> rangs;
+        bool secondaire = false;
+        for (uint32_t n : saisies.SaisiesDeRelation(r)) {
+            const TypeSaisiePrecision &s = saisies.GetExistant(n);
+            if (s.FormePrecision == fpProfSecondaire) secondaire = true;
+            if (s.FormePrecision == fpRessourcePrimaire) rangs.append(s.IndiceGroupePrecision);
+        }
+        // More than two groups for one teacher would not load: the defaults would stand.
+        if (rangs.size() > 2) return;
+        if (secondaire) continue;
+        for (int32_t rang : rangs) groupes.try_emplace(rang, r);
+    }
+    // Nothing stored: the defaults stand, which no entry written here could complete.
+    if (groupes.empty()) return;
+
+    // The rooms each child holds beside a teacher, for the first group of that teacher on
+    // common weeks.
+    std::map<int32_t, TCardinalDynArray> sallesParGroupe;
+    TCardinalDynArray fils = b.XiCours->CoursFilsDe(APere);
+    fils.removeAll(APere);
+    for (uint32_t f : fils) {
+        const TCardinalDynArray salles = rcr.RelationsDuCoursDeGenre(f, G::Salle);
+        for (uint32_t r : rcr.RelationsDuCoursDeGenre(f, G::Professeur)) {
+            const TypeRelationCoursRessource &prof = rcr.GetExistant(r);
+            const auto groupe = std::find_if(groupes.begin(), groupes.end(), [&](const auto &g) {
+                const TypeRelationCoursRessource &p = rcr.GetExistant(g.second);
+                return p.NumeroRessource == prof.NumeroRessource &&
+                       !(p.DomaineRelation * prof.DomaineRelation).EstVide();
+            });
+            if (groupe == groupes.end()) continue;
+            TCardinalDynArray &recueillies = sallesParGroupe[groupe->first];
+            for (uint32_t s : salles) {
+                const TypeRelationCoursRessource &salle = rcr.GetExistant(s);
+                if (!(salle.DomaineRelation * prof.DomaineRelation).EstVide() &&
+                    !recueillies.contains(salle.NumeroRessource))
+                    recueillies.append(salle.NumeroRessource);
+            }
+        }
+    }
+    // Each room relation of the father follows one teacher: the last group's wins.
+    std::map<uint32_t, uint32_t> profParSalle;
+    for (const auto &[rang, salles] : sallesParGroupe)
+        for (uint32_t salle : salles) {
+            const TCardinalDynArray r = rcr.RelationsDuCoursEtRessource(APere, G::Salle, salle);
+            if (!r.isEmpty()) profParSalle[r.first()] = groupes.at(rang);
+        }
+
+    // Only the room relations' entries change: one primary entry per group of its teacher.
+    const TPtr<IServiceSaisiePrecision> service = DonnerService<IServiceSaisiePrecision>(b);
+    const TypeDomaine annee = b.RequetesDomaines->DomaineAnnee();
+    for (const auto &[relationSalle, relationProf] : profParSalle) {
+        QSet<int32_t> rangs;
+        for (const auto &[rang, r] : groupes)
+            if (r == relationProf) rangs.insert(rang);
+        for (uint32_t n : saisies.SaisiesDeRelation(relationSalle)) {
+            const TypeSaisiePrecision &s = saisies.GetExistant(n);
+            if (s.FormePrecision != fpRessourcePrimaire || !rangs.contains(s.IndiceGroupePrecision))
+                service->Supprimer(n);
+        }
+        for (int32_t rang : rangs) {
+            TypeSaisiePrecision attendue{};
+            saisies.ValeursParDefautDe(attendue);
+            attendue.NumeroRelationCoursRessource = relationSalle;
+            attendue.IndiceGroupePrecision = rang;
+            attendue.DomainePrecise = annee;
+            attendue.FormePrecision = fpRessourcePrimaire;
+            if (const uint32_t n = saisies.NumeroSaisie(relationSalle, rang); n != 0) {
+                const TypeSaisiePrecision &s = saisies.GetExistant(n);
+                if (s.FormePrecision == attendue.FormePrecision &&
+                    s.DomainePrecise == attendue.DomainePrecise &&
+                    s.NumeroPartitionImposee == attendue.NumeroPartitionImposee &&
+                    s.PartitionPredefinie == attendue.PartitionPredefinie &&
+                    s.NumeroMatierePrecisee == attendue.NumeroMatierePrecisee &&
+                    s.NumeroAlternancePrecisee == attendue.NumeroAlternancePrecisee &&
+                    s.NumeroPonderationPrecisee == attendue.NumeroPonderationPrecisee &&
+                    s.NomGroupePrecise == attendue.NomGroupePrecise)
+                    continue;
+                service->ModifierSurModele(n, attendue);
+            } else {
+                uint32_t cree = 0;
+                service->CreerSurModele(attendue, cree);
+            }
+        }
+    }
 }
 
 void TServiceParenteCoursDirect::AnnulerGenantsPoses(uint32_t ACours,

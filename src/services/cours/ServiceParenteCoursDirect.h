@@ -92,6 +92,10 @@ private:
     // some weeks, is taken off once per excess on those weeks' periods.
     void RetirerSallesEnExces(const TypeDateEffet &ADateEffet, uint32_t APere,
                               const TypeDomaine &ADomaine);
+    // The rooms the children hold beside a teacher follow that teacher's groups in the
+    // father's stored precisions, so that splitting the course again finds them; only the
+    // entries of those room relations are written, and none when nothing is stored.
+    void ReporterSallesDesFilsDansPrecisions(uint32_t APere);
     // The simple courses laid (not imposed) in the course's way at the place lose the weeks
     // they share with it, cancelled to make room.
     void AnnulerGenantsPoses(uint32_t ACours, const TypePlaceEtDuree &APlace);

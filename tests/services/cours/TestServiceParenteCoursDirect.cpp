@@ -34,6 +34,8 @@
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDomaines.h"
 
+#include "data/transactions/CompteurVerrouillage.h"
+
 #include "core/dates/Calendrier.h"
 #include "core/services/ListeProxiesServicesInvocables.h"
 
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,12 +68,26 @@ public:
                                  const TypeAgencementPere &) override {}
 };
 
+// The facade, whose simple copy of a course can be refused.
+class TAPICoursEssai : public TAPICoursNormal {
+    TAV_CLASSE(TAPICoursEssai, TAPICoursNormal)
+public:
+    using TAPICoursNormal::TAPICoursNormal;
+    bool RefuserCopieSimple = false;
+    uint32_t DupliquerCoursEnSimple(uint32_t ANumeroCoursModele,
+                                    const TypeDomaine &ADomainePotentiel) override {
+        if (RefuserCopieSimple) return 0;
+        return TAPICoursNormal::DupliquerCoursEnSimple(ANumeroCoursModele, ADomainePotentiel);
+    }
+};
+
 struct TEssaiParenteCours : ::testing::Test {
     TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
     TListeProxiesServicesInvocables Liste;
     TPtr<TFauxPlacementCoursDirect> Placement;
     TPtr<TFauxSubstitutDirect> Substituts;
     TPtr<IServiceCours> Api;
+    TPtr<TAPICoursEssai> Facade;
     TPtr<TServiceParenteCoursDirect> Service;
     TPtr<TAgencementsEssai> Agencements = ::Creer<TAgencementsEssai>();
     TypeDomaine SemainesA, SemainesB;
@@ -95,7 +112,7 @@ struct TEssaiParenteCours : ::testing::Test {
         ::Creer<TServiceAnnulationCoursDirect>(&Liste, Base.get());
         ::Creer<TAPISubstitut>(&Liste, Base.get());
         Placement = ::Creer<TFauxPlacementCoursDirect>(&Liste, Base.get());
-        ::Creer<TAPICoursNormal>(&Liste, Base.get());
+        Facade = ::Creer<TAPICoursEssai>(&Liste, Base.get());
         Service = ::Creer<TServiceParenteCoursDirect>(&Liste, Base.get());
         ::Creer<TServiceSaisiePrecision>(&Liste, Base.get());
         Api = Liste.GetService<IServiceCours>();
@@ -109,6 +126,7 @@ struct TEssaiParenteCours : ::testing::Test {
         Base->DictionnaireExtensions().SupprimerExtension(IAgencementsFilsVolatiles::IID);
         Base->DictionnaireExtensions().SupprimerExtension(IServiceSubstitut::IID);
         Api.reset();
+        Facade.reset();
         Service.reset();
         Placement.reset();
         Substituts.reset();
@@ -640,6 +658,142 @@ TEST_F(TEssaiParenteCours, CoursPeresEnSimples) {
     EXPECT_TRUE(Substituts->Appels.contains(u"transfert %1 %2"_s.arg(b).arg(pere)));
     // The locked weeks, emptied meanwhile, are given back.
     EXPECT_EQ(TypeDomaine(Base->ParametresConfiguration->GetDomaineVerrouCycles().Valeur), verrous);
+}
+
+// A refused simple copy during the trial ends the whole list: the father as it was, the
+// locked weeks and the compaction lock given back.
+TEST_F(TEssaiParenteCours, CoursPereEnSimpleCopieRefusee) {
+    uint32_t a = 0, b = 0;
+    const uint32_t pere = PereDeDeuxSeances(a, b);
+    const TypeDomaine verrous(0b110);
+    Base->ParametresConfiguration->SetDomaineVerrouCycles(verrous);
+    Facade->RefuserCopieSimple = true;
+    const uint32_t un[] = {pere};
+    const TInstantaneBase avant = Instantane();
+    try {
+        Service->CoursPeresEnSimples(Annuel, un, true, DomainePlein);
+        ADD_FAILURE();
+    } catch (const EEtapeRefusee &e) {
+        EXPECT_EQ(e.Message(), u"ANORMAL, DupliquerCoursEnSimple a été refusé"_s);
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+    EXPECT_EQ(TypeDomaine(Base->ParametresConfiguration->GetDomaineVerrouCycles().Valeur), verrous);
+    EXPECT_EQ(Base->CompteursVerrouillages->FPourCompactageCours.Compteur(), 0);
+    EXPECT_EQ(Lire(pere).Parente, CoursPere);
+}
+
+// The rooms of the lessons follow their teachers' groups in the father's stored precisions:
+// only those room relations' entries change, an equal one kept, and nothing is written for
+// a father with no stored precision.
+TEST_F(TEssaiParenteCours, CoursPereEnSimpleSallesDansPrecisions) {
+    using G = TypeGenreRessource;
+    const auto salle = [&](const QString &ANom) {
+        return Base->XiSalle->Creer(TypeSalle{0, ANom, 1, 30, 0, false, {}, 0});
+    };
+    const uint32_t s1 = salle(u"S1"_s), s2 = salle(u"S2"_s), s3 = salle(u"S3"_s);
+    const auto pereAvecSalles = [&] {
+        const uint32_t a = UnCours(2), b = UnCours(2);
+        Poser(a, 3);
+        Poser(b, 4);
+        Relation(a, G::Salle, s1);
+        Relation(b, G::Salle, s2);
+        const uint32_t liste[] = {a, b};
+        const uint32_t pere = Aligner(liste);
+        for (uint32_t s : {s1, s2, s3})
+            if (!Tient(pere, G::Salle, s)) Relation(pere, G::Salle, s);
+        return std::tuple{pere, Professeur(a), Professeur(b)};
+    };
+    const TXiRelationCoursRessource &rcr = *Base->XiRelationCoursRessource;
+    const auto relation = [&](uint32_t ACours, G AGenre, uint32_t ARessource) {
+        return rcr.RelationsDuCoursEtRessource(ACours, AGenre, ARessource).first();
+    };
+    const auto saisir = [&](uint32_t ARelation, int32_t ARang, TypeFormePrecision AForme) {
+        TypeSaisiePrecision s{};
+        Base->XiSaisiePrecision->ValeursParDefautDe(s);
+        s.NumeroRelationCoursRessource = ARelation;
+        s.IndiceGroupePrecision = ARang;
+        s.DomainePrecise = Base->RequetesDomaines->DomaineAnnee();
+        s.FormePrecision = AForme;
+        return Base->XiSaisiePrecision->Creer(s);
+    };
+    // The entries of a relation, as rank and form.
+    const auto entrees = [&](uint32_t ARelation) {
+        QList<std::pair<int32_t, TypeFormePrecision>> r;
+        for (uint32_t n : Base->XiSaisiePrecision->SaisiesDeRelation(ARelation)) {
+            const TypeSaisiePrecision &s = Base->XiSaisiePrecision->GetExistant(n);
+            r.append({s.IndiceGroupePrecision, s.FormePrecision});
+        }
+        return r;
+    };
+
+    {
+        const auto [pere, ta, tb] = pereAvecSalles();
+        const uint32_t pa = relation(pere, G::Professeur, ta);
+        const uint32_t pb = relation(pere, G::Professeur, tb);
+        const uint32_t r1 = relation(pere, G::Salle, s1), r2 = relation(pere, G::Salle, s2),
+                       r3 = relation(pere, G::Salle, s3);
+        saisir(pa, 0, fpRessourcePrimaire);
+        saisir(pb, 1, fpRessourcePrimaire);
+        const uint32_t egale = saisir(r1, 0, fpRessourcePrimaire);
+        saisir(r1, 1, fpRessourceExclusive);
+        saisir(r2, 0, fpRessourcePrimaire);
+        saisir(r3, 0, fpRessourcePrimaire);
+        const uint32_t liste[] = {pere};
+        EXPECT_TRUE(Service->CoursPeresEnSimples(Annuel, liste, true, DomainePlein).isEmpty());
+        using E = QList<std::pair<int32_t, TypeFormePrecision>>;
+        EXPECT_EQ(entrees(r1), (E{{0, fpRessourcePrimaire}}));
+        EXPECT_EQ(Base->XiSaisiePrecision->NumeroSaisie(r1, 0), egale);
+        EXPECT_EQ(entrees(r2), (E{{1, fpRessourcePrimaire}}));
+        EXPECT_EQ(entrees(r3), (E{{0, fpRessourcePrimaire}})) << "held by no lesson";
+        EXPECT_EQ(entrees(pa), (E{{0, fpRessourcePrimaire}}));
+        EXPECT_EQ(entrees(pb), (E{{1, fpRessourcePrimaire}}));
+    }
+
+    // How the teachers' stored entries make the groups: the ranks each room ends with.
+    struct TEntree {
+        bool deA;
+        int32_t rang;
+        TypeFormePrecision forme;
+    };
+    const struct {
+        const char *nom;
+        QList<TEntree> entrees;
+        QList<int32_t> rangsS1, rangsS2;
+    } cas[] = {
+        {"rien d'enregistré", {}, {}, {}},
+        {"un prof par groupe",
+         {{true, 0, fpRessourcePrimaire}, {false, 1, fpRessourcePrimaire}},
+         {0},
+         {1}},
+        {"un prof dans deux groupes, l'autre en co-enseignement",
+         {{true, 0, fpRessourcePrimaire},
+          {true, 1, fpRessourcePrimaire},
+          {false, 0, fpProfSecondaire},
+          {false, 2, fpRessourcePrimaire}},
+         {0, 1},
+         {}},
+        {"un prof dans trois groupes",
+         {{true, 0, fpRessourcePrimaire},
+          {true, 1, fpRessourcePrimaire},
+          {true, 2, fpRessourcePrimaire},
+          {false, 3, fpRessourcePrimaire}},
+         {},
+         {}},
+    };
+    for (const auto &c : cas) {
+        const auto [pere, ta, tb] = pereAvecSalles();
+        for (const TEntree &e : c.entrees)
+            saisir(relation(pere, G::Professeur, e.deA ? ta : tb), e.rang, e.forme);
+        const uint32_t liste[] = {pere};
+        EXPECT_TRUE(Service->CoursPeresEnSimples(Annuel, liste, true, DomainePlein).isEmpty())
+            << c.nom;
+        EXPECT_EQ(Lire(pere).Parente, CoursSimple) << c.nom;
+        for (const auto &[s, rangs] : {std::pair{s1, c.rangsS1}, std::pair{s2, c.rangsS2}}) {
+            QList<std::pair<int32_t, TypeFormePrecision>> attendues;
+            for (int32_t rang : rangs) attendues.append({rang, fpRessourcePrimaire});
+            EXPECT_EQ(entrees(relation(pere, G::Salle, s)), attendues) << c.nom;
+        }
+    }
 }
 
 // A placed father whose simple course would meet another course is refused when unplacing
