@@ -416,6 +416,8 @@
 #include "stored/synchro/NetSourceIdentifiant.h"
 #include "stored/tables/NetHorsEquipePedagogiqueRestreinteAvant2017.h"
 #include "stored/tables/NetInternetRelationEvenementPublic.h"
+#include "stored/tables/NetMasqueNoteAvant27.h"
+#include "stored/tables/NetRegimeSortieAvant26.h"
 #include "stored/tables/NetRelationMessageFichierExterneAvant27.h"
 #include "stored/tables/NetRelationRessourceNumeriqueKiosqueRessourceAvant2017.h"
 #include "stored/tables/NetSiegeSocialAvant27.h"

@@ -116,11 +116,8 @@ TEST(ListeNetTables, EntreesEnAttente) {
         EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
         EXPECT_FALSE(reelles.contains(nom)) << nom.toStdString() << ": now stored";
     }
-    // The pending entries with no school table: tables only older files hold, still without
-    // their stored form.
-    EXPECT_EQ(QSet<QString>(sansTable.begin(), sansTable.end()),
-              (QSet<QString>{QStringLiteral("RegimeSortieAvant26"),
-                             QStringLiteral("MasqueNoteAvant27")}));
+    // Every table only older files hold has its stored form.
+    EXPECT_TRUE(sansTable.isEmpty()) << sansTable.join(u' ').toStdString();
     for (const QString &nom : KTablesAnciennes)
         EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
 }
