@@ -314,6 +314,8 @@
 #include "stored/occupation/NetDisponibilite.h"
 #include "stored/occupation/NetRelationRessourceJourDemiPension.h"
 #include "stored/personnels/NetAHE.h"
+#include "stored/personnels/NetAutorisationPersonnel.h"
+#include "stored/personnels/NetAutorisationProfesseur.h"
 #include "stored/personnels/NetContraintesProfesseur.h"
 #include "stored/personnels/NetDiscipline.h"
 #include "stored/personnels/NetDisciplineGEP.h"

@@ -20,8 +20,8 @@
     REEL(9, AnneePrecedente, "stored/stages/NetAnneePrecedente.h", 32, 0) \
     REEL(10, Annotation, "stored/notation/NetAnnotation.h", 32, 0) \
     REEL(11, Authentifiant, "stored/eleves/NetAuthentifiant.h", 96, 1) \
-    ATTENTE(12, AutorisationPersonnel) \
-    ATTENTE(13, AutorisationProfesseur) \
+    REEL(12, AutorisationPersonnel, "stored/personnels/NetAutorisationPersonnel.h", 127, 0) \
+    REEL(13, AutorisationProfesseur, "stored/personnels/NetAutorisationProfesseur.h", 479, 0) \
     REEL(14, AutorisationSortie, "stored/eleves/NetAutorisationSortie.h", 64, 0) \
     REEL(15, AvisChefDEtablissement, "stored/suivi/NetAvisChefDEtablissement.h", 34, 0) \
     REEL(16, AvisOrientation, "stored/enseignements/NetAvisOrientation.h", 21, 0) \

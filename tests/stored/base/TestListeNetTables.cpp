@@ -83,12 +83,11 @@ QSet<QString> TablesEcoleEnAttente() {
 
 // The real school tables whose stored form is still to be written, by area. A table leaves
 // this list when its entry turns REEL.
-const QSet<QString> KFormesAVenir{
-    // staff, users and their rights
-    QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
-    QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
-    // communication
-    QStringLiteral("EtiquetteMessage")};
+const QSet<QString> KFormesAVenir{// staff, users and their rights
+                                  QStringLiteral("CopieGroupeUtilisateur"),
+                                  QStringLiteral("CopieUtilisateur"),
+                                  // communication
+                                  QStringLiteral("EtiquetteMessage")};
 
 } // namespace
 
