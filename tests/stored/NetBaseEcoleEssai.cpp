@@ -22,6 +22,8 @@
 #include "school/etablissement/Filiere.h"
 #include "school/etablissement/GenreEtablissement.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/Personnel.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/personnels/Statut.h"
@@ -234,7 +236,9 @@ QList<TClass> TablesFondatrices() {
             TXiAlternance::ClassType(),
             TXiPeriodeCalendrier::ClassType(),
             TXiPeriodeNotation::ClassType(),
-            TXiAuthentifiant::ClassType()};
+            TXiAuthentifiant::ClassType(),
+            TXiAutorisationPersonnel::ClassType(),
+            TXiAutorisationProfesseur::ClassType()};
 }
 
 namespace {

@@ -9,7 +9,7 @@
 // by stored/base/InstanciationNetTables.cpp.
 // clang-format off
 #define TAV_LISTE_NET_TABLES(REEL, ATTENTE) \
-    ATTENTE(1, RegimeSortieAvant26) \
+    REEL(1, RegimeSortieAvant26, "stored/tables/NetRegimeSortieAvant26.h", 12, 0) \
     REEL(2, LibelleHoraire, "stored/calendrier/NetLibelleHoraire.h", 18, 0) \
     REEL(3, SequenceHoraire, "stored/horaires/NetSequenceHoraire.h", 16, 0) \
     REEL(4, ActeMedical, "stored/viescolaire/NetActeMedical.h", 23, 0) \
@@ -20,8 +20,8 @@
     REEL(9, AnneePrecedente, "stored/stages/NetAnneePrecedente.h", 32, 0) \
     REEL(10, Annotation, "stored/notation/NetAnnotation.h", 32, 0) \
     REEL(11, Authentifiant, "stored/eleves/NetAuthentifiant.h", 96, 1) \
-    ATTENTE(12, AutorisationPersonnel) \
-    ATTENTE(13, AutorisationProfesseur) \
+    REEL(12, AutorisationPersonnel, "stored/personnels/NetAutorisationPersonnel.h", 127, 0) \
+    REEL(13, AutorisationProfesseur, "stored/personnels/NetAutorisationProfesseur.h", 479, 0) \
     REEL(14, AutorisationSortie, "stored/eleves/NetAutorisationSortie.h", 64, 0) \
     REEL(15, AvisChefDEtablissement, "stored/suivi/NetAvisChefDEtablissement.h", 34, 0) \
     REEL(16, AvisOrientation, "stored/enseignements/NetAvisOrientation.h", 21, 0) \
@@ -481,7 +481,7 @@
     REEL(470, RelationViolationCours, "stored/professeurs/NetRelationViolationCours.h", 276, 0) \
     REEL(471, VisaCahierDeTexte, "stored/cahierdetextes/NetVisaCahierDeTexte.h", 30, 0) \
     REEL(472, VisiteMedicale, "stored/suivi/NetVisiteMedicale.h", 60, 0) \
-    ATTENTE(473, MasqueNoteAvant27) \
+    REEL(473, MasqueNoteAvant27, "stored/tables/NetMasqueNoteAvant27.h", 10, 0) \
     REEL(474, SiegeSocialAvant27, "stored/tables/NetSiegeSocialAvant27.h", 48, 0) \
     REEL(475, RelationMessageFichierExterneAvant27, "stored/tables/NetRelationMessageFichierExterneAvant27.h", 44, 0) \
     REEL(476, InternetRelationEvenementPublic, "stored/tables/NetInternetRelationEvenementPublic.h", 13, 0) \

@@ -1,6 +1,7 @@
 #include "stored/viescolaire/NetLettreType.h"
 
 #include "stored/socle/ChoixForme.h"
+#include "stored/viescolaire/ArticlesInitiauxLettreType.h"
 
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/FichierExterne.h"
@@ -138,5 +139,8 @@ TNetXi *TInstanciateurLettreType::Instancier(TNetBase &ABase, uint32_t ATaille, 
             f->SetActionCochage(action.get());
         net->AjouterActionPostLecture(std::move(action));
     }
+    DeclarerGestionnaireArticlesInitiaux(
+        ABase, net, TXiLettreType::ClassType(),
+        Creer<TGestionnaireArticlesInitiauxLettreType>(ABase.BaseXi(), ABase.ProduitApplication()));
     return net;
 }

@@ -83,12 +83,11 @@ QSet<QString> TablesEcoleEnAttente() {
 
 // The real school tables whose stored form is still to be written, by area. A table leaves
 // this list when its entry turns REEL.
-const QSet<QString> KFormesAVenir{
-    // staff, users and their rights
-    QStringLiteral("AutorisationPersonnel"), QStringLiteral("AutorisationProfesseur"),
-    QStringLiteral("CopieGroupeUtilisateur"), QStringLiteral("CopieUtilisateur"),
-    // communication
-    QStringLiteral("EtiquetteMessage")};
+const QSet<QString> KFormesAVenir{// staff, users and their rights
+                                  QStringLiteral("CopieGroupeUtilisateur"),
+                                  QStringLiteral("CopieUtilisateur"),
+                                  // communication
+                                  QStringLiteral("EtiquetteMessage")};
 
 } // namespace
 
@@ -116,11 +115,8 @@ TEST(ListeNetTables, EntreesEnAttente) {
         EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
         EXPECT_FALSE(reelles.contains(nom)) << nom.toStdString() << ": now stored";
     }
-    // The pending entries with no school table: tables only older files hold, still without
-    // their stored form.
-    EXPECT_EQ(QSet<QString>(sansTable.begin(), sansTable.end()),
-              (QSet<QString>{QStringLiteral("RegimeSortieAvant26"),
-                             QStringLiteral("MasqueNoteAvant27")}));
+    // Every table only older files hold has its stored form.
+    EXPECT_TRUE(sansTable.isEmpty()) << sansTable.join(u' ').toStdString();
     for (const QString &nom : KTablesAnciennes)
         EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
 }

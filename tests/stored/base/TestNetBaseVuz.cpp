@@ -85,6 +85,8 @@ TEST(NetBaseVuz, PartiesDansLOrdre) {
     EXPECT_EQ(b.Net->NetTables().size(), NomsNetTablesEcole().size());
     // Every table but those only older files hold.
     const QStringList anciennes{
+        QStringLiteral("RegimeSortieAvant26"),
+        QStringLiteral("MasqueNoteAvant27"),
         QStringLiteral("SiegeSocialAvant27"),
         QStringLiteral("RelationMessageFichierExterneAvant27"),
         QStringLiteral("InternetRelationEvenementPublic"),
@@ -630,9 +632,11 @@ TEST(NetBaseVuz, ListeDesTables) {
     // The tables only older files hold are looked at in a base of such a file.
     TBaseVuzEssai b;
     TBaseVuzEssai ancienne(true, true, {26, 0, 0, 0});
+    TBaseVuzEssai avant26(true, true, {25, 0, 0, 0});
     for (const QString &nom : NomsNetTablesEcoleReelles()) {
         TNetXi *t = b.Net->NetTable(nom);
         if (!t) t = ancienne.Net->NetTable(nom);
+        if (!t) t = avant26.Net->NetTable(nom);
         ASSERT_TRUE(t) << nom.toStdString();
         uint8_t drapeau = 0;
         for (const auto &c : tailles)
