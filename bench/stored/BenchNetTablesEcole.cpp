@@ -1,8 +1,11 @@
 // The stored forms of the rooms and the teachers (both encrypted) and of the courses (half of
-// them children, their fathers made again from the course relations) written and read, beside
-// the record serialiser alone over the same stored records: the school half's own cost
-// (conversions, reference translations through the school base) shows apart from the
-// stored-table machinery's, whose own benchmark is bench/data/BenchNetXi.cpp.
+// them children, their fathers made again from the course relations) written and read.
+// The rooms and the teachers stand beside the stored-table benchmark's test table
+// (bench/data/TableNetXiBench.h) padded to the same stored bytes per row, in the clear and
+// enciphered, written and read the same way: what the school half (conversions, reference
+// translations through the school base) adds per row to the stored-table machinery shows as
+// the ratio of the two. The record serialiser alone over the same stored records is the floor.
+#include "data/TableNetXiBench.h"
 #include "stored/BancTablesStockees.h"
 #include "stored/NetBaseEcoleEssai.h"
 
@@ -23,6 +26,7 @@
 #include "data/net/NetXiTransType.h"
 #include "data/net/SerialisateurArticle.h"
 #include "data/tables/references/XiClientServeur.h"
+#include "data/verification/ErreursVerification.h"
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Flux.h"
@@ -88,9 +92,9 @@ void RemplirCours(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     }
 }
 
-// The subjects, modalities and weightings the courses name, read beforehand.
-void LireTablesDesCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
-    for (const QString &tag : {u"MATIERE"_qs, u"MODALITE"_qs, u"PONDERATION"_qs}) {
+// The tables of ATags read from ASource into ACible: the rows the table read names.
+void LireTables(const TBasesEcole &ASource, TBasesEcole &ACible, const QStringList &ATags) {
+    for (const QString &tag : ATags) {
         const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, nullptr, false);
         ASource.Net->Table(tag)->EcrireTable(f.get());
         const QByteArray octets =
@@ -98,6 +102,11 @@ void LireTablesDesCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
         ACible.Net->Table(tag)->LireTable(
             CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, octets).get());
     }
+}
+
+// The subjects, modalities and weightings the courses name, read beforehand.
+void LireTablesDesCours(const TBasesEcole &ASource, TBasesEcole &ACible) {
+    LireTables(ASource, ACible, {u"MATIERE"_qs, u"MODALITE"_qs, u"PONDERATION"_qs});
 }
 
 // The base read into holds the relations already (read before the courses here; a whole base
@@ -182,20 +191,149 @@ void BM_Eleve_SerialiseurSeul(benchmark::State &AEtat) {
     SerialiseurSeul(AEtat, e);
 }
 
-void BM_Salle_Ecrire(benchmark::State &AEtat) {
-    Ecrire(AEtat, QStringLiteral("SALLE"), RemplirSalles);
+// A stored school table the comparison takes: its current layout and size hint, to register
+// it again in the clear beside the real, enciphered, one.
+// Prealable: the stored table of rows it names that a base read into lacks (nil: none), read
+// before it.
+struct TFormeEcole {
+    const char16_t *Tag;
+    TRemplir Remplir;
+    TClasseNetXi EnClair;
+    TClass (*ClasseXi)();
+    uint32_t Taille;
+    const char16_t *Prealable;
+};
+const TFormeEcole Salles{u"SALLE", RemplirSalles, ClasseNetXi<TNetSalle>(), &TXiSalle::ClassType,
+                         40,       nullptr};
+// The teachers name the undesignated teacher's constraints row.
+const TFormeEcole Professeurs{u"PROFESSEUR",
+                              RemplirProfesseurs,
+                              ClasseNetXi<TNetProfesseur>(),
+                              &TXiProfesseur::ClassType,
+                              400,
+                              u"CONTRAINTESPROFESSEUR"};
+
+// The table's stored form, enciphered as the base stores it, or the same layout in the clear
+// (it takes over the table's persistence, as the real one did).
+TNetXi *Forme(TBasesEcole &ABases, const TFormeEcole &AForme, bool AChiffre) {
+    if (AChiffre) return ABases.Net->Table(QString::fromUtf16(AForme.Tag));
+    return ABases.Net->CreerNetTable(AForme.EnClair, AForme.ClasseXi(),
+                                     QString::fromUtf16(AForme.Tag), TypeVersion{}, AForme.Taille,
+                                     0, false);
 }
-void BM_Salle_Lire(benchmark::State &AEtat) { Lire(AEtat, QStringLiteral("SALLE"), RemplirSalles); }
+
+// The stored bytes of one row in the clear, marker included, header apart.
+double OctetsParLigne(const TFormeEcole &AForme) {
+    constexpr uint32_t lignes = 1000;
+    const auto octets = [&](uint32_t ALignes) {
+        TBasesEcole b;
+        AForme.Remplir(*b.Base, ALignes);
+        return Image(Forme(b, AForme, false)).size();
+    };
+    return double(octets(lignes) - octets(0)) / lignes;
+}
+
+// Both tables are written into one cleared stream and read from a fresh base in the same way.
+void EcrireNet(benchmark::State &AEtat, TNetXi *ANet) {
+    TMemoryStream flux;
+    const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, &flux, false);
+    for (auto _ : AEtat) {
+        flux.Clear();
+        benchmark::DoNotOptimize(ANet->EcrireTable(f.get()));
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+template <class TBases>
+void LireNet(benchmark::State &AEtat, const QByteArray &AImage,
+             const std::function<std::unique_ptr<TBases>()> &ANouvelle,
+             const std::function<TNetXi *(TBases &)> &ANet) {
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        auto b = ANouvelle();
+        TNetXi *net = ANet(*b);
+        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, AImage);
+        AEtat.ResumeTiming();
+        const TPtr<IErreur> erreurs = net->LireTable(f.get());
+        AEtat.PauseTiming();
+        // A row whose reading reports an error costs its message: the figure would not be
+        // the reading's.
+        if (const QString texte = TexteErreur(erreurs); !texte.isEmpty()) {
+            AEtat.SkipWithError(
+                QString(texte).replace(u'\n', u' ').left(300).toStdString().c_str());
+            break;
+        }
+        if (net->Table()->NombreArticles() < AEtat.range(0)) AEtat.SkipWithError("lignes perdues");
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+// Arguments: the rows, then 1 enciphered (the stored form as the base registers it) or 0.
+void EcrireForme(benchmark::State &AEtat, const TFormeEcole &AForme) {
+    const bool chiffre = AEtat.range(1);
+    TBasesEcole b;
+    AForme.Remplir(*b.Base, uint32_t(AEtat.range(0)));
+    TNetXi *net = Forme(b, AForme, chiffre);
+    if (net->EstChiffre() != chiffre) return AEtat.SkipWithError("chiffrement inattendu");
+    EcrireNet(AEtat, net);
+    AEtat.counters["octets_ligne"] = OctetsParLigne(AForme);
+}
+
+void LireForme(benchmark::State &AEtat, const TFormeEcole &AForme) {
+    const bool chiffre = AEtat.range(1);
+    TBasesEcole a;
+    AForme.Remplir(*a.Base, uint32_t(AEtat.range(0)));
+    const QByteArray image = Image(Forme(a, AForme, chiffre));
+    QStringList prealables;
+    if (AForme.Prealable) prealables << QString::fromUtf16(AForme.Prealable);
+    LireNet<TBasesEcole>(
+        AEtat, image,
+        [&] {
+            auto b = std::make_unique<TBasesEcole>(false);
+            LireTables(a, *b, prealables);
+            return b;
+        },
+        [&](TBasesEcole &ABases) { return Forme(ABases, AForme, chiffre); });
+}
+
+// The test table whose rows store as many bytes as the school table's.
+void EcrireTableNetXi(benchmark::State &AEtat, const TFormeEcole &AForme) {
+    const int longueur = LongueurNomPourOctets(OctetsParLigne(AForme));
+    TBasesBench b(AEtat.range(1), uint32_t(AEtat.range(0)), longueur, AForme.Taille);
+    EcrireNet(AEtat, b.Net->Lignes);
+    AEtat.counters["octets_ligne"] = OctetsParLigneBench(longueur);
+}
+
+void LireTableNetXi(benchmark::State &AEtat, const TFormeEcole &AForme) {
+    const bool chiffre = AEtat.range(1);
+    const int longueur = LongueurNomPourOctets(OctetsParLigne(AForme));
+    QByteArray image;
+    {
+        TBasesBench a(chiffre, uint32_t(AEtat.range(0)), longueur, AForme.Taille);
+        image = Image(a.Net->Lignes);
+    }
+    LireNet<TBasesBench>(
+        AEtat, image,
+        [&] { return std::make_unique<TBasesBench>(chiffre, 0, longueur, AForme.Taille); },
+        [](TBasesBench &ABases) { return ABases.Net->Lignes; });
+}
+
+void BM_Salle_Ecrire(benchmark::State &AEtat) { EcrireForme(AEtat, Salles); }
+void BM_Salle_Lire(benchmark::State &AEtat) { LireForme(AEtat, Salles); }
+void BM_Salle_TableNetXi_Ecrire(benchmark::State &AEtat) { EcrireTableNetXi(AEtat, Salles); }
+void BM_Salle_TableNetXi_Lire(benchmark::State &AEtat) { LireTableNetXi(AEtat, Salles); }
 void BM_Salle_SerialiseurSeul(benchmark::State &AEtat) {
     SerialiseurSeul(AEtat, TypeNetSalle{0, QStringLiteral("Salle 000001"), 1, 30, 0,
                                         QStringLiteral("étage 1"), 0});
 }
-void BM_Professeur_Ecrire(benchmark::State &AEtat) {
-    Ecrire(AEtat, QStringLiteral("PROFESSEUR"), RemplirProfesseurs);
+void BM_Professeur_Ecrire(benchmark::State &AEtat) { EcrireForme(AEtat, Professeurs); }
+void BM_Professeur_Lire(benchmark::State &AEtat) { LireForme(AEtat, Professeurs); }
+void BM_Professeur_TableNetXi_Ecrire(benchmark::State &AEtat) {
+    EcrireTableNetXi(AEtat, Professeurs);
 }
-void BM_Professeur_Lire(benchmark::State &AEtat) {
-    Lire(AEtat, QStringLiteral("PROFESSEUR"), RemplirProfesseurs);
-}
+void BM_Professeur_TableNetXi_Lire(benchmark::State &AEtat) { LireTableNetXi(AEtat, Professeurs); }
 void BM_Professeur_SerialiseurSeul(benchmark::State &AEtat) {
     TypeNetProfesseur p{};
     p.Nom = QStringLiteral("Nom 000001");
@@ -333,11 +471,27 @@ void BM_Cours_SerialiseurSeul(benchmark::State &AEtat) {
 BENCHMARK(BM_Eleve_Ecrire)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eleve_Lire)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eleve_SerialiseurSeul)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Salle_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Salle_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Salle_Ecrire)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Salle_Lire)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Salle_TableNetXi_Ecrire)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Salle_TableNetXi_Lire)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salle_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Professeur_Ecrire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Professeur_Lire)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Professeur_Ecrire)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Professeur_Lire)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Professeur_TableNetXi_Ecrire)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Professeur_TableNetXi_Lire)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Professeur_SerialiseurSeul)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cours_Ecrire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cours_Lire)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond);

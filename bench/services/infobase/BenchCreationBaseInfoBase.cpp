@@ -66,23 +66,28 @@ struct TFabriqueBanc {
     }};
 };
 
-QByteArray DocumentGenere(int ANombre) {
-    TBaseServieBanc source;
-    const TBaseGeneree ecole = RemplirBaseGeneree(*source.Base, ANombre);
-    // Weekly courses over the year, as the solver's benchmark makes them.
-    const TypeDomaine annee = source.Base->RequetesDomaines->DomaineAnnee();
+// The school the document carries: weekly courses over the year, as the solver's benchmark
+// makes them.
+void RemplirEcoleDuDocument(TBaseEcoleEssai &ABase, int ANombre) {
+    const TBaseGeneree ecole = RemplirBaseGeneree(ABase, ANombre);
+    const TypeDomaine annee = ABase.RequetesDomaines->DomaineAnnee();
     TypeDomaine a, b;
     for (uint32_t w = 1; w <= 62; ++w)
         if (annee.Contient(w)) (w % 2 ? a : b).AjouterCycle(w);
-    source.Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, annee);
-    source.Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
-    source.Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::H, annee);
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, a);
+    ABase.ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, b);
     for (const uint32_t c : ecole.Cours) {
-        TypeCours r = source.Base->XiCours->GetExistant(c);
+        TypeCours r = ABase.XiCours->GetExistant(c);
         r.Periode = TypeGenrePeriode::SemaineAB;
         r.DomainePotentiel = annee;
-        source.Base->XiCours->Modifier(c, r);
+        ABase.XiCours->Modifier(c, r);
     }
+}
+
+QByteArray DocumentGenere(int ANombre) {
+    TBaseServieBanc source;
+    RemplirEcoleDuDocument(*source.Base, ANombre);
     TFabriqueBanc f;
     TGenerateurCorrespondanceTav g(source.Base.get(), f.Fabrique);
     QByteArray octets;
@@ -119,19 +124,34 @@ void BM_CreerBaseDepuisXML(benchmark::State &AEtat) {
 }
 BENCHMARK(BM_CreerBaseDepuisXML)->Arg(400)->Arg(1500)->Unit(benchmark::kMillisecond);
 
-// The plainest road to the same school: a served base filled through the tables.
+// The plainest road to the same school: a served base filled through the tables, the base
+// made beforehand.
 void BM_BaseGenereeParLesTables(benchmark::State &AEtat) {
     Demarrage();
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         auto b = std::make_unique<TBaseServieBanc>();
         AEtat.ResumeTiming();
-        RemplirBaseGeneree(*b->Base, int(AEtat.range(0)));
+        RemplirEcoleDuDocument(*b->Base, int(AEtat.range(0)));
         AEtat.PauseTiming();
         b.reset();
         AEtat.ResumeTiming();
     }
 }
 BENCHMARK(BM_BaseGenereeParLesTables)->Arg(400)->Arg(1500)->Unit(benchmark::kMillisecond);
+
+// The same, the served base made inside the figure, as CreerBaseDepuisXML makes its new base
+// through the factory inside its own.
+void BM_BaseGenereeParLesTables_AvecBase(benchmark::State &AEtat) {
+    Demarrage();
+    for (auto _ : AEtat) {
+        auto b = std::make_unique<TBaseServieBanc>();
+        RemplirEcoleDuDocument(*b->Base, int(AEtat.range(0)));
+        AEtat.PauseTiming();
+        b.reset();
+        AEtat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BaseGenereeParLesTables_AvecBase)->Arg(400)->Arg(1500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -213,8 +213,12 @@ void TConteneurCours::LectureXML(const TPtr<IElementXml> &AElement) {
     FTabRess.clear();
     FHasPremierElement = false;
     FPremierElement = 0;
-    for (const TPtr<IElementXml> &e : ElementsFils(AElement)) {
+    // The children listed and their names read once: each listing wraps every child anew.
+    const QList<TPtr<IElementXml>> enfants = ElementsFils(AElement);
+    bool pere = false;
+    for (const TPtr<IElementXml> &e : enfants) {
         const QString g = e->nodeName();
+        pere = pere || g == u"Cours";
         if (!IsGenreRessource(g)) continue;
         const uint32_t numero = NumeroEquivalentXML(g, LireCardinalRequis(e, u"ref"_s));
         TypeDomaine domaine;
@@ -232,15 +236,11 @@ void TConteneurCours::LectureXML(const TPtr<IElementXml> &AElement) {
     const TPtr<INoeudXml> parent = AElement->parentNode();
     const bool fils = parent && parent->nodeName() == NomNoeudXML();
     // Children are one level deep: a grandchild would be read by nobody.
-    if (fils)
-        for (const TPtr<IElementXml> &e : ElementsFils(AElement))
+    if (fils && pere)
+        for (const TPtr<IElementXml> &e : enfants)
             if (e->nodeName() == NomNoeudXML())
                 LeverDocumentInvalide(Format(
                     ChargerChaineRessourceTraduite(ConteneurCours_RS_PetitFils), LigneDuNoeud(e)));
-    const QList<TPtr<IElementXml>> enfants = ElementsFils(AElement);
-    const bool pere = std::any_of(enfants.begin(), enfants.end(), [](const TPtr<IElementXml> &E) {
-        return E->nodeName() == u"Cours";
-    });
     if (!fils && !pere && FTabRess.isEmpty())
         LeverDocumentInvalide(
             Format(ChargerChaineRessourceTraduite(ConteneurCours_RS_SansRessource),

@@ -353,10 +353,23 @@ bool TConteneurDiagnostic::CompareInfo(TConteneur &AAutre) {
     return true;
 }
 
-TConteneurDiagnosticTav::TConteneurDiagnosticTav(uint32_t ANum, TCorrespondance *ACorrespondant)
-    : TConteneurDiagnostic(ANum, ACorrespondant) {
-    for (const TypeDiagnosticAbs &d : TableDiagnostics()) FDiagsNum.append(IndiceDiagnostic(d));
+namespace {
+
+// The descriptors' table is fixed, so are their numbers: worked out once, not for every
+// course's container (a search of the table per descriptor).
+const QList<uint32_t> &NumerosDiagnostics() {
+    static const QList<uint32_t> numeros = [] {
+        QList<uint32_t> r;
+        for (const TypeDiagnosticAbs &d : TableDiagnostics()) r.append(IndiceDiagnostic(d));
+        return r;
+    }();
+    return numeros;
 }
+
+} // namespace
+
+TConteneurDiagnosticTav::TConteneurDiagnosticTav(uint32_t ANum, TCorrespondance *ACorrespondant)
+    : TConteneurDiagnostic(ANum, ACorrespondant), FDiagsNum(NumerosDiagnostics()) {}
 
 void TConteneurDiagnosticTav::LectureBase(TBaseXi &ABase, uint32_t ANumero) {
     TBaseViVur &b = BaseEcoleConteneur(ABase);
