@@ -361,10 +361,9 @@ void TServiceClasse::RetirerClasse(uint32_t N, TypesDonneesSuppressionRessources
     if (const TCardinalDynArray a = lignes(*b.XiAppreciation); !a.isEmpty())
         ServiceExige<IServiceAppreciation>(b, "IServiceAppreciation.SupprimerTableau")
             ->SupprimerTableau(a, true, OOT_AnnulerSiErreur);
-    if (const TCardinalDynArray a = lignes(*b.XiAppreciationBulletinCompetence); !a.isEmpty())
-        ServiceExige<IServiceAppreciationBulletinCompetence>(
-            b, "IServiceAppreciationBulletinCompetence.SupprimerTableau")
-            ->SupprimerTableau(a, OOT_AnnulerSiErreur);
+    // A competence-report appreciation's deletion is its table's checked one.
+    SupprimerTableauOuLignes<IServiceAppreciationBulletinCompetence>(
+        b, *b.XiAppreciationBulletinCompetence, lignes(*b.XiAppreciationBulletinCompetence));
     SupprimerTableauParService<IServiceEquipePedagogiquePersonnalisee>(
         b, lignes(*b.XiEquipePedagogiquePersonnalisee));
     SupprimerTableauParService<IServiceRelationClassePP>(b, lignes(*b.XiRelationClassePP));
