@@ -1,6 +1,7 @@
 #include "services/classes/ServiceClasse.h"
 
 #include "services/classes/ServicePartition.h"
+#include "services/classes/ServiceSiPresent.h"
 #include "services/contrats/ServiceHistorique.h"
 #include "services/contrats/ServicePartieDeClasse.h"
 #include "services/contrats/ServiceRelationPeriodeNotationClasseVuz.h"
@@ -8,9 +9,12 @@
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/contrats/ServicesSuiteNiveauClasse.h"
+#include "services/contrats/ServicesSuppressionClasse.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
+
+#include "verify/contrats/ServicesDevoirVerifies.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 #include "calc/contrats/NotifieurCSCache.h"
@@ -32,6 +36,7 @@
 #include "school/familles/Historique.h"
 #include "school/notation/Appreciation.h"
 #include "school/notation/AppreciationBulletinCompetence.h"
+#include "school/notation/Devoir.h"
 #include "school/notation/Evaluation.h"
 #include "school/notation/NiveauMaitriseEleveService.h"
 #include "school/notation/PeriodeNotation.h"
@@ -51,6 +56,7 @@
 #include "school/requetes/RequetesClasse.h"
 #include "school/requetes/RequetesCompetence.h"
 #include "school/requetes/RequetesGroupe.h"
+#include "school/requetes/RequetesServiceNotation.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/suivi/OrientationEleve.h"
 #include "school/types/GenreArticleDispo.h"
@@ -1199,6 +1205,30 @@ bool PeriodeAChanger(const TXiPeriodeNotation &APeriodes, TypeGenreNotation AGen
     return APeriode != 0 && genre != TypeGenreNotation::Aucun && genre != AGenre;
 }
 
+// Each of ALignes whose period moves by the kind map takes the target period on its table,
+// the row of the same key there (ALaCible) giving way first, through its service I when the
+// base has one.
+template <class I, class X, class F>
+void DeplacerLignesDePeriode(const TBaseViVur &ABase, X &ATable, const TCardinalDynArray &ALignes,
+                             TypeGenreNotation AGenre, F ALaCible) {
+    const TPtr<I> service = ServiceSiPresent<I>(ABase);
+    for (const uint32_t n : ALignes) {
+        if (!ATable.Existe(n)) continue;
+        auto r = ATable.GetExistant(n);
+        const uint32_t cible =
+            PeriodeCible(*ABase.XiPeriodeNotation, AGenre, r.NumeroPeriodeNotation);
+        if (cible == 0) continue;
+        if (const uint32_t la = ALaCible(r, cible); la != 0) {
+            if (service)
+                service->Supprimer(la);
+            else
+                ATable.Supprimer({la});
+        }
+        r.NumeroPeriodeNotation = cible;
+        ATable.Modifier(n, r);
+    }
+}
+
 } // namespace
 
 [[noreturn]] void TServiceClasse::RefuserDeplacement(const char *ALignes) {
@@ -1274,41 +1304,134 @@ void TServiceClasse::DeplacerLiensEleveServices(uint32_t AEleve, TypeGenreNotati
     }
 }
 
-void TServiceClasse::DeplacerSelonGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre) {
+// A homework link's main and second periods each take the period of the new genre its
+// homework's date falls in, when the period has a genre and the queries give another one.
+void TServiceClasse::DeplacerDevoirsDuService(uint32_t AService, TypeGenreNotation AGenre) {
     TBaseViVur &base = *BaseViVur();
     const TXiPeriodeNotation &periodes = *base.XiPeriodeNotation;
-    // Homework and evaluations would take the period of the new genre that fits them; their
-    // owning services are not built, so a class that has some is refused rather than left
-    // with records out of line.
-    for (const uint32_t s : base.XiService->ServicesDeLaClasse(ANumeroClasse, true))
-        for (const uint32_t d : base.XiRelationDevoirService->RelationsDeService(s)) {
-            const TypeRelationDevoirService r = base.XiRelationDevoirService->GetExistant(d);
-            if (PeriodeAChanger(periodes, AGenre, r.NumeroPeriodeNotationPrincipale) ||
-                PeriodeAChanger(periodes, AGenre, r.NumeroPeriodeNotationSecondaire))
-                RefuserDeplacement("devoirs");
+    TXiRelationDevoirService &liens = *base.XiRelationDevoirService;
+    const TPtr<IServiceRelationDevoirService> principale =
+        ServiceSiPresent<IServiceRelationDevoirService>(base);
+    const TPtr<IServiceRelationDevoirServiceVuz> secondaire =
+        ServiceSiPresent<IServiceRelationDevoirServiceVuz>(base);
+    for (const uint32_t d : liens.RelationsDeService(AService)) {
+        const TypeRelationDevoirService r = liens.GetExistant(d);
+        const TDateTime date = base.XrEverer->GetDateDevoir(r.NumeroDevoir);
+        const auto cible = [&](uint32_t APeriode) -> uint32_t {
+            if (APeriode == 0 || periodes.GetGenreNotation(APeriode) == TypeGenreNotation::Aucun)
+                return 0;
+            uint32_t p = APeriode;
+            return base.RequetesServiceNotation->ChoisirPeriodeDuService(p, date, AGenre, AService,
+                                                                         true) &&
+                           p != APeriode
+                       ? p
+                       : 0;
+        };
+        // Both targets from the stored row, before the first write changes it.
+        const uint32_t versPrincipale = cible(r.NumeroPeriodeNotationPrincipale);
+        const uint32_t versSecondaire = cible(r.NumeroPeriodeNotationSecondaire);
+        // Without the link service, the same field writes: a second period equal to the main
+        // one is dropped, and never set.
+        if (versPrincipale != 0) {
+            if (principale)
+                principale->ModifierPeriodePrincipale(d, versPrincipale);
+            else
+                ModifierArticle(liens, d, [&](TypeRelationDevoirService &R) {
+                    R.NumeroPeriodeNotationPrincipale = versPrincipale;
+                    if (R.NumeroPeriodeNotationSecondaire == versPrincipale)
+                        R.NumeroPeriodeNotationSecondaire = 0;
+                });
         }
+        if (versSecondaire != 0) {
+            if (secondaire)
+                secondaire->ModifierPeriodeSecondaire(d, versSecondaire);
+            else if (liens.GetExistant(d).NumeroPeriodeNotationPrincipale != versSecondaire)
+                ModifierArticle(liens, d, [&](TypeRelationDevoirService &R) {
+                    R.NumeroPeriodeNotationSecondaire = versSecondaire;
+                });
+        }
+    }
+}
+
+// An evaluation of a period of another genre takes the first period of the genre it may lie in.
+// The evaluation service refuses a closed period and a period the evaluation cannot take: only
+// it moves an evaluation.
+void TServiceClasse::DeplacerEvaluation(uint32_t AEvaluation, TypeGenreNotation AGenre) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiPeriodeNotation &periodes = *base.XiPeriodeNotation;
+    const uint32_t periode = base.XiEvaluation->GetExistant(AEvaluation).NumeroPeriodeNotation;
+    if (!PeriodeAChanger(periodes, AGenre, periode)) return;
+    // The query gives them in the periods' order.
+    for (const uint32_t p : base.RequetesCompetence->PeriodesPossiblesDeLEvaluation(AEvaluation)) {
+        if (periodes.GetGenreNotation(p) != AGenre) continue;
+        const TPtr<IServiceEvaluation> service = ServiceSiPresent<IServiceEvaluation>(base);
+        if (!service) RefuserDeplacement("évaluations");
+        service->ModifierPeriodeNotation(AEvaluation, p);
+        return;
+    }
+}
+
+// Each row whose period moves by the kind map takes the target period, a row of the same key
+// already there giving way. Appreciations move only through their service, which refuses a
+// closed period and an empty one; the mastery levels and competence-report appreciations are
+// written in their tables, the rows giving way deleted by their service when there is one.
+void TServiceClasse::DeplacerNotationEleve(uint32_t AEleve, TypeGenreNotation AGenre) {
+    TBaseViVur &base = *BaseViVur();
+    const TXiPeriodeNotation &periodes = *base.XiPeriodeNotation;
+    TXiAppreciation &appreciations = *base.XiAppreciation;
+    for (const uint32_t a : appreciations.AppreciationsDEleve(AEleve)) {
+        if (!appreciations.Existe(a)) continue;
+        TypeAppreciation r = appreciations.GetExistant(a);
+        const uint32_t cible = PeriodeCible(periodes, AGenre, r.NumeroPeriodeNotation);
+        if (cible == 0) continue;
+        const TPtr<IServiceAppreciation> service = ServiceSiPresent<IServiceAppreciation>(base);
+        if (!service) RefuserDeplacement("appréciations");
+        if (const uint32_t la = appreciations.NumeroAppreciation(r.NumeroEleve, r.NumeroClasse,
+                                                                 r.NumeroService, cible, r.Rang);
+            la != 0) {
+            const uint32_t un[] = {la};
+            service->Supprimer(un, true);
+        }
+        r.NumeroPeriodeNotation = cible;
+        service->Modifier(a, r);
+    }
+
+    const auto &niveaux = *base.XiNiveauMaitriseEleveService;
+    DeplacerLignesDePeriode<IServiceNiveauMaitriseEleveService>(
+        base, *base.XiNiveauMaitriseEleveService, niveaux.NiveauxMaitriseDEleve(AEleve), AGenre,
+        [&](const TypeNiveauMaitriseEleveService &R, uint32_t ACible) {
+            return niveaux.NiveauMaitriseDe(R.NumeroEleve, ACible, R.NumeroService,
+                                            R.GenreElementEvalue, R.NumeroElementEvalue);
+        });
+    const auto &competences = *base.XiAppreciationBulletinCompetence;
+    DeplacerLignesDePeriode<IServiceAppreciationBulletinCompetence>(
+        base, *base.XiAppreciationBulletinCompetence, competences.AppreciationsDEleve(AEleve),
+        AGenre, [&](const TypeAppreciationBulletinCompetence &R, uint32_t ACible) {
+            return competences.NumeroAppreciationBulletinCompetence(
+                R.NumeroEleve, R.NumeroClasse, ACible, R.NumeroPilierDeCompetence, R.NumeroService,
+                R.NumeroMatiere, R.NumeroElementPilierDeCompetence, R.TypeApp);
+        });
+}
+
+void TServiceClasse::DeplacerSelonGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre) {
+    TBaseViVur &base = *BaseViVur();
+    for (const uint32_t s : base.XiService->ServicesDeLaClasse(ANumeroClasse, true))
+        DeplacerDevoirsDuService(s, AGenre);
     for (const uint32_t e : base.XiEvaluation->EvaluationsDeLaClasse(ANumeroClasse))
-        if (PeriodeAChanger(periodes, AGenre,
-                            base.XiEvaluation->GetExistant(e).NumeroPeriodeNotation))
-            RefuserDeplacement("évaluations");
+        DeplacerEvaluation(e, AGenre);
+    // A group's evaluations follow the genre its classes give it, the class's new one counted.
     const TypeEnsembleCardinal groupes = base.RequetesGroupe->GroupesDeClasse(ANumeroClasse);
+    for (const uint32_t g : groupes) {
+        const TypeGenreNotation genre = base.RequetesGroupe->GenreNotationDeGroupe(g);
+        if (genre == TypeGenreNotation::Trimestrielle || genre == TypeGenreNotation::Semestrielle ||
+            genre == TypeGenreNotation::Annuelle)
+            for (const uint32_t e : base.XiEvaluation->EvaluationsDuGroupe(g))
+                DeplacerEvaluation(e, genre);
+    }
     for (const uint32_t e :
          base.XiRelationRessourceEleve->ElevesDeRessource(ANumeroClasse, G::Classe)) {
         DeplacerLiensEleveServices(e, AGenre);
-        for (const uint32_t a : base.XiAppreciation->AppreciationsDEleve(e))
-            if (PeriodeCible(periodes, AGenre,
-                             base.XiAppreciation->GetExistant(a).NumeroPeriodeNotation))
-                RefuserDeplacement("appréciations");
-        for (const uint32_t n : base.XiNiveauMaitriseEleveService->NiveauxMaitriseDEleve(e))
-            if (PeriodeCible(
-                    periodes, AGenre,
-                    base.XiNiveauMaitriseEleveService->GetExistant(n).NumeroPeriodeNotation))
-                RefuserDeplacement("niveaux de maîtrise");
-        for (const uint32_t a : base.XiAppreciationBulletinCompetence->AppreciationsDEleve(e))
-            if (PeriodeCible(
-                    periodes, AGenre,
-                    base.XiAppreciationBulletinCompetence->GetExistant(a).NumeroPeriodeNotation))
-                RefuserDeplacement("appréciations du bulletin de compétences");
+        DeplacerNotationEleve(e, AGenre);
         if (AGenre == TypeGenreNotation::Annuelle)
             for (const uint32_t o : base.XiOrientationEleve->OrientationsDeEleve(e)) {
                 const TypeGenreOrientation genre =

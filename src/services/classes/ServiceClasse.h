@@ -74,6 +74,11 @@ private:
     // The moves of a change of notation genre.
     void DeplacerSelonGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre);
     void DeplacerLiensEleveServices(uint32_t AEleve, TypeGenreNotation AGenre);
+    // Each kind of period-dependent row, through its owning service when the base has one.
+    void DeplacerDevoirsDuService(uint32_t AService, TypeGenreNotation AGenre);
+    void DeplacerEvaluation(uint32_t AEvaluation, TypeGenreNotation AGenre);
+    // The pupil's appreciations, mastery levels and competence-report appreciations.
+    void DeplacerNotationEleve(uint32_t AEleve, TypeGenreNotation AGenre);
     [[noreturn]] static void RefuserDeplacement(const char *ALignes);
     // The deletion's steps after its analysis, in the caller's transaction: every row naming
     // the class through its owning service, then the class row and its constraints row.

@@ -3,6 +3,7 @@
 #include "services/classes/ServiceRelationClasseMEF.h"
 #include "services/classes/ServiceRelationClassePP.h"
 #include "services/classes/ServiceRelationClasseResponsable.h"
+#include "services/classes/ServiceSiPresent.h"
 
 #include "services/contrats/ServiceEntiteSync.h"
 #include "services/contrats/ServiceGestionRessourcesDeleve.h"
@@ -105,14 +106,6 @@ TCardinalDynArray LignesDeGenre(const TBaseViVur &ABase, uint32_t AClasse, const
     for (uint32_t n : LignesDeLaClasse(ABase, AClasse, ATable))
         if (ATable.GetExistant(n).GenreEntite == AGenre) lignes.append(n);
     return lignes;
-}
-
-// The step's owning service when the base has one; nil otherwise, the caller then
-// deleting plain link rows through their table, whose checked write refuses a row that
-// something else still names.
-template <class I> TPtr<I> ServiceSiPresent(const TBaseViVur &ABase) {
-    if (!EssayerDonnerService(ABase, I::IID)) return nullptr;
-    return DonnerService<I>(ABase);
 }
 
 [[noreturn]] void RefuserEtape(const char *AOperation) {
@@ -368,10 +361,9 @@ void TServiceClasse::RetirerClasse(uint32_t N, TypesDonneesSuppressionRessources
     if (const TCardinalDynArray a = lignes(*b.XiAppreciation); !a.isEmpty())
         ServiceExige<IServiceAppreciation>(b, "IServiceAppreciation.SupprimerTableau")
             ->SupprimerTableau(a, true, OOT_AnnulerSiErreur);
-    if (const TCardinalDynArray a = lignes(*b.XiAppreciationBulletinCompetence); !a.isEmpty())
-        ServiceExige<IServiceAppreciationBulletinCompetence>(
-            b, "IServiceAppreciationBulletinCompetence.SupprimerTableau")
-            ->SupprimerTableau(a, OOT_AnnulerSiErreur);
+    // A competence-report appreciation's deletion is its table's checked one.
+    SupprimerTableauOuLignes<IServiceAppreciationBulletinCompetence>(
+        b, *b.XiAppreciationBulletinCompetence, lignes(*b.XiAppreciationBulletinCompetence));
     SupprimerTableauParService<IServiceEquipePedagogiquePersonnalisee>(
         b, lignes(*b.XiEquipePedagogiquePersonnalisee));
     SupprimerTableauParService<IServiceRelationClassePP>(b, lignes(*b.XiRelationClassePP));

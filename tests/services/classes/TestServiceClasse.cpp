@@ -7,12 +7,15 @@
 #include "services/contrats/ServicesAutourDesClasses.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/contrats/ServicesSuppressionClasse.h"
 #include "services/historique/ServiceHistorique.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/ResultatOperationTableau.h"
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServiceClasse.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
+
+#include "verify/contrats/ServicesDevoirVerifies.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 
@@ -30,9 +33,14 @@
 #include "school/familles/ClasseHistorique.h"
 #include "school/familles/Historique.h"
 #include "school/notation/Appreciation.h"
+#include "school/notation/AppreciationBulletinCompetence.h"
+#include "school/notation/Devoir.h"
+#include "school/notation/Evaluation.h"
+#include "school/notation/NiveauMaitriseEleveService.h"
 #include "school/notation/Palier.h"
 #include "school/notation/PeriodeNotation.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/notation/RelationDevoirService.h"
 #include "school/notation/RelationEleveService.h"
 #include "school/notation/RelationNiveauMetaMatiere.h"
 #include "school/notation/RelationNiveauPalier.h"
@@ -1286,6 +1294,211 @@ TEST_F(TEssaiServiceClasse, GenreNotationRefuseToutEstAnnule) {
         EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
         EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
     }
+    // An evaluation moves only through its service, which checks its closed periods.
+    TypeEvaluation e = Base->XiEvaluation->Defaut();
+    e.GenreIndividu = GIA_Professeur;
+    e.NumeroIndividu = Base->XiService->GetExistant(service).NumeroProfesseur;
+    e.NumeroService = service;
+    e.NumeroPeriodeNotation = periodes.GetPeriodeOfficielle(PremierTrimestre);
+    Base->XiEvaluation->Creer(e);
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    EXPECT_EQ(MessageDe([&] { Classes->ModifierGenreNotation(Autre, GN::Semestrielle); }),
+              u"non implémenté : déplacement des évaluations vers les périodes du nouveau genre"_s);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+}
+
+// The services a genre change moves evaluations, appreciations and homework links through: each
+// writes what it is given on its table and records the call; Refuser makes the appreciations'
+// refuse.
+TAV_FAUX_SERVICE(TBaseEvaluationsGenre, IServiceEvaluation)
+class TFauxEvaluationsGenre : public TBaseEvaluationsGenre {
+    TAV_CLASSE(TFauxEvaluationsGenre, TBaseEvaluationsGenre)
+public:
+    using TBaseEvaluationsGenre::TBaseEvaluationsGenre;
+    void ModifierPeriodeNotation(uint32_t AEvaluation, uint32_t APeriode) override {
+        TypeEvaluation r = BaseViVur()->XiEvaluation->GetExistant(AEvaluation);
+        r.NumeroPeriodeNotation = APeriode;
+        BaseViVur()->XiEvaluation->Modifier(AEvaluation, r);
+    }
+};
+TAV_FAUX_SERVICE(TBaseAppreciationsGenre, IServiceAppreciation)
+class TFauxAppreciationsGenre : public TBaseAppreciationsGenre {
+    TAV_CLASSE(TFauxAppreciationsGenre, TBaseAppreciationsGenre)
+public:
+    using TBaseAppreciationsGenre::TBaseAppreciationsGenre;
+    bool Refuser = false;
+    void Modifier(uint32_t AAppreciation, TypeAppreciation &AAppreciationLue) override {
+        if (Refuser) throw EOperationNonApplicable(u"appréciation refusée"_s);
+        BaseViVur()->XiAppreciation->Modifier(AAppreciation, AAppreciationLue);
+    }
+    void Supprimer(std::span<const uint32_t> AAppreciations, bool AForcer) override {
+        Appels.append(u"supprimer %1 %2"_s.arg(AAppreciations.size()).arg(AForcer));
+        BaseViVur()->XiAppreciation->Supprimer(
+            TCardinalDynArray(AAppreciations.begin(), AAppreciations.end()));
+    }
+};
+TAV_FAUX_SERVICE(TBaseDevoirsGenre, IServiceRelationDevoirService)
+class TFauxDevoirsGenre : public TBaseDevoirsGenre {
+    TAV_CLASSE(TFauxDevoirsGenre, TBaseDevoirsGenre)
+public:
+    using TBaseDevoirsGenre::TBaseDevoirsGenre;
+    void ModifierPeriodePrincipale(uint32_t ALien, uint32_t APeriode) override {
+        Appels.append(u"principale %1 %2"_s.arg(ALien).arg(APeriode));
+    }
+};
+TAV_FAUX_SERVICE(TBaseDevoirsGenreVuz, IServiceRelationDevoirServiceVuz)
+class TFauxDevoirsGenreVuz : public TBaseDevoirsGenreVuz {
+    TAV_CLASSE(TFauxDevoirsGenreVuz, TBaseDevoirsGenreVuz)
+public:
+    using TBaseDevoirsGenreVuz::TBaseDevoirsGenreVuz;
+    void ModifierPeriodeSecondaire(uint32_t ALien, uint32_t APeriode) override {
+        Appels.append(u"secondaire %1 %2"_s.arg(ALien).arg(APeriode));
+    }
+};
+
+// From semesters to trimesters, each kind of row of the second semester takes its period of
+// the new genre: the homework link the trimester of its date, the evaluation the first
+// trimester it may lie in, the others the second trimester, a row of the same key already there
+// giving way. Without their services the homework links, mastery levels and competence-report
+// appreciations are written on their tables; a refusal of a later move takes every move back.
+TEST_F(TEssaiServiceClasse, GenreNotationDeplaceChaqueSorteDeLigne) {
+    using P = TypePeriodeNotationOfficielle;
+    using GN = TypeGenreNotation;
+    const TXiPeriodeNotation &periodes = *Base->XiPeriodeNotation;
+    const auto periode = [&](P APeriode) { return periodes.GetPeriodeOfficielle(APeriode); };
+    const uint32_t service = Service(Maths, Professeur(u"LIGNES"_s), Autre, 0);
+    for (const P p : {PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre,
+                      SecondSemestre, PeriodeContinue}) {
+        TypeRelationPeriodeNotationService r = Base->XiRelationPeriodeNotationService->Defaut();
+        r.NumeroService = service;
+        r.NumeroPeriodeNotation = periode(p);
+        Base->XiRelationPeriodeNotationService->Creer(r);
+    }
+    const uint32_t eleve = Base->CreerEleve(u"LIGNES"_s);
+    Appartenir(eleve, G::Classe, Autre, Base->ParametresAnnee->GetPremiereDate(),
+               Base->ParametresAnnee->GetDerniereDate());
+    const TPtr<TFauxAppreciationsGenre> appreciations =
+        Creer<TFauxAppreciationsGenre>(&Liste, Base.get());
+    Creer<TFauxEvaluationsGenre>(&Liste, Base.get());
+    // Trimesters of three months; the homework is of the second one.
+    const TDateTime rentree = Base->ParametresAnnee->GetPremiereDate();
+    Base->ParametresAnnee->SetDateFinPeriodeNotation(PremierTrimestre, rentree + 90);
+    Base->ParametresAnnee->SetDateFinPeriodeNotation(SecondTrimestre, rentree + 180);
+    const TDateTime dansT2 = rentree + 135;
+
+    TXrEverer &devoirs = *Base->XrEverer;
+    TXiRelationDevoirService &liensDevoirs = *Base->XiRelationDevoirService;
+    TXiEvaluation &evaluations = *Base->XiEvaluation;
+    TXiAppreciation &apps = *Base->XiAppreciation;
+    TXiNiveauMaitriseEleveService &niveaux = *Base->XiNiveauMaitriseEleveService;
+    TXiAppreciationBulletinCompetence &competences = *Base->XiAppreciationBulletinCompetence;
+    const auto lienDevoir = [&](uint32_t APeriode) {
+        TypeDevoir d = devoirs.Defaut();
+        d.NumeroService = service;
+        d.DateDevoir = dansT2;
+        TypeRelationDevoirService l = liensDevoirs.Defaut();
+        l.NumeroDevoir = devoirs.Creer(d);
+        l.NumeroService = service;
+        l.NumeroPeriodeNotationPrincipale = APeriode;
+        return liensDevoirs.Creer(l);
+    };
+    const auto evaluation = [&](uint32_t APeriode) {
+        TypeEvaluation e = evaluations.Defaut();
+        e.GenreIndividu = GIA_Professeur;
+        e.NumeroIndividu = Base->XiService->GetExistant(service).NumeroProfesseur;
+        e.NumeroService = service;
+        e.NumeroPeriodeNotation = APeriode;
+        return evaluations.Creer(e);
+    };
+    const auto appreciation = [&](uint32_t APeriode) {
+        TypeAppreciation a = apps.Defaut();
+        a.NumeroEleve = eleve;
+        a.NumeroClasse = Autre;
+        a.NumeroService = service;
+        a.NumeroPeriodeNotation = APeriode;
+        a.Rang = 1;
+        a.Intitule = u"Bien"_s;
+        return apps.Creer(a);
+    };
+    const auto niveau = [&](uint32_t APeriode) {
+        TypeNiveauMaitriseEleveService n = niveaux.Defaut();
+        n.NumeroEleve = eleve;
+        n.NumeroPeriodeNotation = APeriode;
+        n.NumeroService = service;
+        n.GenreElementEvalue = TGEEV_Service;
+        n.NumeroElementEvalue = service;
+        return niveaux.Creer(n);
+    };
+    const auto competence = [&](uint32_t APeriode) {
+        TypeAppreciationBulletinCompetence a = competences.Defaut();
+        a.NumeroEleve = eleve;
+        a.NumeroClasse = Autre;
+        a.NumeroPeriodeNotation = APeriode;
+        a.NumeroService = service;
+        a.Appreciation = u"Acquis"_s;
+        return competences.Creer(a);
+    };
+    const struct {
+        const char *nom;
+        TXiClientServeur_ &table;
+        std::function<uint32_t(uint32_t)> creer;
+        std::function<uint32_t(uint32_t)> periodeDe;
+        P attendue;
+        bool dejaLa; // a row of the same key in the second trimester
+    } cas[] = {
+        {"lien de devoir", liensDevoirs, lienDevoir,
+         [&](uint32_t L) { return liensDevoirs.GetExistant(L).NumeroPeriodeNotationPrincipale; },
+         SecondTrimestre, false},
+        {"évaluation", evaluations, evaluation,
+         [&](uint32_t L) { return evaluations.GetExistant(L).NumeroPeriodeNotation; },
+         PremierTrimestre, false},
+        {"appréciation", apps, appreciation,
+         [&](uint32_t L) { return apps.GetExistant(L).NumeroPeriodeNotation; }, SecondTrimestre,
+         true},
+        {"niveau de maîtrise", niveaux, niveau,
+         [&](uint32_t L) { return niveaux.GetExistant(L).NumeroPeriodeNotation; }, SecondTrimestre,
+         true},
+        {"appréciation du bulletin de compétences", competences, competence,
+         [&](uint32_t L) { return competences.GetExistant(L).NumeroPeriodeNotation; },
+         SecondTrimestre, true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Changer(*Base->XiClasse, Autre, [](TypeClasse &C) { C.GenreNotation = GN::Semestrielle; });
+        const uint32_t ligne = c.creer(periode(SecondSemestre));
+        const uint32_t doublon = c.dejaLa ? c.creer(periode(SecondTrimestre)) : 0;
+        Classes->ModifierGenreNotation(Autre, GN::Trimestrielle);
+        EXPECT_EQ(c.periodeDe(ligne), periode(c.attendue));
+        if (doublon != 0) {
+            EXPECT_FALSE(c.table.Existe(doublon));
+        }
+        c.table.Supprimer({ligne});
+    }
+    // The appreciation standing in the way went through its service, forced.
+    EXPECT_EQ(appreciations->Appels, QStringList{u"supprimer 1 1"_s});
+
+    // Every kind at once, the appreciation's service refusing last: nothing has moved.
+    Changer(*Base->XiClasse, Autre, [](TypeClasse &C) { C.GenreNotation = GN::Semestrielle; });
+    for (const auto &c : cas) c.creer(periode(SecondSemestre));
+    appreciations->Refuser = true;
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    EXPECT_EQ(MessageDe([&] { Classes->ModifierGenreNotation(Autre, GN::Trimestrielle); }),
+              u"appréciation refusée"_s);
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), u""_s);
+
+    // With the link service, a homework link's periods go through it, the second one too.
+    const TPtr<TFauxDevoirsGenre> principale = Creer<TFauxDevoirsGenre>(&Liste, Base.get());
+    const TPtr<TFauxDevoirsGenreVuz> secondaire = Creer<TFauxDevoirsGenreVuz>(&Liste, Base.get());
+    apps.Supprimer(apps.AppreciationsDEleve(eleve));
+    const uint32_t lien = liensDevoirs.RelationsDeService(service).first();
+    Changer(liensDevoirs, lien, [&](TypeRelationDevoirService &R) {
+        R.NumeroPeriodeNotationSecondaire = periode(PremierSemestre);
+    });
+    Classes->ModifierGenreNotation(Autre, GN::Trimestrielle);
+    EXPECT_EQ(principale->Appels,
+              QStringList{u"principale %1 %2"_s.arg(lien).arg(periode(SecondTrimestre))});
+    EXPECT_EQ(secondaire->Appels,
+              QStringList{u"secondaire %1 %2"_s.arg(lien).arg(periode(SecondTrimestre))});
 }
 
 // The array form changes each class, then makes the primary services once for all of them; a

@@ -36,6 +36,7 @@
 #include "school/familles/Historique.h"
 #include "school/familles/RelationClassePP.h"
 #include "school/familles/RelationEleveClasseRattachement.h"
+#include "school/notation/AppreciationBulletinCompetence.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/professeurs/ParcoursEducatif.h"
 
@@ -236,6 +237,12 @@ struct TEssaiSuppressionClasse : TEcoleSuppressionEssai {
             e.NumeroEntite = Autre;
             Base->XiRelationListeDiffusionEntite->Creer(e);
         }
+        TypeAppreciationBulletinCompetence a = Base->XiAppreciationBulletinCompetence->Defaut();
+        a.NumeroEleve = p.Eleve;
+        a.NumeroClasse = Autre;
+        a.NumeroPeriodeNotation = Periode1;
+        a.Appreciation = u"Acquis"_s;
+        Base->XiAppreciationBulletinCompetence->Creer(a);
         TypeParcoursEducatif pe = Base->XiParcoursEducatif->Defaut();
         pe.GenreRessourceParcours = G::Classe;
         pe.NumeroRessource = Autre;
