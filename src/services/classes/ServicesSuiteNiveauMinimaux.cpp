@@ -129,3 +129,15 @@ TServicesSuiteNiveauMinimaux::ModifierNiveauTableau(std::span<const uint32_t> AT
     if (ATableauInfos.empty()) return nullptr;
     NonImplemente("ModifierNiveauTableau (livret scolaire)", ATableauInfos.front());
 }
+
+TPtr<IResultat>
+TServicesSuiteNiveauMinimaux::SupprimerTableau(std::span<const uint32_t> ATableauInfos,
+                                               TypeOptionOperationTableau) {
+    if (ATableauInfos.empty()) return nullptr;
+    NonImplemente("SupprimerTableau (livret scolaire)", ATableauInfos.front());
+}
+
+void TServicesSuiteNiveauMinimaux::ModifierSurModele(uint32_t ANumeroInfos,
+                                                     TypeInfosLivretScolaireEleve &) {
+    NonImplemente("ModifierSurModele (livret scolaire)", ANumeroInfos);
+}

@@ -83,13 +83,16 @@ public:
 
     void Supprimer(std::span<const uint32_t> ANumerosRelationProfMetaMatiere) override;
     void Recalculer(uint32_t ANumeroProfesseur) override;
-    // An annual appreciation or a pupil's orientation.
+    // An annual appreciation, a pupil's orientation or his report-book information row.
     void Supprimer(uint32_t ANumero) override;
     void Modifier(uint32_t ANumeroAppreciationAnnuelle,
                   TypeAppreciationAnnuelle &AAppreciationAnnuelle) override;
     TPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> ATableauInfos,
                                           uint32_t ANumeroNiveau,
                                           TypeOptionOperationTableau AOption) override;
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauInfos,
+                                     TypeOptionOperationTableau AOption) override;
+    void ModifierSurModele(uint32_t ANumeroInfos, TypeInfosLivretScolaireEleve &AInfos) override;
 
 protected:
     void DefinirProxies() override;

@@ -4,6 +4,7 @@
 
 #include "school/notation/AppreciationAnnuelle.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
+#include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/types/Note.h"
 
 #include "core/objets/Interface.h"
@@ -54,11 +55,16 @@ protected:
     ~IServiceOrientationEleve() = default;
 };
 
+// A pupil's report-book information rows, one a level.
 struct IServiceInfosLivretScolaireEleve : IInterface {
     TAV_GUID("{0E9A4D6B-73C1-4B25-9F80-C5D2A1E73B4F}")
     virtual TPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> ATableauInfos,
                                                   uint32_t ANumeroNiveau,
                                                   TypeOptionOperationTableau AOption) = 0;
+    virtual TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauInfos,
+                                             TypeOptionOperationTableau AOption) = 0;
+    virtual void ModifierSurModele(uint32_t ANumeroInfos, TypeInfosLivretScolaireEleve &AInfos) = 0;
+    virtual void Supprimer(uint32_t ANumeroInfos) = 0;
 
 protected:
     ~IServiceInfosLivretScolaireEleve() = default;

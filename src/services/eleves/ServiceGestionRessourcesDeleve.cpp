@@ -3,6 +3,7 @@
 #include "services/contrats/ServicePartieDeClasse.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/contrats/ServicesNotationEleve.h"
+#include "services/contrats/ServicesSuiteNiveauClasse.h"
 #include "services/contrats/TypesDonneesSuppression.h"
 #include "services/eleves/CadreRessourcesDeleve.h"
 #include "services/eleves/PartiesEleve.h"
@@ -11,6 +12,7 @@
 #include "services/socle/ResultatBase.h"
 #include "services/socle/ResultatOperationTableau.h"
 
+#include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServicesStagesVerifies.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -40,6 +42,7 @@
 #include "school/stages/DatesSession.h"
 #include "school/stages/RelationSessionDeStageRessource.h"
 #include "school/stages/Stage.h"
+#include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/types/ListeIntervalDateTime.h"
 
 #include "data/base/ServicesBase.h"
@@ -350,6 +353,13 @@ void TServiceGestionRessourcesDeleve::ChangerClasse(uint32_t AEleve, uint32_t AC
         DonnerService<IServiceRelationElevePilierDeCompetence>(base)
             ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, nouvelleAnnee,
                                                                       ancienneAnnee);
+    // A delegate elected for his class of the year is one no more once he changes it, or
+    // leaves some days of it.
+    TPtr<IServiceEleve> eleves;
+    if (AOptions.Contient(OCRE_AvecGestionEleveDelegue) &&
+        (nouvelleAnnee != ancienneAnnee || (nouvelleAnnee != 0 && AClasse == 0)) &&
+        TrouverService(base, eleves))
+        eleves->ChangerStatutDelegue(AEleve, false, true, premier);
     Notifier(3);
     TraiterLivretScolaire(AEleve, ancienneAnnee, nouvelleAnnee);
     APeriodes = periodes;
@@ -432,13 +442,26 @@ void TServiceGestionRessourcesDeleve::TraiterLivretScolaire(uint32_t AEleve,
                               ANouvelleClasse != AAncienneClasse &&
                               base.XiClasse->GetExistant(ANouvelleClasse).NumeroFiliere !=
                                   base.XiClasse->GetExistant(AAncienneClasse).NumeroFiliere;
-    if (classe == 0 || autreFiliere) SupprimerEvaluationsLivret(AEleve);
+    if (classe == 0 || autreFiliere) {
+        SupprimerEvaluationsLivret(AEleve);
+        SupprimerInfosLivret(AEleve);
+    }
+    TraiterCorrespondancesLivret(AEleve, AAncienneClasse, ANouvelleClasse,
+                                 classe == 0 || autreFiliere);
+    DeplacerInfosLivret(AEleve, AAncienneClasse, ANouvelleClasse);
+}
+
+void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEleve,
+                                                                   uint32_t AAncienneClasse,
+                                                                   uint32_t ANouvelleClasse,
+                                                                   bool AToutes) {
+    TBaseViVur &base = *BaseViVur();
     const TCardinalDynArray siennes =
         base.XiCorrespondanceLivretScolaire->CorrespondancesDeEleve(AEleve);
     TPtr<IServiceCorrespondanceLivretScolaire> livret;
     if (!TrouverService(base, livret)) return;
     TCardinalDynArray perimees;
-    if (classe == 0 || autreFiliere)
+    if (AToutes)
         perimees = siennes;
     else {
         const TDateTime premiere = Jour(base.ParametresAnnee->GetPremiereDate());
@@ -458,6 +481,35 @@ void TServiceGestionRessourcesDeleve::TraiterLivretScolaire(uint32_t AEleve,
     if (!metas.isEmpty())
         livret->CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
             filiere, AEleve, ANouvelleClasse, metas);
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerInfosLivret(uint32_t AEleve) {
+    TBaseViVur &base = *BaseViVur();
+    const TCardinalDynArray siennes = base.XiInfosLivretScolaireEleve->InfosDEleve(AEleve);
+    TPtr<IServiceInfosLivretScolaireEleve> infos;
+    if (siennes.isEmpty() || !TrouverService(base, infos)) return;
+    infos->SupprimerTableau(siennes, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionRessourcesDeleve::DeplacerInfosLivret(uint32_t AEleve, uint32_t AAncienneClasse,
+                                                          uint32_t ANouvelleClasse) {
+    TBaseViVur &base = *BaseViVur();
+    if (AAncienneClasse == 0 || ANouvelleClasse == 0 || ANouvelleClasse == AAncienneClasse) return;
+    const uint32_t ancien = base.XiClasse->GetExistant(AAncienneClasse).NumeroNiveau;
+    const uint32_t nouveau = base.XiClasse->GetExistant(ANouvelleClasse).NumeroNiveau;
+    const TXiInfosLivretScolaireEleve &table = *base.XiInfosLivretScolaireEleve;
+    const uint32_t siennes = ancien == nouveau ? 0 : table.NumeroDInfos(AEleve, ancien);
+    TPtr<IServiceInfosLivretScolaireEleve> infos;
+    if (siennes == 0 || !TrouverService(base, infos)) return;
+    // The level's row follows him to the new level, unless one is already there: one row a
+    // level.
+    if (table.NumeroDInfos(AEleve, nouveau) != 0) {
+        infos->Supprimer(siennes);
+        return;
+    }
+    TypeInfosLivretScolaireEleve r = table.GetExistant(siennes);
+    r.NumeroNiveau = nouveau;
+    infos->ModifierSurModele(siennes, r);
 }
 
 void TServiceGestionRessourcesDeleve::SupprimerEvaluationsLivret(uint32_t AEleve) {

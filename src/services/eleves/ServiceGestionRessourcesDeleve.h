@@ -274,10 +274,17 @@ public:
                             std::span<const uint32_t> AAnciennes,
                             std::span<const TypeIntervalDateTime> APeriodes);
     // After a class change: without a class over the year, or when his class of the year
-    // changes track, his report-book correspondences and evaluations go; otherwise those of
-    // services he no longer follows over the year. A new class of the year gets his
-    // correspondences for its track's subjects. The information rows have no service yet.
+    // changes track, his report-book correspondences, evaluations and information rows go;
+    // otherwise the correspondences of services he no longer follows over the year. A new
+    // class of the year gets his correspondences for its track's subjects, and his
+    // information row of the old level when the level changes.
     void TraiterLivretScolaire(uint32_t AEleve, uint32_t AAncienneClasse, uint32_t ANouvelleClasse);
+    // AToutes drops every correspondence of his.
+    void TraiterCorrespondancesLivret(uint32_t AEleve, uint32_t AAncienneClasse,
+                                      uint32_t ANouvelleClasse, bool AToutes);
+    void SupprimerInfosLivret(uint32_t AEleve);
+    // A change of level carries the information row of the old level to the new one.
+    void DeplacerInfosLivret(uint32_t AEleve, uint32_t AAncienneClasse, uint32_t ANouvelleClasse);
     void SupprimerEvaluationsLivret(uint32_t AEleve);
     // The pupil's report-book correspondences of the groups' services go (nothing while no
     // report-book service is registered).

@@ -17,7 +17,7 @@
 
 // The pupils: their stream follows their class's; the link check makes a trial one; the
 // verifier gives a pupil a new initial account, rewrites or deletes a pupil and sets its
-// leaving date.
+// leaving date; a class change takes a delegate's status away.
 #define TAV_METHODES_IServiceEleve(METHODE)                                                        \
     METHODE(TPtr<IResultat>, ModifierNumeroFiliereTableau, (OUVERT, uint32_t, ATableauEleves),     \
             (ENTREE, uint32_t, ANumeroFiliere), (ENTREE, TypeOptionOperationTableau, AOption))     \
@@ -39,6 +39,11 @@
     METHODE(void, ModifierDateSortieEtablissement, (ENTREE, uint32_t, ANumeroEleve),               \
             (CONST, TDateTime, ADateSortieEtablissement),                                          \
             (ENTREE, bool, ARepercuterAuxRessourcesDeLEleve), (ENTREE, bool, ASupprimerAbsence))   \
+    /* Sets or takes away the delegate status from the reference date;                             \
+       ALaisserDelegueDansAnciensConseils keeps him delegate in the councils already held. */      \
+    METHODE(void, ChangerStatutDelegue, (ENTREE, uint32_t, ANumeroEleve),                          \
+            (ENTREE, bool, AEstDelegue), (ENTREE, bool, ALaisserDelegueDansAnciensConseils),       \
+            (CONST, TDateTime, ADateReference))                                                    \
     /* Array setters of one reference of each pupil given; the reference lists' deletions          \
        call them with 0 and OOT_AnnulerSiErreur. */                                                \
     TAV_TABLEAU_ELEVE(METHODE, StatutEleveScolariteActive, ANumeroStatutEleve)                     \

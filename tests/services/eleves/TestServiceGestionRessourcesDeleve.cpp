@@ -2,6 +2,7 @@
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/contrats/ServicesGroupesEtConseils.h"
 #include "services/contrats/ServicesNotationEleve.h"
+#include "services/contrats/ServicesSuiteNiveauClasse.h"
 #include "services/eleves/ServiceGestionRessourcesDeleve.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/parties/ServiceGestionParties.h"
@@ -10,6 +11,7 @@
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
 #include "verify/contrats/ServiceAnnulationCours.h"
+#include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServicesStagesVerifies.h"
 
 #include "school/classes/Eleve.h"
@@ -30,6 +32,7 @@
 #include "school/stages/SessionDeStage.h"
 #include "school/stages/Stage.h"
 #include "school/stages/TypeDeStage.h"
+#include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/types/Note.h"
 
 #include "core/services/ListeProxiesServicesInvocables.h"
@@ -276,6 +279,48 @@ public:
         Appels.append(u"%1 %2"_s.arg(ACours).arg(int(ACause)));
         Domaines.push_back(ADomaine);
         return 0;
+    }
+};
+
+// The delegate status changes asked, recorded.
+TAV_FAUX_SERVICE(TFauxServiceEleveMembres, IServiceEleve)
+class TFauxDelegues : public TFauxServiceEleveMembres {
+    TAV_CLASSE(TFauxDelegues, TFauxServiceEleveMembres)
+public:
+    using TFauxServiceEleveMembres::TFauxServiceEleveMembres;
+    void ChangerStatutDelegue(uint32_t AEleve, bool AEstDelegue, bool ALaisser,
+                              const TDateTime &ADate) override {
+        Appels.append(u"%1 %2 %3 %4"_s.arg(AEleve).arg(AEstDelegue).arg(ALaisser).arg(ADate));
+    }
+};
+
+// The report-book information rows written on their table.
+class TFauxInfosLivret : public TServiceDizudo, public IServiceInfosLivretScolaireEleve {
+    TAV_INTERFACES(TFauxInfosLivret, TServiceDizudo, IServiceInfosLivretScolaireEleve)
+    TAV_CLASSE(TFauxInfosLivret, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    TPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t>, uint32_t,
+                                          TypeOptionOperationTableau) override {
+        throw EOperationNonApplicable(u"non implémenté"_s);
+    }
+    TPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AInfos,
+                                     TypeOptionOperationTableau AOption) override {
+        EXPECT_EQ(AOption, OOT_ContinuerSiErreur);
+        BaseViVur()->XiInfosLivretScolaireEleve->Supprimer(
+            TCardinalDynArray(AInfos.begin(), AInfos.end()));
+        return nullptr;
+    }
+    void ModifierSurModele(uint32_t AInfos, TypeInfosLivretScolaireEleve &ALigne) override {
+        BaseViVur()->XiInfosLivretScolaireEleve->Modifier(AInfos, ALigne);
+    }
+    void Supprimer(uint32_t AInfos) override {
+        BaseViVur()->XiInfosLivretScolaireEleve->Supprimer({AInfos});
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceInfosLivretScolaireEleve::IID));
     }
 };
 
@@ -1476,6 +1521,35 @@ TEST_F(TEssaiAppartenances, LesStagesSuiventLaClasse) {
     }
 }
 
+// With the delegate option, a pupil whose class of the year changes, or who leaves some days of
+// it, is a delegate no more from the first day changed, kept in the councils already held.
+TEST_F(TEssaiAppartenances, LeDelegueQuitteSonStatut) {
+    const TPtr<TFauxDelegues> delegues = Creer<TFauxDelegues>(&Liste, Base.get());
+    struct Cas {
+        const char *nom;
+        uint32_t classe;
+        TDateTime debut;
+        bool option, appel;
+    };
+    const Cas cas[] = {{"vers l'autre classe", Autre, J(1, 11), true, true},
+                       {"sans l'option", Autre, J(1, 11), false, false},
+                       {"retrait du printemps", 0, J(1, 3), true, true},
+                       {"dans sa classe", Classe, J(1, 11), true, false}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        O options;
+        if (c.option) options.Inclure(OCRE_AvecGestionEleveDelegue);
+        TIntervalDatetimeDynArray periodes;
+        Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, c.debut, J(30, 6), options,
+                                                      periodes);
+        EXPECT_EQ(delegues->Appels,
+                  c.appel ? QStringList{u"%1 0 1 %2"_s.arg(e).arg(c.debut)} : QStringList{});
+        delegues->Appels.clear();
+    }
+}
+
 // Leaving a class takes along the report-book correspondences of the services he no longer
 // follows over the year: all of them, and his report-book evaluations, when he is left with no
 // class; a new class of the year gets his correspondences for the subjects of its track.
@@ -1530,6 +1604,65 @@ TEST_F(TEssaiAppartenances, LeChangementDeClasseEmporteSesCorrespondances) {
                       ? QStringList{u"%1 %2 %3 %4"_s.arg(filiere).arg(e).arg(c.classe).arg(meta)}
                       : QStringList{});
         Livret->Appels.clear();
+    }
+}
+
+// The report-book information rows follow the class of the year: gone without a class or on
+// another track, carried to the new level, or dropped where the new level already has one.
+TEST_F(TEssaiAppartenances, LesInfosDuLivretSuiventLeNiveau) {
+    Creer<TFauxInfosLivret>(&Liste, Base.get());
+    const uint32_t n3 = Base->XiNiveau->GetNumeroNiveauPredefini(3);
+    const uint32_t n4 = Base->XiNiveau->GetNumeroNiveauPredefini(4);
+    TypeFiliere f = Base->XiFiliere->Defaut();
+    f.LibelleCourt = f.LibelleLong = u"PRO"_s;
+    const uint32_t pro = Base->XiFiliere->Creer(f);
+    const uint32_t filiere = Base->XiFiliere->TousLesNumeros().first();
+    const uint32_t professionnelle = Base->CreerClasse(u"4P"_s);
+    const uint32_t classes[][3] = {{Classe, n3, filiere},
+                                   {Autre, n4, filiere},
+                                   {Troisieme, n3, filiere},
+                                   {professionnelle, n4, pro}};
+    for (const auto &[k, niveau, filiereDeK] : classes) {
+        TypeClasse r = Base->XiClasse->GetExistant(k);
+        r.NumeroNiveau = niveau;
+        r.NumeroFiliere = filiereDeK;
+        Base->XiClasse->Modifier(k, r);
+    }
+    struct Cas {
+        const char *nom;
+        uint32_t classe;
+        bool dejaAuNouveau;
+        // The levels of his rows afterwards.
+        QList<uint32_t> niveaux;
+        bool ligneGardee;
+    };
+    const Cas cas[] = {{"sans classe", 0, true, {}, false},
+                       {"vers un autre niveau", Autre, false, {n4}, true},
+                       {"vers un niveau déjà rempli", Autre, true, {n4}, false},
+                       {"au même niveau", Troisieme, true, {n3, n4}, true},
+                       {"vers une autre filière", professionnelle, false, {}, false}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t e = Eleve(QString::fromUtf8(c.nom));
+        Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+        const auto ligne = [&](uint32_t ANiveau) {
+            TypeInfosLivretScolaireEleve r = Base->XiInfosLivretScolaireEleve->Defaut();
+            r.NumeroEleve = e;
+            r.NumeroNiveau = ANiveau;
+            return Base->XiInfosLivretScolaireEleve->Creer(r);
+        };
+        const uint32_t ancienne = ligne(n3);
+        if (c.dejaAuNouveau) ligne(n4);
+        TIntervalDatetimeDynArray periodes;
+        Membres->AffecterLEleveALaClasseEntreLesDates(e, c.classe, J(1, 9), J(30, 6), {}, periodes);
+        QList<uint32_t> niveaux;
+        for (const uint32_t i : Base->XiInfosLivretScolaireEleve->InfosDEleve(e))
+            niveaux.append(Base->XiInfosLivretScolaireEleve->GetExistant(i).NumeroNiveau);
+        std::sort(niveaux.begin(), niveaux.end());
+        QList<uint32_t> attendus = c.niveaux;
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(niveaux, attendus);
+        EXPECT_EQ(Base->XiInfosLivretScolaireEleve->Existe(ancienne), c.ligneGardee);
     }
 }
 

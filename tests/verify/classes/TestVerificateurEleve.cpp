@@ -7,6 +7,8 @@
 #include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServiceRelationRessourceEleveVuz.h"
 
+#include "calc/contrats/ExceptionsServices.h"
+
 #include "school/classes/Eleve.h"
 #include "school/classes/RelationRessourceEleve.h"
 #include "school/eleves/Authentifiant.h"
@@ -84,6 +86,9 @@ public:
     }
     void Creer(const QString &, const QString &, const TDateTime &, uint32_t &) override {}
     void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
+    void ChangerStatutDelegue(uint32_t, bool, bool, const TDateTime &) override {
+        throw EOperationNonApplicable(u"non implémenté"_s);
+    }
     TAV_TABLEAUX_ELEVE_SANS_EFFET
 
 private:

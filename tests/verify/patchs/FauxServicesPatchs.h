@@ -579,6 +579,9 @@ public:
         FBase.XiEleve->SupprimerNumeros(TCardinalDynArray{ANumero});
     }
     void ModifierDateSortieEtablissement(uint32_t, const TDateTime &, bool, bool) override {}
+    void ChangerStatutDelegue(uint32_t, bool, bool, const TDateTime &) override {
+        throw EOperationNonApplicable(QStringLiteral("non implémenté"));
+    }
     void CreerAvecDates(uint32_t, TypeGenreRessource, uint32_t, const TDateTime &,
                         const TDateTime &, uint32_t &) override {}
     void Modifier(uint32_t, TypeRelationRessourceEleve &) override {}
