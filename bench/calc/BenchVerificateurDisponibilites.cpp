@@ -60,13 +60,13 @@ TypeDomaine Annee() {
 
 void BM_GrapheCours(benchmark::State &AEtat) {
     TEcoleDisponibilites &e = Ecole(int(AEtat.range(0)));
-    int32_t aretes = 0;
+    int32_t noeuds = 0;
     for (auto _ : AEtat) {
         auto graphe = TGrapheCoursFactory(*e.Base, Annee()).GetGraphe();
-        aretes = graphe->NombreAretes();
+        noeuds = graphe->NombreNoeuds();
         benchmark::DoNotOptimize(graphe);
     }
-    AEtat.counters["aretes"] = double(aretes);
+    AEtat.counters["noeuds"] = double(noeuds);
 }
 
 // Every group: the check goes on after each group that does not fit.

@@ -1,6 +1,7 @@
 #include "calc/coherence/CliqueCours.h"
 
 #include <algorithm>
+#include <map>
 
 TCliqueCours TCliqueCours::Create(std::vector<uint32_t> ANumeros,
                                   std::vector<TypeGenrePeriode> APeriodes,
@@ -99,6 +100,7 @@ void TCliqueCoursGenerator::IndexerCouvrants() {
         for (const TypeRessourceEx &r : FCouvrantsNoeuds[size_t(n)])
             FNoeudsDeRessource[r].push_back(n);
     }
+    if (FGraphe.AretesImplicites()) return;
     FCouvrantsAretes.resize(size_t(FGraphe.NombreAretes()));
     for (int32_t e = 0; e < FGraphe.NombreAretes(); ++e)
         FCouvrantsAretes[size_t(e)] =
@@ -109,14 +111,44 @@ std::vector<TypeEnsembleRessourceEx>
 TCliqueCoursGenerator::GetListeSousEnsembleRessourceEx(TypeDomaine ADomaine, int32_t AMin,
                                                        int32_t AMax) const {
     std::set<TypeEnsembleRessourceEx, TOrdreTotalRessourcesEx> vus;
-    for (int32_t n = 0; n < FGraphe.NombreNoeuds(); ++n)
-        for (const int32_t e : FGraphe.AretesAdjacentes(n)) {
+    auto retenir = [&](TypeEnsembleRessourceEx AS) {
+        if (AS.Count() >= AMin && AS.Count() <= AMax) vus.insert(std::move(AS));
+    };
+    if (FGraphe.AretesImplicites()) {
+        // What an edge carries over the weeks is what both its nodes carry over them, so the
+        // nodes carrying the same set count once: each distinct set meets the other distinct
+        // sets through the lists of its resources, each pair at its first shared resource.
+        // (Over no weeks every shared resource would count, the edge or not: never asked.)
+        std::map<TypeEnsembleRessourceEx, int32_t, TOrdreTotalRessourcesEx> nombres;
+        for (int32_t n = 0; n < FGraphe.NombreNoeuds(); ++n) {
             TypeEnsembleRessourceEx s =
-                ADomaine == FDomaine ? FCouvrantsAretes[size_t(e)]
+                ADomaine == FDomaine ? FCouvrantsNoeuds[size_t(n)]
                                      : RessourcesExCouvrantDomaine(
-                                           FGraphe.GetArete(e).FRessourcesExDomaine, ADomaine);
-            if (s.Count() >= AMin && s.Count() <= AMax) vus.insert(std::move(s));
+                                           FGraphe.GetNoeud(n).FRessourcesExDomaine, ADomaine);
+            if (s.Count() > 0) ++nombres[std::move(s)];
         }
+        std::vector<const TypeEnsembleRessourceEx *> distincts;
+        std::map<TypeRessourceEx, std::vector<int32_t>> distinctsDeRessource;
+        for (const auto &[s, nombre] : nombres) {
+            if (nombre >= 2) retenir(s);
+            for (const TypeRessourceEx &r : s)
+                distinctsDeRessource[r].push_back(int32_t(distincts.size()));
+            distincts.push_back(&s);
+        }
+        for (const auto &[r, liste] : distinctsDeRessource)
+            for (size_t i = 0; i < liste.size(); ++i)
+                for (size_t j = i + 1; j < liste.size(); ++j) {
+                    TypeEnsembleRessourceEx s =
+                        *distincts[size_t(liste[i])] * *distincts[size_t(liste[j])];
+                    if (s[0] == r) retenir(std::move(s));
+                }
+    } else
+        for (int32_t n = 0; n < FGraphe.NombreNoeuds(); ++n)
+            for (const int32_t e : FGraphe.AretesAdjacentes(n))
+                retenir(ADomaine == FDomaine
+                            ? FCouvrantsAretes[size_t(e)]
+                            : RessourcesExCouvrantDomaine(FGraphe.GetArete(e).FRessourcesExDomaine,
+                                                          ADomaine));
     // Smallest first; a set included in a later one is left out, its subsets being the
     // larger one's.
     std::vector<TypeEnsembleRessourceEx> liste(vus.begin(), vus.end());
@@ -155,6 +187,9 @@ bool TCliqueCoursGenerator::ConstruireClique(const TypeEnsembleRessourceEx &AR, 
                                              int32_t AMin) const {
     ANumeros.clear();
     APeriodes.clear();
+    // Over an implicit graph every two courses sharing a resource would carry the empty set:
+    // the subsets handed out are never empty.
+    if (FGraphe.AretesImplicites() && AR.Count() == 0) return false;
     auto accepte = [&](int32_t ANoeud) {
         return FPeriodesCours.Contient(FGraphe.GetNoeud(ANoeud).FPeriode);
     };
@@ -182,6 +217,9 @@ bool TCliqueCoursGenerator::ConstruireClique(const TypeEnsembleRessourceEx &AR, 
             if (accepte(n) && noeudPorte(n)) graine = n;
     }
     if (graine < 0) return false;
+    if (FGraphe.AretesImplicites())
+        return ConstruireCliqueImplicite(graine, indexe, AR, noeudPorte, accepte, ANumeros,
+                                         APeriodes, AMin);
     // Marks of this walk: 1 visited, 2 member (a member is visited too).
     if (FMarques.size() != size_t(FGraphe.NombreNoeuds()) || FParcours >= 0x7FFFFFFFu) {
         FMarques.assign(size_t(FGraphe.NombreNoeuds()), 0);
@@ -227,6 +265,31 @@ bool TCliqueCoursGenerator::ConstruireClique(const TypeEnsembleRessourceEx &AR, 
             APeriodes.push_back(FGraphe.GetNoeud(n).FPeriode);
         }
     }
+    return int32_t(ANumeros.size()) >= AMin;
+}
+
+template <class FPorte, class FAccepte>
+bool TCliqueCoursGenerator::ConstruireCliqueImplicite(
+    int32_t AGraine, bool AIndexe, const TypeEnsembleRessourceEx &AR, const FPorte &ANoeudPorte,
+    const FAccepte &AAccepte, std::vector<uint32_t> &ANumeros,
+    std::vector<TypeGenrePeriode> &APeriodes, int32_t AMin) const {
+    // Every two nodes carrying AR over the weeks share AR there, so the edge between them
+    // carries it: the group is every accepted node carrying it. A node's neighbours come in
+    // position order and the walk takes the last one pushed first, so after the seed the
+    // members join from the last position down.
+    auto ajouter = [&](int32_t ANoeud) {
+        ANumeros.push_back(FGraphe.GetNoeud(ANoeud).FNumeroCours);
+        APeriodes.push_back(FGraphe.GetNoeud(ANoeud).FPeriode);
+    };
+    ajouter(AGraine);
+    auto prendre = [&](int32_t ANoeud) {
+        if (ANoeud != AGraine && AAccepte(ANoeud) && ANoeudPorte(ANoeud)) ajouter(ANoeud);
+    };
+    const auto liste = AIndexe ? FNoeudsDeRessource.find(AR[0]) : FNoeudsDeRessource.end();
+    if (liste != FNoeudsDeRessource.end())
+        for (auto it = liste->second.rbegin(); it != liste->second.rend(); ++it) prendre(*it);
+    else
+        for (int32_t n = FGraphe.NombreNoeuds(); n-- > 0;) prendre(n);
     return int32_t(ANumeros.size()) >= AMin;
 }
 

@@ -103,8 +103,15 @@ private:
     static bool Porte(const TypeEnsembleRessourceExDomaine &ARessources,
                       const TypeEnsembleRessourceEx &AR, TypeDomaine AD);
 
-    // The resources covering the analysed weeks, per node and per edge, and the nodes
-    // carrying each resource in position order: built once, as every group is grown over
+    // The group grown from AGraine over an implicit graph (AIndexe: over the analysed weeks).
+    template <class FPorte, class FAccepte>
+    bool ConstruireCliqueImplicite(int32_t AGraine, bool AIndexe, const TypeEnsembleRessourceEx &AR,
+                                   const FPorte &ANoeudPorte, const FAccepte &AAccepte,
+                                   std::vector<uint32_t> &ANumeros,
+                                   std::vector<TypeGenrePeriode> &APeriodes, int32_t AMin) const;
+
+    // The resources covering the analysed weeks, per node and per edge (edges given only), and the
+    // nodes carrying each resource in position order: built once, as every group is grown over
     // those weeks.
     void IndexerCouvrants();
 

@@ -10,8 +10,6 @@
 #include "school/types/GenreArticleDispo.h"
 #include "school/types/GenreRessource.h"
 
-#include <map>
-
 TypeEnsembleRessourceEx RessourcesExCouvrantDomaine(const TypeEnsembleRessourceExDomaine &ASet,
                                                     TypeDomaine ADomaine) {
     TypeEnsembleRessourceEx r;
@@ -75,12 +73,36 @@ bool TGrapheCoursFactory::EstRessourceRetenue(const TypeRessourceEx &ARessource)
     return it->second;
 }
 
+TypeEnsembleRessourceExDomaine TGrapheCours::RessourcesPartagees(int32_t ANoeud1,
+                                                                 int32_t ANoeud2) const {
+    TypeEnsembleRessourceExDomaine r;
+    if (ANoeud1 == ANoeud2) return r;
+    if (!FImplicites) {
+        if (const TAreteCours *a = TryGetArete(ANoeud1, ANoeud2)) r = a->FRessourcesExDomaine;
+        return r;
+    }
+    // One item per resource in each node, both sorted by resource.
+    const TypeEnsembleRessourceExDomaine &a = GetNoeud(ANoeud1).FRessourcesExDomaine,
+                                         &b = GetNoeud(ANoeud2).FRessourcesExDomaine;
+    for (int32_t i = 0, j = 0; i < a.Count() && j < b.Count();) {
+        if (a[i].RessourceEx < b[j].RessourceEx)
+            ++i;
+        else if (b[j].RessourceEx < a[i].RessourceEx)
+            ++j;
+        else {
+            const TypeDomaine d = a[i].Domaine * b[j].Domaine;
+            if (!d.EstVide()) r.Add({a[i].RessourceEx, d});
+            ++i, ++j;
+        }
+    }
+    return r;
+}
+
 std::unique_ptr<TGrapheCours> TGrapheCoursFactory::GetGraphe() {
     auto graphe = std::make_unique<TGrapheCours>();
+    graphe->RendreAretesImplicites();
     TXiCours &xiCours = *FBase.XiCours;
     TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
-    std::unordered_map<uint32_t, int32_t> positions;
-    TypeEnsembleRessourceEx toutes;
     for (const uint32_t numero : xiCours.TousLesNumeros()) {
         TypeCours *cours = nullptr;
         if (!xiCours.TrouverArticle(numero, cours)) continue;
@@ -92,41 +114,13 @@ std::unique_ptr<TGrapheCours> TGrapheCoursFactory::GetGraphe() {
         auto noeud = std::make_unique<TNoeudCours>();
         noeud->FNumeroCours = numero;
         noeud->FPeriode = PeriodeCours(FBase, numero);
-        TypeEnsembleRessourceEx retenues;
         for (const TypeRessourceEx &r : ressources) {
             if (!EstRessourceRetenue(r)) continue;
-            retenues.Add(r);
             noeud->FRessourcesExDomaine.Add(
                 {r, relations.DomaineDeRessourceDansCours(GenreRessourceDeGenreEx(r.Genre),
                                                           r.Numero, numero, FDomaine)});
         }
-        positions[numero] = graphe->AjouterNoeud(std::move(noeud));
-        toutes.Add(retenues);
-    }
-    std::vector<std::pair<int32_t, TypeDomaine>> coursDeRessource;
-    for (const TypeRessourceEx &r : toutes) {
-        const TypeGenreRessource genre = GenreRessourceDeGenreEx(r.Genre);
-        coursDeRessource.clear();
-        for (const uint32_t c : relations.CoursDeRessource(genre, r.Numero, {EnseignementNormal},
-                                                           FDomaine, {CoursPere}, false)) {
-            const auto p = positions.find(c);
-            if (p == positions.end()) continue;
-            coursDeRessource.emplace_back(
-                p->second, relations.DomaineDeRessourceDansCours(genre, r.Numero, c, FDomaine));
-        }
-        for (size_t i = 0; i < coursDeRessource.size(); ++i)
-            for (size_t j = i + 1; j < coursDeRessource.size(); ++j) {
-                const TypeDomaine d = coursDeRessource[i].second * coursDeRessource[j].second;
-                if (d.EstVide()) continue;
-                const int32_t ni = coursDeRessource[i].first, nj = coursDeRessource[j].first;
-                TAreteCours *arete = graphe->TryGetArete(ni, nj);
-                if (!arete) {
-                    auto nouvelle = std::make_unique<TAreteCours>(ni, nj);
-                    arete = nouvelle.get();
-                    graphe->AjouterArete(std::move(nouvelle));
-                }
-                arete->AjouterRessourceExDomaine({r, d});
-            }
+        graphe->AjouterNoeud(std::move(noeud));
     }
     return graphe;
 }

@@ -103,10 +103,24 @@ struct TAreteCours : TAreteAdjacence {
     TypeEnsembleRessourceExDomaine FRessourcesExDomaine;
 };
 
-using TGrapheCours = TGrapheListeAdjacence<TNoeudCours, TAreteCours>;
+// The course graph. The factory leaves its edges implicit: two courses are neighbours when they
+// share a resource over common weeks, found on demand from each course's resources and the
+// courses of each resource, because the edges of one resource's courses grow with the square of
+// their count. A graph given edges (AjouterArete) is walked through them.
+class TGrapheCours : public TGrapheListeAdjacence<TNoeudCours, TAreteCours> {
+public:
+    bool AretesImplicites() const { return FImplicites; }
+    void RendreAretesImplicites() { FImplicites = true; }
+    // What the edge between the two nodes carries (nothing when they are not neighbours).
+    TypeEnsembleRessourceExDomaine RessourcesPartagees(int32_t ANoeud1, int32_t ANoeud2) const;
 
-// Builds the graph of the normal, non-father courses meeting the analysed weeks: two of them
-// are joined when they share a retained resource in at least one common week. Groups,
+private:
+    bool FImplicites = false;
+};
+
+// Builds the graph of the normal, non-father courses meeting the analysed weeks, its edges
+// implicit: two of them are joined when they share a retained resource in at least one common
+// week. Groups,
 // rooms of several occurrences and resources without availability rows over the weeks are
 // not retained (they would join courses that may well run together).
 class TGrapheCoursFactory {

@@ -204,8 +204,12 @@ void TTavAnnuelRessource::AjouterDisponibilite(const TypeDisponibilite &ADisponi
 
 void TTavAnnuelRessource::ConvertirEnTavRessource(TypeTAVRessource &ADestination,
                                                   TypeDomaine ADomaine) const {
+    // A destination of the right size keeps its storage: sessions convert once per resource.
     for (TypeSimpleTAVRessource &moitie : ADestination)
-        moitie = TypeSimpleTAVRessource(FTaille, 0u);
+        if (moitie.size() == qsizetype(FTaille))
+            moitie.fill(0u);
+        else
+            moitie = TypeSimpleTAVRessource(FTaille, 0u);
     bool premier[2] = {true, true};
     TParametresAnnee &annee = *FBase.ParametresAnnee;
     const TypeDomaine frequences[2] = {annee.GetDomaineFrequence(TypeFrequencePlace::QZ1),
@@ -221,9 +225,11 @@ void TTavAnnuelRessource::ConvertirEnTavRessource(TypeTAVRessource &ADestination
         else
             continue;
         uint32_t *dest = ADestination[size_t(h)].data();
+        const uint32_t *source = Cycle(c);
+        if (!source) continue;
         for (uint32_t p = 0; p < FTaille; ++p) {
-            const uint32_t m = GetNumeroCours(c, p);
-            uint32_t f = GetDisponibilite(c, p);
+            const uint32_t m = source[p] & MasqueNumeroTavAnnuel;
+            uint32_t f = source[p] & MasqueDisponibiliteTavAnnuel;
             uint32_t d = dest[p] & MasqueNumeroTavAnnuel,
                      g = dest[p] & MasqueDisponibiliteTavAnnuel;
             if (FPourRessourceMultiOccurrences)

@@ -1,11 +1,17 @@
 #include "calc/coherence/GrapheCours.h"
 
+#include "calc/coherence/CliqueCours.h"
+
 #include "calc/coherence/EcoleGrapheEssai.h"
 #include "school/classes/Salle.h"
+#include "school/enseignements/RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -30,8 +36,7 @@ struct TGrapheCoursEssai : TEcoleGrapheEssai {
         }
         std::vector<TypeRessourceExDomaine> r;
         if (na < 0 || nb < 0) return r;
-        if (const TAreteCours *a = AGraphe.TryGetArete(na, nb))
-            for (const auto &item : a->FRessourcesExDomaine) r.push_back(item);
+        for (const auto &item : AGraphe.RessourcesPartagees(na, nb)) r.push_back(item);
         return r;
     }
 };
@@ -153,4 +158,128 @@ TEST_F(TGrapheCoursEssai, PeriodeDesCours) {
         EXPECT_EQ(PeriodeCours(*Base, cours), attendu) << cours;
     // The damaged course is still a node of the graph, and the build ends.
     EXPECT_TRUE(Noeuds(*Graphe()).count(luiMeme));
+}
+
+namespace {
+
+// The same nodes joined by explicit edges, each resource's courses paired as the graph was
+// once built: the reference the implicit neighbourhoods must answer like.
+std::unique_ptr<TGrapheCours> AvecAretes(TBaseViVur &ABase, const TGrapheCours &AImplicite,
+                                         TypeDomaine ADomaine) {
+    auto graphe = std::make_unique<TGrapheCours>();
+    std::unordered_map<uint32_t, int32_t> positions;
+    TypeEnsembleRessourceEx toutes;
+    for (int32_t n = 0; n < AImplicite.NombreNoeuds(); ++n) {
+        positions[AImplicite.GetNoeud(n).FNumeroCours] =
+            graphe->AjouterNoeud(std::make_unique<TNoeudCours>(AImplicite.GetNoeud(n)));
+        for (const TypeRessourceExDomaine &r : AImplicite.GetNoeud(n).FRessourcesExDomaine)
+            toutes.Add(r.RessourceEx);
+    }
+    TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
+    for (const TypeRessourceEx &r : toutes) {
+        const TypeGenreRessource genre = GenreRessourceDeGenreEx(r.Genre);
+        std::vector<std::pair<int32_t, TypeDomaine>> cours;
+        for (const uint32_t c : relations.CoursDeRessource(genre, r.Numero, {EnseignementNormal},
+                                                           ADomaine, {CoursPere}, false))
+            if (const auto p = positions.find(c); p != positions.end())
+                cours.emplace_back(
+                    p->second, relations.DomaineDeRessourceDansCours(genre, r.Numero, c, ADomaine));
+        for (size_t i = 0; i < cours.size(); ++i)
+            for (size_t j = i + 1; j < cours.size(); ++j) {
+                const TypeDomaine d = cours[i].second * cours[j].second;
+                if (d.EstVide()) continue;
+                TAreteCours *a = graphe->TryGetArete(cours[i].first, cours[j].first);
+                if (!a) {
+                    auto nouvelle = std::make_unique<TAreteCours>(cours[i].first, cours[j].first);
+                    a = nouvelle.get();
+                    graphe->AjouterArete(std::move(nouvelle));
+                }
+                a->AjouterRessourceExDomaine({r, d});
+            }
+    }
+    return graphe;
+}
+
+// Each group with its courses sorted (the walks may take them in other orders), then the cut
+// count.
+struct TGroupesEssai {
+    std::vector<std::pair<TypeEnsembleRessourceEx, std::vector<uint32_t>>> Groupes;
+    int32_t Coupes = 0;
+    friend bool operator==(const TGroupesEssai &, const TGroupesEssai &) = default;
+};
+
+TGroupesEssai Groupes(const TGrapheCours &AGraphe, TypeDomaine ADomaine, TypeSetPeriode APeriodes) {
+    TCliqueCoursGenerator gen(AGraphe, ADomaine, APeriodes);
+    TGroupesEssai r;
+    TCliqueCours c;
+    while (gen.GenererSuivante(c)) {
+        std::sort(c.FNumerosCours.begin(), c.FNumerosCours.end());
+        r.Groupes.emplace_back(c.FRessourcesEx, c.FNumerosCours);
+    }
+    r.Coupes = gen.Enumerateur().NombreEnsemblesCoupes();
+    return r;
+}
+
+} // namespace
+
+TEST_F(TGrapheCoursEssai, VoisinagesImplicitesCommeLesAretes) {
+    std::mt19937 tirage(146);
+    std::vector<std::pair<G, uint32_t>> ressources;
+    for (int i = 0; i < 6; ++i) ressources.emplace_back(G::Professeur, Prof());
+    for (int i = 0; i < 4; ++i) ressources.emplace_back(G::Classe, Classe());
+    Construire([&] {
+        ressources.emplace_back(G::PartieDivision,
+                                Partie(ressources[6].second, QStringLiteral("G1")));
+        // Without rows: never joins two courses.
+        ressources.emplace_back(G::Professeur, TEcoleCalculEssai::Prof(QStringLiteral("Sans")));
+    });
+    const TypeDomaine domaines[] = {DomainePlein, Semaines(1, 6), Semaines(5, 10), Semaines(2, 3)};
+    const P periodes[] = {P::SemaineAB, P::SemaineAB, P::SemaineQ, P::SemaineA};
+    for (int i = 0; i < 60; ++i) {
+        const uint32_t c = CoursAvec(1 + tirage() % 3, {}, DomainePlein, periodes[tirage() % 4]);
+        const size_t nombre = 1 + tirage() % 3;
+        Construire([&] {
+            for (size_t k = 0; k < nombre; ++k) {
+                const auto &[genre, numero] = ressources[tirage() % ressources.size()];
+                Lier(c, genre, numero, domaines[tirage() % 4]);
+            }
+        });
+    }
+    const auto implicite = Graphe();
+    ASSERT_TRUE(implicite->AretesImplicites());
+    const auto explicite = AvecAretes(*Base, *implicite, Annee);
+    ASSERT_GT(explicite->NombreAretes(), 40);
+    for (int32_t a = 0; a < implicite->NombreNoeuds(); ++a)
+        for (int32_t b = 0; b < implicite->NombreNoeuds(); ++b)
+            ASSERT_EQ(implicite->RessourcesPartagees(a, b), explicite->RessourcesPartagees(a, b))
+                << a << " " << b;
+    const TypeSetPeriode toutes{P::SemaineA, P::SemaineB, P::SemaineAB, P::SemaineQ};
+    for (const TypeSetPeriode &prises : {toutes, TypeSetPeriode{P::SemaineAB}}) {
+        const TGroupesEssai attendu = Groupes(*explicite, Annee, prises);
+        EXPECT_GE(attendu.Groupes.size(), 3u);
+        EXPECT_TRUE(Groupes(*implicite, Annee, prises) == attendu);
+    }
+    // Over part of the weeks, the initial sets and the groups read without the index.
+    TCliqueCoursGenerator genI(*implicite, Annee, toutes), genE(*explicite, Annee, toutes);
+    const TypeDomaine debut = Semaines(1, 6);
+    const auto ensembles = genE.GetListeSousEnsembleRessourceEx(debut, 1, 8);
+    EXPECT_EQ(genI.GetListeSousEnsembleRessourceEx(debut, 1, 8), ensembles);
+    for (const TypeEnsembleRessourceEx &e : ensembles) {
+        std::vector<uint32_t> ni, ne;
+        std::vector<P> pi, pe;
+        EXPECT_EQ(genI.ConstruireClique(e, debut, ni, pi), genE.ConstruireClique(e, debut, ne, pe));
+        std::sort(ni.begin(), ni.end());
+        std::sort(ne.begin(), ne.end());
+        EXPECT_EQ(ni, ne);
+    }
+}
+
+// A course takes its resources over its potential weeks only: one held by the course outside
+// them joins it to no other course (the pairs once drawn from each resource's courses did).
+TEST_F(TGrapheCoursEssai, RessourceHorsDesSemainesPotentiellesSansVoisin) {
+    const uint32_t p = Prof();
+    const uint32_t debut =
+        CoursAvec(1, {{G::Professeur, p}}, Semaines(6, 10), P::SemaineAB, Semaines(1, 4));
+    const uint32_t annee = CoursAvec(1, {{G::Professeur, p}});
+    EXPECT_TRUE(Arete(*Graphe(), debut, annee).empty());
 }
