@@ -1,6 +1,7 @@
 #include "calc/noyau/TauxOccupation.h"
 
 #include "core/numerique/Mathematique.h"
+#include "data/tables/index/ParcoursIndex.h"
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/agenda/IndisponibiliteRencontre.h"
 #include "school/agenda/Rencontre.h"
@@ -55,7 +56,31 @@ int64_t Borner64(Entier128 AValeur) {
     return AValeur > max ? max : AValeur < -max ? -max : int64_t(AValeur);
 }
 
+// The core's division-free gcd for the terms within 32 bits (those of a rate), Euclid's above.
+uint64_t Pgcd64(uint64_t A, uint64_t B) {
+    constexpr uint64_t max32 = std::numeric_limits<uint32_t>::max();
+    return A <= max32 && B <= max32 ? Pgcd(uint32_t(A), uint32_t(B)) : std::gcd(A, B);
+}
+
 TypeFractionExacte Normaliser(Entier128 ANumerateur, Entier128 ADenominateur) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    // The terms of a rate fit 64 bits: normalised there, without 128-bit divisions.
+    if (ANumerateur >= -max && ANumerateur <= max && ADenominateur >= -max &&
+        ADenominateur <= max) {
+        int64_t n = int64_t(ANumerateur), d = int64_t(ADenominateur);
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        if (const int64_t g = int64_t(Pgcd64(uint64_t(n < 0 ? -n : n), uint64_t(d))); g > 1) {
+            n /= g;
+            d /= g;
+        }
+        TypeFractionExacte f;
+        f.Numerateur = n;
+        f.Denominateur = d;
+        return f;
+    }
     if (ADenominateur < 0) {
         ANumerateur = -ANumerateur;
         ADenominateur = -ADenominateur;
@@ -177,21 +202,34 @@ TypeFenetrePause FenetrePause(TParametresGrille &AGrille) {
     return {AGrille.GetDebutDemiPension(), AGrille.GetFinDemiPension()};
 }
 
-// Whether each place of the cycle lies in a free half-day, as PlacesLibresParSemaine counts
-// it, read once per rate.
-std::vector<bool> PlacesEnDemiJourneeLibre(TBaseViVur &ABase) {
+// Whether each place of the cycle lies in a free half-day, and the count of
+// PlacesLibresParSemaine, from one reading of each day's half-days per rate.
+struct TypeDemiJourneesLibres {
+    std::vector<bool> Places;
+    uint32_t ParSemaine = 0;
+};
+
+TypeDemiJourneesLibres DemiJourneesLibres(TBaseViVur &ABase) {
     TParametresGrille &grille = *ABase.ParametresGrille;
-    const uint32_t ppj = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
+    const uint32_t ppjGrille = grille.GetPlacesParJour();
+    const uint32_t ppj = std::max<uint32_t>(ppjGrille, 1);
     const uint32_t ppc = grille.GetPlacesParCycle();
+    const uint32_t jours = grille.GetJoursOuvresParCycle();
     const uint32_t debut = grille.GetDebutDemiPension(), fin = grille.GetFinDemiPension();
-    std::vector<bool> r(ppc);
-    for (uint32_t jour = 0; jour * ppj < ppc; ++jour) {
+    TypeDemiJourneesLibres r;
+    r.Places.resize(ppc);
+    for (uint32_t jour = 0; jour * ppj < ppc || jour < jours; ++jour) {
         const bool matin =
             ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::Matin, int32_t(jour));
         const bool soir =
             ABase.XiJourDeCycle->EstDemiJourneeLibre(TypeDemiJournee::ApresMidi, int32_t(jour));
+        if (jour < jours) {
+            if (matin) r.ParSemaine += debut;
+            if (soir) r.ParSemaine += ppjGrille - fin;
+            if (matin && soir) r.ParSemaine += fin - debut;
+        }
         for (uint32_t p = jour * ppj; p < std::min(ppc, (jour + 1) * ppj); ++p)
-            r[p] = p % ppj < debut ? matin : p % ppj >= fin ? soir : matin && soir;
+            r.Places[p] = p % ppj < debut ? matin : p % ppj >= fin ? soir : matin && soir;
     }
     return r;
 }
@@ -266,23 +304,37 @@ bool PauseGardee(uint32_t AJours, int32_t AJour) {
     return AJour >= 0 && AJour < 32 && ((AJours >> AJour) & 1) != 0;
 }
 
-// The existing courses of the resource's relations meeting ADomaine, each once, ascending.
-std::vector<uint32_t> CoursTriesDeRessource(TBaseViVur &ABase, TypeGenreRessource AGenre,
-                                            uint32_t ANumero, TypeDomaine ADomaine) {
-    std::vector<uint32_t> r;
+// A course of the resource, its record read once.
+struct TypeCoursTaux {
+    uint32_t Numero;
+    const TypeCours *Cours;
+};
+
+// The existing courses of the resource's relations meeting ADomaine, each once, ascending:
+// the resource index runs in course order, so a course's relations lie side by side.
+std::vector<TypeCoursTaux> CoursTriesDeRessource(TBaseViVur &ABase, TypeGenreRessource AGenre,
+                                                 uint32_t ANumero, TypeDomaine ADomaine) {
+    std::vector<TypeCoursTaux> r;
     const TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
-    for (uint32_t n : relations.RelationsDeRessourceSurDomaine(AGenre, ANumero, ADomaine)) {
-        const uint32_t cours = relations.GetExistant(n).NumeroCours;
-        if (ABase.XiCours->Get(cours)) r.push_back(cours);
+    TypeRelationCoursRessource cle{};
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ANumero;
+    TParcoursIndex p;
+    p.InitSurCle(relations.IndexRessource(), &cle, 2);
+    while (p.Suivant()) {
+        const TypeRelationCoursRessource &rel = *relations.Get(p.Numero);
+        if (rel.GenreRessource != AGenre || rel.NumeroRessource != ANumero) break;
+        if (rel.DomaineRelation.EstDisjoint(ADomaine)) continue;
+        if (!r.empty() && r.back().Numero == rel.NumeroCours) continue;
+        if (const TypeCours *c = ABase.XiCours->Get(rel.NumeroCours))
+            r.push_back({rel.NumeroCours, c});
     }
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
 }
 
 // What a rate reads of one resource once: its courses and the days it keeps its break.
 struct TypeRessourceTaux {
-    std::vector<uint32_t> Cours;
+    std::vector<TypeCoursTaux> Cours;
     uint32_t JoursPause = 0;
     TypeRessourceTaux(TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                       TypeDomaine ADomaine)
@@ -334,8 +386,8 @@ TypeFractionExacte TempsOccupe(TBaseViVur &ABase, TypeDomaine ADomaine, TypeGenr
     const TypeFenetrePause pause = FenetrePause(grille);
     ANbCoursSurPause = 0;
     int64_t somme = 0;
-    for (uint32_t n : ARessource.Cours) {
-        const TypeCours &c = *ABase.XiCours->Get(n);
+    for (const auto &[n, cours] : ARessource.Cours) {
+        const TypeCours &c = *cours;
         if (c.Parente == CoursPere) continue;
         const bool place = c.Etat == Impose || c.Etat == Pose;
         if ((AOptions & OptionTauxCoursPlacesSeuls) && !place) continue;
@@ -374,8 +426,9 @@ TypeFractionExacte TempsDisponible(TBaseViVur &ABase, TypeDomaine ADomaine,
     const int32_t jours = std::min<int32_t>(int32_t(grille.GetJoursOuvresParCycle()), 21);
     const int64_t dureePause = FenetrePause(grille).Duree();
     int64_t total = int64_t(ppc) * semaines;
-    const int64_t libres = int64_t(PlacesLibresParSemaine(ABase)) * semaines;
-    const std::vector<bool> enDemiJourneeLibre = PlacesEnDemiJourneeLibre(ABase);
+    const TypeDemiJourneesLibres demiJournees = DemiJourneesLibres(ABase);
+    const int64_t libres = int64_t(demiJournees.ParSemaine) * semaines;
+    const std::vector<bool> &enDemiJourneeLibre = demiJournees.Places;
     const auto libre = [&](uint32_t APlace) {
         return APlace < enDemiJourneeLibre.size() && enDemiJourneeLibre[APlace];
     };
@@ -436,8 +489,8 @@ TypeFractionExacte TempsDisponible(TBaseViVur &ABase, TypeDomaine ADomaine,
     if (AOptions & OptionTauxPauseEtPlacesRendues) {
         // Placed courses lying where the resource cannot be used give those places back.
         std::set<uint32_t> rendues;
-        for (uint32_t n : ARessource.Cours) {
-            const TypeCours &c = *ABase.XiCours->Get(n);
+        for (const auto &[n, cours] : ARessource.Cours) {
+            const TypeCours &c = *cours;
             if (c.Parente == CoursPere || (c.Etat != Impose && c.Etat != Pose)) continue;
             const uint32_t debut = c.Parente == CoursFils ? ABase.XiCours->GetPlace(n) : c.Place;
             for (uint32_t p = debut; p < debut + c.Duree && p < ppc; ++p)

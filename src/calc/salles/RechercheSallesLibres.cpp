@@ -15,6 +15,7 @@
 #include "calc/noyau/ValeursPlaces.h"
 #include "calc/occupations/TavAnnuel.h"
 #include "core/socle/ChaineRessource.h"
+#include "data/tables/index/ParcoursIndex.h"
 #include "school/base/BaseViVur.h"
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/RelationSalles.h"
@@ -322,6 +323,11 @@ void TReservationSalle::Rechercher() {
         return r;
     };
     std::map<uint32_t, TypeResumes> resumesHauts;
+    // The lists fill in plain vectors, each handed over once at the end.
+    for (std::vector<std::vector<uint32_t>> &tampons : FTampons) {
+        tampons.resize(FPlacesParCycle);
+        for (std::vector<uint32_t> &t : tampons) t.clear();
+    }
     for (uint32_t salle : SallesCandidates()) {
         const uint32_t haut = FBase.XiRelationSalles->SalleOuGroupeRacine(salle);
         const int64_t n = FBase.XiSalle->GetExistant(haut).NombreDOccurences;
@@ -340,7 +346,7 @@ void TReservationSalle::Rechercher() {
                         (occupe & semainesMoities[h]) == 0 && (semainesMoities[h] == 0 || n > 0);
                 if (FGenrePeriode == TypeGenrePeriode::SemaineAB) libre[0] = libre[0] && libre[1];
                 for (int32_t h = 0; h < 2; ++h)
-                    if (libre[h]) FListes[h][p].append(rang);
+                    if (libre[h]) FTampons[h][p].push_back(rang);
             }
             continue;
         }
@@ -376,10 +382,15 @@ void TReservationSalle::Rechercher() {
             for (int32_t h = 0; h < 2; ++h) {
                 if (!libre[h]) continue;
                 const int64_t k = std::max<int64_t>(1, std::min(propres, nombre[h]));
-                for (int64_t i = 0; i < k; ++i) FListes[h][p].append(rang);
+                FTampons[h][p].insert(FTampons[h][p].end(), size_t(k), rang);
             }
         }
     }
+    for (int32_t h = 0; h < 2; ++h)
+        for (uint32_t p = 0; p < FPlacesParCycle; ++p) {
+            const std::vector<uint32_t> &t = FTampons[h][p];
+            if (!t.empty()) FListes[h][p].append(TCardinalDynArray(t.begin(), t.end()));
+        }
 }
 
 std::unique_ptr<TTavAnnuel> TReservationSalleAnnuelle::CreerOccupation(uint32_t ASalle,
@@ -399,8 +410,17 @@ bool TReservationSalleAnnuelle::MasquesOccupation(uint32_t ASalle, TypeDomaine A
     constexpr uint64_t cycles = ((uint64_t(1) << NombreCyclesTavAnnuel) - 1) & ~uint64_t(1);
     const TXiCours &tous = *FBase.XiCours;
     const TXiRelationCoursRessource &relations = *FBase.XiRelationCoursRessource;
-    for (const uint32_t r : relations.RelationsDeRessource(ASalle, TypeGenreRessource::Salle)) {
-        const TypeRelationCoursRessource &relation = relations.GetExistant(r);
+    // The resource index walked in place: no list of relation numbers made, each row read once.
+    TypeRelationCoursRessource cle{};
+    cle.GenreRessource = TypeGenreRessource::Salle;
+    cle.NumeroRessource = ASalle;
+    TParcoursIndex parcours;
+    parcours.InitSurCle(relations.IndexRessource(), &cle, 2);
+    while (parcours.Suivant()) {
+        const TypeRelationCoursRessource &relation = *relations.Get(parcours.Numero);
+        if (relation.GenreRessource != TypeGenreRessource::Salle ||
+            relation.NumeroRessource != ASalle)
+            break;
         const TypeCours *c = tous.Get(relation.NumeroCours);
         if (!c || c->StatutCours != EnseignementNormal || c->Parente == CoursPere || c->Duree < 1)
             continue;

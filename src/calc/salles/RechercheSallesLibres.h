@@ -134,6 +134,8 @@ protected:
     uint32_t FPlacesParJour;
     uint32_t FPlacesParCycle;
     std::vector<TCardinalDynArray> FListes[2];
+    // The lists of a search as they fill, kept from one search to the next with their room.
+    std::vector<std::vector<uint32_t>> FTampons[2];
 };
 
 // The search for a room to book, with no course yet.

@@ -124,6 +124,7 @@
 #include "services/parties/ServiceRelationPartiesDeClasse.h"
 #include "services/placement/ServicePlacementCoursDirect.h"
 #include "services/placement/ServicePlacementParBatch.h"
+#include "services/placement/SuitesPlacementCours.h"
 #include "services/previsionnel/ServiceClassePrev.h"
 #include "services/previsionnel/ServiceCoupleCompatibiliteEleve.h"
 #include "services/previsionnel/ServiceEchecRepartitionEleve.h"
@@ -731,6 +732,10 @@ const QList<TLigneServiceVuz> &Lignes() {
          "TServiceSubstitutDirect",
          &Fabriquer<TServiceSubstitutDirect>,
          {IServiceSubstitutVerifie::IID, IServiceFairePlaceSubstitut::IID}},
+        {2,
+         "TServiceSuitesPlacementCours",
+         &Fabriquer<TServiceSuitesPlacementCours>,
+         {IAuteurConnecteCours::IID, ICorrespondancesNationalesCours::IID}},
         {2, "TServiceSuiviAbsenceRetard"},
         {2, "TServiceSuiviStage"},
         {2, "TServiceSujetDeStage"},

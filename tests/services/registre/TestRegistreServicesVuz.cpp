@@ -158,13 +158,14 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
     // constraints, the closed half-days, the holidays, the calendar periods, the sequences,
     // the time labels, the subjects, the history records, the national
     // divisions, the link rows between class parts, the marking-period links, the identifier
-    // sources and the pupils' memberships (with their trials) publish two interfaces each; the
+    // sources, the pupils' memberships (with their trials) and the follow-ups of a course placed
+    // by hand (its author and national links) publish two interfaces each; the
     // marks' stand-in three (marks, evaluations, competences), and the level change's stand-in
     // four; the groups, the classes, the calendar links, the class parts, the links between class
     // parts, the substitution service and the substitutes API (its holidays' contract) three; the
     // substitutes API's row also makes the calculation bracket's service, and the time labels' row
     // the grids' label writer.
-    EXPECT_EQ(proxies.size(), avant + actives + 38);
+    EXPECT_EQ(proxies.size(), avant + actives + 39);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());
