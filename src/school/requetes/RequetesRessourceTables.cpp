@@ -191,6 +191,12 @@ TypeDomaine TRequetesRessourceTables::DomaineElevesEnCommun(
 
     const uint32_t jours = JoursParCycle();
     const bool semaineEntiere = AJour1 >= jours || AJour2 >= jours;
+    const auto classeOuPartie = [](G AGenre) {
+        return AGenre == G::Classe || AGenre == G::PartieDivision;
+    };
+    if (classeOuPartie(AGenre1) && classeOuPartie(AGenre2))
+        return ElevesEnCommunParSemaine(AGenre1, ANumero1, AJour1, AGenre2, ANumero2, AJour2,
+                                        semaines, semaineEntiere, AExact, ADomaine);
     TypeDomaine r;
     for (int32_t w = 1; w <= 63; ++w) {
         if (!semaines.Contient(uint32_t(w))) continue;
@@ -210,6 +216,97 @@ TypeDomaine TRequetesRessourceTables::DomaineElevesEnCommun(
         if (!SeCroisent(eleves1, eleves2)) continue;
         if (!AExact) return ADomaine;
         r.AjouterCycle(uint32_t(w));
+    }
+    return r;
+}
+
+namespace {
+// A membership's pupil and period, for the weeks a pupil meets in two resources.
+struct TAppartenanceLue {
+    uint32_t Eleve;
+    TDateTime Debut, Fin;
+};
+
+// True when some pupil has a membership of A meeting [ADebutA, AFinA] and one of B meeting
+// [ADebutB, AFinB]; both sorted by pupil.
+bool UnEleveDansLesDeux(const std::vector<TAppartenanceLue> &A, TDateTime ADebutA, TDateTime AFinA,
+                        const std::vector<TAppartenanceLue> &B, TDateTime ADebutB,
+                        TDateTime AFinB) {
+    const auto rencontre = [](const TAppartenanceLue &L, TDateTime ADebut, TDateTime AFin) {
+        return !(L.Debut > AFin) && !(L.Fin < ADebut);
+    };
+    size_t i = 0, j = 0;
+    while (i < A.size() && j < B.size()) {
+        const uint32_t ea = A[i].Eleve, eb = B[j].Eleve;
+        if (ea != eb) {
+            (ea < eb ? i : j)++;
+            continue;
+        }
+        bool dansA = false, dansB = false;
+        for (; i < A.size() && A[i].Eleve == ea; ++i)
+            dansA = dansA || rencontre(A[i], ADebutA, AFinA);
+        for (; j < B.size() && B[j].Eleve == ea; ++j)
+            dansB = dansB || rencontre(B[j], ADebutB, AFinB);
+        if (dansA && dansB) return true;
+    }
+    return false;
+}
+} // namespace
+
+// A class's or part's pupils are those of its memberships: each resource's memberships over
+// all the weeks asked are read once, then matched week by week, as a membership read for each
+// week's dates would be.
+TypeDomaine TRequetesRessourceTables::ElevesEnCommunParSemaine(
+    G AGenre1, uint32_t ANumero1, uint32_t AJour1, G AGenre2, uint32_t ANumero2, uint32_t AJour2,
+    TypeDomaine ASemaines, bool ASemaineEntiere, bool AExact, TypeDomaine ADomaine) const {
+    struct TDates {
+        TDateTime Debut1, Fin1, Debut2, Fin2;
+    };
+    std::vector<std::pair<uint32_t, TDates>> parSemaine;
+    TDateTime bas1 = 0, haut1 = 0, bas2 = 0, haut2 = 0;
+    for (uint32_t w = 1; w <= 63; ++w) {
+        if (!ASemaines.Contient(w)) continue;
+        TDates d;
+        if (ASemaineEntiere) {
+            d.Debut1 = d.Debut2 = FTables.DatesCycles.PremierJourSemaine(int32_t(w));
+            d.Fin1 = d.Fin2 = FTables.DatesCycles.DernierJourSemaine(int32_t(w));
+        } else {
+            d.Debut1 = d.Fin1 =
+                FTables.DatesCycles.DateDuJourDeSemaine(int32_t(AJour1), int32_t(w));
+            d.Debut2 = d.Fin2 =
+                FTables.DatesCycles.DateDuJourDeSemaine(int32_t(AJour2), int32_t(w));
+        }
+        if (parSemaine.empty()) {
+            bas1 = d.Debut1, haut1 = d.Fin1, bas2 = d.Debut2, haut2 = d.Fin2;
+        } else {
+            bas1 = std::min(bas1, d.Debut1), haut1 = std::max(haut1, d.Fin1);
+            bas2 = std::min(bas2, d.Debut2), haut2 = std::max(haut2, d.Fin2);
+        }
+        parSemaine.emplace_back(w, d);
+    }
+    if (parSemaine.empty()) return {};
+    const TXiRelationRessourceEleve &liens = FTables.Appartenances;
+    // Every membership meeting one week's dates meets the span of all of them.
+    const auto lire = [&](G AGenre, uint32_t ANumero, TDateTime ABas, TDateTime AHaut) {
+        std::vector<TAppartenanceLue> r;
+        for (const uint32_t n :
+             liens.RelationsDeRessourceEntreDates(AGenre, ANumero, ABas, AHaut)) {
+            const TypeRelationRessourceEleve &l = *liens.Get(n);
+            r.push_back({l.NumeroEleve, l.DateDebut, l.DateFin});
+        }
+        std::sort(r.begin(), r.end(), [](const TAppartenanceLue &A, const TAppartenanceLue &B) {
+            return A.Eleve < B.Eleve;
+        });
+        return r;
+    };
+    const std::vector<TAppartenanceLue> a1 = lire(AGenre1, ANumero1, bas1, haut1);
+    if (a1.empty()) return {};
+    const std::vector<TAppartenanceLue> a2 = lire(AGenre2, ANumero2, bas2, haut2);
+    TypeDomaine r;
+    for (const auto &[w, d] : parSemaine) {
+        if (!UnEleveDansLesDeux(a1, d.Debut1, d.Fin1, a2, d.Debut2, d.Fin2)) continue;
+        if (!AExact) return ADomaine;
+        r.AjouterCycle(w);
     }
     return r;
 }

@@ -106,6 +106,12 @@ public:
                                       uint32_t AJour1, TypeGenreRessource AGenre2,
                                       uint32_t ANumero2, uint32_t AJour2, TypeDomaine ADomaine,
                                       uint32_t ACalendrier, bool AExact) const;
+    // The week-by-week answer for two classes or parts, ASemaines already cut to the year.
+    TypeDomaine ElevesEnCommunParSemaine(TypeGenreRessource AGenre1, uint32_t ANumero1,
+                                         uint32_t AJour1, TypeGenreRessource AGenre2,
+                                         uint32_t ANumero2, uint32_t AJour2, TypeDomaine ASemaines,
+                                         bool ASemaineEntiere, bool AExact,
+                                         TypeDomaine ADomaine) const;
     // The same from the two resources' pupil memberships, merged once over runs of weeks.
     TypeDomaine DomaineElevesEnCommunParIntervalles(TypeGenreRessource AGenre1, uint32_t ANumero1,
                                                     uint32_t AJour1, TypeGenreRessource AGenre2,

@@ -52,7 +52,8 @@ TypeDomaine TRequetesSubstituts::NonAssure(uint32_t ACours, TypeDomaine ADomaine
                                            bool AAuPremier) {
     TypeDomaine r;
     const auto trouve = [&] { return AAuPremier && !(r * ADomaine).EstVide(); };
-    if (!(ACauses * CausesAnnulationEnregistrees).EstVide()) {
+    // An empty table has nothing to add, and this is asked for every candidate of a search.
+    if (!(ACauses * CausesAnnulationEnregistrees).EstVide() && FAnnulations.NombreArticles() > 0) {
         r.AjouterDomaine(
             AAbsencesIgnorees
                 ? FAnnulations.DomaineAnnuleDuCours(ACours, ACauses, *AAbsencesIgnorees)
@@ -61,7 +62,7 @@ TypeDomaine TRequetesSubstituts::NonAssure(uint32_t ACours, TypeDomaine ADomaine
     }
     const bool historique = ACauses.Contient(cacHistorique);
     const bool substitut = ACauses.Contient(cacSubstitut);
-    if (historique || substitut) {
+    if ((historique || substitut) && FSubstituts.NombreArticles() > 0) {
         for (const uint32_t n : FSubstituts.RelationsDuCoursNormal(ACours)) {
             const TypeRelationCoursSubstitut *rel = FSubstituts.Get(n);
             if (!rel) continue;

@@ -19,6 +19,7 @@
 #include "school/parametres/ParametresGrille.h"
 #include "school/personnels/Personnel.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesEleve.h"
 #include "school/requetes/RequetesRessourceTables.h"
 #include "school/types/CollectionsGenreRessource.h"
 #include "school/types/DateEffet.h"
@@ -27,6 +28,9 @@
 #include "school/types/RessourceEx.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using GR = TypeGenreRessource;
@@ -269,6 +273,60 @@ TEST_F(TElevesEnCommunEssai, DomaineElevesEnCommun) {
     EXPECT_EQ(R->DomaineElevesEnCommunParIntervalles(GR::PartieDivision, P1, 0, GR::PartieDivision,
                                                      Q1, 0, TypeDomaine(), 0, true),
               TypeDomaine());
+}
+
+// Pupils leaving and coming back, in two classes and in a part of another, several pupils per
+// resource: every pair of days gives, week by week, what the pupils read at each week's
+// dates give.
+TEST_F(TElevesEnCommunEssai, DomaineElevesEnCommunMembresSuccessifs) {
+    const uint32_t Lea = Base->CreerEleve(u"Léa"_s), Max = Base->CreerEleve(u"Max"_s);
+    const TDateTime lundi = Dates.PremierJourSemaine(3);
+    Lier(Zoe, GR::PartieDivision, P1, lundi, lundi + 8);
+    Lier(Zoe, GR::PartieDivision, P1, lundi + 15, lundi + 22);
+    Lier(Zoe, GR::Classe, B, lundi + 1, lundi + 30);
+    Lier(Lea, GR::Classe, B, lundi, lundi + 2);
+    Lier(Lea, GR::PartieDivision, Q1, lundi + 21, lundi + 50);
+    Lier(Max, GR::PartieDivision, P1, lundi + 35, lundi + 50);
+    Lier(Max, GR::Classe, B, lundi + 36, lundi + 36);
+    Lier(Lea, GR::PartieDivision, P1, lundi + 43, lundi + 43);
+    Lier(Max, GR::Classe, A, lundi + 29, lundi + 50);
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(1, 12);
+    const uint32_t jours =
+        Base->ParametresGrille->GetPlacesParCycle() / Base->ParametresGrille->GetPlacesParJour();
+    const auto eleves = [&](GR AGenre, uint32_t ANumero, TDateTime ADebut, TDateTime AFin) {
+        return Base->RequetesEleve->ElevesDeRessourceEntreDates(AGenre, ANumero, ADebut, AFin,
+                                                                GAEV_SansImportance);
+    };
+    const std::pair<GR, uint32_t> paires[][2] = {
+        {{GR::PartieDivision, P1}, {GR::Classe, B}},
+        {{GR::Classe, B}, {GR::PartieDivision, P1}},
+        {{GR::PartieDivision, P1}, {GR::PartieDivision, Q1}},
+        {{GR::Classe, B}, {GR::Classe, A}}};
+    for (const auto &p : paires)
+        for (const uint32_t j1 : {0u, 1u, 3u, jours})
+            for (const uint32_t j2 : {0u, 2u, jours}) {
+                TypeDomaine attendu;
+                for (uint32_t w = 1; w <= 12; ++w) {
+                    const bool entiere = j1 >= jours || j2 >= jours;
+                    const TDateTime d1 = entiere
+                                             ? Dates.PremierJourSemaine(int32_t(w))
+                                             : Dates.DateDuJourDeSemaine(int32_t(j1), int32_t(w));
+                    const TDateTime f1 = entiere ? Dates.DernierJourSemaine(int32_t(w)) : d1;
+                    const TDateTime d2 = entiere
+                                             ? Dates.PremierJourSemaine(int32_t(w))
+                                             : Dates.DateDuJourDeSemaine(int32_t(j2), int32_t(w));
+                    const TDateTime f2 = entiere ? Dates.DernierJourSemaine(int32_t(w)) : d2;
+                    const TCardinalDynArray a = eleves(p[0].first, p[0].second, d1, f1),
+                                            b = eleves(p[1].first, p[1].second, d2, f2);
+                    if (std::ranges::any_of(a, [&](uint32_t e) { return b.contains(e); }))
+                        attendu.AjouterCycle(w);
+                }
+                EXPECT_EQ(R->DomaineElevesEnCommun(p[0].first, p[0].second, j1, p[1].first,
+                                                   p[1].second, j2, domaine, 0, true),
+                          attendu)
+                    << int(p[0].first) << " " << int(p[1].first) << " " << j1 << " " << j2;
+            }
 }
 
 TEST_F(TRessourcesEssai, Calendriers) {
