@@ -15,5 +15,5 @@
     METHODE(void, ModifierDateEffetMinimum, (ENTREE, double, ADate), (ENTREE, bool, ADateFixe))    \
     METHODE(void, ModifierGestionGAEVDansDorvane, (ENTREE, bool, AValeur))
 TAV_INTERFACE_DECRITE(IServiceParametresConfiguration, IInterface,
-                      "{30F31FFB-B2EC-46EA-9D1C-A44DD02094C7}",
+                      "{6863822B-4D95-4C01-A239-280E8EFEE3B2}",
                       TAV_METHODES_IServiceParametresConfiguration)

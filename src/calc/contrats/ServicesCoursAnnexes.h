@@ -133,7 +133,7 @@ TAV_INTERFACE_DECRITE(IServiceCoursConseilDeClasse, IInterface,
         (ENTREE, bool, ARepercuterSurAlternanceFrequences),                                        \
         (ENTREE, bool, ASupprimerCoursADomaineCoursVide), (SORTIE, bool, ADesCoursDepositionnes))
 TAV_INTERFACE_DECRITE(IServiceGestionFrequences, IInterface,
-                      "{ACF354F1-1356-47CF-B64B-4A8D6179DAF2}",
+                      "{5A36B6E8-24A0-44B2-826C-92DCF79C7987}",
                       TAV_METHODES_IServiceGestionFrequences)
 
 // The integrity of groups, their components and their courses. The analyses answer a set of

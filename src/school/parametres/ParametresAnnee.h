@@ -49,7 +49,7 @@ TAV_INTERFACE_DECRITE(IParametresAnnee, IInterface, "{537B8578-85FD-4873-9EAD-58
                       TAV_METHODES_IParametresAnnee)
 #define TAV_METHODES_IParametresAnneeRW(M) TAV_BLOC_ECRITURE(Annee, M)
 TAV_INTERFACE_DECRITE(IParametresAnneeRW, IParametresAnnee,
-                      "{DEEAB714-D4F0-4C51-8DD1-956076A58216}", TAV_METHODES_IParametresAnneeRW)
+                      "{88328AF0-DAF0-487D-9335-5FEDA0BD2924}", TAV_METHODES_IParametresAnneeRW)
 
 class _TParametresAnnee : public TParametresBase, public IParametresAnneeRW {
     TAV_INTERFACES(_TParametresAnnee, TParametresBase, IParametresAnnee, IParametresAnneeRW)

@@ -49,7 +49,7 @@
             (OUVERT, uint32_t, ATableauRelationsClasseResponsable),                                \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationClasseResponsable, IInterface,
-                      "{4C48E7CD-245D-436C-8AE5-5913EC11DC77}",
+                      "{039DE1DF-7977-4E29-90A8-27825774EEB6}",
                       TAV_METHODES_IServiceRelationClasseResponsable)
 
 class TServiceRelationClasseResponsable : public TServiceDizudo,

@@ -11,5 +11,5 @@
     METHODE(void, ModifierNature, (ENTREE, uint32_t, ANumeroRelationOrientationNiveau),            \
             (ENTREE, uint32_t, ANumeroNature))
 TAV_INTERFACE_DECRITE(IServiceRelationOrientationNiveau, IInterface,
-                      "{5E93C0A7-1D48-4B26-8F7A-C4E21B06D3F9}",
+                      "{5650693F-D055-4DB6-A604-268DDE2B32B3}",
                       TAV_METHODES_IServiceRelationOrientationNiveau)

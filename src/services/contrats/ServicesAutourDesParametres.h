@@ -176,5 +176,5 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
 // One field's setter of a contact-details row.
 #define TAV_CHAMP_COORDONNEES(METHODE, CHAMP, MODE, TYPE)                                          \
     METHODE(void, Modifier##CHAMP, (ENTREE, uint32_t, ANumeroCoordonnees), (MODE, TYPE, A##CHAMP))
-TAV_INTERFACE_DECRITE(IServiceCoordonnees, IInterface, "{8C4E1B63-2F7A-4D90-B5E8-A3D60C17F94B}",
+TAV_INTERFACE_DECRITE(IServiceCoordonnees, IInterface, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}",
                       TAV_METHODES_IServiceCoordonnees)

@@ -78,5 +78,5 @@ TAV_INTERFACE_DECRITE(IServiceRelationEleveResponsable, IInterface,
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauConvocations),           \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceConvocationConseil, IInterface,
-                      "{E2C86A41-7D05-4B3F-9A62-18F0D5B7C94E}",
+                      "{43EC435C-AB80-4205-AC19-429C12155118}",
                       TAV_METHODES_IServiceConvocationConseil)

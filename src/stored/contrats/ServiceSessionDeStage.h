@@ -10,5 +10,5 @@
 #define TAV_METHODES_IServiceSessionDeStage(METHODE)                                               \
     METHODE(void, ModifierNumeroQuestionnaireStage, (ENTREE, uint32_t, ANumeroSessionDeStage),     \
             (ENTREE, uint32_t, ANumeroQuestionnaireStage))
-TAV_INTERFACE_DECRITE(IServiceSessionDeStage, IInterface, "{97FECE4C-A202-4BFB-972E-387DD396020D}",
+TAV_INTERFACE_DECRITE(IServiceSessionDeStage, IInterface, "{F8EF4760-BF0A-4516-8F59-5FA9AEAC68DB}",
                       TAV_METHODES_IServiceSessionDeStage)

@@ -15,5 +15,5 @@
             (CONST, QString, ALibelle))                                                            \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroMatiereGEP),                                \
             (ENTREE, bool, ADeleteRelationGEP))
-TAV_INTERFACE_DECRITE(IServiceMatiereGEP, IInterface, "{E4A7C215-9B3D-4F60-8D21-6C0B95E3A7F8}",
+TAV_INTERFACE_DECRITE(IServiceMatiereGEP, IInterface, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}",
                       TAV_METHODES_IServiceMatiereGEP)

@@ -86,7 +86,7 @@
     METHODE(TPtr<IResultat>, ModifierPaysTableau, (OUVERT, uint32_t, ATableauProfesseurs),         \
             (ENTREE, uint32_t, ANumeroPays), (ENTREE, TypeOptionOperationTableau, AOption))        \
     TAV_METHODES_IServiceProfesseurDocuments(METHODE)
-TAV_INTERFACE_DECRITE(IServiceProfesseur, IInterface, "{C2805A3F-7E19-4D6B-B04C-5F93E1A8D720}",
+TAV_INTERFACE_DECRITE(IServiceProfesseur, IInterface, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}",
                       TAV_METHODES_IServiceProfesseur)
 
 // The links of teachers to the national staff rows.

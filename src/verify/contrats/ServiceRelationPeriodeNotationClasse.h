@@ -24,5 +24,5 @@
     METHODE(void, Creer, (ENTREE, uint32_t, ANumeroPeriodeNotation),                               \
             (ENTREE, uint32_t, ANumeroClasse), (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceRelationPeriodeNotationClasse, IInterface,
-                      "{6F18C2D7-3A94-4E5B-B1C0-9D27E4A5F813}",
+                      "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}",
                       TAV_METHODES_IServiceRelationPeriodeNotationClasse)

@@ -23,5 +23,5 @@
     METHODE(void, ModifierNom, (ENTREE, uint32_t, ANumeroSalle), (CONST, QString, ANom))           \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroSalle))                                     \
     TAV_METHODES_IServiceSalleDocuments(METHODE)
-TAV_INTERFACE_DECRITE(IServiceSalle, IInterface, "{B4E27C91-5D3A-4F68-9A1E-7C05D2B83F46}",
+TAV_INTERFACE_DECRITE(IServiceSalle, IInterface, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}",
                       TAV_METHODES_IServiceSalle)

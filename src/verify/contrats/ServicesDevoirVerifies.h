@@ -20,7 +20,7 @@
     METHODE(void, ModifierBareme, (ENTREE, uint32_t, ANumeroDevoir), (ENTREE, TypeNote, ABareme))  \
     /* Deletes the homework, all or none; also in closed periods when forced. */                   \
     METHODE(void, Supprimer, (CONST, TCardinalDynArray, ANumeros), (ENTREE, bool, AForcerSiCloture))
-TAV_INTERFACE_DECRITE(IServiceDevoir, IInterface, "{5C0B7E2A-93D4-4F61-B8A7-2E6D1F94C035}",
+TAV_INTERFACE_DECRITE(IServiceDevoir, IInterface, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}",
                       TAV_METHODES_IServiceDevoir)
 
 // The links of a homework to the services it is marked in.

@@ -20,12 +20,12 @@
             (CONST, TypeHoraireHebdomadaireStage, AHoraires))                                      \
     /* The internship with what hangs on it. */                                                    \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroStage))
-TAV_INTERFACE_DECRITE(IServiceStage, IInterface, "{84D04000-F0FA-4ADB-9B0D-3205A3DF7062}",
+TAV_INTERFACE_DECRITE(IServiceStage, IInterface, "{4BC54337-7396-4C0E-A214-8122248214E7}",
                       TAV_METHODES_IServiceStage)
 
 #define TAV_METHODES_IServiceRelationSessionDeStageRessource(METHODE)                              \
     METHODE(void, Creer, (ENTREE, uint32_t, ANumeroSession), (ENTREE, TypeGenreRessource, AGenre), \
             (ENTREE, uint32_t, ANumeroRessource), (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceRelationSessionDeStageRessource, IInterface,
-                      "{A60BB8E9-FAA4-4DFB-A153-52CF7EA306D9}",
+                      "{B39B54F8-9420-4375-98F2-F6719B12E2B6}",
                       TAV_METHODES_IServiceRelationSessionDeStageRessource)
