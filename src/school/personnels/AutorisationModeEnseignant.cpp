@@ -1,14 +1,17 @@
 #include "school/personnels/AutorisationModeEnseignant.h"
 
-// Every conversion starts from a cleared record and carries the fields of the same name and
-// type (ReporterDansNouveau); what follows is only what changed between the layouts.
+// Every conversion starts from ADepart (a cleared record unless the caller gives one) and
+// carries the fields of the same name and type (ReporterDans); what follows is only what
+// changed between the layouts.
 
 namespace {
 
 // What the skills conversions of every generation share: the grid rights come from the
 // old grid and assessment rights, the reports from item validation.
-template <class S> TypeAutorisationCompetence ConvertirCompetence(const S &AAncien) {
-    TypeAutorisationCompetence r = ReporterDansNouveau<TypeAutorisationCompetence>(AAncien);
+template <class S>
+TypeAutorisationCompetence ConvertirCompetence(const S &AAncien,
+                                               const TypeAutorisationCompetence &ADepart) {
+    TypeAutorisationCompetence r = ReporterDans(ADepart, AAncien);
     r.CreerModifierGrillesMatiere = r.CreerModifierGrillesDomaine =
         AAncien.CreerGrille || AAncien.ModifierGrille;
     r.ModifierGrillesDomaineSocleCommun = AAncien.ModifierGrille;
@@ -45,107 +48,122 @@ TypeAutorisationTrombinoscope Trombinoscope(bool AAccesPhotoEleve, bool AModifPh
 
 } // namespace
 
-TypeAutorisationAbsenceEnseignant TypeAutorisationAbsenceEnseignantAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationAbsenceEnseignant>(*this);
+TypeAutorisationAbsenceEnseignant TypeAutorisationAbsenceEnseignantAvant26::Convert(
+    const TypeAutorisationAbsenceEnseignant &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationFeuilleAppelCommun
-TypeAutorisationAbsenceEnseignantAvant26::Convert2FeuilleAppel() const {
-    return ReporterDansNouveau<TypeAutorisationFeuilleAppelCommun>(*this);
+TypeAutorisationFeuilleAppelCommun TypeAutorisationAbsenceEnseignantAvant26::Convert2FeuilleAppel(
+    const TypeAutorisationFeuilleAppelCommun &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationIncident TypeAutorisationIncidentAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationIncident>(*this);
+TypeAutorisationIncident
+TypeAutorisationIncidentAvant26::Convert(const TypeAutorisationIncident &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationSanction TypeAutorisationSanctionAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationSanction>(*this);
+TypeAutorisationSanction
+TypeAutorisationSanctionAvant26::Convert(const TypeAutorisationSanction &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationCahierDeTexte TypeAutorisationCahierDeTexteAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationCahierDeTexte>(*this);
+TypeAutorisationCahierDeTexte
+TypeAutorisationCahierDeTexteAvant26::Convert(const TypeAutorisationCahierDeTexte &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationCahierDeTexte TypeAutorisationCahierDeTexteAvant27::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationCahierDeTexte>(*this);
+TypeAutorisationCahierDeTexte
+TypeAutorisationCahierDeTexteAvant27::Convert(const TypeAutorisationCahierDeTexte &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
 // ModifPhotoEleve moves to the photo boards, through the mode record's conversion.
-TypeAutorisationProfPrincipal TypeAutorisationProfPrincipalAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationProfPrincipal>(*this);
+TypeAutorisationProfPrincipal
+TypeAutorisationProfPrincipalAvant26::Convert(const TypeAutorisationProfPrincipal &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationProfPrincipal TypeAutorisationProfPrincipalAvant27::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationProfPrincipal>(*this);
+TypeAutorisationProfPrincipal
+TypeAutorisationProfPrincipalAvant27::Convert(const TypeAutorisationProfPrincipal &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationNet TypeAutorisationNetAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationNet>(*this);
+TypeAutorisationNet TypeAutorisationNetAvant26::Convert(const TypeAutorisationNet &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationNet TypeAutorisationNetAvant27::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationNet>(*this);
+TypeAutorisationNet TypeAutorisationNetAvant27::Convert(const TypeAutorisationNet &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
 // The old common-base rights came later: false.
-TypeAutorisationCompetence TypeAutorisationCompetenceAvant26::Convert() const {
-    return ConvertirCompetence(*this);
+TypeAutorisationCompetence
+TypeAutorisationCompetenceAvant26::Convert(const TypeAutorisationCompetence &ADepart) const {
+    return ConvertirCompetence(*this, ADepart);
 }
 
-TypeAutorisationCompetence TypeAutorisationCompetenceAvant27::Convert() const {
-    TypeAutorisationCompetence r = ConvertirCompetence(*this);
+TypeAutorisationCompetence
+TypeAutorisationCompetenceAvant27::Convert(const TypeAutorisationCompetence &ADepart) const {
+    TypeAutorisationCompetence r = ConvertirCompetence(*this, ADepart);
     r.AccesAncienSocle = SaisirCompetences;
     r.SaisieAncienScole = false;
     return r;
 }
 
-TypeAutorisationCompetence TypeAutorisationCompetenceAvant2017::Convert() const {
-    return ConvertirCompetence(*this);
+TypeAutorisationCompetence
+TypeAutorisationCompetenceAvant2017::Convert(const TypeAutorisationCompetence &ADepart) const {
+    return ConvertirCompetence(*this, ADepart);
 }
 
-TypeAutorisationGestionSemaine TypeAutorisationGestionSemaineAvant26::Convert() const {
-    TypeAutorisationGestionSemaine r = ReporterDansNouveau<TypeAutorisationGestionSemaine>(*this);
+TypeAutorisationGestionSemaine TypeAutorisationGestionSemaineAvant26::Convert(
+    const TypeAutorisationGestionSemaine &ADepart) const {
+    TypeAutorisationGestionSemaine r = ReporterDans(ADepart, *this);
     CompleterGestionSemaine(r);
     return r;
 }
 
-TypeAutorisationGestionSemaine TypeAutorisationGestionSemaineAvant27::Convert() const {
-    TypeAutorisationGestionSemaine r = ReporterDansNouveau<TypeAutorisationGestionSemaine>(*this);
+TypeAutorisationGestionSemaine TypeAutorisationGestionSemaineAvant27::Convert(
+    const TypeAutorisationGestionSemaine &ADepart) const {
+    TypeAutorisationGestionSemaine r = ReporterDans(ADepart, *this);
     r.RechercherUnMateriel = RechercherUneSalle;
     r.ReserverUnMateriel = ReserverUneSalle;
     CompleterGestionSemaine(r);
     return r;
 }
 
-TypeAutorisationIntendance TypeAutorisationIntendanceAvant2017::Convert() const {
+TypeAutorisationIntendance
+TypeAutorisationIntendanceAvant2017::Convert(const TypeAutorisationIntendance &) const {
     return TypeAutorisationIntendance{AutoriserADemanderDesTravaux, AutoriserADemanderDesTravaux};
 }
 
-TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant26::Convert() const {
-    TypeAutorisationModeEnseignant r = ReporterDansNouveau<TypeAutorisationModeEnseignant>(*this);
-    r.AutAbsence = AutAbsence.Convert();
-    r.AutFeuilleAppel = AutAbsence.Convert2FeuilleAppel();
-    r.AutSanction = AutSanction.Convert();
-    r.AutIncident = AutIncident.Convert();
-    r.AutCahierDeTexte = AutCahierDeTexte.Convert();
-    r.AutProfPrincipal = AutProfPrincipal.Convert();
-    r.AutNet = AutNet.Convert();
-    r.AutCompetence = AutCompetence.Convert();
-    r.AutGestionSemaine = AutGestionSemaine.Convert();
+TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant26::Convert(
+    const TypeAutorisationModeEnseignant &ADepart) const {
+    TypeAutorisationModeEnseignant r = ReporterDans(ADepart, *this);
+    r.AutAbsence = AutAbsence.Convert(ADepart.AutAbsence);
+    r.AutFeuilleAppel = AutAbsence.Convert2FeuilleAppel(ADepart.AutFeuilleAppel);
+    r.AutSanction = AutSanction.Convert(ADepart.AutSanction);
+    r.AutIncident = AutIncident.Convert(ADepart.AutIncident);
+    r.AutCahierDeTexte = AutCahierDeTexte.Convert(ADepart.AutCahierDeTexte);
+    r.AutProfPrincipal = AutProfPrincipal.Convert(ADepart.AutProfPrincipal);
+    r.AutNet = AutNet.Convert(ADepart.AutNet);
+    r.AutCompetence = AutCompetence.Convert(ADepart.AutCompetence);
+    r.AutGestionSemaine = AutGestionSemaine.Convert(ADepart.AutGestionSemaine);
     r.AutTrombinoscope = Trombinoscope(AccesPhotoEleve, AutProfPrincipal.ModifPhotoEleve);
     r.AutTrombinoscope.AccesTrombinoscopeProfesseur = AccesTrombinoProf;
     r.AutContactVS = r.PublierListeDiffusion = r.AutAlerte = true;
     return r;
 }
 
-TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant27::Convert() const {
-    TypeAutorisationModeEnseignant r = ReporterDansNouveau<TypeAutorisationModeEnseignant>(*this);
-    r.AutFeuilleAppel = AutFeuilleAppel.Convert();
-    r.AutCahierDeTexte = AutCahierDeTexte.Convert();
-    r.AutProfPrincipal = AutProfPrincipal.Convert();
-    r.AutNet = AutNet.Convert();
-    r.AutCompetence = AutCompetence.Convert();
-    r.AutGestionSemaine = AutGestionSemaine.Convert();
+TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant27::Convert(
+    const TypeAutorisationModeEnseignant &ADepart) const {
+    TypeAutorisationModeEnseignant r = ReporterDans(ADepart, *this);
+    r.AutFeuilleAppel = AutFeuilleAppel.Convert(ADepart.AutFeuilleAppel);
+    r.AutCahierDeTexte = AutCahierDeTexte.Convert(ADepart.AutCahierDeTexte);
+    r.AutProfPrincipal = AutProfPrincipal.Convert(ADepart.AutProfPrincipal);
+    r.AutNet = AutNet.Convert(ADepart.AutNet);
+    r.AutCompetence = AutCompetence.Convert(ADepart.AutCompetence);
+    r.AutGestionSemaine = AutGestionSemaine.Convert(ADepart.AutGestionSemaine);
     r.AutTrombinoscope = Trombinoscope(AccesPhotoEleve, AutProfPrincipal.ModifPhotoEleve);
     r.AutTrombinoscope.AccesTrombinoscopeProfesseur =
         AutProfesseurPersonnel.AccesTrombinoscopeProfesseur;
@@ -157,10 +175,11 @@ TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant27::Convert() 
     return r;
 }
 
-TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant2017::Convert() const {
-    TypeAutorisationModeEnseignant r = ReporterDansNouveau<TypeAutorisationModeEnseignant>(*this);
-    r.AutCompetence = AutCompetence.Convert();
-    r.AutIntendance = AutIntendance.Convert();
+TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant2017::Convert(
+    const TypeAutorisationModeEnseignant &ADepart) const {
+    TypeAutorisationModeEnseignant r = ReporterDans(ADepart, *this);
+    r.AutCompetence = AutCompetence.Convert(ADepart.AutCompetence);
+    r.AutIntendance = AutIntendance.Convert(ADepart.AutIntendance);
     r.AutAlerte = true;
     return r;
 }

@@ -344,7 +344,8 @@ TAV_INFO_TYPE_ENREGISTREMENT(
     TAV_CHAMP(AutAlerte))
 
 // --- The layouts older bases store, named after the version that replaced them. Each
-// Convert gives the current record, starting from a cleared one, and never fails. ---
+// Convert gives the current record, starting from ADepart (cleared when not given), and
+// never fails. ---
 
 struct TypeAutorisationAbsenceEnseignantAvant26 {
     bool AccederToutesAbsences;
@@ -373,8 +374,10 @@ struct TypeAutorisationAbsenceEnseignantAvant26 {
     bool SaisiePassageInfirmerie;
     uint32_t SaisieNbJoursAvant;
     bool ReglerAbsenceAdministrativement;
-    TypeAutorisationAbsenceEnseignant Convert() const;
-    TypeAutorisationFeuilleAppelCommun Convert2FeuilleAppel() const;
+    TypeAutorisationAbsenceEnseignant
+    Convert(const TypeAutorisationAbsenceEnseignant &ADepart = {}) const;
+    TypeAutorisationFeuilleAppelCommun
+    Convert2FeuilleAppel(const TypeAutorisationFeuilleAppelCommun &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(
     TypeAutorisationAbsenceEnseignantAvant26, TAV_CHAMP(AccederToutesAbsences),
@@ -394,7 +397,7 @@ struct TypeAutorisationSanctionAvant26 {
     bool SaisieSanctions;
     bool AccesStatsSanctions;
     bool PublierSanctions;
-    TypeAutorisationSanction Convert() const;
+    TypeAutorisationSanction Convert(const TypeAutorisationSanction &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationSanctionAvant26, TAV_CHAMP(AccesSanctions),
                              TAV_CHAMP(SaisieSanctions), TAV_CHAMP(AccesStatsSanctions),
@@ -403,7 +406,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationSanctionAvant26, TAV_CHAMP(AccesSan
 struct TypeAutorisationIncidentAvant26 {
     bool AccesIncidents;
     bool SaisieIncidents;
-    TypeAutorisationIncident Convert() const;
+    TypeAutorisationIncident Convert(const TypeAutorisationIncident &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationIncidentAvant26, TAV_CHAMP(AccesIncidents),
                              TAV_CHAMP(SaisieIncidents))
@@ -413,7 +416,7 @@ struct TypeAutorisationCahierDeTexteAvant26 {
     bool ToutConsulter;
     bool JoindreDocument;
     int32_t TailleMaxDocJoint;
-    TypeAutorisationCahierDeTexte Convert() const;
+    TypeAutorisationCahierDeTexte Convert(const TypeAutorisationCahierDeTexte &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCahierDeTexteAvant26, TAV_CHAMP(SaisieCahierDeTexte),
                              TAV_CHAMP(ToutConsulter), TAV_CHAMP(JoindreDocument),
@@ -428,7 +431,7 @@ struct TypeAutorisationProfPrincipalAvant26 {
     bool ModifierMaquetteReleve;
     bool AccesModeConseilDeClasse;
     bool ModifDevoirsAutresProfs;
-    TypeAutorisationProfPrincipal Convert() const;
+    TypeAutorisationProfPrincipal Convert(const TypeAutorisationProfPrincipal &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationProfPrincipalAvant26, TAV_CHAMP(SaisieAppGenerale),
                              TAV_CHAMP(ModifAppAutresProfs), TAV_CHAMP(ModifPhotoEleve),
@@ -441,7 +444,7 @@ struct TypeAutorisationNetAvant26 {
     bool AccesActualites;
     bool SaisirActualites;
     bool SaisirUniquementSurMesClasses;
-    TypeAutorisationNet Convert() const;
+    TypeAutorisationNet Convert(const TypeAutorisationNet &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationNetAvant26, TAV_CHAMP(AccesLoginEleve),
                              TAV_CHAMP(AccesActualites), TAV_CHAMP(SaisirActualites),
@@ -467,7 +470,7 @@ struct TypeAutorisationCompetenceAvant26 {
     bool ValiderPalier;
     bool AccesNonAttibue;
     bool AccesBulletinCompetence;
-    TypeAutorisationCompetence Convert() const;
+    TypeAutorisationCompetence Convert(const TypeAutorisationCompetence &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCompetenceAvant26, TAV_CHAMP(SaisirCompetences),
                              TAV_CHAMP(SaisirPilier1), TAV_CHAMP(SaisirNiveauA2),
@@ -494,7 +497,8 @@ struct TypeAutorisationGestionSemaineAvant26 {
     bool TelechargerTAVIcal;
     bool ModificationNonLimiteeAuxCycles;
     uint32_t NbCyclesApresModif;
-    TypeAutorisationGestionSemaine Convert() const;
+    TypeAutorisationGestionSemaine
+    Convert(const TypeAutorisationGestionSemaine &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationGestionSemaineAvant26, TAV_CHAMP(RechercherUneSalle),
                              TAV_CHAMP(ReserverUneSalle), TAV_CHAMP(RechercherCreneauLibre),
@@ -564,7 +568,8 @@ struct TypeAutorisationModeEnseignantAvant26 {
     bool SaisieDesMemosEleves;
     bool Droit1NonUtilise;
     bool DeposerDocumentCasierNumerique;
-    TypeAutorisationModeEnseignant Convert() const;
+    TypeAutorisationModeEnseignant
+    Convert(const TypeAutorisationModeEnseignant &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(
     TypeAutorisationModeEnseignantAvant26, TAV_CHAMP(SaisieNotes), TAV_CHAMP(CreationSousService),
@@ -594,7 +599,7 @@ struct TypeAutorisationCahierDeTexteAvant27 {
     bool ToutConsulter;
     bool JoindreDocument;
     int32_t TailleMaxDocJoint;
-    TypeAutorisationCahierDeTexte Convert() const;
+    TypeAutorisationCahierDeTexte Convert(const TypeAutorisationCahierDeTexte &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCahierDeTexteAvant27, TAV_CHAMP(SaisieCahierDeTexte),
                              TAV_CHAMP(ToutConsulter), TAV_CHAMP(JoindreDocument),
@@ -609,7 +614,7 @@ struct TypeAutorisationProfPrincipalAvant27 {
     bool ModifierMaquetteReleve;
     bool AccesModeConseilDeClasse;
     bool ModifDevoirsAutresProfs;
-    TypeAutorisationProfPrincipal Convert() const;
+    TypeAutorisationProfPrincipal Convert(const TypeAutorisationProfPrincipal &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationProfPrincipalAvant27, TAV_CHAMP(SaisieAppGenerale),
                              TAV_CHAMP(ModifAppAutresProfs), TAV_CHAMP(ModifPhotoEleve),
@@ -622,7 +627,7 @@ struct TypeAutorisationNetAvant27 {
     bool AccesActualites;
     bool SaisirActualites;
     bool SaisirUniquementSurMesClasses;
-    TypeAutorisationNet Convert() const;
+    TypeAutorisationNet Convert(const TypeAutorisationNet &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationNetAvant27, TAV_CHAMP(AccesLoginEleve),
                              TAV_CHAMP(AccesActualites), TAV_CHAMP(SaisirActualites),
@@ -648,7 +653,7 @@ struct TypeAutorisationCompetenceAvant27 {
     bool ValiderPalier;
     bool AccesNonAttibue;
     bool AccesBulletinCompetence;
-    TypeAutorisationCompetence Convert() const;
+    TypeAutorisationCompetence Convert(const TypeAutorisationCompetence &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCompetenceAvant27, TAV_CHAMP(SaisirCompetences),
                              TAV_CHAMP(SaisirPilier1), TAV_CHAMP(SaisirNiveauA2),
@@ -679,7 +684,8 @@ struct TypeAutorisationGestionSemaineAvant27 {
     bool ConsultationNonLimiteeAuxCycles;
     uint32_t NbCyclesAvantConsult;
     uint32_t NbCyclesApresConsult;
-    TypeAutorisationGestionSemaine Convert() const;
+    TypeAutorisationGestionSemaine
+    Convert(const TypeAutorisationGestionSemaine &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationGestionSemaineAvant27, TAV_CHAMP(RechercherUneSalle),
                              TAV_CHAMP(ReserverUneSalle), TAV_CHAMP(RechercherCreneauLibre),
@@ -753,7 +759,8 @@ struct TypeAutorisationModeEnseignantAvant27 {
     bool Droit1NonUtilise;
     bool DeposerDocumentCasierNumerique;
     bool AccesTAVPersonnels;
-    TypeAutorisationModeEnseignant Convert() const;
+    TypeAutorisationModeEnseignant
+    Convert(const TypeAutorisationModeEnseignant &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(
     TypeAutorisationModeEnseignantAvant27, TAV_CHAMP(SaisieNotes), TAV_CHAMP(CreationSousService),
@@ -802,7 +809,7 @@ struct TypeAutorisationCompetenceAvant2017 {
     bool AccesBulletinCompetence;
     bool AccesAncienSocle;
     bool SaisieAncienScole;
-    TypeAutorisationCompetence Convert() const;
+    TypeAutorisationCompetence Convert(const TypeAutorisationCompetence &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(
     TypeAutorisationCompetenceAvant2017, TAV_CHAMP(SaisirCompetences), TAV_CHAMP(SaisirPilier1),
@@ -816,7 +823,7 @@ TAV_INFO_TYPE_ENREGISTREMENT(
 
 struct TypeAutorisationIntendanceAvant2017 {
     bool AutoriserADemanderDesTravaux;
-    TypeAutorisationIntendance Convert() const;
+    TypeAutorisationIntendance Convert(const TypeAutorisationIntendance &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationIntendanceAvant2017,
                              TAV_CHAMP(AutoriserADemanderDesTravaux))
@@ -884,7 +891,8 @@ struct TypeAutorisationModeEnseignantAvant2017 {
     bool ModifierParcours;
     TypeAutorisationIntendanceAvant2017 AutIntendance;
     bool SaisieCommunicationToutesClasses;
-    TypeAutorisationModeEnseignant Convert() const;
+    TypeAutorisationModeEnseignant
+    Convert(const TypeAutorisationModeEnseignant &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(
     TypeAutorisationModeEnseignantAvant2017, TAV_CHAMP(SaisieNotes), TAV_CHAMP(CreationSousService),

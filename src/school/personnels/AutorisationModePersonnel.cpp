@@ -7,22 +7,26 @@ void Init(TypeAutorisationIntendancePersonnel &AAutorisation) {
 
 void Init(TypeAutorisationAbsenceProf &AAutorisation) { AAutorisation.AccesAbsenceProfs = false; }
 
-// Every conversion starts from a cleared record and carries the fields of the same name and
-// type (ReporterDansNouveau); what follows is only what changed between the layouts.
+// Every conversion starts from ADepart (a cleared record unless the caller gives one) and
+// carries the fields of the same name and type (ReporterDans); what follows is only what
+// changed between the layouts.
 
 namespace {
 
-template <class S> TypeAutorisationCommunication ConvertirCommunication(const S &AAncien) {
-    TypeAutorisationCommunication r = ReporterDansNouveau<TypeAutorisationCommunication>(AAncien);
+template <class S>
+TypeAutorisationCommunication ConvertirCommunication(const S &AAncien,
+                                                     const TypeAutorisationCommunication &ADepart) {
+    TypeAutorisationCommunication r = ReporterDans(ADepart, AAncien);
     r.AutAlerte = true;
     return r;
 }
 
 // Every generation: the grid assessments from the old assessment right, the reports from
 // item validation; the pillar rights have no counterpart.
-template <class S> TypeAutorisationCompetencePersonnel ConvertirCompetence(const S &AAncien) {
-    TypeAutorisationCompetencePersonnel r =
-        ReporterDansNouveau<TypeAutorisationCompetencePersonnel>(AAncien);
+template <class S>
+TypeAutorisationCompetencePersonnel
+ConvertirCompetence(const S &AAncien, const TypeAutorisationCompetencePersonnel &ADepart) {
+    TypeAutorisationCompetencePersonnel r = ReporterDans(ADepart, AAncien);
     r.SaisirEvaluationsGrillesMatiere = r.SaisirEvaluationsGrillesDomaine =
         AAncien.SaisirEvaluations;
     r.AccesReleves = AAncien.ValiderItems;
@@ -42,100 +46,118 @@ void CompleterRubriqueAncienne(TypeRubriqueAutorisation &ARubrique, bool AConsul
 } // namespace
 
 // The four rights of a roll call on a teacher's behalf are dropped.
-TypeAutorisationAbsencePersonnel TypeAutorisationAbsencePersonnelAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationAbsencePersonnel>(*this);
+TypeAutorisationAbsencePersonnel TypeAutorisationAbsencePersonnelAvant26::Convert(
+    const TypeAutorisationAbsencePersonnel &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
 // ConsulterTrombinoscope moves to the photo boards, through the whole record's conversion.
-TypeAutorisationEleve TypeAutorisationEleveAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationEleve>(*this);
+TypeAutorisationEleve
+TypeAutorisationEleveAvant26::Convert(const TypeAutorisationEleve &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationEleve TypeAutorisationEleveAvant27::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationEleve>(*this);
+TypeAutorisationEleve
+TypeAutorisationEleveAvant27::Convert(const TypeAutorisationEleve &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationEleve TypeAutorisationEleveAvant2017::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationEleve>(*this);
+TypeAutorisationEleve
+TypeAutorisationEleveAvant2017::Convert(const TypeAutorisationEleve &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationPunitionPersonnel TypeAutorisationPunitionPersonnelAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationPunitionPersonnel>(*this);
+TypeAutorisationPunitionPersonnel TypeAutorisationPunitionPersonnelAvant26::Convert(
+    const TypeAutorisationPunitionPersonnel &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationPunitionPersonnel TypeAutorisationPunitionPersonnelAvant27::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationPunitionPersonnel>(*this);
+TypeAutorisationPunitionPersonnel TypeAutorisationPunitionPersonnelAvant27::Convert(
+    const TypeAutorisationPunitionPersonnel &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationPunitionPersonnel TypeAutorisationPunitionPersonnelAvant2017::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationPunitionPersonnel>(*this);
+TypeAutorisationPunitionPersonnel TypeAutorisationPunitionPersonnelAvant2017::Convert(
+    const TypeAutorisationPunitionPersonnel &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationCommunication TypeAutorisationCommunicationAvant26::Convert() const {
-    TypeAutorisationCommunication r = ConvertirCommunication(*this);
+TypeAutorisationCommunication
+TypeAutorisationCommunicationAvant26::Convert(const TypeAutorisationCommunication &ADepart) const {
+    TypeAutorisationCommunication r = ConvertirCommunication(*this, ADepart);
     r.PublierListeDiffusion = true;
     return r;
 }
 
-TypeAutorisationCommunication TypeAutorisationCommunicationAvant27::Convert() const {
-    TypeAutorisationCommunication r = ConvertirCommunication(*this);
+TypeAutorisationCommunication
+TypeAutorisationCommunicationAvant27::Convert(const TypeAutorisationCommunication &ADepart) const {
+    TypeAutorisationCommunication r = ConvertirCommunication(*this, ADepart);
     r.PublierListeDiffusion = true;
     return r;
 }
 
-TypeAutorisationCommunication TypeAutorisationCommunicationAvant2017::Convert() const {
-    return ConvertirCommunication(*this);
+TypeAutorisationCommunication TypeAutorisationCommunicationAvant2017::Convert(
+    const TypeAutorisationCommunication &ADepart) const {
+    return ConvertirCommunication(*this, ADepart);
 }
 
-TypeAutorisationCompetencePersonnel TypeAutorisationCompetencePersonnelAvant26::Convert() const {
-    return ConvertirCompetence(*this);
+TypeAutorisationCompetencePersonnel TypeAutorisationCompetencePersonnelAvant26::Convert(
+    const TypeAutorisationCompetencePersonnel &ADepart) const {
+    return ConvertirCompetence(*this, ADepart);
 }
 
-TypeAutorisationCompetencePersonnel TypeAutorisationCompetencePersonnelAvant27::Convert() const {
-    return ConvertirCompetence(*this);
+TypeAutorisationCompetencePersonnel TypeAutorisationCompetencePersonnelAvant27::Convert(
+    const TypeAutorisationCompetencePersonnel &ADepart) const {
+    return ConvertirCompetence(*this, ADepart);
 }
 
-TypeAutorisationCompetencePersonnel TypeAutorisationCompetencePersonnelAvant2017::Convert() const {
-    return ConvertirCompetence(*this);
+TypeAutorisationCompetencePersonnel TypeAutorisationCompetencePersonnelAvant2017::Convert(
+    const TypeAutorisationCompetencePersonnel &ADepart) const {
+    return ConvertirCompetence(*this, ADepart);
 }
 
-TypeAutorisationInfosPersonnel TypeAutorisationInfosPersonnelAvant26::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationInfosPersonnel>(*this);
+TypeAutorisationInfosPersonnel TypeAutorisationInfosPersonnelAvant26::Convert(
+    const TypeAutorisationInfosPersonnel &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
 // AutProfesseurPersonnel is taken apart by the whole record's conversion.
-TypeAutorisationInfosPersonnel TypeAutorisationInfosPersonnelAvant27::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationInfosPersonnel>(*this);
+TypeAutorisationInfosPersonnel TypeAutorisationInfosPersonnelAvant27::Convert(
+    const TypeAutorisationInfosPersonnel &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
-TypeAutorisationAccesTAV TypeAutorisationAccesTAVAvant27::Convert() const {
-    return ReporterDansNouveau<TypeAutorisationAccesTAV>(*this);
+TypeAutorisationAccesTAV
+TypeAutorisationAccesTAVAvant27::Convert(const TypeAutorisationAccesTAV &ADepart) const {
+    return ReporterDans(ADepart, *this);
 }
 
 // No roll-call right, timetable viewing or booking yet; the old room timetable and slot
 // search are lost.
-TypeRubriqueAutorisation TypeRubriqueAutorisationAvant26::Convert() const {
-    TypeRubriqueAutorisation r = ReporterDansNouveau<TypeRubriqueAutorisation>(*this);
-    r.AutAbsence = AutAbsence.Convert();
-    r.AutEleve = AutEleve.Convert();
-    r.AutPunition = AutPunition.Convert();
-    r.AutCommunication = AutCommunication.Convert();
-    r.AutCompetence = AutCompetence.Convert();
-    r.AutInfos = AutInfos.Convert();
+TypeRubriqueAutorisation
+TypeRubriqueAutorisationAvant26::Convert(const TypeRubriqueAutorisation &ADepart) const {
+    TypeRubriqueAutorisation r = ReporterDans(ADepart, *this);
+    r.AutAbsence = AutAbsence.Convert(ADepart.AutAbsence);
+    r.AutEleve = AutEleve.Convert(ADepart.AutEleve);
+    r.AutPunition = AutPunition.Convert(ADepart.AutPunition);
+    r.AutCommunication = AutCommunication.Convert(ADepart.AutCommunication);
+    r.AutCompetence = AutCompetence.Convert(ADepart.AutCompetence);
+    r.AutInfos = AutInfos.Convert(ADepart.AutInfos);
     CompleterRubriqueAncienne(r, AutEleve.ConsulterTrombinoscope);
     r.AutEleve.AccesTravailAFaire = AccesTravailAFaire;
     return r;
 }
 
-TypeRubriqueAutorisation TypeRubriqueAutorisationAvant27::Convert() const {
-    TypeRubriqueAutorisation r = ReporterDansNouveau<TypeRubriqueAutorisation>(*this);
-    r.AutFeuilleAppel = AutFeuilleAppel.Convert();
-    r.AutEleve = AutEleve.Convert();
-    r.AutPunition = AutPunition.Convert();
-    r.AutCommunication = AutCommunication.Convert();
-    r.AutCompetence = AutCompetence.Convert();
-    r.AutInfos = AutInfos.Convert();
-    r.AutAccesTAV = AutAccesTAV.Convert();
+TypeRubriqueAutorisation
+TypeRubriqueAutorisationAvant27::Convert(const TypeRubriqueAutorisation &ADepart) const {
+    TypeRubriqueAutorisation r = ReporterDans(ADepart, *this);
+    r.AutFeuilleAppel = AutFeuilleAppel.Convert(ADepart.AutFeuilleAppel);
+    r.AutEleve = AutEleve.Convert(ADepart.AutEleve);
+    r.AutPunition = AutPunition.Convert(ADepart.AutPunition);
+    r.AutCommunication = AutCommunication.Convert(ADepart.AutCommunication);
+    r.AutCompetence = AutCompetence.Convert(ADepart.AutCompetence);
+    r.AutInfos = AutInfos.Convert(ADepart.AutInfos);
+    r.AutAccesTAV = AutAccesTAV.Convert(ADepart.AutAccesTAV);
     CompleterRubriqueAncienne(r, AutEleve.ConsulterTrombinoscope);
     const TypeAutorisationProfesseurPersonnelAvant27 &p = AutInfos.AutProfesseurPersonnel;
     r.AutTrombinoscope.AccesTrombinoscopeProfesseur = p.AccesTrombinoscopeProfesseur;
@@ -144,12 +166,13 @@ TypeRubriqueAutorisation TypeRubriqueAutorisationAvant27::Convert() const {
     return r;
 }
 
-TypeRubriqueAutorisation TypeRubriqueAutorisationAvant2017::Convert() const {
-    TypeRubriqueAutorisation r = ReporterDansNouveau<TypeRubriqueAutorisation>(*this);
-    r.AutEleve = AutEleve.Convert();
-    r.AutPunition = AutPunition.Convert();
-    r.AutCommunication = AutCommunication.Convert();
-    r.AutCompetence = AutCompetence.Convert();
+TypeRubriqueAutorisation
+TypeRubriqueAutorisationAvant2017::Convert(const TypeRubriqueAutorisation &ADepart) const {
+    TypeRubriqueAutorisation r = ReporterDans(ADepart, *this);
+    r.AutEleve = AutEleve.Convert(ADepart.AutEleve);
+    r.AutPunition = AutPunition.Convert(ADepart.AutPunition);
+    r.AutCommunication = AutCommunication.Convert(ADepart.AutCommunication);
+    r.AutCompetence = AutCompetence.Convert(ADepart.AutCompetence);
     // A request right without the right to see the jobs is not kept.
     r.AutIntendance.CreerDesDemandesTravaux =
         AutIntendance.CreerDesDemandesTravaux && AutIntendance.AccesAuxTravauxAEffectuer;

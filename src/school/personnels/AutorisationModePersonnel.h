@@ -219,7 +219,8 @@ void Init(TypeAutorisationIntendancePersonnel &AAutorisation);
 void Init(TypeAutorisationAbsenceProf &AAutorisation);
 
 // --- The layouts older bases store, named after the version that replaced them. Each
-// Convert gives the current record, starting from a cleared one, and never fails. ---
+// Convert gives the current record, starting from ADepart (cleared when not given), and
+// never fails. ---
 
 struct TypeAutorisationAbsencePersonnelAvant26 {
     bool AutoriserSaisie_Absence;
@@ -240,7 +241,8 @@ struct TypeAutorisationAbsencePersonnelAvant26 {
     bool AutoriserSaisie_Dispense;
     bool AutoriserSaisieDecompteRepasAPreparer;
     bool AutoriserSaisieAbsencesDemiPension;
-    TypeAutorisationAbsencePersonnel Convert() const;
+    TypeAutorisationAbsencePersonnel
+    Convert(const TypeAutorisationAbsencePersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(
     TypeAutorisationAbsencePersonnelAvant26, TAV_CHAMP(AutoriserSaisie_Absence),
@@ -259,7 +261,7 @@ struct TypeAutorisationEleveAvant26 {
     bool ConsulterTrombinoscope;
     bool ConsulterMemosEleves;
     bool ModifierMemosEleves;
-    TypeAutorisationEleve Convert() const;
+    TypeAutorisationEleve Convert(const TypeAutorisationEleve &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationEleveAvant26, TAV_CHAMP(ConsulterTrombinoscope),
                              TAV_CHAMP(ConsulterMemosEleves), TAV_CHAMP(ModifierMemosEleves))
@@ -268,7 +270,8 @@ struct TypeAutorisationPunitionPersonnelAvant26 {
     bool ConsulterRetenuesEtTIG;
     bool AutoriserSaisie_DefautCarnet;
     bool AutoriserSaisie_ObservationsParents;
-    TypeAutorisationPunitionPersonnel Convert() const;
+    TypeAutorisationPunitionPersonnel
+    Convert(const TypeAutorisationPunitionPersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationPunitionPersonnelAvant26,
                              TAV_CHAMP(ConsulterRetenuesEtTIG),
@@ -284,7 +287,7 @@ struct TypeAutorisationCommunicationAvant26 {
     bool AutoriserSaisieAgendas;
     bool ConsulterMenus;
     bool DeposerDocumentCasierNumerique;
-    TypeAutorisationCommunication Convert() const;
+    TypeAutorisationCommunication Convert(const TypeAutorisationCommunication &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCommunicationAvant26, TAV_CHAMP(ConsulterActualites),
                              TAV_CHAMP(SaisirActualites), TAV_CHAMP(ConsulterAgenda),
@@ -306,7 +309,8 @@ struct TypeAutorisationCompetencePersonnelAvant26 {
     bool ValiderItems;
     bool ValiderCompetences;
     bool AccesBulletinCompetence;
-    TypeAutorisationCompetencePersonnel Convert() const;
+    TypeAutorisationCompetencePersonnel
+    Convert(const TypeAutorisationCompetencePersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCompetencePersonnelAvant26,
                              TAV_CHAMP(AccesCompetences), TAV_CHAMP(AccesPilier1),
@@ -322,7 +326,8 @@ struct TypeAutorisationInfosPersonnelAvant26 {
     bool AccesPageAccueil;
     bool EstAutoriseAEnvoyerMailEtablissement;
     bool EstAutoriseATelechargerClient;
-    TypeAutorisationInfosPersonnel Convert() const;
+    TypeAutorisationInfosPersonnel
+    Convert(const TypeAutorisationInfosPersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationInfosPersonnelAvant26,
                              TAV_CHAMP(ModifierFichePersonnel), TAV_CHAMP(AccesPageAccueil),
@@ -340,7 +345,7 @@ struct TypeRubriqueAutorisationAvant26 {
     bool AccesTAVSalles;
     bool AccesTravailAFaire;
     bool RechercherCreneau;
-    TypeRubriqueAutorisation Convert() const;
+    TypeRubriqueAutorisation Convert(const TypeRubriqueAutorisation &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeRubriqueAutorisationAvant26, TAV_CHAMP(SaisieAutorisee),
                              TAV_CHAMP(AutAbsence), TAV_CHAMP(AutEleve), TAV_CHAMP(AutPunition),
@@ -354,7 +359,7 @@ struct TypeAutorisationEleveAvant27 {
     bool ModifierMemosEleves;
     bool AccesTravailAFaire;
     bool ConsulterReleveDeNotes;
-    TypeAutorisationEleve Convert() const;
+    TypeAutorisationEleve Convert(const TypeAutorisationEleve &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationEleveAvant27, TAV_CHAMP(ConsulterTrombinoscope),
                              TAV_CHAMP(ConsulterMemosEleves), TAV_CHAMP(ModifierMemosEleves),
@@ -364,7 +369,8 @@ struct TypeAutorisationPunitionPersonnelAvant27 {
     bool ConsulterRetenuesEtTIG;
     bool AutoriserSaisie_DefautCarnet;
     bool AutoriserSaisie_ObservationsParents;
-    TypeAutorisationPunitionPersonnel Convert() const;
+    TypeAutorisationPunitionPersonnel
+    Convert(const TypeAutorisationPunitionPersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationPunitionPersonnelAvant27,
                              TAV_CHAMP(ConsulterRetenuesEtTIG),
@@ -380,7 +386,7 @@ struct TypeAutorisationCommunicationAvant27 {
     bool AutoriserSaisieAgendas;
     bool ConsulterMenus;
     bool DeposerDocumentCasierNumerique;
-    TypeAutorisationCommunication Convert() const;
+    TypeAutorisationCommunication Convert(const TypeAutorisationCommunication &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCommunicationAvant27, TAV_CHAMP(ConsulterActualites),
                              TAV_CHAMP(SaisirActualites), TAV_CHAMP(ConsulterAgenda),
@@ -402,7 +408,8 @@ struct TypeAutorisationCompetencePersonnelAvant27 {
     bool ValiderItems;
     bool ValiderCompetences;
     bool AccesBulletinCompetence;
-    TypeAutorisationCompetencePersonnel Convert() const;
+    TypeAutorisationCompetencePersonnel
+    Convert(const TypeAutorisationCompetencePersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCompetencePersonnelAvant27,
                              TAV_CHAMP(AccesCompetences), TAV_CHAMP(AccesPilier1),
@@ -419,7 +426,8 @@ struct TypeAutorisationInfosPersonnelAvant27 {
     bool EstAutoriseAEnvoyerMailEtablissement;
     bool EstAutoriseATelechargerClient;
     TypeAutorisationProfesseurPersonnelAvant27 AutProfesseurPersonnel;
-    TypeAutorisationInfosPersonnel Convert() const;
+    TypeAutorisationInfosPersonnel
+    Convert(const TypeAutorisationInfosPersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationInfosPersonnelAvant27,
                              TAV_CHAMP(ModifierFichePersonnel), TAV_CHAMP(AccesPageAccueil),
@@ -433,7 +441,7 @@ struct TypeAutorisationAccesTAVAvant27 {
     bool AccesTAVProf;
     bool AccesTAVClasses;
     bool AccesTAVPersonnels;
-    TypeAutorisationAccesTAV Convert() const;
+    TypeAutorisationAccesTAV Convert(const TypeAutorisationAccesTAV &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationAccesTAVAvant27, TAV_CHAMP(AccesTAVSalles),
                              TAV_CHAMP(RechercherCreneau), TAV_CHAMP(AccesTAVProf),
@@ -449,7 +457,7 @@ struct TypeRubriqueAutorisationAvant27 {
     TypeAutorisationCompetencePersonnelAvant27 AutCompetence;
     TypeAutorisationInfosPersonnelAvant27 AutInfos;
     TypeAutorisationAccesTAVAvant27 AutAccesTAV;
-    TypeRubriqueAutorisation Convert() const;
+    TypeRubriqueAutorisation Convert(const TypeRubriqueAutorisation &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeRubriqueAutorisationAvant27, TAV_CHAMP(SaisieAutorisee),
                              TAV_CHAMP(AutAbsence), TAV_CHAMP(AutFeuilleAppel), TAV_CHAMP(AutEleve),
@@ -462,7 +470,7 @@ struct TypeAutorisationEleveAvant2017 {
     bool AccesTravailAFaire;
     bool ConsulterReleveDeNotes;
     bool ConsulterDonneesAdministratives;
-    TypeAutorisationEleve Convert() const;
+    TypeAutorisationEleve Convert(const TypeAutorisationEleve &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationEleveAvant2017, TAV_CHAMP(ConsulterMemosEleves),
                              TAV_CHAMP(ModifierMemosEleves), TAV_CHAMP(AccesTravailAFaire),
@@ -479,7 +487,8 @@ struct TypeAutorisationPunitionPersonnelAvant2017 {
     bool PublierIncidentsSurEspaceParents;
     bool AutoriserSaisie_DefautCarnet;
     bool AutoriserSaisie_ObservationsParents;
-    TypeAutorisationPunitionPersonnel Convert() const;
+    TypeAutorisationPunitionPersonnel
+    Convert(const TypeAutorisationPunitionPersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationPunitionPersonnelAvant2017,
                              TAV_CHAMP(AccesAuxPunitions), TAV_CHAMP(SaisirPunitions),
@@ -501,7 +510,7 @@ struct TypeAutorisationCommunicationAvant2017 {
     bool DeposerDocumentCasierNumerique;
     bool AutContactVS;
     bool PublierListeDiffusion;
-    TypeAutorisationCommunication Convert() const;
+    TypeAutorisationCommunication Convert(const TypeAutorisationCommunication &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCommunicationAvant2017, TAV_CHAMP(ConsulterActualites),
                              TAV_CHAMP(SaisirActualites), TAV_CHAMP(ConsulterAgenda),
@@ -528,7 +537,8 @@ struct TypeAutorisationCompetencePersonnelAvant2017 {
     bool AccesBulletinCompetence;
     bool AccesAncienSocle;
     bool SaisieAncienSocle;
-    TypeAutorisationCompetencePersonnel Convert() const;
+    TypeAutorisationCompetencePersonnel
+    Convert(const TypeAutorisationCompetencePersonnel &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationCompetencePersonnelAvant2017,
                              TAV_CHAMP(AccesCompetences), TAV_CHAMP(AccesPilier1),
@@ -554,7 +564,7 @@ struct TypeRubriqueAutorisationAvant2017 {
     TypeAutorisationReservationSalleMateriel AutReservationSalleMateriel;
     TypeAutorisationTrombinoscope AutTrombinoscope;
     TypeAutorisationIntendancePersonnel AutIntendance;
-    TypeRubriqueAutorisation Convert() const;
+    TypeRubriqueAutorisation Convert(const TypeRubriqueAutorisation &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeRubriqueAutorisationAvant2017, TAV_CHAMP(SaisieAutorisee),
                              TAV_CHAMP(AutAbsence), TAV_CHAMP(AutFeuilleAppel), TAV_CHAMP(AutEleve),

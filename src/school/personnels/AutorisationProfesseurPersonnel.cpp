@@ -21,7 +21,8 @@ void ReporterChampsHomonymes(const void *ASource, const TInfoType &ASourceInfo, 
         }
 }
 
-TypeAutorisationFeuilleAppelCommun TypeAutorisationFeuilleAppelCommunAvant27::Convert() const {
+TypeAutorisationFeuilleAppelCommun TypeAutorisationFeuilleAppelCommunAvant27::Convert(
+    const TypeAutorisationFeuilleAppelCommun &ADepart) const {
     // SaisieEncouragement and AutoriserSaisieDuMotifDeRetard came later: false.
-    return ReporterDansNouveau<TypeAutorisationFeuilleAppelCommun>(*this);
+    return ReporterDans(ADepart, *this);
 }

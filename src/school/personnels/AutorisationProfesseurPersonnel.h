@@ -75,15 +75,17 @@ template <class S, class D> void ReporterChampsHomonymes(const S &ASource, D &AD
     static_assert(std::is_trivially_copyable_v<S> && std::is_trivially_copyable_v<D>);
     ReporterChampsHomonymes(&ASource, *InfoType<S>(), &ADestination, *InfoType<D>());
 }
-// A cleared D with the fields of ASource carried: where every conversion starts.
-template <class D, class S> D ReporterDansNouveau(const S &ASource) {
-    D r{};
-    ReporterChampsHomonymes(ASource, r);
-    return r;
+// ADepart with the fields of ASource carried: where every conversion starts. From a cleared
+// record the rights an older layout lacks are false; from a table's new record they keep the
+// table's defaults, so that reading an old file withdraws none of them.
+template <class D, class S> D ReporterDans(D ADepart, const S &ASource) {
+    ReporterChampsHomonymes(ASource, ADepart);
+    return ADepart;
 }
 
 // --- The layouts older bases store, named after the version that replaced them. Each
-// Convert gives the current record, starting from a cleared one, and never fails. ---
+// Convert gives the current record, starting from ADepart (cleared when not given), and
+// never fails. ---
 
 struct TypeAutorisationFeuilleAppelCommunAvant27 {
     bool AfficherSaisieAppelEtVS;
@@ -107,7 +109,8 @@ struct TypeAutorisationFeuilleAppelCommunAvant27 {
     bool ReglerAbsenceAdministrativement;
     bool VerrouillageAppel;
     bool AutoriserSaisieAutresPermanences;
-    TypeAutorisationFeuilleAppelCommun Convert() const;
+    TypeAutorisationFeuilleAppelCommun
+    Convert(const TypeAutorisationFeuilleAppelCommun &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(
     TypeAutorisationFeuilleAppelCommunAvant27, TAV_CHAMP(AfficherSaisieAppelEtVS),

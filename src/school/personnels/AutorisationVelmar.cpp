@@ -1,7 +1,8 @@
 #include "school/personnels/AutorisationVelmar.h"
 
-TypeAutorisationVelmar TypeAutorisationVelmarAvant27::Convert() const {
-    TypeAutorisationVelmar r = ReporterDansNouveau<TypeAutorisationVelmar>(*this);
-    r.AutProfPrincipal = AutProfPrincipal.Convert();
+TypeAutorisationVelmar
+TypeAutorisationVelmarAvant27::Convert(const TypeAutorisationVelmar &ADepart) const {
+    TypeAutorisationVelmar r = ReporterDans(ADepart, *this);
+    r.AutProfPrincipal = AutProfPrincipal.Convert(ADepart.AutProfPrincipal);
     return r;
 }

@@ -32,7 +32,7 @@ struct TypeAutorisationVelmarAvant27 {
     bool SaisirNiveauA2;
     bool SaisirB2i;
     TypeAutorisationProfPrincipalAvant27 AutProfPrincipal;
-    TypeAutorisationVelmar Convert() const;
+    TypeAutorisationVelmar Convert(const TypeAutorisationVelmar &ADepart = {}) const;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeAutorisationVelmarAvant27, TAV_CHAMP(SaisieNotes),
                              TAV_CHAMP(CreationSousService), TAV_CHAMP(AccesOrientation),

@@ -3,7 +3,22 @@
 #include "stored/socle/ChoixForme.h"
 #include "stored/socle/PremierDOrigine.h"
 
+#include "stored/contrats/SynchronisationAutorisationsPersonnel.h"
+
 #include "data/net/NetBase.h"
+
+#include "core/objets/DictionnaireExtensions.h"
+
+void SynchroniserAutorisationPersonnelLue(const TNetViVur &ANet, uint32_t ANumero) {
+    TBaseViVur *b = ANet.BaseViVur();
+    if (!b || !b->XiAutorisationPersonnel) return;
+    TPtr<ISynchronisationAutorisationsPersonnel> etape;
+    if (!TAccesseurDictionnaireExtensions::TryGet(b->DictionnaireExtensions(), etape) || !etape)
+        return;
+    TypeAutorisationPersonnel profil;
+    b->XiAutorisationPersonnel->LireExistant(ANumero, profil);
+    etape->SynchroniserLigneConvertie(ANumero, profil);
+}
 
 void TGestionnaireArticlesInitiauxAutorisationPersonnel::CreerArticlesInitiaux(
     bool AVerificationSeule) {
@@ -36,8 +51,11 @@ void TGestionnaireArticlesInitiauxAutorisationPersonnel::CreerArticlesInitiaux(
 TNetXi *TInstanciateurAutorisationPersonnel::Instancier(TNetBase &ABase, uint32_t ATaille,
                                                         uint8_t AOption) {
     TNetXi *net = ABase.CreerNetTable(
-        ABase.VersionBase() < TypeVersion{2017} ? TClasseNetXi{}
-                                                : ClasseNetXi<TNetAutorisationPersonnel>(),
+        ChoisirForme(ABase.VersionBase(),
+                     {{{26}, ClasseNetXi<TNetAutorisationPersonnelAvant26>()},
+                      {{27}, ClasseNetXi<TNetAutorisationPersonnelAvant27>()},
+                      {{2017}, ClasseNetXi<TNetAutorisationPersonnelAvant2017>()}},
+                     ClasseNetXi<TNetAutorisationPersonnel>()),
         TXiAutorisationPersonnel::ClassType(), QStringLiteral("AUTORISATIONPERSONNEL"),
         VersionMinSelonProduit(
             ABase.Produit(),

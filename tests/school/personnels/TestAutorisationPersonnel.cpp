@@ -88,3 +88,54 @@ TEST(AutorisationPersonnel, LibellesOrigineEtReserves) {
     EXPECT_TRUE(t.EstModifiable(reutilise) && t.EstSupprimable(reutilise));
     EXPECT_EQ(t.NumeroProfilParDefaut(), 0u);
 }
+
+// An older layout converted from a new profile keeps the rights it lacks as a new profile has
+// them; from a cleared record they would be withdrawn. Each layout lacks some right a new
+// profile grants; what the old record holds and what the conversion sets still win.
+TEST(AutorisationPersonnel, AncienneDispositionGardeLesDefauts) {
+    TXiAutorisationPersonnel t;
+    TypeAutorisationPersonnel p;
+    t.ValeursParDefautDe(p);
+    const TypeRubriqueAutorisation &depart = p.Autorisations[MCP_Dorvane];
+    ASSERT_TRUE(depart.AutCompetence.AccesBilansFinCycle);
+    ASSERT_EQ(depart.AutReservationSalleMateriel.NombreCyclesApresSaisieModifiable, 1);
+    ASSERT_TRUE(depart.AutAccesTAV.AccesTAVClasses);
+    ASSERT_TRUE(depart.AutAbsence.AutoriserSaisie_Absence);
+
+    const TypeRubriqueAutorisationAvant26 a26{};
+    const TypeRubriqueAutorisationAvant27 a27{};
+    const TypeRubriqueAutorisationAvant2017 a2017{};
+    const struct {
+        const char *Disposition;
+        TypeRubriqueAutorisation Depuis, Vide;
+    } cas[] = {{"26", a26.Convert(depart), a26.Convert()},
+               {"27", a27.Convert(depart), a27.Convert()},
+               {"2017", a2017.Convert(depart), a2017.Convert()}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Disposition);
+        const TypeRubriqueAutorisation &r = c.Depuis;
+        // Absent from every older layout.
+        EXPECT_TRUE(r.AutCompetence.AccesBilansFinCycle);
+        EXPECT_FALSE(c.Vide.AutCompetence.AccesBilansFinCycle);
+        // Stored by the old layout: the old value.
+        EXPECT_FALSE(r.SaisieAutorisee);
+        EXPECT_FALSE(r.AutAbsence.AutoriserSaisie_Absence);
+        // Set by the conversion whatever the start.
+        EXPECT_TRUE(r.AutCommunication.AutAlerte);
+        EXPECT_FALSE(r.AutAbsenceProf.AccesAbsenceProfs);
+    }
+    // The bookings came in 2017, the timetable viewing and the roll-call sheet in 26.
+    for (const auto *c : {&cas[0], &cas[1]}) {
+        EXPECT_EQ(c->Depuis.AutReservationSalleMateriel.NombreCyclesApresSaisieModifiable, 1)
+            << c->Disposition;
+        EXPECT_EQ(c->Vide.AutReservationSalleMateriel.NombreCyclesApresSaisieModifiable, 0)
+            << c->Disposition;
+    }
+    EXPECT_EQ(cas[2].Depuis.AutReservationSalleMateriel.NombreCyclesApresSaisieModifiable, 0);
+    EXPECT_TRUE(cas[0].Depuis.AutIntendance.AccesAuxTravauxAEffectuer);
+    EXPECT_TRUE(cas[0].Depuis.AutAccesTAV.AccesTAVClasses);
+    EXPECT_FALSE(cas[0].Vide.AutAccesTAV.AccesTAVClasses);
+    EXPECT_EQ(cas[0].Depuis.AutFeuilleAppel.SaisieNbJoursAvant, 10u);
+    EXPECT_FALSE(cas[1].Depuis.AutAccesTAV.AccesTAVClasses);
+    EXPECT_EQ(cas[1].Depuis.AutFeuilleAppel.SaisieNbJoursAvant, 0u);
+}

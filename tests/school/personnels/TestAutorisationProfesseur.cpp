@@ -212,3 +212,30 @@ TEST(ConvertisseurDroitProfDeTAV, BlocCourt) {
         EXPECT_EQ(c.Convertir(version, QByteArray()).size(), 80);
     }
 }
+
+// A teacher mode of an older layout converted from a profile's record keeps the rights the
+// layout lacks as that profile has them: the librarian's access to every pupil, which no older
+// layout stores, is not withdrawn; from a cleared record it would be.
+TEST_F(AutorisationProfesseur, AncienneDispositionGardeLesDefauts) {
+    const TypeAutorisationModeEnseignant depart =
+        P.ProfilPredefini(OCAPr_Pre_Documentaliste).AutModeEnseignant;
+    ASSERT_TRUE(depart.AccesATousLesEleves);
+    ASSERT_TRUE(depart.SaisieNotes);
+    const TypeAutorisationModeEnseignantAvant26 a26{};
+    const TypeAutorisationModeEnseignantAvant27 a27{};
+    const TypeAutorisationModeEnseignantAvant2017 a2017{};
+    const struct {
+        const char *Disposition;
+        TypeAutorisationModeEnseignant Depuis, Vide;
+    } cas[] = {{"26", a26.Convert(depart), a26.Convert()},
+               {"27", a27.Convert(depart), a27.Convert()},
+               {"2017", a2017.Convert(depart), a2017.Convert()}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Disposition);
+        EXPECT_TRUE(c.Depuis.AccesATousLesEleves);
+        EXPECT_FALSE(c.Vide.AccesATousLesEleves);
+        // Stored by every older layout: the old record's value.
+        EXPECT_FALSE(c.Depuis.SaisieNotes);
+        EXPECT_TRUE(c.Depuis.AutAlerte);
+    }
+}

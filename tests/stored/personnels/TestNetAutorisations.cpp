@@ -1,5 +1,6 @@
 #include "stored/NetBaseEcoleEssai.h"
 
+#include "stored/contrats/SynchronisationAutorisationsPersonnel.h"
 #include "stored/personnels/NetAutorisationPersonnel.h"
 #include "stored/personnels/NetAutorisationProfesseur.h"
 #include "stored/socle/PremierDOrigine.h"
@@ -7,7 +8,12 @@
 #include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
 
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/ObjetInterfacable.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 // The staff and teacher rights profiles: every right survives a save, the teacher's origin on
 // four bytes and his timetable rights' bytes as they are; a new base gets its fixed profiles
@@ -130,11 +136,130 @@ TEST(NetAutorisations, ProfilsFixes) {
     }
 }
 
-// Stored from 2017: the layouts of older files are not read yet.
+// The staff profiles are read from every layout; the teachers' from 2017 only, their older
+// layouts not being read yet.
 TEST(NetAutorisations, Versions) {
-    for (const QString &tag : {KTagAutorisationPersonnel, KTagAutorisationProfesseur}) {
-        SCOPED_TRACE(tag.toStdString());
-        EXPECT_NE(TBasesEcole(false, {2017, 0, 0, 0}).Net->Table(tag), nullptr);
-        EXPECT_EQ(TBasesEcole(false, {27, 0, 2, 0}).Net->Table(tag), nullptr);
+    const struct {
+        TypeVersion Version;
+        bool Professeurs;
+    } cas[] = {{{2017, 0, 0, 0}, true}, {{27, 0, 2, 0}, false}, {{16, 0, 0, 0}, false}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Version.EnChaine().toStdString());
+        const TBasesEcole b(false, c.Version);
+        EXPECT_NE(b.Net->Table(KTagAutorisationPersonnel), nullptr);
+        EXPECT_EQ(b.Net->Table(KTagAutorisationProfesseur) != nullptr, c.Professeurs);
     }
+}
+
+namespace {
+
+// Notes each row the step is given, and grants the school's home page so that the test sees
+// what the step made of the row.
+class TEtapeEssai : public TObjetInterfacable, public ISynchronisationAutorisationsPersonnel {
+    TAV_INTERFACES(TEtapeEssai, TObjetInterfacable, ISynchronisationAutorisationsPersonnel)
+public:
+    explicit TEtapeEssai(TXiAutorisationPersonnel &ATable)
+        : TObjetInterfacable(true), FTable(ATable) {}
+    void SynchroniserLigneConvertie(uint32_t ANumero, TypeAutorisationPersonnel &AProfil) override {
+        Lignes.append({ANumero, AProfil.Libelle});
+        AProfil.Autorisations[MCP_Net].AutInfos.AccesPageAccueil = true;
+        FTable.Modifier(ANumero, AProfil);
+    }
+    QList<std::pair<uint32_t, QString>> Lignes;
+
+private:
+    TXiAutorisationPersonnel &FTable;
+};
+
+template <class R> TypeNetAutorisationPersonnelAncien<R> ProfilAncien() {
+    TypeNetAutorisationPersonnelAncien<R> n{};
+    n.Ident = 4;
+    n.Libelle = QStringLiteral("Surveillants");
+    n.DeconnexionAuto = true;
+    n.DelaiDeconnexion = 300;
+    n.Autorisations[MCP_Dorvane].AutCompetence.ValiderItems = true;
+    return n;
+}
+
+// What every older layout gives the row of ProfilAncien: its own fields, the rights it stores,
+// what the conversion sets, and the defaults of a new profile for the rights it lacks (the
+// end-of-cycle reports, in no older layout).
+void VerifierProfilAncien(const TXiAutorisationPersonnel &ATable, uint32_t ANumero) {
+    const TypeAutorisationPersonnel &p = *ATable.GetArticleExistant(ANumero);
+    EXPECT_EQ(p.Ident, 4u);
+    EXPECT_EQ(p.OrigineCreation, OCAPe_Utilisateur);
+    EXPECT_TRUE(p.DeconnexionAuto);
+    EXPECT_EQ(p.DelaiDeconnexion, 300u);
+    EXPECT_TRUE(p.Autorisations[MCP_Dorvane].AutCompetence.ValiderItems);
+    EXPECT_TRUE(p.Autorisations[MCP_Dorvane].AutCompetence.AccesReleves);
+    EXPECT_FALSE(p.Autorisations[MCP_Net].AutCompetence.AccesReleves);
+    for (const TypeRubriqueAutorisation &r : p.Autorisations) {
+        EXPECT_FALSE(r.SaisieAutorisee);
+        EXPECT_FALSE(r.AutAbsence.AutoriserSaisie_Absence);
+        EXPECT_TRUE(r.AutCommunication.AutAlerte);
+        EXPECT_TRUE(r.AutCompetence.AccesBilansFinCycle);
+    }
+}
+
+template <class R>
+void LireAncien(const TypeVersion &AVersion, const QString &AClasse, bool AAvecEtape) {
+    SCOPED_TRACE(AClasse.toStdString());
+    TBasesEcole cible(false, AVersion);
+    ASSERT_EQ(cible.Net->Table(KTagAutorisationPersonnel)->ClassName(), AClasse);
+    TXiAutorisationPersonnel &t = *cible.Base->XiAutorisationPersonnel;
+    TPtr<TEtapeEssai> etape;
+    if (AAvecEtape) {
+        etape = Creer<TEtapeEssai>(t);
+        cible.Base->DictionnaireExtensions().AjouterExtension(
+            ISynchronisationAutorisationsPersonnel::IID, TPtr<IInterface>(etape->CommeInterface()));
+    }
+    const QString erreurs = cible.Lire(FichierAncien<TypeNetAutorisationPersonnelAncien<R>>(
+        KTagAutorisationPersonnel, {ProfilAncien<R>()}));
+    EXPECT_EQ(erreurs.toStdString(), "");
+    const uint32_t n = t.NumeroDeLibelle(QStringLiteral("Surveillants"));
+    ASSERT_NE(n, 0u);
+    VerifierProfilAncien(t, n);
+    const bool accueil = t.GetArticleExistant(n)->Autorisations[MCP_Net].AutInfos.AccesPageAccueil;
+    if (!AAvecEtape) {
+        EXPECT_FALSE(accueil);
+        return;
+    }
+    ASSERT_EQ(etape->Lignes.size(), 1);
+    EXPECT_EQ(etape->Lignes[0].first, n);
+    EXPECT_EQ(etape->Lignes[0].second, QStringLiteral("Surveillants"));
+    EXPECT_TRUE(accueil);
+}
+
+} // namespace
+
+// The three older layouts: converted from a new profile's rights, then given to the base's
+// synchronisation step, or kept as converted when the base has none.
+TEST(NetAutorisations, DispositionsAnciennesDuPersonnel) {
+    for (const bool etape : {false, true}) {
+        SCOPED_TRACE(etape);
+        LireAncien<TypeRubriqueAutorisationAvant26>(
+            {25, 0, 0, 0}, QStringLiteral("TNetAutorisationPersonnelAvant26"), etape);
+        LireAncien<TypeRubriqueAutorisationAvant27>(
+            {26, 5, 0, 0}, QStringLiteral("TNetAutorisationPersonnelAvant27"), etape);
+        LireAncien<TypeRubriqueAutorisationAvant2017>(
+            {27, 0, 2, 0}, QStringLiteral("TNetAutorisationPersonnelAvant2017"), etape);
+    }
+}
+
+// The current layout runs no step: its rows are already in step.
+TEST(NetAutorisations, DispositionCouranteSansEtape) {
+    TBasesEcole source;
+    TypeAutorisationPersonnel p;
+    source.Base->XiAutorisationPersonnel->ValeursParDefautDe(p);
+    p.Libelle = QStringLiteral("Surveillants");
+    source.Base->XiAutorisationPersonnel->Creer(p);
+    QString erreurs;
+    const QByteArray octets = source.Ecrire(&erreurs);
+    ASSERT_EQ(erreurs.toStdString(), "");
+    TBasesEcole cible(false);
+    const TPtr<TEtapeEssai> etape = Creer<TEtapeEssai>(*cible.Base->XiAutorisationPersonnel);
+    cible.Base->DictionnaireExtensions().AjouterExtension(
+        ISynchronisationAutorisationsPersonnel::IID, TPtr<IInterface>(etape->CommeInterface()));
+    EXPECT_EQ(cible.Lire(octets).toStdString(), "");
+    EXPECT_TRUE(etape->Lignes.isEmpty());
 }
