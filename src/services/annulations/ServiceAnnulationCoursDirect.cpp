@@ -1,6 +1,6 @@
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
 
-#include "services/annulations/AuteurConnecte.h"
+#include "services/socle/AuteurConnecte.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 

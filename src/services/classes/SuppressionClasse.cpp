@@ -15,11 +15,11 @@
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/contrats/ServicesCoefficients.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/contrats/ServicesSuiteNiveauClasse.h"
 #include "services/contrats/ServicesSuppressionClasse.h"
 #include "services/cours/DetachementRessourceCours.h"
 #include "services/cours/ServicePrefsOptim.h"
-#include "services/rencontres/ContratsRelationsRencontre.h"
 #include "services/socle/ResultatBase.h"
 #include "services/suppression/SuppressionClasses.h"
 

@@ -1,10 +1,10 @@
 // The guarded entry of a pupil into a class part, and the part forms built on it.
 
+#include "services/contrats/ServicesGestionParties.h"
 #include "services/contrats/ServicesNotationEleve.h"
 #include "services/eleves/CadreRessourcesDeleve.h"
 #include "services/eleves/PartiesEleve.h"
 #include "services/eleves/ServiceGestionRessourcesDeleve.h"
-#include "services/parties/ServiceGestionParties.h"
 #include "services/socle/ResultatOperationTableau.h"
 
 #include "verify/contrats/ServiceAnnulationCours.h"

@@ -1,7 +1,7 @@
 #include "services/placement/SuitesPlacementCours.h"
 
-#include "services/annulations/AuteurConnecte.h"
 #include "services/contrats/ServicesAutourDesCours.h"
+#include "services/socle/AuteurConnecte.h"
 #include "services/socle/ProxyServiceLocal.h"
 
 #include "school/base/BaseViVur.h"

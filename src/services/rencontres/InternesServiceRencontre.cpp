@@ -1,6 +1,6 @@
 #include "services/rencontres/InternesServiceRencontre.h"
 
-#include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 
 #include "calc/contrats/ServiceRencontre.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/socle/ServiceDizudo.h"
 
 // The unavailability masks of a session's participants, one row per element. A mask is read

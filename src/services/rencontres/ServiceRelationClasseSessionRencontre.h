@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/socle/ServiceDizudo.h"
 
 // The classes invited to a session; inviting one may make its pupils' meetings through the

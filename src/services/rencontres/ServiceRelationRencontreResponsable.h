@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/socle/ServiceDizudo.h"
 
 // The guardians met at each meeting.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/socle/ServiceDizudo.h"
 
 // The room where each teacher receives during a session.

@@ -1,6 +1,6 @@
 #include "services/rencontres/ServiceRencontreDirect.h"
 
-#include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/rencontres/DescriptionRencontres.h"
 #include "services/rencontres/InternesServiceRencontre.h"
 #include "services/socle/ResultatBase.h"

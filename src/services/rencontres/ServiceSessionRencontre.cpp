@@ -1,6 +1,6 @@
 #include "services/rencontres/ServiceSessionRencontre.h"
 
-#include "services/rencontres/ContratsRelationsRencontre.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/SerialisateursArticles.h"
 

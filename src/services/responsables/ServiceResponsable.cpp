@@ -8,9 +8,9 @@
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
 #include "services/contrats/ServicesCommunication.h"
+#include "services/contrats/ServicesRelationsRencontre.h"
 #include "services/contrats/ServicesResponsables.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
-#include "services/rencontres/ContratsRelationsRencontre.h"
 #include "services/rencontres/DescriptionRencontres.h"
 #include "services/socle/ResultatBase.h"
 

@@ -1,9 +1,9 @@
 #include "services/substituts/APISubstitut.h"
 
-#include "services/annulations/AuteurConnecte.h"
 #include "services/contrats/FacadeCours.h"
 #include "services/cours/BlocageApi.h"
 #include "services/cours/ServiceCoursDirect.h"
+#include "services/socle/AuteurConnecte.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/RefusServices.h"
 #include "services/substituts/AssociationCardinalSet.h"

@@ -1,7 +1,7 @@
 #include "services/substituts/ServiceRelationCoursSubstitut.h"
 
-#include "services/annulations/AuteurConnecte.h"
 #include "services/contrats/FacadeCours.h"
+#include "services/socle/AuteurConnecte.h"
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 

@@ -90,7 +90,7 @@ TEST(RegistreServicesVuz, LignesDansLOrdreDesGroupes) {
             precedente = c;
         }
     }
-    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 438, 5}));
+    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 439, 5}));
     EXPECT_EQ(QString::fromLatin1(lignes.first().Classe), "TServiceGestionImportation");
     EXPECT_EQ(QString::fromLatin1(lignes.last().Classe), "TAPISubstitut");
     // The pending rows are those without a maker, in row order.

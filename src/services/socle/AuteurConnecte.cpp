@@ -1,4 +1,4 @@
-#include "services/annulations/AuteurConnecte.h"
+#include "services/socle/AuteurConnecte.h"
 
 #include "services/contrats/IndividuAuteurConnecte.h"
 
