@@ -32,7 +32,7 @@ using TypeResultatsModificationConseil =
     TEnsembleDe<TypeResultatModificationConseil, rmcOK, rmcRessourceAbsente>;
 
 struct IServiceConseilDeClasse : IInterface {
-    TAV_GUID("{B4D81E63-2A7C-4F05-8E9B-6C3D0A17F5E2}")
+    TAV_GUID("{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
     // A new council on the model, in the current transaction.
     virtual void CreerSurModele(TypeConseilDeClasse &AConseilDeClasse, uint32_t &ANumeroCree) = 0;
     virtual TypeResultatsModificationConseil

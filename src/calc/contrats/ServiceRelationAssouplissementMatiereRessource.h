@@ -10,7 +10,7 @@
 // TXiRelationAssouplissementMatiereRessource). The subject services implement it; found in
 // the base's extension dictionary.
 struct IServiceRelationAssouplissementMatiereRessource : IInterface {
-    TAV_GUID("{2F4C8A90-7D13-4E6B-A5C2-9B1E0F3D6A47}")
+    TAV_GUID("{8367DF09-EDF5-4359-881A-2FA04CDF98FD}")
     // The number of the new row.
     virtual uint32_t Creer(TypeDiagnostic ADiagnostic, uint32_t ANumeroRessource,
                            TypeGenreRessource AGenreRessource, uint32_t ANumeroMatiere) = 0;

@@ -44,7 +44,7 @@ protected:
 };
 
 struct IInfoCommuneDiag : IInterface {
-    TAV_GUID("{6B0E43A2-51C4-4F07-9D8E-2F6C1A7B9E07}")
+    TAV_GUID("{9A386150-4F66-4F0B-B30F-AB732623859C}")
     virtual TMarqueur *MarqueurDeplacement() = 0;
     virtual TMarqueur *MarqueurMeilleurePlace() = 0;
     // Without an origin grid the diagnostic is freed (nil); otherwise it is made on demand.

@@ -88,7 +88,7 @@ protected:
 // through co-teaching under the session's councils go, with their links, before the session's
 // co-teaching maintenance is made again.
 struct IServiceSessionConseil : IInterface {
-    TAV_GUID("{6C0E2B7A-93D4-4F61-8A25-D17E4B9C0F38}")
+    TAV_GUID("{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
     virtual void SupprimerMaintiensDeCoursCoEnseignementSousSession(uint32_t ANumeroSession) = 0;
 
 protected:

@@ -48,7 +48,7 @@ protected:
 };
 
 struct IServiceOrientationEleve : IInterface {
-    TAV_GUID("{D31F7C08-5B6A-4E92-8C0D-2A7F4E96B1C5}")
+    TAV_GUID("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
     virtual void Supprimer(uint32_t ANumeroOrientationEleve) = 0;
 
 protected:

@@ -14,7 +14,7 @@ class TXiClientServeur_;
 
 // How an array operation fills its partial result.
 struct IEditionResultatOperationTableau : IInterface {
-    TAV_GUID("{2D8F4B61-A0C7-4E39-8B15-C6E2F9043D7A}")
+    TAV_GUID("{FB5F824E-473C-45BC-8232-07B779DB1D13}")
     // The table whose numbers the sets hold; their stored form needs it.
     virtual void DefinirTable(TXiClientServeur_ *ATable) = 0;
     virtual void SetTolererArticlesInexistants(bool ATolerer) = 0;
