@@ -33,7 +33,7 @@ public:
 
 // The holiday-file service.
 struct IFichierVacances : IInterface {
-    TAV_GUID("{5E0D2B7A-93C4-4F61-8A2E-71B6C0D9E3F4}")
+    TAV_GUID("{8227E05D-4B7B-4AE8-BC98-AA5D3C67E7FF}")
     // The school-holiday file as a document; empty when there is none.
     virtual TPtr<IDocumentXml> Document() = 0;
 };

@@ -14,5 +14,5 @@
             (OUVERT, uint32_t, ATableauAppreciationsGeneriques),                                   \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceAppreciationGenerique, IInterface,
-                      "{2C8F61B4-7D09-4A3E-95C2-E0B47A1D6F83}",
+                      "{946760E8-52DB-4734-98C3-6E409B960DB0}",
                       TAV_METHODES_IServiceAppreciationGenerique)

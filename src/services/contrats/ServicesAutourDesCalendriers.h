@@ -57,7 +57,7 @@ TAV_INTERFACE_DECRITE(INotificationCSModificationCalendrier, IInterface,
             (CONST, TypeChoixFrequencePlace, AChoixFrequence), (CONST, TypeDomaine, ADomaine),     \
             (SORTIE, uint32_t, ANumeroCree))                                                       \
     METHODE(void, SupprimerpourCalendrierhebdoInutilisees)
-TAV_INTERFACE_DECRITE(IServiceAlternance, IInterface, "{5E0B7C34-91AD-4F26-B8C1-6A3D2E9F4B17}",
+TAV_INTERFACE_DECRITE(IServiceAlternance, IInterface, "{92D53126-5302-44C8-81D9-A0B8C8449B85}",
                       TAV_METHODES_IServiceAlternance)
 
 // The meeting sessions: creation, one setter per field (none moves a meeting: callers run the

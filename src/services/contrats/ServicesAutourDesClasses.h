@@ -188,5 +188,5 @@ TAV_INTERFACE_DECRITE(IServiceGroupe, IInterface, "{47B2D0E9-8C5A-4F13-96E4-0B3D
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauRelations),              \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceRelationRessourceJourDemiPension, IInterface,
-                      "{D3F85A1B-6E2C-4B97-A0D8-5C1E9F4B2763}",
+                      "{61FE50DD-1C27-4D92-BEF6-1B4EF80AFCAB}",
                       TAV_METHODES_IServiceRelationRessourceJourDemiPension)

@@ -28,5 +28,5 @@ struct IGroupesBaseUtilisateurs : IInterface {
 // The e-mail signatures, as the deletion of a user copy removes that user's.
 #define TAV_METHODES_IServiceSignatureEMail(METHODE)                                               \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroSignatureEMail))
-TAV_INTERFACE_DECRITE(IServiceSignatureEMail, IInterface, "{E550598C-C5B8-4D13-A75F-B58D6BC11E9C}",
+TAV_INTERFACE_DECRITE(IServiceSignatureEMail, IInterface, "{28610798-C559-4417-A6CC-C076140FD9C0}",
                       TAV_METHODES_IServiceSignatureEMail)

@@ -53,7 +53,7 @@ TAV_INTERFACE_DECRITE(IServiceService, IInterface, "{5C0E2B7A-9D41-4F36-8A2B-1E7
 // The report-card templates.
 #define TAV_METHODES_IServiceBulletin(METHODE)                                                     \
     METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroBulletin), (CONST, TypeBulletin, ABulletin))
-TAV_INTERFACE_DECRITE(IServiceBulletin, IInterface, "{A17D4E93-2B6C-4C58-9F0E-6D3B8A1C27F4}",
+TAV_INTERFACE_DECRITE(IServiceBulletin, IInterface, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}",
                       TAV_METHODES_IServiceBulletin)
 
 // The report-book correspondences.
@@ -99,14 +99,14 @@ TAV_INTERFACE_DECRITE(IServiceJourDeCycle, IInterface, "{0B6E3C58-4A19-4D72-B8F5
 #define TAV_METHODES_IServiceAutorisationSortie(METHODE)                                           \
     METHODE(void, SynchroniserBornesAvecOuvertureEtablissement)
 TAV_INTERFACE_DECRITE(IServiceAutorisationSortie, IInterface,
-                      "{C82F5A17-6E3D-4B90-A4C1-2D7B9E05F3A6}",
+                      "{B3C12171-6005-420E-A3F7-53F724B97C65}",
                       TAV_METHODES_IServiceAutorisationSortie)
 
 // The exemptions: those on the half-day boundary follow it.
 #define TAV_METHODES_IServiceDispense(METHODE)                                                     \
     METHODE(void, ModifierPlaceDemiJournee, (ENTREE, uint32_t, AAnciennePlace),                    \
             (ENTREE, uint32_t, ANouvellePlace))
-TAV_INTERFACE_DECRITE(IServiceDispense, IInterface, "{7A4D1E86-B25C-4F03-9E7A-6C0B3D8F2195}",
+TAV_INTERFACE_DECRITE(IServiceDispense, IInterface, "{F4D155C6-3590-4A31-8CA8-BC0234170410}",
                       TAV_METHODES_IServiceDispense)
 
 // The grid displays, told through the base's invokers that the grid changed.

@@ -38,7 +38,7 @@ protected:
 };
 
 struct IServiceAppreciationAnnuelle : IInterface {
-    TAV_GUID("{6A5C92E1-0F3B-4D87-A4E6-93B1C07D2F38}")
+    TAV_GUID("{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}")
     virtual void Supprimer(uint32_t ANumeroAppreciationAnnuelle) = 0;
     virtual void Modifier(uint32_t ANumeroAppreciationAnnuelle,
                           TypeAppreciationAnnuelle &AAppreciationAnnuelle) = 0;

@@ -12,5 +12,5 @@
 #define TAV_METHODES_IServiceSanction(METHODE)                                                     \
     METHODE(void, MajProgrammationsSanction, (ENTREE, uint32_t, ANumeroSanction),                  \
             (CONST, TIntervalDatetimeDynArray, AIntervalles))
-TAV_INTERFACE_DECRITE(IServiceSanction, IInterface, "{8430E42A-4ACE-4E4D-A006-426247CE2213}",
+TAV_INTERFACE_DECRITE(IServiceSanction, IInterface, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}",
                       TAV_METHODES_IServiceSanction)

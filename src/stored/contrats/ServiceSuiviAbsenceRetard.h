@@ -11,5 +11,5 @@
 #define TAV_METHODES_IServiceSuiviAbsenceRetard(METHODE)                                           \
     METHODE(void, Creer, (CONST, TypeSuiviAbsenceRetard, ASuivi), (SORTIE, uint32_t, ANumeroCree))
 TAV_INTERFACE_DECRITE(IServiceSuiviAbsenceRetard, IInterface,
-                      "{E12938C6-8CBE-4D29-98CF-1E2EFD90A43A}",
+                      "{B79FD220-781D-4593-8A9B-DBB43D734C43}",
                       TAV_METHODES_IServiceSuiviAbsenceRetard)

@@ -13,7 +13,7 @@
     METHODE(void, ModifierSurModele, (ENTREE, uint32_t, ANumero),                                  \
             (CONST, TypeAutorisationProfesseur, AArticle))
 TAV_INTERFACE_DECRITE(IServiceAutorisationProfesseur, IInterface,
-                      "{9C4B2E71-5A3D-4F08-B6E1-2D7F8A0C3B95}",
+                      "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}",
                       TAV_METHODES_IServiceAutorisationProfesseur)
 
 // The staff rights profiles service: within one change of the base, stores the profile as row
@@ -22,5 +22,5 @@ TAV_INTERFACE_DECRITE(IServiceAutorisationProfesseur, IInterface,
 #define TAV_METHODES_IServiceAutorisationPersonnel(METHODE)                                        \
     METHODE(void, Modifier, (ENTREE, uint32_t, ANumero), (VAR, TypeAutorisationPersonnel, AArticle))
 TAV_INTERFACE_DECRITE(IServiceAutorisationPersonnel, IInterface,
-                      "{2E6F9A13-7B48-4C5D-8A02-F1C6D3E94B27}",
+                      "{C4E3E8EC-DBE6-4766-8E3E-46972CE63198}",
                       TAV_METHODES_IServiceAutorisationPersonnel)

@@ -33,5 +33,5 @@ TAV_INTERFACE_DECRITE(IServiceAbsenceRessource, IInterface,
             (ENTREE, uint32_t, ANumeroRessource), (ENTREE, bool, AMemeMotif),                      \
             (SORTIE, bool, ACorrige))
 TAV_INTERFACE_DECRITE(IServiceCorrectionAbsenceRessource, IInterface,
-                      "{6B1E2A4C-93D5-4F0E-8C7A-2E5D1F9B3A60}",
+                      "{12A1FF5B-00EA-480E-B1D4-F09D59CDD41A}",
                       TAV_METHODES_IServiceCorrectionAbsenceRessource)

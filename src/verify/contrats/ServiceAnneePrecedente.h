@@ -12,5 +12,5 @@
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroAnneePrecedente))                           \
     METHODE(void, CreerSurModele, (VAR, TypeAnneePrecedente, AAnneePrecedente),                    \
             (SORTIE, uint32_t, ANumeroCree))
-TAV_INTERFACE_DECRITE(IServiceAnneePrecedente, IInterface, "{767C1AEB-25A4-4B60-B9BB-A32E24EB7F01}",
+TAV_INTERFACE_DECRITE(IServiceAnneePrecedente, IInterface, "{11853BDC-4D2D-44EC-B721-749E2E9F857D}",
                       TAV_METHODES_IServiceAnneePrecedente)

@@ -23,5 +23,5 @@
     METHODE(void, FaireSurChangement, (ENTREE, uint32_t, AAncienNumero),                           \
             (ENTREE, uint32_t, ANouveauNumero))                                                    \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroAuthentifiant))
-TAV_INTERFACE_DECRITE(IServiceAuthentifiant, IInterface, "{3B7E0C52-9A1D-4F86-B2C4-6D58E17A0F93}",
+TAV_INTERFACE_DECRITE(IServiceAuthentifiant, IInterface, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}",
                       TAV_METHODES_IServiceAuthentifiant)

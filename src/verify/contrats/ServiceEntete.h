@@ -11,5 +11,5 @@
 #define TAV_METHODES_IServiceEntete(METHODE)                                                       \
     METHODE(void, Creer, (VAR, TypeEnteteCP, AEntete), (SORTIE, uint32_t, ANumeroCree))            \
     METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroEntete), (VAR, TypeEnteteCP, AEntete))
-TAV_INTERFACE_DECRITE(IServiceEntete, IInterface, "{F1ACA1B2-C193-40EC-BFCE-371DAD9130D9}",
+TAV_INTERFACE_DECRITE(IServiceEntete, IInterface, "{D6749427-FB29-404F-9346-9D4A3154AC87}",
                       TAV_METHODES_IServiceEntete)

@@ -25,5 +25,5 @@
     /* Deletes the absences, each as AOption says. */                                              \
     METHODE(void, SupprimerTableau, (CONST, TCardinalDynArray, ANumeros),                          \
             (ENTREE, TypeOptionOperationTableau, AOption))
-TAV_INTERFACE_DECRITE(IServiceAbsenceEleve, IInterface, "{EA95744F-58A3-419E-BF5F-1397420036A7}",
+TAV_INTERFACE_DECRITE(IServiceAbsenceEleve, IInterface, "{07F6BFCB-877F-4DA2-BD31-F50AD23E1709}",
                       TAV_METHODES_IServiceAbsenceEleve)

@@ -29,5 +29,5 @@ TAV_INTERFACE_DECRITE(IServicePresenceEleveVerifiee, IInterface,
 #define TAV_METHODES_IServicePresenceEleveRepas(METHODE)                                           \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroPresenceEleveRepas))
 TAV_INTERFACE_DECRITE(IServicePresenceEleveRepas, IInterface,
-                      "{2EA051E1-7614-452A-878A-16926D832CA4}",
+                      "{A58218FF-38E3-4085-9EA2-87A1349AA82B}",
                       TAV_METHODES_IServicePresenceEleveRepas)

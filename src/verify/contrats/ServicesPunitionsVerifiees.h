@@ -16,7 +16,7 @@
 // Whoever needs another operation adds it here.
 #define TAV_METHODES_IServicePunition(METHODE)                                                     \
     METHODE(void, Modifier, (ENTREE, uint32_t, ANumeroPunition), (CONST, TypePunition, APunition))
-TAV_INTERFACE_DECRITE(IServicePunition, IInterface, "{97241BAF-513A-418A-B65D-B60FFDE15AA6}",
+TAV_INTERFACE_DECRITE(IServicePunition, IInterface, "{69702F09-599E-48DF-A287-33D49B6FBD73}",
                       TAV_METHODES_IServicePunition)
 
 #define TAV_METHODES_IServiceProgrammationPunition(METHODE)                                        \
@@ -25,5 +25,5 @@ TAV_INTERFACE_DECRITE(IServicePunition, IInterface, "{97241BAF-513A-418A-B65D-B6
     METHODE(TPtr<IResultat>, SupprimerTableau, (OUVERT, uint32_t, ATableauProgrammationsPunition), \
             (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceProgrammationPunition, IInterface,
-                      "{D0570840-290E-482F-9DFC-CB1671B05C46}",
+                      "{BC54040A-453D-4FA4-B8D6-71449E9C7746}",
                       TAV_METHODES_IServiceProgrammationPunition)
