@@ -14,7 +14,7 @@ protected:
     ~IFenetrePatience() = default;
 };
 struct IInstanciateurProgression : IInterface {
-    TAV_GUID("{FF8C5AA5-6B5F-4CA1-AD9B-ED9BD319875C}")
+    TAV_GUID("{33FEF2AC-6559-4444-9872-F302E9D9EC63}")
     // Shown, modal to the application, until closed; it gives the focus back when closed.
     virtual TPtr<IFenetrePatience> CreerFenetrePatience(const QString &ATitre) = 0;
 

@@ -39,7 +39,7 @@
             (OUVERT, uint32_t, ATableauNumerosElement), (OUVERT, BitSet, AMasqueIndisponibilites), \
             (ENTREE, bool, AOn), (ENTREE, TypeOptionOperationTableau, AOption))
 TAV_INTERFACE_DECRITE(IServiceDisponibiliteRencontre, IInterface,
-                      "{BB0D8B07-E272-44EF-B5C4-C22AF3D7FB3C}",
+                      "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}",
                       TAV_METHODES_IServiceDisponibiliteRencontre)
 
 // The classes invited to a session. CreerEtActualiserRencontres makes the link, then the
