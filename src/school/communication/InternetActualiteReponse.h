@@ -6,12 +6,10 @@
 #include "data/tables/references/XiClientServeur.h"
 #include "school/communication/InternetActualiteContenu.h"
 #include "school/communication/InternetRelationActualitePublicIndividu.h"
+#include "school/types/CompagnonsDomaine.h"
 
 #include <QString>
 #include <cstdint>
-
-// The choices of an answer are small numbers, stored as the cycles' set (8 bytes).
-TAV_INFO_TYPE_ENSEMBLE(TypeNumerosCycles, void, 1, 62)
 
 // One reader's answer to one content of a news item.
 struct TypeInternetActualiteReponse {
@@ -19,7 +17,7 @@ struct TypeInternetActualiteReponse {
     uint32_t NumeroInternetActualiteContenu;                // required
     uint32_t NumeroInternetRelationActualitePublicIndividu; // the reader's public; required
     TDateTime DateReponse;
-    TypeNumerosCycles ReponseEnumere; // the choices ticked
+    TypeNumerosCycles ReponseEnumere; // the choices ticked, small numbers stored as a cycles' set
     QString TexteReponse;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeInternetActualiteReponse, TAV_CHAMP(Ident),

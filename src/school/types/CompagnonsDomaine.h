@@ -41,3 +41,6 @@ template <> struct TAttributsTypeDe<TypeDomaine> {
     using DefaultStringRepr = TStringReprDomaine;
 };
 TAV_INFO_TYPE_ENREGISTREMENT(TypeDomaine, TAV_CHAMP(Valeur))
+
+// A set of week numbers (8 bytes), as service calls pass it.
+TAV_INFO_TYPE_ENSEMBLE(TypeNumerosCycles, void, 1, 62)

@@ -2,6 +2,7 @@
 
 #include "calc/contrats/OptionOperationTableau.h"
 
+#include "school/types/CompagnonsDomaine.h"
 #include "school/types/GenreRessource.h"
 #include "school/types/IntervalDateTime.h"
 
@@ -11,6 +12,8 @@
 #include "core/dates/Times.h"
 #include "core/objets/Interface.h"
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "core/serialisation/InfoType.h"
+#include "core/services/InterfaceDecrite.h"
 #include "core/services/Resultat.h"
 
 #include <cstdint>
@@ -43,9 +46,20 @@ enum TypeOptionChangementRessourcesDEleve : uint8_t {
     // A part assignment first puts a pupil without class into the part's class.
     OCRE_AffecterEleveSiSansClasse
 };
+TAV_INFO_TYPE_ENUMERATION(TypeOptionChangementRessourcesDEleve,
+                          u"OCRE_AccepterAjoutPartielDansLaClasse",
+                          u"OCRE_AutoriserCreationParties",
+                          u"OCRE_SansRemonteeErreursAjoutEleveAuGroupe",
+                          u"OCRE_AvecGestionEleveDelegue", u"OCRE_ForcerSuppressionNotes",
+                          u"OCRE_SubstitutsNonBloquants",
+                          u"OCRE_ConserverGroupesGAEVSiPasChangementClasse",
+                          u"OCRE_EnleverAPartirDerniereNote", u"OCRE_AvecSuppressionPartiesVidesDv",
+                          u"OCRE_ForcerModificationGAPEleve", u"OCRE_AffecterEleveSiSansClasse")
 using TypeOptionsChangementRessourcesDEleve =
     TEnsembleDe<TypeOptionChangementRessourcesDEleve, OCRE_AccepterAjoutPartielDansLaClasse,
                 OCRE_AffecterEleveSiSansClasse>;
+TAV_INFO_TYPE_ENSEMBLE(TypeOptionsChangementRessourcesDEleve, TypeOptionChangementRessourcesDEleve,
+                       OCRE_AccepterAjoutPartielDansLaClasse, OCRE_AffecterEleveSiSansClasse)
 
 // The refusals of the membership changes, a message each.
 TAV_EXCEPTION_SERIALISABLE(EErreurDatesIncoherentes, EExceptionSerialisable)
@@ -61,6 +75,7 @@ struct TypePartiesDEleve {
     uint32_t NumeroEleve = 0;
     TCardinalDynArray ListeParties;
 };
+TAV_INFO_TYPE_ENREGISTREMENT(TypePartiesDEleve, TAV_CHAMP(NumeroEleve), TAV_CHAMP(ListeParties))
 using TypePartiesDEleveDynArray = QList<TypePartiesDEleve>;
 
 // Why a pupil could not be put into a group (or not on every asked day).
@@ -75,194 +90,208 @@ enum TypeCauseRefusAjoutEleveGroupe : uint8_t {
     craeg_Exception,                    // a refusal while treating one class
     craeg_Autre                         // not (wholly) in the part's class
 };
+TAV_INFO_TYPE_ENUMERATION(TypeCauseRefusAjoutEleveGroupe, u"craeg_EleveSansClasse",
+                          u"craeg_EleveOccupe", u"craeg_PasUnicitePartieDeClasse",
+                          u"craeg_CreationPartiePasAutorisee",
+                          u"craeg_ClasseEntiereEleveDansGroupe", u"craeg_CoursSubstituts",
+                          u"craeg_PresenceNotes", u"craeg_Exception", u"craeg_Autre")
 using TypeCausesRefusAjoutEleveGroupe =
     TEnsembleDe<TypeCauseRefusAjoutEleveGroupe, craeg_EleveSansClasse, craeg_Autre>;
+TAV_INFO_TYPE_ENSEMBLE(TypeCausesRefusAjoutEleveGroupe, TypeCauseRefusAjoutEleveGroupe,
+                       craeg_EleveSansClasse, craeg_Autre)
 
 // The one place where a pupil's membership of classes, class parts and groups changes over
-// dated ranges or week domains. Dates are whole days, both ends included.
-struct IServiceGestionRessourcesDeleve : IInterface {
-    TAV_GUID("{C5D28A94-71E3-4B0F-9E6A-2F84B1D7C039}")
-
-    // --- classes ---
-    // ANumeroClasse 0 takes the pupil out of his classes. ADatesAjoutees: the days the change
-    // gave (the days removed, for class 0).
-    virtual void
-    AffecterLEleveALaClasseEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroClasse,
-                                         TDateTime ADateDebut, TDateTime ADateFin,
-                                         TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-                                         TIntervalDatetimeDynArray &ADatesAjoutees) = 0;
-    virtual TPtr<IResultat> AffecterTableauDElevesALaClasseEntreLesDates(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroClasse, TDateTime ADateDebut,
-        TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    // The class change, the leaving of the parts tied to nothing kept, and the entry into
-    // the chosen groups (AGenreRessources Groupe) or parts (PartieDivision), as one change.
-    virtual void AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
-        uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
-        std::span<const uint32_t> ATableauRessources, TDateTime ADateDebut, TDateTime ADateFin,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
-        TIntervalDatetimeDynArray &ADatesAjoutees) = 0;
-    // Interval by interval in one transaction; ADatesAjoutees: what the last one gave.
-    virtual void AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
-        uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
-        std::span<const uint32_t> ATableauRessources,
-        std::span<const TypeIntervalDateTime> ATableauIntervalles,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
-        TIntervalDatetimeDynArray &ADatesAjoutees) = 0;
-    virtual void AffecterLEleveALaClasseSurLeDomaine(
-        uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeNumerosCycles ADomaine,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-    virtual TPtr<IResultat> AffecterTableauElevesALaClasseSurLeDomaine(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroClasse,
-        TypeNumerosCycles ADomaine, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    virtual void EnleverLEleveDeSesClassesEntreLesDates(
-        uint32_t ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-    virtual TPtr<IResultat> EnleverTableauDElevesDeSesClassesEntreLesDates(
-        std::span<const uint32_t> ATableauEleves, TDateTime ADateDebut, TDateTime ADateFin,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    virtual void EnleverLEleveDeSesClassesSurLeDomaine(
-        uint32_t ANumeroEleve, TypeNumerosCycles ADomaine,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-
-    // --- class parts ---
-    // Guarded: the pupil must be in the part's class on those days, his other parts must
-    // allow it (a GAEV part takes him out of its siblings) and his marks must not stand in
-    // the way.
-    virtual void AffecterLEleveALaPartieEntreLesDates(
-        uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-    virtual TPtr<IResultat> AffecterLEleveAuxPartiesEntreLesDates(
-        uint32_t ANumeroEleve, std::span<const uint32_t> ATableauParties, TDateTime ADateDebut,
-        TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    // Run by run of consecutive weeks.
-    virtual void AffecterLEleveALaPartieSurLeDomaine(
-        uint32_t ANumeroEleve, uint32_t ANumeroPartie, TypeNumerosCycles ADomaine,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-    virtual TPtr<IResultat> AffecterTableauElevesALaPartieSurLeDomaine(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie,
-        TypeNumerosCycles ADomaine, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat> EnleverLesElevesDesPartiesEntreLesDates(
-        const TypePartiesDEleveDynArray &APartiesEleves, TDateTime ADateDebut, TDateTime ADateFin,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    // Every pupil of the part over the dates leaves it, each in his own frame.
-    virtual TPtr<IResultat>
-    ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut,
-                               TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptions,
-                               TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat>
-    ViderLaPartieSurLeDomaine(uint32_t ANumeroPartieDeClasse, TypeNumerosCycles ADomaine,
-                              TypeOptionsChangementRessourcesDEleve AOptions,
-                              TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat> ViderTableauPartiesSurLeDomaine(
-        std::span<const uint32_t> ATableauParties, TypeNumerosCycles ADomaine,
-        TypeOptionsChangementRessourcesDEleve AOptions, TypeOptionOperationTableau AOption) = 0;
-    // The parts hold no pupil from ADebut to AFin.
-    virtual TPtr<IResultat>
-    ViderTableauPartiesEntreLesDates(std::span<const uint32_t> ATableauParties, TDateTime ADebut,
-                                     TDateTime AFin, TypeOptionsChangementRessourcesDEleve AOptions,
-                                     TypeOptionOperationTableau AOption) = 0;
-    virtual TPtr<IResultat> AffecterTableauDEleveALaPartieEntreLesDates(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie, TDateTime ADebut,
-        TDateTime AFin, TypeOptionsChangementRessourcesDEleve AOptions,
-        TypeOptionOperationTableau AOption) = 0;
-    // The pupil leaves the part from ADebut to AFin.
-    virtual void
-    EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
-                                         TDateTime ADebut, TDateTime AFin,
-                                         TypeOptionsChangementRessourcesDEleve AOptions) = 0;
-    // The pupil leaves ANumeroPartieAvant for ANumeroPartieApres (0: for none) over the dates.
-    virtual void ChangerLEleveDePartieEntreLesDates(
-        uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres,
-        TDateTime ADebut, TDateTime AFin, TypeOptionsChangementRessourcesDEleve AOptions) = 0;
-    // Week by week; with OCRE_EnleverAPartirDerniereNote from the day after the pupil's last
-    // mark in the part over the domain.
-    virtual void
-    EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
-                                        TypeNumerosCycles ADomaine,
-                                        TypeOptionsChangementRessourcesDEleve AOptions) = 0;
-    virtual TPtr<IResultat>
-    EnleverTableauDElevesDeLaPartieSurLeDomaine(std::span<const uint32_t> ATableauEleves,
-                                                uint32_t ANumeroPartie, TypeNumerosCycles ADomaine,
-                                                TypeOptionsChangementRessourcesDEleve AOptions,
-                                                TypeOptionOperationTableau AOption) = 0;
-
-    // --- groups, through their parts in each of the pupil's classes ---
-    // ACausesRefus is written before any refusal is raised.
-    virtual void
-    AffecterLEleveAuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
-                                        TDateTime ADateEntree, TDateTime ADateSortie,
-                                        TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-                                        TypeCausesRefusAjoutEleveGroupe &ACausesRefus) = 0;
-    // ACausesRefus: the causes of the pupils that were not refused.
-    virtual TPtr<IResultat> AffecterTableauDElevesAuGroupeEntreLesDates(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateEntree,
-        TDateTime ADateSortie, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeCausesRefusAjoutEleveGroupe &ACausesRefus, TypeOptionOperationTableau AOption) = 0;
-    virtual void AffecterLEleveAuGroupeSurLeDomaine(
-        uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TypeNumerosCycles ADomaine,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-    virtual TPtr<IResultat> AffecterTableauElevesAuGroupeSurLeDomaine(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe,
-        TypeNumerosCycles ADomaine, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    // A GAEV group never has a part made for it.
-    virtual TPtr<IResultat> AffecterLEleveAuxGroupesEntreLesDates(
-        uint32_t ANumeroEleve, std::span<const uint32_t> ATableauGroupes, TDateTime ADateEntree,
-        TDateTime ADateSortie, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    // Refused whole when the pupil is in the group through his whole class on some day.
-    virtual void EnleverLEleveDuGroupeEntreLesDates(
-        uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-    virtual TPtr<IResultat> EnleverTableauDElevesDuGroupeEntreLesDates(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateDebut,
-        TDateTime ADateFin, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-    virtual void
-    EnleverLEleveDuGroupeSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
-                                      TypeNumerosCycles ADomaine,
-                                      TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-    virtual TPtr<IResultat> EnleverTableauDElevesDuGroupeSurLeDomaine(
-        std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe,
-        TypeNumerosCycles ADomaine, TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-        TypeOptionOperationTableau AOption) = 0;
-
-    // The pupil leaves ANumeroGroupeAvant for ANumeroGroupeApres (0: for none) over the
-    // dates. With OCRE_EnleverAPartirDerniereNote, marks left behind refuse the change.
-    virtual void
-    ChangerLEleveDeGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant,
-                                       uint32_t ANumeroGroupeApres, TDateTime ADateDebut,
-                                       TDateTime ADateFin,
-                                       TypeOptionsChangementRessourcesDEleve AOptionsChangement,
-                                       TypeCausesRefusAjoutEleveGroupe &ACausesRefus) = 0;
-
-    // --- GAEV courses ---
-    // The pupils to remove leave, and those to add enter, the course's GAEV parts they follow
-    // it through over the weeks; a class or another part in the way refuses the whole call.
-    virtual void ModifierLesElevesDuCoursGAEVSurLeDomaine(
-        uint32_t ANumeroCours, TypeNumerosCycles ADomaineModification,
-        std::span<const uint32_t> AElevesAEnlever, std::span<const uint32_t> AElevesAAjouter,
-        TypeOptionsChangementRessourcesDEleve AOptionsChangement) = 0;
-
-    // --- sample base and generated parts ---
-    // Every membership row shifted by ADecalage days for a sample base whose year now ends
-    // on ADerniereDate (it ended on AAncienneDerniereDate).
-    virtual void TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv(
-        TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) = 0;
-    // The parts the sibling management program generated that hold no pupil and no course go.
-    virtual void SupprimerLesPartiesVidesDv() = 0;
-
-protected:
-    ~IServiceGestionRessourcesDeleve() = default;
-};
+// dated ranges or week domains. Dates are whole days, both ends included. Described, so that
+// peers reach it through the generic proxy; the positions follow this list.
+//
+// Classes. ANumeroClasse 0 takes the pupil out of his classes. ADatesAjoutees: the days the
+// change gave (the days removed, for class 0). The combined assignment makes the class change,
+// the leaving of the parts tied to nothing kept, and the entry into the chosen groups
+// (AGenreRessources Groupe) or parts (PartieDivision), as one change; its form for a list of
+// dates runs interval by interval in one transaction, ADatesAjoutees receiving what the last
+// one gave.
+//
+// Class parts. The entry is guarded: the pupil must be in the part's class on those days, his
+// other parts must allow it (a GAEV part takes him out of its siblings) and his marks must not
+// stand in the way. The domain forms of the entry run by run of consecutive weeks, the others
+// week by week; removal over a domain with OCRE_EnleverAPartirDerniereNote starts the day
+// after the pupil's last mark in the part. Emptying a part removes each pupil in his own
+// frame. ChangerLEleveDePartieEntreLesDates: ANumeroPartieApres 0 for no new part.
+//
+// Groups, through their parts in each of the pupil's classes. ACausesRefus is written before
+// any refusal is raised; the table form gives the causes of the pupils that were not refused.
+// A GAEV group never has a part made for it. A removal is refused whole when the pupil is in
+// the group through his whole class on some day. The change of group (ANumeroGroupeApres 0:
+// none) with OCRE_EnleverAPartirDerniereNote is refused by marks left behind.
+//
+// GAEV courses: the pupils to remove leave, and those to add enter, the course's GAEV parts they
+// follow it through over the weeks; a class or another part in the way refuses the whole call.
+//
+// Sample base: every membership row shifted by ADecalage days for a sample base whose year now
+// ends on ADerniereDate (it ended on AAncienneDerniereDate); then the parts the sibling
+// management program generated that hold no pupil and no course go.
+#define TAV_METHODES_IServiceGestionRessourcesDeleve(METHODE)                                      \
+    METHODE(void, AffecterLEleveALaClasseEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),          \
+            (ENTREE, uint32_t, ANumeroClasse), (ENTREE, TDateTime, ADateDebut),                    \
+            (ENTREE, TDateTime, ADateFin),                                                         \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (SORTIE, TIntervalDatetimeDynArray, ADatesAjoutees))                                   \
+    METHODE(TPtr<IResultat>, AffecterTableauDElevesALaClasseEntreLesDates,                         \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroClasse),                 \
+            (ENTREE, TDateTime, ADateDebut), (ENTREE, TDateTime, ADateFin),                        \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates,                         \
+            (ENTREE, uint32_t, ANumeroEleve), (ENTREE, uint32_t, ANumeroClasse),                   \
+            (ENTREE, TypeGenreRessource, AGenreRessources),                                        \
+            (OUVERT, uint32_t, ATableauRessources), (ENTREE, TDateTime, ADateDebut),               \
+            (ENTREE, TDateTime, ADateFin),                                                         \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (OUVERT, uint32_t, ATableauRessourcesNonGAEVAConserver),                               \
+            (SORTIE, TIntervalDatetimeDynArray, ADatesAjoutees))                                   \
+    METHODE(void, AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates,                          \
+            (ENTREE, uint32_t, ANumeroEleve), (ENTREE, uint32_t, ANumeroClasse),                   \
+            (ENTREE, TypeGenreRessource, AGenreRessources),                                        \
+            (OUVERT, uint32_t, ATableauRessources),                                                \
+            (OUVERT, TypeIntervalDateTime, ATableauIntervalles),                                   \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (OUVERT, uint32_t, ATableauRessourcesNonGAEVAConserver),                               \
+            (SORTIE, TIntervalDatetimeDynArray, ADatesAjoutees))                                   \
+    METHODE(void, AffecterLEleveALaClasseSurLeDomaine, (ENTREE, uint32_t, ANumeroEleve),           \
+            (ENTREE, uint32_t, ANumeroClasse), (ENTREE, TypeNumerosCycles, ADomaine),              \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(TPtr<IResultat>, AffecterTableauElevesALaClasseSurLeDomaine,                           \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroClasse),                 \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, EnleverLEleveDeSesClassesEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),        \
+            (ENTREE, TDateTime, ADateDebut), (ENTREE, TDateTime, ADateFin),                        \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(TPtr<IResultat>, EnleverTableauDElevesDeSesClassesEntreLesDates,                       \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, TDateTime, ADateDebut),                   \
+            (ENTREE, TDateTime, ADateFin),                                                         \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, EnleverLEleveDeSesClassesSurLeDomaine, (ENTREE, uint32_t, ANumeroEleve),         \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(void, AffecterLEleveALaPartieEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),          \
+            (ENTREE, uint32_t, ANumeroPartie), (ENTREE, TDateTime, ADateDebut),                    \
+            (ENTREE, TDateTime, ADateFin),                                                         \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(TPtr<IResultat>, AffecterTableauDEleveALaPartieEntreLesDates,                          \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroPartie),                 \
+            (ENTREE, TDateTime, ADebut), (ENTREE, TDateTime, AFin),                                \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions),                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, AffecterLEleveAuxPartiesEntreLesDates,                                \
+            (ENTREE, uint32_t, ANumeroEleve), (OUVERT, uint32_t, ATableauParties),                 \
+            (ENTREE, TDateTime, ADateDebut), (ENTREE, TDateTime, ADateFin),                        \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, AffecterLEleveALaPartieSurLeDomaine, (ENTREE, uint32_t, ANumeroEleve),           \
+            (ENTREE, uint32_t, ANumeroPartie), (ENTREE, TypeNumerosCycles, ADomaine),              \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(TPtr<IResultat>, AffecterTableauElevesALaPartieSurLeDomaine,                           \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroPartie),                 \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, EnleverLEleveDeLaPartieEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),          \
+            (ENTREE, uint32_t, ANumeroPartie), (ENTREE, TDateTime, ADebut),                        \
+            (ENTREE, TDateTime, AFin), (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions))  \
+    METHODE(void, EnleverLEleveDeLaPartieSurLeDomaine, (ENTREE, uint32_t, ANumeroEleve),           \
+            (ENTREE, uint32_t, ANumeroPartie), (ENTREE, TypeNumerosCycles, ADomaine),              \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions))                             \
+    METHODE(TPtr<IResultat>, EnleverTableauDElevesDeLaPartieSurLeDomaine,                          \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroPartie),                 \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions),                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, EnleverLesElevesDesPartiesEntreLesDates,                              \
+            (CONST, TypePartiesDEleveDynArray, APartiesEleves), (ENTREE, TDateTime, ADateDebut),   \
+            (ENTREE, TDateTime, ADateFin),                                                         \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ViderLaPartieEntreLesDates,                                           \
+            (ENTREE, uint32_t, ANumeroPartieDeClasse), (ENTREE, TDateTime, ADateDebut),            \
+            (ENTREE, TDateTime, ADateFin),                                                         \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions),                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ViderTableauPartiesEntreLesDates,                                     \
+            (OUVERT, uint32_t, ATableauParties), (ENTREE, TDateTime, ADebut),                      \
+            (ENTREE, TDateTime, AFin), (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions),  \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ViderLaPartieSurLeDomaine, (ENTREE, uint32_t, ANumeroPartieDeClasse), \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions),                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, ViderTableauPartiesSurLeDomaine, (OUVERT, uint32_t, ATableauParties), \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions),                             \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ChangerLEleveDePartieEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),            \
+            (ENTREE, uint32_t, ANumeroPartieAvant), (ENTREE, uint32_t, ANumeroPartieApres),        \
+            (ENTREE, TDateTime, ADebut), (ENTREE, TDateTime, AFin),                                \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptions))                             \
+    METHODE(void, AffecterLEleveAuGroupeEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),           \
+            (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, TDateTime, ADateEntree),                   \
+            (ENTREE, TDateTime, ADateSortie),                                                      \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (SORTIE, TypeCausesRefusAjoutEleveGroupe, ACausesRefus))                               \
+    METHODE(TPtr<IResultat>, AffecterTableauDElevesAuGroupeEntreLesDates,                          \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroGroupe),                 \
+            (ENTREE, TDateTime, ADateEntree), (ENTREE, TDateTime, ADateSortie),                    \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (SORTIE, TypeCausesRefusAjoutEleveGroupe, ACausesRefus),                               \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, AffecterLEleveAuGroupeSurLeDomaine, (ENTREE, uint32_t, ANumeroEleve),            \
+            (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, TypeNumerosCycles, ADomaine),              \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(TPtr<IResultat>, AffecterTableauElevesAuGroupeSurLeDomaine,                            \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroGroupe),                 \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(TPtr<IResultat>, AffecterLEleveAuxGroupesEntreLesDates,                                \
+            (ENTREE, uint32_t, ANumeroEleve), (OUVERT, uint32_t, ATableauGroupes),                 \
+            (ENTREE, TDateTime, ADateEntree), (ENTREE, TDateTime, ADateSortie),                    \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, EnleverLEleveDuGroupeEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),            \
+            (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, TDateTime, ADateDebut),                    \
+            (ENTREE, TDateTime, ADateFin),                                                         \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(TPtr<IResultat>, EnleverTableauDElevesDuGroupeEntreLesDates,                           \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroGroupe),                 \
+            (ENTREE, TDateTime, ADateDebut), (ENTREE, TDateTime, ADateFin),                        \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, EnleverLEleveDuGroupeSurLeDomaine, (ENTREE, uint32_t, ANumeroEleve),             \
+            (ENTREE, uint32_t, ANumeroGroupe), (ENTREE, TypeNumerosCycles, ADomaine),              \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(TPtr<IResultat>, EnleverTableauDElevesDuGroupeSurLeDomaine,                            \
+            (OUVERT, uint32_t, ATableauEleves), (ENTREE, uint32_t, ANumeroGroupe),                 \
+            (ENTREE, TypeNumerosCycles, ADomaine),                                                 \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (ENTREE, TypeOptionOperationTableau, AOption))                                         \
+    METHODE(void, ChangerLEleveDeGroupeEntreLesDates, (ENTREE, uint32_t, ANumeroEleve),            \
+            (ENTREE, uint32_t, ANumeroGroupeAvant), (ENTREE, uint32_t, ANumeroGroupeApres),        \
+            (ENTREE, TDateTime, ADateDebut), (ENTREE, TDateTime, ADateFin),                        \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement),                   \
+            (SORTIE, TypeCausesRefusAjoutEleveGroupe, ACausesRefus))                               \
+    METHODE(void, ModifierLesElevesDuCoursGAEVSurLeDomaine, (ENTREE, uint32_t, ANumeroCours),      \
+            (ENTREE, TypeNumerosCycles, ADomaineModification),                                     \
+            (OUVERT, uint32_t, AElevesAEnlever), (OUVERT, uint32_t, AElevesAAjouter),              \
+            (ENTREE, TypeOptionsChangementRessourcesDEleve, AOptionsChangement))                   \
+    METHODE(void, TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv,                       \
+            (ENTREE, TDateTime, ADecalage), (ENTREE, TDateTime, AAncienneDerniereDate),            \
+            (ENTREE, TDateTime, ADerniereDate))                                                    \
+    METHODE(void, SupprimerLesPartiesVidesDv)
+TAV_INTERFACE_DECRITE(IServiceGestionRessourcesDeleve, IInterface,
+                      "{C5D28A94-71E3-4B0F-9E6A-2F84B1D7C039}",
+                      TAV_METHODES_IServiceGestionRessourcesDeleve)
 
 // What would stand in the way of putting a pupil into a part over dates.
 struct TypeEvaluationAjoutDansPartie {

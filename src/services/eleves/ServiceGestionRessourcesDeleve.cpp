@@ -11,6 +11,7 @@
 #include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatBase.h"
 #include "services/socle/ResultatOperationTableau.h"
+#include "services/socle/SerialisateursArticles.h"
 
 #include "verify/contrats/ServiceEleve.h"
 #include "verify/contrats/ServicesStagesVerifies.h"
@@ -47,11 +48,14 @@
 
 #include "data/base/ServicesBase.h"
 
+#include "core/services/InfoServiceInvocableAuto.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
 #include "core/socle/ChaineRessource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_DatesIncoherentes,
@@ -70,8 +74,62 @@ TAV_RESSOURCE(ServiceVuz_GestionRessourcesDEleve, RS_PartieEleve,
 
 using namespace GestionRessourcesEleve;
 
+void TServiceGestionRessourcesDeleve::DecrireParametres(TInfoServiceInvocableAuto &AInfo) {
+    TBaseViVur &base = *BaseViVur();
+    // Every article number crosses as its row's identifier, wherever it sits in the call.
+    const std::pair<const char16_t *, TXiClientServeur_ *> numeros[] = {
+        {u"ANumeroEleve", base.XiEleve},
+        {u"ATableauEleves.Elements", base.XiEleve},
+        {u"APartiesEleves.Elements.NumeroEleve", base.XiEleve},
+        {u"AElevesAEnlever.Elements", base.XiEleve},
+        {u"AElevesAAjouter.Elements", base.XiEleve},
+        {u"ANumeroClasse", base.XiClasse},
+        {u"ANumeroPartie", base.XiPartieDeClasse},
+        {u"ATableauParties.Elements", base.XiPartieDeClasse},
+        {u"ANumeroPartieDeClasse", base.XiPartieDeClasse},
+        {u"ANumeroPartieAvant", base.XiPartieDeClasse},
+        {u"ANumeroPartieApres", base.XiPartieDeClasse},
+        {u"APartiesEleves.Elements.ListeParties.Elements", base.XiPartieDeClasse},
+        {u"ANumeroGroupe", base.XiGroupe},
+        {u"ATableauGroupes.Elements", base.XiGroupe},
+        {u"ANumeroGroupeAvant", base.XiGroupe},
+        {u"ANumeroGroupeApres", base.XiGroupe},
+        {u"ANumeroCours", base.XiCours},
+    };
+    // The combined assignment's resources are groups or parts, as AGenreRessources says.
+    const char16_t *const selonGenre[] = {u"ATableauRessources.Elements",
+                                          u"ATableauRessourcesNonGAEVAConserver.Elements"};
+    const QList<TXiClientServeur_ *> tablesDesGenres =
+        base.Association().TablesDeGenre<TypeGenreRessource>();
+    for (int32_t i = 0; i < AInfo.NombreMethodes(); ++i) {
+        TInfoMethodeServiceInvocable *m = AInfo.GetMethode(i);
+        // The first segment of a path names the operation's parameter.
+        const auto aLeParametre = [m](const QString &AChemin) {
+            const QString nom = AChemin.section(u'.', 0, 0);
+            for (int32_t p = 0; p < m->NombreParametres(); ++p)
+                if (m->GetInfoParametre(p)->Nom == nom) return true;
+            return false;
+        };
+        for (const auto &[chemin, table] : numeros) {
+            const QString c = QString::fromUtf16(chemin);
+            if (aLeParametre(c))
+                m->AffecterSerialisateurParametre(c, ::Creer<TSerialisateurNumeroArticle>(table));
+        }
+        for (const char16_t *chemin : selonGenre) {
+            const QString c = QString::fromUtf16(chemin);
+            if (!aLeParametre(c)) continue;
+            m->AffecterSerialisateurParametre(
+                c, ::Creer<TSerialisateurNumeroEtGenreArticle>(tablesDesGenres));
+            m->AjouterCouplage(c, QStringLiteral("AGenreRessources"));
+        }
+    }
+}
+
 void TServiceGestionRessourcesDeleve::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyServiceLocal>(IServiceGestionRessourcesDeleve::IID));
+    const auto info = InfoServiceInvocableAuto<IServiceGestionRessourcesDeleve>();
+    DecrireParametres(*info);
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+    // The trials stay within the process.
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 

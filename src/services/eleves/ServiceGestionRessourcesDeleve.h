@@ -25,6 +25,7 @@ struct IEditionResultatOperationTableau;
 struct IServiceSubstitut;
 struct IServiceRelationRessourceEleveVuz;
 class TXiClientServeur_;
+class TInfoServiceInvocableAuto;
 
 class TServiceGestionRessourcesDeleve : public TServiceDizudo,
                                         public IServiceGestionRessourcesDeleve,
@@ -294,7 +295,11 @@ public:
     bool SupprimerPartieVideDv(uint32_t APartie);
 
 protected:
+    // Published through its description with every article number as its table's; the
+    // trials through a local proxy.
     void DefinirProxies() override;
+    // The serialisers of the description's article-number parameters.
+    virtual void DecrireParametres(TInfoServiceInvocableAuto &AInfo);
 
 private:
     class TCadre;

@@ -6,7 +6,9 @@
 #include "services/eleves/ServiceGestionRessourcesDeleve.h"
 #include "services/eleves/ServiceRelationRessourceEleveVuz.h"
 #include "services/parties/ServiceGestionParties.h"
+#include "services/socle/ProxyServiceLocal.h"
 #include "services/socle/ResultatOperationTableau.h"
+#include "services/support/AllerRetourService.h"
 #include "services/support/FauxPartiesDeClasse.h"
 #include "services/support/FauxServicesCours.h"
 #include "services/suppression/EcoleSuppressionEssai.h"
@@ -35,7 +37,12 @@
 #include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/types/Note.h"
 
+#include "data/tables/coeur/CustomXi.h"
+
 #include "core/services/ListeProxiesServicesInvocables.h"
+#include "core/services/ProxyGeneriqueServiceInvocable.h"
+
+#include <functional>
 
 namespace {
 
@@ -1804,6 +1811,15 @@ TEST_F(TEssaiAppartenances, ElevesDUnCoursGaev) {
         Egales(Lignes(w, G::PartieDivision), {{g1, semaines(3, 3).Debut, semaines(3, 3).Fin},
                                               {g2, semaines(4, 4).Debut, semaines(4, 4).Fin}}));
 
+    // A single GAEV part of the course, held in week 3 only: the pupil enters it over the whole
+    // domain all the same.
+    const uint32_t uneSemaine = Cours({{G::PartieDivision, g2, Semaines(3, 3)}});
+    const uint32_t v = Eleve(u"UNE PARTIE"_s);
+    Appartenir(v, G::Classe, Classe, debut, fin);
+    const uint32_t lui3[] = {v};
+    Membres->ModifierLesElevesDuCoursGAEVSurLeDomaine(uneSemaine, domaine, {}, lui3, {});
+    EXPECT_TRUE(Egales(Lignes(v, G::PartieDivision), {{g2, s34.Debut, s34.Fin}}));
+
     const uint32_t parLaClasse = Cours({{G::Classe, Classe}});
     const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
     const uint32_t lui[] = {x};
@@ -1956,4 +1972,277 @@ TEST_F(TEssaiAppartenances, ClasseEtGroupesRendLesPeriodesDesDevoirs) {
     EXPECT_EQ(liens->Appels, (QStringList{u"principale %1 %2"_s.arg(lien).arg(principale),
                                           u"secondaire %1 %2"_s.arg(lien).arg(secondaire)}));
     EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), {{latin, debut, fin}}));
+}
+
+// Peers reach the membership changes through the described proxy (client kinds 8202), every
+// operation at its published position; the trials stay in the process and still answer there.
+TEST_F(TEssaiAppartenances, PublicationDuService) {
+    const TPtr<IProxyServiceInvocable> proxy = Liste.GetProxy(IServiceGestionRessourcesDeleve::IID);
+    ASSERT_TRUE(dynamic_cast<TProxyGeneriqueServiceInvocable *>(proxy.get()));
+    EXPECT_EQ(proxy->GetTypeDeClient(), 8202u);
+    const TPtr<IInfoServiceInvocable> info =
+        Interroger<IAvecInfoServiceInvocable>(proxy)->GetInfoServiceInvocable();
+    // Peers call by position: this order is part of the published interface.
+    const QStringList ordre = {
+        u"AffecterLEleveALaClasseEntreLesDates"_s,
+        u"AffecterTableauDElevesALaClasseEntreLesDates"_s,
+        u"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates"_s,
+        u"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates"_s,
+        u"AffecterLEleveALaClasseSurLeDomaine"_s,
+        u"AffecterTableauElevesALaClasseSurLeDomaine"_s,
+        u"EnleverLEleveDeSesClassesEntreLesDates"_s,
+        u"EnleverTableauDElevesDeSesClassesEntreLesDates"_s,
+        u"EnleverLEleveDeSesClassesSurLeDomaine"_s,
+        u"AffecterLEleveALaPartieEntreLesDates"_s,
+        u"AffecterTableauDEleveALaPartieEntreLesDates"_s,
+        u"AffecterLEleveAuxPartiesEntreLesDates"_s,
+        u"AffecterLEleveALaPartieSurLeDomaine"_s,
+        u"AffecterTableauElevesALaPartieSurLeDomaine"_s,
+        u"EnleverLEleveDeLaPartieEntreLesDates"_s,
+        u"EnleverLEleveDeLaPartieSurLeDomaine"_s,
+        u"EnleverTableauDElevesDeLaPartieSurLeDomaine"_s,
+        u"EnleverLesElevesDesPartiesEntreLesDates"_s,
+        u"ViderLaPartieEntreLesDates"_s,
+        u"ViderTableauPartiesEntreLesDates"_s,
+        u"ViderLaPartieSurLeDomaine"_s,
+        u"ViderTableauPartiesSurLeDomaine"_s,
+        u"ChangerLEleveDePartieEntreLesDates"_s,
+        u"AffecterLEleveAuGroupeEntreLesDates"_s,
+        u"AffecterTableauDElevesAuGroupeEntreLesDates"_s,
+        u"AffecterLEleveAuGroupeSurLeDomaine"_s,
+        u"AffecterTableauElevesAuGroupeSurLeDomaine"_s,
+        u"AffecterLEleveAuxGroupesEntreLesDates"_s,
+        u"EnleverLEleveDuGroupeEntreLesDates"_s,
+        u"EnleverTableauDElevesDuGroupeEntreLesDates"_s,
+        u"EnleverLEleveDuGroupeSurLeDomaine"_s,
+        u"EnleverTableauDElevesDuGroupeSurLeDomaine"_s,
+        u"ChangerLEleveDeGroupeEntreLesDates"_s,
+        u"ModifierLesElevesDuCoursGAEVSurLeDomaine"_s,
+        u"TraiterLesRessourcesDesElevesPourFabricationBaseExempleDv"_s,
+        u"SupprimerLesPartiesVidesDv"_s,
+    };
+    ASSERT_EQ(info->NombreMethodes(), 3 + ordre.size());
+    for (int32_t i = 0; i < ordre.size(); ++i) EXPECT_EQ(info->GetMethode(3 + i)->Nom, ordre[i]);
+
+    // The trials: a local proxy, never handed to a peer nor invoked from outside.
+    ASSERT_TRUE(dynamic_cast<TProxyServiceLocal *>(
+        Liste.GetProxy(IServiceIntegriteRessourcesDEleve::IID).get()));
+    bool publie = false;
+    for (const TPtr<IProxyServiceInvocable> &p : Liste.TableauProxies(TypesClientsServicesMetier)) {
+        EXPECT_FALSE(p->GetGuidService() == IServiceIntegriteRessourcesDEleve::IID);
+        publie = publie || p->GetGuidService() == IServiceGestionRessourcesDeleve::IID;
+    }
+    EXPECT_TRUE(publie);
+    try {
+        Liste.InvoquerService(IServiceIntegriteRessourcesDEleve::IID, 3, {}, {}, {}, 0);
+        ADD_FAILURE() << "essai invoqué à distance";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(),
+                  u"L'invocation à distance n'est pas autorisée pour ce type de service"_s);
+    }
+    const TPtr<IServiceIntegriteRessourcesDEleve> essais =
+        Liste.GetService<IServiceIntegriteRessourcesDEleve>();
+    ASSERT_TRUE(essais);
+    const uint32_t sansClasse = Eleve(u"SANS CLASSE"_s);
+    EXPECT_TRUE(essais->EvaluerAjoutDansPartie(sansClasse, A, J(1, 9), J(30, 6), false).SansClasse);
+    const uint32_t e = Eleve(u"DANS LA CLASSE"_s);
+    Appartenir(e, G::Classe, Classe, J(1, 9), J(30, 6));
+    const TypeEvaluationAjoutDansPartie evaluation =
+        essais->EvaluerAjoutDansPartie(e, A, J(1, 9), J(30, 6), false);
+    EXPECT_FALSE(evaluation.SansClasse || evaluation.MauvaiseClasse || evaluation.Incoherent);
+    EXPECT_TRUE(Lignes(e, G::PartieDivision).isEmpty());
+}
+
+namespace {
+
+// A peer of the membership service: its calls cross as bytes, over rows whose numbers differ
+// from their identifiers (each made in a slot freed before), so that a number sent as itself
+// would name another row on the other side.
+struct TEssaiAppartenancesDistantes : TEssaiAppartenances {
+    TAllerRetourService Route{Liste, *Base, IServiceGestionRessourcesDeleve::IID};
+    TPtr<IServiceGestionRessourcesDeleve> Client = Route.Client<IServiceGestionRessourcesDeleve>();
+
+    uint32_t EleveDecale(const QString &ANom) {
+        Base->XiEleve->Supprimer({Eleve(ANom + u" (avant)"_s)});
+        const uint32_t e = Eleve(ANom);
+        EXPECT_NE(Base->XiEleve->IdentDeNumero(e), e);
+        return e;
+    }
+    uint32_t PartieDecalee(const QString &ANom) {
+        Base->XiPartieDeClasse->Supprimer({Partie(Classe, Plain, ANom + u"0"_s)});
+        const uint32_t p = Partie(Classe, Plain, ANom);
+        EXPECT_NE(Base->XiPartieDeClasse->IdentDeNumero(p), p);
+        return p;
+    }
+    uint32_t GroupeDecale(const QString &ANom, std::initializer_list<uint32_t> AParties) {
+        Base->XiGroupe->Supprimer({NouveauGroupe(ANom + u"0"_s, {})});
+        const uint32_t g = NouveauGroupe(ANom, AParties);
+        EXPECT_NE(Base->XiGroupe->IdentDeNumero(g), g);
+        return g;
+    }
+};
+
+} // namespace
+
+// Each kind of parameter reaches the service and comes back: numbers alone, in open arrays, in
+// the fields of records and after their kind; week sets, out intervals, refusal causes and
+// table results.
+TEST_F(TEssaiAppartenancesDistantes, UnAppelDecritAtteintLeService) {
+    ASSERT_TRUE(Client);
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t e = EleveDecale(u"DISTANT"_s);
+    const uint32_t p = PartieDecalee(u"P"_s);
+    const uint32_t q = PartieDecalee(u"Q"_s);
+    const uint32_t surQ = GroupeDecale(u"SURQ"_s, {q});
+
+    TIntervalDatetimeDynArray dates;
+    Client->AffecterLEleveALaClasseEntreLesDates(e, Classe, debut, fin, {}, dates);
+    EXPECT_EQ(dates, (TIntervalDatetimeDynArray{{debut, fin}}));
+    EXPECT_TRUE(Egales(Lignes(e), {{Classe, debut, fin}}));
+
+    // The combined assignment's resources cross as numbers of the kind it names.
+    const uint32_t parties[] = {p};
+    Client->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+        e, Classe, G::PartieDivision, parties, J(1, 10), J(31, 10), {}, {}, dates);
+    EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision), {{p, J(1, 10), J(31, 10)}}));
+    const uint32_t groupes[] = {surQ};
+    Client->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+        e, Classe, G::Groupe, groupes, J(1, 11), J(30, 11), {}, {}, dates);
+    EXPECT_TRUE(
+        Egales(Lignes(e, G::PartieDivision), {{p, J(1, 10), J(31, 10)}, {q, J(1, 11), J(30, 11)}}));
+
+    // A record of a pupil and his parts.
+    const TypePartiesDEleveDynArray retraits = {{e, {p, q}}};
+    const TPtr<IResultat> r = Client->EnleverLesElevesDesPartiesEntreLesDates(
+        retraits, J(16, 10), J(15, 11), {}, OOT_AnnulerSiErreur);
+    EXPECT_FALSE(r && r->EstErreur());
+    EXPECT_TRUE(Egales(Lignes(e, G::PartieDivision),
+                       {{p, J(1, 10), J(15, 10)}, {q, J(16, 11), J(30, 11)}}));
+
+    // A set of weeks.
+    TypeNumerosCycles domaine;
+    for (const uint8_t w : {3, 4}) domaine.Inclure(w);
+    TDateTime d3 = 0.0, f4 = 0.0;
+    Base->RequetesDatesCycles->BornesDuDomaine(TypeDomaine(domaine), d3, f4);
+    const uint32_t f = EleveDecale(u"SEMAINES"_s);
+    Appartenir(f, G::Classe, Classe, debut, fin);
+    Client->AffecterLEleveALaPartieSurLeDomaine(f, p, domaine, {});
+    EXPECT_TRUE(Egales(Lignes(f, G::PartieDivision), {{p, std::trunc(d3), std::trunc(f4)}}));
+
+    // The refusal causes come back without a refusal; a table result names the pupil refused.
+    const uint32_t sansPartie = GroupeDecale(u"SANS PARTIE"_s, {});
+    TypeCausesRefusAjoutEleveGroupe causes;
+    Client->AffecterLEleveAuGroupeEntreLesDates(
+        f, sansPartie, debut, fin,
+        {OCRE_AccepterAjoutPartielDansLaClasse, OCRE_SansRemonteeErreursAjoutEleveAuGroupe},
+        causes);
+    EXPECT_EQ(causes, TypeCausesRefusAjoutEleveGroupe{craeg_CreationPartiePasAutorisee});
+    const uint32_t horsClasse = EleveDecale(u"HORS CLASSE"_s);
+    const uint32_t eleves[] = {f, horsClasse};
+    const TPtr<IResultat> tableau = Client->AffecterTableauDEleveALaPartieEntreLesDates(
+        eleves, q, J(1, 3), J(31, 3), {}, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(Interroger<IResultatOperationTableau>(tableau));
+    EXPECT_EQ(Interroger<IResultatOperationTableau>(tableau)->NumerosEchecs(),
+              QList<uint32_t>{horsClasse});
+    EXPECT_TRUE(Egales(Lignes(f, G::PartieDivision),
+                       {{p, std::trunc(d3), std::trunc(f4)}, {q, J(1, 3), J(31, 3)}}));
+    EXPECT_EQ(Substitut->Verrous, 0);
+}
+
+// A number that names no row of its parameter's table, wherever it sits, stops the call before
+// it is sent: every article parameter crosses through its table.
+TEST_F(TEssaiAppartenancesDistantes, UnNumeroSansArticleNePartPas) {
+    ASSERT_TRUE(Client);
+    const TDateTime debut = J(1, 9), fin = J(30, 6);
+    const uint32_t e = EleveDecale(u"VALIDE"_s);
+    Appartenir(e, G::Classe, Classe, debut, fin);
+    const uint32_t cours = Cours({{G::PartieDivision, A}});
+    constexpr uint32_t X = 9999; // no row of any table
+    // A group whose number names no part: refused as a part, sent as a group.
+    uint32_t seulementGroupe = 0;
+    for (int i = 0; i < 50 && !seulementGroupe; ++i) {
+        const uint32_t g = NouveauGroupe(u"SEUL%1"_s.arg(i), {});
+        if (!Base->XiPartieDeClasse->Existe(g)) seulementGroupe = g;
+    }
+    ASSERT_NE(seulementGroupe, 0u);
+    TIntervalDatetimeDynArray dates;
+    TypeCausesRefusAjoutEleveGroupe causes;
+    TypeNumerosCycles domaine;
+    domaine.Inclure(3);
+    const O o{};
+    const auto t = OOT_ContinuerSiErreur;
+    using L = std::initializer_list<uint32_t>;
+    const auto s = [](const L &AListe) { return std::span<const uint32_t>(AListe); };
+    const L avecX = {e, X}, parties = {A, X}, seulX = {X}, vide = {}, seul = {seulementGroupe};
+    struct Cas {
+        const char *chemin;
+        std::function<void()> appel;
+    };
+    IServiceGestionRessourcesDeleve &c = *Client;
+    const Cas cas[] = {
+        {"ANumeroEleve",
+         [&] { c.AffecterLEleveALaClasseEntreLesDates(X, Classe, debut, fin, o, dates); }},
+        {"ANumeroClasse",
+         [&] { c.AffecterLEleveALaClasseEntreLesDates(e, X, debut, fin, o, dates); }},
+        {"ATableauEleves",
+         [&] { c.EnleverTableauDElevesDeSesClassesEntreLesDates(s(avecX), debut, fin, o, t); }},
+        {"APartiesEleves.NumeroEleve",
+         [&] {
+             c.EnleverLesElevesDesPartiesEntreLesDates({{X, {A}}}, debut, fin, o, t);
+         }},
+        {"APartiesEleves.ListeParties",
+         [&] {
+             c.EnleverLesElevesDesPartiesEntreLesDates({{e, {A, X}}}, debut, fin, o, t);
+         }},
+        {"ANumeroPartie", [&] { c.EnleverLEleveDeLaPartieSurLeDomaine(e, X, domaine, o); }},
+        {"ATableauParties",
+         [&] { c.AffecterLEleveAuxPartiesEntreLesDates(e, s(parties), debut, fin, o, t); }},
+        {"ANumeroPartieDeClasse", [&] { c.ViderLaPartieSurLeDomaine(X, domaine, o, t); }},
+        {"ANumeroPartieAvant",
+         [&] { c.ChangerLEleveDePartieEntreLesDates(e, X, A, debut, fin, o); }},
+        {"ANumeroPartieApres",
+         [&] { c.ChangerLEleveDePartieEntreLesDates(e, A, X, debut, fin, o); }},
+        {"ANumeroGroupe",
+         [&] { c.AffecterLEleveAuGroupeEntreLesDates(e, X, debut, fin, o, causes); }},
+        {"ATableauGroupes",
+         [&] { c.AffecterLEleveAuxGroupesEntreLesDates(e, s(seulX), debut, fin, o, t); }},
+        {"ANumeroGroupeAvant",
+         [&] { c.ChangerLEleveDeGroupeEntreLesDates(e, X, Groupe, debut, fin, o, causes); }},
+        {"ANumeroGroupeApres",
+         [&] { c.ChangerLEleveDeGroupeEntreLesDates(e, Groupe, X, debut, fin, o, causes); }},
+        {"ANumeroCours",
+         [&] { c.ModifierLesElevesDuCoursGAEVSurLeDomaine(X, domaine, s(vide), s(vide), o); }},
+        {"AElevesAEnlever",
+         [&] { c.ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, domaine, s(seulX), s(vide), o); }},
+        {"AElevesAAjouter",
+         [&] { c.ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, domaine, s(vide), s(seulX), o); }},
+        {"ATableauRessources",
+         [&] {
+             c.AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+                 e, Classe, G::PartieDivision, s(seul), debut, fin, o, s(vide), dates);
+         }},
+        {"ATableauRessourcesNonGAEVAConserver",
+         [&] {
+             c.AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+                 e, Classe, G::PartieDivision, s(vide), debut, fin, o, s(seul), dates);
+         }},
+    };
+    const QList<TLigneClasse> avant = Lignes(e);
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.chemin);
+        Route.Canal->DerniereRequete.clear();
+        EXPECT_THROW(k.appel(), EExceptionArticleInexistant);
+        EXPECT_TRUE(Route.Canal->DerniereRequete.isEmpty());
+    }
+    EXPECT_TRUE(Egales(Lignes(e), avant));
+    // The same number named as a group does cross.
+    Route.Canal->DerniereRequete.clear();
+    try {
+        c.AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(e, Classe, G::Groupe, s(seul),
+                                                                  debut, fin, o, s(vide), dates);
+    } catch (const EExceptionSerialisable &) {
+        // what the service makes of it is beside the point
+    }
+    EXPECT_FALSE(Route.Canal->DerniereRequete.isEmpty());
+    EXPECT_EQ(Substitut->Verrous, 0);
 }
