@@ -9,7 +9,9 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 #include "core/systeme/Path.h"
+#include "data/transactions/TransactionBase.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/RelationSalles.h"
@@ -20,6 +22,7 @@
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPeriodeCalendrier.h"
 
 #include <algorithm>
 
@@ -31,6 +34,8 @@ TAV_RESSOURCE(RepartiteurSalles, RS_SousGroupeAvantGroupe,
               "On ne peut pas répartir un sous-groupe avant son groupe sauf option explicite")
 TAV_RESSOURCE(RepartiteurSalles, RS_NonConfigure, "répartiteur non configuré")
 TAV_RESSOURCE(RepartiteurSalles, RS_Remplacement, "Remplacement de %s")
+TAV_RESSOURCE(RepartiteurSalles, RS_RechercheFractionnement,
+              "Recherche de résolution par fractionnement")
 
 namespace {
 
@@ -471,11 +476,12 @@ QList<TypeSolutionLot> TRepartiteurSalles::ResoudreEnLots(const QList<TypeRcr> &
         if (positions.size() == 1) {
             sol.Couloirs.append(TypeListeCardinal{AToutesRcrs[positions[0]].Num});
             sol.Condition.Inclure(cLotResoluIsole);
-            Trace(StrSolution(sol, false));
+            if (FLogger) Trace(StrSolution(sol, false));
             r.append(sol);
             continue;
         }
-        Trace(TexteLot(positions, AToutesRcrs));
+        // The texts are made only for a logger: they read every relation's rows.
+        if (FLogger) Trace(TexteLot(positions, AToutesRcrs));
         QList<TypeListeInteger> couloirs =
             ResoudreLot(positions, AToutesRcrs, {}, FLimiteBackTrack, false);
         if (couloirs.isEmpty() && AVariantes.Contient(cVarianteReaffecter)) {
@@ -490,9 +496,229 @@ QList<TypeSolutionLot> TRepartiteurSalles::ResoudreEnLots(const QList<TypeRcr> &
             TypeListeInteger une;
             for (int32_t p : positions) une.Append(p);
             enNumeros({une});
+            if (FBase->XiCalendrier->NombreArticles() > 0 &&
+                (AVariantes.Contient(cVarianteFractionnerVar) ||
+                 AVariantes.Contient(cVarianteFractionnerFixe)))
+                EssayerFractionnements(sol, AToutesRcrs, AVariantes);
         }
-        Trace(StrSolution(sol, true));
+        if (FLogger) Trace(StrSolution(sol, true));
         r.append(sol);
+    }
+    return r;
+}
+
+// The split attempts of a cluster that does not fit, from the narrowest strategy to the
+// broadest; the broader two only with cVarianteFractionnerFixe.
+void TRepartiteurSalles::EssayerFractionnements(TypeSolutionLot &ASolution,
+                                                const QList<TypeRcr> &AToutesRcrs,
+                                                TypeVariantesTestables AVariantes) {
+    const TypeListeCardinal &couloir = ASolution.Couloirs.first();
+    const TCardinalDynArray cours = CoursDeRcrs(couloir.Items());
+    const bool reaffectable = AVariantes.Contient(cVarianteReaffecter);
+    const bool fixe = AVariantes.Contient(cVarianteFractionnerFixe);
+    QList<TypeSolutionLot> dernieres;
+    const auto essayer = [&](TypeStrategieFrac AStrategie, bool ADetails) {
+        ASolution.Condition =
+            ResoudreEnLotsFractionnes(cours, AStrategie, AToutesRcrs, ASolution.CoursFractionnes,
+                                      reaffectable, ADetails, dernieres);
+    };
+    const bool details = FLogger != nullptr;
+    essayer({cSeulementNonAffectes, cSeulementVariables}, details);
+    if (ASolution.Condition.Contient(cLotNonResolu)) essayer({cSeulementVariables}, details);
+    if (ASolution.Condition.Contient(cLotNonResolu) && fixe)
+        essayer({cSeulementNonAffectes}, false);
+    if (ASolution.Condition.Contient(cLotNonResolu) && fixe) essayer({}, false);
+    if (ASolution.Condition.Contient(cLotNonResolu) && dernieres.size() == 1)
+        ASolution.Couloirs = dernieres.first().Couloirs;
+}
+
+bool TRepartiteurSalles::PasseStrategie(const TypeRcr &ARcr, TypeStrategieFrac AStrategie) const {
+    if (AStrategie.Contient(cSeulementNonAffectes) && ARcr.SalleAffectee != 0) return false;
+    if (AStrategie.Contient(cSeulementVariables) && !ARcr.Fractionnable) return false;
+    for (int32_t rang = 1; rang <= 5; ++rang)
+        if (AStrategie.Contient(TypeValeurStrategieFrac(cSeulementCal1 + rang - 1)) &&
+            ARcr.NumeroCal != FBase->XiCalendrier->NumeroParRang(rang))
+            return false;
+    return true;
+}
+
+QList<TypeRcr> TRepartiteurSalles::RcrsRetenues(std::span<const uint32_t> ARcrs) const {
+    QList<TypeRcr> r;
+    for (uint32_t n : ARcrs) {
+        const uint32_t c = FBase->XiRelationCoursRessource->GetExistant(n).NumeroCours;
+        if (EstCoursRetenu(FBase->XiCours->GetExistant(c)))
+            r.append(TypeRcr::Create(*FBase, n, FGroupe, FDomaine));
+    }
+    return r;
+}
+
+TypeConditionLot TRepartiteurSalles::ResoudreEnLotsFractionnes(
+    std::span<const uint32_t> ACoursDeLotAnnuel, TypeStrategieFrac AStrategie,
+    const QList<TypeRcr> &AParmiRcrs, TypeEnsembleCardinal &AFractionnables, bool AReaffectable,
+    bool AAvecDetails, QList<TypeSolutionLot> &ASolutions) {
+    ASolutions.clear();
+    // Whatever happens below, the cut courses never stay in the base.
+    const TPtr<ITransactionBase> simulation = FBase->DebuterTransaction(true);
+    struct TAnnulation {
+        ITransactionBase *T;
+        ~TAnnulation() {
+            if (T->EstOuverte()) T->Rollback();
+        }
+    } annulation{simulation.get()};
+    const TPtr<IServiceCours> service = AccesServiceCours(*FBase);
+    service->ActiverViolations(ACoursDeLotAnnuel, cActiverViolations);
+
+    AFractionnables.Clear();
+    for (const TypeRcr &rcr : AParmiRcrs)
+        if (PasseStrategie(rcr, AStrategie))
+            AFractionnables.Add(FBase->XiRelationCoursRessource->GetExistant(rcr.Num).NumeroCours);
+
+    QMap<uint32_t, uint32_t> origines;
+    TypeEnsembleCardinal aCouper = AFractionnables;
+    WithWait(ChargerChaineRessourceTraduite(RepartiteurSalles_RS_RechercheFractionnement),
+             [&] { origines = Saucissonner(ACoursDeLotAnnuel, aCouper); });
+    TypeEnsembleCardinal coursDuLot;
+    coursDuLot.Add(ACoursDeLotAnnuel);
+    if (origines.size() == coursDuLot.Count()) return {cLotNonResolu};
+
+    const TCardinalDynArray coursApres = origines.keys();
+    const QList<TypeSolutionLot> solutions = ResoudreEnLots(
+        RcrsRetenues(RcrsDeCours(coursApres)),
+        AReaffectable ? TypeVariantesTestables{cVarianteReaffecter} : TypeVariantesTestables{});
+    TypeConditionLot condition{cLotResoluFractionne};
+    for (const TypeSolutionLot &sol : solutions)
+        if (sol.Condition.Contient(cLotResoluReaffecte))
+            condition.Inclure(cLotResoluReaffecte);
+        else if (sol.Condition.Contient(cLotNonResolu))
+            condition.Inclure(cLotNonResolu);
+    if (condition.Contient(cLotNonResolu))
+        condition = {cLotNonResolu};
+    else {
+        if (AStrategie.Contient(cSeulementVariables)) condition.Inclure(cLotResoluFracVar);
+        if (AStrategie.Contient(cSeulementNonAffectes)) condition.Inclure(cLotResoluFracNonAff);
+        for (int32_t k = 0; k < 5; ++k)
+            if (AStrategie.Contient(TypeValeurStrategieFrac(cSeulementCal1 + k)))
+                condition.Inclure(TypeValeurConditionLot(cLotResoluFracCal1 + k));
+    }
+
+    if (AAvecDetails) {
+        const TXiRelationCoursRessource &rcrs = *FBase->XiRelationCoursRessource;
+        // Each relation of a piece stands for the relation of the same room of the course it
+        // was cut from: the pieces vanish with the simulation.
+        const auto avantCoupe = [&](uint32_t ARcr) -> uint32_t {
+            const TypeRelationCoursRessource &r = rcrs.GetExistant(ARcr);
+            const auto it = origines.constFind(r.NumeroCours);
+            if (it == origines.constEnd()) return 0;
+            const uint32_t cours[] = {it.value()};
+            for (uint32_t n : RcrsDeCours(cours))
+                if (rcrs.GetExistant(n).NumeroRessource == r.NumeroRessource) return n;
+            return 0;
+        };
+        for (TypeSolutionLot sol : solutions) {
+            for (TypeListeCardinal &couloir : sol.Couloirs) {
+                TypeListeCardinal avant;
+                for (uint32_t rcr : couloir) avant.Append(avantCoupe(rcr));
+                couloir = avant;
+            }
+            ASolutions.append(sol);
+        }
+    }
+    return condition;
+}
+
+QMap<uint32_t, uint32_t>
+TRepartiteurSalles::Saucissonner(std::span<const uint32_t> ACours,
+                                 TypeEnsembleCardinal &ADontFractionnables) {
+    QMap<uint32_t, uint32_t> origines;
+    for (uint32_t c : ACours) origines.insert(c, c);
+    TCardinalDynArray travail(ACours.begin(), ACours.end());
+    const TXiCours &cours = *FBase->XiCours;
+    const int32_t nbCalendriers = FBase->XiCalendrier->NombreArticles();
+    for (int32_t rang = 1; rang <= nbCalendriers; ++rang) {
+        const uint32_t cal = FBase->XiCalendrier->NumeroParRang(rang);
+        for (uint32_t p :
+             FBase->RequetesPeriodeCalendrier->PeriodesDuCalendrierSurDomaine(cal, DomainePlein)) {
+            const TypePeriodeCalendrier &periode = FBase->XiPeriodeCalendrier->GetExistant(p);
+            const TypeDomaine semaines = periode.DomainePeriode;
+            if (periode.EstCloturee || semaines.EstVide() || !(semaines <= FDomaine)) continue;
+            TCardinalDynArray garder, aCouper;
+            for (uint32_t c : std::as_const(travail)) {
+                if (!ADontFractionnables.Contains(c)) continue;
+                const TypeCours &co = cours.GetExistant(c);
+                if (co.NumeroCalendrier == cal && semaines <= co.DomainePotentiel) {
+                    if (semaines != co.DomainePotentiel) aCouper.append(c);
+                } else
+                    garder.append(c);
+            }
+            const TCardinalDynArray coupes = CouperALaPeriode(aCouper, semaines);
+            for (qsizetype i = 0; i < aCouper.size(); ++i) {
+                const uint32_t nouveau = coupes[i];
+                ADontFractionnables.Add(nouveau);
+                if (nouveau == 0) {
+                    garder.append(aCouper[i]);
+                    continue;
+                }
+                uint32_t origine = aCouper[i];
+                while (origines.value(origine, origine) != origine) origine = origines[origine];
+                origines.insert(nouveau, origine);
+                garder.append(nouveau);
+            }
+            travail = garder;
+        }
+    }
+    return origines;
+}
+
+TCardinalDynArray TRepartiteurSalles::CouperALaPeriode(const TCardinalDynArray &ACours,
+                                                       TypeDomaine APeriode) {
+    if (ACours.isEmpty()) return {};
+    const TXiCours &cours = *FBase->XiCours;
+    const TXiRelationCoursRessource &rcrs = *FBase->XiRelationCoursRessource;
+    // A father is cut once: its children after it follow it through the cut.
+    TCardinalDynArray arguments, peres;
+    for (uint32_t c : ACours) {
+        const TypeCours &co = cours.GetExistant(c);
+        const uint32_t pere = co.NumeroCoursPere != 0 ? co.NumeroCoursPere : c;
+        if (co.Parente == CoursFils && peres.contains(pere))
+            arguments.append(0);
+        else {
+            arguments.append(pere);
+            peres.append(pere);
+        }
+    }
+    TCardinalDynArray r =
+        AccesServiceCours(*FBase)->FractionnerPlusieursCours(arguments, APeriode, false);
+    r.resize(ACours.size(), 0);
+    QMap<uint32_t, uint32_t> nouveauxPeres;
+    for (qsizetype i = 0; i < ACours.size(); ++i)
+        if (arguments[i] != 0 && r[i] != 0 && !nouveauxPeres.contains(arguments[i]))
+            nouveauxPeres.insert(arguments[i], r[i]);
+    const auto dernierProf = [&](uint32_t ACoursFils) -> uint32_t {
+        const TCardinalDynArray profs = rcrs.RelationsDuCoursDeGenreSurDomaine(
+            ACoursFils, TypeGenreRessource::Professeur, DomainePlein);
+        return profs.isEmpty() ? 0 : rcrs.GetExistant(profs.last()).NumeroRessource;
+    };
+    for (qsizetype i = 0; i < ACours.size(); ++i) {
+        const TypeCours &fils = cours.GetExistant(ACours[i]);
+        if (fils.Parente != CoursFils) continue;
+        if (!peres.contains(fils.NumeroCoursPere))
+            throw ERangeError(QStringLiteral("anormal, devrait y être"));
+        r[i] = 0;
+        const uint32_t nouveauPere = nouveauxPeres.value(fils.NumeroCoursPere, 0);
+        if (nouveauPere == 0) continue;
+        const uint32_t prof = dernierProf(ACours[i]);
+        for (uint32_t candidat : cours.CoursFilsDe(nouveauPere)) {
+            const TypeCours &c = cours.GetExistant(candidat);
+            if (c.Place != fils.Place || c.Periode != fils.Periode) continue;
+            bool avecProf = false;
+            for (uint32_t n : rcrs.RelationsDuCoursDeGenreSurDomaine(
+                     candidat, TypeGenreRessource::Professeur, DomainePlein))
+                avecProf = avecProf || rcrs.GetExistant(n).NumeroRessource == prof;
+            if (avecProf) {
+                r[i] = candidat;
+                break;
+            }
+        }
     }
     return r;
 }

@@ -1,4 +1,5 @@
 #include "calc/salles/RepartiteurSalles.h"
+#include "calc/salles/RepartitionSallesEssai.h"
 #include "calc/salles/SallesEssai.h"
 
 #include "calc/EcoleCalculEssai.h"
@@ -8,6 +9,7 @@
 
 #include "core/systeme/Path.h"
 #include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/RelationSalles.h"
@@ -19,105 +21,6 @@
 
 using namespace Qt::StringLiterals;
 using G = TypeGenreRessource;
-
-namespace {
-
-// The course service of the tests, applying a substitution to the relation rows in one
-// transaction and keeping each one it was given.
-class TServiceSubstitutionEssai : public TFauxServicesCours {
-public:
-    using TFauxServicesCours::TFauxServicesCours;
-    QList<TSubstitutionRessources> Appliquees;
-    int32_t Transactions = 0;
-    TBaseViVur *BaseEssai = nullptr;
-
-    void AppliquerSubstitutionRessources(const TypeDateEffet &,
-                                         const TSubstitutionRessources &ASubstitution,
-                                         bool) override {
-        Appliquees.append(ASubstitution.Cloner());
-        const TPtr<ITransactionBase> tr = BaseEssai->DebuterTransaction(false);
-        ++Transactions;
-        for (uint32_t rcr : ASubstitution.Relations()) {
-            const uint32_t s = ASubstitution.GetSubstitution(rcr, ASubstitution.DomaineFiltre());
-            TypeRelationCoursRessource r = BaseEssai->XiRelationCoursRessource->GetExistant(rcr);
-            r.NumeroRessource = s;
-            BaseEssai->XiRelationCoursRessource->Modifier(rcr, r);
-        }
-        tr->Commit();
-    }
-};
-
-// A progress that reports an interruption once told to, after ATrials steps.
-class TProgressionInterruptible : public TObjetInterfacable,
-                                  public IProgressable,
-                                  public IInterruptible {
-    TAV_INTERFACES(TProgressionInterruptible, TObjetInterfacable, IProgressable, IInterruptible)
-public:
-    TProgressionInterruptible() : TObjetInterfacable(true) {}
-    bool Interrompre = false;
-    void InitialiserProgression(int32_t) override {}
-    void Progresser(int32_t, int32_t) override {}
-    void SetTitre(const QString &) override {}
-    int32_t GetValeur() override { return 0; }
-    void SetValeur(int32_t) override {}
-    void SetSablier(bool) override {}
-    bool InterruptionDemandee() override { return Interrompre; }
-};
-
-} // namespace
-
-struct TRepartiteurSallesEssai : TEcoleCalculEssai {
-    uint32_t Ppj = 0;
-    TPtr<TServiceSubstitutionEssai> Service;
-
-    void SetUp() override {
-        SemainesAB(10);
-        Ppj = Base->ParametresGrille->GetPlacesParJour();
-        Service = Creer<TServiceSubstitutionEssai>(*Base);
-        Service->BaseEssai = Base.get();
-        Base->DictionnaireExtensions().AjouterExtension(
-            IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(Service.get())));
-    }
-    uint32_t SalleOccs(const QString &ANom, int32_t AOccs) {
-        return CreerSalleEssai(*Base, ANom, AOccs, 30);
-    }
-    // A group of AOccs occurrences over the given members, by priority.
-    uint32_t Groupe(const QString &ANom, int32_t AOccs, std::initializer_list<uint32_t> AMembres) {
-        return CreerGroupeSallesEssai(*Base, ANom, AOccs, 30, AMembres);
-    }
-    // A placed course of ADuree at APlace asking for ASalle; returns the relation.
-    uint32_t Demande(uint32_t APlace, uint32_t ASalle, uint32_t ADuree = 1,
-                     const std::function<void(TypeCours &)> &AModifier = {}) {
-        const uint32_t c = CreerCours(*Base, DomainePlein, [&](TypeCours &r) {
-            r.Duree = ADuree;
-            r.Place = APlace;
-            r.DomaineCours = DomainePlein;
-            r.Etat = Pose;
-            if (AModifier) AModifier(r);
-        });
-        return Lier(c, G::Salle, ASalle);
-    }
-    uint32_t Ressource(uint32_t ARcr) const {
-        return Base->XiRelationCoursRessource->GetExistant(ARcr).NumeroRessource;
-    }
-    std::unique_ptr<TRepartiteurSalles> Repartiteur(uint32_t AGroupe, int32_t AOccs = 0) {
-        auto r =
-            std::make_unique<TRepartiteurSalles>(*Base, TypeDateEffet::MakeAnnuel, G::Professeur);
-        r->Configurer(AGroupe, AOccs, DomainePlein, {});
-        return r;
-    }
-    // The clusters as relation numbers.
-    QList<QList<uint32_t>> Lots(const TRepartiteurSalles &ARep) {
-        const QList<TypeRcr> toutes = ARep.RepererRcrs();
-        QList<QList<uint32_t>> r;
-        for (const TypeEnsembleInteger &l : ARep.FiltrerLots(toutes, false)) {
-            QList<uint32_t> n;
-            for (int32_t p : l) n.append(toutes[p].Num);
-            r.append(n);
-        }
-        return r;
-    }
-};
 
 TEST_F(TRepartiteurSallesEssai, ConfigurationRefuseeEtRappeleeAuLancement) {
     uint32_t simple = 0, groupe = 0, enDeux = 0, enUn = 0;
@@ -609,4 +512,163 @@ TEST_F(TReaffectationEssai, RelationEtrangereEtInterruption) {
     rep->SetProgress(p.get());
     EXPECT_THROW(rep->ChercherSallesReaffectables(Lot(), 2000, {}), EAbort);
     EXPECT_TRUE(rep->ChercherRcrsReaffectables(Lot(), 2000, {S1}, false).Entrees.isEmpty());
+}
+
+// Two rooms; in S1 a course on weeks 1 to 5, in S2 one on weeks 6 to 10, and X on weeks 1 to
+// 10 asking for the group over both: three lanes for two rooms, unless X is cut at the
+// periods 1-5 and 6-10 of its calendar, when each piece shares a lane with the other room's
+// course.
+struct TFractionnementEssai : TRepartiteurSallesEssai {
+    uint32_t Grp = 0, S1 = 0, S2 = 0, Cal = 0, P1 = 0, P2 = 0;
+    uint32_t A = 0, B = 0, X = 0;
+    void Construire(bool AFractionnable, TypeDomaine APotentielX = Semaines(1, 10),
+                    bool APeriode2Cloturee = false) {
+        TRepartiteurSallesEssai::Construire([&] {
+            Cal = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 1});
+            P1 = Periode(Semaines(1, 5));
+            P2 = Periode(Semaines(6, 10));
+            if (APeriode2Cloturee) {
+                TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->GetExistant(P2);
+                p.EstCloturee = true;
+                Base->XiPeriodeCalendrier->Modifier(P2, p);
+            }
+            for (uint32_t p : {P1, P2})
+                Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                    TypeRelationAlternancePeriodeCalendrierCalendrier{
+                        0, OCRAPCC_Utilisateur,
+                        Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), p, Cal});
+            S1 = Salle(u"S1"_s);
+            S2 = Salle(u"S2"_s);
+            Grp = Groupe(u"G"_s, 2, {S1, S2});
+            const auto semaines = [this](TypeDomaine APotentiel, bool AFrac = false) {
+                return [=, this](TypeCours &r) {
+                    r.NumeroCalendrier = Cal;
+                    r.DomainePotentiel = APotentiel;
+                    r.DomaineCours = APotentiel;
+                    r.Fractionnable = AFrac;
+                };
+            };
+            A = Demande(0, S1, 1, semaines(Semaines(1, 5)));
+            B = Demande(0, S2, 1, semaines(Semaines(6, 10)));
+            X = Demande(0, Grp, 1, semaines(APotentielX, AFractionnable));
+        });
+    }
+    uint32_t CoursDe(uint32_t ARcr) const {
+        return Base->XiRelationCoursRessource->GetExistant(ARcr).NumeroCours;
+    }
+    // The result of the cluster of the three relations.
+    TypeSolutionLot Lot(TRepartiteurSalles &ARep, TypeVariantesTestables AVariantes) {
+        const QList<TypeSolutionLot> r = ARep.ResoudreEnLots(ARep.RepererRcrs(), AVariantes);
+        EXPECT_EQ(r.size(), 1);
+        return r.isEmpty() ? TypeSolutionLot{} : r.first();
+    }
+};
+
+// Which courses a split attempt may cut, by the variants: the fractionable X under the
+// narrow strategies; a fixed X only under the broad ones; nothing without a split variant.
+TEST_F(TFractionnementEssai, UnCoursNEstCoupeQueParLaStrategieQuiLAutorise) {
+    const struct {
+        const char *nom;
+        bool fractionnable;
+        TypeVariantesTestables variantes;
+        TypeConditionLot attendue;
+    } cas[] = {
+        {"fractionable, narrow strategy",
+         true,
+         {cVarianteFractionnerVar},
+         {cLotResoluFractionne, cLotResoluFracVar, cLotResoluFracNonAff}},
+        {"fixed, narrow strategies only", false, {cVarianteFractionnerVar}, {cLotNonResolu}},
+        {"fixed, broad strategies",
+         false,
+         {cVarianteFractionnerFixe},
+         {cLotResoluFractionne, cLotResoluFracNonAff}},
+        {"no split variant", true, {}, {cLotNonResolu}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        Construire(c.fractionnable);
+        const int32_t cours = Base->XiCours->NombreArticles();
+        const int32_t relations = Base->XiRelationCoursRessource->NombreArticles();
+        auto rep = Repartiteur(Grp);
+        const TypeSolutionLot lot = Lot(*rep, c.variantes);
+        EXPECT_EQ(lot.Condition, c.attendue);
+        const bool coupe = lot.Condition.Contient(cLotResoluFractionne);
+        EXPECT_EQ(lot.CoursFractionnes.Contains(CoursDe(X)), coupe);
+        EXPECT_EQ(Service->Coupes.isEmpty(), !coupe);
+        // The cut was a simulation: no course or relation is left of it.
+        EXPECT_EQ(Base->XiCours->NombreArticles(), cours);
+        EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relations);
+        EXPECT_EQ(Base->XiCours->GetExistant(CoursDe(X)).DomainePotentiel, Semaines(1, 10));
+        // A cluster solved only by a split is not assigned: the distribution reports it.
+        QList<TypeSolutionLot> echecs;
+        EXPECT_FALSE(rep->Repartir({}, c.variantes, {}, echecs));
+        ASSERT_EQ(echecs.size(), 1);
+        EXPECT_EQ(echecs[0].Condition, c.attendue);
+        EXPECT_EQ(Ressource(X), Grp);
+    }
+}
+
+// The lanes found after the cut name the relations before it: each piece of X, in a cluster
+// of its own with the other room's course, stands for X.
+TEST_F(TFractionnementEssai, LesCouloirsSimulesDonnentLesRelationsAvantLaCoupe) {
+    Construire(true);
+    auto rep = Repartiteur(Grp);
+    const uint32_t cours[] = {CoursDe(A), CoursDe(B), CoursDe(X)};
+    TypeEnsembleCardinal fractionnables;
+    QList<TypeSolutionLot> solutions;
+    const TypeConditionLot condition =
+        rep->ResoudreEnLotsFractionnes(cours, {TRepartiteurSalles::cSeulementVariables},
+                                       rep->RepererRcrs(), fractionnables, false, true, solutions);
+    EXPECT_EQ(condition, (TypeConditionLot{cLotResoluFractionne, cLotResoluFracVar}));
+    EXPECT_EQ(fractionnables, TypeEnsembleCardinal{CoursDe(X)});
+    QList<QList<uint32_t>> lots;
+    for (const TypeSolutionLot &s : solutions) {
+        const TypeListeCardinal toutes = s.ToutesRcrs();
+        QList<uint32_t> l = toutes.Items();
+        std::sort(l.begin(), l.end());
+        lots.append(l);
+    }
+    std::sort(lots.begin(), lots.end());
+    QList<QList<uint32_t>> attendus{{A, X}, {B, X}};
+    for (QList<uint32_t> &l : attendus) std::sort(l.begin(), l.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(lots, attendus);
+}
+
+// The cut follows the open periods of the course's calendar inside the domain, and stops
+// where a piece is one period exactly.
+TEST_F(TFractionnementEssai, SaucissonnerCoupeAuxPeriodesOuvertes) {
+    const struct {
+        const char *nom;
+        TypeDomaine potentiel;
+        bool cloturee;
+        QList<TypeDomaine> coupes;
+        int32_t morceaux;
+    } cas[] = {
+        {"two periods, the last piece one period", Semaines(1, 10), false, {Semaines(1, 5)}, 2},
+        {"weeks beyond the periods", Semaines(1, 20), false, {Semaines(1, 5), Semaines(6, 10)}, 3},
+        {"the second period closed", Semaines(1, 20), true, {Semaines(1, 5)}, 2},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        Construire(true, c.potentiel, c.cloturee);
+        auto rep = Repartiteur(Grp);
+        const uint32_t x = CoursDe(X);
+        const uint32_t cours[] = {CoursDe(A), x};
+        TypeEnsembleCardinal fractionnables{x};
+        const TPtr<ITransactionBase> tr = Base->DebuterTransaction(true);
+        const QMap<uint32_t, uint32_t> origines = rep->Saucissonner(cours, fractionnables);
+        EXPECT_EQ(Service->Coupes, c.coupes);
+        int32_t morceaux = 0;
+        for (auto it = origines.begin(); it != origines.end(); ++it) morceaux += it.value() == x;
+        EXPECT_EQ(morceaux, c.morceaux);
+        EXPECT_EQ(origines.value(CoursDe(A)), CoursDe(A));
+        // Every piece made is a candidate for the next cut.
+        EXPECT_EQ(fractionnables.Count(), c.morceaux);
+        tr->Rollback();
+    }
 }
