@@ -2,6 +2,7 @@
 
 #include "core/options/OptionsLibrairies.h"
 #include "core/socle/ChaineRessource.h"
+#include "core/socle/Locale.h"
 #include "queries/cours/RequetesVisuCours.h"
 #include "queries/dates/RequetesVisuPlaces.h"
 #include "queries/ressources/RequetesVisuRessource.h"
@@ -136,8 +137,9 @@ int32_t TLignesResumeCours::Recalculer(QList<int32_t> &ASelection, QList<int32_t
     if (FColonneTri >= 1 && FColonneTri <= cNombreColonnes)
         std::stable_sort(FLignes.begin(), FLignes.end(),
                          [c = FColonneTri](const TypeResumeCours &A, const TypeResumeCours &B) {
-                             return ChampDeColonne(A, c)->localeAwareCompare(
-                                        *ChampDeColonne(B, c)) < 0;
+                             // Case-sensitive, as the list's own comparison.
+                             return ComparerTexteLocale(*ChampDeColonne(A, c),
+                                                        *ChampDeColonne(B, c), 0) < 0;
                          });
     if (AConserver) {
         const auto enLignes = [this](const TCardinalDynArray &AIdents) {
