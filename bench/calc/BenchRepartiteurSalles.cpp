@@ -67,12 +67,32 @@ TGroupeGenere &Generee() {
     return g;
 }
 
+// Counts the steps of the progress: one per trial of the reassignment search, one per box
+// laid by the arranger.
+class TCompteurEssais : public TObjetInterfacable, public IProgressable {
+    TAV_INTERFACES(TCompteurEssais, TObjetInterfacable, IProgressable)
+public:
+    TCompteurEssais() : TObjetInterfacable(true) {}
+    int64_t Essais = 0;
+    void InitialiserProgression(int32_t) override {}
+    void Progresser(int32_t APas, int32_t) override { Essais += APas; }
+    void SetTitre(const QString &) override {}
+    int32_t GetValeur() override { return 0; }
+    void SetValeur(int32_t) override {}
+    void SetSablier(bool) override {}
+};
+
 void Distribuer(benchmark::State &AEtat, int32_t ALimite) {
     TGroupeGenere &g = Generee();
     TRepartiteurSalles rep(*g.Base, TypeDateEffet::MakeAnnuel, TypeGenreRessource::Professeur);
     rep.Configurer(g.Groupe, 0, DomainePlein, {});
     rep.SetLimiteBackTrack(ALimite);
     const QList<TypeRcr> rcrs = rep.RepererRcrs();
+    const TPtr<TCompteurEssais> compteur = Creer<TCompteurEssais>();
+    rep.SetProgress(compteur.get());
+    int64_t boitesParPasse = 0;
+    for (const TypeEnsembleInteger &l : rep.FiltrerLots(rcrs, false))
+        if (l.Count() >= 2) boitesParPasse += l.Count();
     int64_t lots = 0;
     for (auto _ : AEtat) {
         const QList<TypeSolutionLot> s = rep.ResoudreEnLots(rcrs, {});
@@ -80,6 +100,9 @@ void Distribuer(benchmark::State &AEtat, int32_t ALimite) {
         benchmark::DoNotOptimize(s.size());
     }
     AEtat.counters["lots"] = double(lots) / double(AEtat.iterations());
+    // Packings per run, all clusters together: 1 per cluster without the explorer.
+    AEtat.counters["rangements"] =
+        double(compteur->Essais) / double(boitesParPasse) / double(AEtat.iterations());
     AEtat.counters["temps_par_lot"] =
         benchmark::Counter(double(lots), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -156,20 +179,6 @@ struct TGroupeAReaffecter {
         demande(0, AMembres, Groupe);
         tr->Commit();
     }
-};
-
-// Counts the trials: one step of the progress each.
-class TCompteurEssais : public TObjetInterfacable, public IProgressable {
-    TAV_INTERFACES(TCompteurEssais, TObjetInterfacable, IProgressable)
-public:
-    TCompteurEssais() : TObjetInterfacable(true) {}
-    int64_t Essais = 0;
-    void InitialiserProgression(int32_t) override {}
-    void Progresser(int32_t APas, int32_t) override { Essais += APas; }
-    void SetTitre(const QString &) override {}
-    int32_t GetValeur() override { return 0; }
-    void SetValeur(int32_t) override {}
-    void SetSablier(bool) override {}
 };
 
 void BM_ReaffectationDeuxMembres(benchmark::State &AEtat) {

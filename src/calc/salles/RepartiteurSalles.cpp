@@ -25,6 +25,7 @@
 #include "school/requetes/RequetesPeriodeCalendrier.h"
 
 #include <algorithm>
+#include <vector>
 
 TAV_RESSOURCE(RepartiteurSalles, RS_NonGroupe, "on répartit un non-groupe de salles !")
 TAV_RESSOURCE(RepartiteurSalles, RS_DomaineVide, "on répartit un groupe sur domaine vide !")
@@ -57,6 +58,91 @@ uint32_t MembreTenant(const TXiRelationSalles &ARelations, uint32_t ASalle, uint
     if (ASalle == AGroupe) return 0;
     const uint32_t g = ARelations.GetGroupeDeSalle(ASalle);
     return g == AGroupe ? ASalle : g;
+}
+
+// The clusters of the relations: the connected components of their overlap, grouped and
+// ordered exactly as the arranger's RegrouperParRelation leaves them. That routine asks the
+// relation of every pair, which is most of a distribution's time; here the overlapping pairs
+// are found once by a sweep in place order (two relations can overlap only when the later
+// starts, on the same day, before the earlier ends) and the same grouping is replayed over
+// them.
+void ComposantesParChevauchement(const std::vector<TypePlaceEtDuree> &APos, uint32_t AParJour,
+                                 TypeEnsembleInteger &AIsoles,
+                                 QList<TypeEnsembleInteger> &AGroupes) {
+    const int32_t n = int32_t(APos.size());
+    std::vector<std::vector<int32_t>> voisins(static_cast<size_t>(n));
+    if (AParJour > 0) {
+        std::vector<int32_t> ordre(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) ordre[size_t(i)] = i;
+        std::stable_sort(ordre.begin(), ordre.end(),
+                         [&](int32_t A, int32_t B) { return APos[A].Place < APos[B].Place; });
+        std::vector<int32_t> ouvertes;
+        for (int32_t i : ordre) {
+            const TypePlaceEtDuree &p = APos[size_t(i)];
+            std::erase_if(ouvertes, [&](int32_t J) {
+                const TypePlaceEtDuree &q = APos[size_t(J)];
+                return q.Place / AParJour != p.Place / AParJour ||
+                       uint64_t(q.Place % AParJour) + q.Duree <= p.Place % AParJour;
+            });
+            for (int32_t j : ouvertes)
+                if (TypePlaceEtDuree::SontSuperposees(p, APos[size_t(j)], AParJour)) {
+                    voisins[size_t(i)].push_back(j);
+                    voisins[size_t(j)].push_back(i);
+                }
+            ouvertes.push_back(i);
+        }
+    }
+    // Each relation joins the first group holding one it overlaps, or starts one.
+    std::vector<int32_t> groupeDe(static_cast<size_t>(n), -1);
+    std::vector<std::vector<int32_t>> groupes;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t g = -1;
+        for (int32_t j : voisins[size_t(i)])
+            if (j < i && (g < 0 || groupeDe[size_t(j)] < g)) g = groupeDe[size_t(j)];
+        if (g < 0) {
+            g = int32_t(groupes.size());
+            groupes.emplace_back();
+        }
+        groupes[size_t(g)].push_back(i);
+        groupeDe[size_t(i)] = g;
+    }
+    // Then linked groups merge, pass after pass; a merged group's slot goes to the last one.
+    const auto lies = [&](size_t A, size_t B) {
+        const size_t petit = groupes[A].size() <= groupes[B].size() ? A : B;
+        const int32_t autre = int32_t(petit == A ? B : A);
+        for (int32_t x : groupes[petit])
+            for (int32_t y : voisins[size_t(x)])
+                if (groupeDe[size_t(y)] == autre) return true;
+        return false;
+    };
+    for (bool fusion = true; fusion;) {
+        fusion = false;
+        for (size_t a = 0; a + 1 < groupes.size(); ++a) {
+            size_t b = a + 1;
+            while (b < groupes.size()) {
+                if (!lies(a, b)) {
+                    ++b;
+                    continue;
+                }
+                for (int32_t x : groupes[b]) groupeDe[size_t(x)] = int32_t(a);
+                groupes[a].insert(groupes[a].end(), groupes[b].begin(), groupes[b].end());
+                if (b + 1 < groupes.size()) {
+                    groupes[b] = std::move(groupes.back());
+                    for (int32_t x : groupes[b]) groupeDe[size_t(x)] = int32_t(b);
+                }
+                groupes.pop_back();
+                fusion = true;
+            }
+        }
+    }
+    AIsoles = {};
+    AGroupes = {};
+    for (const std::vector<int32_t> &g : groupes) {
+        if (g.size() == 1)
+            AIsoles.Add(g[0]);
+        else
+            AGroupes.append(TypeEnsembleInteger(std::span<const int32_t>(g)));
+    }
 }
 
 } // namespace
@@ -264,16 +350,12 @@ QList<TypeEnsembleInteger> TRepartiteurSalles::FiltrerLots(std::span<const TypeR
     for (int32_t i = 0; i < int32_t(AToutesRcrs.size()); ++i)
         if (FDomaine == DomainePlein || !(AToutesRcrs[i].Pos.Domaine * FDomaine).EstVide())
             positions.append(i);
-    const uint32_t parJour = FBase->ParametresGrille->GetPlacesParJour();
+    std::vector<TypePlaceEtDuree> pos;
+    pos.reserve(size_t(positions.size()));
+    for (int32_t p : std::as_const(positions)) pos.push_back(AToutesRcrs[p].Pos);
     TypeEnsembleInteger isoles;
     QList<TypeEnsembleInteger> groupes;
-    RegrouperParRelation(
-        int32_t(positions.size()),
-        [&](int32_t A, int32_t B) {
-            return TypePlaceEtDuree::SontSuperposees(AToutesRcrs[positions[A]].Pos,
-                                                     AToutesRcrs[positions[B]].Pos, parJour);
-        },
-        isoles, groupes);
+    ComposantesParChevauchement(pos, FBase->ParametresGrille->GetPlacesParJour(), isoles, groupes);
     QList<TypeEnsembleInteger> composantes;
     for (const TypeEnsembleInteger &g : groupes) {
         TypeEnsembleInteger c;

@@ -5,6 +5,7 @@
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
 #include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/grille/RangeurBoites.h"
 #include "core/objets/Progression.h"
 
 #include "core/systeme/Path.h"
@@ -18,6 +19,8 @@
 #include "school/professeurs/Professeur.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Qt::StringLiterals;
 using G = TypeGenreRessource;
@@ -670,5 +673,51 @@ TEST_F(TFractionnementEssai, SaucissonnerCoupeAuxPeriodesOuvertes) {
         // Every piece made is a candidate for the next cut.
         EXPECT_EQ(fractionnables.Count(), c.morceaux);
         tr->Rollback();
+    }
+}
+
+// The clusters are the arranger's components of the overlap relation, with its grouping and
+// order, on generated requests: days, hours, durations, fortnights and weeks mixed.
+TEST_F(TRepartiteurSallesEssai, LotsCommeLesComposantesDuRangeur) {
+    const struct {
+        uint32_t graine;
+        int32_t nombre;
+        uint32_t places; // over the first places of the grid
+    } cas[] = {{1, 40, 8}, {2, 60, 24}, {3, 80, 40}, {4, 30, 3}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.graine);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        uint32_t groupe = 0;
+        std::mt19937 aleatoire(c.graine);
+        Construire([&] {
+            groupe = Groupe(u"G"_s, 2, {Salle(u"S1"_s), Salle(u"S2"_s)});
+            std::uniform_int_distribution<uint32_t> place(0, c.places - 1), duree(0, 3),
+                semaines(1, 10), quinzaine(0, 2);
+            for (int32_t i = 0; i < c.nombre; ++i) {
+                const uint32_t d1 = semaines(aleatoire), d2 = semaines(aleatoire);
+                const TypeDomaine d = Semaines(std::min(d1, d2), std::max(d1, d2));
+                const TypeGenrePeriode periode =
+                    quinzaine(aleatoire) == 0   ? TypeGenrePeriode::SemaineA
+                    : quinzaine(aleatoire) == 0 ? TypeGenrePeriode::SemaineB
+                                                : TypeGenrePeriode::SemaineAB;
+                Demande(place(aleatoire), groupe, duree(aleatoire), [&](TypeCours &r) {
+                    r.DomaineCours = d;
+                    r.Periode = periode;
+                });
+            }
+        });
+        auto rep = Repartiteur(groupe);
+        const QList<TypeRcr> toutes = rep->RepererRcrs();
+        TypeEnsembleInteger isoles;
+        QList<TypeEnsembleInteger> attendus;
+        RegrouperParRelation(
+            int32_t(toutes.size()),
+            [&](int32_t A, int32_t B) {
+                return TypePlaceEtDuree::SontSuperposees(toutes[A].Pos, toutes[B].Pos, Ppj);
+            },
+            isoles, attendus);
+        for (int32_t i : isoles) attendus.append(TypeEnsembleInteger{i});
+        EXPECT_EQ(rep->FiltrerLots(toutes, false), attendus);
     }
 }

@@ -343,3 +343,52 @@ TEST(TypeDetailSolution, CumulerEtSignatures) {
         EXPECT_EQ(e.Message(), u"Combineur non fourni, doublons interdits"_s);
     }
 }
+
+// The question follows the weeks and the courses asked for; distributing the extracted
+// courses alone while a cluster mixes them with others adds the advice to act on all.
+TEST_F(TRepartitionSallesEssai, QuestionSelonSemainesEtCoursExtraits) {
+    uint32_t groupe = 0;
+    Construire([&] {
+        groupe = Groupe(u"G"_s, 2, {Salle(u"S1"_s), Salle(u"S2"_s)});
+        const auto extrait = [](bool AExtrait) {
+            return [=](TypeCours &r) {
+                r.DansDomaine = true;
+                r.EstExtrait = AExtrait;
+            };
+        };
+        Demande(0, groupe, 1, extrait(true));
+        Demande(0, groupe, 1, extrait(false));
+    });
+    const QString conseil = u"Au vu de l'utilisation des groupes de salles, afin de garantir une "
+                            u"répartition optimale, nous vous conseillons d'agir sur tous les "
+                            u"cours et non uniquement sur les cours extraits"_s;
+    const struct {
+        const char *nom;
+        TypeDomaine domaine;
+        bool extraits;
+        QString question, message, detail;
+    } cas[] = {
+        {"all courses, the year",
+         DomainePlein,
+         false,
+         u"Confirmez-vous la répartition de tous les cours du groupe de salles G ?"_s,
+         {},
+         {}},
+        {"extracted courses, a period", Semaines(1, 5), true,
+         u"Confirmez-vous la répartition des cours extraits du groupe de salles G sur la période "
+         u"active ?"_s,
+         u"Attention"_s, conseil},
+    };
+    Confirmation->Reponse = 7;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TypeDetailSolution details;
+        TGuiRepartitionSalles pilote = Pilote();
+        EXPECT_EQ(
+            pilote.ChercherSolution(groupe, c.domaine, {}, G::Professeur, c.extraits, details),
+            cRepartitionNonLancee);
+        EXPECT_EQ(Confirmation->Question, c.question);
+        EXPECT_EQ(Confirmation->Message, c.message);
+        EXPECT_EQ(Confirmation->Detail, c.detail);
+    }
+}
