@@ -32,7 +32,8 @@ public:
     // A substitution raising after its writes, inside its transaction: 1 a refusal,
     // 2 an interruption.
     int32_t LeverDansSubstitution = 0;
-    // The cuts done before every later one is refused (each piece 0); none refused at -1.
+    // The cuts done as asked; every later one makes its pieces but leaves the cut courses
+    // their weeks, so that the cut helps nothing. All done as asked at -1.
     int32_t CoupesAutorisees = -1;
     TBaseViVur *BaseEssai = nullptr;
 
@@ -77,8 +78,7 @@ public:
     TCardinalDynArray FractionnerPlusieursCours(std::span<const uint32_t> ACours,
                                                 const TypeDomaine &ADomaine, bool) override {
         Coupes.append(ADomaine);
-        if (CoupesAutorisees >= 0 && Coupes.size() > CoupesAutorisees)
-            return TCardinalDynArray(qsizetype(ACours.size()), 0);
+        const bool inutile = CoupesAutorisees >= 0 && Coupes.size() > CoupesAutorisees;
         TXiCours &cours = *BaseEssai->XiCours;
         TXiRelationCoursRessource &rcrs = *BaseEssai->XiRelationCoursRessource;
         TCardinalDynArray r;
@@ -103,9 +103,11 @@ public:
                 copie.NumeroCours = n;
                 rcrs.Creer(copie);
             }
-            garde.DomainePotentiel = dedans;
-            garde.DomaineCours = garde.DomaineCours * dedans;
-            cours.Modifier(c, garde);
+            if (!inutile) {
+                garde.DomainePotentiel = dedans;
+                garde.DomaineCours = garde.DomaineCours * dedans;
+                cours.Modifier(c, garde);
+            }
             r.back() = n;
         }
         return r;

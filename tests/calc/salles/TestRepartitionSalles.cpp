@@ -302,7 +302,7 @@ TEST_F(TFractionnementPiloteEssai, CoupeReelleEtRepartition) {
 TEST_F(TFractionnementPiloteEssai, CoupeReelleEnEchecDefaite) {
     const int32_t cours = Base->XiCours->NombreArticles();
     const auto avant = Relations(*Base);
-    // The simulated cut goes through; the real one is refused.
+    // The simulated cut goes through; the real one makes X's piece but leaves X its weeks.
     Service->CoupesAutorisees = 1;
     TypeDetailSolution details;
     {
