@@ -408,18 +408,27 @@ TypeDetailSolution TGuiRepartitionSalles::Fractionner(TRepartiteurSalles &ARep,
     TypeDetailSolution d;
     TGardeNiveauRemede niveau(FBase->DebuterTransaction(false));
     const TCardinalDynArray coursDuLot = ARep.CoursDeRcrs(rcrsLot.Items());
+    for (uint32_t c : coursDuLot)
+        if (ASolution.CoursFractionnes.Contains(c)) {
+            d.CoursFractionnes.Add(c);
+            d.SignaturesAvantFractionnement.SetValue(
+                FBase->XiCours->GetExistant(c).Ident,
+                TypeSignature::Create(*FBase, c, ARep.Domaine()));
+        }
+    // Only a progress that can wait shows the split going on.
+    TPtr<IProgressableWait> attente;
+    const bool avecAttente = FProgress != nullptr && Supports(FProgress, attente);
+    if (avecAttente)
+        attente->DebuterAttente(TexteRepartition(RepartitionSalles_RS_FractionnementEnCours));
     TCardinalDynArray notes;
-    ARep.WithWait(TexteRepartition(RepartitionSalles_RS_FractionnementEnCours), [&] {
-        for (uint32_t c : coursDuLot)
-            if (ASolution.CoursFractionnes.Contains(c)) {
-                d.CoursFractionnes.Add(c);
-                d.SignaturesAvantFractionnement.SetValue(
-                    FBase->XiCours->GetExistant(c).Ident,
-                    TypeSignature::Create(*FBase, c, ARep.Domaine()));
-            }
-        TypeEnsembleCardinal fractionnables = ASolution.CoursFractionnes;
+    TypeEnsembleCardinal fractionnables = ASolution.CoursFractionnes;
+    try {
         notes = ARep.Saucissonner(coursDuLot, fractionnables).keys();
-    });
+    } catch (...) {
+        if (avecAttente) attente->TerminerAttente();
+        throw;
+    }
+    if (avecAttente) attente->TerminerAttente();
     const TPtr<IServiceCours> service = AccesServiceCours(*FBase);
     if (!FCompactageVerrouille) {
         service->BloquerCompactage();
