@@ -103,6 +103,26 @@ public:
                 copie.NumeroCours = n;
                 rcrs.Creer(copie);
             }
+            // A father's children go with it, under the new father.
+            if (garde.Parente == CoursPere)
+                for (uint32_t f : cours.CoursFilsDe(c)) {
+                    TypeCours fils = cours.GetExistant(f);
+                    TypeCours copieFils = fils;
+                    copieFils.Ident = 0;
+                    copieFils.NumeroCoursPere = n;
+                    copieFils.DomainePotentiel = fils.DomainePotentiel - ADomaine;
+                    copieFils.DomaineCours = fils.DomaineCours - ADomaine;
+                    const uint32_t nf = cours.Creer(copieFils);
+                    for (uint32_t rel : rcrs.RelationsDuCours(f)) {
+                        TypeRelationCoursRessource copie = rcrs.GetExistant(rel);
+                        copie.Ident = 0;
+                        copie.NumeroCours = nf;
+                        rcrs.Creer(copie);
+                    }
+                    fils.DomainePotentiel = fils.DomainePotentiel * ADomaine;
+                    fils.DomaineCours = fils.DomaineCours * ADomaine;
+                    cours.Modifier(f, fils);
+                }
             if (!inutile) {
                 garde.DomainePotentiel = dedans;
                 garde.DomaineCours = garde.DomaineCours * dedans;

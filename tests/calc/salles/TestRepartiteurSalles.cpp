@@ -721,3 +721,64 @@ TEST_F(TRepartiteurSallesEssai, LotsCommeLesComposantesDuRangeur) {
         EXPECT_EQ(rep->FiltrerLots(toutes, false), attendus);
     }
 }
+
+// Children are cut through their father, once for both, and each finds back its piece among
+// the new father's children by its place, fortnight and teacher.
+TEST_F(TRepartiteurSallesEssai, LesFilsSontCoupesParLeurPere) {
+    uint32_t groupe = 0, pere = 0, filsP = 0, filsQ = 0;
+    Construire([&] {
+        const uint32_t cal = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 1});
+        for (const TypeDomaine d : {Semaines(1, 5), Semaines(6, 10)})
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                TypeRelationAlternancePeriodeCalendrierCalendrier{
+                    0, OCRAPCC_Utilisateur,
+                    Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), Periode(d), cal});
+        groupe = Groupe(u"G"_s, 2, {Salle(u"S1"_s), Salle(u"S2"_s)});
+        const auto semaines = [&](TypeCours &r) {
+            r.NumeroCalendrier = cal;
+            r.DomainePotentiel = Semaines(1, 10);
+            r.DomaineCours = Semaines(1, 10);
+            r.Etat = Pose;
+            r.Place = 0;
+            r.Duree = 1;
+        };
+        pere = CreerCours(*Base, Semaines(1, 10), [&](TypeCours &r) {
+            semaines(r);
+            r.Parente = CoursPere;
+        });
+        const auto fils = [&](const QString &AProf) {
+            const uint32_t f = CreerCours(*Base, Semaines(1, 10), [&](TypeCours &r) {
+                semaines(r);
+                r.Parente = CoursFils;
+                r.NumeroCoursPere = pere;
+            });
+            Lier(f, G::Salle, groupe);
+            Lier(f, G::Professeur, Prof(AProf));
+            return f;
+        };
+        filsP = fils(u"P"_s);
+        filsQ = fils(u"Q"_s);
+    });
+    auto rep = Repartiteur(groupe);
+    const TPtr<ITransactionBase> tr = Base->DebuterTransaction(true);
+    const uint32_t cours[] = {filsP, filsQ};
+    TypeEnsembleCardinal fractionnables{filsP, filsQ};
+    const QMap<uint32_t, uint32_t> origines = rep->Saucissonner(cours, fractionnables);
+    ASSERT_EQ(Service->Coupes.size(), 1);
+    ASSERT_EQ(origines.size(), 4);
+    for (auto it = origines.begin(); it != origines.end(); ++it) {
+        if (it.key() == it.value()) continue;
+        const TypeCours &morceau = Base->XiCours->GetExistant(it.key());
+        EXPECT_EQ(morceau.Parente, CoursFils);
+        EXPECT_NE(morceau.NumeroCoursPere, pere);
+        EXPECT_EQ(morceau.DomainePotentiel, Semaines(6, 10));
+        // The piece has the teacher of the child it stands for.
+        const auto prof = [&](uint32_t ACours) {
+            const TCardinalDynArray p =
+                Base->XiRelationCoursRessource->RelationsDuCoursDeGenre(ACours, G::Professeur);
+            return p.isEmpty() ? 0u : Ressource(p.last());
+        };
+        EXPECT_EQ(prof(it.key()), prof(it.value()));
+    }
+    tr->Rollback();
+}
