@@ -70,7 +70,7 @@ void ComposantesParChevauchement(const std::vector<TypePlaceEtDuree> &APos, uint
                                  TypeEnsembleInteger &AIsoles,
                                  QList<TypeEnsembleInteger> &AGroupes) {
     const int32_t n = int32_t(APos.size());
-    std::vector<std::vector<int32_t>> voisins(static_cast<size_t>(n));
+    std::vector<std::pair<int32_t, int32_t>> aretes;
     if (AParJour > 0) {
         std::vector<int32_t> ordre(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) ordre[size_t(i)] = i;
@@ -85,19 +85,36 @@ void ComposantesParChevauchement(const std::vector<TypePlaceEtDuree> &APos, uint
                        uint64_t(q.Place % AParJour) + q.Duree <= p.Place % AParJour;
             });
             for (int32_t j : ouvertes)
-                if (TypePlaceEtDuree::SontSuperposees(p, APos[size_t(j)], AParJour)) {
-                    voisins[size_t(i)].push_back(j);
-                    voisins[size_t(j)].push_back(i);
-                }
+                if (TypePlaceEtDuree::SontSuperposees(p, APos[size_t(j)], AParJour))
+                    aretes.emplace_back(i, j);
             ouvertes.push_back(i);
         }
     }
+    // The neighbours of x are adjacents[debuts[x], debuts[x + 1]): one block, few allocations.
+    std::vector<int32_t> debuts(static_cast<size_t>(n) + 1, 0);
+    for (const auto &[i, j] : aretes) {
+        ++debuts[size_t(i) + 1];
+        ++debuts[size_t(j) + 1];
+    }
+    for (size_t k = 1; k < debuts.size(); ++k) debuts[k] += debuts[k - 1];
+    std::vector<int32_t> adjacents(2 * aretes.size());
+    {
+        std::vector<int32_t> curseurs(debuts.begin(), debuts.end() - 1);
+        for (const auto &[i, j] : aretes) {
+            adjacents[size_t(curseurs[size_t(i)]++)] = j;
+            adjacents[size_t(curseurs[size_t(j)]++)] = i;
+        }
+    }
+    const auto voisins = [&](int32_t AX) {
+        return std::span<const int32_t>(adjacents.data() + debuts[size_t(AX)],
+                                        adjacents.data() + debuts[size_t(AX) + 1]);
+    };
     // Each relation joins the first group holding one it overlaps, or starts one.
     std::vector<int32_t> groupeDe(static_cast<size_t>(n), -1);
     std::vector<std::vector<int32_t>> groupes;
     for (int32_t i = 0; i < n; ++i) {
         int32_t g = -1;
-        for (int32_t j : voisins[size_t(i)])
+        for (int32_t j : voisins(i))
             if (j < i && (g < 0 || groupeDe[size_t(j)] < g)) g = groupeDe[size_t(j)];
         if (g < 0) {
             g = int32_t(groupes.size());
@@ -111,7 +128,7 @@ void ComposantesParChevauchement(const std::vector<TypePlaceEtDuree> &APos, uint
         const size_t petit = groupes[A].size() <= groupes[B].size() ? A : B;
         const int32_t autre = int32_t(petit == A ? B : A);
         for (int32_t x : groupes[petit])
-            for (int32_t y : voisins[size_t(x)])
+            for (int32_t y : voisins(x))
                 if (groupeDe[size_t(y)] == autre) return true;
         return false;
     };
