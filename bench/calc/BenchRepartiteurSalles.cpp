@@ -1,10 +1,13 @@
 // The room distributor's solving of a group of 8 rooms over 200 generated requests on a
 // 40-place grid, with and without the alternatives explorer, against the plainest interval
 // colouring of the same boxes: sorted by start, each in the first lane free at its start.
+// Then the reassignment search of a cluster that fits only once two members are freed, for
+// a group of 4 and of 8 members.
 
 #include "calc/salles/RepartiteurSalles.h"
 
 #include "calc/FauxServicesCours.h"
+#include "core/objets/Progression.h"
 #include "school/classes/RelationSalles.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
@@ -64,12 +67,32 @@ TGroupeGenere &Generee() {
     return g;
 }
 
+// Counts the steps of the progress: one per trial of the reassignment search, one per box
+// laid by the arranger.
+class TCompteurEssais : public TObjetInterfacable, public IProgressable {
+    TAV_INTERFACES(TCompteurEssais, TObjetInterfacable, IProgressable)
+public:
+    TCompteurEssais() : TObjetInterfacable(true) {}
+    int64_t Essais = 0;
+    void InitialiserProgression(int32_t) override {}
+    void Progresser(int32_t APas, int32_t) override { Essais += APas; }
+    void SetTitre(const QString &) override {}
+    int32_t GetValeur() override { return 0; }
+    void SetValeur(int32_t) override {}
+    void SetSablier(bool) override {}
+};
+
 void Distribuer(benchmark::State &AEtat, int32_t ALimite) {
     TGroupeGenere &g = Generee();
     TRepartiteurSalles rep(*g.Base, TypeDateEffet::MakeAnnuel, TypeGenreRessource::Professeur);
     rep.Configurer(g.Groupe, 0, DomainePlein, {});
     rep.SetLimiteBackTrack(ALimite);
     const QList<TypeRcr> rcrs = rep.RepererRcrs();
+    const TPtr<TCompteurEssais> compteur = Creer<TCompteurEssais>();
+    rep.SetProgress(compteur.get());
+    int64_t boitesParPasse = 0;
+    for (const TypeEnsembleInteger &l : rep.FiltrerLots(rcrs, false))
+        if (l.Count() >= 2) boitesParPasse += l.Count();
     int64_t lots = 0;
     for (auto _ : AEtat) {
         const QList<TypeSolutionLot> s = rep.ResoudreEnLots(rcrs, {});
@@ -77,6 +100,9 @@ void Distribuer(benchmark::State &AEtat, int32_t ALimite) {
         benchmark::DoNotOptimize(s.size());
     }
     AEtat.counters["lots"] = double(lots) / double(AEtat.iterations());
+    // Packings per run, all clusters together: 1 per cluster without the explorer.
+    AEtat.counters["rangements"] =
+        double(compteur->Essais) / double(boitesParPasse) / double(AEtat.iterations());
     AEtat.counters["temps_par_lot"] =
         benchmark::Counter(double(lots), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -123,8 +149,62 @@ void BM_ColoriageGlouton(benchmark::State &AEtat) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// N members each holding one course of one place, at places 0 to N - 1 of the first day, and
+// two requests on the group over those N places: both fit only once two members are freed.
+struct TGroupeAReaffecter {
+    TPtr<TBaseEcoleEssai> Base = CreerBaseEcoleEssai();
+    uint32_t Groupe = 0;
+    QList<uint32_t> Lot;
+
+    explicit TGroupeAReaffecter(uint32_t AMembres) {
+        const TPtr<ITransactionBase> tr = Base->DebuterTransaction(false);
+        Groupe = Base->XiSalle->Creer(
+            TypeSalle{0, QStringLiteral("G"), int32_t(AMembres), 30, 0, false, {}, 0});
+        const auto demande = [&](uint32_t APlace, uint32_t ADuree, uint32_t ASalle) {
+            const uint32_t cours = CreerCours(*Base, DomainePlein, [&](TypeCours &r) {
+                r.Place = APlace;
+                r.Duree = ADuree;
+                r.DomaineCours = DomainePlein;
+                r.Etat = Pose;
+            });
+            Lot.append(LierAuCours(*Base, cours, TypeGenreRessource::Salle, ASalle));
+        };
+        for (uint32_t k = 0; k < AMembres; ++k) {
+            const uint32_t s = Base->XiSalle->Creer(
+                TypeSalle{0, QStringLiteral("S%1").arg(k + 1), 1, 30, 0, false, {}, 0});
+            Base->XiRelationSalles->Creer(TypeRelationSalles{0, Groupe, s, k + 1});
+            demande(k, 1, s);
+        }
+        demande(0, AMembres, Groupe);
+        demande(0, AMembres, Groupe);
+        tr->Commit();
+    }
+};
+
+void BM_ReaffectationDeuxMembres(benchmark::State &AEtat) {
+    const uint32_t membres = uint32_t(AEtat.range(0));
+    TGroupeAReaffecter g(membres);
+    if (g.Base->ParametresGrille->GetPlacesParJour() < membres) {
+        AEtat.SkipWithError("day too short");
+        return;
+    }
+    TRepartiteurSalles rep(*g.Base, TypeDateEffet::MakeAnnuel, TypeGenreRessource::Professeur);
+    rep.Configurer(g.Groupe, 0, DomainePlein, {});
+    const TPtr<TCompteurEssais> compteur = Creer<TCompteurEssais>();
+    rep.SetProgress(compteur.get());
+    size_t solutions = 0;
+    for (auto _ : AEtat) {
+        const QList<TypeListeCardinal> s = rep.ChercherSallesReaffectables(g.Lot, 2000, {});
+        solutions = size_t(s.size());
+        benchmark::DoNotOptimize(s.size());
+    }
+    AEtat.counters["essais"] = double(compteur->Essais) / double(AEtat.iterations());
+    AEtat.counters["paires"] = double(solutions);
+}
+
 } // namespace
 
+BENCHMARK(BM_ReaffectationDeuxMembres)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepartirSansExplorateur)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepartirExplorateur200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoriageGlouton)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,9 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 #include "core/systeme/Path.h"
+#include "data/transactions/TransactionBase.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/Classe.h"
 #include "school/classes/RelationSalles.h"
@@ -20,8 +22,10 @@
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesPeriodeCalendrier.h"
 
 #include <algorithm>
+#include <vector>
 
 TAV_RESSOURCE(RepartiteurSalles, RS_NonGroupe, "on répartit un non-groupe de salles !")
 TAV_RESSOURCE(RepartiteurSalles, RS_DomaineVide, "on répartit un groupe sur domaine vide !")
@@ -31,6 +35,8 @@ TAV_RESSOURCE(RepartiteurSalles, RS_SousGroupeAvantGroupe,
               "On ne peut pas répartir un sous-groupe avant son groupe sauf option explicite")
 TAV_RESSOURCE(RepartiteurSalles, RS_NonConfigure, "répartiteur non configuré")
 TAV_RESSOURCE(RepartiteurSalles, RS_Remplacement, "Remplacement de %s")
+TAV_RESSOURCE(RepartiteurSalles, RS_RechercheFractionnement,
+              "Recherche de résolution par fractionnement")
 
 namespace {
 
@@ -52,6 +58,108 @@ uint32_t MembreTenant(const TXiRelationSalles &ARelations, uint32_t ASalle, uint
     if (ASalle == AGroupe) return 0;
     const uint32_t g = ARelations.GetGroupeDeSalle(ASalle);
     return g == AGroupe ? ASalle : g;
+}
+
+// The clusters of the relations: the connected components of their overlap, grouped and
+// ordered exactly as the arranger's RegrouperParRelation leaves them. That routine asks the
+// relation of every pair, which is most of a distribution's time; here the overlapping pairs
+// are found once by a sweep in place order (two relations can overlap only when the later
+// starts, on the same day, before the earlier ends) and the same grouping is replayed over
+// them.
+void ComposantesParChevauchement(const std::vector<TypePlaceEtDuree> &APos, uint32_t AParJour,
+                                 TypeEnsembleInteger &AIsoles,
+                                 QList<TypeEnsembleInteger> &AGroupes) {
+    const int32_t n = int32_t(APos.size());
+    std::vector<std::pair<int32_t, int32_t>> aretes;
+    if (AParJour > 0) {
+        std::vector<int32_t> ordre(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) ordre[size_t(i)] = i;
+        std::stable_sort(ordre.begin(), ordre.end(),
+                         [&](int32_t A, int32_t B) { return APos[A].Place < APos[B].Place; });
+        std::vector<int32_t> ouvertes;
+        for (int32_t i : ordre) {
+            const TypePlaceEtDuree &p = APos[size_t(i)];
+            std::erase_if(ouvertes, [&](int32_t J) {
+                const TypePlaceEtDuree &q = APos[size_t(J)];
+                return q.Place / AParJour != p.Place / AParJour ||
+                       uint64_t(q.Place % AParJour) + q.Duree <= p.Place % AParJour;
+            });
+            for (int32_t j : ouvertes)
+                if (TypePlaceEtDuree::SontSuperposees(p, APos[size_t(j)], AParJour))
+                    aretes.emplace_back(i, j);
+            ouvertes.push_back(i);
+        }
+    }
+    // The neighbours of x are adjacents[debuts[x], debuts[x + 1]): one block, few allocations.
+    std::vector<int32_t> debuts(static_cast<size_t>(n) + 1, 0);
+    for (const auto &[i, j] : aretes) {
+        ++debuts[size_t(i) + 1];
+        ++debuts[size_t(j) + 1];
+    }
+    for (size_t k = 1; k < debuts.size(); ++k) debuts[k] += debuts[k - 1];
+    std::vector<int32_t> adjacents(2 * aretes.size());
+    {
+        std::vector<int32_t> curseurs(debuts.begin(), debuts.end() - 1);
+        for (const auto &[i, j] : aretes) {
+            adjacents[size_t(curseurs[size_t(i)]++)] = j;
+            adjacents[size_t(curseurs[size_t(j)]++)] = i;
+        }
+    }
+    const auto voisins = [&](int32_t AX) {
+        return std::span<const int32_t>(adjacents.data() + debuts[size_t(AX)],
+                                        adjacents.data() + debuts[size_t(AX) + 1]);
+    };
+    // Each relation joins the first group holding one it overlaps, or starts one.
+    std::vector<int32_t> groupeDe(static_cast<size_t>(n), -1);
+    std::vector<std::vector<int32_t>> groupes;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t g = -1;
+        for (int32_t j : voisins(i))
+            if (j < i && (g < 0 || groupeDe[size_t(j)] < g)) g = groupeDe[size_t(j)];
+        if (g < 0) {
+            g = int32_t(groupes.size());
+            groupes.emplace_back();
+        }
+        groupes[size_t(g)].push_back(i);
+        groupeDe[size_t(i)] = g;
+    }
+    // Then linked groups merge, pass after pass; a merged group's slot goes to the last one.
+    const auto lies = [&](size_t A, size_t B) {
+        const size_t petit = groupes[A].size() <= groupes[B].size() ? A : B;
+        const int32_t autre = int32_t(petit == A ? B : A);
+        for (int32_t x : groupes[petit])
+            for (int32_t y : voisins(x))
+                if (groupeDe[size_t(y)] == autre) return true;
+        return false;
+    };
+    for (bool fusion = true; fusion;) {
+        fusion = false;
+        for (size_t a = 0; a + 1 < groupes.size(); ++a) {
+            size_t b = a + 1;
+            while (b < groupes.size()) {
+                if (!lies(a, b)) {
+                    ++b;
+                    continue;
+                }
+                for (int32_t x : groupes[b]) groupeDe[size_t(x)] = int32_t(a);
+                groupes[a].insert(groupes[a].end(), groupes[b].begin(), groupes[b].end());
+                if (b + 1 < groupes.size()) {
+                    groupes[b] = std::move(groupes.back());
+                    for (int32_t x : groupes[b]) groupeDe[size_t(x)] = int32_t(b);
+                }
+                groupes.pop_back();
+                fusion = true;
+            }
+        }
+    }
+    AIsoles = {};
+    AGroupes = {};
+    for (const std::vector<int32_t> &g : groupes) {
+        if (g.size() == 1)
+            AIsoles.Add(g[0]);
+        else
+            AGroupes.append(TypeEnsembleInteger(std::span<const int32_t>(g)));
+    }
 }
 
 } // namespace
@@ -259,16 +367,12 @@ QList<TypeEnsembleInteger> TRepartiteurSalles::FiltrerLots(std::span<const TypeR
     for (int32_t i = 0; i < int32_t(AToutesRcrs.size()); ++i)
         if (FDomaine == DomainePlein || !(AToutesRcrs[i].Pos.Domaine * FDomaine).EstVide())
             positions.append(i);
-    const uint32_t parJour = FBase->ParametresGrille->GetPlacesParJour();
+    std::vector<TypePlaceEtDuree> pos;
+    pos.reserve(size_t(positions.size()));
+    for (int32_t p : std::as_const(positions)) pos.push_back(AToutesRcrs[p].Pos);
     TypeEnsembleInteger isoles;
     QList<TypeEnsembleInteger> groupes;
-    RegrouperParRelation(
-        int32_t(positions.size()),
-        [&](int32_t A, int32_t B) {
-            return TypePlaceEtDuree::SontSuperposees(AToutesRcrs[positions[A]].Pos,
-                                                     AToutesRcrs[positions[B]].Pos, parJour);
-        },
-        isoles, groupes);
+    ComposantesParChevauchement(pos, FBase->ParametresGrille->GetPlacesParJour(), isoles, groupes);
     QList<TypeEnsembleInteger> composantes;
     for (const TypeEnsembleInteger &g : groupes) {
         TypeEnsembleInteger c;
@@ -471,11 +575,12 @@ QList<TypeSolutionLot> TRepartiteurSalles::ResoudreEnLots(const QList<TypeRcr> &
         if (positions.size() == 1) {
             sol.Couloirs.append(TypeListeCardinal{AToutesRcrs[positions[0]].Num});
             sol.Condition.Inclure(cLotResoluIsole);
-            Trace(StrSolution(sol, false));
+            if (FLogger) Trace(StrSolution(sol, false));
             r.append(sol);
             continue;
         }
-        Trace(TexteLot(positions, AToutesRcrs));
+        // The texts are made only for a logger: they read every relation's rows.
+        if (FLogger) Trace(TexteLot(positions, AToutesRcrs));
         QList<TypeListeInteger> couloirs =
             ResoudreLot(positions, AToutesRcrs, {}, FLimiteBackTrack, false);
         if (couloirs.isEmpty() && AVariantes.Contient(cVarianteReaffecter)) {
@@ -490,9 +595,229 @@ QList<TypeSolutionLot> TRepartiteurSalles::ResoudreEnLots(const QList<TypeRcr> &
             TypeListeInteger une;
             for (int32_t p : positions) une.Append(p);
             enNumeros({une});
+            if (FBase->XiCalendrier->NombreArticles() > 0 &&
+                (AVariantes.Contient(cVarianteFractionnerVar) ||
+                 AVariantes.Contient(cVarianteFractionnerFixe)))
+                EssayerFractionnements(sol, AToutesRcrs, AVariantes);
         }
-        Trace(StrSolution(sol, true));
+        if (FLogger) Trace(StrSolution(sol, true));
         r.append(sol);
+    }
+    return r;
+}
+
+// The split attempts of a cluster that does not fit, from the narrowest strategy to the
+// broadest; the broader two only with cVarianteFractionnerFixe.
+void TRepartiteurSalles::EssayerFractionnements(TypeSolutionLot &ASolution,
+                                                const QList<TypeRcr> &AToutesRcrs,
+                                                TypeVariantesTestables AVariantes) {
+    const TypeListeCardinal &couloir = ASolution.Couloirs.first();
+    const TCardinalDynArray cours = CoursDeRcrs(couloir.Items());
+    const bool reaffectable = AVariantes.Contient(cVarianteReaffecter);
+    const bool fixe = AVariantes.Contient(cVarianteFractionnerFixe);
+    QList<TypeSolutionLot> dernieres;
+    const auto essayer = [&](TypeStrategieFrac AStrategie, bool ADetails) {
+        ASolution.Condition =
+            ResoudreEnLotsFractionnes(cours, AStrategie, AToutesRcrs, ASolution.CoursFractionnes,
+                                      reaffectable, ADetails, dernieres);
+    };
+    const bool details = FLogger != nullptr;
+    essayer({cSeulementNonAffectes, cSeulementVariables}, details);
+    if (ASolution.Condition.Contient(cLotNonResolu)) essayer({cSeulementVariables}, details);
+    if (ASolution.Condition.Contient(cLotNonResolu) && fixe)
+        essayer({cSeulementNonAffectes}, false);
+    if (ASolution.Condition.Contient(cLotNonResolu) && fixe) essayer({}, false);
+    if (ASolution.Condition.Contient(cLotNonResolu) && dernieres.size() == 1)
+        ASolution.Couloirs = dernieres.first().Couloirs;
+}
+
+bool TRepartiteurSalles::PasseStrategie(const TypeRcr &ARcr, TypeStrategieFrac AStrategie) const {
+    if (AStrategie.Contient(cSeulementNonAffectes) && ARcr.SalleAffectee != 0) return false;
+    if (AStrategie.Contient(cSeulementVariables) && !ARcr.Fractionnable) return false;
+    for (int32_t rang = 1; rang <= 5; ++rang)
+        if (AStrategie.Contient(TypeValeurStrategieFrac(cSeulementCal1 + rang - 1)) &&
+            ARcr.NumeroCal != FBase->XiCalendrier->NumeroParRang(rang))
+            return false;
+    return true;
+}
+
+QList<TypeRcr> TRepartiteurSalles::RcrsRetenues(std::span<const uint32_t> ARcrs) const {
+    QList<TypeRcr> r;
+    for (uint32_t n : ARcrs) {
+        const uint32_t c = FBase->XiRelationCoursRessource->GetExistant(n).NumeroCours;
+        if (EstCoursRetenu(FBase->XiCours->GetExistant(c)))
+            r.append(TypeRcr::Create(*FBase, n, FGroupe, FDomaine));
+    }
+    return r;
+}
+
+TypeConditionLot TRepartiteurSalles::ResoudreEnLotsFractionnes(
+    std::span<const uint32_t> ACoursDeLotAnnuel, TypeStrategieFrac AStrategie,
+    const QList<TypeRcr> &AParmiRcrs, TypeEnsembleCardinal &AFractionnables, bool AReaffectable,
+    bool AAvecDetails, QList<TypeSolutionLot> &ASolutions) {
+    ASolutions.clear();
+    // Whatever happens below, the cut courses never stay in the base.
+    const TPtr<ITransactionBase> simulation = FBase->DebuterTransaction(true);
+    struct TAnnulation {
+        ITransactionBase *T;
+        ~TAnnulation() {
+            if (T->EstOuverte()) T->Rollback();
+        }
+    } annulation{simulation.get()};
+    const TPtr<IServiceCours> service = AccesServiceCours(*FBase);
+    service->ActiverViolations(ACoursDeLotAnnuel, cActiverViolations);
+
+    AFractionnables.Clear();
+    for (const TypeRcr &rcr : AParmiRcrs)
+        if (PasseStrategie(rcr, AStrategie))
+            AFractionnables.Add(FBase->XiRelationCoursRessource->GetExistant(rcr.Num).NumeroCours);
+
+    QMap<uint32_t, uint32_t> origines;
+    TypeEnsembleCardinal aCouper = AFractionnables;
+    WithWait(ChargerChaineRessourceTraduite(RepartiteurSalles_RS_RechercheFractionnement),
+             [&] { origines = Saucissonner(ACoursDeLotAnnuel, aCouper); });
+    TypeEnsembleCardinal coursDuLot;
+    coursDuLot.Add(ACoursDeLotAnnuel);
+    if (origines.size() == coursDuLot.Count()) return {cLotNonResolu};
+
+    const TCardinalDynArray coursApres = origines.keys();
+    const QList<TypeSolutionLot> solutions = ResoudreEnLots(
+        RcrsRetenues(RcrsDeCours(coursApres)),
+        AReaffectable ? TypeVariantesTestables{cVarianteReaffecter} : TypeVariantesTestables{});
+    TypeConditionLot condition{cLotResoluFractionne};
+    for (const TypeSolutionLot &sol : solutions)
+        if (sol.Condition.Contient(cLotResoluReaffecte))
+            condition.Inclure(cLotResoluReaffecte);
+        else if (sol.Condition.Contient(cLotNonResolu))
+            condition.Inclure(cLotNonResolu);
+    if (condition.Contient(cLotNonResolu))
+        condition = {cLotNonResolu};
+    else {
+        if (AStrategie.Contient(cSeulementVariables)) condition.Inclure(cLotResoluFracVar);
+        if (AStrategie.Contient(cSeulementNonAffectes)) condition.Inclure(cLotResoluFracNonAff);
+        for (int32_t k = 0; k < 5; ++k)
+            if (AStrategie.Contient(TypeValeurStrategieFrac(cSeulementCal1 + k)))
+                condition.Inclure(TypeValeurConditionLot(cLotResoluFracCal1 + k));
+    }
+
+    if (AAvecDetails) {
+        const TXiRelationCoursRessource &rcrs = *FBase->XiRelationCoursRessource;
+        // Each relation of a piece stands for the relation of the same room of the course it
+        // was cut from: the pieces vanish with the simulation.
+        const auto avantCoupe = [&](uint32_t ARcr) -> uint32_t {
+            const TypeRelationCoursRessource &r = rcrs.GetExistant(ARcr);
+            const auto it = origines.constFind(r.NumeroCours);
+            if (it == origines.constEnd()) return 0;
+            const uint32_t cours[] = {it.value()};
+            for (uint32_t n : RcrsDeCours(cours))
+                if (rcrs.GetExistant(n).NumeroRessource == r.NumeroRessource) return n;
+            return 0;
+        };
+        for (TypeSolutionLot sol : solutions) {
+            for (TypeListeCardinal &couloir : sol.Couloirs) {
+                TypeListeCardinal avant;
+                for (uint32_t rcr : couloir) avant.Append(avantCoupe(rcr));
+                couloir = avant;
+            }
+            ASolutions.append(sol);
+        }
+    }
+    return condition;
+}
+
+QMap<uint32_t, uint32_t>
+TRepartiteurSalles::Saucissonner(std::span<const uint32_t> ACours,
+                                 TypeEnsembleCardinal &ADontFractionnables) {
+    QMap<uint32_t, uint32_t> origines;
+    for (uint32_t c : ACours) origines.insert(c, c);
+    TCardinalDynArray travail(ACours.begin(), ACours.end());
+    const TXiCours &cours = *FBase->XiCours;
+    const int32_t nbCalendriers = FBase->XiCalendrier->NombreArticles();
+    for (int32_t rang = 1; rang <= nbCalendriers; ++rang) {
+        const uint32_t cal = FBase->XiCalendrier->NumeroParRang(rang);
+        for (uint32_t p :
+             FBase->RequetesPeriodeCalendrier->PeriodesDuCalendrierSurDomaine(cal, DomainePlein)) {
+            const TypePeriodeCalendrier &periode = FBase->XiPeriodeCalendrier->GetExistant(p);
+            const TypeDomaine semaines = periode.DomainePeriode;
+            if (periode.EstCloturee || semaines.EstVide() || !(semaines <= FDomaine)) continue;
+            TCardinalDynArray garder, aCouper;
+            for (uint32_t c : std::as_const(travail)) {
+                if (!ADontFractionnables.Contains(c)) continue;
+                const TypeCours &co = cours.GetExistant(c);
+                if (co.NumeroCalendrier == cal && semaines <= co.DomainePotentiel) {
+                    if (semaines != co.DomainePotentiel) aCouper.append(c);
+                } else
+                    garder.append(c);
+            }
+            const TCardinalDynArray coupes = CouperALaPeriode(aCouper, semaines);
+            for (qsizetype i = 0; i < aCouper.size(); ++i) {
+                const uint32_t nouveau = coupes[i];
+                ADontFractionnables.Add(nouveau);
+                if (nouveau == 0) {
+                    garder.append(aCouper[i]);
+                    continue;
+                }
+                uint32_t origine = aCouper[i];
+                while (origines.value(origine, origine) != origine) origine = origines[origine];
+                origines.insert(nouveau, origine);
+                garder.append(nouveau);
+            }
+            travail = garder;
+        }
+    }
+    return origines;
+}
+
+TCardinalDynArray TRepartiteurSalles::CouperALaPeriode(const TCardinalDynArray &ACours,
+                                                       TypeDomaine APeriode) {
+    if (ACours.isEmpty()) return {};
+    const TXiCours &cours = *FBase->XiCours;
+    const TXiRelationCoursRessource &rcrs = *FBase->XiRelationCoursRessource;
+    // A father is cut once: its children after it follow it through the cut.
+    TCardinalDynArray arguments, peres;
+    for (uint32_t c : ACours) {
+        const TypeCours &co = cours.GetExistant(c);
+        const uint32_t pere = co.NumeroCoursPere != 0 ? co.NumeroCoursPere : c;
+        if (co.Parente == CoursFils && peres.contains(pere))
+            arguments.append(0);
+        else {
+            arguments.append(pere);
+            peres.append(pere);
+        }
+    }
+    TCardinalDynArray r =
+        AccesServiceCours(*FBase)->FractionnerPlusieursCours(arguments, APeriode, false);
+    r.resize(ACours.size(), 0);
+    QMap<uint32_t, uint32_t> nouveauxPeres;
+    for (qsizetype i = 0; i < ACours.size(); ++i)
+        if (arguments[i] != 0 && r[i] != 0 && !nouveauxPeres.contains(arguments[i]))
+            nouveauxPeres.insert(arguments[i], r[i]);
+    const auto dernierProf = [&](uint32_t ACoursFils) -> uint32_t {
+        const TCardinalDynArray profs = rcrs.RelationsDuCoursDeGenreSurDomaine(
+            ACoursFils, TypeGenreRessource::Professeur, DomainePlein);
+        return profs.isEmpty() ? 0 : rcrs.GetExistant(profs.last()).NumeroRessource;
+    };
+    for (qsizetype i = 0; i < ACours.size(); ++i) {
+        const TypeCours &fils = cours.GetExistant(ACours[i]);
+        if (fils.Parente != CoursFils) continue;
+        if (!peres.contains(fils.NumeroCoursPere))
+            throw ERangeError(QStringLiteral("anormal, devrait y être"));
+        r[i] = 0;
+        const uint32_t nouveauPere = nouveauxPeres.value(fils.NumeroCoursPere, 0);
+        if (nouveauPere == 0) continue;
+        const uint32_t prof = dernierProf(ACours[i]);
+        for (uint32_t candidat : cours.CoursFilsDe(nouveauPere)) {
+            const TypeCours &c = cours.GetExistant(candidat);
+            if (c.Place != fils.Place || c.Periode != fils.Periode) continue;
+            bool avecProf = false;
+            for (uint32_t n : rcrs.RelationsDuCoursDeGenreSurDomaine(
+                     candidat, TypeGenreRessource::Professeur, DomainePlein))
+                avecProf = avecProf || rcrs.GetExistant(n).NumeroRessource == prof;
+            if (avecProf) {
+                r[i] = candidat;
+                break;
+            }
+        }
     }
     return r;
 }

@@ -18,6 +18,7 @@
 #include "school/types/DateEffet.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -111,6 +112,20 @@ public:
     // Above this many entries the relation search stops combining and says it was cut.
     static constexpr int32_t cMaxEntreesRcrsReaffectables = 2000;
 
+    // Which courses of a cluster a split attempt may cut: those still asking for the group,
+    // those of the calendar of rank 1 to 5, the fractionable ones; every course when empty.
+    enum TypeValeurStrategieFrac : uint8_t {
+        cSeulementNonAffectes,
+        cSeulementCal1,
+        cSeulementCal2,
+        cSeulementCal3,
+        cSeulementCal4,
+        cSeulementCal5,
+        cSeulementVariables
+    };
+    using TypeStrategieFrac =
+        TEnsembleDe<TypeValeurStrategieFrac, cSeulementNonAffectes, cSeulementVariables>;
+
     TRepartiteurSalles(TBaseViVur &ABase, const TypeDateEffet &ADateEffet,
                        TypeGenreRessource AGenreRef);
     ~TRepartiteurSalles();
@@ -170,6 +185,21 @@ public:
                                         const QList<TypeRcr> &AToutesRcrs,
                                         std::span<const uint32_t> ARcrsReaffectables,
                                         int32_t ALimiteBackTrack, bool AProgressionInhibee);
+    // A simulation, always rolled back: the candidate courses of the strategy (received in
+    // AFractionnables) are cut by calendar period and the clusters of the cluster's courses
+    // solved again. With AAvecDetails, ASolutions holds those results in the relations before
+    // the cut (0 where none matches).
+    TypeConditionLot ResoudreEnLotsFractionnes(std::span<const uint32_t> ACoursDeLotAnnuel,
+                                               TypeStrategieFrac AStrategie,
+                                               const QList<TypeRcr> &AParmiRcrs,
+                                               TypeEnsembleCardinal &AFractionnables,
+                                               bool AReaffectable, bool AAvecDetails,
+                                               QList<TypeSolutionLot> &ASolutions);
+    // Cuts the courses of ADontFractionnables at every open period inside the domain,
+    // calendar by calendar; the new pieces join ADontFractionnables. The result maps every
+    // course, old or new, to the course it was cut from (an old course to itself).
+    QMap<uint32_t, uint32_t> Saucissonner(std::span<const uint32_t> ACours,
+                                          TypeEnsembleCardinal &ADontFractionnables);
     // The relations left without a room.
     TypeListeCardinal Affecter(QList<TypeSolutionLot> &ASolution,
                                std::span<const uint32_t> AParmiSalles,
@@ -216,6 +246,14 @@ private:
                                        const TCardinalDynArray &ACandidates,
                                        bool ANonFractionnablesSeuls) const;
     uint32_t SalleFixe(const TypeListeCardinal &ACouloir) const;
+    // For each course, the piece that still goes beyond the period after the cut; 0 when
+    // nothing was cut.
+    TCardinalDynArray CouperALaPeriode(const TCardinalDynArray &ACours, TypeDomaine APeriode);
+    void EssayerFractionnements(TypeSolutionLot &ASolution, const QList<TypeRcr> &AToutesRcrs,
+                                TypeVariantesTestables AVariantes);
+    bool PasseStrategie(const TypeRcr &ARcr, TypeStrategieFrac AStrategie) const;
+    // The gathered form of the relations: placed courses that are not fathers.
+    QList<TypeRcr> RcrsRetenues(std::span<const uint32_t> ARcrs) const;
     QList<TypeRcr> RcrsDuLot(std::span<const uint32_t> ARcrsLot) const;
     TypeListeCardinal RcrsDuMembre(const QList<TypeRcr> &ALot, uint32_t AMembre) const;
     bool EssaiReaffectation(const QList<TypeRcr> &ALot, const TypeListeCardinal &AReaffectables,

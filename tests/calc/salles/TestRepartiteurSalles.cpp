@@ -1,13 +1,16 @@
 #include "calc/salles/RepartiteurSalles.h"
+#include "calc/salles/RepartitionSallesEssai.h"
 #include "calc/salles/SallesEssai.h"
 
 #include "calc/EcoleCalculEssai.h"
 #include "calc/FauxServicesCours.h"
 #include "calc/contrats/InterfacesCalculateur.h"
+#include "calc/grille/RangeurBoites.h"
 #include "core/objets/Progression.h"
 
 #include "core/systeme/Path.h"
 #include "school/calendrier/OrigineCreationRAPCC.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/calendrier/RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/classes/Calendrier.h"
 #include "school/classes/RelationSalles.h"
@@ -17,107 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 using G = TypeGenreRessource;
-
-namespace {
-
-// The course service of the tests, applying a substitution to the relation rows in one
-// transaction and keeping each one it was given.
-class TServiceSubstitutionEssai : public TFauxServicesCours {
-public:
-    using TFauxServicesCours::TFauxServicesCours;
-    QList<TSubstitutionRessources> Appliquees;
-    int32_t Transactions = 0;
-    TBaseViVur *BaseEssai = nullptr;
-
-    void AppliquerSubstitutionRessources(const TypeDateEffet &,
-                                         const TSubstitutionRessources &ASubstitution,
-                                         bool) override {
-        Appliquees.append(ASubstitution.Cloner());
-        const TPtr<ITransactionBase> tr = BaseEssai->DebuterTransaction(false);
-        ++Transactions;
-        for (uint32_t rcr : ASubstitution.Relations()) {
-            const uint32_t s = ASubstitution.GetSubstitution(rcr, ASubstitution.DomaineFiltre());
-            TypeRelationCoursRessource r = BaseEssai->XiRelationCoursRessource->GetExistant(rcr);
-            r.NumeroRessource = s;
-            BaseEssai->XiRelationCoursRessource->Modifier(rcr, r);
-        }
-        tr->Commit();
-    }
-};
-
-// A progress that reports an interruption once told to, after ATrials steps.
-class TProgressionInterruptible : public TObjetInterfacable,
-                                  public IProgressable,
-                                  public IInterruptible {
-    TAV_INTERFACES(TProgressionInterruptible, TObjetInterfacable, IProgressable, IInterruptible)
-public:
-    TProgressionInterruptible() : TObjetInterfacable(true) {}
-    bool Interrompre = false;
-    void InitialiserProgression(int32_t) override {}
-    void Progresser(int32_t, int32_t) override {}
-    void SetTitre(const QString &) override {}
-    int32_t GetValeur() override { return 0; }
-    void SetValeur(int32_t) override {}
-    void SetSablier(bool) override {}
-    bool InterruptionDemandee() override { return Interrompre; }
-};
-
-} // namespace
-
-struct TRepartiteurSallesEssai : TEcoleCalculEssai {
-    uint32_t Ppj = 0;
-    TPtr<TServiceSubstitutionEssai> Service;
-
-    void SetUp() override {
-        SemainesAB(10);
-        Ppj = Base->ParametresGrille->GetPlacesParJour();
-        Service = Creer<TServiceSubstitutionEssai>(*Base);
-        Service->BaseEssai = Base.get();
-        Base->DictionnaireExtensions().AjouterExtension(
-            IServiceCours::IID, TPtr<IInterface>(static_cast<IServiceCours *>(Service.get())));
-    }
-    uint32_t SalleOccs(const QString &ANom, int32_t AOccs) {
-        return CreerSalleEssai(*Base, ANom, AOccs, 30);
-    }
-    // A group of AOccs occurrences over the given members, by priority.
-    uint32_t Groupe(const QString &ANom, int32_t AOccs, std::initializer_list<uint32_t> AMembres) {
-        return CreerGroupeSallesEssai(*Base, ANom, AOccs, 30, AMembres);
-    }
-    // A placed course of ADuree at APlace asking for ASalle; returns the relation.
-    uint32_t Demande(uint32_t APlace, uint32_t ASalle, uint32_t ADuree = 1,
-                     const std::function<void(TypeCours &)> &AModifier = {}) {
-        const uint32_t c = CreerCours(*Base, DomainePlein, [&](TypeCours &r) {
-            r.Duree = ADuree;
-            r.Place = APlace;
-            r.DomaineCours = DomainePlein;
-            r.Etat = Pose;
-            if (AModifier) AModifier(r);
-        });
-        return Lier(c, G::Salle, ASalle);
-    }
-    uint32_t Ressource(uint32_t ARcr) const {
-        return Base->XiRelationCoursRessource->GetExistant(ARcr).NumeroRessource;
-    }
-    std::unique_ptr<TRepartiteurSalles> Repartiteur(uint32_t AGroupe, int32_t AOccs = 0) {
-        auto r =
-            std::make_unique<TRepartiteurSalles>(*Base, TypeDateEffet::MakeAnnuel, G::Professeur);
-        r->Configurer(AGroupe, AOccs, DomainePlein, {});
-        return r;
-    }
-    // The clusters as relation numbers.
-    QList<QList<uint32_t>> Lots(const TRepartiteurSalles &ARep) {
-        const QList<TypeRcr> toutes = ARep.RepererRcrs();
-        QList<QList<uint32_t>> r;
-        for (const TypeEnsembleInteger &l : ARep.FiltrerLots(toutes, false)) {
-            QList<uint32_t> n;
-            for (int32_t p : l) n.append(toutes[p].Num);
-            r.append(n);
-        }
-        return r;
-    }
-};
 
 TEST_F(TRepartiteurSallesEssai, ConfigurationRefuseeEtRappeleeAuLancement) {
     uint32_t simple = 0, groupe = 0, enDeux = 0, enUn = 0;
@@ -609,4 +515,270 @@ TEST_F(TReaffectationEssai, RelationEtrangereEtInterruption) {
     rep->SetProgress(p.get());
     EXPECT_THROW(rep->ChercherSallesReaffectables(Lot(), 2000, {}), EAbort);
     EXPECT_TRUE(rep->ChercherRcrsReaffectables(Lot(), 2000, {S1}, false).Entrees.isEmpty());
+}
+
+// Two rooms; in S1 a course on weeks 1 to 5, in S2 one on weeks 6 to 10, and X on weeks 1 to
+// 10 asking for the group over both: three lanes for two rooms, unless X is cut at the
+// periods 1-5 and 6-10 of its calendar, when each piece shares a lane with the other room's
+// course.
+struct TFractionnementEssai : TRepartiteurSallesEssai {
+    uint32_t Grp = 0, S1 = 0, S2 = 0, Cal = 0, P1 = 0, P2 = 0;
+    uint32_t A = 0, B = 0, X = 0;
+    void Construire(bool AFractionnable, TypeDomaine APotentielX = Semaines(1, 10),
+                    bool APeriode2Cloturee = false) {
+        TRepartiteurSallesEssai::Construire([&] {
+            Cal = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 1});
+            P1 = Periode(Semaines(1, 5));
+            P2 = Periode(Semaines(6, 10));
+            if (APeriode2Cloturee) {
+                TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->GetExistant(P2);
+                p.EstCloturee = true;
+                Base->XiPeriodeCalendrier->Modifier(P2, p);
+            }
+            for (uint32_t p : {P1, P2})
+                Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                    TypeRelationAlternancePeriodeCalendrierCalendrier{
+                        0, OCRAPCC_Utilisateur,
+                        Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), p, Cal});
+            S1 = Salle(u"S1"_s);
+            S2 = Salle(u"S2"_s);
+            Grp = Groupe(u"G"_s, 2, {S1, S2});
+            const auto semaines = [this](TypeDomaine APotentiel, bool AFrac = false) {
+                return [=, this](TypeCours &r) {
+                    r.NumeroCalendrier = Cal;
+                    r.DomainePotentiel = APotentiel;
+                    r.DomaineCours = APotentiel;
+                    r.Fractionnable = AFrac;
+                };
+            };
+            A = Demande(0, S1, 1, semaines(Semaines(1, 5)));
+            B = Demande(0, S2, 1, semaines(Semaines(6, 10)));
+            X = Demande(0, Grp, 1, semaines(APotentielX, AFractionnable));
+        });
+    }
+    uint32_t CoursDe(uint32_t ARcr) const {
+        return Base->XiRelationCoursRessource->GetExistant(ARcr).NumeroCours;
+    }
+    // The result of the cluster of the three relations.
+    TypeSolutionLot Lot(TRepartiteurSalles &ARep, TypeVariantesTestables AVariantes) {
+        const QList<TypeSolutionLot> r = ARep.ResoudreEnLots(ARep.RepererRcrs(), AVariantes);
+        EXPECT_EQ(r.size(), 1);
+        return r.isEmpty() ? TypeSolutionLot{} : r.first();
+    }
+};
+
+// Which courses a split attempt may cut, by the variants: the fractionable X under the
+// narrow strategies; a fixed X only under the broad ones; nothing without a split variant.
+TEST_F(TFractionnementEssai, UnCoursNEstCoupeQueParLaStrategieQuiLAutorise) {
+    const struct {
+        const char *nom;
+        bool fractionnable;
+        TypeVariantesTestables variantes;
+        TypeConditionLot attendue;
+    } cas[] = {
+        {"fractionable, narrow strategy",
+         true,
+         {cVarianteFractionnerVar},
+         {cLotResoluFractionne, cLotResoluFracVar, cLotResoluFracNonAff}},
+        {"fixed, narrow strategies only", false, {cVarianteFractionnerVar}, {cLotNonResolu}},
+        {"fixed, broad strategies",
+         false,
+         {cVarianteFractionnerFixe},
+         {cLotResoluFractionne, cLotResoluFracNonAff}},
+        {"no split variant", true, {}, {cLotNonResolu}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        Construire(c.fractionnable);
+        const int32_t cours = Base->XiCours->NombreArticles();
+        const int32_t relations = Base->XiRelationCoursRessource->NombreArticles();
+        auto rep = Repartiteur(Grp);
+        const TypeSolutionLot lot = Lot(*rep, c.variantes);
+        EXPECT_EQ(lot.Condition, c.attendue);
+        const bool coupe = lot.Condition.Contient(cLotResoluFractionne);
+        EXPECT_EQ(lot.CoursFractionnes.Contains(CoursDe(X)), coupe);
+        EXPECT_EQ(Service->Coupes.isEmpty(), !coupe);
+        // The cut was a simulation: no course or relation is left of it.
+        EXPECT_EQ(Base->XiCours->NombreArticles(), cours);
+        EXPECT_EQ(Base->XiRelationCoursRessource->NombreArticles(), relations);
+        EXPECT_EQ(Base->XiCours->GetExistant(CoursDe(X)).DomainePotentiel, Semaines(1, 10));
+        // A cluster solved only by a split is not assigned: the distribution reports it.
+        QList<TypeSolutionLot> echecs;
+        EXPECT_FALSE(rep->Repartir({}, c.variantes, {}, echecs));
+        ASSERT_EQ(echecs.size(), 1);
+        EXPECT_EQ(echecs[0].Condition, c.attendue);
+        EXPECT_EQ(Ressource(X), Grp);
+    }
+}
+
+// The lanes found after the cut name the relations before it: each piece of X, in a cluster
+// of its own with the other room's course, stands for X.
+TEST_F(TFractionnementEssai, LesCouloirsSimulesDonnentLesRelationsAvantLaCoupe) {
+    Construire(true);
+    auto rep = Repartiteur(Grp);
+    const uint32_t cours[] = {CoursDe(A), CoursDe(B), CoursDe(X)};
+    TypeEnsembleCardinal fractionnables;
+    QList<TypeSolutionLot> solutions;
+    const TypeConditionLot condition =
+        rep->ResoudreEnLotsFractionnes(cours, {TRepartiteurSalles::cSeulementVariables},
+                                       rep->RepererRcrs(), fractionnables, false, true, solutions);
+    EXPECT_EQ(condition, (TypeConditionLot{cLotResoluFractionne, cLotResoluFracVar}));
+    EXPECT_EQ(fractionnables, TypeEnsembleCardinal{CoursDe(X)});
+    QList<QList<uint32_t>> lots;
+    for (const TypeSolutionLot &s : solutions) {
+        const TypeListeCardinal toutes = s.ToutesRcrs();
+        QList<uint32_t> l = toutes.Items();
+        std::sort(l.begin(), l.end());
+        lots.append(l);
+    }
+    std::sort(lots.begin(), lots.end());
+    QList<QList<uint32_t>> attendus{{A, X}, {B, X}};
+    for (QList<uint32_t> &l : attendus) std::sort(l.begin(), l.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(lots, attendus);
+}
+
+// The cut follows the open periods of the course's calendar inside the domain, and stops
+// where a piece is one period exactly.
+TEST_F(TFractionnementEssai, SaucissonnerCoupeAuxPeriodesOuvertes) {
+    const struct {
+        const char *nom;
+        TypeDomaine potentiel;
+        bool cloturee;
+        QList<TypeDomaine> coupes;
+        int32_t morceaux;
+    } cas[] = {
+        {"two periods, the last piece one period", Semaines(1, 10), false, {Semaines(1, 5)}, 2},
+        {"weeks beyond the periods", Semaines(1, 20), false, {Semaines(1, 5), Semaines(6, 10)}, 3},
+        {"the second period closed", Semaines(1, 20), true, {Semaines(1, 5)}, 2},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        Construire(true, c.potentiel, c.cloturee);
+        auto rep = Repartiteur(Grp);
+        const uint32_t x = CoursDe(X);
+        const uint32_t cours[] = {CoursDe(A), x};
+        TypeEnsembleCardinal fractionnables{x};
+        const TPtr<ITransactionBase> tr = Base->DebuterTransaction(true);
+        const QMap<uint32_t, uint32_t> origines = rep->Saucissonner(cours, fractionnables);
+        EXPECT_EQ(Service->Coupes, c.coupes);
+        int32_t morceaux = 0;
+        for (auto it = origines.begin(); it != origines.end(); ++it) morceaux += it.value() == x;
+        EXPECT_EQ(morceaux, c.morceaux);
+        EXPECT_EQ(origines.value(CoursDe(A)), CoursDe(A));
+        // Every piece made is a candidate for the next cut.
+        EXPECT_EQ(fractionnables.Count(), c.morceaux);
+        tr->Rollback();
+    }
+}
+
+// The clusters are the arranger's components of the overlap relation, with its grouping and
+// order, on generated requests: days, hours, durations, fortnights and weeks mixed.
+TEST_F(TRepartiteurSallesEssai, LotsCommeLesComposantesDuRangeur) {
+    const struct {
+        uint32_t graine;
+        int32_t nombre;
+        uint32_t places; // over the first places of the grid
+    } cas[] = {{1, 40, 8}, {2, 60, 24}, {3, 80, 40}, {4, 30, 3}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.graine);
+        Base = CreerBaseEcoleEssai();
+        SetUp();
+        uint32_t groupe = 0;
+        std::mt19937 aleatoire(c.graine);
+        Construire([&] {
+            groupe = Groupe(u"G"_s, 2, {Salle(u"S1"_s), Salle(u"S2"_s)});
+            std::uniform_int_distribution<uint32_t> place(0, c.places - 1), duree(0, 3),
+                semaines(1, 10), quinzaine(0, 2);
+            for (int32_t i = 0; i < c.nombre; ++i) {
+                const uint32_t d1 = semaines(aleatoire), d2 = semaines(aleatoire);
+                const TypeDomaine d = Semaines(std::min(d1, d2), std::max(d1, d2));
+                const TypeGenrePeriode periode =
+                    quinzaine(aleatoire) == 0   ? TypeGenrePeriode::SemaineA
+                    : quinzaine(aleatoire) == 0 ? TypeGenrePeriode::SemaineB
+                                                : TypeGenrePeriode::SemaineAB;
+                Demande(place(aleatoire), groupe, duree(aleatoire), [&](TypeCours &r) {
+                    r.DomaineCours = d;
+                    r.Periode = periode;
+                });
+            }
+        });
+        auto rep = Repartiteur(groupe);
+        const QList<TypeRcr> toutes = rep->RepererRcrs();
+        TypeEnsembleInteger isoles;
+        QList<TypeEnsembleInteger> attendus;
+        RegrouperParRelation(
+            int32_t(toutes.size()),
+            [&](int32_t A, int32_t B) {
+                return TypePlaceEtDuree::SontSuperposees(toutes[A].Pos, toutes[B].Pos, Ppj);
+            },
+            isoles, attendus);
+        for (int32_t i : isoles) attendus.append(TypeEnsembleInteger{i});
+        EXPECT_EQ(rep->FiltrerLots(toutes, false), attendus);
+    }
+}
+
+// Children are cut through their father, once for both, and each finds back its piece among
+// the new father's children by its place, fortnight and teacher.
+TEST_F(TRepartiteurSallesEssai, LesFilsSontCoupesParLeurPere) {
+    uint32_t groupe = 0, pere = 0, filsP = 0, filsQ = 0;
+    Construire([&] {
+        const uint32_t cal = Base->XiCalendrier->Creer(TypeCalendrier{0, u"C1"_s, Personnalise, 1});
+        for (const TypeDomaine d : {Semaines(1, 5), Semaines(6, 10)})
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier->Creer(
+                TypeRelationAlternancePeriodeCalendrierCalendrier{
+                    0, OCRAPCC_Utilisateur,
+                    Base->XiAlternance->NumeroAlternancePredefinie(OCA_Pre_H), Periode(d), cal});
+        groupe = Groupe(u"G"_s, 2, {Salle(u"S1"_s), Salle(u"S2"_s)});
+        const auto semaines = [&](TypeCours &r) {
+            r.NumeroCalendrier = cal;
+            r.DomainePotentiel = Semaines(1, 10);
+            r.DomaineCours = Semaines(1, 10);
+            r.Etat = Pose;
+            r.Place = 0;
+            r.Duree = 1;
+        };
+        pere = CreerCours(*Base, Semaines(1, 10), [&](TypeCours &r) {
+            semaines(r);
+            r.Parente = CoursPere;
+        });
+        const auto fils = [&](const QString &AProf) {
+            const uint32_t f = CreerCours(*Base, Semaines(1, 10), [&](TypeCours &r) {
+                semaines(r);
+                r.Parente = CoursFils;
+                r.NumeroCoursPere = pere;
+            });
+            Lier(f, G::Salle, groupe);
+            Lier(f, G::Professeur, Prof(AProf));
+            return f;
+        };
+        filsP = fils(u"P"_s);
+        filsQ = fils(u"Q"_s);
+    });
+    auto rep = Repartiteur(groupe);
+    const TPtr<ITransactionBase> tr = Base->DebuterTransaction(true);
+    const uint32_t cours[] = {filsP, filsQ};
+    TypeEnsembleCardinal fractionnables{filsP, filsQ};
+    const QMap<uint32_t, uint32_t> origines = rep->Saucissonner(cours, fractionnables);
+    ASSERT_EQ(Service->Coupes.size(), 1);
+    ASSERT_EQ(origines.size(), 4);
+    for (auto it = origines.begin(); it != origines.end(); ++it) {
+        if (it.key() == it.value()) continue;
+        const TypeCours &morceau = Base->XiCours->GetExistant(it.key());
+        EXPECT_EQ(morceau.Parente, CoursFils);
+        EXPECT_NE(morceau.NumeroCoursPere, pere);
+        EXPECT_EQ(morceau.DomainePotentiel, Semaines(6, 10));
+        // The piece has the teacher of the child it stands for.
+        const auto prof = [&](uint32_t ACours) {
+            const TCardinalDynArray p =
+                Base->XiRelationCoursRessource->RelationsDuCoursDeGenre(ACours, G::Professeur);
+            return p.isEmpty() ? 0u : Ressource(p.last());
+        };
+        EXPECT_EQ(prof(it.key()), prof(it.value()));
+    }
+    tr->Rollback();
 }
