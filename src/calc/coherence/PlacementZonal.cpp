@@ -12,7 +12,32 @@ constexpr uint32_t CompteurApresMidi = NombreMaxZones - 1;
 
 uint32_t Moins(uint32_t A, uint32_t B) { return A > B ? A - B : 0; }
 
+bool ContientMatiere(const std::vector<uint32_t> &AMatieres, uint32_t AMatiere) {
+    return std::find(AMatieres.begin(), AMatieres.end(), AMatiere) != AMatieres.end();
+}
+
 } // namespace
+
+uint32_t TypeCoursZonal::DureeDe(uint32_t AMatiere) const {
+    if (Membres.empty() || AMatiere == ToutesMatieres) return Duree;
+    uint64_t duree = 0;
+    for (const TypeCoursZonal *m : Membres)
+        if (ContientMatiere(m->Matieres, AMatiere)) duree += m->Duree;
+    return uint32_t(std::min<uint64_t>(duree, DureePere));
+}
+
+double TypeCoursZonal::HeuresDe(bool AbStrict, uint32_t AMatiere) const {
+    if (Membres.empty()) return Frequence == G::SemaineAB || AbStrict ? double(Duree) : Duree / 2.0;
+    uint64_t tout = 0, hebdo = 0;
+    for (const TypeCoursZonal *m : Membres) {
+        if (AMatiere != ToutesMatieres && !ContientMatiere(m->Matieres, AMatiere)) continue;
+        tout += m->Duree;
+        if (m->Frequence == G::SemaineAB || AbStrict) hebdo += m->Duree;
+    }
+    const double p = double(std::min<uint64_t>(tout, DureePere));
+    const double ph = double(std::min<uint64_t>(hebdo, DureePere));
+    return ph + (p - ph) / 2.0;
+}
 
 TypeVParamTri TypeTriDesLimites(const TypeLimitesZonales &ALimites, bool AbSansJoursLibres) {
     const auto &mh = ALimites.MaxHoraire;
@@ -117,8 +142,7 @@ uint32_t TVUniteDeCalculPlacementZonal::Place(const TVZone &AZone) const {
 }
 
 double TVUniteDeCalculPlacementZonal::Heures(const TypeCoursZonal &ACours) const {
-    return ACours.Frequence == G::SemaineAB || FLimites.MaxHoraireStrict ? double(ACours.Duree)
-                                                                         : ACours.Duree / 2.0;
+    return ACours.HeuresDe(FLimites.MaxHoraireStrict);
 }
 
 bool TVUniteDeCalculPlacementZonal::EstCoursAPlacerPlacableCetteSemaine(
@@ -483,16 +507,37 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
                A.IgnoreDemiPension == B.IgnoreDemiPension && !A.AvecFratrie() && !B.AvecFratrie() &&
                A.Matieres == B.Matieres;
     };
+    // Once the guaranteed free days are reached the order no longer keeps days together.
+    auto apresPlacement = [&] {
+        if (FIndicateurJLGAtteint == 1) {
+            CalculerOrdreZones(true);
+            curseur = 0;
+            FIndicateurJLGAtteint = -1;
+        }
+    };
     const size_t n = AOrdre ? AOrdre->size() : FListe->size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = AOrdre ? (*AOrdre)[k] : k;
         if (i >= FListe->size() || (*FPlaces)[i]) continue;
         const TypeCoursZonal &cours = (*FListe)[i];
+        if (cours.AvecFratrie()) {
+            const uint32_t enfants = PlacerFratrie(i, curseur, AMasqueJours);
+            if (enfants > 0) {
+                refuse = nullptr;
+                places += enfants;
+                apresPlacement();
+                // Either-week children left over may still find room in week B.
+                for (size_t j = 0; j < FListe->size() && !differe; ++j)
+                    differe = !(*FPlaces)[j] && (*FListe)[j].Pere == cours.Pere;
+                continue;
+            }
+        }
         if (!EstCoursAPlacerPlacableCetteSemaine(cours)) {
             differe = true;
             continue;
         }
-        // A group of children goes in as one course standing for them all.
+        // No zone takes the children together: those of its week kind go in as one course,
+        // which may spread over a day.
         std::vector<size_t> membres;
         TypeCoursZonal groupe;
         if (cours.AvecFratrie()) groupe = Fratrie(i, membres);
@@ -502,11 +547,7 @@ uint32_t TVUniteDeCalculPlacementZonal::PlacementListeDeCours(uint32_t AMasqueJo
             (*FPlaces)[i] = true;
             for (const size_t m : membres) (*FPlaces)[m] = true;
             places += uint32_t(std::max<size_t>(membres.size(), 1));
-            if (FIndicateurJLGAtteint == 1) {
-                CalculerOrdreZones(true);
-                curseur = 0;
-                FIndicateurJLGAtteint = -1;
-            }
+            apresPlacement();
         } else {
             refuse = &cours;
             if (!EstCoursAPlacerForcementCetteSemaine(cours)) differe = true;
@@ -640,6 +681,124 @@ uint32_t TVUniteDeCalculPlacementZonal::DureeNonUtiliseeSemaine() const {
         total += journee;
     }
     return total;
+}
+
+TypeCoursZonal TVUniteDeCalculPlacementZonal::Groupe(const std::vector<size_t> &AMembres) const {
+    const TypeCoursZonal &premier = (*FListe)[AMembres.front()];
+    TypeCoursZonal groupe;
+    groupe.Frequence = FFrequence;
+    groupe.Pere = premier.Pere;
+    groupe.DureePere = premier.DureePere;
+    uint64_t duree = 0, poids = 0;
+    for (const size_t m : AMembres) {
+        const TypeCoursZonal &c = (*FListe)[m];
+        duree += c.Duree;
+        poids += c.Poids();
+        groupe.IgnoreDemiPension = groupe.IgnoreDemiPension || c.IgnoreDemiPension;
+        for (const uint32_t matiere : c.Matieres)
+            if (!ContientMatiere(groupe.Matieres, matiere)) groupe.Matieres.push_back(matiere);
+        groupe.Membres.push_back(&c);
+    }
+    groupe.Duree = uint32_t(std::min<uint64_t>(duree, premier.DureePere));
+    groupe.ChargePoids = uint32_t(std::max<uint64_t>(poids, 1));
+    return groupe;
+}
+
+bool TVUniteDeCalculPlacementZonal::AccepteGroupe(uint32_t AZone,
+                                                  const TypeCoursZonal &AGroupe) const {
+    return PossibleDansZone(AZone, AGroupe) && PossibleEnPlus(AZone, AGroupe, nullptr);
+}
+
+uint32_t TVUniteDeCalculPlacementZonal::PlacerFratrie(size_t AIndice, size_t &ACurseur,
+                                                      uint32_t AMasqueJours) {
+    const TypeCoursZonal &cours = (*FListe)[AIndice];
+    const std::array<TVUniteDeCalculPlacementZonal *, 2> unites{this, FAutreSemaine};
+    const size_t nbUnites = FAutreSemaine ? 2 : 1;
+    // Entry 0 is this unit's week; the either-week children are kept apart.
+    std::array<std::vector<size_t>, 2> propres;
+    std::vector<size_t> quinzaine;
+    for (size_t j = 0; j < FListe->size(); ++j) {
+        const TypeCoursZonal &c = (*FListe)[j];
+        if ((*FPlaces)[j] || c.Pere != cours.Pere) continue;
+        if (c.Frequence == G::SemaineQ) {
+            quinzaine.push_back(j);
+            continue;
+        }
+        for (size_t u = 0; u < nbUnites; ++u)
+            if (unites[u]->EstCoursAPlacerForcementCetteSemaine(c)) propres[u].push_back(j);
+    }
+    std::array<TypeCoursZonal, 2> groupesPropres;
+    for (size_t u = 0; u < nbUnites; ++u)
+        if (!propres[u].empty()) groupesPropres[u] = Groupe(propres[u]);
+    const size_t semaineA = FFrequence == G::SemaineB && FAutreSemaine ? 1 : 0;
+    auto charge = [&](const std::vector<size_t> &AMembres) {
+        uint64_t d = 0;
+        for (const size_t m : AMembres) d += (*FListe)[m].Duree;
+        return std::min<uint64_t>(d, cours.DureePere);
+    };
+
+    const TypeVTabZonesCardinaux &ordre = FTabIndicesZonesPZS;
+    const size_t nombre = std::min<size_t>(FZones.NombreZones(), ordre.size());
+    for (size_t i = ACurseur; i < nombre; ++i) {
+        const uint32_t z = ordre[i];
+        if (z >= CompteurMatin) continue;
+        if ((AMasqueJours != 0 && !((AMasqueJours >> TVZones::GetJour(z)) & 1u)) || FFermees[z]) {
+            if (i == ACurseur) ++ACurseur;
+            continue;
+        }
+        bool accepte = true;
+        for (size_t u = 0; u < nbUnites && accepte; ++u)
+            accepte = propres[u].empty() || unites[u]->AccepteGroupe(z, groupesPropres[u]);
+        if (!accepte) continue;
+        std::array<std::vector<size_t>, 2> pris = propres;
+        auto accepteAvec = [&](size_t AUnite, const std::vector<size_t> &AEnPlus) {
+            std::vector<size_t> membres = pris[AUnite];
+            membres.insert(membres.end(), AEnPlus.begin(), AEnPlus.end());
+            return unites[AUnite]->AccepteGroupe(z, Groupe(membres));
+        };
+        if (!quinzaine.empty()) {
+            bool ensemble = true;
+            for (size_t u = 0; u < nbUnites && ensemble; ++u) ensemble = accepteAvec(u, quinzaine);
+            // The week with more room first: the smaller placed charge, week A on a tie.
+            auto semaines = [&] {
+                std::array<size_t, 2> r{semaineA, 1 - semaineA};
+                if (nbUnites == 2 && charge(pris[r[1]]) < charge(pris[r[0]])) std::swap(r[0], r[1]);
+                return r;
+            };
+            if (ensemble) {
+                // Side by side they share one week: spread over both they would take room
+                // in each.
+                std::vector<size_t> &semaine = pris[semaines()[0]];
+                semaine.insert(semaine.end(), quinzaine.begin(), quinzaine.end());
+            } else {
+                for (const size_t q : quinzaine) {
+                    const std::array<size_t, 2> ordreSemaines = semaines();
+                    for (size_t k = 0; k < nbUnites; ++k)
+                        if (accepteAvec(ordreSemaines[k], {q})) {
+                            pris[ordreSemaines[k]].push_back(q);
+                            break;
+                        }
+                }
+            }
+        }
+        if (pris[0].empty() && pris[1].empty()) continue;
+        uint32_t places = 0;
+        for (size_t u = 0; u < nbUnites; ++u) {
+            if (pris[u].empty()) continue;
+            const TypeCoursZonal groupe = Groupe(pris[u]);
+            bool pleine = false;
+            unites[u]->OccuperZone(z, groupe.Duree, groupe.Poids(), pleine);
+            unites[u]->OccupeEnPlus(z, groupe, nullptr);
+            if (u == 0 && pleine && i == ACurseur) ++ACurseur;
+            for (const size_t m : pris[u])
+                if (!(*FPlaces)[m]) {
+                    (*FPlaces)[m] = true;
+                    ++places;
+                }
+        }
+        return places;
+    }
+    return 0;
 }
 
 TypeCoursZonal TVUniteDeCalculPlacementZonal::Fratrie(size_t AIndice,

@@ -15,19 +15,29 @@ struct TypeCoursZonal {
     TypeGenrePeriode Frequence = TypeGenrePeriode::SemaineAB;
     uint32_t PoidsPedagogique = 1;
     bool IgnoreDemiPension = false;
-    // Children of one father course (0 for none) run side by side within its length: those
-    // of one week kind go into a zone together, taking their durations summed but at most
-    // the father's; with weights their weighted charges summed. A course of such a group is
-    // never spread over a day ahead of its zone.
+    // Children of one father course (0 for none) run side by side within its length: they
+    // go into one zone together, each week taking its children's durations summed but at
+    // most the father's; with weights their weighted charges summed. A course of such a
+    // group is never spread over a day ahead of its zone.
     uint32_t Pere = 0;
     uint32_t DureePere = SansLimite;
     // The weighted charge when not Duree x PoidsPedagogique (a group taken as one course).
     uint32_t ChargePoids = 0;
     // Its constrained subjects, read by the subject check only.
     std::vector<uint32_t> Matieres;
+    // The course standing for children of one father in one week: those children, each
+    // subject taking only its own children's places (at most the father's length).
+    std::vector<const TypeCoursZonal *> Membres;
+
+    static constexpr uint32_t ToutesMatieres = 0xFFFFFFFFu;
 
     bool AvecFratrie() const { return Pere != 0; }
     uint32_t Poids() const { return ChargePoids != 0 ? ChargePoids : Duree * PoidsPedagogique; }
+    // The places the course takes for subject AMatiere (every subject: its length).
+    uint32_t DureeDe(uint32_t AMatiere) const;
+    // The hours counted against a maximum: a fortnight course half its length unless
+    // AbStrict; a group's weekly children full, the places its fortnight children add half.
+    double HeuresDe(bool AbStrict, uint32_t AMatiere = ToutesMatieres) const;
 };
 
 // The limits a check switches on; SansLimite (or 0 for the counts) leaves one off.
@@ -161,6 +171,15 @@ private:
     bool PlacerDansJournee(uint32_t AZone, const TypeCoursZonal &ACours);
 
     bool EssayerCours(const TypeCoursZonal &ACours, size_t &ACurseur, uint32_t AMasqueJours);
+    // The children of ACours's father not yet placed go into one zone, every week's at once:
+    // each week's own children (the weekly ones in both weeks) must fit there. The
+    // either-week ones then join all together when both weeks could take them, or else one
+    // by one; either way in the week with more room (the smaller placed charge) first.
+    // Answers the number placed, 0 when no zone takes the week's own children.
+    uint32_t PlacerFratrie(size_t AIndice, size_t &ACurseur, uint32_t AMasqueJours);
+    // The course standing for AMembres in this unit's week.
+    TypeCoursZonal Groupe(const std::vector<size_t> &AMembres) const;
+    bool AccepteGroupe(uint32_t AZone, const TypeCoursZonal &AGroupe) const;
     // The children of ACours's father of its week kind not yet placed (ACours's index
     // first), and the course that stands for them together.
     TypeCoursZonal Fratrie(size_t AIndice, std::vector<size_t> &AMembres) const;

@@ -43,8 +43,7 @@ TVOccupationSimple::TVOccupationSimple(const TVZones &AZones, uint32_t ANumeroXi
       FMaxHoraireMatiereStrict(AbMaxHoraireStrict) {}
 
 double TVOccupationSimple::Heures(const TypeCoursZonal &ACours) const {
-    return ACours.Frequence == G::SemaineAB || FMaxHoraireMatiereStrict ? double(ACours.Duree)
-                                                                        : ACours.Duree / 2.0;
+    return ACours.HeuresDe(FMaxHoraireMatiereStrict, FNumeroXiMatiere);
 }
 
 bool TVOccupationSimple::Possible(uint32_t AZone, double AHeures) const {
@@ -72,7 +71,7 @@ bool TVOccupationSimple::PossibleCours(uint32_t AZone, const TypeCoursZonal &ACo
         if (FTabZonesOccupationDuree[z] >= limite) return false;
         *rooms[d] = std::min(*rooms[d], limite - FTabZonesOccupationDuree[z]);
     }
-    return ACours.Duree <= ARoom->Matin + ARoom->ApresMidi;
+    return ACours.DureeDe(FNumeroXiMatiere) <= ARoom->Matin + ARoom->ApresMidi;
 }
 
 void TVOccupationSimple::FermerJour(uint32_t AJour) {
@@ -217,7 +216,7 @@ void TVUniteDeCalculPlacementZonalMatiere::OccupeEnPlus(uint32_t AZone,
     for (uint32_t matiere : ACours.Matieres) {
         TVOccupationMatiere &o = AddOccupationMatiere(matiere);
         if (!ARepartition) {
-            o.Occuper(AZone, ACours.Duree);
+            o.Occuper(AZone, ACours.DureeDe(matiere));
             continue;
         }
         if (ARepartition->Matin) o.Occuper(zm, ARepartition->Matin);

@@ -12,14 +12,16 @@
 #include "school/cours/Cours.h"
 #include "school/cours/ParenteCours.h"
 #include "school/enseignements/RelationCoursRessource.h"
+#include "school/occupation/Disponibilite.h"
 #include "school/occupation/RequetesContraintes.h"
-#include "school/parametres/ParametresAnnee.h"
+#include "school/occupation/RequetesDisponibilite.h"
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
-#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPartiesLiees.h"
 #include "school/requetes/RequetesRessource.h"
+#include "school/types/GenreArticleDispo.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -131,18 +133,22 @@ bool TVRessource::ReglesCommunes(TypeDiagnostic ADiagnostic, TypeDiagnostic ASec
     return true;
 }
 
-const std::vector<uint32_t> &TVRessource::RelationsLiees() {
+const std::vector<TVRessource::TypeRelationLiee> &TVRessource::RelationsLiees() {
     if (!FRelationsLieesLues) {
         TBaseViVur &base = Base();
+        const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
         TypeListeGenreRessourceEtNumero liees;
         base.RequetesRessource->RessourcesConcernees(liees, FDateEffet, GetGenreRessource(),
                                                      FNumeroXi, false, false, false, false);
         FRelationsLiees.clear();
         for (int32_t i = 0; i < liees.Count(); ++i) {
             const TypeGenreRessourceEtNumero r = liees.GetVal(i);
-            for (const uint32_t n :
-                 base.XiRelationCoursRessource->RelationsDeRessource(r.Numero, r.Genre))
-                FRelationsLiees.push_back(n);
+            for (const uint32_t n : relations.RelationsDeRessource(r.Numero, r.Genre)) {
+                const TypeRelationCoursRessource &relation = relations.GetExistant(n);
+                TypeCours *cours = nullptr;
+                if (base.XiCours->TrouverArticle(relation.NumeroCours, cours))
+                    FRelationsLiees.push_back({&relation, cours});
+            }
         }
         FRelationsLieesLues = true;
     }
@@ -150,17 +156,12 @@ const std::vector<uint32_t> &TVRessource::RelationsLiees() {
 }
 
 void TVRessource::ChargementCours(TypeDomaine ADomaine) {
-    TBaseViVur &base = Base();
-    const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
-    for (const uint32_t n : RelationsLiees()) {
-        const TypeRelationCoursRessource &relation = relations.GetExistant(n);
-        if (relation.DomaineRelation.EstDisjoint(ADomaine)) continue;
-        TypeCours *cours = nullptr;
-        if (!base.XiCours->TrouverArticle(relation.NumeroCours, cours)) continue;
+    for (const auto &[relation, cours] : RelationsLiees()) {
+        if (relation->DomaineRelation.EstDisjoint(ADomaine)) continue;
         if (cours->Parente == CoursPere || cours->StatutCours != EnseignementNormal ||
             cours->Duree < 1)
             continue;
-        CreerCours(*cours, relation);
+        CreerCours(*cours, *relation);
     }
 }
 
@@ -170,28 +171,21 @@ TVCours *TVRessource::CreerCours(const TypeCours &ACours,
 }
 
 void TVRessource::ChargementDomainesTestes() {
-    TBaseViVur &base = Base();
-    std::set<uint32_t> bornes;
-    const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
-    const TypeDomaine annee = base.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H);
-    std::set<uint32_t> calendriers;
-    for (const uint32_t n : RelationsLiees()) {
-        TypeCours *cours = nullptr;
-        if (!base.XiCours->TrouverArticle(relations.GetExistant(n).NumeroCours, cours) ||
-            cours->Parente == CoursFils || cours->StatutCours != EnseignementNormal)
-            continue;
-        calendriers.insert(cours->NumeroCalendrier);
+    // Calendars in the order first met; a resource has very few.
+    std::vector<uint32_t> calendriers;
+    for (const auto &[relation, cours] : RelationsLiees()) {
+        if (cours->Parente == CoursFils || cours->StatutCours != EnseignementNormal) continue;
+        if (std::find(calendriers.begin(), calendriers.end(), cours->NumeroCalendrier) ==
+            calendriers.end())
+            calendriers.push_back(cours->NumeroCalendrier);
     }
-    for (const uint32_t c : calendriers) {
-        TDomaineDynArray periodes = base.RequetesDomaines->GetDomainesPeriodesCalendrier(c);
-        // A calendar with no period stands for the whole year.
-        if (periodes.isEmpty()) periodes.append(annee);
-        for (const TypeDomaine d : periodes) {
+    std::set<uint32_t> bornes;
+    for (const uint32_t c : calendriers)
+        for (const TypeDomaine d : FVerificateur->PeriodesCalendrier(c)) {
             if (d.EstVide()) continue;
             bornes.insert(uint32_t(d.PremierCycle()));
             bornes.insert(uint32_t(d.DernierCycle()) + 1);
         }
-    }
     FDomainesTestes.Vider();
     const TypeDomaine affichage = FVerificateur->DomaineAffichage();
     for (auto it = bornes.begin(); it != bornes.end(); ++it) {
@@ -224,6 +218,7 @@ void TVRessource::Reinitialisation() {
     FPoolCours.Clear();
     FIndDomaineCur = -1;
     FIndisponibilites.reset();
+    FGrillesParDomaine.clear();
     FRelationsLieesLues = false;
 }
 
@@ -270,19 +265,42 @@ void TVRessource::CollecteInfosEchec(TVEchec &ATEchec) {
 }
 
 void TVRessource::InitIndisponibilites(TypeDomaine ADomaine) {
-    FIndisponibilites = std::make_unique<TTavAnnuelRessource>(Base(), false);
+    FIndisponibilites.reset();
+    FGrillesParDomaine.clear();
+    // Most resources have no availability row over their weeks: their grid is empty, and
+    // neither the annual table nor its conversion per domain is needed.
+    TBaseViVur &base = Base();
+    const TypeGenreRessource genre = GetGenreRessource();
+    const uint32_t porteur =
+        base.RequetesDisponibilite->NumeroPorteurDisponibilite(genre, FNumeroXi);
+    if (genre == TypeGenreRessource::Groupe || porteur == 0 ||
+        base.XiDisponibilite
+            ->NumerosDisponibilitesSurDomaine(porteur, GenreArticleDispoDeGenreRessource(genre),
+                                              ADomaine)
+            .isEmpty())
+        return;
+    FIndisponibilites = std::make_unique<TTavAnnuelRessource>(base, false);
     uint32_t compteur = 0;
-    FIndisponibilites->AjouterDisponibilitesDeRessourceNumeroDuGenre(GetGenreRessource(), FNumeroXi,
-                                                                     false, ADomaine, compteur);
+    FIndisponibilites->AjouterDisponibilitesDeRessourceNumeroDuGenre(genre, FNumeroXi, false,
+                                                                     ADomaine, compteur);
 }
 
 void TVRessource::GetIndisponibilites(TypeTAVRessource &ATavRessource, TypeDomaine ADomaine) const {
-    if (FIndisponibilites) {
-        FIndisponibilites->ConvertirEnTavRessource(ATavRessource, ADomaine);
-        return;
-    }
-    for (TypeSimpleTAVRessource &moitie : ATavRessource)
-        moitie = TypeSimpleTAVRessource(qsizetype(FVerificateur->PlacesParCycle()), 0u);
+    // Every pass of a session asks again for the same domains: each is converted once and
+    // handed out shared (the caller's changes copy it).
+    for (const auto &[domaine, grille] : FGrillesParDomaine)
+        if (domaine == ADomaine) {
+            ATavRessource = grille;
+            return;
+        }
+    TypeTAVRessource grille;
+    if (FIndisponibilites)
+        FIndisponibilites->ConvertirEnTavRessource(grille, ADomaine);
+    else
+        for (TypeSimpleTAVRessource &moitie : grille)
+            moitie = TypeSimpleTAVRessource(qsizetype(FVerificateur->PlacesParCycle()), 0u);
+    FGrillesParDomaine.emplace_back(ADomaine, grille);
+    ATavRessource = std::move(grille);
 }
 
 void TVRessource::AjouterEquipePedagogiqueDuCoursNumero(uint32_t ANumeroCours,

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct TypeCours;
@@ -96,7 +97,9 @@ protected:
     int32_t FTop = 0;
     int32_t FIndDomaineCur = -1;
     TypeDomaine FDomainesTestes;
+    // Null when the resource has no availability row over its weeks.
     std::unique_ptr<TTavAnnuelRessource> FIndisponibilites;
+    mutable std::vector<std::pair<TypeDomaine, TypeTAVRessource>> FGrillesParDomaine;
     TypeContraintesRessource FContraintes{};
     // Number to service or team element; the elements live in the driver's pools.
     std::unordered_map<uint32_t, TVRessource *> FAssocNumXiRessourceService;
@@ -105,12 +108,18 @@ protected:
     TVPool FPoolDomainesTestes;
     std::array<bool, 4> FTabPresenceCoursFrequence{};
     TypeDateEffet FDateEffet;
-    // The course-resource relations of this resource and of those occupied with it, read
-    // once per session of the resource: the week domains and the courses both walk them.
-    std::vector<uint32_t> FRelationsLiees;
+    // The course-resource relations of this resource and of those occupied with it, with
+    // their courses (those that exist), read once per session of the resource: the week
+    // domains and the courses both walk them. The analyser changes no row, so the records
+    // stay where they are for the session.
+    struct TypeRelationLiee {
+        const TypeRelationCoursRessource *Relation;
+        const TypeCours *Cours;
+    };
+    std::vector<TypeRelationLiee> FRelationsLiees;
     bool FRelationsLieesLues = false;
 
-    const std::vector<uint32_t> &RelationsLiees();
+    const std::vector<TypeRelationLiee> &RelationsLiees();
 
     friend class TVTypeDomaine;
 };

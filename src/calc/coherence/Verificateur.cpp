@@ -17,9 +17,11 @@
 #include "school/cours/JourDeCycle.h"
 #include "school/horaires/Recreation.h"
 #include "school/occupation/RequetesContraintes.h"
+#include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresCalculateur.h"
 #include "school/parametres/ParametresGrille.h"
 #include "school/professeurs/Professeur.h"
+#include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPlaces.h"
 
 #include <algorithm>
@@ -89,9 +91,20 @@ void TVerificateur::SetRappels(TypeFuncDemandeSiInterruption AFuncDemandeSiInter
     FProcProgression = std::move(AProcProgression);
 }
 
+const TDomaineDynArray &TVerificateur::PeriodesCalendrier(uint32_t ACalendrier) {
+    const auto it = FPeriodesCalendriers.find(ACalendrier);
+    if (it != FPeriodesCalendriers.end()) return it->second;
+    TDomaineDynArray periodes = FXiB.RequetesDomaines->GetDomainesPeriodesCalendrier(ACalendrier);
+    if (periodes.isEmpty())
+        periodes.append(FXiB.ParametresAnnee->GetDomaineFrequence(TypeFrequencePlace::H));
+    return FPeriodesCalendriers.emplace(ACalendrier, std::move(periodes)).first->second;
+}
+
 void TVerificateur::LireParametresGrille() {
     TerminerSession();
     FZonesPlacement.reset();
+    // A new session may follow changes of the base.
+    FPeriodesCalendriers.clear();
     TParametresGrille &grille = *FXiB.ParametresGrille;
     FPlacesParJour = grille.GetPlacesParJour();
     FJoursOuvresParCycleMoins1 = grille.GetJoursOuvresParCycleMoins1();

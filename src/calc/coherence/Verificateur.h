@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TBaseViVur;
@@ -122,6 +123,9 @@ public:
     void SetDomaineAffichage(TypeDomaine ADomaine) { FDomaineAffichage = ADomaine; }
     uint32_t PlacesParJour() const { return FPlacesParJour; }
     uint32_t PlacesParCycle() const { return FPlacesParCycleMoins1 + 1; }
+    // The periods of a calendar as week domains (none: the whole year), read once per
+    // session: the resources of a school share a few calendars.
+    const TDomaineDynArray &PeriodesCalendrier(uint32_t ACalendrier);
     uint32_t JoursOuvresParCycle() const { return FJoursOuvresParCycleMoins1 + 1; }
     uint32_t PlacesParSequence() const { return FPlacesParSequence; }
     uint32_t NbJoursOuverts() const { return FNbJoursOuverts; }
@@ -169,6 +173,7 @@ private:
     TypeVTabLimitesCardinaux FLimitesPoids{SansLimite, SansLimite, SansLimite};
     TypeEnsembleCardinal FEnsPlacesNonTravailleeSelonDemiPension;
     std::unique_ptr<TVZones> FZonesPlacement;
+    std::unordered_map<uint32_t, TDomaineDynArray> FPeriodesCalendriers;
     bool FZonesSansDemiPension = false;
     QList<uint32_t> FTabNumeroCours;
     std::unique_ptr<TVCoursDeSessionCours> FTCoursDeSessionCur;

@@ -493,12 +493,51 @@ TEST(PlacementZonal, CoursDeMemePere) {
          {fils(4, 7, 4), fils(4, 7, 4), fils(4, 8, 4), fils(4, 8, 4), CoursZ(1)},
          false,
          {0, 0, 1, 0}},
+        // Every week kind of one father shares its zone: the either-week child joins the
+        // weekly one instead of taking a half of its own.
+        {"quinzaine avec les fils hebdomadaires",
+         {fils(4, 7, 4), fils(4, 7, 4, F::SemaineQ), CoursZ(4)},
+         true,
+         {}},
+        {"fils A, B et quinzaine",
+         {fils(4, 7, 4, F::SemaineA), fils(4, 7, 4, F::SemaineB), fils(4, 7, 4, F::SemaineQ),
+          CoursZ(4)},
+         true,
+         {}},
+        // Either-week children side by side stay in one week, leaving week B its room.
+        {"fils de quinzaine dans une seule semaine",
+         {fils(4, 7, 4, F::SemaineQ), fils(4, 7, 4, F::SemaineQ), CoursZ(4, F::SemaineB),
+          CoursZ(4, F::SemaineB)},
+         true,
+         {}},
+        {"fils de quinzaine sans place",
+         {CoursZ(4, F::SemaineA), CoursZ(4, F::SemaineA), CoursZ(4, F::SemaineB),
+          fils(4, 7, 4, F::SemaineQ), fils(4, 7, 4, F::SemaineQ), CoursZ(4, F::SemaineB)},
+         false,
+         {0, 4, 0, 0}},
     };
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.nom);
         UnitesZonales u(GrilleZonale(1));
         EXPECT_EQ(u.Placer({}, k.cours), k.ok);
         EXPECT_EQ(u.a.ChargesNonPlacees(), k.nonPlacees);
+    }
+    {
+        // Days of 8 + 8. A weekly course fills one half; the other holds 2, then the weekly
+        // child (1) and the week-A child (3): week A has 6 of 8, week B 3. The either-week
+        // children (2 each) do not fit both weeks together and go one by one to the week with
+        // more room: both to week B, leaving week A room for its last course.
+        UnitesZonales u(GrilleZonesEssai(1, 16, 8, 8));
+        const std::vector<TypeCoursZonal> liste{CoursZ(8),
+                                                CoursZ(2),
+                                                fils(1, 7, 8),
+                                                fils(3, 7, 8, F::SemaineA),
+                                                fils(2, 7, 8, F::SemaineQ),
+                                                fils(2, 7, 8, F::SemaineQ),
+                                                CoursZ(2, F::SemaineA)};
+        EXPECT_TRUE(u.Placer({}, liste));
+        EXPECT_EQ(u.a.OccupationDuree(0) + u.a.OccupationDuree(1), 16u);
+        EXPECT_EQ(u.b.OccupationDuree(0) + u.b.OccupationDuree(1), 15u);
     }
     // With weights the group weighs its children's weights summed.
     UnitesZonales u(GrilleZonale(1));

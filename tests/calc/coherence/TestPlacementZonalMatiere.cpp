@@ -168,6 +168,39 @@ TEST(PlacementZonalMatiere, ContraintesDeLaClasse) {
     }
 }
 
+TEST(PlacementZonalMatiere, FratrieChaqueMatiereSaPart) {
+    // Children of one father in one zone: each subject counts its own children's places,
+    // at most the father's length, not the places of the whole group.
+    auto fils = [](uint32_t ADuree, uint32_t AMatiere, uint32_t ADureePere) {
+        TypeCoursZonal c = CoursM(ADuree, {AMatiere});
+        c.Pere = 7;
+        c.DureePere = ADureePere;
+        return c;
+    };
+    struct Cas {
+        const char *nom;
+        std::vector<TypeCoursZonal> cours;
+        uint32_t max;
+        bool ok;
+    };
+    const Cas cas[] = {
+        // Subject 1 takes 1 of the group's 3: another hour of it still fits its 2 a day.
+        {"la fratrie puis la matiere", {fils(1, 1, 3), fils(2, 2, 3), CoursM(1, {1})}, 2, true},
+        {"la matiere puis la fratrie", {CoursM(1, {1}), fils(1, 1, 3), fils(2, 2, 3)}, 2, true},
+        {"sa part depasse le maximum", {fils(2, 1, 4), fils(2, 2, 4), CoursM(1, {1})}, 2, false},
+        // Two children of subject 1 side by side take the father's 2, not 4.
+        {"part bornee par le pere", {fils(2, 1, 2), fils(2, 1, 2), CoursM(1, {1})}, 3, true},
+        {"part bornee, maximum atteint", {fils(2, 1, 2), fils(2, 1, 2), CoursM(2, {1})}, 3, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ZonesMatiere z(1);
+        EXPECT_EQ(z.Placer(c.cours, {Contrainte(1, 1, MaxHJournee, c.max)}), c.ok);
+        EXPECT_EQ(z.verif.MatieresNonPlacees(),
+                  c.ok ? std::vector<uint32_t>{} : std::vector<uint32_t>{1});
+    }
+}
+
 TEST(PlacementZonalMatiere, EchecRetenuEtCombinaisons) {
     ZonesMatiere z(5);
     // No two-day constraint: the day sets are never walked.

@@ -159,6 +159,22 @@ TEST_F(TVerificateurEssai, ProfesseurSurcharge) {
     EXPECT_TRUE(acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, libre));
 }
 
+TEST_F(TVerificateurEssai, IndisponibilitesReluesAChaqueSession) {
+    // One analyser over changing rows: each session reads the unavailabilities afresh, a
+    // teacher without any having the whole grid free.
+    const uint32_t p = Prof(u"Rangs"_s);
+    Journees(G::Professeur, p, Jours - 1);
+    auto acces = Acces();
+    auto session = [&] {
+        return acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Professeur, p);
+    };
+    EXPECT_TRUE(session());
+    JourIndisponible(GA_Professeur, p, 0);
+    EXPECT_TRUE(session());
+    JourIndisponible(GA_Professeur, p, 1);
+    EXPECT_FALSE(session());
+}
+
 TEST_F(TVerificateurEssai, EchecsGroupesParIndice) {
     const uint32_t c1 = Classe(u"6A"_s), c2 = Classe(u"6B"_s), c3 = Classe(u"6C"_s);
     Journees(G::Classe, c1, Jours + 2);
