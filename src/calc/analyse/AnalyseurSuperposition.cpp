@@ -224,7 +224,8 @@ bool TAnalyseurSuperposition::GenantsExistent(uint32_t ANumeroCours,
 }
 
 bool TAnalyseurSuperposition::GenantsPossibles(uint32_t ANumeroCours,
-                                               const TypePlaceEtDuree &AEmplacement) const {
+                                               const TypePlaceEtDuree &AEmplacement,
+                                               const TypeEnsembleCardinal *AIgnores) const {
     if (PereEnPersonnalisation != 0 || (FModeAnalyse == cAnalyseAvecSubstitutsTavAnnuel &&
                                         FModeCompteAnnulations == cAnnulationsModeReentrant))
         return true;
@@ -309,6 +310,8 @@ bool TAnalyseurSuperposition::GenantsPossibles(uint32_t ANumeroCours,
                                               AEntree.Pere == pereEtudie || AEntree.Pere == pere);
                     if (famille)
                         possible = !(freresConfondus && AEntree.Pere == pereEtudie);
+                    else if (AEntree.Pere == 0 && AIgnores && AIgnores->Contains(AEntree.Cours))
+                        return;
                     else
                         possible = AEntree.Jour != TRelationsParJour::SansJour &&
                                    AEntree.Place < fin &&

@@ -98,7 +98,12 @@ public:
     // weeks. Reads the relations by day alone, not the candidates' rows. True when it cannot
     // tell: a father being personalised, the re-entrant analysis (which writes), an
     // emplacement without a day, a base whose relations name missing courses.
-    bool GenantsPossibles(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement) const;
+    // With AIgnores, the placed courses of it that are no one's child count as absent: false
+    // then says that a search finds no brother and no simple obstacle outside AIgnores, though
+    // it may find some of AIgnores, alone or together over-using a resource of several
+    // occurrences.
+    bool GenantsPossibles(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement,
+                          const TypeEnsembleCardinal *AIgnores = nullptr) const;
 
     // What searches on each cycle of an emplacement alone would find, answered in one pass:
     // Genants, the simple obstacles with the cycles each stands in the way on. The cycles of

@@ -195,6 +195,12 @@ public:
         if (FNombre < FMax) APhase.Lignes << ALigne;
         ++FNombre;
     }
+    // The line is only written while it is kept: past the limit most courses are counted
+    // alone.
+    template <class F> void AjouterSiRetenue(TPhase &APhase, F ALigne) {
+        if (FNombre < FMax) APhase.Lignes << ALigne();
+        ++FNombre;
+    }
 
 private:
     int32_t FMax;
@@ -451,8 +457,10 @@ public:
 
 private:
     void Ligne(TPhase &APhase, uint32_t ACours, TypeDomaine ASemaines) {
-        FCompteur.Ajouter(APhase, Format(TexteVerification(VerificateurSuperposition_RS_LigneCours),
-                                         ACours, ASemaines.ToString()));
+        FCompteur.AjouterSiRetenue(APhase, [&] {
+            return Format(TexteVerification(VerificateurSuperposition_RS_LigneCours), ACours,
+                          ASemaines.ToString());
+        });
     }
 
     TBaseViVur &FBase;
@@ -568,8 +576,10 @@ void TVerificateurSuperposition::Corriger(TPtr<IErreur> &AErreur,
         AccesServiceDeBase<IServiceParametresConfiguration>(b);
     configuration->ModifierDomaineVerrouillageCycles(TypeDomaine());
     const auto ligne = [&](TPhase &APhase, uint32_t ACours, TypeDomaine ASemaines) {
-        compteur.Ajouter(APhase, Format(TexteVerification(VerificateurSuperposition_RS_LigneCours),
-                                        ACours, ASemaines.ToString()));
+        compteur.AjouterSiRetenue(APhase, [&] {
+            return Format(TexteVerification(VerificateurSuperposition_RS_LigneCours), ACours,
+                          ASemaines.ToString());
+        });
     };
     const auto annuler = [&](const TDicCoursDomaine &ACours, TypeCauseAnnulationCours ACause,
                              TPhase &AReussi, TPhase &AEchoue) {

@@ -69,8 +69,9 @@ public:
                     TypeObstaclesSuperposition AConditionsArret) override {
         return FAnalyseur.ChercherGenants(ANumeroCours, AEmplacement, AConditionsArret);
     }
-    bool GenantsPossibles(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement) override {
-        return FAnalyseur.GenantsPossibles(ANumeroCours, AEmplacement);
+    bool GenantsPossibles(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement,
+                          const TypeEnsembleCardinal *AIgnores) override {
+        return FAnalyseur.GenantsPossibles(ANumeroCours, AEmplacement, AIgnores);
     }
     void GetDetailGenantsSimples(TypeEnsembleCardinal &ANormaux, TypeEnsembleCardinal &ASubstituts,
                                  TypeEnsembleCardinal &AHisto,
@@ -96,13 +97,13 @@ TypeDomaine DomaineEntreDates(TBaseViVur &ABase, uint32_t ACours,
 
 // The obstacles of course ACours at its own place over the weeks ADomaineCours ∩ ARelation,
 // with the courses in the way by kind; the course itself joins its kind when the resource is
-// already in it.
-TypeObstaclesSuperposition ObstaclesCours(TBaseViVur &ABase, IAnalyseurLienParties &AAnalyseur,
-                                          uint32_t ACours, TypeDomaine ARelation,
-                                          TypeDomaine ADomaineCours, TypeEnsembleCardinal &ANormaux,
-                                          TypeEnsembleCardinal &ASubstituts,
-                                          TypeEnsembleCardinal &AHisto,
-                                          TypeEnsembleCardinal &AFreres) {
+// already in it. The search is skipped when it could find nothing but normal courses of
+// ADejaConnus, which the caller leaves out of the answer anyway.
+TypeObstaclesSuperposition
+ObstaclesCours(TBaseViVur &ABase, IAnalyseurLienParties &AAnalyseur, uint32_t ACours,
+               TypeDomaine ARelation, TypeDomaine ADomaineCours, TypeEnsembleCardinal &ANormaux,
+               TypeEnsembleCardinal &ASubstituts, TypeEnsembleCardinal &AHisto,
+               TypeEnsembleCardinal &AFreres, const TypeEnsembleCardinal *ADejaConnus = nullptr) {
     const TypeCours c = ABase.XiCours->GetExistant(ACours);
     ANormaux.Clear();
     ASubstituts.Clear();
@@ -123,7 +124,7 @@ TypeObstaclesSuperposition ObstaclesCours(TBaseViVur &ABase, IAnalyseurLienParti
             TypePlaceEtDuree::Create(place, c.Duree, c.Periode, ADomaineCours * ARelation);
         // Most courses meet nothing: the search, the dearest part of the check, is spared
         // them.
-        if (AAnalyseur.GenantsPossibles(ACours, emplacement)) {
+        if (AAnalyseur.GenantsPossibles(ACours, emplacement, ADejaConnus)) {
             r = AAnalyseur.ChercherGenants(ACours, emplacement, arret);
             AAnalyseur.GetDetailGenantsSimples(ANormaux, ASubstituts, AHisto, AFreres);
         }
@@ -557,8 +558,11 @@ void TServiceGestionParties::TesterLien(uint32_t APartie1, uint32_t APartie2, bo
             const TypeDomaine dE =
                 dC - base.RequetesSubstituts->DomaineCoursNonAssure(r.NumeroCours, DomaineComplet,
                                                                     {cacDorvaneSuperposition});
+            // The normal courses already in the way before the link are left out below: a
+            // search that could find only them is spared.
             const TypeObstaclesSuperposition f =
-                f0 + ObstaclesCours(base, *a, r.NumeroCours, r.DomaineRelation, dC, n, s, h, fr);
+                f0 + ObstaclesCours(base, *a, r.NumeroCours, r.DomaineRelation, dC, n, s, h, fr,
+                                    normauxAvant.IsEmpty() ? nullptr : &normauxAvant);
             fr.Remove(freresAvant);
             n.Remove(normauxAvant);
             if (f.EstVide()) continue;

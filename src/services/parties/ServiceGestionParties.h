@@ -34,8 +34,12 @@ public:
     virtual TypeObstaclesSuperposition
     ChercherGenants(uint32_t ANumeroCours, const TypePlaceEtDuree &AEmplacement,
                     TypeObstaclesSuperposition AConditionsArret) = 0;
-    // False when no search there can find a course in the way; true when it cannot tell.
-    virtual bool GenantsPossibles(uint32_t, const TypePlaceEtDuree &) { return true; }
+    // False when no search there can find a course in the way but, maybe, courses of
+    // AIgnores that are no one's child; true when it cannot tell.
+    virtual bool GenantsPossibles(uint32_t, const TypePlaceEtDuree &,
+                                  const TypeEnsembleCardinal * /*AIgnores*/) {
+        return true;
+    }
     virtual void GetDetailGenantsSimples(TypeEnsembleCardinal &ANormaux,
                                          TypeEnsembleCardinal &ASubstituts,
                                          TypeEnsembleCardinal &AHisto,

@@ -711,7 +711,35 @@ TEST_F(Superposition, NoObstaclePossibleMeansTheSearchFindsNone) {
             cours.push_back(c);
     });
 
-    int sansGenant = 0, possibles = 0;
+    int sansGenant = 0, possibles = 0, epargnes = 0;
+    // Courses told to be ignored: with all the simple obstacles that are no one's child, then
+    // all of them but one, a false answer means the search finds none but them, and no
+    // brother.
+    const auto ignoresContreRecherche = [&](TAnalyseurSuperposition &AAn, uint32_t ACours,
+                                            const TypePlaceEtDuree &AE, const char *AEtape,
+                                            TypeModeAnalyseSuperposition AMode) {
+        (void)AAn.ChercherGenants(ACours, AE, {});
+        TypeEnsembleCardinal simples, ignores;
+        AAn.GetGenantsSimples(simples);
+        for (const uint32_t x : simples)
+            if (Base->XiCours->GetExistant(x).Parente != CoursFils) ignores.Add(x);
+        if (ignores.IsEmpty()) return;
+        TypeEnsembleCardinal moinsUn = ignores;
+        moinsUn.Remove(*ignores.begin());
+        const TypeEnsembleCardinal essais[] = {ignores, moinsUn};
+        for (const TypeEnsembleCardinal &essai : essais) {
+            if (AAn.GenantsPossibles(ACours, AE, &essai)) continue;
+            ++epargnes;
+            const Obs o = AAn.ChercherGenants(ACours, AE, {});
+            TypeEnsembleCardinal restants;
+            AAn.GetGenantsSimples(restants);
+            restants.Remove(essai);
+            EXPECT_TRUE(restants.IsEmpty())
+                << AEtape << ": course " << ACours << " mode " << int(AMode);
+            EXPECT_FALSE(o.Contient(rasGenantsFreres))
+                << AEtape << ": course " << ACours << " mode " << int(AMode);
+        }
+    };
     const auto comparer = [&](const char *AEtape) {
         for (const TypeModeAnalyseSuperposition mode :
              {cAnalyseNormauxTavAnnuel, cAnalyseTavSemaine, cAnalyseNouvellesSuperpositions}) {
@@ -727,6 +755,7 @@ TEST_F(Superposition, NoObstaclePossibleMeansTheSearchFindsNone) {
                     TypePlaceEtDuree::Create(place, c.Duree, c.Periode, c.DomaineCours * Toutes);
                 if (an.GenantsPossibles(n, e)) {
                     ++possibles;
+                    ignoresContreRecherche(an, n, e, AEtape, mode);
                     continue;
                 }
                 ++sansGenant;
@@ -763,6 +792,7 @@ TEST_F(Superposition, NoObstaclePossibleMeansTheSearchFindsNone) {
     comparer("moved");
     EXPECT_GT(sansGenant, 50) << possibles;
     EXPECT_GT(possibles, 50) << sansGenant;
+    EXPECT_GT(epargnes, 20) << possibles;
 }
 
 } // namespace

@@ -85,6 +85,51 @@ TEST_F(TEssaiGestionParties, LeLienEssayeNeLaisseRien) {
     EXPECT_EQ(TInstantaneBase::Difference(avantEchec, Instantane()), QString());
 }
 
+// Two courses of the second part already at one time: their own conflict is no reason to
+// refuse the link, and does not hide the course of the first part that the link brings into
+// their way.
+TEST_F(TEssaiGestionParties, UnConflitAnterieurNeCachePasCeluiDuLien) {
+    struct TCas {
+        const char *Nom;
+        uint32_t Place;
+        TypeStatutCours Statut;
+        QString Refus;
+    } const cas[] = {
+        {"normal course of the first part at that time", 3, EnseignementNormal,
+         u"EErreurLienPartiesCoursNormauxSimultanes"_s},
+        {"normal course of the first part elsewhere", 4, EnseignementNormal, QString()},
+        {"substitute of the first part at that time", 3, EnseignementRemplacement,
+         u"EErreurLienPartiesCoursSubstitutsSimultanes"_s},
+    };
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TGardeTransaction essai(*Base);
+        const uint32_t s1 = CoursPlace(3, {{G::PartieDivision, S1}});
+        const uint32_t s2 = CoursPlace(3, {{G::PartieDivision, S1}});
+        const uint32_t a = CoursPlace(c.Place, {{G::PartieDivision, A}}, c.Statut);
+        // More courses on the first part, so that the check walks the second part's.
+        CoursPlace(7, {{G::PartieDivision, A}});
+        CoursPlace(8, {{G::PartieDivision, A}});
+        const TInstantaneBase avant = Instantane();
+        std::optional<TypeEnsembleCardinal> nommes;
+        const auto [classe, message] = Refus([&] {
+            try {
+                Gestion->TesterLien(A, S1, false, 0.0, DateInfinie, false, false);
+            } catch (const EErreurLienPartiesCoursNormauxSimultanes &e) {
+                nommes = TypeEnsembleCardinal(e.Cours());
+                throw;
+            }
+        });
+        EXPECT_EQ(classe, c.Refus) << message.toStdString();
+        if (nommes) {
+            EXPECT_TRUE(nommes->Contains(a));
+            EXPECT_TRUE(nommes->Contains(s1) || nommes->Contains(s2));
+        }
+        EXPECT_EQ(TInstantaneBase::Difference(avant, Instantane()), QString());
+        essai.Annuler();
+    }
+}
+
 // A row from a part to itself, left by a damaged base, is refused by every link operation,
 // and no operation leaves with it removed or doubled.
 TEST_F(TEssaiGestionParties, UnePartieNeSeLiePasAElleMeme) {
