@@ -55,10 +55,6 @@ void TContrainteCours::AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDoma
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
 }
 
-TContexteContraintesCours *TContrainteCours::ContexteCours() const {
-    return static_cast<TContexteContraintesCours *>(Contexte());
-}
-
 TJeuDeContraintesCours *TContrainteCours::JeuCours() const {
     return static_cast<TJeuDeContraintesCours *>(Jeu());
 }
@@ -155,11 +151,15 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TCardinalDynArray &ACo
         std::vector<TCousin> *liste = contexte ? contexte->ListeCousinsAPreparer() : nullptr;
         if (!liste) liste = &locaux;
         liste->reserve(size_t(ACousins.size()));
-        for (uint32_t r : ACousins) {
-            const TypeRelationCoursRessource *relation = base.XiRelationCoursRessource->Get(r);
+        const TJeuDeContraintesCours::TypeLigneCousin *lignes =
+            jeu ? jeu->LignesCousins(ACousins) : nullptr;
+        for (qsizetype i = 0; i < ACousins.size(); ++i) {
+            const uint32_t r = ACousins[i];
+            const TypeRelationCoursRessource *relation =
+                lignes ? lignes[i].Relation : base.XiRelationCoursRessource->Get(r);
             if (!relation) continue;
             const uint32_t c = relation->NumeroCours;
-            const TypeCours *cousin = base.XiCours->Get(c);
+            const TypeCours *cousin = lignes ? lignes[i].Cousin : base.XiCours->Get(c);
             if (!cousin) continue;
             const TypeDomaine *genants =
                 contexte ? contexte->GetPlacesGenantesPourRelationCoursCousinEtCours(r, c)
@@ -209,8 +209,19 @@ TContrainteIndirecteCours::RelationDuCousin(uint32_t ARelation) const {
     return FBaseViVur.XiRelationCoursRessource->GetExistant(ARelation);
 }
 
-TContexteContraintesCours *TContrainteIndirecteCours::ContexteCours() const {
-    return static_cast<TContexteContraintesCours *>(Contexte());
+const TypeCours &
+TContrainteIndirecteCours::CoursDuCousin(uint32_t ARelation,
+                                         const TypeRelationCoursRessource &ARelationLue) const {
+    if (const TypeCours *c = CousinCourant(ARelation)) return *c;
+    return FBaseViVur.XiCours->GetExistant(ARelationLue.NumeroCours);
+}
+
+uint32_t TContrainteIndirecteCours::PlaceDuCousin(const TypeCours &ACousin) const {
+    // Only a child's place is read through its father.
+    const TContexteContraintesCours &c = *ContexteCours();
+    return c.CoursAEvaluerPlus.FilsDePereNonPlace || ACousin.Parente != CoursFils
+               ? ACousin.Place
+               : FBaseViVur.XiCours->GetPlace(ACousin.Ident);
 }
 
 TJeuDeContraintesCours *TContrainteIndirecteCours::JeuCours() const {

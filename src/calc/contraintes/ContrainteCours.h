@@ -2,6 +2,7 @@
 
 #include "calc/noyau/ContexteContraintesCours.h"
 #include "calc/noyau/Contrainte.h"
+#include "calc/noyau/JeuDeContraintes.h"
 #include "calc/noyau/Violable.h"
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/TableauxDynamiques.h"
@@ -42,7 +43,10 @@ public:
 
     void AppliquerDirecte(TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine) override;
 
-    TContexteContraintesCours *ContexteCours() const;
+    // Inline: asked several times per cousin.
+    TContexteContraintesCours *ContexteCours() const {
+        return FJeu ? static_cast<TContexteContraintesCours *>(FJeu->Contexte()) : nullptr;
+    }
     TJeuDeContraintesCours *JeuCours() const;
     TViolable &Violable() const { return *FViolable; }
 
@@ -83,7 +87,10 @@ public:
                                  TypePlageViolation APlage, uint32_t AFinMatin,
                                  uint32_t ADebutSoir);
 
-    TContexteContraintesCours *ContexteCours() const;
+    // Inline: asked several times per cousin.
+    TContexteContraintesCours *ContexteCours() const {
+        return FJeu ? static_cast<TContexteContraintesCours *>(FJeu->Contexte()) : nullptr;
+    }
     TJeuDeContraintesCours *JeuCours() const;
     TViolable &Violable() const { return *FViolable; }
 
@@ -121,6 +128,13 @@ protected:
     // The relation row ARelation, the one read already when it is the cousin being applied;
     // a missing row raises.
     const TypeRelationCoursRessource &RelationDuCousin(uint32_t ARelation) const;
+    // The course row of the cousin whose relation row is ARelationLue (that of ARelation), the
+    // one read already when it is the cousin being applied; a missing row raises.
+    const TypeCours &CoursDuCousin(uint32_t ARelation,
+                                   const TypeRelationCoursRessource &ARelationLue) const;
+    // The context's PlaceVraieCousin, from the stored row in hand: only a child's is found
+    // again by its number.
+    uint32_t PlaceDuCousin(const TypeCours &ACousin) const;
 
     std::unique_ptr<TViolable> FViolable;
     std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;

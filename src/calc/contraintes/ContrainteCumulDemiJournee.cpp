@@ -222,11 +222,11 @@ void TContrainteCumulDemiJournee::CumulerCousin(uint32_t ARelation, TypeDomaine 
     const TContexteContraintesCours &c = *ContexteCours();
     const TypeInfoGrilleCalcul &g = c.InfoBase;
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &cours = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &cours = CoursDuCousin(ARelation, relation);
     const TypeGenreRessourceEtNumero ressource(relation.GenreRessource, relation.NumeroRessource);
     const uint32_t ppj = g.PlacesParJour;
     if (ppj == 0) return;
-    const uint32_t place = c.PlaceVraieCousin(cours);
+    const uint32_t place = PlaceDuCousin(cours);
     const uint32_t d = place / ppj, q = place % ppj;
     if (!c.JourEstAEvaluer(d) || d >= NombreJoursContexte) return;
 

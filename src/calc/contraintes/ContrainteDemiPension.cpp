@@ -199,10 +199,10 @@ void TContrainteDeDemiPension::AppliquerCousin(uint32_t ARelation, TValeursPlace
                                                TypeDomaine ADomaine, const TypeDomaine *) {
     TContexteContraintesCours &c = *ContexteCours();
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &cousin = CoursDuCousin(ARelation, relation);
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     if (ppj == 0 || cousin.Duree == 0) return;
-    const uint32_t p = c.PlaceVraieCousin(cousin);
+    const uint32_t p = PlaceDuCousin(cousin);
     const uint32_t j = p / ppj, o = p % ppj, e = o + cousin.Duree - 1;
     if (!FBaseViVur.XiJourDeCycle->ConcerneParDemiPension(int32_t(j)) || !c.JourEstAEvaluer(j))
         return;

@@ -246,7 +246,7 @@ void TContrainteDeuxJoursMatiere::AppliquerCousin(uint32_t ARelation,
     TParametresGrille &grille = *FBaseViVur.ParametresGrille;
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     const uint32_t debutDP = grille.GetDebutDemiPension(), finDP = grille.GetFinDemiPension();
-    const uint32_t p = c.PlaceVraieCousin(cousin), q = p % ppj, s = p - q, l = cousin.Duree;
+    const uint32_t p = PlaceDuCousin(cousin), q = p % ppj, s = p - q, l = cousin.Duree;
     const uint32_t debutCousin = q < debutDP ? s : s + debutDP;
     const uint32_t finCousin = q + l > finDP ? s + ppj - 1 : s + (debutDP ? debutDP - 1 : 0);
     const TTableauDomaine *exclus = nullptr;

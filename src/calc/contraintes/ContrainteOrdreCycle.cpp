@@ -31,8 +31,8 @@ void TContrainteOrdreCycle::AppliquerCousin(uint32_t ARelation, TValeursPlaces &
     // A cousin with both subjects is a blocker only.
     if (!bloqueur && !matieres.Contains(couple.Matiere2())) return;
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
-    const uint32_t p = ContexteCours()->PlaceVraieCousin(cousin);
+    const TypeCours &cousin = CoursDuCousin(ARelation, relation);
+    const uint32_t p = PlaceDuCousin(cousin);
     const TypeDomaine d = ADomaine * couple.DomainePresenceMatiere();
     for (uint32_t y = 1; y <= 62; ++y) {
         if (!d.Contient(y)) continue;

@@ -244,7 +244,7 @@ void TContrainteSite::AppliquerCousin(uint32_t ARelation, TValeursPlaces &AValeu
     const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(n);
     const uint32_t ppj = c.InfoBase.PlacesParJour, du = cousin.Duree;
     if (ppj == 0 || du == 0) return;
-    const uint32_t p = c.PlaceVraieCousin(cousin);
+    const uint32_t p = PlaceDuCousin(cousin);
     if (p >= c.InfoBase.PlacesParCycle) return;
     const uint32_t d = p / ppj, debutJour = d * ppj, finJour = debutJour + ppj - 1;
     if (!FAvecMaxCycle && !c.JourEstAEvaluer(d)) return;

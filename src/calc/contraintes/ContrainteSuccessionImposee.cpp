@@ -40,11 +40,11 @@ void TContrainteSuccessionImposee::AppliquerCousin(uint32_t ARelation, TValeursP
     if (!matieres.Contains(couple.Matiere1()) && !matieres.Contains(couple.Matiere2())) return;
     const TContexteContraintesCours &c = *ContexteCours();
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &cousin = CoursDuCousin(ARelation, relation);
     const TypeDomaine d = ADomaine * couple.DomainePresenceMatiere() * cousin.DomaineCours;
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     if (d.EstVide() || ppj == 0) return;
-    const uint32_t p = c.PlaceVraieCousin(cousin);
+    const uint32_t p = PlaceDuCousin(cousin);
     const uint32_t jour = p / ppj, q = p % ppj;
     if (jour >= JoursDuCycle(c)) return;
     const uint32_t derniere = q + std::max<uint32_t>(cousin.Duree, 1) - 1;

@@ -41,8 +41,7 @@ void TContrainteInitialisationInfosDJ::AppliquerDirecte(TValeursPlaces &AValeurs
     const uint32_t jours = std::min(c.InfoBase.JoursOuvresParCycle, NombreJoursContexte);
     for (uint32_t j = 0; j < jours; ++j) {
         if (!c.JourEstAEvaluer(j)) continue;
-        for (uint32_t s = 1; s <= 62; ++s)
-            if (ADomaine.Contient(s)) c.InfosDJ(j, s).DJAvant = defaut;
+        PourChaqueSemaine(ADomaine, [&](uint32_t s) { c.InfosDJ(j, s).DJAvant = defaut; });
     }
 }
 
@@ -90,8 +89,7 @@ void TContrainteInitialisationInfosDP::AppliquerDirecte(TValeursPlaces &AValeurs
     for (uint32_t j = 0; j < jours; ++j) {
         if (!c.JourEstAEvaluer(j) || !FBaseViVur.XiJourDeCycle->ConcerneParDemiPension(int32_t(j)))
             continue;
-        for (uint32_t s = 1; s <= 62; ++s) {
-            if (!ADomaine.Contient(s)) continue;
+        PourChaqueSemaine(ADomaine, [&](uint32_t s) {
             TypeInfosDP &info = c.InfosDP(j, s);
             info.ServicesNonPleins = 0;
             info.ServicesPrioritaires = 0;
@@ -115,7 +113,7 @@ void TContrainteInitialisationInfosDP::AppliquerDirecte(TValeursPlaces &AValeurs
                     info.ServicesPrioritaires |= 1u << k;
                 }
             }
-        }
+        });
     }
 }
 

@@ -34,7 +34,7 @@ void TContrainteRemplacementDansTrou::AppliquerCousin(uint32_t ARelation, TValeu
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     if (ppj == 0) return;
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &cousin = CoursDuCousin(ARelation, relation);
     const uint32_t p = FBaseViVur.XiCours->GetPlace(relation.NumeroCours);
     const uint32_t jour = p / ppj;
     if (!c.JourEstAEvaluer(jour)) return;

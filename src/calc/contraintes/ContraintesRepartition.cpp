@@ -159,7 +159,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::AppliquerCousin(uint32_t ARelat
                                                                  const TypeDomaine *) {
     const TContexteContraintesCours &c = *ContexteCours();
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &k = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &k = CoursDuCousin(ARelation, relation);
     if (k.Periode == TypeGenrePeriode::SemaineAB || !CoursRepartitionPlace(k)) return;
     TypeListeCardinal liste;
     FBaseViVur.RequetesCoursDeRessource->MatieresDeRessourceDansCours(

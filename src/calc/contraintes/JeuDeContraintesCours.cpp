@@ -33,6 +33,7 @@
 #include "school/requetes/RequetesSubstituts.h"
 
 #include <algorithm>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -435,12 +436,14 @@ void TJeuDeContraintesCours::AppliquerContraintesRessourceNumero(TypeGenreRessou
     DefinirCliques(AGenre, ANumero, cousins);
     TJeuDeContraintes::AppliquerContraintesRessource(*FValeursPlacesPourParcours, domaine, cousins);
 
-    if (AGenre == GenreSalleJeu) {
+    // Most rooms are in no group: the walk's set is made only for those that are.
+    const uint32_t groupe =
+        AGenre == GenreSalleJeu ? FBaseViVur.XiRelationSalles->GetGroupeDeSalle(ANumero) : 0;
+    if (groupe != 0) {
         TTracesCalculateur *traces = OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr;
         // The groups enclosing the room, up to the outermost; a loop of groups ends the walk.
         std::set<uint32_t> vues{ANumero};
-        for (uint32_t s = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(ANumero);
-             s != 0 && vues.insert(s).second;
+        for (uint32_t s = groupe; s != 0 && vues.insert(s).second;
              s = FBaseViVur.XiRelationSalles->GetGroupeDeSalle(s)) {
             if (traces)
                 traces->PushRessourceEnTest(MasqueTrace(tcEvaluationContraintes), GenreSalleJeu, s);
@@ -479,8 +482,29 @@ TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGe
     TypeEnsembleStatut statuts{EnseignementNormal};
     if (c.PourSubstitut)
         statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementHistorique};
-    const std::vector<uint32_t> &relations = RelationsDeRessource(AGenre, ANumero, ADomaine);
+    FCousinsLus.clear();
+    FLignesCousins.clear();
     TCardinalDynArray r;
+    // A substitute's cousins count on the weeks they are held, and a child of an unplaced
+    // father keeps only its brothers: both are searched in full.
+    if (!c.PourSubstitut && !c.CoursAEvaluerPlus.FilsDePereNonPlace) {
+        const std::vector<TCousinGarde> &gardes = CousinsGardes(AGenre, ANumero, ADomaine);
+        r.reserve(qsizetype(gardes.size()));
+        const uint32_t evalue = c.CoursAEvaluer.Numero;
+        const TTableauIndices *ignores = c.NumerosCousinsAIgnorer;
+        for (const TCousinGarde &g : gardes) {
+            if (g.Cours == evalue || (g.EstFils && g.Pere == evalue)) continue;
+            if (ignores && g.Domaine <= c.DomaineCousinAIgnorer &&
+                (ignores->Contient(g.Cours) || (g.Pere && ignores->Contient(g.Pere))))
+                continue;
+            r.append(g.Relation);
+            FCousinsLus.push_back(g.Relation);
+            FLignesCousins.push_back(g.Lignes);
+        }
+        FGenerationLignesCousins = FSuivi.GenerationEcritures();
+        return r;
+    }
+    const std::vector<uint32_t> &relations = RelationsDeRessource(AGenre, ANumero, ADomaine);
     r.reserve(qsizetype(relations.size()));
     for (uint32_t rel : relations) {
         const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
@@ -489,8 +513,59 @@ TCardinalDynArray TJeuDeContraintesCours::ChercherCousins(TypeGenreRessource AGe
         if (!cousin || !statuts.Contient(cousin->StatutCours)) continue;
         if (CoursCousinAIgnorer(*cousin, rr->DomaineRelation * ADomaine)) continue;
         r.append(rel);
+        FCousinsLus.push_back(rel);
+        FLignesCousins.push_back({rr, cousin});
     }
+    FGenerationLignesCousins = FSuivi.GenerationEcritures();
     return r;
+}
+
+const std::vector<TJeuDeContraintesCours::TCousinGarde> &
+TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeDomaine ADomaine) {
+    const TContexteContraintesCours &c = *ContexteCours();
+    if (FGenerationCousinsGardes != FSuivi.GenerationEcritures()) {
+        FCousinsGardes.clear();
+        FGenerationCousinsGardes = FSuivi.GenerationEcritures();
+    }
+    const TCleRessource cle{c.DateEffet(), (uint64_t(AGenre) << 32) | ANumero, ADomaine.Valeur};
+    const auto ou = FCousinsGardes.find(cle);
+    if (ou != FCousinsGardes.end()) return ou->second;
+    // The tests of CoursCousinAIgnorer and CousinAIgnorer that do not name the evaluated
+    // course, for a set of the year and a course that is not a child of an unplaced father.
+    const std::vector<uint32_t> &relations = RelationsDeRessource(AGenre, ANumero, ADomaine);
+    std::vector<TCousinGarde> r;
+    r.reserve(relations.size());
+    for (uint32_t rel : relations) {
+        const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
+        if (!rr) continue;
+        const TypeCours *cousin = FBaseViVur.XiCours->Get(rr->NumeroCours);
+        if (!cousin || cousin->StatutCours != EnseignementNormal) continue;
+        if (cousin->Parente == CoursPere && EstCoursPereHeterogene(cousin->Ident)) continue;
+        const TypeDomaine d = rr->DomaineRelation * ADomaine;
+        if (EstNonPlace(cousin->Etat)) continue;
+        if ((cousin->Etat == Impose || cousin->Etat == Pose) &&
+            (d * cousin->DomaineCours).EstVide())
+            continue;
+        r.push_back({rel,
+                     cousin->Ident,
+                     cousin->NumeroCoursPere,
+                     cousin->Parente == CoursFils,
+                     d,
+                     {rr, cousin}});
+    }
+    if (FCousinsGardes.size() >= 4096) FCousinsGardes.clear();
+    return FCousinsGardes.emplace(cle, std::move(r)).first->second;
+}
+
+const TJeuDeContraintesCours::TypeLigneCousin *
+TJeuDeContraintesCours::LignesCousins(const TCardinalDynArray &ACousins) const {
+    // Compared number by number: another list may have taken the same memory since.
+    if (FGenerationLignesCousins != FSuivi.GenerationEcritures() ||
+        size_t(ACousins.size()) != FCousinsLus.size() ||
+        !std::equal(FCousinsLus.begin(), FCousinsLus.end(), ACousins.constBegin()))
+        return nullptr;
+    return FLignesCousins.data();
 }
 
 bool TJeuDeContraintesCours::TCleRessource::operator==(const TCleRessource &A) const {
@@ -650,11 +725,15 @@ void TJeuDeContraintesCours::FiltrerCousins(const TCardinalDynArray &ACousins, T
          c.AvecOption(oeAvecPlacesGenantesForcees) || c.CoursAEvaluerPlus.Parente == CoursPere) &&
         !c.AvecOption(oeAvecRessourceARemplacer) && c.GerePlacesOuCousinGenant();
     if (!genants) return;
-    for (uint32_t rel : ACousins) {
-        const TypeRelationCoursRessource *rr = FBaseViVur.XiRelationCoursRessource->Get(rel);
+    const TypeLigneCousin *lignes = LignesCousins(ACousins);
+    for (qsizetype i = 0; i < ACousins.size(); ++i) {
+        const uint32_t rel = ACousins[i];
+        const TypeRelationCoursRessource *rr =
+            lignes ? lignes[i].Relation : FBaseViVur.XiRelationCoursRessource->Get(rel);
         if (!rr) continue;
         if (c.GetPlacesGenantesPourRelationCoursCousinEtCours(rel, rr->NumeroCours)) continue;
-        const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(rr->NumeroCours);
+        const TypeCours &cousin =
+            lignes ? *lignes[i].Cousin : FBaseViVur.XiCours->GetExistant(rr->NumeroCours);
         // The course in the way is a child's father, else the cousin itself (a course that is
         // not a child keeps 0 as its father, which names no course).
         const uint32_t genant = cousin.NumeroCoursPere ? cousin.NumeroCoursPere : rr->NumeroCours;
@@ -729,10 +808,14 @@ void TJeuDeContraintesCours::CalculerNbOccurrences(TypeDomaine ADomaine) {
     const bool remplacer = c.AvecOption(oeAvecRessourceARemplacer);
     const TypeRessourceContexte r =
         remplacer && c.RessourceARemplacer.Numero ? c.RessourceARemplacer : c.RessourceAEvaluer;
-    TCardinalDynArray visites;
+    // The course itself unless it is a father with children: no list made for it.
+    TCardinalDynArray fils;
     if (c.CoursAEvaluerPlus.Parente == CoursPere)
-        visites = FBaseViVur.XiCours->CoursFilsDe(c.CoursAEvaluer.Numero);
-    if (visites.isEmpty()) visites.append(c.CoursAEvaluer.Numero);
+        fils = FBaseViVur.XiCours->CoursFilsDe(c.CoursAEvaluer.Numero);
+    const uint32_t seul = c.CoursAEvaluer.Numero;
+    const std::span<const uint32_t> visites =
+        fils.isEmpty() ? std::span<const uint32_t>(&seul, 1)
+                       : std::span<const uint32_t>(fils.constData(), size_t(fils.size()));
     for (uint32_t v : visites) {
         const TypeCours *cours = FBaseViVur.XiCours->Get(v);
         if (!cours) continue;

@@ -31,6 +31,7 @@ class TSuiviEcrituresBase;
 class TTableauIndices;
 class TValeursPlaces;
 struct TypeCours;
+struct TypeRelationCoursRessource;
 
 enum TypeModeEvaluationCours : uint8_t {
     meEvaluerCoursMeilleurePlace,
@@ -153,6 +154,15 @@ public:
     // The cousins of the resource over ADomaine, as course-resource relation numbers.
     TCardinalDynArray ChercherCousins(TypeGenreRessource AGenre, uint32_t ANumero,
                                       TypeDomaine ADomaine);
+    // The rows of one cousin as ChercherCousins read them.
+    struct TypeLigneCousin {
+        const TypeRelationCoursRessource *Relation;
+        const TypeCours *Cousin;
+    };
+    // The rows of ACousins, one per entry, when it is the list ChercherCousins gave last and
+    // no row was written since; nil otherwise. The cousin constraints read each cousin's
+    // rows again at every resource: these were read a moment before.
+    const TypeLigneCousin *LignesCousins(const TCardinalDynArray &ACousins) const;
     bool CoursCousinAIgnorer(const TypeCours &ACousin, TypeDomaine ADomaine) const;
     // Whether ACours counts for the resource over ADomaine in the cumulations, ACalculer
     // asked once while no row but a course's place or state is written (the answer reads the
@@ -318,6 +328,26 @@ protected:
         std::array<uint64_t, 3> Frequences;
     };
     TSuiviEcrituresBase &FSuivi;
+    // The cousins of a resource over a domain that pass every test but those naming the
+    // evaluated course, kept while no row is written: the courses of one resource are
+    // evaluated one after another between two placements, and each search read the rows of
+    // every relation of the resource again.
+    struct TCousinGarde {
+        uint32_t Relation;
+        uint32_t Cours;
+        uint32_t Pere;
+        bool EstFils;
+        TypeDomaine Domaine;
+        TypeLigneCousin Lignes;
+    };
+    const std::vector<TCousinGarde> &CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                   TypeDomaine ADomaine);
+    std::unordered_map<TCleRessource, std::vector<TCousinGarde>, THacheRessource> FCousinsGardes;
+    uint64_t FGenerationCousinsGardes = 0;
+    // What LignesCousins answers: the list's numbers, their rows and the write count then.
+    std::vector<uint32_t> FCousinsLus;
+    std::vector<TypeLigneCousin> FLignesCousins;
+    uint64_t FGenerationLignesCousins = 0;
     std::unordered_map<TCleRessource, std::vector<uint32_t>, THacheRessource> FRelationsGardees;
     uint64_t FGenerationRelations;
     std::unordered_map<TCleMasque, TMasqueGarde, THacheMasque> FMasquesGardes;

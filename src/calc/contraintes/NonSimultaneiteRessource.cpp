@@ -34,8 +34,18 @@ bool EstPereEvalue(const TContexteContraintesCours &AContexte) {
 
 TypeDomaine DomaineCousinNonSimultaneite(const TContexteContraintesCours &AContexte,
                                          TBaseViVur &ABase, uint32_t ARelation,
+                                         const TypeRelationCoursRessource &ALigneRelation,
                                          const TypeCours &ACousin, TypeDomaine ADomaine) {
-    return AContexte.DomaineLienStdRcrMemeJour(ARelation, ADomaine) *
+    // Only two different classes or class parts link weeks: the others would read their row
+    // again for ADomaine itself.
+    auto deClasse = [](TypeGenreRessource AGenre) {
+        return AGenre == G::Classe || AGenre == G::PartieDivision;
+    };
+    const TypeRessourceContexte &evaluee = AContexte.RessourceAEvaluer;
+    const bool lien = deClasse(ALigneRelation.GenreRessource) && deClasse(evaluee.Genre) &&
+                      !(ALigneRelation.GenreRessource == evaluee.Genre &&
+                        ALigneRelation.NumeroRessource == evaluee.Numero);
+    return (lien ? AContexte.DomaineLienStdRcrMemeJour(ARelation, ADomaine) : ADomaine) *
            ABase.ParametresAnnee->GetDomaineFrequenceDeGenrePeriode(ACousin.Periode);
 }
 
@@ -66,9 +76,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerCousin(uint32_t ARelation,
                                                           const TypeDomaine *) {
     TContexteContraintesCours &c = *ContexteCours();
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours *cousinLu = CousinCourant(ARelation);
-    const TypeCours &cousin =
-        cousinLu ? *cousinLu : FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &cousin = CoursDuCousin(ARelation, relation);
     if (cousin.Duree == 0) return;
     const bool permanence =
         cousin.EstPermanence && c.PourSubstitut &&
@@ -78,8 +86,9 @@ void TContrainteNonSimultaneiteRessource::AppliquerCousin(uint32_t ARelation,
     const TypeDiagnostic cause =
         permanence ? (verrouille ? DiagOccupePermanenceVerrouillee : DiagOccupePermanence)
                    : (verrouille ? DiagOccupeVerrouilleDure : DiagOccupe);
-    const TypeDomaine w = DomaineCousinNonSimultaneite(c, FBaseViVur, ARelation, cousin, ADomaine);
-    const uint32_t p = c.PlaceVraieCousin(cousin);
+    const TypeDomaine w =
+        DomaineCousinNonSimultaneite(c, FBaseViVur, ARelation, relation, cousin, ADomaine);
+    const uint32_t p = PlaceDuCousin(cousin);
     const uint32_t fin = p + cousin.Duree - 1;
 
     const TJeuDeContraintesCours *jeu = JeuCours();
@@ -189,10 +198,11 @@ void TContrainteNonSimultaneiteRessourceMultiOccurrences::AppliquerCousin(
     uint32_t ARelation, TValeursPlaces &AValeursPlaces, TypeDomaine ADomaine, const TypeDomaine *) {
     const TContexteContraintesCours &c = *ContexteCours();
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &cousin = CoursDuCousin(ARelation, relation);
     const bool verrouille = cousin.Etat == Impose;
-    const TypeDomaine w = DomaineCousinNonSimultaneite(c, FBaseViVur, ARelation, cousin, ADomaine);
-    const uint32_t p = c.PlaceVraieCousin(cousin);
+    const TypeDomaine w =
+        DomaineCousinNonSimultaneite(c, FBaseViVur, ARelation, relation, cousin, ADomaine);
+    const uint32_t p = PlaceDuCousin(cousin);
     if (!c.JourDeLaPlaceEstAEvaluer(p) || w.EstVide()) return;
 
     const bool interdire = InterditParCousin();

@@ -53,7 +53,8 @@ private:
 };
 
 // The weeks of ADomaine a cousin holds the evaluated resource: those of its relation's link
-// with the resource and of its own frequency.
+// with the resource and of its own frequency. ALigneRelation is the row of ARelation.
 TypeDomaine DomaineCousinNonSimultaneite(const TContexteContraintesCours &AContexte,
                                          TBaseViVur &ABase, uint32_t ARelation,
+                                         const TypeRelationCoursRessource &ALigneRelation,
                                          const TypeCours &ACousin, TypeDomaine ADomaine);

@@ -51,10 +51,10 @@ void TContrainteRepartitionDemiJournees::AppliquerCousin(uint32_t ARelation, TVa
                                                          const TypeDomaine *AGenants) {
     const TContexteContraintesCours &c = *ContexteCours();
     const TypeRelationCoursRessource &relation = RelationDuCousin(ARelation);
-    const TypeCours &cousin = FBaseViVur.XiCours->GetExistant(relation.NumeroCours);
+    const TypeCours &cousin = CoursDuCousin(ARelation, relation);
     const uint32_t ppj = c.InfoBase.PlacesParJour;
     if (ppj == 0 || cousin.Duree == 0) return;
-    const uint32_t p = c.PlaceVraieCousin(cousin);
+    const uint32_t p = PlaceDuCousin(cousin);
     const uint32_t d = p / ppj, o = p % ppj, e = o + cousin.Duree - 1;
     if (d >= FOccupation.size()) return;
     const uint32_t debutDP = FBaseViVur.ParametresGrille->GetDebutDemiPension();

@@ -311,6 +311,43 @@ TEST_F(JeuCoursEssai, CousinsLusParNiveau) {
     EXPECT_EQ(Interdites(), (std::set<int32_t>{2, 3, 6, 7, j + 4, j + 5}));
 }
 
+// Courses of one teacher evaluated in turn with no write between: each sees the others as its
+// cousins, never itself, and a cousin to ignore is left out of that evaluation only.
+TEST_F(JeuCoursEssai, CousinsGardesSelonLeCoursEvalue) {
+    const int32_t j = int32_t(PlacesParJour);
+    uint32_t a = 0, b = 0;
+    Construire([&] {
+        a = CoursPlace(2, 3, Semaines(1, 4));
+        Lier(a, GProfJ, Professeur);
+        b = CoursPlace(2, uint32_t(j + 2), Semaines(1, 4));
+        Lier(b, GProfJ, Professeur);
+    });
+    const std::set<int32_t> parA{2, 3, 4}, parB{j + 1, j + 2, j + 3};
+    std::set<int32_t> lesDeux = parA;
+    lesDeux.insert(parB.begin(), parB.end());
+    struct Cas {
+        const char *Nom;
+        uint32_t Cours;
+        uint32_t AIgnorer;
+        std::set<int32_t> Attendues;
+    };
+    const std::vector<Cas> cas{
+        {"évalué seul", Evalue, 0, lesDeux},
+        {"le premier", a, 0, parB},
+        {"le second", b, 0, parA},
+        {"évalué, le premier ignoré", Evalue, a, parB},
+        {"évalué encore", Evalue, 0, lesDeux},
+    };
+    for (int tour = 0; tour < 2; ++tour)
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(c.Nom);
+            Jeu->AppliquerContraintesCoursNumero(
+                TypeDateEffet(), c.Cours, Semaines(1, 4), meEvaluerCoursPlacesPossibles, nullptr,
+                nullptr, {}, *Valeurs, c.AIgnorer, TypeDomaine(), cModeManuel, nullptr);
+            EXPECT_EQ(Interdites(), c.Attendues);
+        }
+}
+
 TEST_F(JeuCoursEssai, DonneesGardeesSuiventLesEcritures) {
     const int32_t j = int32_t(PlacesParJour);
     uint32_t a = 0, b = 0, relationA = 0, relationB = 0, remplacement = 0, autreProf = 0;
