@@ -1,7 +1,8 @@
 #pragma once
 
 // The partner identifiers a reading recorded, read back from the base's source and
-// identifier tables in table order.
+// identifier tables in table order; the sources are the partners' (the fixed ones that
+// delegate the authentication, in every base, left out).
 
 #include "school/base/BaseViVur.h"
 #include "school/synchro/IdSourceIdentifiant.h"
@@ -24,7 +25,8 @@ struct TIdentifiantsPartenairesLus {
     explicit TIdentifiantsPartenairesLus(const TBaseViVur &ABase) {
         TXiSourceIdentifiant &sources = *ABase.XiSourceIdentifiant;
         for (const uint32_t n : sources.TousLesNumeros())
-            Sources.append(sources.GetArticleExistant(n)->Nom);
+            if (sources.GetArticleExistant(n)->Genre != gsiDelegationAuthentification)
+                Sources.append(sources.GetArticleExistant(n)->Nom);
         TXiIdSourceIdentifiant &ids = *ABase.XiIdSourceIdentifiant;
         for (const uint32_t n : ids.TousLesNumeros()) {
             const TypeIdSourceIdentifiant *i = ids.GetArticleExistant(n);

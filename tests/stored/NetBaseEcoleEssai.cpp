@@ -24,6 +24,7 @@
 #include "school/notation/PeriodeNotation.h"
 #include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Personnel.h"
 #include "school/personnels/PoleDisciplinaire.h"
 #include "school/personnels/Statut.h"
@@ -238,7 +239,9 @@ QList<TClass> TablesFondatrices() {
             TXiPeriodeNotation::ClassType(),
             TXiAuthentifiant::ClassType(),
             TXiAutorisationPersonnel::ClassType(),
-            TXiAutorisationProfesseur::ClassType()};
+            TXiAutorisationProfesseur::ClassType(),
+            TXiCopieGroupeUtilisateur::ClassType(),
+            TXiCopieUtilisateur::ClassType()};
 }
 
 namespace {

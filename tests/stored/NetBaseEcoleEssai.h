@@ -106,8 +106,10 @@ void ViderTablesStockees(TBaseEcoleEssai &ABase, const QList<TNetXi *> &ATables)
 // before them name them: the teachers' statuses (a teacher requires one), the base
 // establishments (a pupil names the main one), the sites (a room names the main one), the
 // alternances and the calendar periods (a course and the period links name the reserved
-// ones), the marking periods (marks, councils and relations name the official ones) and the
-// logins (the people a test's helper makes name them, the pupils one login they share). A
+// ones), the marking periods (marks, councils and relations name the official ones), the
+// logins (the people a test's helper makes name them, the pupils one login they share) and the
+// copies of the users base's users and groups (the staff and signatures a helper makes name
+// them). A
 // bare base keeps the fixture's rows of these, as it does those of the tables not stored yet,
 // so that a test's file that holds only its own table reads into it.
 QList<TClass> TablesFondatrices();

@@ -1,8 +1,8 @@
 #pragma once
 
-// A users base for a school test base, whose user 7 is connected: without its users table a
-// school base has no users base, and so no connected user (nor a staff member standing for
-// it). Given back when the object goes.
+// A users base for a school test base, whose user 7 ("Petit Anne") is connected: without its
+// users table a school base has no users base, and so no connected user (nor a staff member
+// standing for it). Given back when the object goes.
 
 #include "school/BaseEcoleEssai.h"
 #include "school/personnels/CopieUtilisateur.h"
@@ -24,6 +24,16 @@ public:
         FStockage->AjouterTable(*FUtilisateurs);
         FGestion->Utilisateurs = FUtilisateurs.get();
         FGestion->Connecte = KConnecte;
+        // Its copy read from a file stays linked only to a user of the copy's names.
+        for (uint32_t n = 0; n != KConnecte;) {
+            TypeUtilisateur u;
+            FUtilisateurs->ValeursParDefautDe(u);
+            const bool connecte = FUtilisateurs->NombreArticles() + 1 == int32_t(KConnecte);
+            u.Nom = connecte ? QStringLiteral("Petit") : QStringLiteral("Autre");
+            u.Prenom = connecte ? QStringLiteral("Anne") : QString::number(n + 1);
+            u.LoginUtilisateur = TypeLoginChiffre::Create(u.Nom + u.Prenom);
+            n = FUtilisateurs->Creer(u);
+        }
     }
     ~TUtilisateurConnecteEssai() {
         FGestion->Utilisateurs = nullptr;
@@ -49,9 +59,12 @@ inline uint32_t PersonnelDeCopie(TBaseEcoleEssai &ABase, const QString &ANom, ui
     return ABase.XiPersonnel->Creer(p);
 }
 
-// The school base's copy of the connected user.
+// The school base's copy of the connected user; linked to no user while the base has no users
+// table (no TUtilisateurConnecteEssai), as it would read back.
 inline uint32_t CopieUtilisateurConnecte(TBaseEcoleEssai &ABase) {
+    const bool avecUtilisateurs =
+        ABase.GestionBaseUtilisateurs && ABase.GestionBaseUtilisateurs->TableUtilisateurs();
     return ABase.XiCopieUtilisateur->Creer(
         TypeCopieUtilisateur{0, QStringLiteral("Petit"), QStringLiteral("Anne"),
-                             TUtilisateurConnecteEssai::KConnecte, 0});
+                             avecUtilisateurs ? TUtilisateurConnecteEssai::KConnecte : 0, 0});
 }

@@ -416,6 +416,8 @@
 #include "stored/synchro/NetO365.h"
 #include "stored/synchro/NetRelationEntiteSync.h"
 #include "stored/synchro/NetSourceIdentifiant.h"
+#include "stored/tables/NetCopieGroupeUtilisateur.h"
+#include "stored/tables/NetCopieUtilisateur.h"
 #include "stored/tables/NetHorsEquipePedagogiqueRestreinteAvant2017.h"
 #include "stored/tables/NetInternetRelationEvenementPublic.h"
 #include "stored/tables/NetMasqueNoteAvant27.h"

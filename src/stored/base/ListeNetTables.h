@@ -38,8 +38,8 @@
     REEL(27, ContraintesProfesseur, "stored/personnels/NetContraintesProfesseur.h", 49, 0) \
     REEL(28, Contrat, "stored/etablissement/NetContrat.h", 35, 0) \
     REEL(29, ControleDemiPension, "stored/viescolaire/NetControleDemiPension.h", 70, 0) \
-    ATTENTE(30, CopieGroupeUtilisateur) \
-    ATTENTE(31, CopieUtilisateur) \
+    REEL(30, CopieGroupeUtilisateur, "stored/tables/NetCopieGroupeUtilisateur.h", 25, 0) \
+    REEL(31, CopieUtilisateur, "stored/tables/NetCopieUtilisateur.h", 31, 0) \
     REEL(32, DemiJourneeFermeeDEP, "stored/viescolaire/NetDemiJourneeFermeeDEP.h", 13, 0) \
     REEL(33, Departement, "stored/lieux/NetDepartement.h", 21, 0) \
     REEL(34, Devise, "stored/stages/NetDevise.h", 20, 0) \

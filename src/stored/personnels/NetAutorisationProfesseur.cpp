@@ -2,6 +2,8 @@
 
 #include "stored/socle/ChoixForme.h"
 
+#include "school/personnels/ConvertisseurDroitProfDeTAV.h"
+
 #include "data/net/NetBase.h"
 #include "data/verification/ErreursVerification.h"
 
@@ -26,20 +28,28 @@ template <class A, class B> void CopierChamps(const A &ADe, B &AVers) {
 
 } // namespace
 
+TypeOrigineCreationAutorisationProfesseur OrigineAutorisationProfesseurLue(const TNetViVur &ANet,
+                                                                           TPtr<IErreur> &AErreurs,
+                                                                           uint32_t AOrigine) {
+    if (AOrigine <= OCAPr_Pre_Documentaliste)
+        return TypeOrigineCreationAutorisationProfesseur(AOrigine);
+    AjouterErreurDeserialisation(
+        &ANet, AErreurs,
+        Format(ChargerChaineRessourceTraduite(NetAutorisationProfesseur_RS_OrigineInconnue_D),
+               AOrigine));
+    return OCAPr_Utilisateur;
+}
+
+QByteArray ConvertirDroitsTavAnciens(uint32_t AFin, const QByteArray &ADroits) {
+    return TConvertisseurDroitProfDeTAV().Convertir(AFin, ADroits);
+}
+
 void TNetAutorisationProfesseur::ConvertirDepuisNet(TPtr<IErreur> &AErreurs,
                                                     const TypeNetAutorisationProfesseur &ANet,
                                                     TypeAutorisationProfesseur &AArticle, uint8_t) {
     CopierChamps(ANet, AArticle);
-    if (ANet.OrigineCreation <= OCAPr_Pre_Documentaliste) {
-        AArticle.OrigineCreation = TypeOrigineCreationAutorisationProfesseur(ANet.OrigineCreation);
-        return;
-    }
-    // The profile and the teachers that have it are kept: it becomes a user's profile.
-    AArticle.OrigineCreation = OCAPr_Utilisateur;
-    AjouterErreurDeserialisation(
-        this, AErreurs,
-        Format(ChargerChaineRessourceTraduite(NetAutorisationProfesseur_RS_OrigineInconnue_D),
-               ANet.OrigineCreation));
+    AArticle.OrigineCreation =
+        OrigineAutorisationProfesseurLue(*this, AErreurs, ANet.OrigineCreation);
 }
 
 void TNetAutorisationProfesseur::ConvertirVersNet(TPtr<IErreur> &,
@@ -79,8 +89,11 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::CreerArticlesInitiaux(
 TNetXi *TInstanciateurAutorisationProfesseur::Instancier(TNetBase &ABase, uint32_t ATaille,
                                                          uint8_t AOption) {
     TNetXi *net = ABase.CreerNetTable(
-        ABase.VersionBase() < TypeVersion{2017} ? TClasseNetXi{}
-                                                : ClasseNetXi<TNetAutorisationProfesseur>(),
+        ChoisirForme(ABase.VersionBase(),
+                     {{{26}, ClasseNetXi<TNetAutorisationProfesseurVUZAvant26_0_0>()},
+                      {{27}, ClasseNetXi<TNetAutorisationProfesseurVUZAvant27_0_0>()},
+                      {{2017}, ClasseNetXi<TNetAutorisationProfesseurVuzAvant2017>()}},
+                     ClasseNetXi<TNetAutorisationProfesseur>()),
         TXiAutorisationProfesseur::ClassType(), QStringLiteral("AUTORISATIONPROFESSEUR"),
         VersionMinSelonProduit(ABase.Produit(),
                                {{PKV_DIZUDO, {20, 0, 0, 0}}, {PKV_TAV, {16, 0, 0, 0}}}),

@@ -39,6 +39,21 @@ void TNetSourceIdentifiantAvantAjoutIdentifiantInterne::ConvertirDepuisNet(
     AArticle.Genre = ANet.Genre;
 }
 
+void TGestionnaireArticlesInitiauxSourceIdentifiant::CreerArticlesInitiaux(bool) {
+    TBaseViVur *b = BaseViVur();
+    if (!b || !b->XiSourceIdentifiant) return;
+    TXiSourceIdentifiant &sources = *b->XiSourceIdentifiant;
+    for (const QString &nom : {QStringLiteral("ADFS"), QStringLiteral("CAS")}) {
+        Essayer([&]() -> uint32_t {
+            // The row operation of the identifier-source service's creation, which gives back
+            // the source of that name when there is one.
+            if (const uint32_t n = sources.NumeroDeNom(nom)) return n;
+            return sources.Creer(
+                TypeSourceIdentifiant{0, nom, QString(), gsiDelegationAuthentification});
+        });
+    }
+}
+
 TNetXi *TInstanciateurSourceIdentifiant::Instancier(TNetBase &ABase, uint32_t ATaille,
                                                     uint8_t AOption) {
     const TypeProduitOrlek produit = ABase.Produit();
@@ -48,11 +63,15 @@ TNetXi *TInstanciateurSourceIdentifiant::Instancier(TNetBase &ABase, uint32_t AT
         forme = ClasseNetXi<TNetSourceIdentifiantAvantAjoutGenre>();
     else if (produit == PKV_QA && version < TypeVersion{2018})
         forme = ClasseNetXi<TNetSourceIdentifiantAvantAjoutIdentifiantInterne>();
-    return ABase.CreerNetTable(forme, TXiSourceIdentifiant::ClassType(),
-                               QStringLiteral("SOURCEIDENTIFIANT"),
-                               VersionMinSelonProduit(produit, {{PKV_DIZUDO, {27, 0, 0, 0}},
-                                                                {PKV_TAV, {27, 0, 0, 0}},
-                                                                {PKV_DORVANE, {27, 0, 0, 0}},
-                                                                {PKV_QA, {15, 0, 0, 0}}}),
-                               ATaille, AOption, false);
+    TNetXi *net = ABase.CreerNetTable(forme, TXiSourceIdentifiant::ClassType(),
+                                      QStringLiteral("SOURCEIDENTIFIANT"),
+                                      VersionMinSelonProduit(produit, {{PKV_DIZUDO, {27, 0, 0, 0}},
+                                                                       {PKV_TAV, {27, 0, 0, 0}},
+                                                                       {PKV_DORVANE, {27, 0, 0, 0}},
+                                                                       {PKV_QA, {15, 0, 0, 0}}}),
+                                      ATaille, AOption, false);
+    DeclarerGestionnaireArticlesInitiaux(
+        ABase, net, TXiSourceIdentifiant::ClassType(),
+        Creer<TGestionnaireArticlesInitiauxSourceIdentifiant>(ABase.BaseXi()));
+    return net;
 }

@@ -74,6 +74,16 @@ protected:
                             TypeSourceIdentifiant &AArticle, uint8_t AFlag) override;
 };
 
+// The two sources that delegate the authentication, "ADFS" then "CAS": each found by name
+// (a user's source of that name kept as it is), else made, even when only checking.
+class TGestionnaireArticlesInitiauxSourceIdentifiant : public TGestionnaireArticlesInitiauxDizudo {
+    TAV_CLASSE(TGestionnaireArticlesInitiauxSourceIdentifiant, TGestionnaireArticlesInitiauxDizudo)
+public:
+    explicit TGestionnaireArticlesInitiauxSourceIdentifiant(TBaseXi *ABase)
+        : TGestionnaireArticlesInitiauxDizudo(ABase, QStringLiteral("SOURCEIDENTIFIANT")) {}
+    void CreerArticlesInitiaux(bool AVerificationSeule) override;
+};
+
 // Stored from 27 in Dizudo, timetable and Dorvane bases, from 15 in a QA base, always in the
 // others; the layout without a kind below 2017 in the four products, the one without an
 // internal identifier in a QA base of 2017.

@@ -108,6 +108,22 @@ bool TGestionBaseUtilisateurs::LireGroupe(uint32_t AGroupe, QString &ANom,
     return true;
 }
 
+uint32_t TGestionBaseUtilisateurs::NumeroGroupeDIdent(uint32_t AIdent) {
+    return FBase ? FBase->XiGroupeUtilisateurs->NumeroDeIdent(AIdent) : 0;
+}
+
+uint32_t TGestionBaseUtilisateurs::IdentGroupe(uint32_t ANumero) {
+    const TypeGroupeUtilisateurs *g = FBase ? FBase->XiGroupeUtilisateurs->Get(ANumero) : nullptr;
+    return g ? g->Ident : 0;
+}
+
+bool TGestionBaseUtilisateurs::NomGroupe(uint32_t ANumero, QString &ANom) {
+    const TypeGroupeUtilisateurs *g = FBase ? FBase->XiGroupeUtilisateurs->Get(ANumero) : nullptr;
+    if (!g) return false;
+    ANom = g->Nom;
+    return true;
+}
+
 uint32_t TGestionBaseUtilisateurs::GroupeDeUtilisateur(uint32_t AUtilisateur) {
     if (!FBase) return 0;
     return FBase->XiAffectationUtilisateur->GroupeDeUtilisateurSurServeur(

@@ -4,6 +4,7 @@
 #include "data/net/ListeNetBases.h"
 #include "school/tables/GestionBaseUtilisateurs.h"
 #include "services/contrats/ServicesAutourDesCopies.h"
+#include "stored/contrats/GroupesParIdentBaseUtilisateurs.h"
 #include "users/contrats/GestionNetBaseUtilisateurs.h"
 
 #include <QString>
@@ -29,9 +30,11 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable,
                                  public IGestionBaseUtilisateurs,
                                  public IGestionBaseXiUTI,
                                  public IGestionNetBaseUtilisateurs,
-                                 public IGroupesBaseUtilisateurs {
+                                 public IGroupesBaseUtilisateurs,
+                                 public IGroupesParIdentBaseUtilisateurs {
     TAV_INTERFACES(TGestionBaseUtilisateurs, TObjetInterfacable, IGestionBaseUtilisateurs,
-                   IGestionBaseXiUTI, IGestionNetBaseUtilisateurs, IGroupesBaseUtilisateurs)
+                   IGestionBaseXiUTI, IGestionNetBaseUtilisateurs, IGroupesBaseUtilisateurs,
+                   IGroupesParIdentBaseUtilisateurs)
     TAV_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
 public:
     explicit TGestionBaseUtilisateurs(TBaseXiUTI *ABase) : TObjetInterfacable(true), FBase(ABase) {}
@@ -67,6 +70,11 @@ public:
                     TypeOrigineCreationGroupeUtilisateur &AOrigine) override;
     // On the current data server.
     uint32_t GroupeDeUtilisateur(uint32_t AUtilisateur) override;
+
+    // What the stored copies of the groups name them by.
+    uint32_t NumeroGroupeDIdent(uint32_t AIdent) override;
+    uint32_t IdentGroupe(uint32_t ANumero) override;
+    bool NomGroupe(uint32_t ANumero, QString &ANom) override;
 
 private:
     TBaseXiUTI *FBase;

@@ -236,6 +236,7 @@
 #include "school/intendance/NatureTravaux.h"
 #include "school/lieux/Coordonnees.h"
 #include "school/notation/SousItem.h"
+#include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Discipline.h"
 #include "school/personnels/DisciplineGEP.h"
 #include "school/personnels/Indemnite.h"
@@ -749,6 +750,11 @@ void RemplirPersonnes(TBasesEcole &b) {
     b.Base->XiCoordonnees->Creer(coordonnees);
     b.Base->XiCivilite->Creer(
         TypeCivilite{0, OCC_Utilisateur, QStringLiteral("Dr"), QStringLiteral("Docteur 😀")});
+    // Copies without a users base behind them: their originals read as 0.
+    const uint32_t copieGroupe = b.Base->XiCopieGroupeUtilisateur->Creer(
+        TypeCopieGroupeUtilisateur{0, QStringLiteral("Direction 😀"), 0});
+    b.Base->XiCopieUtilisateur->Creer(TypeCopieUtilisateur{
+        0, QStringLiteral("Lefèvre"), QStringLiteral("Anne 😀"), 0, copieGroupe});
     b.Base->XiComposanteEntiteSync->Creer(TypeComposanteEntiteSync{
         0,
         b.Base->XiEntiteSync->Creer(TypeEntiteSync{0, ES_Gu_Classe_Eleves, QStringLiteral("6A"),

@@ -203,8 +203,12 @@ TAppuisBaseEcoleRealiste AppuisBaseEcoleRealiste(TBaseEcoleEssai &ABase, int32_t
         a.LoginsPersonnels.append(ABase.CreerAuthentifiant(QStringLiteral("personnel%1").arg(i)));
     a.Fichier = ABase.XiFichierExterne->Creer(TypeFichierExterne{
         0, 1, QStringLiteral("signatures\\logo-été.png"), 10, QStringLiteral("ab")});
+    // No users base stands behind the fixture: the copies name no user and no group, as they
+    // read back.
+    const uint32_t groupe = ABase.XiCopieGroupeUtilisateur->Creer(
+        TypeCopieGroupeUtilisateur{0, QStringLiteral("Équipe de direction"), 0});
     a.Copie = ABase.XiCopieUtilisateur->Creer(
-        TypeCopieUtilisateur{0, QStringLiteral("Bénard"), QStringLiteral("Éric"), 7, 0});
+        TypeCopieUtilisateur{0, QStringLiteral("Bénard"), QStringLiteral("Éric"), 0, groupe});
     return a;
 }
 

@@ -21,6 +21,8 @@
 #include "school/notation/Annotation.h"
 #include "school/notation/Mention.h"
 #include "school/notation/PeriodeNotation.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
 #include "school/personnels/ContraintesProfesseur.h"
 #include "school/personnels/ModaliteAffectation.h"
 #include "school/personnels/Statut.h"
@@ -31,6 +33,7 @@
 #include "school/suivi/AvisChefDEtablissement.h"
 #include "school/suivi/Nature.h"
 #include "school/suivi/ProjetIndividuel.h"
+#include "school/synchro/SourceIdentifiant.h"
 #include "school/viescolaire/ActeurDossier.h"
 #include "school/viescolaire/ActionEnvisagee.h"
 #include "school/viescolaire/SousCategorieObjetDossier.h"
@@ -90,7 +93,8 @@ TEST(ArticlesInitiauxEcole, LesGestionnairesFontLesLignesDeLaFixture) {
 // reading), gets the rows of the grading, follow-up, status, site, establishment, contract,
 // individual-project, internship-questionnaire and file sub-category managers from the managers
 // alone, in the base's order (the default header before the main establishment that names it),
-// and nothing more on a second run.
+// the civilities, the fixed rights profiles and the identifier sources among them, and nothing
+// more on a second run.
 TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
     const TBasesEcole b(false);
     ViderTablesFondatrices(b.Net->Tables);
@@ -106,6 +110,9 @@ TEST(ArticlesInitiauxEcole, NouvelleBaseUneSeuleFois) {
             {g.XiEntete, 1},
             {g.XiExamenScolaire, 4},
             {g.XiCivilite, 4},
+            {g.XiAutorisationPersonnel, 1},
+            {g.XiAutorisationProfesseur, 3},
+            {g.XiSourceIdentifiant, 2},
             {g.XiEngagement, 5},
             {g.XiStatut, 2},
             {g.XiSite, 1},

@@ -1,11 +1,21 @@
 #include "stored/base/NetBaseVuzEssai.h"
 
 #include "school/classes/Eleve.h"
+#include "school/echanges/FormatImportExport.h"
+#include "school/echanges/RapportDImport.h"
+#include "school/echanges/SourceImportAuto.h"
+#include "school/eleves/Civilite.h"
+#include "school/etablissement/FichierExterne.h"
 #include "school/familles/EleveHistorique.h"
 #include "school/familles/RelationEleveResponsable.h"
 #include "school/familles/Responsable.h"
+#include "school/lieux/Coordonnees.h"
+#include "school/personnels/AutorisationPersonnel.h"
+#include "school/personnels/AutorisationProfesseur.h"
+#include "school/personnels/CopieUtilisateur.h"
 #include "school/personnels/Personnel.h"
 #include "school/personnels/PersonnelHistorique.h"
+#include "school/synchro/SourceIdentifiant.h"
 
 #include "data/net/ExceptionsNetBase.h"
 
@@ -49,6 +59,56 @@ void CreerPersonnesPersonnes(TBaseEcoleEssai &ABase, int ANombreEleves) {
                                                        QStringLiteral("Léo"), 39000, QString()});
 }
 
+// A row or two in each of the other tables of people, rights and the shared imports: logins,
+// the rights profiles of both kinds, the import formats, reports, identifier sources and
+// automatic imports, the users' copies, a civility and contact details.
+void CreerAutresTablesPersonnes(TBaseEcoleEssai &ABase) {
+    for (const QString &login : {QStringLiteral("durand"), QStringLiteral("petit é")})
+        ABase.CreerAuthentifiant(login);
+    TypeAutorisationPersonnel profil;
+    ABase.XiAutorisationPersonnel->ValeursParDefautDe(profil);
+    profil.Libelle = QStringLiteral("Surveillants");
+    profil.Autorisations[MCP_Net].SaisieAutorisee = false;
+    profil.DelaiDeconnexion = 600;
+    ABase.XiAutorisationPersonnel->Creer(profil);
+    TypeAutorisationProfesseur prof =
+        ABase.XiAutorisationProfesseur->ProfilPredefini(OCAPr_Pre_Profil2);
+    prof.OrigineCreation = OCAPr_Utilisateur;
+    prof.Libelle = QStringLiteral("Stagiaires");
+    prof.AutTav = QByteArray(80, '\x21');
+    ABase.XiAutorisationProfesseur->Creer(prof);
+    TypeFormatImportExport format{};
+    format.Libelle = QStringLiteral("Élèves");
+    format.FormatDImport = true;
+    format.Date = 45000.25;
+    format.NumeroFichierExterne = ABase.XiFichierExterne->Creer(
+        TypeFichierExterne{0, 1, QStringLiteral("imports\\eleves.xml"), 10, QStringLiteral("cd")});
+    ABase.XiFormatImportExport->Creer(format);
+    TypeRapportDImport rapport{};
+    rapport.Libelle = QStringLiteral("Import du matin");
+    rapport.NombreLignes = 2000;
+    rapport.ProduitsUtilisateurs = TypeProduitsMessage{PKV_TAV};
+    ABase.XiRapportDImport->Creer(rapport);
+    ABase.XiSourceIdentifiant->Creer(TypeSourceIdentifiant{0, QStringLiteral("Annuaire"),
+                                                           QStringLiteral("ac-42"), gsiPartenaire});
+    TypeSourceImportAuto source{};
+    source.TypeDonnees = QStringLiteral("ELEVES");
+    source.CheminFichier = QStringLiteral("..\\partage");
+    source.NomFichier = QStringLiteral("eleves.xml");
+    ABase.XiSourceImportAuto->Creer(source);
+    const uint32_t groupe = ABase.XiCopieGroupeUtilisateur->Creer(
+        TypeCopieGroupeUtilisateur{0, QStringLiteral("Direction"), 0});
+    ABase.XiCopieUtilisateur->Creer(
+        TypeCopieUtilisateur{0, QStringLiteral("Lefèvre"), QStringLiteral("Anne"), 0, groupe});
+    ABase.XiCivilite->Creer(
+        TypeCivilite{0, OCC_Utilisateur, QStringLiteral("Dr"), QStringLiteral("Docteur")});
+    TypeCoordonnees coordonnees;
+    ABase.XiCoordonnees->ValeursParDefautDe(coordonnees);
+    coordonnees.Adresse1 = QStringLiteral("3 rue des Forges");
+    coordonnees.Email = QStringLiteral("famille@exemple.fr");
+    ABase.XiCoordonnees->Creer(coordonnees);
+}
+
 QByteArray LireOctetsPersonnes(const QString &ANom) {
     QFile f(ANom);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -74,11 +134,13 @@ std::pair<qsizetype, uint32_t> PremierEnregistrementPersonnes(const QByteArray &
 
 } // namespace
 
-// A thousand pupils with their guardians, the staff and the people of earlier years: every
-// table comes back equal, and the elements of people hold none of their names in clear.
+// A thousand pupils with their guardians, the staff and the people of earlier years, and rows
+// in the other tables of people, rights and imports: every table comes back equal, and the
+// elements of people hold none of their names in clear.
 TEST(NetBaseVuzPersonnes, MilleElevesEtLeursParents) {
     TBasesEcole b;
     CreerPersonnesPersonnes(*b.Base, 1000);
+    CreerAutresTablesPersonnes(*b.Base);
     EXPECT_EQ(VerifierAllerRetour(b, [](TBasesEcole &ACible) { ACible.Base->LoginEleves(); })
                   .toStdString(),
               "");

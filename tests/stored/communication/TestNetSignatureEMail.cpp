@@ -29,7 +29,7 @@ TAppuisSignatureEMail AppuisSignatureEMail(TBaseEcoleEssai &ABase) {
     p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = ABase.CreerAuthentifiant(p.Nom);
     a.Personnel = ABase.XiPersonnel->Creer(p);
     a.Copie = ABase.XiCopieUtilisateur->Creer(
-        TypeCopieUtilisateur{0, QStringLiteral("Petit"), QStringLiteral("Anne"), 7, 0});
+        TypeCopieUtilisateur{0, QStringLiteral("Petit"), QStringLiteral("Anne"), 0, 0});
     return a;
 }
 

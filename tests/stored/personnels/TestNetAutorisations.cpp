@@ -7,6 +7,7 @@
 
 #include "school/personnels/AutorisationPersonnel.h"
 #include "school/personnels/AutorisationProfesseur.h"
+#include "school/types/DroitsFonctionnels.h"
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -136,21 +137,126 @@ TEST(NetAutorisations, ProfilsFixes) {
     }
 }
 
-// The staff profiles are read from every layout; the teachers' from 2017 only, their older
-// layouts not being read yet.
+// Both profile tables are read from every layout, each by the layout of its file's version.
 TEST(NetAutorisations, Versions) {
     const struct {
         TypeVersion Version;
-        bool Professeurs;
-    } cas[] = {{{2017, 0, 0, 0}, true}, {{27, 0, 2, 0}, false}, {{16, 0, 0, 0}, false}};
+        const char *Personnel, *Professeur;
+    } cas[] = {
+        {{2017, 0, 0, 0}, "TNetAutorisationPersonnel", "TNetAutorisationProfesseur"},
+        {{2017, 0, 1, 0}, "TNetAutorisationPersonnel", "TNetAutorisationProfesseur"},
+        {{27, 9, 0, 0},
+         "TNetAutorisationPersonnelAvant2017",
+         "TNetAutorisationProfesseurVuzAvant2017"},
+        {{27, 0, 0, 0},
+         "TNetAutorisationPersonnelAvant2017",
+         "TNetAutorisationProfesseurVuzAvant2017"},
+        {{26, 5, 0, 0},
+         "TNetAutorisationPersonnelAvant27",
+         "TNetAutorisationProfesseurVUZAvant27_0_0"},
+        {{26, 0, 0, 0},
+         "TNetAutorisationPersonnelAvant27",
+         "TNetAutorisationProfesseurVUZAvant27_0_0"},
+        {{25, 9, 0, 0},
+         "TNetAutorisationPersonnelAvant26",
+         "TNetAutorisationProfesseurVUZAvant26_0_0"},
+        {{16, 0, 0, 0},
+         "TNetAutorisationPersonnelAvant26",
+         "TNetAutorisationProfesseurVUZAvant26_0_0"},
+    };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Version.EnChaine().toStdString());
         const TBasesEcole b(false, c.Version);
-        EXPECT_NE(b.Net->Table(KTagAutorisationPersonnel), nullptr);
-        EXPECT_EQ(b.Net->Table(KTagAutorisationProfesseur) != nullptr, c.Professeurs);
+        ASSERT_NE(b.Net->Table(KTagAutorisationPersonnel), nullptr);
+        ASSERT_NE(b.Net->Table(KTagAutorisationProfesseur), nullptr);
+        EXPECT_EQ(b.Net->Table(KTagAutorisationPersonnel)->ClassName(),
+                  QString::fromLatin1(c.Personnel));
+        EXPECT_EQ(b.Net->Table(KTagAutorisationProfesseur)->ClassName(),
+                  QString::fromLatin1(c.Professeur));
     }
+    EXPECT_EQ(CasStockageFaux(KTagAutorisationProfesseur, {{PKV_DIZUDO, {19, 0, 0, 0}, false},
+                                                           {PKV_DIZUDO, {20, 0, 0, 0}, true},
+                                                           {PKV_TAV, {15, 0, 0, 0}, false},
+                                                           {PKV_TAV, {16, 0, 0, 0}, true},
+                                                           {PKV_DORVANE, {10, 0, 0, 0}, true}})
+                  .toStdString(),
+              "");
 }
 
+namespace {
+
+// A timetable-rights block with rights 162 and 173 and without 205: the upgrade to 27 gives
+// 205 (copied from 162), the step to 2017 takes 173 away.
+QByteArray DroitsTavAnciens() {
+    TypeDroitsFonctionnels d;
+    d.Droits2.Inclure(162);
+    d.Droits1.Inclure(173);
+    QByteArray r;
+    DroitsEnOctets(d, GA_Modif, r);
+    return r;
+}
+
+template <class V, class M>
+void LireProfesseurAncien(const TypeVersion &AVersion, const QString &AClasse, bool AAvant27) {
+    SCOPED_TRACE(AClasse.toStdString());
+    TBasesEcole cible(false, AVersion);
+    ASSERT_EQ(cible.Net->Table(KTagAutorisationProfesseur)->ClassName(), AClasse);
+    TXiAutorisationProfesseur &t = *cible.Base->XiAutorisationProfesseur;
+    TypeNetAutorisationProfesseurAncien<V, M> n{};
+    n.Ident = 6;
+    n.OrigineCreation = OCAPr_Pre_Profil2;
+    n.Libelle = QStringLiteral("Adjoints é😀");
+    n.AutVelmar.SaisieNotes = true;
+    n.AutModeEnseignant.SaisieNotes = true;
+    n.AutInternet.CreationSousService = true;
+    n.AutTav = DroitsTavAnciens();
+    n.AutTavActif = true;
+    n.DeconnexionAuto = true;
+    n.DelaiDeconnexion = 900;
+    TypeNetAutorisationProfesseurAncien<V, M> inconnu{};
+    inconnu.Ident = 7;
+    inconnu.OrigineCreation = 12;
+    inconnu.Libelle = QStringLiteral("Venu d'ailleurs");
+    const QString erreurs =
+        cible.Lire(FichierAncien(KTagAutorisationProfesseur, QList{n, inconnu}));
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("Origine de profil inconnue : 12")))
+        << erreurs.toStdString();
+    const uint32_t numero = t.NumeroDeOrigineCreation(OCAPr_Pre_Profil2);
+    ASSERT_NE(numero, 0u);
+    const TypeAutorisationProfesseur &p = *t.GetArticleExistant(numero);
+    EXPECT_EQ(p.Ident, 6u);
+    EXPECT_EQ(p.Libelle, n.Libelle);
+    EXPECT_TRUE(p.AutTavActif);
+    EXPECT_TRUE(p.DeconnexionAuto);
+    EXPECT_EQ(p.DelaiDeconnexion, 900u);
+    // What the old record stores.
+    EXPECT_TRUE(p.AutVelmar.SaisieNotes);
+    EXPECT_FALSE(p.AutVelmar.CreationSousService);
+    EXPECT_TRUE(p.AutModeEnseignant.SaisieNotes);
+    EXPECT_FALSE(p.AutInternet.SaisieNotes);
+    EXPECT_TRUE(p.AutInternet.CreationSousService);
+    // A right a new profile has that the old record withholds stays withheld; one every
+    // conversion grants is granted in both teacher modes.
+    TypeAutorisationProfesseur nouveau;
+    t.ValeursParDefautDe(nouveau);
+    ASSERT_TRUE(nouveau.AutModeEnseignant.AccesOrientation);
+    EXPECT_FALSE(p.AutModeEnseignant.AccesOrientation);
+    EXPECT_FALSE(p.AutInternet.AccesOrientation);
+    EXPECT_TRUE(p.AutModeEnseignant.AutAlerte);
+    EXPECT_TRUE(p.AutInternet.AutAlerte);
+    // The timetable rights: the whole upgrade before 27, the last step from 27.
+    TypeDroitsFonctionnels tav;
+    OctetsEnDroits(tav, GA_Modif, p.AutTav);
+    EXPECT_FALSE(tav.Droits1.Contient(173));
+    EXPECT_EQ(tav.Droits2.Contient(205), AAvant27);
+    EXPECT_TRUE(tav.Droits2.Contient(162));
+    // The unknown origin: kept as a user's profile.
+    const TypeAutorisationProfesseur *autre = t.Get(t.NumeroDeLibelle(inconnu.Libelle));
+    ASSERT_NE(autre, nullptr);
+    EXPECT_EQ(autre->OrigineCreation, OCAPr_Utilisateur);
+}
+
+} // namespace
 namespace {
 
 // Notes each row the step is given, and grants the school's home page so that the test sees
@@ -231,6 +337,17 @@ void LireAncien(const TypeVersion &AVersion, const QString &AClasse, bool AAvecE
 }
 
 } // namespace
+
+// The teachers' three older layouts: each rights record converted from a new profile's, the
+// timetable rights upgraded from the layout's version.
+TEST(NetAutorisations, DispositionsAnciennesDesProfesseurs) {
+    LireProfesseurAncien<TypeAutorisationVelmarAvant27, TypeAutorisationModeEnseignantAvant26>(
+        {25, 0, 0, 0}, QStringLiteral("TNetAutorisationProfesseurVUZAvant26_0_0"), true);
+    LireProfesseurAncien<TypeAutorisationVelmarAvant27, TypeAutorisationModeEnseignantAvant27>(
+        {26, 5, 0, 0}, QStringLiteral("TNetAutorisationProfesseurVUZAvant27_0_0"), true);
+    LireProfesseurAncien<TypeAutorisationVelmar, TypeAutorisationModeEnseignantAvant2017>(
+        {27, 0, 2, 0}, QStringLiteral("TNetAutorisationProfesseurVuzAvant2017"), false);
+}
 
 // The three older layouts: converted from a new profile's rights, then given to the base's
 // synchronisation step, or kept as converted when the base has none.

@@ -84,3 +84,25 @@ TEST(NetSourceIdentifiant, VersionMinimaleSelonLeProduit) {
             << int(produit) << " " << version.EnChaine().toStdString();
     }
 }
+
+// A new base gets "ADFS" and "CAS", as delegating the authentication, even from a check-only
+// run; a user's source already named "CAS" is kept as it is; a second run makes nothing.
+TEST(NetSourceIdentifiant, SourcesFixes) {
+    TBasesEcole b(false);
+    TXiSourceIdentifiant &t = *b.Base->XiSourceIdentifiant;
+    ASSERT_EQ(t.NombreArticles(), 0);
+    const uint32_t cas = t.Creer(
+        TypeSourceIdentifiant{0, QStringLiteral("CAS"), QStringLiteral("ent-7"), gsiPartenaire});
+    for (const bool verificationSeule : {true, false}) {
+        SCOPED_TRACE(verificationSeule);
+        b.Base->TraiterArticlesInitiaux(TXiSourceIdentifiant::ClassType(), verificationSeule);
+        ASSERT_EQ(t.NombreArticles(), 2);
+        const TypeSourceIdentifiant *adfs = SourceLue(b, QStringLiteral("ADFS"));
+        ASSERT_NE(adfs, nullptr);
+        EXPECT_EQ(adfs->Genre, gsiDelegationAuthentification);
+        EXPECT_TRUE(adfs->IdentifiantInterne.isEmpty());
+        EXPECT_EQ(t.NumeroDeNom(QStringLiteral("CAS")), cas);
+        EXPECT_EQ(t.GetArticleExistant(cas)->Genre, gsiPartenaire);
+        EXPECT_EQ(t.GetArticleExistant(cas)->IdentifiantInterne, QStringLiteral("ent-7"));
+    }
+}

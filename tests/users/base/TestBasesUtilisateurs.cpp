@@ -4,6 +4,7 @@
 #include "users/BaseUTIEssai.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/base/RequetesUtilisateur.h"
+#include "users/tables/GroupeUtilisateurs.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,35 @@ TEST_F(TBasesUtilisateursEssai, LeGestionnaireEtLesAccesseurs) {
     Gestion->SetBaseXiUTI(nullptr);
     EXPECT_EQ(DonnerTableUtilisateurs(), nullptr);
     EXPECT_EQ(gestion->TableUtilisateurs(), nullptr);
+}
+
+// The stored copies of the groups name them by identifier: the manager the school base holds
+// answers both ways, 0 (or false) for what its base lacks and when it holds no base.
+TEST_F(TBasesUtilisateursEssai, LesGroupesParIdentifiant) {
+    const uint32_t admin = b.CreerGroupe(u"Administration"_s, GA_Admin, OCGU_Admin);
+    const uint32_t vs = b.CreerGroupe(u"Vie scolaire é"_s, GA_Modif, OCGU_Utilisateur);
+    TPtr<IGroupesParIdentBaseUtilisateurs> groupes;
+    ASSERT_TRUE(Supports(TPtr<IGestionBaseUtilisateurs>(Gestion.get()), groupes));
+    const TXiGroupeUtilisateurs &t = *b.Base->XiGroupeUtilisateurs;
+    for (const uint32_t n : {admin, vs}) {
+        const uint32_t ident = t.IdentDeNumero(n);
+        ASSERT_NE(ident, 0u);
+        EXPECT_EQ(groupes->NumeroGroupeDIdent(ident), n);
+        EXPECT_EQ(groupes->IdentGroupe(n), ident);
+    }
+    QString nom;
+    EXPECT_TRUE(groupes->NomGroupe(vs, nom));
+    EXPECT_EQ(nom, u"Vie scolaire é"_s);
+    const uint32_t absent = t.DernierIdent() + 1;
+    EXPECT_EQ(groupes->NumeroGroupeDIdent(absent), 0u);
+    EXPECT_EQ(groupes->NumeroGroupeDIdent(0), 0u);
+    EXPECT_EQ(groupes->IdentGroupe(vs + 100), 0u);
+    EXPECT_EQ(groupes->IdentGroupe(0), 0u);
+    EXPECT_FALSE(groupes->NomGroupe(vs + 100, nom));
+
+    const uint32_t ident = t.IdentDeNumero(vs);
+    Gestion->SetBaseXiUTI(nullptr);
+    EXPECT_EQ(groupes->NumeroGroupeDIdent(ident), 0u);
+    EXPECT_EQ(groupes->IdentGroupe(vs), 0u);
+    EXPECT_FALSE(groupes->NomGroupe(vs, nom));
 }
