@@ -85,9 +85,7 @@ QSet<QString> TablesEcoleEnAttente() {
 // this list when its entry turns REEL.
 const QSet<QString> KFormesAVenir{// staff, users and their rights
                                   QStringLiteral("CopieGroupeUtilisateur"),
-                                  QStringLiteral("CopieUtilisateur"),
-                                  // communication
-                                  QStringLiteral("EtiquetteMessage")};
+                                  QStringLiteral("CopieUtilisateur")};
 
 } // namespace
 
