@@ -3,6 +3,7 @@
 #include "stored/InitialisationLibellesHorairesEssai.h"
 #include "stored/InitialisationSequencesHorairesEssai.h"
 #include "stored/NetBaseEcoleEssai.h"
+#include "stored/NiveauDAcquisitionFormat2017Essai.h"
 #include "stored/ServicesFiliereEssai.h"
 #include "stored/base/NetBaseVuz.h"
 
@@ -55,6 +56,7 @@ struct TBaseNeuve {
         DeclarerInitialisationSequencesHorairesEssai(b);
         DeclarerInitialisationJoursDeCycleEssai(b);
         DeclarerServicesFiliereEssai(b);
+        DeclarerNiveauDAcquisitionFormat2017Essai(b);
         Net = Creer<TNetBaseVuz>();
         Net->AffecterBaseXi(&b);
         Net->SetInformationApplication(TPtr<IInformationApplication>(Services.Information.get()));

@@ -1,13 +1,10 @@
 #include "stored/NetBaseEcoleEssai.h"
 
-#include "stored/contrats/ServiceNiveauDAcquisitionFormat2017.h"
 #include "stored/notation/NetNiveauDAcquisition.h"
 
 #include "school/notation/NiveauDAcquisition.h"
 
 #include "core/graphisme/Couleurs.h"
-#include "core/objets/ObjetInterfacable.h"
-#include "core/socle/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -258,26 +255,6 @@ TEST(NetNiveauDAcquisition, NiveauxPredefinis) {
     EXPECT_EQ(t.NombreArticles(), 10);
 }
 
-namespace {
-
-// The acquisition-level service as the services layer would give it: it records its calls and
-// may refuse.
-class TServiceFormat2017Essai : public TObjetInterfacable,
-                                public IServiceNiveauDAcquisitionFormat2017 {
-    TAV_INTERFACES(TServiceFormat2017Essai, TObjetInterfacable,
-                   IServiceNiveauDAcquisitionFormat2017)
-public:
-    TServiceFormat2017Essai() : TObjetInterfacable(true) {}
-    void MajAbreviationsEtLibellesAuFormat2017(bool ASurChangementAnneeScolaire) override {
-        Appels.append(ASurChangementAnneeScolaire);
-        if (Refuser) throw Exception(QStringLiteral("format refusé"));
-    }
-    QList<bool> Appels;
-    bool Refuser = false;
-};
-
-} // namespace
-
 // A base older than 2017, once read, has its levels brought to the 2017 form by the service,
 // outside a change of school year; a refusal, or no service, is reported; from 2017 there is no
 // such converter.
@@ -298,12 +275,11 @@ TEST(NetNiveauDAcquisition, ConvertisseurAvant2017) {
         ASSERT_NE(convertisseurs, nullptr);
         EXPECT_EQ(convertisseurs->ContainsKey(nom), c.Converti);
         if (!c.Converti) continue;
-        const auto service = Creer<TServiceFormat2017Essai>();
-        service->Refuser = c.Refuser;
-        if (c.Service)
-            b.Base->DictionnaireExtensions().AjouterExtension(
-                IServiceNiveauDAcquisitionFormat2017::IID,
-                TPtr<IInterface>(service->CommeInterface()));
+        TNiveauDAcquisitionFormat2017Essai &service = *b.NiveauxDAcquisition;
+        service.Refuser = c.Refuser;
+        if (!c.Service)
+            b.Base->DictionnaireExtensions().SupprimerExtension(
+                IServiceNiveauDAcquisitionFormat2017::IID);
         TPtr<IConvertisseurPostLecture> convertisseur;
         ASSERT_TRUE(Supports(convertisseurs->Get(nom), convertisseur));
         TPtr<IErreur> erreurs;
@@ -311,6 +287,6 @@ TEST(NetNiveauDAcquisition, ConvertisseurAvant2017) {
         const QString texte = TexteErreur(erreurs);
         EXPECT_TRUE(c.Erreur[0] ? texte.contains(QString::fromUtf8(c.Erreur)) : texte.isEmpty())
             << texte.toStdString();
-        EXPECT_EQ(service->Appels, c.Service ? QList<bool>{false} : QList<bool>{});
+        EXPECT_EQ(service.Appels, c.Service ? QList<bool>{false} : QList<bool>{});
     }
 }
