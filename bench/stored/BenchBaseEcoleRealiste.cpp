@@ -26,6 +26,7 @@ struct TBaseRealisteSauvee {
     std::unique_ptr<TBaseVuzEssai> Source = std::make_unique<TBaseVuzEssai>();
     explicit TBaseRealisteSauvee(int32_t AEleves) : Eleves(AEleves) {
         BaseEcoleRealiste(*Source->Base, AppuisBaseEcoleRealiste(*Source->Base, Eleves), Eleves);
+        CompleterTablesVides(*Source->Net);
         Source->Net->EnregistrerSous(Nom);
     }
 };

@@ -200,6 +200,7 @@ TBasesEcole::TBasesEcole(bool AInitialiser, const TypeVersion &AVersion, TypePro
         ConversionCompetences = DeclarerConversionCompetencesEssai(ABase);
         VisibiliteObservation = DeclarerVisibiliteObservationEssai(ABase);
         ServicesFiliere = DeclarerServicesFiliereEssai(ABase);
+        NiveauxDAcquisition = DeclarerNiveauDAcquisitionFormat2017Essai(ABase);
         Net = Creer<TNetBaseEcoleEssai>();
         Net->AffecterBaseXi(&ABase);
         Net->SetProduit(AProduit);

@@ -17,6 +17,7 @@
 #include "stored/InitialisationJoursDeCycleEssai.h"
 #include "stored/InitialisationLibellesHorairesEssai.h"
 #include "stored/InitialisationSequencesHorairesEssai.h"
+#include "stored/NiveauDAcquisitionFormat2017Essai.h"
 #include "stored/ServicesFiliereEssai.h"
 #include "stored/VisibiliteObservationEssai.h"
 #include "stored/contrats/BaseEchangeProfesseur.h"
@@ -79,6 +80,8 @@ struct TBasesEcole {
     TVisibiliteObservationEssai *VisibiliteObservation = nullptr;
     // The stream table's synchronisations the older bases' converters call.
     TServicesFiliereEssai *ServicesFiliere = nullptr;
+    // The acquisition levels' 2017 upgrade the older bases' converter calls.
+    TNiveauDAcquisitionFormat2017Essai *NiveauxDAcquisition = nullptr;
     // AGenrePartenaire: the partner kind of the file, known before the stored parts are made.
     explicit TBasesEcole(bool AInitialiser = true,
                          const TypeVersion &AVersion = TNetBase::VersionProgramme(),

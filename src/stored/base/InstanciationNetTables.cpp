@@ -65,6 +65,7 @@
 #include "stored/communication/NetDiscussionMessage.h"
 #include "stored/communication/NetDocJointEtablissement.h"
 #include "stored/communication/NetDocumentCasier.h"
+#include "stored/communication/NetEtiquetteMessage.h"
 #include "stored/communication/NetInternetActualite.h"
 #include "stored/communication/NetInternetActualiteChoix.h"
 #include "stored/communication/NetInternetActualiteContenu.h"

@@ -366,7 +366,7 @@
     REEL(355, Responsable, "stored/familles/NetResponsable.h", 95, 1) \
     REEL(356, ClientsRestOAuth2, "stored/synchro/NetClientsRestOAuth2.h", 64, 0) \
     REEL(357, DocJointEleve, "stored/suivi/NetDocJointEleve.h", 132, 0) \
-    ATTENTE(358, EtiquetteMessage) \
+    REEL(358, EtiquetteMessage, "stored/communication/NetEtiquetteMessage.h", 44, 0) \
     REEL(359, IdSourceIdentifiant, "stored/synchro/NetIdSourceIdentifiant.h", 40, 0) \
     REEL(360, IndisponibiliteParticipantConseil, "stored/conseils/NetIndisponibiliteParticipantConseil.h", 21, 0) \
     REEL(361, InfosConnexion, "stored/synchro/NetInfosConnexion.h", 80, 0) \

@@ -1,14 +1,22 @@
 #include "stored/notation/NetNiveauDAcquisition.h"
 
+#include "stored/contrats/ServiceNiveauDAcquisitionFormat2017.h"
 #include "stored/socle/ChoixForme.h"
 
+#include "data/base/BaseXi.h"
 #include "data/net/NetBase.h"
+#include "data/verification/ErreursVerification.h"
+
+#include "core/socle/ChaineRessource.h"
+#include "core/socle/Format.h"
 
 #include "core/graphisme/Couleurs.h"
 
 #include <QRandomGenerator>
 
 #include <cmath>
+
+TAV_RESSOURCE(NetNiveauDAcquisition, RS_ServiceAbsent_S, "Service %s absent")
 
 namespace {
 
@@ -239,6 +247,22 @@ void TGestionnaireArticlesInitiauxNiveauDAcquisition::CreerArticlesInitiaux(
     }
 }
 
+void TConvertisseurNiveauDAcquisitionAvant2017::TraiterPostLecture(TPtr<IErreur> &AErreurs) {
+    TPtr<IServiceNiveauDAcquisitionFormat2017> service;
+    if (!FBase || !FBase->TryGetExtension(service)) {
+        AjouterErreurFille(NouvelleErreur(Format(ChargerChaineRessourceTraduite(
+                                                     NetNiveauDAcquisition_RS_ServiceAbsent_S),
+                                                 QStringLiteral("IServiceNiveauDAcquisition"))),
+                           AErreurs);
+        return;
+    }
+    try {
+        service->MajAbreviationsEtLibellesAuFormat2017(false);
+    } catch (const std::exception &e) {
+        AjouterErreurFille(NouvelleErreur(MessageExceptionVerification(e)), AErreurs);
+    }
+}
+
 TNetXi *TInstanciateurNiveauDAcquisition::Instancier(TNetBase &ABase, uint32_t ATaille,
                                                      uint8_t AOption) {
     TNetXi *net = ABase.CreerNetTable(
@@ -252,5 +276,11 @@ TNetXi *TInstanciateurNiveauDAcquisition::Instancier(TNetBase &ABase, uint32_t A
     DeclarerGestionnaireArticlesInitiaux(ABase, net, TXiNiveauDAcquisition::ClassType(),
                                          Creer<TGestionnaireArticlesInitiauxNiveauDAcquisition>(
                                              ABase.BaseXi(), QStringLiteral("NIVEAUDACQUISITION")));
+    TDictionnaireConvertisseurs *convertisseurs = net ? ABase.Convertisseurs() : nullptr;
+    if (convertisseurs && ABase.VersionBase() < TypeVersion{2017})
+        convertisseurs->AjouterConvertisseur(
+            QStringLiteral("C_Cvt_ConvertisseurNiveauDAcquisitionAvant2017"),
+            TPtr<IInterface>(Creer<TConvertisseurNiveauDAcquisitionAvant2017>(ABase.BaseXi())
+                                 ->CommeInterface()));
     return net;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/net/DictionnaireConvertisseurs.h"
+
 #include "stored/socle/GestionnaireArticlesInitiauxDizudo.h"
 #include "stored/socle/NetViVur.h"
 
@@ -154,7 +156,23 @@ public:
 QString ValeurLibreNiveauDAcquisition(const QString &AValeur, int ALongueurMax, int64_t ALignes,
                                       const std::function<bool(const QString &)> &ALibre);
 
-// Stored from 20.
+// A base older than 2017 once read: the acquisition-level service brings the levels' labels
+// and abbreviations to their 2017 form; without the service, or on its refusal, the reading
+// reports it and the levels stay as read.
+class TConvertisseurNiveauDAcquisitionAvant2017 : public TObjetInterfacable,
+                                                  public IConvertisseurPostLecture {
+    TAV_INTERFACES(TConvertisseurNiveauDAcquisitionAvant2017, TObjetInterfacable,
+                   IConvertisseurPostLecture)
+public:
+    explicit TConvertisseurNiveauDAcquisitionAvant2017(TBaseXi *ABase)
+        : TObjetInterfacable(true), FBase(ABase) {}
+    void TraiterPostLecture(TPtr<IErreur> &AErreurs) override;
+
+private:
+    TBaseXi *FBase;
+};
+
+// Stored from 20; the 2017 converter below 2017.
 struct TInstanciateurNiveauDAcquisition {
     static TNetXi *Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption);
 };

@@ -51,6 +51,7 @@
 #include "school/classes/Site.h"
 #include "school/communication/DepotDocumentCasier.h"
 #include "school/communication/DocumentCasier.h"
+#include "school/communication/EtiquetteMessage.h"
 #include "school/communication/Message.h"
 #include "school/communication/SMSEnvoye.h"
 #include "school/communication/SuiviRoviroz.h"
@@ -1302,6 +1303,13 @@ void Remplir(TBasesEcole &b) {
     etiquette.Libelles[int(TypeGenreRessource::Eleve)] = QStringLiteral("Sortie");
     etiquette.Libelles[int(TypeGenreRessource::Professeur)] = QStringLiteral("Accompagnement 😀");
     b.Base->XiEtiquetteCours->Creer(etiquette);
+    TypeEtiquetteMessage etiquetteMessage{};
+    etiquetteMessage.Libelle = QStringLiteral("À relire 😀");
+    etiquetteMessage.GenreIndividu = GIA_Professeur;
+    etiquetteMessage.NumeroIndividu = b.Base->XiProfesseur->NumeroProfesseurNonDesigne();
+    etiquetteMessage.Couleur = 0x3366CC;
+    etiquetteMessage.Abreviation = QStringLiteral("R");
+    b.Base->XiEtiquetteMessage->Creer(etiquetteMessage);
     TypeNiveauDAcquisition acquisition{};
     acquisition.Ordre = 20;
     acquisition.Abreviation = QStringLiteral("X😀");

@@ -1,6 +1,7 @@
 #include "stored/base/BaseEcoleRealiste.h"
 
 #include "stored/NetBaseEcoleEssai.h"
+#include "stored/base/NetBaseVuz.h"
 
 #include "school/cahierdetextes/ContenuDeCours.h"
 #include "school/cahierdetextes/DossierProgression.h"
@@ -37,7 +38,9 @@
 #include "school/cours/RelationCours.h"
 #include "school/cours/RelationDisciplineStructurePRV.h"
 #include "school/cours/RelationGroupeComposante.h"
+#include "school/cours/RelationServicesPrevisionnels.h"
 #include "school/cours/RelationSimulationMatiere.h"
+#include "school/cours/ServicePrevisionnel.h"
 #include "school/cours/StructureClassePrev.h"
 #include "school/cours/StructurePRV.h"
 #include "school/echanges/SourceImportAuto.h"
@@ -145,6 +148,13 @@
 #include "school/viescolaire/Retard.h"
 #include "school/viescolaire/SMSType.h"
 #include "school/viescolaire/SymptomeMedical.h"
+
+#include "data/net/NetXi.h"
+#include "data/tables/references/Referencement.h"
+
+#include "core/types/InfoChamp.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -592,6 +602,30 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     b.XiRelationSpecialiteOption->Creer(TypeRelationSpecialiteOption{0, specialite, option});
     const uint32_t classePrev =
         b.XiClassePrev->Creer(TypeClassePrev{0, QStringLiteral("2de Prév"), niveau3e, false});
+    // Forecast services of that class: a father, its own father as every read one is, and its
+    // two children.
+    TypeServicePrevisionnel service;
+    b.XiServicePrevisionnel->ValeursParDefautDe(service);
+    service.NumeroClassePrev = classePrev;
+    service.NumeroMatiere = matieres[0];
+    service.EstPere = true;
+    service.NombreDeFils = 2;
+    service.Effectif = 28;
+    service.DureeClasse = TypeDuree{4.5};
+    const uint32_t servicePere = b.XiServicePrevisionnel->Creer(service);
+    service = *b.XiServicePrevisionnel->GetArticleExistant(servicePere);
+    service.NumeroServicePere = servicePere;
+    b.XiServicePrevisionnel->Modifier(servicePere, service);
+    for (int32_t k = 0; k < 2; ++k) {
+        service.Ident = 0;
+        service.EstPere = false;
+        service.NombreDeFils = 0;
+        service.Effectif = 14;
+        service.DureeDedoublee = TypeDuree{1.5 + k};
+        const uint32_t fils = b.XiServicePrevisionnel->Creer(service);
+        b.XiRelationServicesPrevisionnels->Creer(
+            TypeRelationServicesPrevisionnels{0, servicePere, fils});
+    }
     b.XiRelationSimulationClassePrev->Creer(
         TypeRelationSimulationClassePrev{0, simulation, classePrev, true, false, tmFille});
     b.XiRelationSimulationMatiere->Creer(
@@ -753,4 +787,124 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     taxe.Effectif = 4;
     taxe.NumeroCollecteurTaxeApprentissage = collecteur;
     b.XiTaxeApprentissage->Creer(taxe);
+}
+
+namespace {
+
+// The tables whose generic rows would not read back as made, left to the realistic base's own
+// rows or none. A read row gets otherwise: the extract flags set on reading (letter templates,
+// class councils, tests, internships), the worked-out fields (an infringement's identity and its
+// course's father), a forecast service's father (the relations give it back), the course
+// domains a council's cancellations change; a text the stored form does not keep (a locker
+// document's external link, a teacher's maiden name and a pupil's national number of the
+// exchange tables, a meeting's failure reason); a group the reading cannot find yet (the
+// managed resources and the personal teaching teams, stored before the groups).
+const QSet<QString> KTablesSansLigneGenerique{QStringLiteral("LETTRETYPE"),
+                                              QStringLiteral("CONSEILDECLASSE"),
+                                              QStringLiteral("DEVOIR"),
+                                              QStringLiteral("STAGE"),
+                                              QStringLiteral("VIOLATION"),
+                                              QStringLiteral("RELATIONVIOLATIONCOURS"),
+                                              QStringLiteral("SERVICEPREVISIONNEL"),
+                                              QStringLiteral("DOCUMENTCASIER"),
+                                              QStringLiteral("PROFESSEURGEP"),
+                                              QStringLiteral("ELEVEGEP"),
+                                              QStringLiteral("RENCONTRE"),
+                                              QStringLiteral("RELATIONRESSOURCEGESTIONNAIRE"),
+                                              QStringLiteral("EQUIPEPEDAGOGIQUEPERSONNALISEE")};
+
+// Points AReference of ARecord at a live row it accepts, from the ADecalage-th row of its
+// target on; by genre, from the ADecalage-th genre value on, the first whose table has such a
+// row. False, the field left at 0, when no row is accepted.
+bool PointerReference(const TReferencement &AReference, void *ARecord, int32_t ADecalage) {
+    const auto pointer = [&] {
+        TXiClientServeur_ *cible = AReference.Cible(ARecord);
+        if (!cible) return false;
+        const TCardinalDynArray numeros = cible->TousLesNumeros();
+        for (qsizetype i = 0; i < numeros.size(); ++i) {
+            const uint32_t n = numeros[(ADecalage + i) % numeros.size()];
+            AReference.SetValeur(ARecord, AReference.ParIdent() ? cible->IdentDeNumero(n) : n);
+            if (AReference.EstValide(ARecord)) return true;
+        }
+        AReference.SetValeur(ARecord, 0);
+        return false;
+    };
+    const TInfoChamp *champGenre = AReference.ChampGenre();
+    if (!champGenre) return pointer();
+    const TInfoType &genre = *champGenre->Info;
+    void *valeurGenre = static_cast<uint8_t *>(ARecord) + champGenre->FOffset;
+    const int64_t initial = genre.LireOrdinal(valeurGenre);
+    // A genre's values are few; a wide one is tried on its first values only.
+    const int64_t nombre = std::min<int64_t>(genre.Maximum - genre.Minimum + 1, 64);
+    for (int64_t i = 0; i < nombre; ++i) {
+        genre.EcrireOrdinal(valeurGenre, genre.Minimum + (ADecalage + i) % nombre);
+        if (pointer()) return true;
+    }
+    genre.EcrireOrdinal(valeurGenre, initial);
+    return false;
+}
+
+// A row of ANet's table from its defaults, the ARang-th of the generic ones (see
+// CompleterTablesVides), references pointed from ADecalage on; integers are told apart only
+// with AEntiers. 0 when the table refuses it, or when its stored form could not write it (a
+// genre the table accepts and the stored form does not): such a row is deleted again.
+uint32_t CreerLigneGenerique(TNetXi &ANet, int32_t ARang, int32_t ADecalage, bool AEntiers) {
+    TXiClientServeur_ &table = *ANet.Table();
+    void *r = table.AllouerEnregistrement();
+    table.InitialiserArticle(r);
+    for (const TypeInfoChampEnregistement &c : table.Description()->Info->Champs) {
+        void *valeur = static_cast<uint8_t *>(r) + c.Offset;
+        if (c.PtrInfoChamp->Kind == TypeKind::tkUString)
+            *static_cast<QString *>(valeur) =
+                QStringLiteral("%1 « %2 » n°%3 — é").arg(c.Nom, ANet.Nom()).arg(ARang + 1);
+        else if (AEntiers && c.PtrInfoChamp->Kind == TypeKind::tkInteger)
+            c.PtrInfoChamp->EcrireOrdinal(valeur, ARang + 2);
+    }
+    int32_t j = 0;
+    for (const auto &reference : table.Referencements().Declares())
+        PointerReference(*reference, r, ADecalage + j++);
+    uint32_t n = 0;
+    try {
+        n = table.Creer(r);
+        if (n) {
+            TPtr<IErreur> erreurs;
+            ANet.ConvertirTamponVersNet(erreurs, table.Contenu(n), 0, n);
+            if (erreurs) {
+                table.Supprimer({n});
+                n = 0;
+            }
+        }
+    } catch (const std::exception &) {
+        n = 0;
+    }
+    table.LibererEnregistrement(r);
+    return n;
+}
+
+} // namespace
+
+void CompleterTablesVides(const TNetBaseVuz &ANet) {
+    QList<TNetXi *> vides;
+    for (TNetXi *t : ANet.NetTables())
+        if (t && t->Table() && t->Table()->NombreArticles() == 0 &&
+            !KTablesSansLigneGenerique.contains(t->Nom()))
+            vides.append(t);
+    for (bool progres = true; progres;) {
+        progres = false;
+        for (qsizetype i = 0; i < vides.size();) {
+            TNetXi &net = *vides[i];
+            for (int32_t rang = 0; rang < 2; ++rang) {
+                // The next targets and genres until a row is made, integers told apart first.
+                bool faite = false;
+                for (int32_t essai = 0; essai < 8 && !faite; ++essai)
+                    faite = CreerLigneGenerique(net, rang, rang + essai, true) ||
+                            CreerLigneGenerique(net, rang, rang + essai, false);
+            }
+            if (net.Table()->NombreArticles() > 0) {
+                vides.removeAt(i);
+                progres = true;
+            } else
+                ++i;
+        }
+    }
 }

@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+class TNetBaseVuz;
+
 struct TAppuisBaseEcoleRealiste {
     QList<TypeProfesseur> Professeurs;
     QList<uint32_t> LoginsPersonnels;
@@ -41,3 +43,11 @@ extern const QString KCommentaireMedicalRealiste;
 // the rows every new base holds.
 void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &AAppuis,
                        int32_t ANombreEleves);
+
+// Two rows in each stored table ANet's base still leaves empty, each made from the table's
+// defaults through its checked creation: texts with letters beyond ASCII and told apart,
+// integers told apart, every reference pointed at live rows of its target (by genre, each row
+// at another genre whose table has rows). Passes repeat while a table gains rows, so a table
+// whose targets fill late still gets its own. A table whose checks refuse such rows stays
+// empty: the realistic base's own rows or the table's initial rows are its only ones.
+void CompleterTablesVides(const TNetBaseVuz &ANet);

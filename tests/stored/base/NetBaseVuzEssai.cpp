@@ -53,6 +53,7 @@ TBaseVuzEssai::TBaseVuzEssai(bool AInitialiser, bool AAvecFournisseur, const Typ
         DeclarerInitialisationSequencesHorairesEssai(ABase);
         DeclarerInitialisationJoursDeCycleEssai(ABase);
         DeclarerServicesFiliereEssai(ABase);
+        DeclarerNiveauDAcquisitionFormat2017Essai(ABase);
         if (AAvecFournisseur) {
             const TPtr<TFournisseurConvertisseursEssai> f =
                 Creer<TFournisseurConvertisseursEssai>();

@@ -58,6 +58,7 @@ TEST(BaseEcoleRealiste, AllerRetourEtOctetsIdentiques) {
     TBaseVuzEssai a;
     BaseEcoleRealiste(*a.Base, AppuisBaseEcoleRealiste(*a.Base, KElevesRealistes),
                       KElevesRealistes);
+    CompleterTablesVides(*a.Net);
     ASSERT_EQ(a.Base->XiVisiteMedicale->NombreArticles(), 2);
     ASSERT_EQ(TexteErreur(a.Net->EnregistrerSous(nom)), QString());
     a.Fichier->Fermer();
@@ -92,6 +93,7 @@ TEST(BaseEcoleRealiste, SauvegardeTuee) {
     TBaseVuzEssai a;
     BaseEcoleRealiste(*a.Base, AppuisBaseEcoleRealiste(*a.Base, KElevesRealistes),
                       KElevesRealistes);
+    CompleterTablesVides(*a.Net);
     ASSERT_EQ(TexteErreur(a.Net->EnregistrerSous(nom)), QString());
     a.Fichier->Fermer();
     const uint32_t yen = a.Base->XiDevise->NumeroDeCode(QStringLiteral("JPY"));
@@ -157,78 +159,16 @@ namespace {
 
 // The stored tables the realistic base leaves empty still, by name.
 const QString KTablesSansLigne = QStringLiteral(
-    "Annotation CDI ControleDemiPension EntiteSync RelationEntiteSync FormatImportExport "
-    "InformationBase DateDeJourCycle JournalisationEchecCAS MailType MEFGEP O365 MEF "
-    "MentionParNiveauItalie PilierDeCompetence ElementPilierDeCompetence Competence "
-    "EnseignementLivretScolaire ItemLivretScolaire MetaMatiereItalie "
-    "NomenclatureMetaMatiereItalie RapportDImport RelationClassePrevMef "
-    "RelationJournalisationEchecCASDiscipline RelationPalierPilierDeCompetence "
-    "RessourceNumeriqueKiosque SessionConseil HoraireSession AffectationBulletinCompetence "
-    "SousItem LienSocle StatutEleve DetachementCDT RelationMatiereFacultativeSessionConseil "
-    "RelationMatiereMEF RelationRelationsMatiereMEF ServicePrevisionnel "
-    "RelationServicesPrevisionnels CoursPrevisionnel RelationServicePrevisionnelMatiereMEF "
-    "ProfesseurPrevisionnel ReponseQuestionnaireStage "
-    "RelationStructureServiceClassePrev RelationStructureMatiereMEF TrajetSite Coordonnees "
-    "InspecteurPedagogique MaitreDeStage "
-    "RelationInspecteurDiscipline RelationLieuxDeStageSiegeSocial BasesProfesseurs ChapitreEltPgm "
-    "DemandeTravaux DocJointEtablissement DocumentCasier DocumentJoint ElementProgramme "
-    "EvaluationHistorique ExecutantTravaux Incident InternetActualite InternetActualiteContenu "
-    "InternetActualiteChoix InternetRelationActualiteDocJointEtablissement OffreDeStage "
-    "PanierRessourceKiosque RelationProfesseurPrevisionnel QCM "
-    "RelationDemandeTravauxDocJointEtablissement RelationDocumentJointTAF "
-    "RelationIncidentActionEnvisagee RelationIncidentFichierExterne RelationProfesseurDiscipline "
-    "RelationProfesseurIndemnite RelationProfMatiere RelationProfMetaMatiere "
-    "RelationProfPoleDisciplinaire RelationProfsIncompatibles RelationProgressionProfesseur "
-    "RelationDossierProgressionElement RelationRemplacantMatiere RelationRessourceGestionnaire "
-    "RelationSalles ReportPunition StructureAccueil ExportationParEtablissement "
-    "GroupeGEP MatiereGEP ProfesseurGEP DivisionGEP ContrainteMatiereClasse EleveGEP "
-    "AttributionRessourceKiosque ConvocationDirIzirorar CoupleCompatibiliteEleve CreditAnnuel "
-    "Dossier EchecRepartitionEleve EquipePedagogiquePersonnalisee EvaluationLivretScolaire "
-    "Historique InfosLivretScolaireEleve JeuCoefficient CoefficientGeneral MemoEleve NoteExamen "
-    "OrientationEleve Partition AbsenceRessource ComposanteEntiteSync Correspondance "
-    "DepotDocumentCasier InternetRelationActualitePublicEntite ParcoursEducatif PrefsOptim "
-    "PresenceEleveRepas ProjetIndividuelEleve RelationAbsenceRessourceProf RelationBourseEleveGEP "
-    "RelationClasseMEF RelationClassePilierDeCompetence RelationClasseSimulation "
-    "RelationDivisionMEFGEP RelationEleveClassePrev RelationEleveGroupeCompatibilite "
-    "RelationEleveJeuCoefficient RelationEtablissementLV1 RelationDetachementCDTRessource "
-    "RelationGroupeDivisionGEP RelationGroupeEleveGEP RelationIManuelProprietaire "
-    "RelationIManuelRessource RelationIncompatibiliteEleveClassePrev RelationMatiereEleve "
-    "RelationMatiereEleveGEP RelationMatiereMatiereGEP RelationMatiereMEFGEP "
-    "RelationOptionEtablissement RelationOrientationEtablissement RelationParcoursPeriodeNotation "
-    "RelationPartiesDeClasse ModificationCours PreferenceRessourceKiosque "
-    "RelationPeriodeNotationClasse RelationPeriodeNotationEleve RelationPersonnelRessource "
-    "RelationProfesseurEtablissementVS RelationProfesseurProfesseurGEP "
-    "RelationProjetIndividuelEleveInfoMedicale RelationRessourceEleve "
-    "RelationRessourceJourDemiPension RelationSessionDeStageRessource "
-    "RelationSpecialiteEtablissement RelationTravailAFaireEleve Responsable ClientsRestOAuth2 "
-    "DocJointEleve IdSourceIdentifiant IndisponibiliteParticipantConseil InfosConnexion "
-    "InternetRelationActualitePublicIndividu InternetActualiteReponse LettreType LettreEnvoyee "
-    "ListeDiffusion Message DiscussionMessage PossessionMessage RelationClasseResponsable "
-    "AnnulationCours CahierDeTexte ConseilDeClasse ConvocationConseil CoursGenantSession "
-    "Disponibilite EltPgmTravailleCDT IndisponibiliteConseil InfosDemandeRemplacement MemoCours "
-    "PrecisionDroit PresenceEleve RelationCahierDeTexteElement RelationConseilCoursMaintenu "
-    "RelationCoursEtiquette RelationCoursSubstitut RelationEleveEngagement "
-    "RelationEleveResponsable RelationEtiquettePossessionMessage RelationFamille "
-    "RelationListeDiffusionEntite RelationListeDiffusionIndividu "
-    "RelationMessageDocJointEtablissement SaisiePrecision Service Appreciation "
-    "AppreciationAnnuelle AppreciationBulletinCompetence CorrespondanceLivretScolaire "
-    "EltPgmTravailleBulletin Evaluation Devoir ExecutionQCM LienDS MoyenneEleveSaisie "
-    "NiveauMaitriseEleveService RelationDevoirService NoteDEleve RelationElevePilierDeCompetence "
-    "InfosBrevetEleve RelationEleveCompetence RelationEleveElementPilier RelationEleveSousItem "
-    "RelationEvaluationSousItem RelationEvaluationEleve RelationExecutionQCMRepondant "
-    "RelationPeriodeNotationService ECTSEleve RelationEleveService ServiceGEP "
-    "RelationCoursServiceGEP SessionRencontre RelationClasseSessionRencontre "
-    "RelationSessionRencontreProfSalle Rencontre DisponibiliteRencontre InternetEvenement "
-    "InternetEvenementDestinataireEntite InternetEvenementDestinataireIndividu "
-    "InternetRelationEvenementDocJointEtablissement RelationRencontreMatiere "
-    "RelationRencontreResponsable Communication AbsenceInternat AbsenceRepas Punition "
-    "ObservationIndividuEleve ProgrammationPunition RelationIncidentProtagoniste "
-    "ConvocationDirIzirorarEvenement Sanction ElementDossier ProgrammationSanction "
-    "RelationIncidentSanction RelationMesureDisciplinaireObjetDossier "
-    "RelationSanctionSanctionsPrecedentes Stage DatesStage FraisStage RelationStageMaitreDeStage "
-    "RelationStagePeriodeNotation RelationStageProfesseur SuiviAbsenceRetard SuiviRoviroz "
-    "SuiviStage RelationDocJointEleveEvenementVS Violation RelationViolationCours "
-    "VisaCahierDeTexte ");
+    "DocumentCasier Incident RelationIncidentActionEnvisagee RelationIncidentFichierExterne "
+    "RelationRessourceGestionnaire ProfesseurGEP EleveGEP EquipePedagogiquePersonnalisee "
+    "InfosLivretScolaireEleve DepotDocumentCasier RelationBourseEleveGEP "
+    "RelationGroupeEleveGEP RelationMatiereEleveGEP RelationPartiesDeClasse "
+    "RelationProfesseurProfesseurGEP LettreType ConseilDeClasse ConvocationConseil "
+    "IndisponibiliteConseil RelationConseilCoursMaintenu Devoir RelationDevoirService "
+    "NoteDEleve Rencontre RelationRencontreMatiere RelationRencontreResponsable "
+    "RelationIncidentProtagoniste RelationIncidentSanction Stage FraisStage "
+    "RelationStageMaitreDeStage RelationStagePeriodeNotation RelationStageProfesseur "
+    "ReponseQuestionnaireStage SuiviStage Violation RelationViolationCours ");
 
 } // namespace
 
@@ -238,6 +178,7 @@ TEST(BaseEcoleRealiste, TablesRemplies) {
     TBaseVuzEssai a;
     BaseEcoleRealiste(*a.Base, AppuisBaseEcoleRealiste(*a.Base, KElevesRealistes),
                       KElevesRealistes);
+    CompleterTablesVides(*a.Net);
     const QStringList sansLigne = KTablesSansLigne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList noms = NomsNetTablesEcole();
     for (const QString &nom : NomsNetTablesEcoleReelles()) {

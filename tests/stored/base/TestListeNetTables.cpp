@@ -83,8 +83,7 @@ QSet<QString> TablesEcoleEnAttente() {
 
 // The real school tables whose stored form is still to be written, by area. A table leaves
 // this list when its entry turns REEL.
-const QSet<QString> KFormesAVenir{// communication
-                                  QStringLiteral("EtiquetteMessage")};
+const QSet<QString> KFormesAVenir{};
 
 } // namespace
 

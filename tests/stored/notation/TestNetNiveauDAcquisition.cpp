@@ -254,3 +254,42 @@ TEST(NetNiveauDAcquisition, NiveauxPredefinis) {
     b.Base->TraiterArticlesInitiaux(TXiNiveauDAcquisition::ClassType(), false);
     EXPECT_EQ(t.NombreArticles(), 10);
 }
+
+// A base older than 2017, once read, has its levels brought to the 2017 form by the service,
+// outside a change of school year; a refusal, or no service, is reported; from 2017 there is no
+// such converter.
+TEST(NetNiveauDAcquisition, ConvertisseurAvant2017) {
+    const QString nom = QStringLiteral("C_Cvt_ConvertisseurNiveauDAcquisitionAvant2017");
+    const struct {
+        TypeVersion Version;
+        bool Converti, Service, Refuser;
+        const char *Erreur;
+    } cas[] = {{{27, 0, 2, 0}, true, true, false, ""},
+               {{27, 0, 2, 0}, true, true, true, "format refusé"},
+               {{26, 0, 0, 0}, true, false, false, "Service IServiceNiveauDAcquisition absent"},
+               {{2017, 0, 0, 0}, false, true, false, ""}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(int(&c - cas));
+        TBasesEcole b(false, c.Version);
+        TDictionnaireConvertisseurs *convertisseurs = b.Net->Convertisseurs();
+        ASSERT_NE(convertisseurs, nullptr);
+        EXPECT_EQ(convertisseurs->ContainsKey(nom), c.Converti);
+        if (!c.Converti) continue;
+        TNiveauDAcquisitionFormat2017Essai &service = *b.NiveauxDAcquisition;
+        service.Refuser = c.Refuser;
+        // Withdrawn, the stand-in goes with its registration: it is not looked at again.
+        if (!c.Service)
+            b.Base->DictionnaireExtensions().SupprimerExtension(
+                IServiceNiveauDAcquisitionFormat2017::IID);
+        TPtr<IConvertisseurPostLecture> convertisseur;
+        ASSERT_TRUE(Supports(convertisseurs->Get(nom), convertisseur));
+        TPtr<IErreur> erreurs;
+        convertisseur->TraiterPostLecture(erreurs);
+        const QString texte = TexteErreur(erreurs);
+        EXPECT_TRUE(c.Erreur[0] ? texte.contains(QString::fromUtf8(c.Erreur)) : texte.isEmpty())
+            << texte.toStdString();
+        if (c.Service) {
+            EXPECT_EQ(service.Appels, QList<bool>{false});
+        }
+    }
+}
