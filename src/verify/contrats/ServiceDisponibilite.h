@@ -67,5 +67,5 @@
             (ENTREE, TypeGenreDisponibilite, AGenreDispo), (ENTREE, uint32_t, ADebut),             \
             (ENTREE, uint32_t, AFin), (CONST, TypeDomaine, ADomaine),                              \
             (ENTREE, bool, ASelonTavActualisee))
-TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}",
+TAV_INTERFACE_DECRITE(IServiceDisponibilite, IInterface, "{44FF7194-DD74-4476-B970-8A62B0C76A7B}",
                       TAV_METHODES_IServiceDisponibilite)
