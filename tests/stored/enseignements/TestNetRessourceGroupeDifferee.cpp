@@ -74,27 +74,30 @@ uint32_t GroupeEssai(TBaseEcoleEssai &ABase) {
 
 // A group named as the resource is read after the relation: the row waits for the groups and
 // comes back with its group; a group the file does not hold is still reported, the row read
-// without its resource as before.
+// without its resource as before. The same in a base read at an older version, whose reading
+// has converters of its own.
 TEST(NetRessourceGroupeDifferee, GroupeLuApres) {
-    for (const TCasRessourceGroupe &c : KCas) {
-        SCOPED_TRACE(c.Tag);
-        TBasesEcole source;
-        const uint32_t groupe = GroupeEssai(*source.Base);
-        ASSERT_NE(groupe, 0u);
-        ASSERT_NE(c.Creer(*source.Base, groupe), 0u);
-        EXPECT_EQ(VerifierAllerRetour(source).toStdString(), "");
+    for (const TypeVersion &version : {TNetBase::VersionProgramme(), TypeVersion{2017, 0, 1, 0}})
+        for (const TCasRessourceGroupe &c : KCas) {
+            SCOPED_TRACE(c.Tag);
+            SCOPED_TRACE(version == TNetBase::VersionProgramme() ? "courante" : "2017.0.1.0");
+            TBasesEcole source(true, version);
+            const uint32_t groupe = GroupeEssai(*source.Base);
+            ASSERT_NE(groupe, 0u);
+            ASSERT_NE(c.Creer(*source.Base, groupe), 0u);
+            EXPECT_EQ(VerifierAllerRetour(source).toStdString(), "");
 
-        const uint32_t ident = source.Base->XiGroupe->IdentDeNumero(groupe);
-        TBasesEcole cible(false);
-        const QString erreurs =
-            cible.Lire(RemplacerTable(source.Ecrire(), QStringLiteral("GROUPE"),
-                                      OctetsTableAncienne(InfoType<TypeNetGroupe>(), {}, 0)));
-        EXPECT_TRUE(erreurs.contains(QStringLiteral("TXiGroupe")) &&
-                    erreurs.contains(QStringLiteral("IDENT = %1").arg(ident)))
-            << erreurs.toStdString();
-        EXPECT_TRUE(erreurs.contains(QString::fromLatin1(c.Tag))) << erreurs.toStdString();
-        const uint32_t *lue = c.RessourceLue(*cible.Base);
-        ASSERT_NE(lue, nullptr) << erreurs.toStdString();
-        EXPECT_EQ(*lue, 0u) << erreurs.toStdString();
-    }
+            const uint32_t ident = source.Base->XiGroupe->IdentDeNumero(groupe);
+            TBasesEcole cible(false, version);
+            const QString erreurs =
+                cible.Lire(RemplacerTable(source.Ecrire(), QStringLiteral("GROUPE"),
+                                          OctetsTableAncienne(InfoType<TypeNetGroupe>(), {}, 0)));
+            EXPECT_TRUE(erreurs.contains(QStringLiteral("TXiGroupe")) &&
+                        erreurs.contains(QStringLiteral("IDENT = %1").arg(ident)))
+                << erreurs.toStdString();
+            EXPECT_TRUE(erreurs.contains(QString::fromLatin1(c.Tag))) << erreurs.toStdString();
+            const uint32_t *lue = c.RessourceLue(*cible.Base);
+            ASSERT_NE(lue, nullptr) << erreurs.toStdString();
+            EXPECT_EQ(*lue, 0u) << erreurs.toStdString();
+        }
 }
