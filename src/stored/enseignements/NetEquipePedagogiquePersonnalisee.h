@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stored/professeurs/RelationGroupeDiffereeVuz.h"
 #include "stored/socle/ReferenceGenreVuz.h"
 
 #include "school/enseignements/EquipePedagogiquePersonnalisee.h"
@@ -7,7 +8,8 @@
 #include <cstdint>
 
 // "EQUIPEPEDAGOGIQUEPERSONNALISEE": one change of a class's teaching team, the class required,
-// the resource required in the table of its genre (a genre past the enumeration is refused).
+// the resource required in the table of its genre (a genre past the enumeration is refused; a
+// group, stored later, is looked up once the groups are read).
 struct TypeNetEquipePedagogiquePersonnalisee {
     uint32_t Ident;
     TypeGenreRessource GenreRessource;
@@ -33,12 +35,14 @@ struct TDescriptionNetEquipePedagogiquePersonnalisee {
 };
 
 class TNetEquipePedagogiquePersonnalisee
-    : public TNetRelationGenreVuz<TypeEquipePedagogiquePersonnalisee,
-                                  TypeNetEquipePedagogiquePersonnalisee,
-                                  TDescriptionNetEquipePedagogiquePersonnalisee> {
+    : public TNetRelationGroupeDiffereeVuz<TypeEquipePedagogiquePersonnalisee,
+                                           TypeNetEquipePedagogiquePersonnalisee,
+                                           TDescriptionNetEquipePedagogiquePersonnalisee,
+                                           &TypeNetEquipePedagogiquePersonnalisee::GenreRessource,
+                                           &TypeNetEquipePedagogiquePersonnalisee::IdentRessource> {
     TAV_CLASSE(TNetEquipePedagogiquePersonnalisee, TNetViVur)
 public:
-    using TNetRelationGenreVuz::TNetRelationGenreVuz;
+    using TNetRelationGroupeDiffereeVuz::TNetRelationGroupeDiffereeVuz;
 };
 
 // Stored from 2017.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stored/professeurs/RelationGroupeDiffereeVuz.h"
 #include "stored/socle/ReferenceGenreVuz.h"
 
 #include "school/professeurs/RelationRessourceGestionnaire.h"
@@ -7,7 +8,7 @@
 #include <cstdint>
 
 // "RELATIONRESSOURCEGESTIONNAIRE": who manages a resource: a resource and an individual, each of
-// any genre.
+// any genre (a group, stored later, once the groups are read).
 struct TypeNetRelationRessourceGestionnaire {
     uint32_t Ident;
     TypeGenreRessource GenreRessource;
@@ -30,12 +31,14 @@ struct TDescriptionNetRelationRessourceGestionnaire {
 };
 
 class TNetRelationRessourceGestionnaire
-    : public TNetRelationGenreVuz<TypeRelationRessourceGestionnaire,
-                                  TypeNetRelationRessourceGestionnaire,
-                                  TDescriptionNetRelationRessourceGestionnaire> {
+    : public TNetRelationGroupeDiffereeVuz<TypeRelationRessourceGestionnaire,
+                                           TypeNetRelationRessourceGestionnaire,
+                                           TDescriptionNetRelationRessourceGestionnaire,
+                                           &TypeNetRelationRessourceGestionnaire::GenreRessource,
+                                           &TypeNetRelationRessourceGestionnaire::IdentRessource> {
     TAV_CLASSE(TNetRelationRessourceGestionnaire, TNetViVur)
 public:
-    using TNetRelationGenreVuz::TNetRelationGenreVuz;
+    using TNetRelationGroupeDiffereeVuz::TNetRelationGroupeDiffereeVuz;
 };
 
 // Stored from 27.

@@ -797,8 +797,7 @@ namespace {
 // course's father), a forecast service's father (the relations give it back), the course
 // domains a council's cancellations change; a text the stored form does not keep (a locker
 // document's external link, a teacher's maiden name and a pupil's national number of the
-// exchange tables, a meeting's failure reason); a group the reading cannot find yet (the
-// managed resources and the personal teaching teams, stored before the groups).
+// exchange tables, a meeting's failure reason).
 const QSet<QString> KTablesSansLigneGenerique{QStringLiteral("LETTRETYPE"),
                                               QStringLiteral("CONSEILDECLASSE"),
                                               QStringLiteral("DEVOIR"),
@@ -809,9 +808,7 @@ const QSet<QString> KTablesSansLigneGenerique{QStringLiteral("LETTRETYPE"),
                                               QStringLiteral("DOCUMENTCASIER"),
                                               QStringLiteral("PROFESSEURGEP"),
                                               QStringLiteral("ELEVEGEP"),
-                                              QStringLiteral("RENCONTRE"),
-                                              QStringLiteral("RELATIONRESSOURCEGESTIONNAIRE"),
-                                              QStringLiteral("EQUIPEPEDAGOGIQUEPERSONNALISEE")};
+                                              QStringLiteral("RENCONTRE")};
 
 // Points AReference of ARecord at a live row it accepts, from the ADecalage-th row of its
 // target on; by genre, from the ADecalage-th genre value on, the first whose table has such a

@@ -160,7 +160,7 @@ namespace {
 // The stored tables the realistic base leaves empty still, by name.
 const QString KTablesSansLigne = QStringLiteral(
     "DocumentCasier Incident RelationIncidentActionEnvisagee RelationIncidentFichierExterne "
-    "RelationRessourceGestionnaire ProfesseurGEP EleveGEP EquipePedagogiquePersonnalisee "
+    "ProfesseurGEP EleveGEP "
     "InfosLivretScolaireEleve DepotDocumentCasier RelationBourseEleveGEP "
     "RelationGroupeEleveGEP RelationMatiereEleveGEP RelationPartiesDeClasse "
     "RelationProfesseurProfesseurGEP LettreType ConseilDeClasse ConvocationConseil "
