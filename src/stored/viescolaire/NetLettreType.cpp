@@ -2,6 +2,7 @@
 
 #include "stored/socle/ChoixForme.h"
 #include "stored/viescolaire/ArticlesInitiauxLettreType.h"
+#include "stored/viescolaire/ConvertisseurCourrier.h"
 
 #include "school/etablissement/Entete.h"
 #include "school/etablissement/FichierExterne.h"
@@ -138,6 +139,17 @@ TNetXi *TInstanciateurLettreType::Instancier(TNetBase &ABase, uint32_t ATaille, 
         if (auto *f = dynamic_cast<TNetLettreTypeVUZAvant26_0_0 *>(net))
             f->SetActionCochage(action.get());
         net->AjouterActionPostLecture(std::move(action));
+    }
+    // A base of an older major version has its letters saved again in the current format,
+    // unless the file object's options stop it.
+    TDictionnaireConvertisseurs *convertisseurs = net ? ABase.Convertisseurs() : nullptr;
+    const auto premier = [](const TypeVersion &V) { return V.Numeros.value(0); };
+    if (convertisseurs && premier(version) < premier(ABase.VersionBaseCourante()) &&
+        !(ABase.Options() & TInstanciateurLettreType::KOptionSansMiseANiveauCourrier)) {
+        const TPtr<TConvertisseurCourrier> c =
+            Creer<TConvertisseurCourrier>(dynamic_cast<TBaseViVur *>(ABase.BaseXi()));
+        convertisseurs->AjouterConvertisseur(QStringLiteral("C_Cvt_MiseANiveauVersionCourrier"),
+                                             TPtr<IInterface>(c->CommeInterface()));
     }
     DeclarerGestionnaireArticlesInitiaux(
         ABase, net, TXiLettreType::ClassType(),

@@ -145,7 +145,9 @@ protected:
     void Executer(TPtr<IErreur> &AErreurs, uint32_t ANumero) override;
 };
 
-// Stored from 20 in a Dizudo base, always in the others; the default-tick check below 26.0.1.3.
+// Stored from 20 in a Dizudo base, always in the others; the default-tick check below 26.0.1.3
+// and, from an older major version, the letters' upgrade unless the options word stops it.
 struct TInstanciateurLettreType {
+    static constexpr uint32_t KOptionSansMiseANiveauCourrier = 1u << 22;
     static TNetXi *Instancier(TNetBase &ABase, uint32_t ATaille, uint8_t AOption);
 };

@@ -21,6 +21,7 @@ public:
     TServiceFichierExterneEssai() : TObjetInterfacable(true) {}
     void RollBack() override { ++RollBacks; }
     void SupprimerRollBackInformations() override {}
+    bool ModifierEnregistrement(uint32_t, const QByteArray &) override { return false; }
     int32_t RollBacks = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "stored/NetBaseEcoleEssai.h"
+#include "stored/viescolaire/RacinesLettresEssai.h"
 
 #include "stored/contrats/DuplicationLettreType.h"
 #include "stored/socle/PremierDOrigine.h"
@@ -26,48 +27,6 @@
 // is reported and its template left as it is.
 
 namespace {
-
-// The templates' kind and the second kind under their own roots, the base's copies of the
-// first in the sub-folder "Base".
-class TConfigurationLettresEssai : public TObjetInterfacable, public IConfigurationFichierExterne {
-    TAV_INTERFACES(TConfigurationLettresEssai, TObjetInterfacable, IConfigurationFichierExterne)
-public:
-    explicit TConfigurationLettresEssai(const QString &ARacine)
-        : TObjetInterfacable(true), FInfos(Creer<TAssociationCardinalObjet>(true)) {
-        for (const uint32_t genre : {TXiLettreType::GenreFichierLettreType,
-                                     TXiLettreType::GenreFichierLettreTypeSecondaire}) {
-            TInfosGenreFichierExterne *infos = Creer<TInfosGenreFichierExterne>().get();
-            infos->Genre = genre;
-            infos->RepertoireRacinePrincipal = QDir(ARacine).filePath(QString::number(genre));
-            infos->SousRepertoireGenre = QStringLiteral("Base");
-            FInfos->SetValeur(genre, infos);
-        }
-    }
-    TInfosGenreFichierExterne *InfosGenre(uint32_t AGenre) override {
-        return static_cast<TInfosGenreFichierExterne *>(FInfos->GetValeur(AGenre));
-    }
-    TAssociationCardinalObjet *ListeInfosGenres() override { return FInfos.get(); }
-    void Initialiser(const TPtr<IInterface> &) override {}
-    QString RepertoireTransactions() override { return QStringLiteral("_SysTransaction"); }
-
-private:
-    TPtr<TAssociationCardinalObjet> FInfos;
-};
-
-class TInstanciateurLettresEssai : public TObjetInterfacable,
-                                   public IInstanciateurConfigurationFichierExterne {
-    TAV_INTERFACES(TInstanciateurLettresEssai, TObjetInterfacable,
-                   IInstanciateurConfigurationFichierExterne)
-public:
-    explicit TInstanciateurLettresEssai(const QString &ARacine)
-        : TObjetInterfacable(true), FRacine(ARacine) {}
-    TPtr<IConfigurationFichierExterne> CreerConfiguration() override {
-        return TPtr<IConfigurationFichierExterne>(Creer<TConfigurationLettresEssai>(FRacine).get());
-    }
-
-private:
-    QString FRacine;
-};
 
 // The duplication as the template service makes it: the row under another label.
 class TDuplicationEssai : public TObjetInterfacable, public IDuplicationLettreType {
