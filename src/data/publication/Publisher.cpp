@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -99,7 +100,7 @@ bool TPublisher::Abonner(const TCheminEvenement &AEvenement,
     TInvocateur &invocateur = FAbonnes[AEvenement.Cle()];
     if (!invocateur) {
         invocateur = NouvelInvocateur();
-        FProfondeursAbonnes.Ajouter(TProfondeurs::De(AEvenement));
+        FProfondeursAbonnes.Ajouter(AEvenement);
     }
     return invocateur->Abonner(ACallback);
 }
@@ -111,7 +112,7 @@ bool TPublisher::Desabonner(const TCheminEvenement &AEvenement,
     const bool retire = it.value()->Desabonner(ACallback);
     if (it.value()->NombreAbonnes() == 0) {
         FAbonnes.erase(it);
-        FProfondeursAbonnes.Retirer(TProfondeurs::De(AEvenement));
+        FProfondeursAbonnes.Retirer(AEvenement);
     }
     return retire;
 }
@@ -135,7 +136,8 @@ bool TPublisher::AAbonnesPour(const TCheminEvenement &AEvenement) const {
     if (AAbonnesATout()) return true;
     if (FAbonnes.isEmpty()) return false;
     for (qsizetype n = AEvenement.NombreSegments(); n > 0; --n)
-        if (FProfondeursAbonnes.Presente(n) && FAbonnes.contains(AEvenement.CleDebut(n)))
+        if (FProfondeursAbonnes.Presente(AEvenement, n) &&
+            FAbonnes.contains(AEvenement.CleDebut(n)))
             return true;
     return false;
 }
@@ -144,21 +146,20 @@ void TPublisher::ActivationEvenement(const TCheminEvenement &AEvenement, bool AA
     // The key kept is the path's own, shared: a switch-off copies no text.
     const QString &cle = AEvenement.Cle();
     if (!AActiver) {
-        if (++FDesactivations[cle] == 1)
-            FProfondeursDesactivations.Ajouter(TProfondeurs::De(AEvenement));
+        if (++FDesactivations[cle] == 1) FProfondeursDesactivations.Ajouter(AEvenement);
         return;
     }
     const auto it = FDesactivations.find(cle);
     if (it != FDesactivations.end() && --it.value() <= 0) {
         FDesactivations.erase(it);
-        FProfondeursDesactivations.Retirer(TProfondeurs::De(AEvenement));
+        FProfondeursDesactivations.Retirer(AEvenement);
     }
 }
 
 bool TPublisher::EvenementActif(const TCheminEvenement &AEvenement) const {
     if (FDesactivations.isEmpty()) return true;
     for (qsizetype n = AEvenement.NombreSegments(); n > 0; --n)
-        if (FProfondeursDesactivations.Presente(n) &&
+        if (FProfondeursDesactivations.Presente(AEvenement, n) &&
             FDesactivations.contains(AEvenement.CleDebut(n)))
             return false;
     return true;
@@ -190,19 +191,29 @@ void TPublisher::Publier(const TCheminEvenement &AEvenement, const void *AArgume
 }
 
 void TPublisher::Diffuser(const TCheminEvenement &AEvenement, const void *AArgument, bool ATout) {
+    const bool tout = ATout && AAbonnesATout();
     // Nobody to call: no guard to take either.
-    if (FAbonnes.isEmpty() && !(ATout && AAbonnesATout())) return;
-    // A subscriber may drop the last reference to the publisher.
-    const TPtr<IInterface> garde(CommeInterface());
+    if (FAbonnes.isEmpty() && !tout) return;
+    // A subscriber may drop the last reference to the publisher. The guard and the copy of
+    // the path are taken before the first call only: most publications reach nobody.
+    TPtr<IInterface> garde;
+    if (tout) garde = CommeInterface();
     if (!FAbonnes.isEmpty()) {
-        // The ancestors' keys are views into this copy's key, which no subscriber can change.
-        const TCheminEvenement chemin = AEvenement;
+        // Once a subscriber has run, the ancestors' keys are views into this copy's key,
+        // which no subscriber can change.
+        std::optional<TCheminEvenement> copie;
+        const TCheminEvenement *chemin = &AEvenement;
         // The path, then its ancestors nearest first.
-        for (qsizetype n = chemin.NombreSegments(); n > 0; --n) {
-            if (!FProfondeursAbonnes.Presente(n)) continue;
+        for (qsizetype n = chemin->NombreSegments(); n > 0; --n) {
+            if (!FProfondeursAbonnes.Presente(*chemin, n)) continue;
             // Held by value: a subscriber may unsubscribe and drop the list.
-            const TInvocateur invocateur = FAbonnes.value(chemin.CleDebut(n));
-            if (invocateur) invocateur->Invocateur()(this, AEvenement, AArgument);
+            const TInvocateur invocateur = FAbonnes.value(chemin->CleDebut(n));
+            if (!invocateur) continue;
+            if (!copie) {
+                if (!garde) garde = CommeInterface();
+                chemin = &copie.emplace(AEvenement);
+            }
+            invocateur->Invocateur()(this, AEvenement, AArgument);
         }
     }
     if (ATout) DiffuserATout(AEvenement, AArgument);

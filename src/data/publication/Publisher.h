@@ -56,7 +56,10 @@ public:
     // The key of the first ANombre segments, a view into Cle() (no copy): valid while this
     // path lives unchanged.
     QString CleDebut(qsizetype ANombre) const {
-        return QString::fromRawData(FCle.constData(), ANombre == 0 ? 0 : FFins[ANombre - 1]);
+        return QString::fromRawData(FCle.constData(), LongueurCleDebut(ANombre));
+    }
+    qsizetype LongueurCleDebut(qsizetype ANombre) const {
+        return ANombre == 0 ? 0 : FFins[ANombre - 1];
     }
 
     friend bool operator==(const TCheminEvenement &X, const TCheminEvenement &Y) {
@@ -132,25 +135,42 @@ private:
     using TInvocateur = TPtr<IInvocateurMultiple<TypeCallbackNotification>>;
     static TInvocateur NouvelInvocateur();
 
-    // How many keys of each number of segments a hash holds: a publication looks up only the
-    // ancestors at a depth that has some (most paths are deeper than what is subscribed or
-    // switched off). The empty path counts as one segment, since its key is the one of a
-    // path of one empty segment; paths from the last depth on share its count.
+    // How many keys of each number of segments a hash holds, and which key lengths (modulo
+    // 64) were seen at that depth since it was last empty: a publication looks up only the
+    // ancestors whose depth and length some key has (most paths are deeper than what is
+    // subscribed or switched off, and a key of another length cannot be equal). The empty
+    // path counts as one segment, since its key is the one of a path of one empty segment;
+    // paths from the last depth on share its count.
     class TProfondeurs {
     public:
         static qsizetype De(const TCheminEvenement &AEvenement) {
             return std::clamp<qsizetype>(AEvenement.NombreSegments(), 1, cDerniere);
         }
-        void Ajouter(qsizetype AProfondeur) { ++FNombres[AProfondeur]; }
-        void Retirer(qsizetype AProfondeur) { --FNombres[AProfondeur]; }
-        bool Presente(qsizetype AProfondeur) const {
-            return FNombres[std::min<qsizetype>(AProfondeur, cDerniere)] > 0;
+        void Ajouter(const TCheminEvenement &AEvenement) {
+            const qsizetype p = De(AEvenement);
+            ++FNombres[p];
+            FLongueurs[p] |= Bit(AEvenement.Cle().size());
         }
-        void Vider() { FNombres.fill(0); }
+        // A length stays marked until its depth is empty: a mark too many costs one lookup.
+        void Retirer(const TCheminEvenement &AEvenement) {
+            const qsizetype p = De(AEvenement);
+            if (--FNombres[p] == 0) FLongueurs[p] = 0;
+        }
+        bool Presente(const TCheminEvenement &AEvenement, qsizetype AProfondeur) const {
+            const qsizetype p = std::min<qsizetype>(AProfondeur, cDerniere);
+            return FNombres[p] > 0 &&
+                   (FLongueurs[p] & Bit(AEvenement.LongueurCleDebut(AProfondeur))) != 0;
+        }
+        void Vider() {
+            FNombres.fill(0);
+            FLongueurs.fill(0);
+        }
 
     private:
+        static uint64_t Bit(qsizetype ALongueur) { return uint64_t(1) << (ALongueur & 63); }
         static constexpr qsizetype cDerniere = 15;
         std::array<int32_t, cDerniere + 1> FNombres{};
+        std::array<uint64_t, cDerniere + 1> FLongueurs{};
     };
 
     QHash<QString, TInvocateur> FAbonnes;

@@ -125,6 +125,63 @@ TEST_F(PublisherTest, ActivationCompteeParCheminSansRejeu) {
     EXPECT_EQ(FJournal, QStringList{QStringLiteral("tout:COURS/4/14")});
 }
 
+// Lookups skip the depths and key lengths no subscription or switch-off has: keys of one
+// depth with different lengths, and lengths 64 apart, are each still found after the others
+// come and go; a depth emptied and filled again finds its new lengths.
+TEST_F(PublisherTest, ClesDeMemeProfondeurEtDeLongueursDiverses) {
+    const QString long64 = QStringLiteral("C/") + QString(62, u'x');
+    const QString long128 = QStringLiteral("C/") + QString(126, u'x');
+    struct Etape {
+        const char *action; // +path subscribe, -path unsubscribe, !path off, ^path on
+        QString chemin;
+        QStringList recus;  // among the probes, the paths delivered
+        QStringList coupes; // among the probes, the paths switched off
+    };
+    const QStringList sondes{QStringLiteral("C/4/1"), QStringLiteral("C/45/1"), long64, long128,
+                             QStringLiteral("D/1")};
+    const Etape etapes[] = {
+        {"+", QStringLiteral("C/4"), {QStringLiteral("C/4/1")}, {}},
+        {"+", QStringLiteral("C/45"), {QStringLiteral("C/4/1"), QStringLiteral("C/45/1")}, {}},
+        {"+", long64, {QStringLiteral("C/4/1"), QStringLiteral("C/45/1"), long64}, {}},
+        {"-", QStringLiteral("C/4"), {QStringLiteral("C/45/1"), long64}, {}},
+        {"-", long64, {QStringLiteral("C/45/1")}, {}},
+        {"+", long128, {QStringLiteral("C/45/1"), long128}, {}},
+        {"-", QStringLiteral("C/45"), {long128}, {}},
+        {"-", long128, {}, {}},
+        {"+", QStringLiteral("D/1"), {QStringLiteral("D/1")}, {}},
+        {"!", QStringLiteral("C/45"), {QStringLiteral("D/1")}, {QStringLiteral("C/45/1")}},
+        {"!", long64, {QStringLiteral("D/1")}, {QStringLiteral("C/45/1"), long64}},
+        {"^", QStringLiteral("C/45"), {QStringLiteral("D/1")}, {long64}},
+        {"!", long128, {QStringLiteral("D/1")}, {long64, long128}},
+        {"^", long64, {QStringLiteral("D/1")}, {long128}},
+        {"^", long128, {QStringLiteral("D/1")}, {}},
+        {"!", QStringLiteral("C/4"), {QStringLiteral("D/1")}, {QStringLiteral("C/4/1")}},
+    };
+    for (const Etape &e : etapes) {
+        const TCheminEvenement chemin = Chemin(e.chemin);
+        switch (e.action[0]) {
+        case '+': FPublisher->Abonner(chemin, FCanal.Callback()); break;
+        case '-': FPublisher->Desabonner(chemin, FCanal.Callback()); break;
+        case '!': FPublisher->ActivationEvenement(chemin, false); break;
+        default: FPublisher->ActivationEvenement(chemin, true); break;
+        }
+        const std::string nom = std::string(e.action) + e.chemin.left(8).toStdString();
+        QStringList recus, coupes;
+        for (const QString &s : sondes) {
+            const TCheminEvenement sonde = Chemin(s);
+            if (!FPublisher->EvenementActif(sonde)) coupes.append(s);
+            FJournal.clear();
+            FPublisher->Notifier(sonde);
+            EXPECT_EQ(FPublisher->AAbonnesPour(sonde) && FPublisher->EvenementActif(sonde),
+                      !FJournal.isEmpty())
+                << nom << " " << s.left(8).toStdString();
+            if (!FJournal.isEmpty()) recus.append(s);
+        }
+        EXPECT_EQ(recus, e.recus) << nom;
+        EXPECT_EQ(coupes, e.coupes) << nom;
+    }
+}
+
 // A path shares its key with what is kept under it (switch-offs, subscriptions): growing the
 // caller's path afterwards changes neither.
 TEST_F(PublisherTest, LesClesGardeesSurviventAuCheminDeLAppelant) {

@@ -512,7 +512,7 @@ void TIndexComparaison_::HacherEnAttente(TCle ACle, uint32_t ANumero) {
     const auto remplacable = [&](const TEmplacement &AEmplacement) {
         if (AEmplacement.Hache != h) return false;
         const void *autre = Record(AEmplacement.Numero);
-        if (!autre || Etat(AEmplacement.Numero) != eEnAttente) return true;
+        if (!autre || !TenueParHachage(AEmplacement.Numero)) return true;
         if (CleHachee(autre) != ACle) return false;
         return FChampsEmpreinte.empty() || FComparaison(autre, r, 0) == 0;
     };
@@ -535,7 +535,7 @@ uint32_t TIndexComparaison_::NumeroEnAttenteDeCle(TCle ACle, const void *ARecord
         }
         // Equal rows have equal digests: the comparison alone tells a live slot of the key.
         const void *r = Record(n);
-        if (r && Etat(n) == eEnAttente &&
+        if (r && TenueParHachage(n) &&
             (*FComparaison.target<TComparaisonCles>())(r, ARecord, 0) == 0)
             return n;
     }
@@ -550,12 +550,23 @@ void TIndexComparaison_::ViderHachage() const {
         std::fill(FHachage.begin(), FHachage.end(), TEmplacement{0, 0});
     FNombreHaches = 0;
     FEnAttenteNonHaches = 0;
+    FHachageComplet = false;
+}
+
+void TIndexComparaison_::CouvrirEntreesTriees() {
+    for (size_t r = 0; r < FEntrees.Taille(); ++r) {
+        const uint32_t n = FEntrees.A(r);
+        HacherEnAttente(Empreinte(Record(n)), n);
+    }
+    FHachageComplet = true;
 }
 
 bool TIndexComparaison_::CleTenue(uint32_t ANumero, const void *ARecord) const {
     const TCle k = CleHachee(ARecord);
     if (const uint32_t n = NumeroEnAttenteDeCle(k, ARecord); n != 0 && n != ANumero) return true;
-    if (FEntrees.Taille() == 0) return false;
+    // Only one held row has a key while it is not suspended: ANumero's own slot says that
+    // no other has it.
+    if (FHachageComplet || FEntrees.Taille() == 0) return false;
     if (FEntrees.AvecCles()) {
         if (FEntrees.DerniereCle() < k) return false;
         for (size_t r = FEntrees.PremierNonAvantCle([&](TCle c, uint32_t) { return c < k; });
@@ -665,9 +676,18 @@ bool TIndexComparaison_::FusionnerParClesTri() const {
     return true;
 }
 
+void TIndexComparaison_::FinirHachageComplet() const {
+    // The rows' hashes go with the first merge: a table read once keeps no hash table per
+    // wide key, and rows created later are checked as before.
+    if (FHachageComplet) ViderHachage();
+}
+
 void TIndexComparaison_::Fusionner() const {
     Rattraper();
-    if (FEnAttente.empty()) return;
+    if (FEnAttente.empty()) {
+        FinirHachageComplet();
+        return;
+    }
     ++FVersion;
     CompacterAttente();
     if (FEntrees.AvecCles()) {
@@ -683,6 +703,7 @@ void TIndexComparaison_::Fusionner() const {
         FEnAttente.clear();
         FNombreEnAttente = 0;
         FEnAttenteNonHaches = 0;
+        FinirHachageComplet();
         return;
     }
     // The comparisons in place (dates among the key fields) inline at each step of the sort,
@@ -728,6 +749,7 @@ void TIndexComparaison_::Fusionner() const {
     FEnAttente.clear();
     FNombreEnAttente = 0;
     FEnAttenteNonHaches = 0;
+    FinirHachageComplet();
 }
 
 int32_t TIndexComparaison_::RangDePremierNonInferieur(const void *ACle, int32_t ANombre,
@@ -868,7 +890,10 @@ void TIndexComparaison_::MettreEnAttente(uint32_t ANumero, bool AHachee) {
     e = eEnAttente;
     FEnAttente.push_back(ANumero);
     ++FNombreEnAttente;
-    if (!AHachee) ++FEnAttenteNonHaches;
+    if (!AHachee) {
+        ++FEnAttenteNonHaches;
+        FHachageComplet = false;
+    }
     // Numbers that left the list unmerged are dropped before they outnumber the others.
     if (FEnAttente.size() > 2 * FNombreEnAttente + 64) CompacterAttente();
 }
@@ -894,7 +919,14 @@ void TIndexComparaison_::Inserer(uint32_t ANumero, const void *ARecord) {
         if (apres) {
             FEntrees.Inserer(FEntrees.Taille(), ANumero, FEntrees.AvecCles() ? k : 0);
             Etat(ANumero) = eTrie;
+            if (FHachageComplet) HacherEnAttente(k, ANumero);
         } else {
+            // The sorted entries are hashed once they are not many more than the pending
+            // rows: that costs each pending row a few hashes at most, and a lone late row
+            // among many sorted ones nothing.
+            if (!FHachageComplet && !FChampsEmpreinte.empty() && FEnAttenteNonHaches == 0 &&
+                FSuspensions == 0 && FEntrees.Taille() <= 4 * FNombreEnAttente + 64)
+                CouvrirEntreesTriees();
             MettreEnAttente(ANumero, true);
             HacherEnAttente(k, ANumero);
         }
@@ -1012,7 +1044,11 @@ void TIndexComparaison_::TrierNumeros(TCardinalDynArray &ANumeros,
     ANumeros = std::move(r);
 }
 
-void TIndexComparaison_::SuspendreCleUnique() { ++FSuspensions; }
+void TIndexComparaison_::SuspendreCleUnique() {
+    // Suspended, a key may be held twice, which one slot per key cannot tell.
+    FHachageComplet = false;
+    ++FSuspensions;
+}
 
 void TIndexComparaison_::RetablirCleUnique(const TTraitementDoublons &ATraitement) {
     if (FSuspensions == 0) return;
@@ -1081,13 +1117,33 @@ bool TIndexComparaison_::GardeSaPlace(const void *AAncien, const void *ANouveau)
 
 void TIndexComparaison_::CreationsDifferees(std::span<const uint32_t> ANumeros) {
     if (ANumeros.empty()) return;
+    // A whole table's rows at once: the states sized once, the mode asked only of an index
+    // that has one per row or a filter, and the list compacted once, after the loop.
+    // What each row gets is MettreEnAttente's.
+    const uint32_t base = FTable.Base();
+    const size_t emplacements = FTable.NombreEmplacements();
+    if (FEtats.size() < emplacements) FEtats.resize(emplacements + emplacements / 2, eAbsent);
+    const bool modeFixe = !FFiltre && !FDecl.ModeParArticle;
+    if (modeFixe && FDecl.Mode == TypeModeIndexation::modeNonIndexe) return;
     FEnAttente.reserve(FEnAttente.size() + ANumeros.size());
+    size_t ajoutes = 0;
     for (const uint32_t n : ANumeros) {
-        const void *r = Record(n);
+        const uint32_t i = n - base - 1;
         // Gone since, or already here through a later write of the row.
-        if (!r || Etat(n) != eAbsent) continue;
-        if (ModeDe(r) != TypeModeIndexation::modeNonIndexe) MettreEnAttente(n);
+        if (i >= emplacements || FEtats[i] != eAbsent) continue;
+        // With one mode for every row, only the table's slot array is read, not the row.
+        if (modeFixe ? !FTable.Existe(n)
+                     : !Record(n) || ModeDe(Record(n)) == TypeModeIndexation::modeNonIndexe)
+            continue;
+        FEtats[i] = eEnAttente;
+        FEnAttente.push_back(n);
+        ++ajoutes;
     }
+    if (ajoutes == 0) return;
+    ++FVersion;
+    FNombreEnAttente += ajoutes;
+    FEnAttenteNonHaches += ajoutes;
+    if (FEnAttente.size() > 2 * FNombreEnAttente + 64) CompacterAttente();
 }
 
 void TIndexComparaison_::ApresRestauration(uint32_t ANumero, const void *ARecord, bool ANouvelle) {

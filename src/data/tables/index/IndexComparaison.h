@@ -273,6 +273,18 @@ private:
     uint32_t NumeroEnAttenteDeCle(TCle ACle, const void *ARecord) const;
     void HacherEnAttente(TCle ACle, uint32_t ANumero);
     void ViderHachage() const;
+    // A row the hash table may name: pending, or sorted too while it holds every row.
+    bool TenueParHachage(uint32_t ANumero) const {
+        const uint8_t e = Etat(ANumero);
+        return FHachageComplet ? e != eAbsent : e == eEnAttente;
+    }
+    // For a key too wide to pack, rows out of key order (a table read in creation order)
+    // put the sorted entries into the hash table too, and every row after them until the
+    // next merge, so that a unique check is one probe, with no search of the sorted
+    // entries through their rows.
+    void CouvrirEntreesTriees();
+    // After a merge: the hash table emptied when it held every row.
+    void FinirHachageComplet() const;
     uint8_t &Etat(uint32_t ANumero) const;
     const void *Record(uint32_t ANumero) const { return FTable.ContenuParBloc(ANumero); }
     // Index order of (record, number) pairs.
@@ -327,6 +339,10 @@ private:
     // Rows put in the pending list since the last merge that the hash table does not
     // cover (rows given back, a new index): a unique check merges them first.
     mutable size_t FEnAttenteNonHaches = 0;
+    // Every row the index holds, sorted or pending, is in the hash table under its key
+    // (a key too wide to pack, CouvrirEntreesTriees); a row put aside any other way, a
+    // suspension or a merge ends it.
+    mutable bool FHachageComplet = false;
     // The last key looked up (NumeroDeCle over packed keys) and its answer, while the
     // version holds: rows read in a row often name the same row of another table.
     mutable TCle FCleCherchee = 0;

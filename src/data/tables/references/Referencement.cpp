@@ -218,6 +218,10 @@ TXiClientServeur_ *TReferencementParGenre::Cible(const void *ARecord) const {
     return g >= 0 && size_t(g) < FCibles.size() ? FCibles[size_t(g)] : nullptr;
 }
 
+bool TReferencementParGenre::GenreRefuse(const void *ARecord) const {
+    return !FGenresAdmis.isEmpty() && !FGenresAdmis.contains(Genre(ARecord));
+}
+
 // --- TReferencementsXi: declarations ---
 
 TReferencementsXi::TReferencementsXi(TXiClientServeur_ &ATable) : FTable(ATable) {}
@@ -308,7 +312,8 @@ void TReferencementsXi::DeclarerReferencementParIdent(const QStringList &AChamps
 void TReferencementsXi::DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
                                                       const QStringList &AChamps,
                                                       const QString &AChampGenre,
-                                                      bool ANullAutorise) {
+                                                      bool ANullAutorise,
+                                                      const QList<int32_t> &AGenresAdmis) {
     const TInfoChamp *genre = FTable.GetInfosChamps().GetInfoChamp(AChampGenre);
     if (!genre || (genre->Kind != TypeKind::tkInteger && genre->Kind != TypeKind::tkEnumeration))
         LeverChampInvalide(AChampGenre);
@@ -318,9 +323,10 @@ void TReferencementsXi::DeclarerReferencementParGenre(const TInfoType *AGenre, b
         for (TXiClientServeur_ *t : assoc->TablesDeGenre(AGenre)) tables.push_back(t);
     for (const QString &nom : AChamps) {
         const TInfoChamp *champ = ChampReference(nom);
-        Declarer(std::make_unique<TReferencementParGenre>(FTable, champ, genre, AGenre, tables,
-                                                          AParIdent, ANullAutorise),
-                 {genre->Nom, champ->Nom});
+        auto reference = std::make_unique<TReferencementParGenre>(FTable, champ, genre, AGenre,
+                                                                  tables, AParIdent, ANullAutorise);
+        reference->RestreindreGenres(AGenresAdmis);
+        Declarer(std::move(reference), {genre->Nom, champ->Nom});
     }
 }
 
@@ -373,14 +379,15 @@ QString Echec(const TReferencement &AReferencement, const void *ARecord) {
 void TReferencementsXi::VerifierCreation(const void *ARecord) const {
     QStringList echecs;
     for (const auto &r : FDeclares)
-        if (!r->EstValide(ARecord)) echecs << Echec(*r, ARecord);
+        if (!r->EstValide(ARecord) || r->GenreRefuse(ARecord)) echecs << Echec(*r, ARecord);
     if (!echecs.isEmpty()) throw EExceptionReferencementInvalide(echecs);
 }
 
 void TReferencementsXi::VerifierModification(const void *AAncien, const void *ANouveau) const {
     QStringList echecs;
     for (const auto &r : FDeclares)
-        if (r->AChange(AAncien, ANouveau) && !r->EstValide(ANouveau)) echecs << Echec(*r, ANouveau);
+        if (r->AChange(AAncien, ANouveau) && (!r->EstValide(ANouveau) || r->GenreRefuse(ANouveau)))
+            echecs << Echec(*r, ANouveau);
     if (!echecs.isEmpty()) throw EExceptionReferencementInvalide(echecs);
 }
 

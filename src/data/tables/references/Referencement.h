@@ -80,6 +80,10 @@ public:
     // that Ident, by identifier) and must not be forbidden. By genre, a genre value without table
     // passes untested; a simple reference without target refuses every value but 0.
     bool EstValide(const void *ARecord) const;
+    // By genre, ARecord's genre is outside the genres the reference was restricted to: the
+    // checked creation and change refuse it, whatever the value (0 included). Rows loaded
+    // from a file are not checked.
+    virtual bool GenreRefuse(const void *) const { return false; }
     // Whether what the field refers to differs between two records (the value, or the
     // genre by genre).
     bool AChange(const void *A, const void *B) const;
@@ -158,9 +162,14 @@ public:
                            bool ANullAutorise);
     const TInfoType *TypeGenre() const { return FGenre; }
     TXiClientServeur_ *Cible(const void *ARecord) const override;
+    // The genre ordinals the checked writes accept; empty: every genre.
+    void RestreindreGenres(QList<int32_t> AGenres) { FGenresAdmis = std::move(AGenres); }
+    const QList<int32_t> &GenresAdmis() const { return FGenresAdmis; }
+    bool GenreRefuse(const void *ARecord) const override;
 
 private:
     const TInfoType *FGenre;
+    QList<int32_t> FGenresAdmis;
 };
 
 // What a field of a record refers to (ResoudreReference).
@@ -206,10 +215,12 @@ public:
                                bool ANullAutorise);
     void DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible,
                                        bool ANullAutorise);
-    // The tables of AGenre's values come from the table's genre association.
+    // The tables of AGenre's values come from the table's genre association. AGenresAdmis,
+    // when not empty, are the only genre ordinals the checked writes accept: those the
+    // table's stored form keeps.
     void DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
                                        const QStringList &AChamps, const QString &AChampGenre,
-                                       bool ANullAutorise);
+                                       bool ANullAutorise, const QList<int32_t> &AGenresAdmis = {});
     // Every reference on the field refuses AValeur; "Reference champ invalide : " + name
     // for an unknown field, "Referencement non declare sur champ : " + name when no
     // reference (by genre, for the genre form) is declared on it.
@@ -226,7 +237,7 @@ public:
     void ProposerIndex(TIndexComparaison_ &AIndex);
 
     // --- checks; they raise EExceptionReferencementInvalide listing every failing
-    // reference (its text form + " = " + its value) ---
+    // reference (its text form + " = " + its value); a genre a reference refuses fails it ---
     void VerifierCreation(const void *ARecord) const;
     // Only the references whose target changed between the two records.
     void VerifierModification(const void *AAncien, const void *ANouveau) const;

@@ -4,6 +4,7 @@
 #include "data/tables/coeur/ExceptionsXi.h"
 #include "data/tables/references/Referencement.h"
 
+#include <array>
 #include <cstring>
 
 // One record of the table, kept to number a creation without touching the caller's.
@@ -21,6 +22,40 @@ public:
 };
 
 namespace {
+
+// The list of one number that a checked write hands to its notices, taken from the thread's
+// few kept lists, one per nesting level (a listener may write the table again): a write of
+// one row then allocates no list. A listener that keeps a copy shares the list, and the next
+// number written into it separates the two.
+class TUnNumero {
+public:
+    explicit TUnNumero(uint32_t ANumero) {
+        if (Niveau() < qsizetype(Listes().size()))
+            FListe = &Listes()[size_t(Niveau())];
+        else
+            FListe = &FPropre;
+        ++Niveau();
+        if (FListe->size() != 1) FListe->resize(1);
+        (*FListe)[0] = ANumero;
+    }
+    ~TUnNumero() { --Niveau(); }
+    TUnNumero(const TUnNumero &) = delete;
+    TUnNumero &operator=(const TUnNumero &) = delete;
+    const TCardinalDynArray &Liste() const { return *FListe; }
+
+private:
+    static std::array<TCardinalDynArray, 8> &Listes() {
+        thread_local std::array<TCardinalDynArray, 8> listes;
+        return listes;
+    }
+    static qsizetype &Niveau() {
+        thread_local qsizetype niveau = 0;
+        return niveau;
+    }
+    TCardinalDynArray *FListe;
+    TCardinalDynArray FPropre;
+};
+
 // The index "ident": the descriptions of its key field like any index, but a comparison
 // of the Cardinal in place whatever the field's comparer, since stored reading looks every
 // reference up here; its entries keep the identifiers beside them.
@@ -206,7 +241,7 @@ uint32_t TXiClientServeur_::Creer(const void *ARecord) {
         rendreIdent();
         throw EExceptionCreationImpossible(NomClasse());
     }
-    if (Ecoute()) Notifier(cNotifApresCreation, TCardinalDynArray{n});
+    if (Ecoute()) Notifier(cNotifApresCreation, TUnNumero(n).Liste());
     if (FPersistance) FPersistance->ApresCreationXi(n);
     return n;
 }
@@ -221,9 +256,9 @@ void TXiClientServeur_::Modifier(uint32_t ANumero, const void *ARecord, bool ANo
         FReferencements->VerifierModification(ancien, ARecord);
     if (AIdents() && IdentDe(ARecord) != IdentDe(ancien)) throw EExceptionModificationIdent();
     const bool notifier = ANotifier && Ecoute();
-    if (notifier) Notifier(cNotifAvantModification, TCardinalDynArray{ANumero}, ARecord);
+    if (notifier) Notifier(cNotifAvantModification, TUnNumero(ANumero).Liste(), ARecord);
     if (!ModifierArticle(ANumero, ARecord)) throw EExceptionModificationImpossible(NomClasse());
-    if (notifier && Ecoute()) Notifier(cNotifApresModification, TCardinalDynArray{ANumero});
+    if (notifier && Ecoute()) Notifier(cNotifApresModification, TUnNumero(ANumero).Liste());
     if (FPersistance) FPersistance->ApresModificationXi(ANumero);
 }
 
@@ -269,9 +304,10 @@ void TXiClientServeur_::DeclarerReferencementParIdent(const QStringList &AChamps
 void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
                                                       const QStringList &AChamps,
                                                       const QString &AChampGenre,
-                                                      bool ANullAutorise) {
+                                                      bool ANullAutorise,
+                                                      const QList<int32_t> &AGenresAdmis) {
     FReferencements->DeclarerReferencementParGenre(AGenre, AParIdent, AChamps, AChampGenre,
-                                                   ANullAutorise);
+                                                   ANullAutorise, AGenresAdmis);
 }
 
 bool TXiClientServeur_::EstReferenceHorsTable(uint32_t ANumero,

@@ -104,9 +104,10 @@ public:
                                bool ANullAutorise);
     void DeclarerReferencementParIdent(const QStringList &AChamps, TXiClientServeur_ *ACible,
                                        bool ANullAutorise);
+    // AGenresAdmis, when not empty: the only genre ordinals the checked writes accept.
     void DeclarerReferencementParGenre(const TInfoType *AGenre, bool AParIdent,
                                        const QStringList &AChamps, const QString &AChampGenre,
-                                       bool ANullAutorise);
+                                       bool ANullAutorise, const QList<int32_t> &AGenresAdmis = {});
     void DeclarerValeurInterdite(const QString &AChamp, uint32_t AValeur);
     void DeclarerValeurInterditeParGenre(const QString &AChamp, int32_t AGenre, uint32_t AValeur);
     // While set, every reference of this table accepts 0.

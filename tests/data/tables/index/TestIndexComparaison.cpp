@@ -758,6 +758,18 @@ struct TypeGuidEssai {
 TAV_INFO_TYPE_ENREGISTREMENT(TypeGuidEssai, TAV_CHAMP(Numero), TAV_CHAMP(Guid))
 
 namespace {
+// The live rows of ATable in the order AComparateur gives, ties by number.
+template <class T>
+TCardinalDynArray OrdreModele(const TXiDe<T> &ATable, const TComparateurChamps &AComparateur) {
+    std::vector<uint32_t> modele;
+    for (const uint32_t n : ATable) modele.push_back(n);
+    std::sort(modele.begin(), modele.end(), [&](uint32_t a, uint32_t b) {
+        const int32_t r = AComparateur.ComparerArticles(ATable.Contenu(a), ATable.Contenu(b), 0);
+        return r < 0 || (r == 0 && a < b);
+    });
+    return TCardinalDynArray(modele.begin(), modele.end());
+}
+
 // GUIDs that differ in their first, middle or last byte, each one of AValeurs multiples of
 // APas.
 TypeGuidEssai LigneGuidParmi(TAleatoireEssai &AAlea, uint32_t AValeurs, uint32_t APas) {
@@ -1106,5 +1118,105 @@ TEST(IndexComparaison, ClesDates_FusionsCommeLaComparaison) {
                 EXPECT_TRUE(ix->NumerosDeCle(&cle).contains(n)) << c.nom;
             }
         }
+    }
+}
+
+// A key too wide to pack, with rows first in key order and then out of it (a table read in
+// creation order): every duplicate is refused, of a sorted row as of a waiting one, also
+// through a change; a suspended key takes a duplicate and refuses again once re-established.
+TEST(IndexComparaison, CleUniqueLargeHorsOrdre_DoublonsDesLignesTrieesRefuses) {
+    TXiDe<TypeChampsSimples> t(QStringLiteral("TXiChampsSimples"));
+    const TComparateurChamps c = TComparateurChamps::CreerDepuisChamps(
+        {u"Grand"_s, u"Cardinal"_s, u"Court"_s, u"Entier"_s}, t.GetInfosChamps());
+    TIndexComparaison_ *ix =
+        TIndexComparaison_::CreateDepuisComparateurChamps(t, c, TAuxDeclIndex::Unique(true));
+    const auto ligne = [](int64_t AGrand, uint32_t ACardinal) {
+        TypeChampsSimples l{};
+        l.Grand = AGrand;
+        l.Cardinal = ACardinal;
+        return l;
+    };
+    std::vector<uint32_t> tries, hors;
+    for (int64_t i = 1; i <= 300; ++i) tries.push_back(t.Ajouter(ligne(i, 0)));
+    // Out of key order: they wait, and past a few of them the sorted rows are hashed too.
+    for (int64_t i = 300; i >= 1; --i) hors.push_back(t.Ajouter(ligne(i, 1)));
+    ASSERT_EQ(std::count(hors.begin(), hors.end(), 0u), 0);
+    // After the last sorted key again: appended.
+    for (int64_t i = 1; i <= 5; ++i) ASSERT_NE(t.Ajouter(ligne(1000 + i, 0)), 0u);
+    struct Cas {
+        int64_t grand;
+        uint32_t cardinal;
+    };
+    // The first, a middle and the last sorted rows; the first, a middle and the last waiting;
+    // rows appended after them.
+    for (const Cas &d : {Cas{1, 0}, Cas{150, 0}, Cas{300, 0}, Cas{300, 1}, Cas{77, 1}, Cas{1, 1},
+                         Cas{1001, 0}, Cas{1005, 0}})
+        EXPECT_EQ(t.Ajouter(ligne(d.grand, d.cardinal)), 0u) << d.grand << "/" << d.cardinal;
+    // A sorted row takes a waiting row's key: refused; a free key: taken, its old one freed.
+    EXPECT_FALSE(t.Modifier(tries[9], ligne(20, 1)));
+    EXPECT_TRUE(t.Modifier(tries[9], ligne(10, 2)));
+    EXPECT_EQ(t.Ajouter(ligne(10, 2)), 0u);
+    const uint32_t libere = t.Ajouter(ligne(10, 0));
+    EXPECT_NE(libere, 0u);
+    // A waiting row deleted frees its key.
+    t.SupprimerNumeros(Liste({hors[0]}));
+    const uint32_t repris = t.Ajouter(ligne(300, 1));
+    EXPECT_NE(repris, 0u);
+    ix->SuspendreCleUnique();
+    const uint32_t double_ = t.Ajouter(ligne(5, 0));
+    EXPECT_NE(double_, 0u);
+    ix->RetablirCleUnique([&](const TGroupesDoublons &AGroupes) {
+        for (const TCardinalDynArray &g : AGroupes) t.SupprimerNumeros(Liste({g.last()}));
+    });
+    EXPECT_FALSE(t.Existe(double_));
+    EXPECT_EQ(t.Ajouter(ligne(5, 0)), 0u);
+    EXPECT_EQ(t.Ajouter(ligne(5, 1)), 0u);
+    const TCardinalDynArray modele = OrdreModele(t, c);
+    EXPECT_EQ(ix->Numeros(), modele);
+    for (const uint32_t n : modele) EXPECT_EQ(ix->NumeroDeCle(t.Contenu(n)), n);
+    // Merged, then out of order again: still refused.
+    EXPECT_EQ(t.Ajouter(ligne(150, 1)), 0u);
+    EXPECT_EQ(t.Ajouter(ligne(150, 0)), 0u);
+}
+
+// The creations a whole-table read hands over in one call reach a filtered index as the
+// rows stand then: a row filtered out, a row deleted, a freed slot taken again.
+TEST(IndexComparaison, LectureGroupee_IndexFiltreEtModeFixe) {
+    TXiDe<TypeChampsSimples> t(QStringLiteral("TXiChampsSimples"));
+    const TComparateurChamps c =
+        TComparateurChamps::CreerDepuisChamps({u"Cardinal"_s}, t.GetInfosChamps());
+    const TIndexComparaison_ *tous =
+        TIndexComparaison_::CreateDepuisComparateurChamps(t, c, TAuxDeclIndex::Unique(false));
+    const TIndexComparaison_ *filtre = TIndexComparaison_::CreateDepuisComparateurChamps(
+        t, c, TAuxDeclIndex::Unique(false),
+        [](const void *A) { return static_cast<const TypeChampsSimples *>(A)->Drapeau; });
+    std::vector<uint32_t> numeros;
+    {
+        const TLectureGroupee lecture(&t);
+        for (uint32_t i = 0; i < 40; ++i) {
+            TypeChampsSimples l{};
+            l.Cardinal = 100 - i;
+            l.Drapeau = i % 3 == 0;
+            numeros.push_back(t.Ajouter(l));
+        }
+        t.SupprimerNumeros(Liste({numeros[3], numeros[4]}));
+        TypeChampsSimples l{};
+        l.Cardinal = 7;
+        l.Drapeau = true;
+        t.Ajouter(l);
+        l.Cardinal = 8;
+        t.Ajouter(l);
+    }
+    for (const TIndexComparaison_ *ix : {tous, filtre}) {
+        std::vector<uint32_t> modele;
+        for (const uint32_t n : t)
+            if (ix == tous || static_cast<const TypeChampsSimples *>(t.Contenu(n))->Drapeau)
+                modele.push_back(n);
+        std::sort(modele.begin(), modele.end(), [&](uint32_t a, uint32_t b) {
+            const uint32_t x = static_cast<const TypeChampsSimples *>(t.Contenu(a))->Cardinal;
+            const uint32_t y = static_cast<const TypeChampsSimples *>(t.Contenu(b))->Cardinal;
+            return x < y || (x == y && a < b);
+        });
+        EXPECT_EQ(ix->Numeros(), TCardinalDynArray(modele.begin(), modele.end()));
     }
 }

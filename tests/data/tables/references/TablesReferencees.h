@@ -8,6 +8,7 @@
 #include "core/serialisation/InfoType.h"
 #include "data/tables/references/XiClientServeur.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -104,12 +105,14 @@ public:
     explicit TXiDocumentRef(TXiPublicationRef &APublications)
         : TXiClientServeur(QStringLiteral("TXiDocumentRef")), FPublications(APublications) {}
     uint32_t ClasseVide = 0;
+    // Set before the declarations: the only genres the checked writes then accept.
+    QList<int32_t> GenresAdmis;
 
     void DeclarerReferencements() override {
         TXiClientServeur::DeclarerReferencements();
         DeclarerReferencementParGenre(InfoType<TypeGenreRessourceRef>(), false,
                                       {QStringLiteral("NumeroRessource")}, QStringLiteral("Genre"),
-                                      false);
+                                      false, GenresAdmis);
         DeclarerReferencement({QStringLiteral("Lien.NumeroPublication")}, &FPublications, true);
     }
     void DeclarerValeursInterdites() override {

@@ -240,6 +240,80 @@ TEST_F(BaseReferencees, ReferenceParGenre) {
     EXPECT_NO_THROW(Eleves.Supprimer(Liste({eleve})));
 }
 
+// A by-genre reference restricted to some genres: the checked creation and change refuse the
+// others, a valid number or 0 alike, with the reference error; a row loaded unchecked (as a
+// file's reading does) keeps its genre and stays editable in its other fields.
+TEST(Referencement, GenresRestreintsDesEcrituresVerifiees) {
+    TAssocParGenreValeurEtTable assoc;
+    TXiClasseRef classes;
+    TXiEleveRef eleves{classes};
+    TXiPublicationRef publications;
+    TXiDocumentRef documents{publications};
+    documents.GenresAdmis = {int32_t(TypeGenreRessourceRef::grEleve),
+                             int32_t(TypeGenreRessourceRef::grSalle)};
+    assoc.Associer(TypeGenreRessourceRef::grClasse, &classes);
+    assoc.Associer(TypeGenreRessourceRef::grEleve, &eleves);
+    const QList<TXiClientServeur_ *> tables{&classes, &eleves, &publications, &documents};
+    for (TXiClientServeur_ *t : tables) t->DefinirAssociation(&assoc);
+    for (TXiClientServeur_ *t : tables) t->DeclarerReferencements();
+    const uint32_t classe = classes.Creer(TypeClasseRef{0, QStringLiteral("A")});
+    const uint32_t eleve = eleves.Creer(TypeEleveRef{0, classe, 0, QString()});
+    const auto doc = [](TypeGenreRessourceRef AGenre, uint32_t ARessource) {
+        return TypeDocumentRef{0, AGenre, ARessource, {0, QStringLiteral("é")}};
+    };
+
+    struct Cas {
+        TypeGenreRessourceRef Genre;
+        uint32_t Ressource;
+        bool Accepte;
+    };
+    const Cas cas[] = {
+        {TypeGenreRessourceRef::grEleve, eleve, true},
+        // A kept genre without a table stays untested.
+        {TypeGenreRessourceRef::grSalle, 0, true},
+        {TypeGenreRessourceRef::grSalle, 999, true},
+        // A refused genre fails though its number names a live row.
+        {TypeGenreRessourceRef::grClasse, classe, false},
+        {TypeGenreRessourceRef::grClasse, 0, false},
+        // A kept genre still needs a live row.
+        {TypeGenreRessourceRef::grEleve, 77, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(int(c.Genre) * 1000 + int(c.Ressource));
+        if (c.Accepte) {
+            EXPECT_NE(documents.Creer(doc(c.Genre, c.Ressource)), 0u);
+            continue;
+        }
+        const QString message = MessageDe<EExceptionReferencementInvalide>(
+            [&] { documents.Creer(doc(c.Genre, c.Ressource)); });
+        EXPECT_TRUE(message.contains(QStringLiteral("TXiDocumentRef : NumeroRessource")))
+            << message.toStdString();
+    }
+
+    // A change to a refused genre is refused; the row keeps its genre and number.
+    const uint32_t n = documents.Creer(doc(TypeGenreRessourceRef::grEleve, eleve));
+    TypeDocumentRef r = *documents.Get(n);
+    r.Genre = TypeGenreRessourceRef::grClasse;
+    r.NumeroRessource = classe;
+    EXPECT_THROW(documents.Modifier(n, r), EExceptionReferencementInvalide);
+    EXPECT_EQ(documents.Get(n)->Genre, TypeGenreRessourceRef::grEleve);
+    EXPECT_EQ(documents.Get(n)->NumeroRessource, eleve);
+
+    // Loaded unchecked with a refused genre, as a file's reading creates rows: kept as made; a
+    // change that leaves the reference alone passes, one that touches it is checked.
+    const TypeDocumentRef charge = doc(TypeGenreRessourceRef::grClasse, 0);
+    const uint32_t lu = documents.CreerArticle(&charge);
+    ASSERT_NE(lu, 0u);
+    EXPECT_EQ(documents.Get(lu)->Genre, TypeGenreRessourceRef::grClasse);
+    TypeDocumentRef l = *documents.Get(lu);
+    l.Lien.Commentaire = QStringLiteral("modifié");
+    EXPECT_NO_THROW(documents.Modifier(lu, l));
+    EXPECT_EQ(documents.Get(lu)->Lien.Commentaire, QStringLiteral("modifié"));
+    l.NumeroRessource = classe;
+    EXPECT_THROW(documents.Modifier(lu, l), EExceptionReferencementInvalide);
+    EXPECT_EQ(documents.Get(lu)->NumeroRessource, 0u);
+}
+
 TEST_F(BaseReferencees, ValeursInterdites) {
     const uint32_t vide = Classe("<aucune>");
     const uint32_t a = Classe("A");

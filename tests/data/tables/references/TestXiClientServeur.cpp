@@ -575,3 +575,57 @@ TEST_F(BaseCours, CreationRefuseeApresUneCreationImbriquee) {
         EXPECT_EQ(Cours.IdentDeNumero(b), identAvant + 4);
     }
 }
+
+// A listener that writes the table inside its notice, level after level (past the few kept
+// lists), sees each notice carry its own row's number before and after the nested write;
+// the copies it keeps of the lists hold their numbers after later writes.
+TEST_F(BaseCours, NumerosDesNoticesImbriquees) {
+    const uint32_t maths = Matiere(QStringLiteral("MATHS"));
+    QList<uint32_t> cours;
+    for (int i = 0; i < 12; ++i) cours << UnCours(maths, i);
+    class TEnChaine : public INotificationXi {
+    public:
+        TXiCoursEssai *FCours = nullptr;
+        QList<uint32_t> FChaine;
+        QStringList FEcarts;
+        QList<std::pair<uint32_t, TCardinalDynArray>> FGardees;
+        bool AEcouteurs(const TCustomXi &) const override { return true; }
+        void Notifier(TCustomXi &, TypeOperation AOperation, const TCardinalDynArray &ANumeros,
+                      const void *) override {
+            if (AOperation != cNotifAvantModification && AOperation != cNotifApresModification)
+                return;
+            const uint32_t n = ANumeros.value(0);
+            const qsizetype i = FChaine.indexOf(n);
+            if (AOperation == cNotifAvantModification && i >= 0 && i + 1 < FChaine.size()) {
+                TypeCoursEssai r = *FCours->Get(FChaine[i + 1]);
+                r.Place += 100;
+                FCours->Modifier(FChaine[i + 1], r);
+            }
+            if (ANumeros != TCardinalDynArray{n} || n == 0)
+                FEcarts << QStringLiteral("%1:%2").arg(AOperation).arg(n);
+            FGardees.append({n, ANumeros});
+        }
+    } chaine;
+    chaine.FCours = &Cours;
+    chaine.FChaine = cours;
+    Cours.SetNotification(&chaine);
+    struct TFin {
+        TXiCoursEssai &Cours;
+        ~TFin() { Cours.SetNotification(nullptr); }
+    } fin{Cours};
+    TypeCoursEssai r = *Cours.Get(cours[0]);
+    r.Place = 40;
+    Cours.Modifier(cours[0], r);
+    chaine.FChaine.clear();
+    for (qsizetype i = 0; i < cours.size(); ++i) {
+        TypeCoursEssai autre = *Cours.Get(cours[i]);
+        autre.Place = int32_t(200 + i);
+        Cours.Modifier(cours[i], autre);
+    }
+
+    EXPECT_TRUE(chaine.FEcarts.isEmpty()) << chaine.FEcarts.join(u' ').toStdString();
+    // Each row before and after, then each again in the second round.
+    ASSERT_EQ(chaine.FGardees.size(), 4 * cours.size());
+    for (const auto &[n, liste] : chaine.FGardees) EXPECT_EQ(liste, TCardinalDynArray{n}) << n;
+    for (qsizetype i = 0; i < cours.size(); ++i) EXPECT_EQ(Cours.Get(cours[i])->Place, 200 + i);
+}
