@@ -396,6 +396,9 @@ public:
         FBase.ParametresConfiguration->SetDomaineVerrouCycles(ADomaine);
         Noter(QStringLiteral("ModifierDomaineVerrouillageCycles"), 0);
     }
+    void MAJCyclesCloturesSiClotureAutomatique() override {
+        Noter(QStringLiteral("MAJCyclesCloturesSiClotureAutomatique"), 0);
+    }
     void ModifierDateEffetMinimum(double ADate, bool ADateFixe) override {
         FBase.ParametresConfiguration->SetDateEffetMinimum(ADate);
         FBase.ParametresConfiguration->SetDateEffetFixe(ADateFixe);

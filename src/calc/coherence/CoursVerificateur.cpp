@@ -55,12 +55,13 @@ TVCours::TVCours(TVRessource *ARessource, const TypeCours &ACours,
             FChoixSemaine = {S2};
         }
     }
+    FFrequence = CalculerFrequence();
     ARessource->SetPresenceCoursFrequence(Frequence(), true);
 }
 
 TVListeCoursMatiereMemePere *TVCours::Fratrie(bool) { return nullptr; }
 
-TypeGenrePeriode TVCours::Frequence() const {
+TypeGenrePeriode TVCours::CalculerFrequence() const {
     if (FPeriode == TypeGenrePeriode::SemaineAB) return TypeGenrePeriode::SemaineAB;
     if (FChoixSemaine == TypeChoixSemaine{S1}) return TypeGenrePeriode::SemaineA;
     if (FChoixSemaine == TypeChoixSemaine{S2}) return TypeGenrePeriode::SemaineB;

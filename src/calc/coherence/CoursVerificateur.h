@@ -16,6 +16,7 @@
 struct TypeCours;
 struct TypeRelationCoursRessource;
 class TVListeCoursMatiereMemePere;
+class TVCoursMatiere;
 
 // One course of a resource as the analyser counts it, filed in the resource's course pool.
 class TVCours : public TVElementDeRessourceXi {
@@ -29,8 +30,13 @@ public:
                     void *AParamObject) override;
     // The children of the same parent; only subject courses belong to such a group.
     virtual TVListeCoursMatiereMemePere *Fratrie(bool AbAvecListePoids);
+    // This course as a subject course, or null: asked of every course at every packing,
+    // where a failing dynamic_cast walks the whole hierarchy.
+    virtual const TVCoursMatiere *CommeCoursMatiere() const { return nullptr; }
 
-    TypeGenrePeriode Frequence() const;
+    // Read at every sort and charge count: kept from the construction, which alone sets the
+    // week fields.
+    TypeGenrePeriode Frequence() const { return FFrequence; }
     static uint32_t RangFrequence(TypeGenrePeriode AFrequence);
     bool EstCoursDeQuinzaine() const { return FPeriode != TypeGenrePeriode::SemaineAB; }
     bool EstCoursDeQuinzaineSemaineA() const;
@@ -45,6 +51,10 @@ public:
     int32_t FPoidsPedagogique;
     TypeDomaine FDomaineRelation;
     uint32_t FNumeroXiClique;
+
+private:
+    TypeGenrePeriode CalculerFrequence() const;
+    TypeGenrePeriode FFrequence = TypeGenrePeriode::SemaineAB;
 };
 
 class TVCoursAvecProfsEquipe : public TVCours {
@@ -79,6 +89,7 @@ public:
 
     // The children of this course's father among the courses its class packs now.
     TVListeCoursMatiereMemePere *Fratrie(bool AbAvecListePoids) override;
+    const TVCoursMatiere *CommeCoursMatiere() const override { return this; }
 
     bool EstCoursDeProfesseurs(const TypeEnsembleCardinal &ATabNumeroProfsCur) const {
         return FTabNumeroProfs.Intersects(ATabNumeroProfsCur);

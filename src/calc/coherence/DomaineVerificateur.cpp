@@ -332,7 +332,7 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         z.Frequence = c->Frequence();
         z.PoidsPedagogique = l.AvecPoids ? uint32_t(std::max(c->FPoidsPedagogique, 1)) : 1;
         z.IgnoreDemiPension = verificateur.EstDureePlusGrandeQueDemiJournee(c->FDuree);
-        if (const auto *m = dynamic_cast<const TVCoursMatiere *>(c)) {
+        if (const TVCoursMatiere *m = c->CommeCoursMatiere()) {
             if (c->Fratrie(l.AvecPoids)) {
                 z.Pere = m->FNumeroXiPere;
                 z.DureePere = m->FDureePere;

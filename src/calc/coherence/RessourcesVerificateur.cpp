@@ -136,19 +136,13 @@ bool TVRessource::ReglesCommunes(TypeDiagnostic ADiagnostic, TypeDiagnostic ASec
 const std::vector<TVRessource::TypeRelationLiee> &TVRessource::RelationsLiees() {
     if (!FRelationsLieesLues) {
         TBaseViVur &base = Base();
-        const TXiRelationCoursRessource &relations = *base.XiRelationCoursRessource;
         TypeListeGenreRessourceEtNumero liees;
         base.RequetesRessource->RessourcesConcernees(liees, FDateEffet, GetGenreRessource(),
                                                      FNumeroXi, false, false, false, false);
         FRelationsLiees.clear();
         for (int32_t i = 0; i < liees.Count(); ++i) {
             const TypeGenreRessourceEtNumero r = liees.GetVal(i);
-            for (const uint32_t n : relations.RelationsDeRessource(r.Numero, r.Genre)) {
-                const TypeRelationCoursRessource &relation = relations.GetExistant(n);
-                TypeCours *cours = nullptr;
-                if (base.XiCours->TrouverArticle(relation.NumeroCours, cours))
-                    FRelationsLiees.push_back({&relation, cours});
-            }
+            FVerificateur->AjouterRelationsDeRessource(r.Genre, r.Numero, FRelationsLiees);
         }
         FRelationsLieesLues = true;
     }

@@ -110,12 +110,8 @@ protected:
     TypeDateEffet FDateEffet;
     // The course-resource relations of this resource and of those occupied with it, with
     // their courses (those that exist), read once per session of the resource: the week
-    // domains and the courses both walk them. The analyser changes no row, so the records
-    // stay where they are for the session.
-    struct TypeRelationLiee {
-        const TypeRelationCoursRessource *Relation;
-        const TypeCours *Cours;
-    };
+    // domains and the courses both walk them.
+    using TypeRelationLiee = TypeRelationCoursLue;
     std::vector<TypeRelationLiee> FRelationsLiees;
     bool FRelationsLieesLues = false;
 

@@ -10,11 +10,13 @@
 #include "calc/contrats/ProgressionVerificateur.h"
 #include "calc/noyau/CachePoidsCours.h"
 #include "core/socle/ChaineRessource.h"
+#include "data/tables/index/ParcoursIndex.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/enseignements/RelationCoursRessource.h"
 #include "school/horaires/Recreation.h"
 #include "school/occupation/RequetesContraintes.h"
 #include "school/parametres/ParametresAnnee.h"
@@ -100,11 +102,91 @@ const TDomaineDynArray &TVerificateur::PeriodesCalendrier(uint32_t ACalendrier) 
     return FPeriodesCalendriers.emplace(ACalendrier, std::move(periodes)).first->second;
 }
 
+namespace {
+
+void LireRelationsDeRessource(const TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                              std::vector<TypeRelationCoursLue> &ARelations) {
+    // The index walked in place: the rows come in the order of its number list, without
+    // building that list.
+    const TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
+    TypeRelationCoursRessource cle{};
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ANumero;
+    TParcoursIndex p;
+    p.InitSurCle(relations.IndexRessource(), &cle, 2);
+    while (p.Suivant()) {
+        const TypeRelationCoursRessource &relation = relations.GetExistant(p.Numero);
+        if (relation.GenreRessource != AGenre || relation.NumeroRessource != ANumero) break;
+        if (const TypeCours *cours = ABase.XiCours->Get(relation.NumeroCours))
+            ARelations.push_back({&relation, cours});
+    }
+}
+
+} // namespace
+
+void TVerificateur::LireRelationsDeGenre(TypeGenreRessource AGenre, TRelationsDeGenre &ALues) {
+    // One walk from the genre's first row: each resource's rows lie side by side, in
+    // the order its own walk gives.
+    const TXiRelationCoursRessource &relations = *FXiB.XiRelationCoursRessource;
+    TypeRelationCoursRessource cle{};
+    cle.GenreRessource = AGenre;
+    TParcoursIndex p;
+    p.InitSurCle(relations.IndexRessource(), &cle, 1);
+    while (p.Suivant()) {
+        const TypeRelationCoursRessource &relation = relations.GetExistant(p.Numero);
+        if (relation.GenreRessource != AGenre) break;
+        const TypeCours *cours = FXiB.XiCours->Get(relation.NumeroCours);
+        if (!cours) continue;
+        const uint32_t rang = uint32_t(ALues.Relations.size());
+        auto [it, nouveau] = ALues.Plages.try_emplace(relation.NumeroRessource, rang, rang);
+        if (!nouveau && it->second.second != rang) {
+            // Rows of one resource apart: the walks resource by resource stay.
+            ALues.Rompu = true;
+            break;
+        }
+        it->second.second = rang + 1;
+        ALues.Relations.push_back({&relation, cours});
+    }
+    ALues.Lu = true;
+    if (ALues.Rompu) {
+        ALues.Relations.clear();
+        ALues.Plages.clear();
+    }
+}
+
+void TVerificateur::AjouterRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                std::vector<TypeRelationCoursLue> &ARelations) {
+    TRelationsDeGenre *bloc = FRelationsEnBloc && size_t(AGenre) < FRelationsParGenre.size()
+                                  ? &FRelationsParGenre[size_t(AGenre)]
+                                  : nullptr;
+    if (bloc && !bloc->Lu) LireRelationsDeGenre(AGenre, *bloc);
+    if (bloc && !bloc->Rompu) {
+        const auto it = bloc->Plages.find(ANumero);
+        if (it != bloc->Plages.end())
+            ARelations.insert(ARelations.end(), bloc->Relations.begin() + it->second.first,
+                              bloc->Relations.begin() + it->second.second);
+        return;
+    }
+    if (AGenre != TypeGenreRessource::Groupe) {
+        LireRelationsDeRessource(FXiB, AGenre, ANumero, ARelations);
+        return;
+    }
+    auto it = FRelationsGroupes.find(ANumero);
+    if (it == FRelationsGroupes.end()) {
+        it = FRelationsGroupes.emplace(ANumero, std::vector<TypeRelationCoursLue>()).first;
+        LireRelationsDeRessource(FXiB, AGenre, ANumero, it->second);
+    }
+    ARelations.insert(ARelations.end(), it->second.begin(), it->second.end());
+}
+
 void TVerificateur::LireParametresGrille() {
     TerminerSession();
     FZonesPlacement.reset();
     // A new session may follow changes of the base.
     FPeriodesCalendriers.clear();
+    FRelationsGroupes.clear();
+    FRelationsParGenre = {};
+    FRelationsEnBloc = false;
     TParametresGrille &grille = *FXiB.ParametresGrille;
     FPlacesParJour = grille.GetPlacesParJour();
     FJoursOuvresParCycleMoins1 = grille.GetJoursOuvresParCycleMoins1();
@@ -362,6 +444,9 @@ bool TVerificateur::SessionStandard(const TypeDateEffet &ADateEffet,
     case TypeGenreRessource::Salle: FTypeRessourceCur = eTypeEltSalle; break;
     default: Progression(100); return true;
     }
+    // Every resource of the genre is asked: their relations and those of their parts and
+    // groups are read genre by genre.
+    FRelationsEnBloc = ANumeroUneSeuleRessource == 0;
     TXiClientServeur_ *table = FXiB.XiDeGenreRessource(AGenreRessource);
     const TCardinalDynArray numeros = ANumeroUneSeuleRessource
                                           ? TCardinalDynArray{ANumeroUneSeuleRessource}

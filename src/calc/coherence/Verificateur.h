@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,15 @@ class TCombi2Jours;
 class TVZones;
 class TVCoursDeSessionCours;
 struct IProgressionVerificateur;
+struct TypeCours;
+struct TypeRelationCoursRessource;
+
+// A course-resource relation read by the analyser, with its course. The analyser changes no
+// row, so both records stay where they are for a session.
+struct TypeRelationCoursLue {
+    const TypeRelationCoursRessource *Relation;
+    const TypeCours *Cours;
+};
 
 using TypeFuncDemandeSiInterruption = std::function<bool()>;
 using TypeProcProgression = std::function<void(uint32_t APourcent)>;
@@ -126,6 +136,11 @@ public:
     // The periods of a calendar as week domains (none: the whole year), read once per
     // session: the resources of a school share a few calendars.
     const TDomaineDynArray &PeriodesCalendrier(uint32_t ACalendrier);
+    // Appends the relations of a resource whose course exists, in the resource index's
+    // order. A group's are read once per session: every class it draws from asks for them.
+    // A session over every resource reads each genre asked in one walk of the index.
+    void AjouterRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                     std::vector<TypeRelationCoursLue> &ARelations);
     uint32_t JoursOuvresParCycle() const { return FJoursOuvresParCycleMoins1 + 1; }
     uint32_t PlacesParSequence() const { return FPlacesParSequence; }
     uint32_t NbJoursOuverts() const { return FNbJoursOuverts; }
@@ -174,6 +189,17 @@ private:
     TypeEnsembleCardinal FEnsPlacesNonTravailleeSelonDemiPension;
     std::unique_ptr<TVZones> FZonesPlacement;
     std::unordered_map<uint32_t, TDomaineDynArray> FPeriodesCalendriers;
+    std::unordered_map<uint32_t, std::vector<TypeRelationCoursLue>> FRelationsGroupes;
+    // The genres read whole: their relations in the index's order, and each resource's run.
+    struct TRelationsDeGenre {
+        bool Lu = false;
+        bool Rompu = false;
+        std::vector<TypeRelationCoursLue> Relations;
+        std::unordered_map<uint32_t, std::pair<uint32_t, uint32_t>> Plages;
+    };
+    void LireRelationsDeGenre(TypeGenreRessource AGenre, TRelationsDeGenre &ALues);
+    std::array<TRelationsDeGenre, NombreGenresRessource> FRelationsParGenre;
+    bool FRelationsEnBloc = false;
     bool FZonesSansDemiPension = false;
     QList<uint32_t> FTabNumeroCours;
     std::unique_ptr<TVCoursDeSessionCours> FTCoursDeSessionCur;

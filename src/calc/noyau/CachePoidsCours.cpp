@@ -14,6 +14,7 @@
 #include "school/requetes/RequetesCoursDeRessource.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -34,6 +35,83 @@ private:
 };
 
 } // namespace
+
+size_t TCachePoidsCours::TTablePoids::Rang(uint64_t ACle) const {
+    // The top bits of the product depend on every bit of the key, course and class alike.
+    return size_t((ACle * 0x9E3779B97F4A7C15ull) >> FDecalage);
+}
+
+bool TCachePoidsCours::TTablePoids::Trouver(uint64_t ACle, TEntree &AEntree) const {
+    if (FNombre == 0) return false;
+    const size_t masque = FCases.size() - 1;
+    for (size_t i = Rang(ACle);; i = (i + 1) & masque) {
+        const TCase &c = FCases[i];
+        if (!c.Occupee) return false;
+        if (c.Cle == ACle) {
+            AEntree = {c.Poids, c.Relation};
+            return true;
+        }
+    }
+}
+
+void TCachePoidsCours::TTablePoids::Agrandir() {
+    std::vector<TCase> anciennes(FCases.empty() ? 64 : FCases.size() * 2);
+    anciennes.swap(FCases);
+    FDecalage = 64 - std::countr_zero(FCases.size());
+    const size_t masque = FCases.size() - 1;
+    for (const TCase &c : anciennes) {
+        if (!c.Occupee) continue;
+        size_t i = Rang(c.Cle);
+        while (FCases[i].Occupee) i = (i + 1) & masque;
+        FCases[i] = c;
+    }
+}
+
+void TCachePoidsCours::TTablePoids::Affecter(uint64_t ACle, TEntree AEntree) {
+    if ((FNombre + 1) * 2 > FCases.size()) Agrandir();
+    const size_t masque = FCases.size() - 1;
+    size_t i = Rang(ACle);
+    while (FCases[i].Occupee && FCases[i].Cle != ACle) i = (i + 1) & masque;
+    if (!FCases[i].Occupee) ++FNombre;
+    FCases[i] = {ACle, AEntree.Poids, AEntree.Relation, true};
+}
+
+bool TCachePoidsCours::TTablePoids::Effacer(uint64_t ACle) {
+    if (FNombre == 0) return false;
+    const size_t masque = FCases.size() - 1;
+    size_t i = Rang(ACle);
+    while (FCases[i].Cle != ACle || !FCases[i].Occupee) {
+        if (!FCases[i].Occupee) return false;
+        i = (i + 1) & masque;
+    }
+    // Backward shift: a later entry of the run moves into the hole when its own slot is not
+    // between the hole and it, so that every search still meets it before an empty slot.
+    for (size_t j = (i + 1) & masque; FCases[j].Occupee; j = (j + 1) & masque) {
+        const size_t k = Rang(FCases[j].Cle);
+        if (((j - k) & masque) >= ((j - i) & masque)) {
+            FCases[i] = FCases[j];
+            i = j;
+        }
+    }
+    FCases[i] = TCase{};
+    --FNombre;
+    return true;
+}
+
+template <class P> bool TCachePoidsCours::TTablePoids::EffacerSi(P APredicat) {
+    std::vector<TCase> gardees;
+    for (const TCase &c : FCases)
+        if (c.Occupee && !APredicat(c.Cle)) gardees.push_back(c);
+    if (gardees.size() == FNombre) return false;
+    Vider();
+    for (const TCase &c : gardees) Affecter(c.Cle, {c.Poids, c.Relation});
+    return true;
+}
+
+void TCachePoidsCours::TTablePoids::Vider() {
+    FCases.clear();
+    FNombre = 0;
+}
 
 TCachePoidsCours::TCachePoidsCours(TBaseViVur &ABase) : TObjetInterfacable(false), FBase(ABase) {}
 
@@ -89,7 +167,7 @@ void TCachePoidsCours::FermerCachePoidsCours() {
     if (!FOuvert) return;
     Abonner(false);
     FOuvert = false;
-    FPoids.clear();
+    FPoids.Vider();
     FClassesParCours.clear();
 }
 
@@ -118,9 +196,9 @@ int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenre, uint32_t ANumero, 
     else
         return 0;
     if (FOuvert) {
-        const auto it = FPoids.find(Cle(ACours, classe));
+        TEntree e;
         // Without the cache the course's own subject counts: "no relation" may not hold then.
-        if (it != FPoids.end() && (it->second.Relation || AAvecCache)) return it->second.Poids;
+        if (FPoids.Trouver(Cle(ACours, classe), e) && (e.Relation || AAvecCache)) return e.Poids;
     }
     bool trouve = false;
     int32_t poids = 0;
@@ -132,34 +210,35 @@ int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenre, uint32_t ANumero, 
     }
     if (!trouve) poids = 1;
     if (AAvecCache && FOuvert) {
-        FPoids[Cle(ACours, classe)] = {poids, trouve};
+        FPoids.Affecter(Cle(ACours, classe), {poids, trouve});
         FClassesParCours[ACours].push_back(classe);
     }
     return poids;
 }
 
 int32_t TCachePoidsCours::NombrePoidsCaches() const {
-    return int32_t(std::count_if(FPoids.begin(), FPoids.end(),
-                                 [](const auto &p) { return p.second.Relation; }));
+    int32_t n = 0;
+    FPoids.PourChaque([&n](uint64_t, const TEntree &AEntree) { n += AEntree.Relation; });
+    return n;
 }
 
 void TCachePoidsCours::InvaliderCache() {
-    if (FPoids.empty()) return;
-    FPoids.clear();
+    if (FPoids.EstVide()) return;
+    FPoids.Vider();
     FClassesParCours.clear();
     ++FGeneration;
 }
 
 void TCachePoidsCours::InvaliderClasse(uint32_t AClasse) {
-    if (FPoids.empty()) return;
-    if (std::erase_if(FPoids, [AClasse](const auto &p) { return uint32_t(p.first) == AClasse; }))
+    if (FPoids.EstVide()) return;
+    if (FPoids.EffacerSi([AClasse](uint64_t ACle) { return uint32_t(ACle) == AClasse; }))
         ++FGeneration;
 }
 
 void TCachePoidsCours::OublierCours(uint32_t ACours) {
     const auto it = FClassesParCours.find(ACours);
     if (it == FClassesParCours.end()) return;
-    for (uint32_t classe : it->second) FPoids.erase(Cle(ACours, classe));
+    for (uint32_t classe : it->second) FPoids.Effacer(Cle(ACours, classe));
     FClassesParCours.erase(it);
     ++FGeneration;
 }
@@ -185,7 +264,7 @@ void TCachePoidsCours::InvaliderCoursEtRelations(uint32_t ACours) {
                 if (!FBase.XiRelationClasseMatiere->NumeroRelation(classe, m)) manquantes.append(m);
             if (!manquantes.isEmpty()) construction->Construire(classe, manquantes);
         }
-        if (FPoids.erase(Cle(ACours, classe))) ++FGeneration;
+        if (FPoids.Effacer(Cle(ACours, classe))) ++FGeneration;
     }
     OublierCours(ACours);
     const TypeCours *c = FBase.XiCours->Get(ACours);
@@ -198,7 +277,7 @@ void TCachePoidsCours::InvaliderCours(const TCardinalDynArray &ACours) {
 }
 
 void TCachePoidsCours::SurChangement(const TypeOperationXi &ANotification) {
-    if (FPoids.empty() || !ArticlesLisibles(ANotification.Operation)) return;
+    if (FPoids.EstVide() || !ArticlesLisibles(ANotification.Operation)) return;
     const TCustomXi *table = ANotification.Table;
     for (uint32_t n : ANotification.Numeros) {
         if (table == FBase.XiRelationClasseMatiere) {

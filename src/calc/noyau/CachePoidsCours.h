@@ -68,7 +68,38 @@ private:
         int32_t Poids;
         bool Relation;
     };
-    std::unordered_map<uint64_t, TEntree> FPoids;
+    // Every course element of the analyser and every mask asks here: open addressing keeps a
+    // hit to one probe of one array, where a node map took a division and two dependent
+    // loads.
+    class TTablePoids {
+    public:
+        bool Trouver(uint64_t ACle, TEntree &AEntree) const;
+        void Affecter(uint64_t ACle, TEntree AEntree);
+        bool Effacer(uint64_t ACle);
+        // Drops the entries whose key passes APredicat; true when any went.
+        template <class P> bool EffacerSi(P APredicat);
+        void Vider();
+        bool EstVide() const { return FNombre == 0; }
+        template <class F> void PourChaque(F AFaire) const {
+            for (const TCase &c : FCases)
+                if (c.Occupee) AFaire(c.Cle, TEntree{c.Poids, c.Relation});
+        }
+
+    private:
+        // 16 bytes: four slots to a cache line.
+        struct TCase {
+            uint64_t Cle = 0;
+            int32_t Poids = 0;
+            bool Relation = false;
+            bool Occupee = false;
+        };
+        size_t Rang(uint64_t ACle) const;
+        void Agrandir();
+        std::vector<TCase> FCases; // a power of two, at most half full
+        size_t FNombre = 0;
+        int FDecalage = 64;
+    };
+    TTablePoids FPoids;
     // The classes cached per course, so that a course is forgotten without a scan; may name
     // classes already forgotten.
     std::unordered_map<uint32_t, std::vector<uint32_t>> FClassesParCours;

@@ -9,8 +9,10 @@
 #include "calc/contrats/ProgressionVerificateur.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "school/classes/ContraintesClasse.h"
+#include "school/classes/Groupe.h"
 #include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/occupation/Disponibilite.h"
 #include "school/occupation/RelationRessourceJourDemiPension.h"
@@ -173,6 +175,41 @@ TEST_F(TVerificateurEssai, IndisponibilitesReluesAChaqueSession) {
     EXPECT_TRUE(session());
     JourIndisponible(GA_Professeur, p, 1);
     EXPECT_FALSE(session());
+}
+
+TEST_F(TVerificateurEssai, CoursDUnGroupeRelusAChaqueSession) {
+    // A group drawn from two classes: each class counts the group's courses, read once for
+    // both within a session and afresh at the next one. 6A has a day of its own, 6B none.
+    const uint32_t a = Classe(u"6A"_s), b = Classe(u"6B"_s);
+    uint32_t groupe = 0;
+    Construire([&] {
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = u"LV2"_s;
+        groupe = Base->XiGroupe->Creer(g);
+        for (const uint32_t c : {a, b})
+            Base->XiRelationGroupeComposante->Creer(
+                TypeRelationGroupeComposante{0, groupe, c, G::Classe});
+    });
+    Journees(G::Groupe, groupe, Jours - 1);
+    Journees(G::Classe, a, 1);
+    auto acces = Acces();
+    const auto echoues = [&] {
+        TypeAssocIndiceListeEchecs echecs;
+        acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs);
+        std::vector<uint32_t> r;
+        for (const auto &[indice, liste] : echecs)
+            for (const auto &e : liste) r.push_back(e->FNumeroXi);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    EXPECT_EQ(echoues(), std::vector<uint32_t>{});
+    // One more day for the group: 6A has a day too many, 6B still fits.
+    Journees(G::Groupe, groupe, 1);
+    EXPECT_EQ(echoues(), std::vector<uint32_t>{a});
+    // Two more: both classes fail, 6B as well as 6A.
+    Journees(G::Groupe, groupe, 1);
+    EXPECT_EQ(echoues(), (std::vector<uint32_t>{a, b}));
 }
 
 TEST_F(TVerificateurEssai, EchecsGroupesParIndice) {

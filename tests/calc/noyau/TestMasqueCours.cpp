@@ -5,6 +5,8 @@
 
 #include "data/tables/coeur/ExceptionsXi.h"
 
+#include <vector>
+
 namespace {
 constexpr uint32_t Plusieurs = TMasqueCours::CoursMultiples;
 constexpr TypeGenreRessource GP = TypeGenreRessource::Professeur;
@@ -149,4 +151,48 @@ TEST_F(TPoidsEssai, PoidsParClasseEtInvalidation) {
     });
     EXPECT_EQ(PoidsDe(Classe1, arts), 1);
     EXPECT_EQ(Cache->NombrePoidsCaches(), 0);
+}
+
+// Enough weights for the table to grow and its probe runs to mix courses and classes: every
+// weight kept must stay reachable when others around it are forgotten. A weight lost from
+// its run would be asked again and kept twice, a wrong one forgotten would be missing.
+TEST_F(TPoidsEssai, PoidsNombreuxOubliesEnPartie) {
+    const uint32_t matieres[] = {Maths, Arts, Matiere(QStringLiteral("HG"))};
+    for (size_t m = 0; m < 3; ++m) {
+        Poids(Classe1, matieres[m], int32_t(m) + 2);
+        Poids(Classe2, matieres[m], int32_t(m) + 5);
+    }
+    std::vector<uint32_t> cours;
+    for (size_t i = 0; i < 150; ++i) cours.push_back(CoursDe(matieres[i % 3]));
+    const auto verifier = [&](bool AClasse2, const char *AEtape) {
+        SCOPED_TRACE(AEtape);
+        for (size_t i = 0; i < cours.size(); ++i) {
+            EXPECT_EQ(PoidsDe(Classe1, cours[i]), int32_t(i % 3) + 2);
+            if (AClasse2) {
+                EXPECT_EQ(PoidsDe(Classe2, cours[i]), int32_t(i % 3) + 5);
+            }
+        }
+    };
+    verifier(true, "rempli");
+    EXPECT_EQ(Cache->NombrePoidsCaches(), 300);
+
+    TCardinalDynArray oublies;
+    for (size_t i = 1; i < cours.size(); i += 4) oublies.append(cours[i]);
+    Cache->InvaliderCours(oublies);
+    const int32_t restants = 300 - 2 * int32_t(oublies.size());
+    EXPECT_EQ(Cache->NombrePoidsCaches(), restants);
+    // Asking the kept ones again finds them all: nothing is added.
+    for (size_t i = 0; i < cours.size(); ++i)
+        if (i % 4 != 1) {
+            EXPECT_EQ(PoidsDe(Classe1, cours[i]), int32_t(i % 3) + 2);
+            EXPECT_EQ(PoidsDe(Classe2, cours[i]), int32_t(i % 3) + 5);
+        }
+    EXPECT_EQ(Cache->NombrePoidsCaches(), restants);
+    verifier(true, "après oubli");
+    EXPECT_EQ(Cache->NombrePoidsCaches(), 300);
+
+    Cache->InvaliderClasse(Classe2);
+    EXPECT_EQ(Cache->NombrePoidsCaches(), 150);
+    verifier(false, "classe 2 oubliée");
+    EXPECT_EQ(Cache->NombrePoidsCaches(), 150);
 }
