@@ -1,10 +1,11 @@
-// The stored forms of the rooms and the teachers (both encrypted) and of the courses (half of
-// them children, their fathers made again from the course relations) written and read.
-// The rooms and the teachers stand beside the stored-table benchmark's test table
-// (bench/data/TableNetXiBench.h) padded to the same stored bytes per row, in the clear and
-// enciphered, written and read the same way: what the school half (conversions, reference
-// translations through the school base) adds per row to the stored-table machinery shows as
-// the ratio of the two. The record serialiser alone over the same stored records is the floor.
+// The stored forms of the rooms, the teachers, the pupils and their guardians (all encrypted)
+// and of the courses (half of them children, their fathers made again from the course
+// relations) written and read. The rooms, the teachers, the pupils and the guardians stand beside
+// the stored-table benchmark's test table (bench/data/TableNetXiBench.h) padded to the same stored
+// bytes per row, in the clear and enciphered, written and read the same way: what the school half
+// (conversions, reference translations through the school base) adds per row to the stored-table
+// machinery shows as the ratio of the two. The record serialiser alone over the same stored records
+// is the floor.
 #include "data/TableNetXiBench.h"
 #include "stored/BancTablesStockees.h"
 #include "stored/NetBaseEcoleEssai.h"
@@ -17,9 +18,10 @@
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/cours/RelationCours.h"
-#include "school/eleves/AutorisationSortie.h"
+#include "school/familles/Responsable.h"
 #include "school/professeurs/Professeur.h"
 #include "stored/classes/NetEleve.h"
+#include "stored/familles/NetResponsable.h"
 
 #include "data/base/BaseXi.h"
 #include "data/net/NetBase.h"
@@ -73,6 +75,19 @@ void RemplirEleves(TBaseEcoleEssai &ABase, uint32_t ANombre) {
     for (uint32_t i = 1; i <= ANombre; ++i)
         ABase.CreerEleve(QStringLiteral("Nom %1").arg(i, 6, 10, QLatin1Char('0')),
                          QStringLiteral("Prénom"), 40000 + i % 1000);
+}
+
+// Two guardians per pupil of RemplirEleves, over the pupils' login.
+void RemplirResponsables(TBaseEcoleEssai &ABase, uint32_t ANombre) {
+    const uint32_t login = ABase.LoginEleves();
+    TypeResponsable r;
+    ABase.XiResponsable->ValeursParDefautDe(r);
+    r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = login;
+    for (uint32_t i = 1; i <= ANombre; ++i) {
+        r.Nom = QStringLiteral("Parent %1").arg((i + 1) / 2, 6, 10, QLatin1Char('0'));
+        r.Prenoms = i % 2 ? QStringLiteral("Anne") : QStringLiteral("Paul");
+        ABase.XiResponsable->Creer(r);
+    }
 }
 
 // Pairs of a father and its child, linked through the course relations.
@@ -129,28 +144,6 @@ void Ecrire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
-void Lire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir,
-          const TPreparer &APreparer = {}) {
-    QByteArray image;
-    TBasesEcole a;
-    ARemplir(*a.Base, uint32_t(AEtat.range(0)));
-    image = Image(a.Net->Table(ATag));
-    for (auto _ : AEtat) {
-        AEtat.PauseTiming();
-        auto b = std::make_unique<TBasesEcole>(false);
-        if (APreparer) APreparer(a, *b);
-        const auto f = CreerPossede<TBinaryFormatter>(QStringConverter::Utf8, image);
-        TNetXi *net = b->Net->Table(ATag);
-        AEtat.ResumeTiming();
-        benchmark::DoNotOptimize(net->LireTable(f.get()));
-        AEtat.PauseTiming();
-        if (net->Table()->NombreArticles() < AEtat.range(0)) AEtat.SkipWithError("lignes perdues");
-        b.reset();
-        AEtat.ResumeTiming();
-    }
-    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
-}
-
 // The plainest code of the same bytes: the stored records, converted once, through the
 // record serialiser with their markers; no translation, no enciphering.
 template <class TNet> void SerialiseurSeul(benchmark::State &AEtat, const TNet &AModele) {
@@ -168,17 +161,6 @@ template <class TNet> void SerialiseurSeul(benchmark::State &AEtat, const TNet &
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
-void BM_Eleve_Ecrire(benchmark::State &AEtat) {
-    Ecrire(AEtat, QStringLiteral("ELEVE"), RemplirEleves);
-}
-// The base read into makes the pupils' login and its yearly authorisation beforehand.
-void BM_Eleve_Lire(benchmark::State &AEtat) {
-    Lire(AEtat, QStringLiteral("ELEVE"), RemplirEleves,
-         [](const TBasesEcole &, TBasesEcole &ACible) {
-             ACible.Base->TraiterArticlesInitiaux(TXiAutorisationSortie::ClassType(), false);
-             ACible.Base->LoginEleves();
-         });
-}
 void BM_Eleve_SerialiseurSeul(benchmark::State &AEtat) {
     TypeNetEleve e{};
     e.Nom = QStringLiteral("Nom 000001");
@@ -193,15 +175,15 @@ void BM_Eleve_SerialiseurSeul(benchmark::State &AEtat) {
 
 // A stored school table the comparison takes: its current layout and size hint, to register
 // it again in the clear beside the real, enciphered, one.
-// Prealable: the stored table of rows it names that a base read into lacks (nil: none), read
-// before it.
+// Preparer: what a base read into must hold before the table (the rows it names), nil: none.
+using TPreparerCible = void (*)(const TBasesEcole &, TBasesEcole &);
 struct TFormeEcole {
     const char16_t *Tag;
     TRemplir Remplir;
     TClasseNetXi EnClair;
     TClass (*ClasseXi)();
     uint32_t Taille;
-    const char16_t *Prealable;
+    TPreparerCible Preparer;
 };
 const TFormeEcole Salles{u"SALLE", RemplirSalles, ClasseNetXi<TNetSalle>(), &TXiSalle::ClassType,
                          40,       nullptr};
@@ -211,7 +193,27 @@ const TFormeEcole Professeurs{u"PROFESSEUR",
                               ClasseNetXi<TNetProfesseur>(),
                               &TXiProfesseur::ClassType,
                               400,
-                              u"CONTRAINTESPROFESSEUR"};
+                              [](const TBasesEcole &ASource, TBasesEcole &ACible) {
+                                  LireTables(ASource, ACible, {u"CONTRAINTESPROFESSEUR"_qs});
+                              }};
+// The pupils name their login and the source's yearly exit authorisation, the guardians the
+// login: the base read into holds them beforehand.
+const TFormeEcole Eleves{u"ELEVE",
+                         RemplirEleves,
+                         ClasseNetXi<TNetEleve>(),
+                         &TXiEleve::ClassType,
+                         366,
+                         [](const TBasesEcole &ASource, TBasesEcole &ACible) {
+                             LireTables(ASource, ACible, {u"AUTORISATIONSORTIE"_qs});
+                             ACible.Base->LoginEleves();
+                         }};
+const TFormeEcole Responsables{
+    u"RESPONSABLE",
+    RemplirResponsables,
+    ClasseNetXi<TNetResponsable>(),
+    &TXiResponsable::ClassType,
+    95,
+    [](const TBasesEcole &, TBasesEcole &ACible) { ACible.Base->LoginEleves(); }};
 
 // The table's stored form, enciphered as the base stores it, or the same layout in the clear
 // (it takes over the table's persistence, as the real one did).
@@ -270,6 +272,22 @@ void LireNet(benchmark::State &AEtat, const QByteArray &AImage,
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
 }
 
+// The rows of ARemplir written by the table of ATag and read into a bare base that APreparer
+// has filled beforehand.
+void Lire(benchmark::State &AEtat, const QString &ATag, TRemplir ARemplir,
+          const TPreparer &APreparer = {}) {
+    TBasesEcole a;
+    ARemplir(*a.Base, uint32_t(AEtat.range(0)));
+    LireNet<TBasesEcole>(
+        AEtat, Image(a.Net->Table(ATag)),
+        [&] {
+            auto b = std::make_unique<TBasesEcole>(false);
+            if (APreparer) APreparer(a, *b);
+            return b;
+        },
+        [&](TBasesEcole &ABases) { return ABases.Net->Table(ATag); });
+}
+
 // Arguments: the rows, then 1 enciphered (the stored form as the base registers it) or 0.
 void EcrireForme(benchmark::State &AEtat, const TFormeEcole &AForme) {
     const bool chiffre = AEtat.range(1);
@@ -286,13 +304,11 @@ void LireForme(benchmark::State &AEtat, const TFormeEcole &AForme) {
     TBasesEcole a;
     AForme.Remplir(*a.Base, uint32_t(AEtat.range(0)));
     const QByteArray image = Image(Forme(a, AForme, chiffre));
-    QStringList prealables;
-    if (AForme.Prealable) prealables << QString::fromUtf16(AForme.Prealable);
     LireNet<TBasesEcole>(
         AEtat, image,
         [&] {
             auto b = std::make_unique<TBasesEcole>(false);
-            LireTables(a, *b, prealables);
+            if (AForme.Preparer) AForme.Preparer(a, *b);
             return b;
         },
         [&](TBasesEcole &ABases) { return Forme(ABases, AForme, chiffre); });
@@ -327,6 +343,18 @@ void BM_Salle_TableNetXi_Lire(benchmark::State &AEtat) { LireTableNetXi(AEtat, S
 void BM_Salle_SerialiseurSeul(benchmark::State &AEtat) {
     SerialiseurSeul(AEtat, TypeNetSalle{0, QStringLiteral("Salle 000001"), 1, 30, 0,
                                         QStringLiteral("étage 1"), 0});
+}
+void BM_Eleve_Ecrire(benchmark::State &AEtat) { EcrireForme(AEtat, Eleves); }
+void BM_Eleve_Lire(benchmark::State &AEtat) { LireForme(AEtat, Eleves); }
+void BM_Eleve_TableNetXi_Ecrire(benchmark::State &AEtat) { EcrireTableNetXi(AEtat, Eleves); }
+void BM_Eleve_TableNetXi_Lire(benchmark::State &AEtat) { LireTableNetXi(AEtat, Eleves); }
+void BM_Responsable_Ecrire(benchmark::State &AEtat) { EcrireForme(AEtat, Responsables); }
+void BM_Responsable_Lire(benchmark::State &AEtat) { LireForme(AEtat, Responsables); }
+void BM_Responsable_TableNetXi_Ecrire(benchmark::State &AEtat) {
+    EcrireTableNetXi(AEtat, Responsables);
+}
+void BM_Responsable_TableNetXi_Lire(benchmark::State &AEtat) {
+    LireTableNetXi(AEtat, Responsables);
 }
 void BM_Professeur_Ecrire(benchmark::State &AEtat) { EcrireForme(AEtat, Professeurs); }
 void BM_Professeur_Lire(benchmark::State &AEtat) { LireForme(AEtat, Professeurs); }
@@ -468,9 +496,26 @@ void BM_Cours_SerialiseurSeul(benchmark::State &AEtat) {
 
 } // namespace
 
-BENCHMARK(BM_Eleve_Ecrire)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Eleve_Lire)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eleve_SerialiseurSeul)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// Pupils and, two each, their guardians; arguments: the rows, then enciphered (1) or not.
+BENCHMARK(BM_Eleve_Ecrire)->ArgsProduct({{2000, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eleve_Lire)->ArgsProduct({{2000, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eleve_TableNetXi_Ecrire)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eleve_TableNetXi_Lire)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Responsable_Ecrire)
+    ->ArgsProduct({{4000, 40000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Responsable_Lire)->ArgsProduct({{4000, 40000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Responsable_TableNetXi_Ecrire)
+    ->ArgsProduct({{4000, 40000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Responsable_TableNetXi_Lire)
+    ->ArgsProduct({{4000, 40000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salle_Ecrire)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salle_Lire)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salle_TableNetXi_Ecrire)

@@ -240,3 +240,11 @@ QByteArray Endommager(const QByteArray &ASection, const QString &ATag, int32_t A
     TNet tampon{};
     return Endommager(ASection, ATag, InfoType<TNet>(), &tampon, ARang);
 }
+
+// A row created as a file's reading creates it: the next identifier, then the raw creation,
+// without the checks of the table's writes. For a row the checked creation refuses (an author
+// of a genre the stored form does not keep), whose writing a test follows.
+template <class T> uint32_t CreerSansVerification(TXiClientServeur<T> &ATable, T ARecord) {
+    ATable.SetIdentDe(&ARecord, ATable.DernierIdent() + 1);
+    return ATable.CreerArticle(&ARecord);
+}

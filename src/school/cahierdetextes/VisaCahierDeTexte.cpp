@@ -18,7 +18,8 @@ TXiVisaCahierDeTexte_Base::TXiVisaCahierDeTexte_Base(TXiCahierDeTexte &ACahiers,
 void TXiVisaCahierDeTexte_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroCahierDeTexte"_s}, &FCahiers, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, false);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, false,
+                            {GIA_Administratif, GIA_Inspecteur, GIA_Personnel});
 }
 
 uint32_t TXiVisaCahierDeTexte::NumeroDeVisa(uint32_t AEntree, TypeGenreIndividuAuteur AGenre,

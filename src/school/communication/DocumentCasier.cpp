@@ -40,8 +40,12 @@ void TXiDocumentCasier_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"LienExterne.NumeroFichierExterne"_s}, &FFichiers, true);
     DeclarerReferencement({u"NumeroMatiere"_s}, &FMatieres, true);
-    DeclarerReferenceAuteur(*this, u"NumeroDepositaire"_s, u"GenreDepositaire"_s, true);
-    DeclarerReferenceAuteur(*this, u"NumeroModifiant"_s, u"GenreModifiant"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroDepositaire"_s, u"GenreDepositaire"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur,
+                             GIA_ProfesseurHistorique, GIA_PersonnelHistorique});
+    DeclarerReferenceAuteur(*this, u"NumeroModifiant"_s, u"GenreModifiant"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur,
+                             GIA_ProfesseurHistorique, GIA_PersonnelHistorique});
 }
 
 bool TXiDocumentCasier::EstGenreDepositaireValide(TypeGenreIndividuAuteur AGenre) {

@@ -48,7 +48,9 @@ TXiEtiquetteMessage_Base::TXiEtiquetteMessage_Base(TXiEleve &AEleves,
 
 void TXiEtiquetteMessage_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(
+        *this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+        {GIA_Administratif, GIA_Personnel, GIA_Professeur, GIA_Responsable, GIA_Eleve});
 }
 
 TypeModeIndexation

@@ -17,7 +17,9 @@ TXiListeDiffusion_Base::TXiListeDiffusion_Base(TXiClientServeur_ &, TXiClientSer
 
 void TXiListeDiffusion_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(
+        *this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+        {GIA_Administratif, GIA_Personnel, GIA_Professeur, GIA_Responsable, GIA_Eleve});
 }
 
 QString TXiListeDiffusion::NomDeListe(uint32_t ANumero) const {

@@ -23,7 +23,9 @@ void TXiMessage_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencementParGenre(InfoType<TypeContexteMessage>(), false, {u"NumeroContexte"_s},
                                   u"Contexte"_s, true);
-    DeclarerReferenceAuteur(*this, u"NumeroEmetteur"_s, u"GenreEmetteur"_s, true);
+    DeclarerReferenceAuteur(
+        *this, u"NumeroEmetteur"_s, u"GenreEmetteur"_s, true,
+        {GIA_Administratif, GIA_Personnel, GIA_Professeur, GIA_Responsable, GIA_Eleve});
 }
 
 TCardinalDynArray TXiMessage::MessagesDeContexte(uint32_t AContexte,

@@ -23,7 +23,9 @@ TXiPossessionMessage_Base::TXiPossessionMessage_Base(
 void TXiPossessionMessage_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroMessage"_s}, &FMessages, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(
+        *this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+        {GIA_Administratif, GIA_Personnel, GIA_Professeur, GIA_Responsable, GIA_Eleve});
 }
 
 uint32_t TXiPossessionMessage::NumeroPossession(uint32_t ANumeroMessage, uint32_t ANumeroIndividu,

@@ -32,7 +32,8 @@ void TXiMoyenneEleveSaisie_Base::DeclarerReferencements() {
     DeclarerReferencementParGenre(InfoType<TypeGenreStructureNotation>(), false,
                                   {u"NumeroStructureNotation"_s}, u"GenreStructureNotation"_s,
                                   false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
 }
 
 void TXiMoyenneEleveSaisie::ValeursParDefautDe(TypeMoyenne &ARecord) const {

@@ -29,7 +29,8 @@ void TXiOffreDeStage_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroEntreprise"_s}, &FEntreprises, false);
     DeclarerReferencement({u"NumeroSujetDeStage"_s}, &FSujets, true);
     DeclarerReferencement({u"NumeroTypeDeStage"_s}, &FTypes, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Administratif, GIA_Professeur, GIA_MaitreDeStage});
 }
 
 void TXiOffreDeStage::ValeursParDefautDe(TypeOffreDeStage &ARecord) const {

@@ -35,7 +35,8 @@ void TXiSuiviStage_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroSMSTypeEntreprise"_s}, &FSMSTypes, true);
     DeclarerReferencement({u"NumeroObjetDossier"_s}, &FObjets, false);
     DeclarerReferencement({u"NumeroStage"_s}, &FStages, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur, GIA_MaitreDeStage});
 }
 
 void TXiSuiviStage::ValeursParDefautDe(TypeSuiviStage &ARecord) const {

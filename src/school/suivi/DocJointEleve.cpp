@@ -24,7 +24,9 @@ void TXiDocJointEleve_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
     DeclarerReferencement({u"LienExterne.NumeroFichierExterne"_s}, &FFichiers, true);
-    DeclarerReferenceAuteur(*this, u"NumeroProprietaire"_s, u"GenreProprietaire"_s, true);
+    DeclarerReferenceAuteur(
+        *this, u"NumeroProprietaire"_s, u"GenreProprietaire"_s, true,
+        {GIA_Administratif, GIA_Personnel, GIA_Professeur, GIA_MaitreDeStage, GIA_Responsable});
 }
 
 TCardinalDynArray TXiDocJointEleve::DocumentsDeEleve(uint32_t AEleve) const {

@@ -48,7 +48,7 @@ void TXiInfosLivretScolaireEleve_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroNiveau"_s}, &FNiveaux, false);
     for (const QString &champ : ChampsCommentaires)
         DeclarerReferenceAuteur(*this, champ + u".NumeroIndividu"_s, champ + u".GenreIndividu"_s,
-                                true);
+                                true, {GIA_Administratif, GIA_Personnel, GIA_Professeur});
 }
 
 uint32_t TXiInfosLivretScolaireEleve::NumeroDInfos(uint32_t AEleve, uint32_t ANiveau) const {

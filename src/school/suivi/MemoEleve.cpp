@@ -26,7 +26,8 @@ TXiMemoEleve_Base::TXiMemoEleve_Base(TXiEleve &AEleves, TXiPersonnel &APersonnel
 void TXiMemoEleve_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
 }
 
 void TXiMemoEleve::ValeursParDefautDe(TypeMemoEleve &ARecord) const {

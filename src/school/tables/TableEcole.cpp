@@ -25,9 +25,12 @@ void DefinirComparateurChamp(TCustomXi &ATable, const QString &AChamp,
 }
 
 void DeclarerReferenceAuteur(TXiClientServeur_ &ATable, const QString &AChampNumero,
-                             const QString &AChampGenre, bool ANullAutorise) {
+                             const QString &AChampGenre, bool ANullAutorise,
+                             std::initializer_list<TypeGenreIndividuAuteur> AGenresAdmis) {
+    QList<int32_t> genres;
+    for (const TypeGenreIndividuAuteur g : AGenresAdmis) genres.append(int32_t(g));
     ATable.DeclarerReferencementParGenre(InfoType<TypeGenreIndividuAuteur>(), false, {AChampNumero},
-                                         AChampGenre, ANullAutorise);
+                                         AChampGenre, ANullAutorise, genres);
 }
 
 QString TexteDedoublonne(const QString &ATexte) {

@@ -8,12 +8,14 @@
 #include "data/tables/index/CelluleTransactionnelle.h"
 #include "data/tables/index/IndexComparaison.h"
 #include "data/tables/references/XiClientServeur.h"
+#include "school/types/GenreIndividuAuteur.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -52,9 +54,12 @@ inline void TrierSansDoublons(TCardinalDynArray &ANumeros) {
 
 // A reference by the genre of an author (TypeGenreIndividuAuteur in AChampGenre): ANumero
 // names a row of the table the base associates with that genre; a genre without a table
-// (the administration) leaves the number unchecked.
+// (the administration) leaves the number unchecked. AGenresAdmis, when not empty, are the only
+// genres the checked creation and change accept: those the table's stored form keeps, so that
+// no row a user makes is lost at the next save and read.
 void DeclarerReferenceAuteur(TXiClientServeur_ &ATable, const QString &AChampNumero,
-                             const QString &AChampGenre, bool ANullAutorise);
+                             const QString &AChampGenre, bool ANullAutorise,
+                             std::initializer_list<TypeGenreIndividuAuteur> AGenresAdmis = {});
 
 // The row ANumero, or ATable's default record when it does not exist (0 included). X is the
 // table's own class, whose default record is public.

@@ -22,9 +22,12 @@ TXiIncident::TXiIncident(TXiLieuDossier &ALieux, TXiPersonnel &, TXiProfesseur &
 void TXiIncident::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroLieuDossier"_s}, &FLieux, true);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividuRA"_s, u"GenreIndividuRA"_s, true);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividuVU"_s, u"GenreIndividuVU"_s, true);
-    DeclarerReferenceAuteur(*this, u"NumeroRapporteur"_s, u"GenreRapporteur"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividuRA"_s, u"GenreIndividuRA"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
+    DeclarerReferenceAuteur(*this, u"NumeroIndividuVU"_s, u"GenreIndividuVU"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
+    DeclarerReferenceAuteur(*this, u"NumeroRapporteur"_s, u"GenreRapporteur"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
 }
 
 double TXiIncident::GetDateHeure(uint32_t AIncident) const {

@@ -31,7 +31,8 @@ void TXiObservationIndividuEleve_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroEleve"_s}, &FEleves, false);
     DeclarerReferencement({u"NumeroObservation"_s}, &FObservations, false);
     DeclarerReferencement({u"NumeroPunition"_s}, &FPunitions, true);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
 }
 
 TCardinalDynArray TXiObservationIndividuEleve::ObservationsDeEleve(uint32_t AEleve) const {

@@ -20,7 +20,8 @@ TXiRelationObservationIndividu::TXiRelationObservationIndividu(TXiObservation &A
 void TXiRelationObservationIndividu::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroObservation"_s}, &FObservations, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
 }
 
 uint32_t TXiRelationObservationIndividu::NumeroRelation(uint32_t AIndividu,

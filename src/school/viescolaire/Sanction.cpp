@@ -55,7 +55,8 @@ void TXiSanction::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
     DeclarerReferencement({u"NumeroStructureAccueil"_s}, &FStructures, true);
     DeclarerReferencement({u"NumeroNatureSanction"_s}, &FNatures, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Administratif, GIA_Personnel, GIA_Professeur});
 }
 
 void TXiSanction::ValeursParDefautDe(TypeSanction &ARecord) const {

@@ -38,9 +38,24 @@ bool TAttenteGroupesVuz::Attendre(const TNetViVur &ATable) {
         }
         convertisseurs->AjouterConvertisseurPostTable(FNetGroupes->Table()->ClasseTable(),
                                                       TPtr<IConvertisseurPostTable>(this));
+        // When the file holds no group table, the post-table step never comes: the post-read
+        // step, when the reading runs one, and else the end of the loading take its place.
+        if (TDictionnaireConvertisseurs *lecture = FNetBase ? FNetBase->Convertisseurs() : nullptr)
+            lecture->AjouterConvertisseur(
+                QStringLiteral("C_AttenteGroupes_%1").arg(quintptr(this), 0, 16),
+                TPtr<IConvertisseurPostLecture>(this));
+        if (FNetBase) {
+            FNetBase->AbonnerEtats(this);
+            FAbonne = true;
+        }
         FInscrite = true;
     }
     return FInscrite;
+}
+
+void TAttenteGroupesVuz::Desabonner() {
+    if (FAbonne && FNetBase) FNetBase->DesabonnerEtats(this);
+    FAbonne = false;
 }
 
 void TAttenteGroupesVuz::Rendre() {
@@ -55,17 +70,31 @@ void TAttenteGroupesVuz::Rendre() {
 }
 
 void TAttenteGroupesVuz::Retirer() {
+    Desabonner();
     Rendre();
     // The dictionary holds this object: letting it go breaks the cycle.
     FPropre = TPtr<TDictionnaireConvertisseurs>();
 }
 
-void TAttenteGroupesVuz::TraiterPostTable(TPtr<IErreur> &AErreurs, TClass) {
+void TAttenteGroupesVuz::Reprendre(TPtr<IErreur> &AErreurs) {
     if (FGroupesLus) return;
     FGroupesLus = true;
+    Desabonner();
     // The dictionary runs this: it is let go by the stored form only, after the reading.
     Rendre();
     FCreer(AErreurs);
+}
+
+void TAttenteGroupesVuz::TraiterPostTable(TPtr<IErreur> &AErreurs, TClass) { Reprendre(AErreurs); }
+
+void TAttenteGroupesVuz::TraiterPostLecture(TPtr<IErreur> &AErreurs) { Reprendre(AErreurs); }
+
+void TAttenteGroupesVuz::EtatChange(TNetBase *ABase, uint32_t AEtat, bool AAjoute) {
+    if (AEtat != EtatNetBaseChargement || AAjoute || FGroupesLus) return;
+    const QString groupes = FNetGroupes ? FNetGroupes->Nom() : QString();
+    TPtr<IErreur> erreurs;
+    Reprendre(erreurs);
+    if (erreurs && !groupes.isEmpty()) ABase->SignalerNetDonneePerdue(groupes);
 }
 
 void ModifierArticleDiffere(TNetViVur &ATable, uint32_t ANumero, const void *AArticle,

@@ -3,6 +3,7 @@
 #include "stored/socle/ReferenceGenreVuz.h"
 
 #include "data/net/DictionnaireConvertisseurs.h"
+#include "data/net/InterfacesNetBase.h"
 #include "data/net/NetXi.h"
 #include "data/verification/ErreursVerification.h"
 
@@ -19,10 +20,18 @@
 // section is read, a row of such a relation naming a group not read yet waits as stored and is
 // made right after the group table is read; a group the file does not hold is then reported as
 // any missing row is. Rows replayed once the tables are read find their groups and never wait.
+// A file with no group table at all still ends the wait: at the reading's post-read step when it
+// runs one, or else when the loading ends; in that last case, where no reading result is left
+// to take the rows' errors, the group table is reported lost, so that the base never saves
+// over the file without it.
 
 // The rows one stored form holds back, made when the group table has been read.
-class TAttenteGroupesVuz : public TObjetInterfacable, public IConvertisseurPostTable {
-    TAV_INTERFACES(TAttenteGroupesVuz, TObjetInterfacable, IConvertisseurPostTable)
+class TAttenteGroupesVuz : public TObjetInterfacable,
+                           public IConvertisseurPostTable,
+                           public IConvertisseurPostLecture,
+                           public IObservateurEtatNetBase {
+    TAV_INTERFACES(TAttenteGroupesVuz, TObjetInterfacable, IConvertisseurPostTable,
+                   IConvertisseurPostLecture)
 public:
     explicit TAttenteGroupesVuz(std::function<void(TPtr<IErreur> &)> ACreer)
         : TObjetInterfacable(true), FCreer(std::move(ACreer)) {}
@@ -35,9 +44,15 @@ public:
     // Takes its own dictionary back from the group stored form and lets it go.
     void Retirer();
     void TraiterPostTable(TPtr<IErreur> &AErreurs, TClass AClasseTable) override;
+    // The groups were not in the file: the rows are made without them.
+    void TraiterPostLecture(TPtr<IErreur> &AErreurs) override;
+    void EtatChange(TNetBase *ABase, uint32_t AEtat, bool AAjoute) override;
 
 private:
     void Rendre();
+    // Once, whichever step comes first.
+    void Reprendre(TPtr<IErreur> &AErreurs);
+    void Desabonner();
 
     std::function<void(TPtr<IErreur> &)> FCreer;
     TPtr<TDictionnaireConvertisseurs> FPropre;
@@ -46,6 +61,7 @@ private:
     bool FEssayee = false;
     bool FInscrite = false;
     bool FGroupesLus = false;
+    bool FAbonne = false;
 };
 
 // A waiting row, ANumero of ATable's table, given its values read again; a refusal added to

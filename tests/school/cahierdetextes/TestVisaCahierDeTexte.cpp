@@ -56,6 +56,10 @@ TEST_F(TVisaEssai, AuteursParGenre) {
     const uint32_t administration = Visa(Entree, GIA_Administratif, 12345);
     EXPECT_NE(administration, 0u);
     EXPECT_THROW(Visa(Entree, GIA_Personnel, 999), EExceptionReferencementInvalide);
+    // Its stored form keeps the administration, inspectors and staff alone: a teacher's or a
+    // pupil's visa would be lost at the next save and read.
+    EXPECT_THROW(Visa(Entree, GIA_Professeur, Professeur), EExceptionReferencementInvalide);
+    EXPECT_THROW(Visa(Entree, GIA_Eleve, 0), EExceptionReferencementInvalide);
     EXPECT_THROW(Visa(Entree, GIA_Inspecteur, Personnel + Inspecteur + 999),
                  EExceptionReferencementInvalide);
     EXPECT_THROW(Visa(999, GIA_Administratif, 1), EExceptionReferencementInvalide);
@@ -80,7 +84,9 @@ TEST_F(TVisaEssai, PremierVisaHorsInspecteur) {
     EXPECT_EQ(V.PremierVisaHorsInspecteur(Entree), 0u);
     EXPECT_FALSE(V.VisaHorsInspecteurSurCDTNonRempli(Entree));
 
-    const uint32_t professeur = Visa(Entree, GIA_Professeur, Professeur);
+    // A teacher's visa, which no checked creation makes any more, as an older file may hold it.
+    const uint32_t professeur = V.Ajouter(TypeVisaCahierDeTexte{
+        V.DernierIdent() + 1, Entree, GIA_Professeur, Professeur, 45000, QString(), false});
     const uint32_t personnel = Visa(Entree, GIA_Personnel, Personnel, true);
     EXPECT_EQ(V.PremierVisaHorsInspecteur(Entree), personnel);
     EXPECT_TRUE(V.VisaHorsInspecteurSurCDTNonRempli(Entree));

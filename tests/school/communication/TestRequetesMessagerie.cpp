@@ -78,9 +78,14 @@ TEST_F(TRequetesMessagerieEssai, PeutEchanger) {
 // The dictionaries hold the five genres, empty or not; the staff gate of the visible
 // participants; a viewer sees himself only when he wrote to himself.
 TEST_F(TRequetesMessagerieEssai, Participants) {
-    const uint32_t m = Envoyer(I(ProfOuvert, GIA_Professeur),
-                               {I(ProfOuvert, GIA_Professeur), I(Lea, GIA_Eleve),
-                                I(Parent, GIA_Responsable), I(0, GIA_MaitreDeStage)});
+    const uint32_t m =
+        Envoyer(I(ProfOuvert, GIA_Professeur),
+                {I(ProfOuvert, GIA_Professeur), I(Lea, GIA_Eleve), I(Parent, GIA_Responsable)});
+    // An internship tutor holds no possession the checked creation makes; an older file's
+    // row may still name one.
+    Base->XiPossessionMessage->Ajouter(
+        TypePossessionMessage{Base->XiPossessionMessage->DernierIdent() + 1, m, GIA_MaitreDeStage,
+                              0, RIM_Destinataire, false});
     Possession(m, Tom, GIA_Eleve, RIM_DestinataireCache);
 
     const TDicoTypeIndividuEnsemble participants = Q.ParticipantsDuMessage(m);

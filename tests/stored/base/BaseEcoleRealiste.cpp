@@ -2,7 +2,9 @@
 
 #include "stored/NetBaseEcoleEssai.h"
 #include "stored/base/NetBaseVuz.h"
+#include "stored/professeurs/NetViolation.h"
 
+#include "school/agenda/Rencontre.h"
 #include "school/cahierdetextes/ContenuDeCours.h"
 #include "school/cahierdetextes/DossierProgression.h"
 #include "school/cahierdetextes/Progression.h"
@@ -16,15 +18,19 @@
 #include "school/classes/Groupe.h"
 #include "school/classes/Materiel.h"
 #include "school/classes/Niveau.h"
+#include "school/classes/PartieDeClasse.h"
+#include "school/classes/Partition.h"
 #include "school/classes/Salle.h"
 #include "school/classes/Site.h"
 #include "school/classes/TrajetSite.h"
 #include "school/communication/Alerte.h"
+#include "school/communication/DocumentCasier.h"
 #include "school/communication/Postit.h"
 #include "school/communication/SMSEnvoye.h"
 #include "school/communication/SignatureEMail.h"
 #include "school/communication/StatsPageInternet.h"
 #include "school/communication/StatsUtilisateurInternet.h"
+#include "school/conseils/ConseilDeClasse.h"
 #include "school/cours/AlignementMatierePrevisionnel.h"
 #include "school/cours/AlignementPrevisionnel.h"
 #include "school/cours/Alternance.h"
@@ -48,6 +54,7 @@
 #include "school/eleves/CompagnieAssurance.h"
 #include "school/eleves/Diplome.h"
 #include "school/eleves/DossierMedical.h"
+#include "school/eleves/EleveGEP.h"
 #include "school/eleves/InfoMedicale.h"
 #include "school/eleves/LV1.h"
 #include "school/eleves/MEFStat4GEP.h"
@@ -62,6 +69,7 @@
 #include "school/enseignements/SurMatiere.h"
 #include "school/etablissement/CollecteurTaxeApprentissage.h"
 #include "school/etablissement/FichierExterne.h"
+#include "school/etablissement/ProfesseurGEP.h"
 #include "school/etablissement/Signature.h"
 #include "school/familles/Bourse.h"
 #include "school/familles/ClasseHistorique.h"
@@ -89,6 +97,7 @@
 #include "school/lieux/Province.h"
 #include "school/lieux/Ville.h"
 #include "school/notation/AppreciationGenerique.h"
+#include "school/notation/Devoir.h"
 #include "school/notation/ExecutionDevoirKiosque.h"
 #include "school/notation/FamilleGenerique.h"
 #include "school/notation/Palier.h"
@@ -112,6 +121,8 @@
 #include "school/professeurs/RelationCoordinateurPoleDisciplinaire.h"
 #include "school/professeurs/RelationProfAHE.h"
 #include "school/professeurs/RelationProfNiveau.h"
+#include "school/professeurs/RelationViolationCours.h"
+#include "school/professeurs/Violation.h"
 #include "school/restauration/InternetAliment.h"
 #include "school/restauration/InternetRelationRepasAliment.h"
 #include "school/restauration/InternetRepas.h"
@@ -123,8 +134,10 @@
 #include "school/stages/RelationProfessionSituation.h"
 #include "school/stages/SessionDeStage.h"
 #include "school/stages/SessionDeStageHistorique.h"
+#include "school/stages/Stage.h"
 #include "school/stages/SujetDeStage.h"
 #include "school/stages/TypeDeStage.h"
+#include "school/suivi/InfosLivretScolaireEleve.h"
 #include "school/suivi/Option.h"
 #include "school/suivi/Orientation.h"
 #include "school/suivi/RelationOrientationNiveau.h"
@@ -137,6 +150,8 @@
 #include "school/viescolaire/DemiJourneeFermeeDEP.h"
 #include "school/viescolaire/Dispense.h"
 #include "school/viescolaire/GenreIndividu.h"
+#include "school/viescolaire/Incident.h"
+#include "school/viescolaire/LettreTypeCP.h"
 #include "school/viescolaire/MotifAbsenceEleve.h"
 #include "school/viescolaire/MotifRetard.h"
 #include "school/viescolaire/Observation.h"
@@ -154,7 +169,7 @@
 
 #include "core/types/InfoChamp.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 
@@ -787,28 +802,138 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
     taxe.Effectif = 4;
     taxe.NumeroCollecteurTaxeApprentissage = collecteur;
     b.XiTaxeApprentissage->Creer(taxe);
+
+    // Two halves of the first class, cut by one partition.
+    TypePartition partition;
+    b.XiPartition->ValeursParDefautDe(partition);
+    partition.NumeroClasse = classes.first();
+    partition.Nom = QStringLiteral("Demi-classes é");
+    const uint32_t demiClasses = b.XiPartition->Creer(partition);
+    for (const QString &nom : {QStringLiteral("Groupe Α"), QStringLiteral("Groupe Ω")}) {
+        TypePartieDeClasse partie;
+        b.XiPartieDeClasse->ValeursParDefautDe(partie);
+        partie.NumeroClasse = classes.first();
+        partie.NumeroPartition = demiClasses;
+        partie.Nom = nom;
+        b.XiPartieDeClasse->Creer(partie);
+    }
 }
 
 namespace {
 
-// The tables whose generic rows would not read back as made, left to the realistic base's own
-// rows or none. A read row gets otherwise: the extract flags set on reading (letter templates,
-// class councils, tests, internships), the worked-out fields (an infringement's identity and its
-// course's father), a forecast service's father (the relations give it back), the course
-// domains a council's cancellations change; a text the stored form does not keep (a locker
-// document's external link, a teacher's maiden name and a pupil's national number of the
-// exchange tables, a meeting's failure reason).
-const QSet<QString> KTablesSansLigneGenerique{QStringLiteral("LETTRETYPE"),
-                                              QStringLiteral("CONSEILDECLASSE"),
-                                              QStringLiteral("DEVOIR"),
-                                              QStringLiteral("STAGE"),
-                                              QStringLiteral("VIOLATION"),
-                                              QStringLiteral("RELATIONVIOLATIONCOURS"),
-                                              QStringLiteral("SERVICEPREVISIONNEL"),
-                                              QStringLiteral("DOCUMENTCASIER"),
-                                              QStringLiteral("PROFESSEURGEP"),
-                                              QStringLiteral("ELEVEGEP"),
-                                              QStringLiteral("RENCONTRE")};
+// What a table's reading sets or leaves out, given to its generic rows before they are made, so
+// that a row reads back as it was made. AProfesseur is a live teacher, an author every author
+// reference's stored form accepts.
+using TAjustementLigne = void (*)(TBaseViVur &ABase, void *ARecord, uint32_t AProfesseur);
+
+template <class T> T &Ligne(void *ARecord) { return *static_cast<T *>(ARecord); }
+
+// The stored forms of these authors keep a staff member or a teacher alone.
+void AuteurProfesseur(TypeGenreIndividuAuteur &AGenre, uint32_t &ANumero, uint32_t AProfesseur) {
+    AGenre = GIA_Professeur;
+    ANumero = AProfesseur;
+}
+
+const QHash<QString, TAjustementLigne> KAjustementsLignes{
+    // A read template, incident, council, test or internship is in or out of the working
+    // subset as its reading places it.
+    {QStringLiteral("LETTRETYPE"),
+     [](TBaseViVur &, void *r, uint32_t) { Ligne<TypeLettreTypeCP>(r).EstExtrait = true; }},
+    {QStringLiteral("CONSEILDECLASSE"),
+     [](TBaseViVur &, void *r, uint32_t) { Ligne<TypeConseilDeClasse>(r).EstExtrait = false; }},
+    {QStringLiteral("DEVOIR"),
+     [](TBaseViVur &, void *r, uint32_t) {
+         TypeDevoir &d = Ligne<TypeDevoir>(r);
+         d.EstExtraitListe = true;
+         d.EstExtraitPeriode = false;
+     }},
+    {QStringLiteral("STAGE"),
+     [](TBaseViVur &, void *r, uint32_t) { Ligne<TypeStage>(r).EstExtrait = false; }},
+    {QStringLiteral("INCIDENT"),
+     [](TBaseViVur &, void *r, uint32_t p) {
+         TypeIncident &i = Ligne<TypeIncident>(r);
+         i.EstExtrait = true;
+         AuteurProfesseur(i.GenreRapporteur, i.NumeroRapporteur, p);
+         AuteurProfesseur(i.GenreIndividuVU, i.NumeroIndividuVU, p);
+         AuteurProfesseur(i.GenreIndividuRA, i.NumeroIndividuRA, p);
+     }},
+    {QStringLiteral("INFOSLIVRETSCOLAIREELEVE"),
+     [](TBaseViVur &, void *r, uint32_t p) {
+         TypeInfosLivretScolaireEleve &l = Ligne<TypeInfosLivretScolaireEleve>(r);
+         int32_t rang = 0;
+         for (TInfosAvisCommentaire *c :
+              {&l.InfosAvisCommentaireCE, &l.InfosAvisCommentaireEngagement,
+               &l.InfosAvisCommentaireInvestissement}) {
+             AuteurProfesseur(c->GenreIndividu, c->NumeroIndividu, p);
+             c->Commentaire =
+                 QStringLiteral("Avis n°%1 : très impliqué · élève sérieux").arg(++rang);
+             c->DateCommentaire = 45100 + rang;
+         }
+     }},
+    // Worked out on reading: an infringement's subject constraint exists only for the
+    // diagnostics of a class or a part that have one; a course's father comes from the
+    // course relations.
+    {QStringLiteral("VIOLATION"),
+     [](TBaseViVur &, void *r, uint32_t) {
+         TypeIdentiteViolation &i = Ligne<TypeViolation>(r).FIdentite;
+         const bool classe = i.FGenreRessource == TypeGenreRessource::Classe ||
+                             i.FGenreRessource == TypeGenreRessource::PartieDivision;
+         if (!classe || !TNetViolation::DiagnosticAvecContrainteMatiere(i.FDiagnostic))
+             i.FNumeroContrainteMatiere = 0;
+     }},
+    {QStringLiteral("RELATIONVIOLATIONCOURS"),
+     [](TBaseViVur &b, void *r, uint32_t) {
+         TypeRelationViolationCours &v = Ligne<TypeRelationViolationCours>(r);
+         v.FNumeroCoursPere = b.XiRelationCours->CoursPereOuLuiMeme(v.FNumeroCours);
+         TypeContributionViolation &c = v.FContribution;
+         c.FNumeroPereDeCompliceEsclave =
+             c.FNumeroCompliceEsclave
+                 ? b.XiRelationCours->CoursPereOuLuiMeme(c.FNumeroCompliceEsclave)
+                 : 0;
+     }},
+    // Fields the stored layouts do not hold: a locker document's physical address and kiosk
+    // data, a teacher import's maiden name, a pupil import's national number, a meeting's
+    // failure reason.
+    {QStringLiteral("DOCUMENTCASIER"),
+     [](TBaseViVur &, void *r, uint32_t) {
+         TypeLienExterne &l = Ligne<TypeDocumentCasier>(r).LienExterne;
+         l.AdressePhysique.clear();
+         l.DataLienKiosque.clear();
+         if (l.NatureDocument != DJ_Fichier) l.NumeroFichierExterne = 0;
+     }},
+    {QStringLiteral("PROFESSEURGEP"),
+     [](TBaseViVur &, void *r, uint32_t) {
+         TypeProfesseurGEP &p = Ligne<TypeProfesseurGEP>(r);
+         p.NomJeuneFille.clear();
+         p.NumeroGrade = p.NumeroFonctionProf = 0;
+     }},
+    {QStringLiteral("ELEVEGEP"),
+     [](TBaseViVur &, void *r, uint32_t) {
+         TypeEleveGEP &e = Ligne<TypeEleveGEP>(r);
+         e.IdentSconet = e.NumeroCoordonneesMemoire = 0;
+         e.NumeroBEA.clear();
+         e.NumeroRNIE.clear();
+     }},
+    {QStringLiteral("RENCONTRE"),
+     [](TBaseViVur &, void *r, uint32_t) {
+         TypeRencontre &m = Ligne<TypeRencontre>(r);
+         m.RaisonEchec = 0;
+         m.NonUrgence = 0;
+     }},
+};
+
+// What a live creation changes elsewhere and a reading does not: a council created brings its
+// course into the domain and out of the subset, fields the course's stored form leaves at
+// their initial values; the course is given them back, as a read base holds it.
+void ApresCreationConseil(TBaseViVur &ABase, uint32_t AConseil) {
+    const uint32_t numero = ABase.XiConseilDeClasse->GetArticleExistant(AConseil)->NumeroCours;
+    TypeCours cours = *ABase.XiCours->GetArticleExistant(numero);
+    TypeCours initial;
+    ABase.XiCours->InitialiserArticleLu(&initial);
+    cours.DansDomaine = initial.DansDomaine;
+    cours.EstExtrait = initial.EstExtrait;
+    ABase.XiCours->Modifier(numero, cours);
+}
 
 // Points AReference of ARecord at a live row it accepts, from the ADecalage-th row of its
 // target on; by genre, from the ADecalage-th genre value on, the first whose table has such a
@@ -845,7 +970,8 @@ bool PointerReference(const TReferencement &AReference, void *ARecord, int32_t A
 // CompleterTablesVides), references pointed from ADecalage on; integers are told apart only
 // with AEntiers. 0 when the table refuses it, or when its stored form could not write it (a
 // genre the table accepts and the stored form does not): such a row is deleted again.
-uint32_t CreerLigneGenerique(TNetXi &ANet, int32_t ARang, int32_t ADecalage, bool AEntiers) {
+uint32_t CreerLigneGenerique(TBaseViVur &ABase, TNetXi &ANet, uint32_t AProfesseur, int32_t ARang,
+                             int32_t ADecalage, bool AEntiers) {
     TXiClientServeur_ &table = *ANet.Table();
     void *r = table.AllouerEnregistrement();
     table.InitialiserArticle(r);
@@ -860,6 +986,8 @@ uint32_t CreerLigneGenerique(TNetXi &ANet, int32_t ARang, int32_t ADecalage, boo
     int32_t j = 0;
     for (const auto &reference : table.Referencements().Declares())
         PointerReference(*reference, r, ADecalage + j++);
+    if (const TAjustementLigne ajuster = KAjustementsLignes.value(ANet.Nom()))
+        ajuster(ABase, r, AProfesseur);
     uint32_t n = 0;
     try {
         n = table.Creer(r);
@@ -869,7 +997,8 @@ uint32_t CreerLigneGenerique(TNetXi &ANet, int32_t ARang, int32_t ADecalage, boo
             if (erreurs) {
                 table.Supprimer({n});
                 n = 0;
-            }
+            } else if (ANet.Nom() == QStringLiteral("CONSEILDECLASSE"))
+                ApresCreationConseil(ABase, n);
         }
     } catch (const std::exception &) {
         n = 0;
@@ -881,11 +1010,15 @@ uint32_t CreerLigneGenerique(TNetXi &ANet, int32_t ARang, int32_t ADecalage, boo
 } // namespace
 
 void CompleterTablesVides(const TNetBaseVuz &ANet) {
+    TBaseViVur &base = *ANet.BaseViVur();
+    const uint32_t professeur = [&] {
+        for (const uint32_t p : base.XiProfesseur->TousLesNumeros())
+            if (p != base.XiProfesseur->NumeroProfesseurVide()) return p;
+        return 0u;
+    }();
     QList<TNetXi *> vides;
     for (TNetXi *t : ANet.NetTables())
-        if (t && t->Table() && t->Table()->NombreArticles() == 0 &&
-            !KTablesSansLigneGenerique.contains(t->Nom()))
-            vides.append(t);
+        if (t && t->Table() && t->Table()->NombreArticles() == 0) vides.append(t);
     for (bool progres = true; progres;) {
         progres = false;
         for (qsizetype i = 0; i < vides.size();) {
@@ -894,8 +1027,8 @@ void CompleterTablesVides(const TNetBaseVuz &ANet) {
                 // The next targets and genres until a row is made, integers told apart first.
                 bool faite = false;
                 for (int32_t essai = 0; essai < 8 && !faite; ++essai)
-                    faite = CreerLigneGenerique(net, rang, rang + essai, true) ||
-                            CreerLigneGenerique(net, rang, rang + essai, false);
+                    faite = CreerLigneGenerique(base, net, professeur, rang, rang + essai, true) ||
+                            CreerLigneGenerique(base, net, professeur, rang, rang + essai, false);
             }
             if (net.Table()->NombreArticles() > 0) {
                 vides.removeAt(i);

@@ -47,7 +47,8 @@ void BaseEcoleRealiste(TBaseEcoleEssai &ABase, const TAppuisBaseEcoleRealiste &A
 // Two rows in each stored table ANet's base still leaves empty, each made from the table's
 // defaults through its checked creation: texts with letters beyond ASCII and told apart,
 // integers told apart, every reference pointed at live rows of its target (by genre, each row
-// at another genre whose table has rows). Passes repeat while a table gains rows, so a table
-// whose targets fill late still gets its own. A table whose checks refuse such rows stays
-// empty: the realistic base's own rows or the table's initial rows are its only ones.
+// at another genre whose table has rows). A table whose reading sets fields of its own (extract
+// flags, worked-out fields, fields its stored layout does not hold, authors of the genres its
+// stored form keeps) gets them as the reading gives them. Passes repeat while a table gains
+// rows, so a table whose targets fill late still gets its own.
 void CompleterTablesVides(const TNetBaseVuz &ANet);

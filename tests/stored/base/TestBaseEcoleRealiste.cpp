@@ -155,39 +155,16 @@ TEST(BaseEcoleRealiste, SauvegardeTuee) {
     EXPECT_EQ(TemporairesDe(dossier.path()), QStringList());
 }
 
-namespace {
-
-// The stored tables the realistic base leaves empty still, by name.
-const QString KTablesSansLigne = QStringLiteral(
-    "DocumentCasier Incident RelationIncidentActionEnvisagee RelationIncidentFichierExterne "
-    "ProfesseurGEP EleveGEP "
-    "InfosLivretScolaireEleve DepotDocumentCasier RelationBourseEleveGEP "
-    "RelationGroupeEleveGEP RelationMatiereEleveGEP RelationPartiesDeClasse "
-    "RelationProfesseurProfesseurGEP LettreType ConseilDeClasse ConvocationConseil "
-    "IndisponibiliteConseil RelationConseilCoursMaintenu Devoir RelationDevoirService "
-    "NoteDEleve Rencontre RelationRencontreMatiere RelationRencontreResponsable "
-    "RelationIncidentProtagoniste RelationIncidentSanction Stage FraisStage "
-    "RelationStageMaitreDeStage RelationStagePeriodeNotation RelationStageProfesseur "
-    "ReponseQuestionnaireStage SuiviStage Violation RelationViolationCours ");
-
-} // namespace
-
-// Every stored table of the program's version holds a row of the realistic base but those
-// named as still empty; a named one that gets a row leaves the list.
+// Every stored table of the program's version holds a row of the realistic base.
 TEST(BaseEcoleRealiste, TablesRemplies) {
     TBaseVuzEssai a;
     BaseEcoleRealiste(*a.Base, AppuisBaseEcoleRealiste(*a.Base, KElevesRealistes),
                       KElevesRealistes);
     CompleterTablesVides(*a.Net);
-    const QStringList sansLigne = KTablesSansLigne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList noms = NomsNetTablesEcole();
     for (const QString &nom : NomsNetTablesEcoleReelles()) {
-        const TNetXi *t = a.Net->NetTables().value(noms.indexOf(nom));
-        if (t) {
-            EXPECT_EQ(t->NombreArticles() == 0, sansLigne.contains(nom)) << nom.toStdString();
+        if (const TNetXi *t = a.Net->NetTables().value(noms.indexOf(nom))) {
+            EXPECT_GT(t->NombreArticles(), 0u) << nom.toStdString();
         }
     }
-    // A name of the list is a stored table's.
-    for (const QString &nom : sansLigne)
-        EXPECT_TRUE(a.Net->NetTables().value(noms.indexOf(nom))) << nom.toStdString();
 }

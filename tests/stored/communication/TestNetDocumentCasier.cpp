@@ -101,7 +101,9 @@ TEST(NetDocumentCasier, GenresRefuses) {
                {GIA_Administratif, GIA_Personnel, 0}};
     for (const auto &c : cas) {
         TBasesEcole source;
-        source.Base->XiDocumentCasier->Creer(DocumentCasier(c.depositaire, 0, c.modifiant));
+        // A depositary the checked creation refuses: made as a reading would, for its writing.
+        CreerSansVerification(*source.Base->XiDocumentCasier,
+                              DocumentCasier(c.depositaire, 0, c.modifiant));
         QString erreurs;
         const QByteArray section = source.Ecrire(&erreurs);
         EXPECT_EQ(erreurs.count(KRefusDocumentCasier), c.refus) << erreurs.toStdString();
