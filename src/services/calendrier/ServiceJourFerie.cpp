@@ -2,6 +2,8 @@
 
 #include "services/calendrier/NotificationsCalendrier.h"
 #include "services/calendrier/ServicePeriodeCalendrier.h"
+#include "services/contrats/ServiceEtablissement.h"
+#include "services/contrats/ServiceParametresAnnee.h"
 #include "services/contrats/ServicesAutourDesCalendriers.h"
 #include "services/contrats/ServicesAutourDesFeries.h"
 #include "services/socle/ProxyServiceLocal.h"
@@ -14,6 +16,7 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/etablissement/EtablissementBase.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
 #include "school/parametres/ParametresGrille.h"
@@ -86,6 +89,15 @@ void TServiceJourFerie::DefinirProxies() {
         ->AffecterSerialisateurParametre(
             QStringLiteral("ANumeroJourFerie"),
             ::Creer<TSerialisateurNumeroArticle>(BaseViVur()->XiJourFerie));
+    // The pupils and parts left in error by the year's new dates cross as row numbers.
+    const auto academie =
+        info->GetMethodeDeNom(QStringLiteral("ModifierAnneeScolaireEtFeriesDeLAcademie"));
+    academie->AffecterSerialisateurParametre(
+        QStringLiteral("AElevesEnErreur.Elements.NumeroEleve"),
+        ::Creer<TSerialisateurNumeroArticle>(BaseViVur()->XiEleve));
+    academie->AffecterSerialisateurParametre(
+        QStringLiteral("AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie"),
+        ::Creer<TSerialisateurNumeroArticle>(BaseViVur()->XiPartieDeClasse));
     AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
     AjouterProxy(::Creer<TProxyServiceLocal>(IServiceJourFerieVerifie::IID));
 }
@@ -215,6 +227,37 @@ bool TServiceJourFerie::ModifierLesDatesFeriees(
     return depositionnes;
 }
 
+void TServiceJourFerie::ModifierAnneeScolaireEtFeriesDeLAcademie(
+    const QString &ANomAcademie, const TDateTime &ADateDebut, const TDateTime &ADateFin,
+    std::span<const TypeIntervalDateTime> ADatesFerieesASupprimer,
+    std::span<const TypeIntervalDateTime> ADatesFerieesAAjouter,
+    bool AAccepterModifPartiellesPourCyclesVerrouilles, bool ARepercuterSurAlternanceFrequences,
+    bool ASupprimerCoursADomaineCoursVide, bool AConserverSubstitutCommeExceptionnel,
+    std::span<const TypeVacanceScolaire> ALibellesFeriees, bool &ADesCoursDepositionnes,
+    TypePartiesAvecDatesDEleveDynArray &AElevesEnErreur) {
+    AElevesEnErreur.clear();
+    ADesCoursDepositionnes = false;
+    TBaseViVur &b = *BaseViVur();
+    TGardeTransaction transaction(*BaseXi());
+    if (!ANomAcademie.isEmpty()) {
+        const auto etablissements = DonnerService<IServiceEtablissement>(*BaseXi());
+        for (const uint32_t n : b.XiEtablissementBase->TousLesNumeros())
+            etablissements->ModifierAcademie(
+                b.XiEtablissementBase->GetExistant(n).NumeroEtablissement, ANomAcademie);
+    }
+    if (ADateDebut != b.ParametresAnnee->GetPremiereDate() ||
+        ADateFin != b.ParametresAnnee->GetDerniereDate())
+        DonnerService<IServiceParametresAnnee>(*BaseXi())->AffecterPremiereDateEtDerniere(
+            TypeDateEffet::MakeAnnuelAction, ADateDebut, ADateFin, false, false, false, true,
+            AElevesEnErreur);
+    ModifierLesDatesFeriees(TypeDateEffet::MakeAnnuelAction, ADatesFerieesASupprimer,
+                            ADatesFerieesAAjouter, AAccepterModifPartiellesPourCyclesVerrouilles,
+                            ARepercuterSurAlternanceFrequences, ASupprimerCoursADomaineCoursVide,
+                            AConserverSubstitutCommeExceptionnel, ALibellesFeriees,
+                            ADesCoursDepositionnes);
+    transaction.Valider();
+}
+
 void TServiceJourFerie::ModifierLesDatesFerieesSansRepercutionBase(
     std::span<const TypeIntervalDateTime> ADatesFerieesASupprimer,
     std::span<const TypeIntervalDateTime> ADatesFerieesAAjouter, bool AForcerCyclesVerrouilles,
@@ -285,10 +328,13 @@ TServiceJourFerie::ModifierFeries(const TParametresModification &P) {
                 }
         TIntervalles tous = ajout + retrait;
         if (!touches.EstVide()) {
+            // Only normal courses have a history: the substitutes of the days go with the
+            // holiday's substitutions below.
             TCardinalDynArray cours;
             for (const uint32_t c : b.XiCours->TousLesNumeros()) {
                 const TypeCours *r = b.XiCours->Get(c);
-                if (r && !r->DomaineCours.EstDisjoint(touches) &&
+                if (r && r->StatutCours == EnseignementNormal &&
+                    !r->DomaineCours.EstDisjoint(touches) &&
                     !b.RequetesCours
                          ->DomaineDuCoursSurIntervalles(c, tous, int32_t(tous.size()) - 1)
                          .EstVide())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/contrats/ChangementDatesAnnee.h"
 #include "services/socle/ServiceDizudo.h"
 
 #include "verify/contrats/ServicesJoursFeriesVerifies.h"
@@ -50,7 +51,18 @@ TAV_INFO_TYPE_ENREGISTREMENT(TypeVacanceScolaire, TAV_CHAMP(Periode), TAV_CHAMP(
             (OUVERT, TypeIntervalDateTime, ADatesFerieesAAjouter),                                 \
             (ENTREE, bool, AForcerCyclesVerrouilles),                                              \
             (SORTIE, bool, AModifPartiellePourCyclesVerrouilles),                                  \
-            (SORTIE, bool, ACyclesFeriesModifies))
+            (SORTIE, bool, ACyclesFeriesModifies))                                                 \
+    METHODE(void, ModifierAnneeScolaireEtFeriesDeLAcademie, (CONST, QString, ANomAcademie),        \
+            (CONST, TDateTime, ADateDebut), (CONST, TDateTime, ADateFin),                          \
+            (OUVERT, TypeIntervalDateTime, ADatesFerieesASupprimer),                               \
+            (OUVERT, TypeIntervalDateTime, ADatesFerieesAAjouter),                                 \
+            (ENTREE, bool, AAccepterModifPartiellesPourCyclesVerrouilles),                         \
+            (ENTREE, bool, ARepercuterSurAlternanceFrequences),                                    \
+            (ENTREE, bool, ASupprimerCoursADomaineCoursVide),                                      \
+            (ENTREE, bool, AConserverSubstitutCommeExceptionnel),                                  \
+            (OUVERT, TypeVacanceScolaire, ALibellesFeriees),                                       \
+            (SORTIE, bool, ADesCoursDepositionnes),                                                \
+            (SORTIE, TypePartiesAvecDatesDEleveDynArray, AElevesEnErreur))
 TAV_INTERFACE_DECRITE(IServiceJourFerie, IInterface, "{2E7C9A51-B64D-4F13-8D02-A97E15C6B3F8}",
                       TAV_METHODES_IServiceJourFerie)
 
@@ -101,6 +113,16 @@ public:
         std::span<const TypeIntervalDateTime> ADatesFerieesASupprimer,
         std::span<const TypeIntervalDateTime> ADatesFerieesAAjouter, bool AForcerCyclesVerrouilles,
         bool &AModifPartiellePourCyclesVerrouilles, bool &ACyclesFeriesModifies) override;
+    // A new year handed down by the education authority: its name on every establishment of
+    // the base, the year's dates, then the holidays, all in one transaction.
+    void ModifierAnneeScolaireEtFeriesDeLAcademie(
+        const QString &ANomAcademie, const TDateTime &ADateDebut, const TDateTime &ADateFin,
+        std::span<const TypeIntervalDateTime> ADatesFerieesASupprimer,
+        std::span<const TypeIntervalDateTime> ADatesFerieesAAjouter,
+        bool AAccepterModifPartiellesPourCyclesVerrouilles, bool ARepercuterSurAlternanceFrequences,
+        bool ASupprimerCoursADomaineCoursVide, bool AConserverSubstitutCommeExceptionnel,
+        std::span<const TypeVacanceScolaire> ALibellesFeriees, bool &ADesCoursDepositionnes,
+        TypePartiesAvecDatesDEleveDynArray &AElevesEnErreur) override;
 
 protected:
     void DefinirProxies() override;

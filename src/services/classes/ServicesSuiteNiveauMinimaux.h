@@ -87,6 +87,11 @@ public:
     void Supprimer(uint32_t ANumero) override;
     void Modifier(uint32_t ANumeroAppreciationAnnuelle,
                   TypeAppreciationAnnuelle &AAppreciationAnnuelle) override;
+    // A pupil's orientation: the comments, the establishment and the zone, a favourable
+    // opinion's promotion and the plain fields are carried; a change of orientation, speciality
+    // or option refuses as above.
+    void Modifier(uint32_t ANumeroOrientationEleve, TypeOrientationEleve &AOrientationEleve,
+                  bool AAvecRecuperation) override;
     TPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> ATableauInfos,
                                           uint32_t ANumeroNiveau,
                                           TypeOptionOperationTableau AOption) override;
@@ -96,4 +101,14 @@ public:
 
 protected:
     void DefinirProxies() override;
+
+private:
+    // E, or nothing when E does not teach the row's orientation, speciality and option; the
+    // zone follows the establishment.
+    void ModifierEtablissementOrientation(uint32_t ANumeroOrientationEleve,
+                                          uint32_t ANumeroEtablissement);
+    // A zone the establishment is not in takes the establishment away.
+    void ModifierZoneOrientation(uint32_t ANumeroOrientationEleve, uint32_t ANumeroZone);
+    // The pupil's council row of rank 1 takes the favourable wish's choices, unless it has some.
+    void PromouvoirOrientation(const TypeOrientationEleve &AVoeu);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/contrats/ChangementDatesAnnee.h"
+
 #include "calc/contrats/DescriptionDateEffet.h"
 #include "calc/contrats/OptionOperationTableau.h"
 
@@ -9,6 +11,7 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/services/InterfaceDecrite.h"
+#include "core/services/Resultat.h"
 
 #include <QString>
 
@@ -24,6 +27,9 @@
 // ModifierDomainesFrequences with AvecActualisationDomainesCours makes the placed normal
 // courses of that frequency follow the new weeks, unplacing the family of a course left
 // with none; unplaced and history courses are never read.
+// AffecterPremiereDateEtDerniere is the whole change of the year's dates (every dated row
+// follows, in one transaction); AffecterPremiereDate chooses the last date first and always
+// answers nil.
 #define TAV_METHODES_IServiceParametresAnnee(METHODE)                                              \
     METHODE(void, ModifierPremiereEtDerniereDate, (ENTREE, double, APremiereDate),                 \
             (ENTREE, double, ADerniereDate))                                                       \
@@ -41,6 +47,18 @@
     METHODE(void, ModifierDateNotationDebut, (ENTREE, double, ADateNotationDebut))                 \
     METHODE(void, ModifierDateNotationFin, (ENTREE, double, ADateNotationFin))                     \
     METHODE(void, ModifierAnneeScolaire, (CONST, QString, AAnneeScolaire))                         \
+    METHODE(void, AffecterPremiereDateEtDerniere, (CONST, TypeDateEffet, ADateEffet),              \
+            (ENTREE, double, APremiereDate), (ENTREE, double, ADerniereDate),                      \
+            (ENTREE, bool, AForcerAnneeScolaire), (ENTREE, bool, APourConstructionBaseExemple),    \
+            (ENTREE, bool, ASupprimerCoursDeDomaineVide),                                          \
+            (ENTREE, bool, ASansNotificationInformation),                                          \
+            (SORTIE, TypePartiesAvecDatesDEleveDynArray, AElevesEnErreur))                         \
+    METHODE(TPtr<IResultat>, AffecterPremiereDate, (CONST, TypeDateEffet, ADateEffet),             \
+            (ENTREE, double, APremiereDate), (ENTREE, bool, AffecterDerniereDate),                 \
+            (ENTREE, bool, AForcerAnneeScolaire), (ENTREE, bool, APourConstructionBaseExemple),    \
+            (ENTREE, bool, ASupprimerCoursDeDomaineVide),                                          \
+            (ENTREE, bool, ASansNotificationInformation),                                          \
+            (SORTIE, TypePartiesAvecDatesDEleveDynArray, AElevesEnErreur))                         \
     METHODE(void, ReinitialiserLesDatesPublicationReleveDesRelationPeriodeNotationClasse,          \
             (ENTREE, TypePeriodeNotationOfficielle, ATypeDate), (ENTREE, double, ADate))
 TAV_INTERFACE_DECRITE(IServiceParametresAnnee, IInterface, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}",

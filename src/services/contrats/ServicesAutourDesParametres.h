@@ -153,6 +153,7 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
     TAV_CHAMP_COORDONNEES(METHODE, Adresse4, CONST, QString)                                       \
     TAV_CHAMP_COORDONNEES(METHODE, CodePostal, CONST, QString)                                     \
     TAV_CHAMP_COORDONNEES(METHODE, NumeroVille, ENTREE, uint32_t)                                  \
+    TAV_CHAMP_COORDONNEES(METHODE, NumeroDepartement, ENTREE, uint32_t)                            \
     TAV_CHAMP_COORDONNEES(METHODE, NumeroPays, ENTREE, uint32_t)                                   \
     TAV_CHAMP_COORDONNEES(METHODE, NumeroProvince, ENTREE, uint32_t)                               \
     TAV_CHAMP_COORDONNEES(METHODE, AdressePrivee, ENTREE, bool)                                    \
@@ -162,6 +163,7 @@ TAV_INTERFACE_DECRITE(IServicePeriodeNotation, IInterface, "{B3D94E1A-7C25-4A86-
     TAV_CHAMP_COORDONNEES(METHODE, SMSAutorise, ENTREE, bool)                                      \
     TAV_CHAMP_COORDONNEES(METHODE, EmailAutorise, ENTREE, bool)                                    \
     TAV_CHAMP_COORDONNEES(METHODE, CourrierPapierAutorise, ENTREE, bool)                           \
+    TAV_CHAMP_COORDONNEES(METHODE, SiteInternet, CONST, QString)                                   \
     METHODE(void, ModifierEmail, (ENTREE, uint32_t, ANumeroCoordonnees), (CONST, QString, AEmail), \
             (ENTREE, bool, ACorrDefautEmailAutorise))                                              \
     METHODE(void, FaireSurChangement, (ENTREE, uint32_t, AAncienNumero),                           \

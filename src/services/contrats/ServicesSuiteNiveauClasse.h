@@ -5,6 +5,7 @@
 #include "school/notation/AppreciationAnnuelle.h"
 #include "school/notation/RelationClassePilierDeCompetence.h"
 #include "school/suivi/InfosLivretScolaireEleve.h"
+#include "school/suivi/OrientationEleve.h"
 #include "school/types/Note.h"
 
 #include "core/objets/Interface.h"
@@ -49,6 +50,10 @@ protected:
 
 struct IServiceOrientationEleve : IInterface {
     TAV_GUID("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
+    // Brings the stored row to AOrientationEleve's values field by field, each kept coherent
+    // with the others; AOrientationEleve is given the row's identifier.
+    virtual void Modifier(uint32_t ANumeroOrientationEleve, TypeOrientationEleve &AOrientationEleve,
+                          bool AAvecRecuperation) = 0;
     virtual void Supprimer(uint32_t ANumeroOrientationEleve) = 0;
 
 protected:

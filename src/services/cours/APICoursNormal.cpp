@@ -103,7 +103,9 @@ TCheminEvenement TAPICoursNormal::CheminRessource(TypeGenreRessource AGenre) {
 
 namespace {
 
-// The path of a course event; the channel and the code's part is made once per code.
+// The path of a course event; the channel and the code's part is made once per code, and
+// the paths of the last courses seen are kept per code: the solver places the same course
+// again and again, and a kept path is shared instead of built.
 TCheminEvenement CheminCours(uint8_t ACode, uint32_t ACours) {
     static const auto prefixes = [] {
         std::array<TCheminEvenement, CodeApresSuppression + 1> r;
@@ -112,7 +114,19 @@ TCheminEvenement CheminCours(uint8_t ACode, uint32_t ACours) {
         return r;
     }();
     // The publisher's form: no article segment for 0.
-    return ACours == 0 ? prefixes[ACode] : prefixes[ACode].PlusNombre(ACours);
+    if (ACours == 0) return prefixes[ACode];
+    struct TChemin {
+        uint32_t Cours = 0;
+        TCheminEvenement Chemin;
+    };
+    constexpr uint32_t cParCode = 16;
+    thread_local std::array<std::array<TChemin, cParCode>, CodeApresSuppression + 1> derniers;
+    TChemin &e = derniers[ACode][ACours % cParCode];
+    if (e.Cours != ACours) {
+        e.Chemin = prefixes[ACode].PlusNombre(ACours);
+        e.Cours = ACours;
+    }
+    return e.Chemin;
 }
 
 } // namespace
@@ -155,48 +169,51 @@ void TAPICoursNormal::AvantOperation(std::span<const uint32_t> ACours, uint8_t A
     if (b.EtatStockage()) return;
     TPublisherBaseXi &p = b.Publisher();
     p.BloquerApi();
+    AApres.Bloque = true;
     for (const uint32_t c : ACours) {
         // Built once: switched off here, switched on and published on after the call.
-        AApres.append({CheminCours(ACodeApres, c), false});
-        if (!b.XiCours->Existe(c)) continue;
+        AApres.Chemins.append({CheminCours(ACodeApres, c), false});
+        const TypeCours *cours = b.XiCours->Get(c);
+        if (!cours) continue;
         if (p.ApiBloquee()) {
             // Held until the block is lifted: no subscriber runs now to move the cursors.
-            p.Notifier(CheminCours(ACode, c),
-                       std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
+            p.Notifier(CheminCours(ACode, c), std::make_shared<const TypeCours>(*cours));
         } else {
-            TSauvegardeCourant cours(b.XiCours->GestionCourant());
+            TSauvegardeCourant courant(b.XiCours->GestionCourant());
             TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
-            p.Notifier(CheminCours(ACode, c),
-                       std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
+            p.Notifier(CheminCours(ACode, c), std::make_shared<const TypeCours>(*cours));
         }
         // Whatever this operation's nested calls publish on the after-path is not delivered.
-        p.ActivationEvenement(AApres.back().Chemin, false);
-        AApres.back().Coupe = true;
+        p.ActivationEvenement(AApres.Chemins.back().Chemin, false);
+        AApres.Chemins.back().Coupe = true;
     }
 }
 
 void TAPICoursNormal::ApresOperation(std::span<const uint32_t> ACours, uint8_t ACodeApres,
                                      TCheminsApres &AApres) {
+    // The bracket ends what its start began, once: a second call on the error path must not
+    // lift an enclosing operation's block.
+    if (!std::exchange(AApres.Bloque, false)) return;
     TBaseViVur &b = *BaseViVur();
-    if (b.EtatStockage()) return;
     TPublisherBaseXi &p = b.Publisher();
     // Only what was switched off: a switch-on of more would lift an enclosing operation's.
-    for (TCheminApres &a : AApres)
+    for (TCheminApres &a : AApres.Chemins)
         if (std::exchange(a.Coupe, false)) p.ActivationEvenement(a.Chemin, true);
     p.DebloquerApi();
     for (qsizetype i = 0; i < qsizetype(ACours.size()); ++i) {
         const uint32_t c = ACours[i];
-        if (b.XiCours->Existe(c)) {
+        if (const TypeCours *cours = b.XiCours->Get(c)) {
             TCheminEvenement propre;
-            const TCheminEvenement &chemin =
-                i < AApres.size() ? AApres[i].Chemin : (propre = CheminCours(ACodeApres, c));
+            const TCheminEvenement &chemin = i < AApres.Chemins.size()
+                                                 ? AApres.Chemins[i].Chemin
+                                                 : (propre = CheminCours(ACodeApres, c));
             // Neither held nor heard: the record's copy would be dropped unread.
             if (!p.PublicationAttendue(chemin)) continue;
-            TSauvegardeCourant cours(b.XiCours->GestionCourant());
+            TSauvegardeCourant courant(b.XiCours->GestionCourant());
             TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
-            p.Notifier(chemin, std::make_shared<const TypeCours>(b.XiCours->GetExistant(c)));
+            p.Notifier(chemin, std::make_shared<const TypeCours>(*cours));
         } else if (ACodeApres == CodeApresModification || ACodeApres == CodeApresSuppression) {
-            TSauvegardeCourant cours(b.XiCours->GestionCourant());
+            TSauvegardeCourant courant(b.XiCours->GestionCourant());
             TSauvegardeCourant relations(b.XiRelationCoursRessource->GestionCourant());
             p.Notifier(CheminCours(CodeApresSuppression, c));
         }
@@ -313,10 +330,12 @@ void TAPICoursNormal::NotifierRessourcesDesCours(std::span<const uint32_t> ACour
     for (auto debut = ressources.begin(); debut != ressources.end();) {
         const auto fin = std::find_if(debut, ressources.end(),
                                       [&](const auto &R) { return R.first != debut->first; });
-        TCardinalDynArray l;
-        l.reserve(fin - debut);
-        for (auto i = debut; i != fin; ++i) l.append(i->second);
-        NotifierRessources(debut->first, l);
+        // Made where the held publication keeps it: no second copy.
+        auto l = std::make_shared<TCardinalDynArray>();
+        l->reserve(fin - debut);
+        for (auto i = debut; i != fin; ++i) l->append(i->second);
+        b.Publisher().Notifier(CheminRessource(debut->first),
+                               std::shared_ptr<const void>(std::move(l)));
         debut = fin;
     }
 }

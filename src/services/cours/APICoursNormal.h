@@ -386,7 +386,12 @@ private:
         TCheminEvenement Chemin;
         bool Coupe = false;
     };
-    using TCheminsApres = QVarLengthArray<TCheminApres, 1>;
+    // What a bracket's start took: the paths, and whether it blocked the API (not while
+    // the base is being stored), for its end to give back exactly that.
+    struct TCheminsApres {
+        QVarLengthArray<TCheminApres, 1> Chemins;
+        bool Bloque = false;
+    };
     void AvantOperation(std::span<const uint32_t> ACours, uint8_t ACode, uint8_t ACodeApres,
                         TCheminsApres &AApres);
     void ApresOperation(std::span<const uint32_t> ACours, uint8_t ACodeApres,

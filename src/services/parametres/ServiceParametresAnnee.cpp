@@ -3,6 +3,7 @@
 #include "services/calendrier/ServicePeriodeCalendrier.h"
 #include "services/contrats/ServicesAutourDesCours.h"
 #include "services/contrats/ServicesAutourDesParametres.h"
+#include "services/socle/SerialisateursArticles.h"
 #include "services/socle/ServiceBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
@@ -57,8 +58,46 @@ TServiceParametresAnnee::TServiceParametresAnnee(TListeProxiesServicesInvocables
       FParametres(Interroger<IParametresAnneeRW>(BaseViVur()->ParametresAnnee)) {}
 
 void TServiceParametresAnnee::DefinirProxies() {
-    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(
-        InfoServiceInvocableAuto<IServiceParametresAnnee>(), TypesClientsServicesMetier, false));
+    const auto info = InfoServiceInvocableAuto<IServiceParametresAnnee>();
+    // The pupils and parts left in error cross the proxy as row numbers of their tables.
+    for (const char *m : {"AffecterPremiereDateEtDerniere", "AffecterPremiereDate"}) {
+        const auto methode = info->GetMethodeDeNom(QString::fromLatin1(m));
+        methode->AffecterSerialisateurParametre(
+            QStringLiteral("AElevesEnErreur.Elements.NumeroEleve"),
+            ::Creer<TSerialisateurNumeroArticle>(BaseViVur()->XiEleve));
+        methode->AffecterSerialisateurParametre(
+            QStringLiteral("AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie"),
+            ::Creer<TSerialisateurNumeroArticle>(BaseViVur()->XiPartieDeClasse));
+    }
+    AjouterProxy(::Creer<TProxyGeneriqueServiceInvocable>(info, TypesClientsServicesMetier, false));
+}
+
+void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
+    const TypeDateEffet &ADateEffet, double APremiereDate, double ADerniereDate,
+    bool AForcerAnneeScolaire, bool APourConstructionBaseExemple, bool ASupprimerCoursDeDomaineVide,
+    bool ASansNotificationInformation, TypePartiesAvecDatesDEleveDynArray &AElevesEnErreur) {
+    AElevesEnErreur.clear();
+    // The change re-dates the rows of services built above this one.
+    DonnerService<IServiceChangementDatesAnnee>(*BaseXi())->AffecterPremiereDateEtDerniere(
+        ADateEffet, APremiereDate, ADerniereDate, AForcerAnneeScolaire,
+        APourConstructionBaseExemple, ASupprimerCoursDeDomaineVide, ASansNotificationInformation,
+        AElevesEnErreur);
+}
+
+TPtr<IResultat> TServiceParametresAnnee::AffecterPremiereDate(
+    const TypeDateEffet &ADateEffet, double APremiereDate, bool AffecterDerniereDate,
+    bool AForcerAnneeScolaire, bool APourConstructionBaseExemple, bool ASupprimerCoursDeDomaineVide,
+    bool ASansNotificationInformation, TypePartiesAvecDatesDEleveDynArray &AElevesEnErreur) {
+    // A stored last date that cannot end a year starting on the new first date gives way to
+    // the longest year allowed.
+    double derniere = FParametres->GetDerniereDate();
+    if (AffecterDerniereDate || APremiereDate > derniere || derniere >= APremiereDate + 364)
+        derniere = APremiereDate + 363;
+    AElevesEnErreur.clear();
+    AffecterPremiereDateEtDerniere(ADateEffet, APremiereDate, derniere, AForcerAnneeScolaire,
+                                   APourConstructionBaseExemple, ASupprimerCoursDeDomaineVide,
+                                   ASansNotificationInformation, AElevesEnErreur);
+    return {};
 }
 
 void TServiceParametresAnnee::ModifierNombreSemaines(uint32_t AValeur) {

@@ -39,6 +39,17 @@ public:
     void ModifierDateNotationDebut(double ADateNotationDebut) override;
     void ModifierDateNotationFin(double ADateNotationFin) override;
     void ModifierAnneeScolaire(const QString &AAnneeScolaire) override;
+    void AffecterPremiereDateEtDerniere(
+        const TypeDateEffet &ADateEffet, double APremiereDate, double ADerniereDate,
+        bool AForcerAnneeScolaire, bool APourConstructionBaseExemple,
+        bool ASupprimerCoursDeDomaineVide, bool ASansNotificationInformation,
+        TypePartiesAvecDatesDEleveDynArray &AElevesEnErreur) override;
+    TPtr<IResultat>
+    AffecterPremiereDate(const TypeDateEffet &ADateEffet, double APremiereDate,
+                         bool AffecterDerniereDate, bool AForcerAnneeScolaire,
+                         bool APourConstructionBaseExemple, bool ASupprimerCoursDeDomaineVide,
+                         bool ASansNotificationInformation,
+                         TypePartiesAvecDatesDEleveDynArray &AElevesEnErreur) override;
     void ReinitialiserLesDatesPublicationReleveDesRelationPeriodeNotationClasse(
         TypePeriodeNotationOfficielle ATypeDate, double ADate) override;
 

@@ -77,7 +77,7 @@ public:
     // Adds to the locked cycles those to close automatically: none when automatic closing
     // is off or the year has not begun, every cycle once it is over, else the cycles before
     // the current one.
-    void MAJCyclesCloturesSiClotureAutomatique();
+    void MAJCyclesCloturesSiClotureAutomatique() override;
     void IncrementerNumeroCourrier();
     void ModifierParametresServiceParDefaut(bool AAvecSousServices, bool AAvecMoyennesSousServices,
                                             bool AAvecMoyenneMatiere,

@@ -4,6 +4,7 @@
 #include "services/absences/ServiceMotifAbsenceRessource.h"
 #include "services/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "services/absences/ServiceRelationRemplacantMatiere.h"
+#include "services/annee/ChangementDatesAnnee.h"
 #include "services/annulations/ServiceAnnulationCours.h"
 #include "services/annulations/ServiceAnnulationCoursDirect.h"
 #include "services/calendrier/ServiceCalendrier.h"
@@ -59,6 +60,7 @@
 #include "services/eleves/ServiceRelationRessourceJourDemiPension.h"
 #include "services/etablissement/ServiceCopieGroupeUtilisateur.h"
 #include "services/etablissement/ServiceCopieUtilisateur.h"
+#include "services/etablissement/ServiceEtablissement.h"
 #include "services/etablissement/ServiceHoraireSession.h"
 #include "services/etablissement/ServiceInformationBase.h"
 #include "services/etablissement/ServiceInfosConnexion.h"
@@ -251,6 +253,7 @@ const QList<TLigneServiceVuz> &Lignes() {
         {1, "TServiceSuiviRoviroz"},
         {1, "TServiceSignatureEMail"},
         {1, "TServiceSourceIdentifiant", &Fabriquer<TServiceSourceIdentifiant>},
+        {1, "TServiceChangementDatesAnnee", &Fabriquer<TServiceChangementDatesAnnee>},
         {2, "TServiceAbsenceEleve"},
         {2, "TServiceAbsenceInternat"},
         {2, "TServiceAbsenceRepas"},
@@ -369,7 +372,10 @@ const QList<TLigneServiceVuz> &Lignes() {
         {2, "TServiceEntreprise"},
         {2, "TServiceEquipePedagogiquePersonnalisee",
          &Fabriquer<TServiceEquipePedagogiquePersonnalisee>},
-        {2, "TServiceEtablissement"},
+        {2,
+         "TServiceEtablissement",
+         &Fabriquer<TServiceEtablissement>,
+         {IServiceEtablissementVerifie::IID, IServiceEtablissementPatch::IID}},
         {2, "TServiceEtablissementBase"},
         {2, "TServiceEtiquetteCours", &Fabriquer<TServiceEtiquetteCours>},
         {2, "TServiceEtiquetteMessage"},

@@ -20,6 +20,7 @@ void TServiceCoordonnees::DefinirProxies() {
                               {"AAncienNumero", b.XiCoordonnees},
                               {"ANouveauNumero", b.XiCoordonnees},
                               {"ANumeroVille", b.XiVille},
+                              {"ANumeroDepartement", b.XiDepartement},
                               {"ANumeroPays", b.XiPays},
                               {"ANumeroProvince", b.XiProvince},
                               {"ATableauCoordonnees.Elements", b.XiCoordonnees}});
@@ -117,12 +118,14 @@ TAV_DEFINIR_CHAMP(Adresse3, const QString &)
 TAV_DEFINIR_CHAMP(Adresse4, const QString &)
 TAV_DEFINIR_CHAMP(CodePostal, const QString &)
 TAV_DEFINIR_CHAMP(NumeroVille, uint32_t)
+TAV_DEFINIR_CHAMP(NumeroDepartement, uint32_t)
 TAV_DEFINIR_CHAMP(NumeroPays, uint32_t)
 TAV_DEFINIR_CHAMP(NumeroProvince, uint32_t)
 TAV_DEFINIR_CHAMP(AdressePrivee, bool)
 TAV_DEFINIR_CHAMP(SMSAutorise, bool)
 TAV_DEFINIR_CHAMP(EmailAutorise, bool)
 TAV_DEFINIR_CHAMP(CourrierPapierAutorise, bool)
+TAV_DEFINIR_CHAMP(SiteInternet, const QString &)
 #undef TAV_DEFINIR_CHAMP
 
 void TServiceCoordonnees::ModifierTelephoneFixe(uint32_t ANumeroCoordonnees,

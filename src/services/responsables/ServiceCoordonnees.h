@@ -36,6 +36,8 @@ public:
     void ModifierAdresse4(uint32_t ANumeroCoordonnees, const QString &AAdresse4) override;
     void ModifierCodePostal(uint32_t ANumeroCoordonnees, const QString &ACodePostal) override;
     void ModifierNumeroVille(uint32_t ANumeroCoordonnees, uint32_t ANumeroVille) override;
+    void ModifierNumeroDepartement(uint32_t ANumeroCoordonnees,
+                                   uint32_t ANumeroDepartement) override;
     void ModifierNumeroPays(uint32_t ANumeroCoordonnees, uint32_t ANumeroPays) override;
     void ModifierNumeroProvince(uint32_t ANumeroCoordonnees, uint32_t ANumeroProvince) override;
     void ModifierAdressePrivee(uint32_t ANumeroCoordonnees, bool AAdressePrivee) override;
@@ -49,6 +51,7 @@ public:
     void ModifierEmailAutorise(uint32_t ANumeroCoordonnees, bool AEmailAutorise) override;
     void ModifierCourrierPapierAutorise(uint32_t ANumeroCoordonnees,
                                         bool ACourrierPapierAutorise) override;
+    void ModifierSiteInternet(uint32_t ANumeroCoordonnees, const QString &ASiteInternet) override;
     void ModifierEmail(uint32_t ANumeroCoordonnees, const QString &AEmail,
                        bool ACorrDefautEmailAutorise) override;
 

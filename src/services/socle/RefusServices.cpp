@@ -26,6 +26,8 @@ TAV_RESSOURCE(ServiceVuz_AppreciationBulletinCompetence, RS_SaisieAppreciationIn
               "L'appréciation du bilan périodique est invalide.")
 TAV_RESSOURCE(ServiceVuz_AppreciationBulletinCompetence, RS_MaquetteBulletinNonDefinie,
               "La maquette du bilan périodique n'est pas définie pour la classe.")
+TAV_RESSOURCE(ServiceVuz_Bulletin, RS_MaquetteNonBilanPeriodique,
+              "la maquette n'est pas un modèle destiné au bilan périodique")
 TAV_RESSOURCE(ServiceVuz_CahierDeTexte, RS_Verrou,
               "Le cahier de textes ne peut pas être modifié car il est verrouillé.")
 TAV_RESSOURCE(ServiceVuz_CahierDeTexte, RS_ServiceCoursIncompatible,
@@ -73,6 +75,8 @@ TAV_MESSAGE_REFUS(EErreurInvalideAppreciationBulletinCompetence, EExceptionSeria
                   ServiceVuz_AppreciationBulletinCompetence_RS_SaisieAppreciationInvalide)
 TAV_MESSAGE_REFUS(EErreurInvalideMaquetteBulletinCompetence, EExceptionSerialisable,
                   ServiceVuz_AppreciationBulletinCompetence_RS_MaquetteBulletinNonDefinie)
+TAV_MESSAGE_REFUS(EErreurMaquetteAffectationBulletinCompetence, EExceptionSerialisable,
+                  ServiceVuz_Bulletin_RS_MaquetteNonBilanPeriodique)
 TAV_MESSAGE_REFUS(EErreurVerrouCahierDeTexte, EExceptionSerialisable,
                   ServiceVuz_CahierDeTexte_RS_Verrou)
 TAV_MESSAGE_REFUS(EErreurServiceCoursIncompatibleCahierDeTexte, EExceptionSerialisable,
@@ -222,6 +226,7 @@ void DeclarerRefusServices() {
     EErreurPoseConseilFairePlace::DeclarerMetaInfoClasse();
     EErreurInvalideAppreciationBulletinCompetence::DeclarerMetaInfoClasse();
     EErreurInvalideMaquetteBulletinCompetence::DeclarerMetaInfoClasse();
+    EErreurMaquetteAffectationBulletinCompetence::DeclarerMetaInfoClasse();
     EErreurDoublonQCMContenuCahierDeTexte::DeclarerMetaInfoClasse();
     EErreurDonneesInsuffisantesQCMCahierDeTexte::DeclarerMetaInfoClasse();
     EErreurCoursNonUtilisableCahierDeTexte::DeclarerMetaInfoClasse();

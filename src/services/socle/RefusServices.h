@@ -119,6 +119,8 @@ TAV_REFUS_SERVICE(EErreurPoseSubstitutSansRessource, EErreurPoseSubstitut)
 
 TAV_REFUS_SERVICE(EErreurInvalideAppreciationBulletinCompetence, EExceptionSerialisable)
 TAV_REFUS_SERVICE(EErreurInvalideMaquetteBulletinCompetence, EExceptionSerialisable)
+// A competence assignment asked of a report layout that is not a periodic-review one.
+TAV_REFUS_SERVICE(EErreurMaquetteAffectationBulletinCompetence, EExceptionSerialisable)
 TAV_EXCEPTION_SERIALISABLE(EErreurDoublonQCMContenuCahierDeTexte, EExceptionSerialisable)
 TAV_EXCEPTION_SERIALISABLE(EErreurDonneesInsuffisantesQCMCahierDeTexte, EExceptionSerialisable)
 TAV_EXCEPTION_SERIALISABLE(EErreurCoursNonUtilisableCahierDeTexte, EExceptionSerialisable)

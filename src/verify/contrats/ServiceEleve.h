@@ -17,7 +17,8 @@
 
 // The pupils: their stream follows their class's; the link check makes a trial one; the
 // verifier gives a pupil a new initial account, rewrites or deletes a pupil and sets its
-// leaving date; a class change takes a delegate's status away.
+// leaving date; a class change takes a delegate's status away; a deleted establishment is
+// taken from the pupils' last and previous schools.
 #define TAV_METHODES_IServiceEleve(METHODE)                                                        \
     METHODE(TPtr<IResultat>, ModifierNumeroFiliereTableau, (OUVERT, uint32_t, ATableauEleves),     \
             (ENTREE, uint32_t, ANumeroFiliere), (ENTREE, TypeOptionOperationTableau, AOption))     \
@@ -32,6 +33,9 @@
             (ENTREE, bool, AReintegrerEleveDansderniereClasse),                                    \
             (ENTREE, bool, AGererEntreeEtablissement),                                             \
             (ENTREE, bool, AReintegrerEleveDansPremiereClasse))                                    \
+    /* The pupil's last school; 0 clears it. */                                                    \
+    METHODE(void, ModifierDernierEtablissement, (ENTREE, uint32_t, ANumeroEleve),                  \
+            (ENTREE, uint32_t, ANumeroEtablissement))                                              \
     METHODE(void, Supprimer, (ENTREE, uint32_t, ANumeroEleve),                                     \
             (ENTREE, bool, ASupprimerResponsablesIsoles), (ENTREE, bool, AAvecJournalisation))     \
     /* Sets the leaving date; ARepercuter ends the pupil's memberships there, ASupprimerAbsence    \
@@ -53,7 +57,8 @@
     TAV_TABLEAU_ELEVE(METHODE, RaisonNonCotisationMutuelle, ANumeroRaisonNonCotisationMutuelle)    \
     TAV_TABLEAU_ELEVE(METHODE, VilleNaissance, ANumeroVille)                                       \
     TAV_TABLEAU_ELEVE(METHODE, PaysNationalite, ANumeroPays)                                       \
-    TAV_TABLEAU_ELEVE(METHODE, PaysNaissance, ANumeroPays)
+    TAV_TABLEAU_ELEVE(METHODE, PaysNaissance, ANumeroPays)                                         \
+    TAV_TABLEAU_ELEVE(METHODE, EtablissementAnneePrecedente, ANumeroEtablissement)
 #define TAV_TABLEAU_ELEVE(METHODE, CHAMP, NUMERO)                                                  \
     METHODE(TPtr<IResultat>, Modifier##CHAMP##Tableau, (OUVERT, uint32_t, ATableauEleves),         \
             (ENTREE, uint32_t, NUMERO), (ENTREE, TypeOptionOperationTableau, AOption))

@@ -252,6 +252,40 @@ TEST_F(TEssaiAPICoursNormal, UneOperationImbriqueeNeRallumePasLeCheminDeLaPreced
     EXPECT_FALSE(Base->Publisher().ApiBloquee());
 }
 
+// Courses whose paths the facade keeps in the same slot (their numbers 16 apart) each get
+// their own events, and each call switches off its own course's after-path.
+TEST_F(TEssaiAPICoursNormal, LesCheminsGardesRestentCeuxDeLeurCours) {
+    QList<uint32_t> crees;
+    for (int i = 0; i < 20; ++i) crees << UnCours();
+    uint32_t a = 0, b = 0;
+    for (const uint32_t x : crees)
+        for (const uint32_t y : crees)
+            if (!a && x < y && (y - x) % 16 == 0) {
+                a = x;
+                b = y;
+            }
+    ASSERT_NE(a, 0u);
+    uint32_t enCours = 0;
+    QStringList coupes;
+    Placement->LeverAuPlacement = [&] {
+        for (const uint32_t c : {a, b})
+            if (!Base->Publisher().EvenementActif(
+                    TPublisherStd::CheminApi(TAPICoursNormal::CanalCours(), 4, c)))
+                coupes << QString::number(c);
+        coupes << QStringLiteral("pour %1").arg(enCours);
+    };
+    Journal.clear();
+    QStringList attendu, coupesAttendues;
+    for (const uint32_t c : {a, b, a, b, b, a}) {
+        enCours = c;
+        Api->Placer({}, c, 4, TypeGenrePeriode::SemaineAB, 0, DomainePlein, {});
+        attendu << Evenement(3, c) << Evenement(4, c);
+        coupesAttendues << QString::number(c) << QStringLiteral("pour %1").arg(c);
+    }
+    EXPECT_EQ(Journal.filter(QStringLiteral("cours:")), attendu);
+    EXPECT_EQ(coupes, coupesAttendues);
+}
+
 // A placement that does not apply is a partial refusal; a child's raises to the caller, and
 // a peer receives it with its class and message.
 TEST_F(TEssaiAPICoursNormal, PlacerNonApplicableDevientUnRefusPartiel) {

@@ -36,6 +36,7 @@ public:
     void ModifierAdresse4(uint32_t, const QString &) override { Hors(); }
     void ModifierCodePostal(uint32_t, const QString &) override { Hors(); }
     void ModifierNumeroVille(uint32_t, uint32_t) override { Hors(); }
+    void ModifierNumeroDepartement(uint32_t, uint32_t) override { Hors(); }
     void ModifierNumeroPays(uint32_t, uint32_t) override { Hors(); }
     void ModifierNumeroProvince(uint32_t, uint32_t) override { Hors(); }
     void ModifierAdressePrivee(uint32_t, bool) override { Hors(); }
@@ -45,6 +46,7 @@ public:
     void ModifierSMSAutorise(uint32_t, bool) override { Hors(); }
     void ModifierEmailAutorise(uint32_t, bool) override { Hors(); }
     void ModifierCourrierPapierAutorise(uint32_t, bool) override { Hors(); }
+    void ModifierSiteInternet(uint32_t, const QString &) override { Hors(); }
     void ModifierEmail(uint32_t, const QString &, bool) override { Hors(); }
     TPtr<IResultat> ModifierNumeroVilleTableau(std::span<const uint32_t>, uint32_t,
                                                TypeOptionOperationTableau) override {

@@ -90,7 +90,7 @@ TEST(RegistreServicesVuz, LignesDansLOrdreDesGroupes) {
             precedente = c;
         }
     }
-    EXPECT_EQ(tailles, (QList<int32_t>{0, 36, 439, 5}));
+    EXPECT_EQ(tailles, (QList<int32_t>{0, 37, 439, 5}));
     EXPECT_EQ(QString::fromLatin1(lignes.first().Classe), "TServiceGestionImportation");
     EXPECT_EQ(QString::fromLatin1(lignes.last().Classe), "TAPISubstitut");
     // The pending rows are those without a maker, in row order.
@@ -164,8 +164,9 @@ TEST_F(TEssaiRegistre, LesLignesActivesSontPubliees) {
     // four; the groups, the classes, the calendar links, the class parts, the links between class
     // parts, the substitution service and the substitutes API (its holidays' contract) three; the
     // substitutes API's row also makes the calculation bracket's service, and the time labels' row
-    // the grids' label writer.
-    EXPECT_EQ(proxies.size(), avant + actives + 39);
+    // the grids' label writer. The establishments publish four: their deletion test and the
+    // verifiers' and patches' contracts besides their own.
+    EXPECT_EQ(proxies.size(), avant + actives + 42);
     QSet<QString> classes;
     for (const TPtr<IProxyServiceInvocable> &p : proxies) {
         const auto *objet = dynamic_cast<TObjetInterfacable *>(p->GetService().get());

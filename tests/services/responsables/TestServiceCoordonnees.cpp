@@ -1,5 +1,6 @@
 #include "services/responsables/ServicesResponsablesEssai.h"
 
+#include "school/lieux/Departement.h"
 #include "school/parametres/ParametresContact.h"
 
 #include "core/socle/Exceptions.h"
@@ -89,4 +90,21 @@ TEST_F(ServiceCoordonnees, ChampsSeulsEtLignesManquantes) {
     EXPECT_THROW(S.ModifierCodePostal(999, u"75001"_s), EExceptionArticleInexistant);
     EXPECT_THROW(S.ModifierNumeroVille(Ligne, 999), Exception); // no such town
     EXPECT_EQ(Lue().NumeroVille, 0u);
+}
+
+// The department is checked against its table at the write; the web site is kept as typed.
+TEST_F(ServiceCoordonnees, DepartementEtSiteInternet) {
+    const uint32_t d29 = Base->XiDepartement->Creer({0, u"029"_s, u"Finistère"_s});
+    S.ModifierNumeroDepartement(Ligne, d29);
+    S.ModifierSiteInternet(Ligne, u" www.lycee.fr "_s);
+    EXPECT_EQ(Lue().NumeroDepartement, d29);
+    EXPECT_EQ(Lue().SiteInternet, u" www.lycee.fr "_s);
+    EXPECT_EQ(Lue().Adresse1, u"1 rue Basse"_s);
+
+    EXPECT_THROW(S.ModifierNumeroDepartement(Ligne, d29 + 100), Exception);
+    EXPECT_EQ(Lue().NumeroDepartement, d29);
+    S.ModifierNumeroDepartement(Ligne, 0);
+    EXPECT_EQ(Lue().NumeroDepartement, 0u);
+    EXPECT_THROW(S.ModifierSiteInternet(999, u"x"_s), EExceptionArticleInexistant);
+    EXPECT_THROW(S.ModifierNumeroDepartement(999, d29), EExceptionArticleInexistant);
 }

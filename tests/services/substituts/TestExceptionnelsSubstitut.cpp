@@ -1,8 +1,12 @@
+#include "services/calendrier/ServiceJourFerie.h"
+#include "services/cours/APICoursHistorique.h"
+#include "services/cours/ServiceCoursHistoriqueDirect.h"
 #include "services/substituts/CorrectionCoursEssai.h"
 #include "services/support/InstantaneBase.h"
 
 #include "calc/contrats/ExceptionsServices.h"
 
+#include "school/calendrier/JourFerie.h"
 #include "school/cours/Cours.h"
 #include "school/cours/EtiquetteCours.h"
 #include "school/cours/ListeCardinalDomaine.h"
@@ -10,6 +14,7 @@
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/professeurs/PrecisionDroit.h"
+#include "school/requetes/RequetesDatesCycles.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +208,23 @@ TEST_F(Exceptionnels, ParLInterfaceDesSubstituts) {
     EXPECT_THROW(api->TransformerCoursDeSubstitutionEnExceptionnels(&demande), EArgumentInvalide);
     EXPECT_EQ(TInstantaneBase::Difference(refus, TInstantaneBase::Prendre(*Base)), QString());
     EXPECT_FALSE(Base->Publisher().ApiBloquee());
+}
+
+// A holiday on the day of a substitute: the normal course keeps its history, the substitute
+// loses the holiday's week with the holiday's substitutions, and nothing refuses.
+TEST_F(Exceptionnels, UnFerieSurLeJourDUnSubstitut) {
+    const auto feries = ::Creer<TServiceJourFerie>(&Liste, Base.get());
+    ::Creer<TServiceCoursHistoriqueDirect>(&Liste, Base.get());
+    ::Creer<TAPICoursHistorique>(&Liste, Base.get());
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t s = Substitut(normal, 1, Cycles({4, 5, 6}), Cycles({4, 5, 6}), Professeur);
+    const TDateTime lundi = Base->RequetesDatesCycles->PremierJourOuvreDeSemaine(6);
+    bool deposes = false;
+    feries->ModifierLesDatesFeriees(TypeDateEffet::MakeAnnuelAction, {},
+                                    std::vector<TypeIntervalDateTime>{{lundi, lundi}}, false, false,
+                                    false, false, {}, deposes);
+    EXPECT_FALSE(DomaineDe(s).Contient(6));
+    EXPECT_EQ(Base->XiJourFerie->NombreArticles(), 1u);
 }
 
 } // namespace

@@ -110,6 +110,7 @@ const QList<TLeveur> &Leveurs() {
         },
         [](TBaseViVur &) { throw EErreurInvalideAppreciationBulletinCompetence(); },
         [](TBaseViVur &) { throw EErreurInvalideMaquetteBulletinCompetence(); },
+        [](TBaseViVur &) { throw EErreurMaquetteAffectationBulletinCompetence(); },
         [](TBaseViVur &) { throw EErreurServiceCoursIncompatibleCahierDeTexte(); },
         [](TBaseViVur &) { throw EErreurInvalidCoefficientGeneral(); },
         [](TBaseViVur &) { throw EErreurPonderation1ereChaireInexistante(); },

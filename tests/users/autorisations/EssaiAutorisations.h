@@ -41,6 +41,7 @@ public:
         FBase.XiAutorisationPersonnel->Modifier(ANumero, AArticle);
     }
     void ModifierDomaineVerrouillageCycles(const TypeDomaine &) override {}
+    void MAJCyclesCloturesSiClotureAutomatique() override {}
     void ModifierDateEffetMinimum(double, bool) override {}
     void ModifierGestionGAEVDansDorvane(bool AValeur) override { GestionGAEV.append(AValeur); }
 

@@ -34,6 +34,7 @@ public:
         Verrous << ADomaine;
         FBase.ParametresConfiguration->SetDomaineVerrouCycles(ADomaine);
     }
+    void MAJCyclesCloturesSiClotureAutomatique() override {}
     void ModifierDateEffetMinimum(double, bool) override {}
     void ModifierGestionGAEVDansDorvane(bool) override {}
 

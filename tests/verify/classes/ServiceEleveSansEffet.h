@@ -4,8 +4,8 @@
 
 #include <span>
 
-// The pupils' reference array setters, for the tests' pupil services that do not watch them:
-// no effect, no result.
+// The pupils' reference setters, for the tests' pupil services that do not watch them: no
+// effect, no result.
 #define TAV_TABLEAU_ELEVE_SANS_EFFET(CHAMP)                                                        \
     TPtr<IResultat> Modifier##CHAMP##Tableau(std::span<const uint32_t>, uint32_t,                  \
                                              TypeOptionOperationTableau) override {                \
@@ -19,4 +19,6 @@
     TAV_TABLEAU_ELEVE_SANS_EFFET(RaisonNonCotisationMutuelle)                                      \
     TAV_TABLEAU_ELEVE_SANS_EFFET(VilleNaissance)                                                   \
     TAV_TABLEAU_ELEVE_SANS_EFFET(PaysNationalite)                                                  \
-    TAV_TABLEAU_ELEVE_SANS_EFFET(PaysNaissance)
+    TAV_TABLEAU_ELEVE_SANS_EFFET(PaysNaissance)                                                    \
+    TAV_TABLEAU_ELEVE_SANS_EFFET(EtablissementAnneePrecedente)                                     \
+    void ModifierDernierEtablissement(uint32_t, uint32_t) override {}
