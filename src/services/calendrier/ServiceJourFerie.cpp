@@ -16,6 +16,7 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
@@ -82,7 +83,8 @@ TIntervalles Difference(const TIntervalles &A, const TIntervalles &B) {
 // Kept substitutes first give way to identical courses standing for no normal course. Those
 // stand on the same days, and the dated clearing takes every substitute course of its days,
 // linked or not: with kept substitutes the clearing is therefore made here, over what it
-// would take less the courses just made.
+// would take less the courses that stand for no normal course, the copies just made and the
+// exceptional courses the days already held alike.
 void LibererJoursFeries(TBaseViVur &ABase, TDateTime ADebut, TDateTime AFin, bool AGarderSubstituts,
                         IServiceSubstitut *ASubstituts, IServiceSubstitutFeries *AFeries) {
     const TypeCausesAnnulationCours causes{cacAbsence, cacManuelle};
@@ -100,9 +102,9 @@ void LibererJoursFeries(TBaseViVur &ABase, TDateTime ADebut, TDateTime AFin, boo
     ASubstituts->TransformerCoursDeSubstitutionEnExceptionnels(&gardes);
     TAssociationCardinalDomaine cours, annulations;
     requetes.CollecterNonAssuresEntreDates(&cours, &annulations, &cours, causes, ADebut, AFin);
-    // A course met now and not before is a copy the transformation made.
+    const TXiRelationCoursSubstitut &liens = *ABase.XiRelationCoursSubstitut;
     for (const TypeCardinalDomaine &c : cours.Associations())
-        if (gardes.GetValeur(c.Numero).EstVide()) cours.SetValeur(c.Numero, TypeDomaine());
+        if (!liens.EstSubstitutDUnCours(c.Numero)) cours.SetValeur(c.Numero, TypeDomaine());
     ASubstituts->SupprimerCoursDeSubstitutionEtAnnulations(&cours, &annulations);
 }
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -337,6 +338,38 @@ TEST_F(ExceptionnelsFeries, FerieSurLaSemaineDUnSubstitut) {
         EXPECT_EQ(TemporairesRestants(), 0);
     }
     EXPECT_EQ(Compteur().Compteur(), 0);
+}
+
+// Two substitutes of the day, each of that week only: each gives way to its copy, and a
+// course of the day that already stood for no normal course is kept with them.
+TEST_F(ExceptionnelsFeries, DeuxSubstitutsDuJourGardes) {
+    const TypeDomaine ferie = Cycles({6});
+    const uint32_t autre = Prof(QStringLiteral("Autre"));
+    const uint32_t premier = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t second = Placer(EnseignementNormal, 0, Toutes, autre);
+    Substitut(premier, 1, ferie, ferie, Professeur);
+    Substitut(second, 2, ferie, ferie, autre);
+    const uint32_t seul = Placer(EnseignementRemplacement, 3, ferie, autre);
+    const auto avant = CoursReels();
+
+    AjouterFerie(Lundi(6), true);
+    EXPECT_TRUE(Base->XiRelationCoursSubstitut->RelationsDuCoursNormal(premier).isEmpty());
+    EXPECT_TRUE(Base->XiRelationCoursSubstitut->RelationsDuCoursNormal(second).isEmpty());
+    EXPECT_EQ(DomaineDe(seul), ferie);
+    // Each place of the day holds one course of that week, linked to none.
+    for (const auto &[place, professeur] :
+         {std::pair{1u, Professeur}, std::pair{2u, autre}, std::pair{3u, autre}}) {
+        SCOPED_TRACE(place);
+        TCardinalDynArray cours;
+        for (const uint32_t c : CoursReels())
+            if (Base->XiCours->GetPlace(c) == place && DomaineDe(c) == ferie) cours.append(c);
+        ASSERT_EQ(cours.size(), 1);
+        EXPECT_EQ(Lire(cours[0]).StatutCours, EnseignementRemplacement);
+        EXPECT_EQ(Ressources(cours[0], G::Professeur), TCardinalDynArray{professeur});
+        EXPECT_FALSE(Base->XiRelationCoursSubstitut->EstSubstitutDUnCours(cours[0]));
+    }
+    EXPECT_EQ(CoursReels().size(), avant.size());
+    EXPECT_EQ(TemporairesRestants(), 0);
 }
 
 // A refusal after the substitutes were kept: the copies, the substitute's weeks, its link,
