@@ -16,6 +16,7 @@
 #include "school/calendrier/PeriodeCalendrier.h"
 #include "school/conseils/SessionConseil.h"
 #include "school/cours/Cours.h"
+#include "school/enseignements/RelationCoursSubstitut.h"
 #include "school/etablissement/EtablissementBase.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
@@ -23,9 +24,12 @@
 #include "school/requetes/RequetesCours.h"
 #include "school/requetes/RequetesDatesCycles.h"
 #include "school/requetes/RequetesDomaines.h"
+#include "school/requetes/RequetesSubstituts.h"
 
 #include "data/base/ServicesBase.h"
 
+#include "core/conteneurs/AssociationCardinalDomaine.h"
+#include "core/conteneurs/CardinalDomaine.h"
 #include "core/services/InfoServiceInvocableAuto.h"
 #include "core/services/InvocateurMultiple.h"
 #include "core/services/ProxyGeneriqueServiceInvocable.h"
@@ -73,6 +77,35 @@ TIntervalles Difference(const TIntervalles &A, const TIntervalles &B) {
         r = suivant;
     }
     return r;
+}
+
+// The substitutes and the absence and manual cancellations of days that become holidays go.
+// Kept substitutes first give way to identical courses standing for no normal course. Those
+// stand on the same days, and the dated clearing takes every substitute course of its days,
+// linked or not: with kept substitutes the clearing is therefore made here, over what it
+// would take less the courses that stand for no normal course, the copies just made and the
+// exceptional courses the days already held alike.
+void LibererJoursFeries(TBaseViVur &ABase, TDateTime ADebut, TDateTime AFin, bool AGarderSubstituts,
+                        IServiceSubstitut *ASubstituts, IServiceSubstitutFeries *AFeries) {
+    const TypeCausesAnnulationCours causes{cacAbsence, cacManuelle};
+    if (!AGarderSubstituts || !ASubstituts) {
+        if (AFeries)
+            AFeries->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(ADebut, AFin, causes);
+        return;
+    }
+    TRequetesSubstituts &requetes = *ABase.RequetesSubstituts;
+    // The substitute courses of the days, and those standing on other days for a course of
+    // these days: the same courses as the clearing's.
+    TAssociationCardinalDomaine gardes;
+    requetes.CollecterNonAssuresEntreDates(&gardes, nullptr, &gardes, TypeCausesAnnulationCours(),
+                                           ADebut, AFin);
+    ASubstituts->TransformerCoursDeSubstitutionEnExceptionnels(&gardes);
+    TAssociationCardinalDomaine cours, annulations;
+    requetes.CollecterNonAssuresEntreDates(&cours, &annulations, &cours, causes, ADebut, AFin);
+    const TXiRelationCoursSubstitut &liens = *ABase.XiRelationCoursSubstitut;
+    for (const TypeCardinalDomaine &c : cours.Associations())
+        if (!liens.EstSubstitutDUnCours(c.Numero)) cours.SetValeur(c.Numero, TypeDomaine());
+    ASubstituts->SupprimerCoursDeSubstitutionEtAnnulations(&cours, &annulations);
 }
 
 template <class I> TPtr<I> Service(const TBaseXi &ABase) {
@@ -401,10 +434,9 @@ TServiceJourFerie::ModifierFeries(const TParametresModification &P) {
             h.Libelle.clear();
             feries.Creer(h);
         }
-        if (P.SurBase && effectifDebut != 0 && effectifFin != 0 && effectifDebut <= effectifFin &&
-            substitutsFeries)
-            substitutsFeries->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
-                effectifDebut, effectifFin, TypeCausesAnnulationCours{cacAbsence, cacManuelle});
+        if (P.SurBase && effectifDebut != 0 && effectifFin != 0 && effectifDebut <= effectifFin)
+            LibererJoursFeries(b, effectifDebut, effectifFin, P.GarderSubstituts, substituts.get(),
+                               substitutsFeries.get());
     }
 
     Regrouper();
@@ -453,11 +485,13 @@ TServiceJourFerie::ModifierFeries(const TParametresModification &P) {
                 ->MajDomainesFrequencesApresModifCyclesFeries(
                     P.DateEffet, anciensFeries, nouveauxFeries, P.Alternance, P.SupprimerCoursVides,
                     s.CoursDepositionnes);
-            if (sansFeries && b.XiPeriodeCalendrier->NombreArticles() > 1)
+            // Counted once: the update may merge or drop periods, and its listeners are told
+            // whatever it left.
+            if (sansFeries && b.XiPeriodeCalendrier->NombreArticles() > 1) {
                 DonnerService<IServicePeriodeCalendrier>(*BaseXi())
                     ->MettreAJourSurModificationAnneeScolaireEnCours(premiere, semaines);
-            if (sansFeries && b.XiPeriodeCalendrier->NombreArticles() > 1)
                 NotifierApresModificationPeriodes(*BaseXi());
+            }
         }
         if (const auto absences = Service<IServiceAbsenceEleveFeries>(*BaseXi()))
             absences->ConvertirSuivantJoursOuvresEtFeries(true);

@@ -1,3 +1,4 @@
+#include "services/calendrier/EssaiCalendrier.h"
 #include "services/calendrier/ServiceJourFerie.h"
 #include "services/contrats/ServicesAutourDesFeries.h"
 #include "services/socle/ProxyServiceLocal.h"
@@ -8,8 +9,10 @@
 
 #include "school/BaseEcoleEssai.h"
 #include "school/base/BaseViVur.h"
+#include "school/calendrier/PeriodeCalendrier.h"
 #include "school/parametres/ParametresAnnee.h"
 #include "school/parametres/ParametresConfiguration.h"
+#include "school/parametres/ParametresGrille.h"
 #include "school/requetes/RequetesDatesCycles.h"
 
 #include "core/dates/Calendrier.h"
@@ -226,6 +229,43 @@ TEST_F(TEssaiJourFerie, SansRepercutionNAppelleQueLesVerrous) {
     EXPECT_TRUE(modifies);
     EXPECT_EQ(Journal.Appels, (QStringList{"verrou", "deverrou"}));
     EXPECT_EQ(Feries().size(), 1u);
+}
+
+// An update of the periods that leaves the whole year alone.
+class TPeriodesReduites : public TServicePeriodeCalendrier {
+    TAV_CLASSE(TPeriodesReduites, TServicePeriodeCalendrier)
+public:
+    using TServicePeriodeCalendrier::TServicePeriodeCalendrier;
+    int Mises = 0;
+    void MettreAJourSurModificationAnneeScolaireEnCours(const TDateTime &, int32_t) override {
+        ++Mises;
+        TXiPeriodeCalendrier &periodes = *BaseViVur()->XiPeriodeCalendrier;
+        for (const uint32_t n : periodes.TousLesNumeros())
+            if (n != periodes.NumeroPeriodePredefinie()) periodes.Supprimer({n});
+    }
+};
+
+// In cycles without holidays, new weeks wholly off move the periods, and their listeners are
+// told of it even when the update leaves one period.
+TEST_F(TEssaiJourFerie, SansFeriesLesPeriodesSuivent) {
+    const auto periodes = ::Creer<TPeriodesReduites>(&Liste, Base.get());
+    const auto ecoute = Creer<TEcouteCalendrier>();
+    GetInvocateur<INotifieurCSCache>(*Base->Stockage()->GetGestionnaireInvocateurs())
+        ->Abonner(TPtr<IInterface>(ecoute->CommeInterface()));
+    Base->ParametresGrille->SetGrillesTavEnCycle(TMG_CycleSansFeries);
+    TypePeriodeCalendrier p = Base->XiPeriodeCalendrier->Defaut();
+    p.Libelle = QStringLiteral("Trimestre");
+    p.DomainePeriode.AjouterCycle(3);
+    Base->XiPeriodeCalendrier->Creer(p);
+    ASSERT_GT(Base->XiPeriodeCalendrier->NombreArticles(), 1u);
+
+    bool deposes = false;
+    Service->AjouterUnFerie(TypeDateEffet::MakeAnnuelAction, JourAn(12, 1), JourAn(12, 14), false,
+                            false, deposes);
+    EXPECT_TRUE(Journal.Appels.contains("frequences"));
+    EXPECT_EQ(periodes->Mises, 1);
+    EXPECT_EQ(Base->XiPeriodeCalendrier->NombreArticles(), 1u);
+    EXPECT_EQ(ecoute->Periodes, 1);
 }
 
 } // namespace

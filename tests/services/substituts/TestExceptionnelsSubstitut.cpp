@@ -1,6 +1,9 @@
 #include "services/calendrier/ServiceJourFerie.h"
+#include "services/contrats/ServicesAutourDesFeries.h"
 #include "services/cours/APICoursHistorique.h"
 #include "services/cours/ServiceCoursHistoriqueDirect.h"
+#include "services/socle/ProxyServiceLocal.h"
+#include "services/socle/ServiceDizudo.h"
 #include "services/substituts/CorrectionCoursEssai.h"
 #include "services/support/InstantaneBase.h"
 
@@ -17,6 +20,9 @@
 #include "school/requetes/RequetesDatesCycles.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -225,6 +231,165 @@ TEST_F(Exceptionnels, UnFerieSurLeJourDUnSubstitut) {
                                     false, false, {}, deposes);
     EXPECT_FALSE(DomaineDe(s).Contient(6));
     EXPECT_EQ(Base->XiJourFerie->NombreArticles(), 1u);
+}
+
+// Refuses the last call of a holiday change, once everything else has been done.
+class TAbsencesRefusees : public TServiceDizudo, public IServiceAbsenceEleveFeries {
+    TAV_INTERFACES(TAbsencesRefusees, TServiceDizudo, IServiceAbsenceEleveFeries)
+    TAV_CLASSE(TAbsencesRefusees, TServiceDizudo)
+public:
+    using TServiceDizudo::TServiceDizudo;
+    void ConvertirSuivantJoursOuvresEtFeries(bool) override {
+        throw EArgumentInvalide(QStringLiteral("Absences refusées"));
+    }
+
+protected:
+    void DefinirProxies() override {
+        AjouterProxy(::Creer<TProxyServiceLocal>(IServiceAbsenceEleveFeries::IID));
+    }
+};
+
+struct ExceptionnelsFeries : Exceptionnels {
+    TPtr<IServiceJourFerie> Feries;
+    void SetUp() override {
+        Exceptionnels::SetUp();
+        Feries = ::Creer<TServiceJourFerie>(&Liste, Base.get());
+        // The normal courses of the holiday's days keep their history.
+        ::Creer<TServiceCoursHistoriqueDirect>(&Liste, Base.get());
+        ::Creer<TAPICoursHistorique>(&Liste, Base.get());
+    }
+    void TearDown() override {
+        Feries.reset();
+        Exceptionnels::TearDown();
+    }
+    TDateTime Lundi(uint32_t ASemaine) const {
+        return Base->RequetesDatesCycles->PremierJourOuvreDeSemaine(int32_t(ASemaine));
+    }
+    void AjouterFerie(TDateTime AJour, bool AGarderSubstituts) {
+        bool deposes = false;
+        Feries->ModifierLesDatesFeriees(TypeDateEffet::MakeAnnuelAction, {},
+                                        std::vector<TypeIntervalDateTime>{{AJour, AJour}}, false,
+                                        false, false, AGarderSubstituts, {}, deposes);
+    }
+    TypeDomaine AnnuleeManuellement(uint32_t ACours) const {
+        TypeDomaine d;
+        for (const uint32_t a : Base->XiAnnulationCours->AnnulationsDuCours(ACours))
+            if (Base->XiAnnulationCours->GetExistant(a).GenreCauseAnnulation == cacManuelle)
+                d = d + Base->XiAnnulationCours->GetExistant(a).DomaineAnnulation;
+        return d;
+    }
+};
+
+// A holiday added on the Monday of a substitute's week. Kept, the substitute gives way on
+// that week to an identical course standing for no normal course, also when it stands on
+// another day for a Monday course; not kept, it only loses the week. Either way it keeps its
+// other weeks with its link, and a manual cancellation of the Monday loses the week.
+TEST_F(ExceptionnelsFeries, FerieSurLaSemaineDUnSubstitut) {
+    ASSERT_GT(PlacesParJour(), 2u);
+    const uint32_t mardi = PlacesParJour() + 1;
+    const struct {
+        const char *Cas;
+        bool Garder;
+        uint32_t Place;
+        bool UneSemaine;
+    } cas[] = {
+        {"gardé", true, 1, false},
+        {"gardé, substitut de la seule semaine", true, 1, true},
+        {"gardé, substitut un autre jour", true, mardi, false},
+        {"non gardé", false, 1, false},
+        {"non gardé, substitut un autre jour", false, mardi, false},
+    };
+    uint32_t semaine = 2;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        // Each case on weeks and a teacher of its own.
+        semaine += 4;
+        const TypeDomaine ferie = Cycles({semaine});
+        const TypeDomaine substituees =
+            c.UneSemaine ? ferie : Cycles({semaine - 2, semaine - 1, semaine});
+        const uint32_t professeur = Prof(QStringLiteral("P%1").arg(semaine));
+        const uint32_t normal = Placer(EnseignementNormal, 0, Toutes, professeur);
+        const uint32_t s = Substitut(normal, c.Place, substituees, substituees, professeur);
+        const uint32_t annule = Placer(EnseignementNormal, 2, Toutes, professeur);
+        AnnulerCours(*Base, annule, cacManuelle, Cycles({semaine - 1, semaine}));
+        const auto avant = CoursReels();
+
+        AjouterFerie(Lundi(semaine), c.Garder);
+        EXPECT_TRUE(Base->XiJourFerie->EstFerie(Lundi(semaine)));
+        const TypeDomaine reste = substituees - ferie;
+        EXPECT_EQ(DomaineDe(s), reste);
+        if (!reste.EstVide()) {
+            EXPECT_EQ(Base->XiRelationCoursSubstitut->DomaineDeSubstitution(normal, s), reste);
+        }
+        EXPECT_EQ(AnnuleeManuellement(annule), Cycles({semaine - 1}));
+        const uint32_t r = Nouveau(avant);
+        if (!c.Garder) {
+            EXPECT_EQ(r, 0u);
+            continue;
+        }
+        ASSERT_NE(r, 0u);
+        const TypeCours &copie = Lire(r);
+        EXPECT_EQ(copie.StatutCours, EnseignementRemplacement);
+        EXPECT_EQ(copie.DomaineCours, ferie);
+        EXPECT_EQ(Base->XiCours->GetPlace(r), c.Place);
+        EXPECT_EQ(Ressources(r, G::Professeur), TCardinalDynArray{professeur});
+        EXPECT_EQ(Etiquetees(r), ferie);
+        EXPECT_FALSE(Base->XiRelationCoursSubstitut->EstSubstitutDUnCours(r));
+        EXPECT_EQ(TemporairesRestants(), 0);
+    }
+    EXPECT_EQ(Compteur().Compteur(), 0);
+}
+
+// Two substitutes of the day, each of that week only: each gives way to its copy, and a
+// course of the day that already stood for no normal course is kept with them.
+TEST_F(ExceptionnelsFeries, DeuxSubstitutsDuJourGardes) {
+    const TypeDomaine ferie = Cycles({6});
+    const uint32_t autre = Prof(QStringLiteral("Autre"));
+    const uint32_t premier = Placer(EnseignementNormal, 0, Toutes);
+    const uint32_t second = Placer(EnseignementNormal, 0, Toutes, autre);
+    Substitut(premier, 1, ferie, ferie, Professeur);
+    Substitut(second, 2, ferie, ferie, autre);
+    const uint32_t seul = Placer(EnseignementRemplacement, 3, ferie, autre);
+    const auto avant = CoursReels();
+
+    AjouterFerie(Lundi(6), true);
+    EXPECT_TRUE(Base->XiRelationCoursSubstitut->RelationsDuCoursNormal(premier).isEmpty());
+    EXPECT_TRUE(Base->XiRelationCoursSubstitut->RelationsDuCoursNormal(second).isEmpty());
+    EXPECT_EQ(DomaineDe(seul), ferie);
+    // Each place of the day holds one course of that week, linked to none.
+    for (const auto &[place, professeur] :
+         {std::pair{1u, Professeur}, std::pair{2u, autre}, std::pair{3u, autre}}) {
+        SCOPED_TRACE(place);
+        TCardinalDynArray cours;
+        for (const uint32_t c : CoursReels())
+            if (Base->XiCours->GetPlace(c) == place && DomaineDe(c) == ferie) cours.append(c);
+        ASSERT_EQ(cours.size(), 1);
+        EXPECT_EQ(Lire(cours[0]).StatutCours, EnseignementRemplacement);
+        EXPECT_EQ(Ressources(cours[0], G::Professeur), TCardinalDynArray{professeur});
+        EXPECT_FALSE(Base->XiRelationCoursSubstitut->EstSubstitutDUnCours(cours[0]));
+    }
+    EXPECT_EQ(CoursReels().size(), avant.size());
+    EXPECT_EQ(TemporairesRestants(), 0);
+}
+
+// A refusal after the substitutes were kept: the copies, the substitute's weeks, its link,
+// the cancellation and the holiday all come back, and the locks are released.
+TEST_F(ExceptionnelsFeries, UnRefusDefaitLesSubstitutsGardes) {
+    const auto refus = ::Creer<TAbsencesRefusees>(&Liste, Base.get());
+    const uint32_t normal = Placer(EnseignementNormal, 0, Toutes);
+    Substitut(normal, 1, Cycles({4, 5, 6}), Cycles({4, 5, 6}), Professeur);
+    const uint32_t annule = Placer(EnseignementNormal, 2, Toutes);
+    AnnulerCours(*Base, annule, cacManuelle, Cycles({6}));
+    const TInstantaneBase avant = TInstantaneBase::Prendre(*Base);
+    try {
+        AjouterFerie(Lundi(6), true);
+        ADD_FAILURE() << "changement accepté";
+    } catch (const EArgumentInvalide &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Absences refusées"));
+    }
+    EXPECT_EQ(TInstantaneBase::Difference(avant, TInstantaneBase::Prendre(*Base)), QString());
+    EXPECT_EQ(Compteur().Compteur(), 0);
+    EXPECT_FALSE(Base->Publisher().ApiBloquee());
 }
 
 } // namespace
