@@ -104,12 +104,13 @@ TEST_F(TDocumentsEtablissementEssai, ClesEtLectures) {
     // Only the address differs: both are kept and both have the label.
     const uint32_t b = Document(GIA_Professeur, prof, u"Programme"_s, u"http://b"_s);
     const uint32_t c = Document(GIA_Professeur, prof, u"Annexe"_s, u"x.pdf"_s, DJ_Fichier);
-    const uint32_t autre = Document(GIA_Administratif, prof, u"Programme"_s, u"http://a"_s);
+    const uint32_t perso = Personnel(5);
+    const uint32_t autre = Document(GIA_Personnel, perso, u"Programme"_s, u"http://a"_s);
     EXPECT_EQ(D.DocumentsDeProprietaireEtLibelle(GIA_Professeur, prof, u"Programme"_s),
               (TCardinalDynArray{a, b}));
     EXPECT_EQ(D.DocumentsDeProprietaire(prof, GIA_Professeur), (TCardinalDynArray{c, a, b}));
     EXPECT_EQ(D.NumeroDocument(GIA_Professeur, prof, u"Programme"_s, u"http://b"_s), b);
-    EXPECT_EQ(D.NumeroDocument(GIA_Administratif, prof, u"Programme"_s, u"http://a"_s), autre);
+    EXPECT_EQ(D.NumeroDocument(GIA_Personnel, perso, u"Programme"_s, u"http://a"_s), autre);
     EXPECT_EQ(D.NumeroDocument(GIA_Professeur, prof, u"Programme"_s, u"http://c"_s), 0u);
     EXPECT_THROW(Document(GIA_Professeur, prof, u"Programme"_s, u"http://a"_s),
                  EExceptionCreationImpossible);
@@ -146,7 +147,13 @@ TEST_F(TDocumentsEtablissementEssai, References) {
                  EExceptionReferencementArticleSurSuppression);
     r.NumeroProprietaire = 999;
     EXPECT_THROW(D.Creer(r), EExceptionReferencementInvalide);
-    // The administration has no table: its number is not checked.
-    r.GenreProprietaire = GIA_Administratif;
+    // Only a teacher or a staff member owns a document the file keeps: the administration
+    // and the other genres are refused, whatever the number.
+    r.NumeroProprietaire = 0;
+    for (const TypeGenreIndividuAuteur genre : {GIA_Administratif, GIA_Eleve, GIA_Inspecteur}) {
+        r.GenreProprietaire = genre;
+        EXPECT_THROW(D.Creer(r), EExceptionReferencementInvalide) << int(genre);
+    }
+    r.GenreProprietaire = GIA_Personnel;
     EXPECT_NE(D.Creer(r), 0u);
 }
