@@ -44,6 +44,17 @@ struct TDocumentsEtablissementEssai : ::testing::Test {
         r.LienExterne.AdressePhysique = AAdresse;
         return D.Creer(r);
     }
+    // A row of a genre the checked creation refuses, made as a file's reading makes it.
+    uint32_t DocumentLu(TypeGenreIndividuAuteur AGenre, uint32_t AProprietaire,
+                        const QString &ALibelle) {
+        TypeDocJointEtablissement r{};
+        r.Ident = D.DernierIdent() + 1;
+        r.GenreProprietaire = AGenre;
+        r.NumeroProprietaire = AProprietaire;
+        r.LienExterne.NatureDocument = DJ_URL;
+        r.LienExterne.LibellePublie = ALibelle;
+        return D.Ajouter(r);
+    }
 };
 } // namespace
 
@@ -69,7 +80,10 @@ TEST_F(TDocumentsEtablissementEssai, DossiersDesProprietaires) {
     for (const auto &c : cas) {
         SCOPED_TRACE(int(c.genre));
         EXPECT_EQ(D.DossierDeProprietaire(c.genre, c.numero), QString::fromUtf16(c.dossier));
-        const uint32_t doc = Document(c.genre, c.numero, u"Plan"_s);
+        const bool garde = c.genre == GIA_Professeur || c.genre == GIA_Personnel;
+        const uint32_t doc = garde ? Document(c.genre, c.numero, u"Plan"_s)
+                                   : DocumentLu(c.genre, c.numero, u"Plan"_s);
+        ASSERT_NE(doc, 0u);
         EXPECT_EQ(D.DossierDeDocument(doc), QString::fromUtf16(c.dossier));
     }
     EXPECT_EQ(D.DossierDeDocument(999), QString());

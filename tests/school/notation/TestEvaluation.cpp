@@ -185,9 +185,9 @@ TEST_F(TEvaluationsEssai, RessourcesEtAuteurs) {
     const uint32_t numeroInspecteur = Base->XiInspecteurPedagogique->Creer(i);
     // Only a staff member's or a teacher's evaluation is kept by the file: an inspector's is
     // refused, and comes only from a file, read without its author.
-    EXPECT_THROW(creer(deClasse, GIA_Inspecteur, numeroInspecteur, TypeGenreRessource::Classe,
-                       Classe),
-                 EExceptionReferencementInvalide);
+    EXPECT_THROW(
+        creer(deClasse, GIA_Inspecteur, numeroInspecteur, TypeGenreRessource::Classe, Classe),
+        EExceptionReferencementInvalide);
     TypeEvaluation lue = Nouvelle();
     lue.Ident = E.DernierIdent() + 1;
     lue.NumeroService = deClasse;
