@@ -23,7 +23,8 @@ TXiDocJointEtablissement_Base::TXiDocJointEtablissement_Base(TXiFichierExterne &
 void TXiDocJointEtablissement_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"LienExterne.NumeroFichierExterne"_s}, &FFichiers, true);
-    DeclarerReferenceAuteur(*this, u"NumeroProprietaire"_s, u"GenreProprietaire"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroProprietaire"_s, u"GenreProprietaire"_s, true,
+                            {GIA_Personnel, GIA_Professeur});
 }
 
 void TXiDocJointEtablissement::DefinirBase(TBaseXi *ABase) {

@@ -18,7 +18,8 @@ TXiInternetActualite_Base::TXiInternetActualite_Base(TXiInternetCategorie &ACate
 void TXiInternetActualite_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroCategorie"_s}, &FCategories, false);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true,
+                            {GIA_Personnel, GIA_Professeur});
 }
 
 bool TXiInternetActualite::EstReponseAnonyme(uint32_t ANumero) const {

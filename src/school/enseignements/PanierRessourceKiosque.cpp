@@ -19,7 +19,7 @@ TXiPanierRessourceKiosque_Base::TXiPanierRessourceKiosque_Base(TXiProfesseur &AP
 
 void TXiPanierRessourceKiosque_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, true, {GIA_Professeur});
 }
 
 uint32_t TXiPanierRessourceKiosque::NumeroDePanier(uint32_t ANumeroIndividu,

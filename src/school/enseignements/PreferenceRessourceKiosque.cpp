@@ -36,7 +36,8 @@ void TXiPreferenceRessourceKiosque_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroRessourceNumeriqueKiosque"_s}, &FRessources, false);
     DeclarerReferencementParGenre(InfoType<TypeGenreContextePreferenceKiosque>(), false,
                                   {u"NumeroContexte"_s}, u"GenreContexte"_s, true);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, false);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, false,
+                            {GIA_Professeur});
 }
 
 uint32_t TXiPreferenceRessourceKiosque::NumeroPreference(

@@ -41,7 +41,8 @@ void TXiEvaluation_Base::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroService"_s}, &FServices, true);
     DeclarerReferencementParGenre(InfoType<TypeGenreRessource>(), false, {u"NumeroRessource"_s},
                                   u"GenreRessource"_s, true);
-    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, false);
+    DeclarerReferenceAuteur(*this, u"NumeroIndividu"_s, u"GenreIndividu"_s, false,
+                            {GIA_Personnel, GIA_Professeur});
 }
 
 void TXiEvaluation::ValeursParDefautDe(TypeEval &ARecord) const {

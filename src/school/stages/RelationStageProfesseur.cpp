@@ -34,7 +34,8 @@ TXiRelationStageProfesseur_Base::TXiRelationStageProfesseur_Base(
 void TXiRelationStageProfesseur_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement({u"NumeroStage"_s}, &FStages, false);
-    DeclarerReferenceAuteur(*this, u"NumeroProfesseur"_s, u"GenreProfesseur"_s, false);
+    DeclarerReferenceAuteur(*this, u"NumeroProfesseur"_s, u"GenreProfesseur"_s, false,
+                            {GIA_Professeur, GIA_ProfesseurHistorique});
 }
 
 uint32_t TXiRelationStageProfesseur::NumeroRelationStageProfesseur(uint32_t AStage,

@@ -41,7 +41,7 @@ void TXiRelationIncidentProtagoniste::DeclarerReferencements() {
     DeclarerReferencement({u"NumeroLettreType"_s}, &FLettresTypes, true);
     DeclarerReferencement({u"NumeroSMSType"_s}, &FSMSTypes, true);
     DeclarerReferenceAuteur(*this, u"NumeroProtagonisteIncident"_s, u"GenreProtagonisteIncident"_s,
-                            false);
+                            false, {GIA_Personnel, GIA_Professeur, GIA_Eleve});
 }
 
 uint32_t TXiRelationIncidentProtagoniste::RelationDeProtagoniste(

@@ -22,6 +22,7 @@ struct TActualitesVisuEssai : ::testing::Test {
 
     uint32_t Actualite(const QString &ATitre, bool AAnonyme = false) {
         TypeInternetActualite r{};
+        r.GenreIndividu = GIA_Personnel; // nobody in particular
         r.NumeroCategorie = Base->XiInternetCategorie->Creer(
             TypeInternetCategorie{0, OCIC_Utilisateur, ATitre + u"cat"_s});
         r.Titre = ATitre;

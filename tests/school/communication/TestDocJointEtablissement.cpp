@@ -44,6 +44,17 @@ struct TDocumentsEtablissementEssai : ::testing::Test {
         r.LienExterne.AdressePhysique = AAdresse;
         return D.Creer(r);
     }
+    // A row of a genre the checked creation refuses, made as a file's reading makes it.
+    uint32_t DocumentLu(TypeGenreIndividuAuteur AGenre, uint32_t AProprietaire,
+                        const QString &ALibelle) {
+        TypeDocJointEtablissement r{};
+        r.Ident = D.DernierIdent() + 1;
+        r.GenreProprietaire = AGenre;
+        r.NumeroProprietaire = AProprietaire;
+        r.LienExterne.NatureDocument = DJ_URL;
+        r.LienExterne.LibellePublie = ALibelle;
+        return D.Ajouter(r);
+    }
 };
 } // namespace
 
@@ -69,7 +80,10 @@ TEST_F(TDocumentsEtablissementEssai, DossiersDesProprietaires) {
     for (const auto &c : cas) {
         SCOPED_TRACE(int(c.genre));
         EXPECT_EQ(D.DossierDeProprietaire(c.genre, c.numero), QString::fromUtf16(c.dossier));
-        const uint32_t doc = Document(c.genre, c.numero, u"Plan"_s);
+        const bool garde = c.genre == GIA_Professeur || c.genre == GIA_Personnel;
+        const uint32_t doc = garde ? Document(c.genre, c.numero, u"Plan"_s)
+                                   : DocumentLu(c.genre, c.numero, u"Plan"_s);
+        ASSERT_NE(doc, 0u);
         EXPECT_EQ(D.DossierDeDocument(doc), QString::fromUtf16(c.dossier));
     }
     EXPECT_EQ(D.DossierDeDocument(999), QString());
@@ -104,12 +118,13 @@ TEST_F(TDocumentsEtablissementEssai, ClesEtLectures) {
     // Only the address differs: both are kept and both have the label.
     const uint32_t b = Document(GIA_Professeur, prof, u"Programme"_s, u"http://b"_s);
     const uint32_t c = Document(GIA_Professeur, prof, u"Annexe"_s, u"x.pdf"_s, DJ_Fichier);
-    const uint32_t autre = Document(GIA_Administratif, prof, u"Programme"_s, u"http://a"_s);
+    const uint32_t perso = Personnel(5);
+    const uint32_t autre = Document(GIA_Personnel, perso, u"Programme"_s, u"http://a"_s);
     EXPECT_EQ(D.DocumentsDeProprietaireEtLibelle(GIA_Professeur, prof, u"Programme"_s),
               (TCardinalDynArray{a, b}));
     EXPECT_EQ(D.DocumentsDeProprietaire(prof, GIA_Professeur), (TCardinalDynArray{c, a, b}));
     EXPECT_EQ(D.NumeroDocument(GIA_Professeur, prof, u"Programme"_s, u"http://b"_s), b);
-    EXPECT_EQ(D.NumeroDocument(GIA_Administratif, prof, u"Programme"_s, u"http://a"_s), autre);
+    EXPECT_EQ(D.NumeroDocument(GIA_Personnel, perso, u"Programme"_s, u"http://a"_s), autre);
     EXPECT_EQ(D.NumeroDocument(GIA_Professeur, prof, u"Programme"_s, u"http://c"_s), 0u);
     EXPECT_THROW(Document(GIA_Professeur, prof, u"Programme"_s, u"http://a"_s),
                  EExceptionCreationImpossible);
@@ -146,7 +161,13 @@ TEST_F(TDocumentsEtablissementEssai, References) {
                  EExceptionReferencementArticleSurSuppression);
     r.NumeroProprietaire = 999;
     EXPECT_THROW(D.Creer(r), EExceptionReferencementInvalide);
-    // The administration has no table: its number is not checked.
-    r.GenreProprietaire = GIA_Administratif;
+    // Only a teacher or a staff member owns a document the file keeps: the administration
+    // and the other genres are refused, whatever the number.
+    r.NumeroProprietaire = 0;
+    for (const TypeGenreIndividuAuteur genre : {GIA_Administratif, GIA_Eleve, GIA_Inspecteur}) {
+        r.GenreProprietaire = genre;
+        EXPECT_THROW(D.Creer(r), EExceptionReferencementInvalide) << int(genre);
+    }
+    r.GenreProprietaire = GIA_Personnel;
     EXPECT_NE(D.Creer(r), 0u);
 }

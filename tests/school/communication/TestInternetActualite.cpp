@@ -26,7 +26,7 @@ struct TActualitesEssai : ::testing::Test {
                        TypeOrigineCreationInternetCategorie AOrigine = OCIC_Utilisateur) {
         return Categories.Creer(TypeInternetCategorie{0, AOrigine, ANom});
     }
-    uint32_t Actualite(uint32_t ACategorie, TypeGenreIndividuAuteur AGenre = GIA_Administratif,
+    uint32_t Actualite(uint32_t ACategorie, TypeGenreIndividuAuteur AGenre = GIA_Personnel,
                        uint32_t AAuteur = 0) {
         TypeInternetActualite r{};
         r.NumeroCategorie = ACategorie;

@@ -52,7 +52,7 @@ struct TMessagesEssai : ::testing::Test {
     }
     uint32_t Document(const QString &ALibelle) {
         TypeDocJointEtablissement r{};
-        r.GenreProprietaire = GIA_Administratif;
+        r.GenreProprietaire = GIA_Personnel; // nobody in particular
         r.LienExterne.NatureDocument = DJ_URL;
         r.LienExterne.LibellePublie = ALibelle;
         return Base->XiDocJointEtablissement->Creer(r);

@@ -17,6 +17,7 @@ TEST(ChoixActualite, ParRangEtUniques) {
     const uint32_t categorie =
         base->XiInternetCategorie->Creer(TypeInternetCategorie{0, OCIC_Utilisateur, u"Club"_s});
     TypeInternetActualite a{};
+    a.GenreIndividu = GIA_Personnel; // nobody in particular
     a.NumeroCategorie = categorie;
     const uint32_t actualite = base->XiInternetActualite->Creer(a);
     const uint32_t question = base->XiInternetActualiteContenu->Creer(

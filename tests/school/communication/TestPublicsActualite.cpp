@@ -38,6 +38,7 @@ struct TPublicsEssai : ::testing::Test {
 
     uint32_t Actualite() {
         TypeInternetActualite r{};
+        r.GenreIndividu = GIA_Personnel; // nobody in particular
         r.NumeroCategorie = Categorie;
         return Base->XiInternetActualite->Creer(r);
     }
@@ -52,7 +53,7 @@ struct TPublicsEssai : ::testing::Test {
     }
     uint32_t Document(const QString &ALibelle) {
         TypeDocJointEtablissement r{};
-        r.GenreProprietaire = GIA_Administratif;
+        r.GenreProprietaire = GIA_Personnel; // nobody in particular
         r.LienExterne.LibellePublie = ALibelle;
         r.LienExterne.AdressePhysique = QUuid::createUuid().toString();
         return Base->XiDocJointEtablissement->Creer(r);

@@ -66,6 +66,7 @@ struct TRequetesActualitesEssai : TElevesEssai {
     }
     uint32_t Actualite(const std::vector<GR> &AContenus, TDateTime AFin = 0, bool APubliee = true) {
         TypeInternetActualite r{};
+        r.GenreIndividu = GIA_Personnel; // nobody in particular
         r.NumeroCategorie = Categorie;
         r.InfoPubliee = APubliee;
         r.DateCreation = Debut;
@@ -502,7 +503,7 @@ TEST_F(TRequetesActualitesEssai, Reponses) {
 TEST_F(TRequetesActualitesEssai, DocumentsJoints) {
     const auto document = [&](const QString &ALibelle) {
         TypeDocJointEtablissement r{};
-        r.GenreProprietaire = GIA_Administratif;
+        r.GenreProprietaire = GIA_Personnel; // nobody in particular
         r.LienExterne.LibellePublie = ALibelle;
         return Base->XiDocJointEtablissement->Creer(r);
     };
@@ -537,7 +538,7 @@ TEST_F(TRequetesActualitesEssai, LibellesDesDocumentsJoints) {
         uint32_t &n = documents[ALibelle];
         if (!n) {
             TypeDocJointEtablissement r{};
-            r.GenreProprietaire = GIA_Administratif;
+            r.GenreProprietaire = GIA_Personnel; // nobody in particular
             r.LienExterne.LibellePublie = ALibelle;
             // An address of its own, so that no two documents share a key.
             r.LienExterne.AdressePhysique = QString::number(documents.size());

@@ -36,6 +36,7 @@ struct TRequetesDocumentsJointsEssai : ::testing::Test, TTravauxEssai {
     }
     void JoindreAActualite(uint32_t ADocument, TDateTime ACreation) {
         TypeInternetActualite a{};
+        a.GenreIndividu = GIA_Personnel; // nobody in particular
         a.NumeroCategorie = Base->XiInternetCategorie->Creer(
             TypeInternetCategorie{0, OCIC_Utilisateur, u"Club %1"_s.arg(ADocument)});
         a.DateCreation = a.DateDePublicationDebut = a.DateDePublicationFin = ACreation;

@@ -182,9 +182,20 @@ TEST_F(TEvaluationsEssai, RessourcesEtAuteurs) {
     Base->XiInspecteurPedagogique->ValeursParDefautDe(i);
     i.Nom = u"LEFEVRE"_s;
     i.NumeroAuthentifiant = i.NumeroAuthentifiantENT = Base->CreerAuthentifiant(u"lefevre"_s);
-    const uint32_t inspecteur =
-        creer(deClasse, GIA_Inspecteur, Base->XiInspecteurPedagogique->Creer(i),
-              TypeGenreRessource::Classe, Classe);
+    const uint32_t numeroInspecteur = Base->XiInspecteurPedagogique->Creer(i);
+    // Only a staff member's or a teacher's evaluation is kept by the file: an inspector's is
+    // refused, and comes only from a file, read without its author.
+    EXPECT_THROW(
+        creer(deClasse, GIA_Inspecteur, numeroInspecteur, TypeGenreRessource::Classe, Classe),
+        EExceptionReferencementInvalide);
+    TypeEvaluation lue = Nouvelle();
+    lue.Ident = E.DernierIdent() + 1;
+    lue.NumeroService = deClasse;
+    lue.GenreIndividu = GIA_Inspecteur;
+    lue.NumeroIndividu = 0;
+    lue.NumeroRessource = Classe;
+    const uint32_t inspecteur = E.Ajouter(lue);
+    ASSERT_NE(inspecteur, 0u);
     EXPECT_EQ(E.NumeroClasse(inspecteur), 0u);
     EXPECT_EQ(E.NumeroGroupe(inspecteur), 0u);
     TypeGenreIndividuAuteur genre = GIA_Eleve;

@@ -289,6 +289,7 @@ TEST_F(ServiceResponsable, SupprimerEffaceSesTracesInternetEtLegueSesDocuments) 
         Base->XiStatsUtilisateurInternet->Creer(st);
     }
     TypeInternetActualite actualite{};
+    actualite.GenreIndividu = GIA_Personnel; // nobody in particular
     actualite.NumeroCategorie =
         Base->XiInternetCategorie->Creer(TypeInternetCategorie{0, OCIC_Utilisateur, u"Club"_s});
     const uint32_t a = Base->XiInternetActualite->Creer(actualite);

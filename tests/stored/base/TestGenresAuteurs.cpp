@@ -53,6 +53,14 @@ const TAuteur KAuteurs[] = {
     {"VISACAHIERDETEXTE", "NumeroIndividu", {A, I, Pe}},
     {"DOCUMENTCASIER", "NumeroDepositaire", {A, Pe, Pr, PH, PeH}},
     {"ETIQUETTEMESSAGE", "NumeroIndividu", {A, Pe, Pr, R, E}},
+    // The administration is nobody these stored forms could keep.
+    {"EVALUATION", "NumeroIndividu", {Pe, Pr}},
+    {"RELATIONINCIDENTPROTAGONISTE", "NumeroProtagonisteIncident", {Pe, Pr, E}},
+    {"RELATIONSTAGEPROFESSEUR", "NumeroProfesseur", {Pr, PH}},
+    {"PREFERENCERESSOURCEKIOSQUE", "NumeroIndividu", {Pr}},
+    {"PANIERRESSOURCEKIOSQUE", "NumeroIndividu", {Pr}},
+    {"DOCJOINTETABLISSEMENT", "NumeroProprietaire", {Pe, Pr}},
+    {"INTERNETACTUALITE", "NumeroIndividu", {Pe, Pr}},
 };
 
 TNetXi *NetDe(const TBaseVuzEssai &ABase, const QString &ATag) {
@@ -132,8 +140,17 @@ TEST(GenresAuteurs, EcrituresVerifieesRefusentLesGenresNonGardes) {
                 if (auteur->Valeur(r.Record) == 0 && auteur->Cible(r.Record) &&
                     !auteur->NullAutorise())
                     continue;
-                EXPECT_NO_THROW(table.Modifier(n, r.Record));
-                table.Modifier(n, avant.Record);
+                try {
+                    table.Modifier(n, r.Record);
+                    table.Modifier(n, avant.Record);
+                } catch (const EExceptionModificationImpossible &) {
+                    // Another row already holds that key (a relation's unique index): the
+                    // references alone accept the author.
+                    EXPECT_NO_THROW(
+                        table.Referencements().VerifierModification(avant.Record, r.Record));
+                } catch (const EExceptionReferencementInvalide &e) {
+                    ADD_FAILURE() << e.Message().toStdString();
+                }
                 continue;
             }
             QString creation;

@@ -71,7 +71,9 @@ TEST(NetDocJointEtablissement, ProprietaireConnecte) {
             const TUtilisateurConnecteEssai utilisateursSource(*source.Base);
             const TAppuisDocJointEtablissement a =
                 AppuisDocJointEtablissement(*source.Base, connecte);
-            source.Base->XiDocJointEtablissement->Creer(DocJointEtablissement(genre, 0, 0));
+            // A genre the checked creation refuses: made as a reading would, for its writing.
+            CreerSansVerification(*source.Base->XiDocJointEtablissement,
+                                  DocJointEtablissement(genre, 0, 0));
             QString erreurs;
             const QByteArray section = source.Ecrire(&erreurs);
             EXPECT_EQ(erreurs.count(KRefusDocJointEtablissement), 1) << erreurs.toStdString();

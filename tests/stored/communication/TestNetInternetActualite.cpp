@@ -115,8 +115,9 @@ TEST(NetInternetActualite, AuteurParDefaut) {
             TBasesEcole source;
             const TUtilisateurConnecteEssai utilisateursSource(*source.Base);
             const TAppuisActualite a = AppuisActualite(*source.Base, connecte);
+            // A genre the checked creation refuses: made as a reading would, for its writing.
             TypeInternetActualite act = Actualite(a.Categorie, genre, 0);
-            source.Base->XiInternetActualite->Creer(act);
+            CreerSansVerification(*source.Base->XiInternetActualite, act);
             QString erreurs;
             const QByteArray section = source.Ecrire(&erreurs);
             EXPECT_EQ(erreurs.count(KRefusAuteur), 1) << erreurs.toStdString();

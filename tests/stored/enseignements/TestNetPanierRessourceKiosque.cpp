@@ -55,7 +55,9 @@ TEST(NetPanierRessourceKiosque, GenreAutreQueProfesseur) {
               0u);
 
     TBasesEcole b;
-    b.Base->XiPanierRessourceKiosque->Creer(Panier(GIA_Eleve, 0, QStringLiteral("K3")));
+    // A genre the checked creation refuses: made as a reading would, for its writing.
+    CreerSansVerification(*b.Base->XiPanierRessourceKiosque,
+                          Panier(GIA_Eleve, 0, QStringLiteral("K3")));
     QString ecriture;
     b.Ecrire(&ecriture);
     EXPECT_TRUE(

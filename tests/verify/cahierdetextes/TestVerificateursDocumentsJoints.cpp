@@ -82,7 +82,7 @@ struct DocumentsJoints : ::testing::Test {
     uint32_t DocumentEtablissement(uint32_t AFichier, uint32_t AProprietaire = 0) {
         TypeDocJointEtablissement r{};
         r.LienExterne = Lien(DJ_Fichier, AFichier);
-        r.GenreProprietaire = AProprietaire ? GIA_Professeur : GIA_Administratif;
+        r.GenreProprietaire = AProprietaire ? GIA_Professeur : GIA_Personnel;
         r.NumeroProprietaire = AProprietaire;
         return Base->XiDocJointEtablissement->Creer(r);
     }
