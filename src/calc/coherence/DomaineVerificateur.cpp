@@ -323,9 +323,21 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
     // Children of one father share its length in a subject check.
     if (auto *classe = dynamic_cast<TVClasseMatiere *>(&ressource))
         classe->RemplirMapDesCoursFils(FListeCours);
-    std::vector<TypeCoursZonal> cours;
-    cours.reserve(size_t(FListeCours.Count()));
+    // The longest (the heaviest, with weights) first: first fit packs them best. The order is
+    // a stable sort's, found on the keys alone so that the courses are built in place.
+    std::vector<std::pair<uint64_t, int32_t>> ordre;
+    ordre.reserve(size_t(FListeCours.Count()));
     for (int32_t i = 0; i < FListeCours.Count(); ++i) {
+        const auto *c = static_cast<const TVCours *>(FListeCours.Items(i));
+        const uint32_t poids = l.AvecPoids ? uint32_t(std::max(c->FPoidsPedagogique, 1)) : 1;
+        ordre.emplace_back(uint64_t(c->FDuree * poids), i);
+    }
+    std::sort(ordre.begin(), ordre.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<TypeCoursZonal> cours;
+    cours.reserve(ordre.size());
+    for (const auto &[cle, i] : ordre) {
         auto *c = static_cast<TVCours *>(FListeCours.Items(i));
         TypeCoursZonal z;
         z.Duree = c->FDuree;
@@ -342,11 +354,6 @@ bool TVTypeDomaine::PlacementZonal(const TypeDiagnostics &AEnsemble, TypeDiagnos
         }
         cours.push_back(z);
     }
-    // The longest (the heaviest, with weights) first: first fit packs them best.
-    std::stable_sort(cours.begin(), cours.end(),
-                     [](const TypeCoursZonal &a, const TypeCoursZonal &b) {
-                         return a.Duree * a.PoidsPedagogique > b.Duree * b.PoidsPedagogique;
-                     });
     if (avecMatieres) {
         l.TriAlterne = classeMatiere->EnReEssaiZones();
         if (classeMatiere->EnReEssaiCours())

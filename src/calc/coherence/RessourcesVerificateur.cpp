@@ -18,7 +18,6 @@
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesCoursDeRessource.h"
 #include "school/requetes/RequetesPartiesLiees.h"
-#include "school/requetes/RequetesRessource.h"
 #include "school/types/GenreArticleDispo.h"
 
 #include <algorithm>
@@ -135,10 +134,8 @@ bool TVRessource::ReglesCommunes(TypeDiagnostic ADiagnostic, TypeDiagnostic ASec
 
 const std::vector<TVRessource::TypeRelationLiee> &TVRessource::RelationsLiees() {
     if (!FRelationsLieesLues) {
-        TBaseViVur &base = Base();
         TypeListeGenreRessourceEtNumero liees;
-        base.RequetesRessource->RessourcesConcernees(liees, FDateEffet, GetGenreRessource(),
-                                                     FNumeroXi, false, false, false, false);
+        FVerificateur->RessourcesConcernees(FDateEffet, GetGenreRessource(), FNumeroXi, liees);
         FRelationsLiees.clear();
         for (int32_t i = 0; i < liees.Count(); ++i) {
             const TypeGenreRessourceEtNumero r = liees.GetVal(i);

@@ -13,9 +13,11 @@
 #include "data/tables/index/ParcoursIndex.h"
 #include "school/base/BaseViVur.h"
 #include "school/classes/Classe.h"
+#include "school/classes/PartieDeClasse.h"
 #include "school/classes/Salle.h"
 #include "school/cours/Cours.h"
 #include "school/cours/JourDeCycle.h"
+#include "school/cours/RelationGroupeComposante.h"
 #include "school/enseignements/RelationCoursRessource.h"
 #include "school/horaires/Recreation.h"
 #include "school/occupation/RequetesContraintes.h"
@@ -25,6 +27,7 @@
 #include "school/professeurs/Professeur.h"
 #include "school/requetes/RequetesDomaines.h"
 #include "school/requetes/RequetesPlaces.h"
+#include "school/requetes/RequetesRessource.h"
 
 #include <algorithm>
 
@@ -132,19 +135,26 @@ void TVerificateur::LireRelationsDeGenre(TypeGenreRessource AGenre, TRelationsDe
     cle.GenreRessource = AGenre;
     TParcoursIndex p;
     p.InitSurCle(relations.IndexRessource(), &cle, 1);
+    // The run being read: the map is asked once per resource, not once per row.
+    std::pair<uint32_t, uint32_t> *plage = nullptr;
+    uint32_t ressource = 0;
     while (p.Suivant()) {
         const TypeRelationCoursRessource &relation = relations.GetExistant(p.Numero);
         if (relation.GenreRessource != AGenre) break;
         const TypeCours *cours = FXiB.XiCours->Get(relation.NumeroCours);
         if (!cours) continue;
         const uint32_t rang = uint32_t(ALues.Relations.size());
-        auto [it, nouveau] = ALues.Plages.try_emplace(relation.NumeroRessource, rang, rang);
-        if (!nouveau && it->second.second != rang) {
-            // Rows of one resource apart: the walks resource by resource stay.
-            ALues.Rompu = true;
-            break;
+        if (!plage || relation.NumeroRessource != ressource) {
+            auto [it, nouveau] = ALues.Plages.try_emplace(relation.NumeroRessource, rang, rang);
+            if (!nouveau) {
+                // Rows of one resource apart: the walks resource by resource stay.
+                ALues.Rompu = true;
+                break;
+            }
+            plage = &it->second;
+            ressource = relation.NumeroRessource;
         }
-        it->second.second = rang + 1;
+        plage->second = rang + 1;
         ALues.Relations.push_back({&relation, cours});
     }
     ALues.Lu = true;
@@ -179,6 +189,47 @@ void TVerificateur::AjouterRelationsDeRessource(TypeGenreRessource AGenre, uint3
     ARelations.insert(ARelations.end(), it->second.begin(), it->second.end());
 }
 
+void TVerificateur::LireGroupesDeClasses() {
+    // A part counts for its class unless it is the default part, which no class lists.
+    const TXiRelationGroupeComposante &compositions = *FXiB.XiRelationGroupeComposante;
+    const TXiPartieDeClasse &parties = *FXiB.XiPartieDeClasse;
+    const uint32_t parDefaut = parties.NumeroPartieParDefaut();
+    for (const uint32_t n : compositions.TousLesNumeros()) {
+        const TypeRelationGroupeComposante &r = compositions.GetExistant(n);
+        uint32_t classe = 0;
+        if (r.GenreComposante == TypeGenreRessource::Classe)
+            classe = r.NumeroComposante;
+        else if (r.GenreComposante == TypeGenreRessource::PartieDivision &&
+                 r.NumeroComposante != parDefaut)
+            classe = parties.GetNumeroClasse(r.NumeroComposante);
+        if (classe != 0) FGroupesDeClasses[classe].push_back(r.NumeroGroupe);
+    }
+    for (auto &[classe, groupes] : FGroupesDeClasses) {
+        std::sort(groupes.begin(), groupes.end());
+        groupes.erase(std::unique(groupes.begin(), groupes.end()), groupes.end());
+    }
+    FGroupesDeClassesLus = true;
+}
+
+void TVerificateur::RessourcesConcernees(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                                         uint32_t ANumero,
+                                         TypeListeGenreRessourceEtNumero &AListe) {
+    if (!FRelationsEnBloc || AGenre != TypeGenreRessource::Classe) {
+        FXiB.RequetesRessource->RessourcesConcernees(AListe, ADateEffet, AGenre, ANumero, false,
+                                                     false, false, false);
+        return;
+    }
+    // The query's order: the class, its groups ascending, its parts.
+    if (!FGroupesDeClassesLus) LireGroupesDeClasses();
+    AListe.Clear();
+    AListe.Append({AGenre, ANumero});
+    if (const auto it = FGroupesDeClasses.find(ANumero); it != FGroupesDeClasses.end())
+        for (const uint32_t groupe : it->second)
+            AListe.Append({TypeGenreRessource::Groupe, groupe});
+    for (const uint32_t partie : FXiB.XiPartieDeClasse->PartiesDeLaClasse(ANumero))
+        AListe.Append({TypeGenreRessource::PartieDivision, partie});
+}
+
 void TVerificateur::LireParametresGrille() {
     TerminerSession();
     FZonesPlacement.reset();
@@ -187,6 +238,8 @@ void TVerificateur::LireParametresGrille() {
     FRelationsGroupes.clear();
     FRelationsParGenre = {};
     FRelationsEnBloc = false;
+    FGroupesDeClasses.clear();
+    FGroupesDeClassesLus = false;
     TParametresGrille &grille = *FXiB.ParametresGrille;
     FPlacesParJour = grille.GetPlacesParJour();
     FJoursOuvresParCycleMoins1 = grille.GetJoursOuvresParCycleMoins1();

@@ -5,6 +5,7 @@
 
 #include "core/conteneurs/Domaine.h"
 #include "core/conteneurs/EnsembleCardinal.h"
+#include "school/types/CollectionsGenreRessource.h"
 #include "school/types/DateEffet.h"
 #include "school/types/GenreRessource.h"
 #include "school/types/OptionsCalcul.h"
@@ -141,6 +142,11 @@ public:
     // A session over every resource reads each genre asked in one walk of the index.
     void AjouterRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                      std::vector<TypeRelationCoursLue> &ARelations);
+    // The resource, then those occupied with it, as the resource query answers them
+    // (groups, parts, linked parts). A session over every class reads the classes' groups in
+    // one walk of the compositions instead of two queries per class.
+    void RessourcesConcernees(const TypeDateEffet &ADateEffet, TypeGenreRessource AGenre,
+                              uint32_t ANumero, TypeListeGenreRessourceEtNumero &AListe);
     uint32_t JoursOuvresParCycle() const { return FJoursOuvresParCycleMoins1 + 1; }
     uint32_t PlacesParSequence() const { return FPlacesParSequence; }
     uint32_t NbJoursOuverts() const { return FNbJoursOuverts; }
@@ -198,6 +204,11 @@ private:
         std::unordered_map<uint32_t, std::pair<uint32_t, uint32_t>> Plages;
     };
     void LireRelationsDeGenre(TypeGenreRessource AGenre, TRelationsDeGenre &ALues);
+    // Per class, its groups (whole or through one of its parts), ascending; read whole on
+    // first use in a session over every resource.
+    void LireGroupesDeClasses();
+    std::unordered_map<uint32_t, std::vector<uint32_t>> FGroupesDeClasses;
+    bool FGroupesDeClassesLus = false;
     std::array<TRelationsDeGenre, NombreGenresRessource> FRelationsParGenre;
     bool FRelationsEnBloc = false;
     bool FZonesSansDemiPension = false;

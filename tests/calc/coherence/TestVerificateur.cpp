@@ -212,6 +212,71 @@ TEST_F(TVerificateurEssai, CoursDUnGroupeRelusAChaqueSession) {
     EXPECT_EQ(echoues(), (std::vector<uint32_t>{a, b}));
 }
 
+TEST_F(TVerificateurEssai, GroupesParLesPartiesRelusAChaqueSession) {
+    // A group drawn from a part of 6A and from the whole of 6B: both classes count its
+    // courses, whatever the compositions are at each session. The walk over every class and
+    // the check of one class at a time agree.
+    const uint32_t a = Classe(u"6A"_s), b = Classe(u"6B"_s);
+    uint32_t partie = 0, groupe = 0, parPartie = 0;
+    Construire([&] {
+        partie = Partie(a, u"G1"_s);
+        TypeGroupe g;
+        Base->XiGroupe->ValeursParDefautDe(g);
+        g.NomTav = g.NomDorvane = u"LV1"_s;
+        groupe = Base->XiGroupe->Creer(g);
+        parPartie = Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, groupe, partie, G::PartieDivision});
+        Base->XiRelationGroupeComposante->Creer(
+            TypeRelationGroupeComposante{0, groupe, b, G::Classe});
+    });
+    Journees(G::Groupe, groupe, Jours - 1);
+    Journees(G::Classe, a, 1);
+    auto acces = Acces();
+    const auto echoues = [&] {
+        TypeAssocIndiceListeEchecs echecs;
+        acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs);
+        std::vector<uint32_t> r;
+        for (const auto &[indice, liste] : echecs)
+            for (const auto &e : liste) r.push_back(e->FNumeroXi);
+        std::sort(r.begin(), r.end());
+        std::vector<uint32_t> uneAUne;
+        for (const uint32_t c : {a, b})
+            if (!acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c))
+                uneAUne.push_back(c);
+        EXPECT_EQ(uneAUne, r);
+        return r;
+    };
+    const struct {
+        const char *etape;
+        std::function<void()> changer;
+        std::vector<uint32_t> attendus;
+    } cas[] = {
+        {"every day full at most", [] {}, {}},
+        {"a group day more: 6A too much", [&] { Journees(G::Groupe, groupe, 1); }, {a}},
+        {"the part leaves the group",
+         [&] {
+             Construire([&] {
+                 Base->XiRelationGroupeComposante->Supprimer(TCardinalDynArray{parPartie});
+             });
+         },
+         {}},
+        {"a group day more: 6B too much", [&] { Journees(G::Groupe, groupe, 1); }, {b}},
+        {"the part joins again",
+         [&] {
+             Construire([&] {
+                 Base->XiRelationGroupeComposante->Creer(
+                     TypeRelationGroupeComposante{0, groupe, partie, G::PartieDivision});
+             });
+         },
+         {a, b}},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.etape);
+        k.changer();
+        EXPECT_EQ(echoues(), k.attendus);
+    }
+}
+
 TEST_F(TVerificateurEssai, EchecsGroupesParIndice) {
     const uint32_t c1 = Classe(u"6A"_s), c2 = Classe(u"6B"_s), c3 = Classe(u"6C"_s);
     Journees(G::Classe, c1, Jours + 2);
