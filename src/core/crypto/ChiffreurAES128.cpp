@@ -47,11 +47,12 @@ void VerifierMode(uint32_t AMode) {
     if (AMode != ModeChiffrementCBC) Lever(ChiffreurAES128_RS_Mode_D, int32_t(AMode));
 }
 
-struct TLibererContexte {
-    void operator()(EVP_CIPHER_CTX *AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
-};
-
 } // namespace
+
+void TChiffreurAES128::TLibererContexte::operator()(EVP_CIPHER_CTX *AContexte) const {
+    // Frees the key schedule wiped.
+    EVP_CIPHER_CTX_free(AContexte);
+}
 
 TChiffreurAES128::TChiffreurAES128(const QByteArray &ACle) : TObjetInterfacable(true) {
     if (ACle.size() != TailleBloc) Lever(ChiffreurAES128_RS_TailleCle_D, int32_t(ACle.size()));
@@ -75,6 +76,7 @@ TChiffreurAES128::TChiffreurAES128(uint32_t AMode) : TObjetInterfacable(true) {
 }
 
 void TChiffreurAES128::Destroy() {
+    for (TSens &s : FSens) s.Contexte.reset();
     OPENSSL_cleanse(FCle.data(), FCle.size());
     OPENSSL_cleanse(FVecteur.data(), FVecteur.size());
     OPENSSL_cleanse(FChainage.data(), FChainage.size());
@@ -104,29 +106,63 @@ QByteArray TChiffreurAES128::Dechiffrer(const QByteArray &ADonnees, bool AFinal)
     return Traiter(ADonnees, AFinal, false);
 }
 
+int32_t TChiffreurAES128::ChiffrerVers(const void *ADonnees, int32_t ATaille, void *ASortie,
+                                       bool AFinal) {
+    return TraiterVers(ADonnees, ATaille, ASortie, AFinal, true);
+}
+
+int32_t TChiffreurAES128::DechiffrerVers(const void *ADonnees, int32_t ATaille, void *ASortie,
+                                         bool AFinal) {
+    return TraiterVers(ADonnees, ATaille, ASortie, AFinal, false);
+}
+
 QByteArray TChiffreurAES128::Traiter(const QByteArray &ADonnees, bool AFinal, bool AChiffrer) {
     const qsizetype taille = ADonnees.size();
-    // Only the final encryption pads; a final decryption needs at least the padding block.
-    if ((!AChiffrer || !AFinal) && taille % TailleBloc != 0)
-        Lever(ChiffreurAES128_RS_TailleDonnees_D, int32_t(taille));
-    if (!AChiffrer && AFinal && taille == 0) Lever(ChiffreurAES128_RS_TailleDonnees_D, 0);
     if (taille > INT32_MAX - TailleBloc) Lever(ChiffreurAES128_RS_TailleDonnees_D, INT32_MAX);
-    TSingletonCryptographieMS::GetContexte();
-    const std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte> c(EVP_CIPHER_CTX_new());
-    if (!c) EchecOpenSSL("EVP_CIPHER_CTX_new");
-    if (EVP_CipherInit_ex(c.get(), EVP_aes_128_cbc(), nullptr, FCle.data(), FChainage.data(),
-                          AChiffrer ? 1 : 0) != 1)
-        EchecOpenSSL("EVP_CipherInit_ex");
-    EVP_CIPHER_CTX_set_padding(c.get(), AFinal ? 1 : 0);
     QByteArray sortie(taille + TailleBloc, Qt::Uninitialized);
-    auto *s = reinterpret_cast<unsigned char *>(sortie.data());
+    sortie.resize(
+        TraiterVers(ADonnees.constData(), int32_t(taille), sortie.data(), AFinal, AChiffrer));
+    return sortie;
+}
+
+EVP_CIPHER_CTX *TChiffreurAES128::Contexte(bool AChiffrer, bool AFinal) {
+    TSens &s = FSens[AChiffrer ? 1 : 0];
+    if (!s.Contexte) {
+        TSingletonCryptographieMS::GetContexte();
+        std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte> c(EVP_CIPHER_CTX_new());
+        if (!c) EchecOpenSSL("EVP_CIPHER_CTX_new");
+        if (EVP_CipherInit_ex(c.get(), EVP_aes_128_cbc(), nullptr, FCle.data(), nullptr,
+                              AChiffrer ? 1 : 0) != 1)
+            EchecOpenSSL("EVP_CipherInit_ex");
+        s.Contexte = std::move(c);
+        s.Remplissage = -1;
+    }
+    EVP_CIPHER_CTX *c = s.Contexte.get();
+    // The cipher and the key stay; only the chaining starts again.
+    if (EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, FChainage.data(), -1) != 1)
+        EchecOpenSSL("EVP_CipherInit_ex");
+    // The context keeps its padding from one call to the next.
+    if (s.Remplissage != int(AFinal)) {
+        EVP_CIPHER_CTX_set_padding(c, AFinal ? 1 : 0);
+        s.Remplissage = int(AFinal);
+    }
+    return c;
+}
+
+int32_t TChiffreurAES128::TraiterVers(const void *ADonnees, int32_t ATaille, void *ASortie,
+                                      bool AFinal, bool AChiffrer) {
+    // Only the final encryption pads; a final decryption needs at least the padding block.
+    if (ATaille < 0 || ((!AChiffrer || !AFinal) && ATaille % TailleBloc != 0))
+        Lever(ChiffreurAES128_RS_TailleDonnees_D, ATaille);
+    if (!AChiffrer && AFinal && ATaille == 0) Lever(ChiffreurAES128_RS_TailleDonnees_D, 0);
+    if (ATaille > INT32_MAX - TailleBloc) Lever(ChiffreurAES128_RS_TailleDonnees_D, INT32_MAX);
+    EVP_CIPHER_CTX *c = Contexte(AChiffrer, AFinal);
+    auto *s = static_cast<unsigned char *>(ASortie);
+    const auto *d = static_cast<const unsigned char *>(ADonnees);
     int ecrits = 0;
-    if (EVP_CipherUpdate(c.get(), s, &ecrits,
-                         reinterpret_cast<const unsigned char *>(ADonnees.constData()),
-                         int(taille)) != 1)
-        EchecOpenSSL("EVP_CipherUpdate");
+    if (EVP_CipherUpdate(c, s, &ecrits, d, ATaille) != 1) EchecOpenSSL("EVP_CipherUpdate");
     int fin = 0;
-    if (EVP_CipherFinal_ex(c.get(), s + ecrits, &fin) != 1) {
+    if (EVP_CipherFinal_ex(c, s + ecrits, &fin) != 1) {
         if (!AChiffrer) {
             ERR_clear_error();
             FChainage = FVecteur;
@@ -135,14 +171,12 @@ QByteArray TChiffreurAES128::Traiter(const QByteArray &ADonnees, bool AFinal, bo
         }
         EchecOpenSSL("EVP_CipherFinal_ex");
     }
-    sortie.resize(ecrits + fin);
     if (AFinal) {
         FChainage = FVecteur;
-    } else if (taille > 0) {
+    } else if (ATaille > 0) {
         // The next part chains on the last cipher block.
-        const QByteArray &chiffre = AChiffrer ? sortie : ADonnees;
-        std::memcpy(FChainage.data(), chiffre.constData() + chiffre.size() - TailleBloc,
-                    TailleBloc);
+        const unsigned char *chiffre = AChiffrer ? s + ecrits + fin : d + ATaille;
+        std::memcpy(FChainage.data(), chiffre - TailleBloc, TailleBloc);
     }
-    return sortie;
+    return ecrits + fin;
 }

@@ -62,9 +62,13 @@ void TCustomNetTable::LireArticleNet(IFormatter *AFormateur) {
             Format(ChargerChaineRessourceTraduite(NetTable_RS_TailleBloc), int32_t(bloc.size())));
     try {
         FChiffreur->SetVecteurInitialisation(FVecteur);
-        const QByteArray clair = FChiffreur->Dechiffrer(bloc, true);
+        // Deciphered straight into the record stream, whose buffer keeps its capacity from
+        // one row to the next.
         FFlux->Clear();
-        FFlux->WriteBuffer(clair.constData(), clair.size());
+        FFlux->SetSize(bloc.size() + 16);
+        const int32_t clair = FChiffreur->DechiffrerVers(
+            bloc.constData(), int32_t(bloc.size()), FFlux->EcrireEnPlace(bloc.size() + 16), true);
+        FFlux->SetSize(clair);
         FFlux->SetPosition(0);
         FDescriptionNet->Vider(FTampon);
         FSerialisateur->Lire(FFormateur.get(), FTampon);

@@ -60,6 +60,49 @@ TEST(ChiffreurAES128, RemplissagePKCS7) {
     }
 }
 
+// One cipher serves many messages, as a stored table's rows: each result is the one a new
+// cipher of the same key and vector gives, whichever form, direction or padding came before.
+TEST(ChiffreurAES128, UnChiffreurPourDeNombreuxMessages) {
+    const QByteArray cle = Hexa("c286696d887c9aa0611bbb3e2025a45a");
+    const QByteArray vecteur = Hexa("562e17996d093d28ddb3ba695a2e6f58");
+    const auto neuf = [&] {
+        const TPtr<IChiffreur> c(Creer<TChiffreurAES128>(cle).get());
+        c->SetVecteurInitialisation(vecteur);
+        return c;
+    };
+    const TPtr<IChiffreur> c = neuf();
+    for (int taille : {0, 1, 15, 16, 17, 32, 100, 400, 33}) {
+        SCOPED_TRACE(taille);
+        QByteArray clair(taille, Qt::Uninitialized);
+        for (int i = 0; i < taille; ++i) clair[i] = char(i * 7 + taille);
+        const QByteArray attendu = neuf()->Chiffrer(clair, true);
+
+        QByteArray tampon(taille + 16, '\0');
+        const int32_t n = c->ChiffrerVers(clair.constData(), taille, tampon.data(), true);
+        EXPECT_EQ(tampon.left(n), attendu);
+        QByteArray sortie(n + 16, '\0');
+        const int32_t m = c->DechiffrerVers(attendu.constData(), n, sortie.data(), true);
+        EXPECT_EQ(sortie.left(m), clair);
+
+        EXPECT_EQ(c->Chiffrer(clair, true), attendu);
+        if (taille >= 16) {
+            // Unpadded then padded: the chaining goes on between the parts only.
+            const qsizetype premiere = (taille - 1) / 16 * 16;
+            QByteArray parties = c->Chiffrer(clair.left(premiere), false);
+            parties += c->Chiffrer(clair.mid(premiere), true);
+            EXPECT_EQ(parties, attendu);
+            QByteArray lu = c->Dechiffrer(attendu.left(premiere), false);
+            lu += c->Dechiffrer(attendu.mid(premiere), true);
+            EXPECT_EQ(lu, clair);
+        }
+        EXPECT_EQ(c->Dechiffrer(attendu, true), clair);
+    }
+    // A refused size in the caller's memory moves nothing.
+    char octets[32] = {};
+    EXPECT_THROW(c->DechiffrerVers(octets, 15, octets + 16, true), EExceptionChiffrement);
+    EXPECT_THROW(c->ChiffrerVers(octets, -1, octets + 16, true), EExceptionChiffrement);
+}
+
 TEST(ChiffreurAES128, CleGuidEtCleAleatoire) {
     // The key text of a stored document, taken in the GUID's memory order.
     const TPtr<IChiffreur> g(

@@ -564,6 +564,26 @@ TEST_F(NetXi, TableChiffree) {
     }
 }
 
+// Every row of an enciphered table goes through one record stream and one cipher: a row
+// shorter than the one before reads none of its bytes, an empty one reads empty.
+TEST_F(NetXi, TableChiffreeLignesDeTaillesDiverses) {
+    const QStringList noms{QString(300, u'é'), QStringLiteral("A"), QString(), QString(47, u'x'),
+                           QStringLiteral("Élève")};
+    QByteArray fichier;
+    {
+        TBases a(TNetBase::VersionProgramme(), 1);
+        for (const QString &nom : noms) Classe(*a.Base, nom);
+        fichier = EcrireTable(a.Net->Classes);
+    }
+    TBases b(TNetBase::VersionProgramme(), 1);
+    EXPECT_FALSE(LireTable(b.Net->Classes, fichier));
+    ASSERT_EQ(b.Base->XiClasse->NombreArticles(), noms.size());
+    for (qsizetype i = 0; i < noms.size(); ++i)
+        EXPECT_EQ(b.Base->XiClasse->GetArticleExistant(uint32_t(i + 1))->Nom, noms[i]) << i;
+    // Written again, the rows give the same bytes.
+    EXPECT_EQ(EcrireTable(b.Net->Classes), fichier);
+}
+
 // The key and the vector come from the machine settings, the built-in values by default.
 TEST_F(NetXi, ReglagesDeChiffrement) {
     const QString cle = QStringLiteral("CleChiffrementTables");
