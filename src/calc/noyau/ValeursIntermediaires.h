@@ -66,12 +66,16 @@ public:
         const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
         uint32_t APourMat2 = 0,
         const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) {
+        // Marked likely so that the short path falls through: laid out the other way, a
+        // decrement took three jumps.
         if (EstCycle(ACycle) && EstPlace(APlace) && !AGererPlageBleue &&
-            !OptionsLibrairies.trace.actif && ActionsPropres()) {
+            !OptionsLibrairies.trace.actif && ActionsPropres()) [[likely]] {
             int32_t *v = Cellule(ACycle, APlace);
             const int32_t n =
-                ValeurPlace::Incrementer(*v, AValeur == INT32_MIN ? INT32_MAX : -AValeur);
-            if (n >= FSeuils.Seuil(ACycle, APlace)) {
+                AValeur > 0
+                    ? ValeurPlace::Decrementer(*v, AValeur)
+                    : ValeurPlace::Incrementer(*v, AValeur == INT32_MIN ? INT32_MAX : -AValeur);
+            if (n >= FSeuils.Seuil(ACycle, APlace)) [[likely]] {
                 *v = n;
                 Salir(ACycle);
                 return false;
