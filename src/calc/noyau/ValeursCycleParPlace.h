@@ -18,12 +18,15 @@ constexpr int32_t Incrementer(int32_t AValeur, int32_t AIncrement) {
     if (AIncrement < 0 && AValeur <= Marque - AIncrement) return Min;
     return AValeur + AIncrement;
 }
-// Incrementer(AValeur, -ADecrement) for ADecrement in 1..2147483647, with the saturation
-// folded into one comparison: the decrements chain on the same value, and the general form
-// puts four dependent steps on that chain.
+// Incrementer(AValeur, -ADecrement) for ADecrement in 1..2147483647. The decrements of a
+// counter chain on the same value: the saturation is a branch, predicted, rather than
+// selects, so that the chain is one subtraction.
 constexpr int32_t Decrementer(int32_t AValeur, int32_t ADecrement) {
-    const int32_t sature = AValeur == Marque ? Marque : Min;
-    return AValeur > Marque + ADecrement ? AValeur - ADecrement : sature;
+    // Wrapping: the difference is kept only above the saturation, where it is exact.
+    const int32_t n = int32_t(uint32_t(AValeur) - uint32_t(ADecrement));
+    if (AValeur <= Marque + ADecrement) [[unlikely]]
+        return AValeur == Marque ? Marque : Min;
+    return n;
 }
 } // namespace ValeurPlace
 

@@ -59,7 +59,8 @@ public:
     int32_t ValeurDepassement(uint32_t ACycle, int32_t APlace) const;
 
     // The common case, a counter left at or above its threshold by this class's own action
-    // with nothing traced, runs inline; the rest out of line.
+    // with nothing traced, runs inline, and so does the decrement that exhausts the place,
+    // up to its prohibition; the rest out of line.
     bool DecrementerValPlace(
         uint32_t ACycle, int32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
         TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
@@ -75,11 +76,12 @@ public:
                 AValeur > 0
                     ? ValeurPlace::Decrementer(*v, AValeur)
                     : ValeurPlace::Incrementer(*v, AValeur == INT32_MIN ? INT32_MAX : -AValeur);
-            if (n >= FSeuils.Seuil(ACycle, APlace)) [[likely]] {
-                *v = n;
-                Salir(ACycle);
+            *v = n;
+            Salir(ACycle);
+            if (n >= FSeuils.Seuil(ACycle, APlace)) [[likely]]
                 return false;
-            }
+            return EpuiserCycle(ACycle, APlace, ACauseDiagno, AGenreDiagno, AGenants, APourMat1,
+                                APourMat2, APartiesLieesGenantes);
         }
         return DecrementerValPlaceComplet(ACycle, APlace, AValeur, ACauseDiagno, AGenreDiagno,
                                           AGererPlageBleue, AGenants, APourMat1, APourMat2,
@@ -153,6 +155,13 @@ protected:
     }
 
 private:
+    // A counter just fallen below its threshold at a valid place: the prohibition of the
+    // cycle there, unless it was just forbidden. True when the place is exhausted.
+    [[gnu::noinline]] bool EpuiserCycle(uint32_t ACycle, int32_t APlace,
+                                        TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants,
+                                        uint32_t APourMat1, uint32_t APourMat2,
+                                        const TCardinalDynArray &APartiesLieesGenantes);
     bool DecrementerValPlaceComplet(uint32_t ACycle, int32_t APlace, int32_t AValeur,
                                     TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                     bool AGererPlageBleue, const TGenants &AGenants,
