@@ -82,7 +82,7 @@ TValeursPlacesAssouplies::TValeursPlacesAssouplies(TBaseViVur &ABase)
 void TValeursPlacesAssouplies::GarderViolable(TViolable *AViolable) {
     FContrainteViolable = AViolable;
     // Without a violable constraint both per-place prohibitions are the plain ones.
-    FActionsNeutres = AViolable == nullptr;
+    SetActionsNeutres(AViolable == nullptr);
 }
 
 TValeursPlacesAssouplies::~TValeursPlacesAssouplies() {

@@ -34,15 +34,22 @@ struct TypeArgsEtendus {
         static const TGenants vides;
         return vides;
     }
-    static const TCardinalDynArray &PartiesVides() {
-        static const TCardinalDynArray vides;
-        return vides;
-    }
+    static const TCardinalDynArray &PartiesVides();
     const TGenants &GenantsOuVides() const { return Genants ? *Genants : GenantsVides(); }
     const TCardinalDynArray &PartiesOuVides() const {
         return PartiesLieesGenantes ? *PartiesLieesGenantes : PartiesVides();
     }
 };
+
+namespace DetailArgsEtendus {
+// At namespace scope and constant-initialised: a local static with a destructor would be
+// tested for its first use at every call that takes the default argument.
+inline constinit const TCardinalDynArray PartiesVides;
+} // namespace DetailArgsEtendus
+
+inline const TCardinalDynArray &TypeArgsEtendus::PartiesVides() {
+    return DetailArgsEtendus::PartiesVides;
+}
 
 // What the counters of a constraint need of the values of the evaluated course: the grid,
 // the prohibitions themselves and the places just forbidden since the last notification.

@@ -18,6 +18,16 @@ constexpr int32_t Incrementer(int32_t AValeur, int32_t AIncrement) {
     if (AIncrement < 0 && AValeur <= Marque - AIncrement) return Min;
     return AValeur + AIncrement;
 }
+// Incrementer(AValeur, -ADecrement) for ADecrement in 1..2147483647. The decrements of a
+// counter chain on the same value: the saturation is a branch, predicted, rather than
+// selects, so that the chain is one subtraction.
+constexpr int32_t Decrementer(int32_t AValeur, int32_t ADecrement) {
+    // Wrapping: the difference is kept only above the saturation, where it is exact.
+    const int32_t n = int32_t(uint32_t(AValeur) - uint32_t(ADecrement));
+    if (AValeur <= Marque + ADecrement) [[unlikely]]
+        return AValeur == Marque ? Marque : Min;
+    return n;
+}
 } // namespace ValeurPlace
 
 // A value per start place and cycle (1 to 62). Stored cycle by cycle, so that a cycle of
@@ -49,14 +59,21 @@ public:
 
 protected:
     static bool EstCycle(uint32_t ACycle) { return ACycle >= 1 && ACycle <= 62; }
-    bool EstPlace(int32_t APlace) const { return APlace >= 0 && APlace < FNbPlaces; }
+    // One unsigned comparison: FNbPlaces is never negative.
+    bool EstPlace(int32_t APlace) const { return uint32_t(APlace) < uint32_t(FNbPlaces); }
     int32_t *Cellule(uint32_t ACycle, int32_t APlace) {
         return &FValeurs[size_t(ACycle - 1) * size_t(FNbPlaces) + size_t(APlace)];
     }
     const int32_t *Cellule(uint32_t ACycle, int32_t APlace) const {
         return &FValeurs[size_t(ACycle - 1) * size_t(FNbPlaces) + size_t(APlace)];
     }
-    void Salir(uint32_t ACycle) { FSales.Valeur |= uint64_t(1) << ACycle; }
+    // Tested before written: the writes of one evaluation then leave the mask alone, and a
+    // chain of them does not wait on it through memory.
+    void Salir(uint32_t ACycle) {
+        const uint64_t bit = uint64_t(1) << ACycle;
+        if ((FSales.Valeur & bit) == 0) [[unlikely]]
+            FSales.Valeur |= bit;
+    }
     // Every value of ASource, of the same number of places (another size copies nothing).
     void CopierValeurs(const TValeursCycleParPlace &ASource);
 

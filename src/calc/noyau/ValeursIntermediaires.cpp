@@ -252,6 +252,19 @@ bool TValeursIntermediaires::ParcourirCycle(uint32_t ACycle, int32_t ADebut, int
                           AExclus, [&](uint32_t, int32_t p) { return AAction(p); });
 }
 
+bool TValeursIntermediaires::EpuiserCycle(uint32_t ACycle, int32_t APlace,
+                                          TypeDiagnostic ACauseDiagno,
+                                          TypeGenreDiagnostic AGenreDiagno,
+                                          const TGenants &AGenants, uint32_t APourMat1,
+                                          uint32_t APourMat2,
+                                          const TCardinalDynArray &APartiesLieesGenantes) {
+    if (!FValeursPlaces) return true;
+    if (FValeursPlaces->DomaineJusteImpossible(APlace).Contient(ACycle)) return false;
+    FValeursPlaces->InterdirePlace(ACycle, APlace, ACauseDiagno, AGenreDiagno, false, AGenants,
+                                   APourMat1, APourMat2, APartiesLieesGenantes);
+    return true;
+}
+
 bool TValeursIntermediaires::DecrementerValPlaceComplet(
     uint32_t ACycle, int32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
     TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants &AGenants,

@@ -59,23 +59,29 @@ public:
     int32_t ValeurDepassement(uint32_t ACycle, int32_t APlace) const;
 
     // The common case, a counter left at or above its threshold by this class's own action
-    // with nothing traced, runs inline; the rest out of line.
+    // with nothing traced, runs inline, and so does the decrement that exhausts the place,
+    // up to its prohibition; the rest out of line.
     bool DecrementerValPlace(
         uint32_t ACycle, int32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
         TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
         const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
         uint32_t APourMat2 = 0,
         const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) {
+        // Marked likely so that the short path falls through: laid out the other way, a
+        // decrement took three jumps.
         if (EstCycle(ACycle) && EstPlace(APlace) && !AGererPlageBleue &&
-            !OptionsLibrairies.trace.actif && ActionsPropres()) {
+            !OptionsLibrairies.trace.actif && ActionsPropres()) [[likely]] {
             int32_t *v = Cellule(ACycle, APlace);
             const int32_t n =
-                ValeurPlace::Incrementer(*v, AValeur == INT32_MIN ? INT32_MAX : -AValeur);
-            if (n >= FSeuils.Seuil(ACycle, APlace)) {
-                *v = n;
-                Salir(ACycle);
+                AValeur > 0
+                    ? ValeurPlace::Decrementer(*v, AValeur)
+                    : ValeurPlace::Incrementer(*v, AValeur == INT32_MIN ? INT32_MAX : -AValeur);
+            *v = n;
+            Salir(ACycle);
+            if (n >= FSeuils.Seuil(ACycle, APlace)) [[likely]]
                 return false;
-            }
+            return EpuiserCycle(ACycle, APlace, ACauseDiagno, AGenreDiagno, AGenants, APourMat1,
+                                APourMat2, APartiesLieesGenantes);
         }
         return DecrementerValPlaceComplet(ACycle, APlace, AValeur, ACauseDiagno, AGenreDiagno,
                                           AGererPlageBleue, AGenants, APourMat1, APourMat2,
@@ -149,6 +155,13 @@ protected:
     }
 
 private:
+    // A counter just fallen below its threshold at a valid place: the prohibition of the
+    // cycle there, unless it was just forbidden. True when the place is exhausted.
+    [[gnu::noinline]] bool EpuiserCycle(uint32_t ACycle, int32_t APlace,
+                                        TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno, const TGenants &AGenants,
+                                        uint32_t APourMat1, uint32_t APourMat2,
+                                        const TCardinalDynArray &APartiesLieesGenantes);
     bool DecrementerValPlaceComplet(uint32_t ACycle, int32_t APlace, int32_t AValeur,
                                     TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                     bool AGererPlageBleue, const TGenants &AGenants,

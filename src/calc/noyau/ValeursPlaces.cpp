@@ -74,7 +74,7 @@ void TValeursPlaces::ViderDiagnostics() {
     const size_t n = size_t(NombrePlaces());
     for (uint64_t b = FDiagsSales & CyclesDesValeurs; b; b &= b - 1) {
         auto debut = FDiagnosticsParPlace.begin() + ptrdiff_t(size_t(std::countr_zero(b) - 1) * n);
-        std::fill(debut, debut + ptrdiff_t(n), TypeDiagnostics());
+        std::fill(debut, debut + ptrdiff_t(n), TypeCelluleDiagnostics());
     }
     FDiagsSales = 0;
 }
@@ -90,6 +90,7 @@ void TValeursPlaces::Initialiser(TContexteContraintes *AContexte, TDiagnostics *
     FGenantsCollectifsParPlace.Vider();
     Contexte = AContexte;
     FDiagnostics = ADiagnostics;
+    NoterInterdictionsSimples();
     FDiagsAssouplis = ADiagsAssouplis;
     FAvecSurdiagnostic = false;
     FAvecSurdiagnosticSiActif = AAvecSurDiagnostic;
@@ -169,20 +170,6 @@ bool TValeursPlaces::Possible(TypeDomaine ADomaine, int32_t APlace) const {
 
 bool TValeursPlaces::PossibleSansAssouplissement(TypeDomaine ADomaine, int32_t APlace) const {
     return (ADomaine.Valeur & DomaineSuspect(APlace).Valeur) == 0;
-}
-
-TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(int32_t APlace, TypeDomaine ADomaine) const {
-    TypeDiagnostics r;
-    if (!EstPlace(APlace)) return r;
-    const uint64_t cycles = ADomaine.Valeur & FDiagsSales & CyclesDesValeurs;
-    if (cycles && (cycles & (cycles - 1)) == 0)
-        r = DiagsCellule(uint32_t(std::countr_zero(cycles)), APlace);
-    else
-        for (uint64_t b = cycles; b; b &= b - 1)
-            r = r + DiagsCellule(uint32_t(std::countr_zero(b)), APlace);
-    if (r.Contient(DiagDemiPensionPasDeService) || r.Contient(DiagDemiPensionPasDeServiceSeul))
-        r.Exclure(DiagDemiPensionMaximaDepasses);
-    return r;
 }
 
 TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseViVur &ABaseViVur, int32_t APlace,
@@ -462,21 +449,6 @@ TypeDomaine TValeursPlaces::InterdireDomaineALaPlace(TypeDomaine ADomaine, int32
                                                      TypeGenreDiagnostic AGenreDiagno,
                                                      const TypeArgsEtendus *AArgs) {
     return InterdireDomaineIci(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
-}
-
-bool TValeursPlaces::InterdirePlace(uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
-                                    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                                    const TGenants &AGenants, uint32_t APourMat1,
-                                    uint32_t APourMat2,
-                                    const TCardinalDynArray &APartiesLieesGenantes) {
-    if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) return false;
-    if (!InterdictionSeule(AGenants))
-        return InterdirePlaceParAction(ACycle, APlace, ACauseDiagno, AGenreDiagno, AGererPlageBleue,
-                                       AGenants, APourMat1, APourMat2, APartiesLieesGenantes);
-    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
-    const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
-    EcrireInterdiction(bit, EstCycle(ACycle) ? bit : 0, APlace, APlace, ACauseDiagno);
-    return true;
 }
 
 bool TValeursPlaces::InterdirePlaceParAction(uint32_t ACycle, int32_t APlace,

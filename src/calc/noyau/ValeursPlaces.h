@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -27,6 +28,42 @@ class TViolable;
 // The causes of unavailability (of the course, its resources, the school, closed periods):
 // their blue range is not narrowed to what was just forbidden.
 const TypeDiagnostics &DiagnosticsIndisponibilite();
+
+// The kinds recorded at one place and cycle as two words, bit n for kind n: the order of the
+// bits of TypeDiagnostics, so that a read is a copy and a record one OR on a word. Bytes
+// would make every record a character store, after which the compiler reloads everything.
+struct TypeCelluleDiagnostics {
+    uint64_t Mots[2] = {0, 0};
+
+    static constexpr bool EstMembre(TypeDiagnostic AGenre) {
+        return uint32_t(AGenre) <= uint32_t(TypeDiagnostics::OrdinalDernier);
+    }
+    // A value outside the kinds changes nothing, as in TypeDiagnostics.
+    void Inclure(TypeDiagnostic AGenre) {
+        if (EstMembre(AGenre)) Mots[AGenre >> 6] |= uint64_t(1) << (AGenre & 63);
+    }
+    void Exclure(TypeDiagnostic AGenre) {
+        if (EstMembre(AGenre)) Mots[AGenre >> 6] &= ~(uint64_t(1) << (AGenre & 63));
+    }
+    bool Contient(TypeDiagnostic AGenre) const {
+        return EstMembre(AGenre) && (Mots[AGenre >> 6] >> (AGenre & 63) & 1) != 0;
+    }
+    bool EstVide() const { return (Mots[0] | Mots[1]) == 0; }
+    void Ajouter(const TypeCelluleDiagnostics &ACellule) {
+        Mots[0] |= ACellule.Mots[0];
+        Mots[1] |= ACellule.Mots[1];
+    }
+    TypeDiagnostics EnDiagnostics() const {
+        static_assert(TypeDiagnostics::BitDepart == 0 && TypeDiagnostics::NombreOctets <= 16);
+        TypeDiagnostics r;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(r.Octets(), Mots, TypeDiagnostics::NombreOctets);
+        else
+            for (int i = 0; i < TypeDiagnostics::NombreOctets; ++i)
+                r.Octets()[i] = uint8_t(Mots[i / 8] >> (8 * (i % 8)));
+        return r;
+    }
+};
 
 // Which evaluation the values are valid for.
 struct TypeCoursEvalue {
@@ -85,7 +122,15 @@ public:
                                       bool AEstQuinzaine, uint32_t ANumeroCalendrier,
                                       bool AFractionnable) const;
     // A half-board slot without service hides the half-board maxima.
-    TypeDiagnostics DiagnosticsALaPlace(int32_t APlace, TypeDomaine ADomaine) const;
+    TypeDiagnostics DiagnosticsALaPlace(int32_t APlace, TypeDomaine ADomaine) const {
+        TypeCelluleDiagnostics r;
+        if (!EstPlace(APlace)) return r.EnDiagnostics();
+        for (uint64_t b = ADomaine.Valeur & FDiagsSales & CyclesDesValeursPlaces; b; b &= b - 1)
+            r.Ajouter(DiagsCellule(uint32_t(std::countr_zero(b)), APlace));
+        if (r.Contient(DiagDemiPensionPasDeService) || r.Contient(DiagDemiPensionPasDeServiceSeul))
+            r.Exclure(DiagDemiPensionMaximaDepasses);
+        return r.EnDiagnostics();
+    }
     const TGenantsParPlace &GenantsParPlace() const { return FGenantsParPlace; }
     const TGenantsCollectifsParPlace &GenantsCollectifsParPlace() const {
         return FGenantsCollectifsParPlace;
@@ -111,12 +156,35 @@ public:
     // --- prohibitions; a cause DiagAucun does nothing. The range writers do the plain
     // prohibition of this class (nothing traced, no diagnostics list, no courses in the way,
     // no mask, exclusions or blue range) inline, the rest through the per-place action.
+    // The plain case inline: a caller that knows the class records a diagnostic in a few
+    // instructions, with nothing of the call's nine arguments left to pass.
     bool InterdirePlace(
         uint32_t ACycle, int32_t APlace, TypeDiagnostic ACauseDiagno,
         TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
         const TGenants &AGenants = TypeArgsEtendus::GenantsVides(), uint32_t APourMat1 = 0,
         uint32_t APourMat2 = 0,
-        const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) override;
+        const TCardinalDynArray &APartiesLieesGenantes = TypeArgsEtendus::PartiesVides()) override {
+        if (ACauseDiagno == DiagAucun || !EstPlace(APlace)) [[unlikely]]
+            return false;
+        if (!InterdictionSeule(AGenants)) [[unlikely]]
+            return InterdirePlaceParAction(ACycle, APlace, ACauseDiagno, AGenreDiagno,
+                                           AGererPlageBleue, AGenants, APourMat1, APourMat2,
+                                           APartiesLieesGenantes);
+        if (AGererPlageBleue) [[unlikely]]
+            ViderPlacesJusteNotifiees();
+        const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
+        TypeDomainesPlace &d = FDomaines[size_t(APlace)];
+        d.Impossibles |= bit;
+        d.Suspectes |= bit;
+        d.JusteImpossibles |= bit;
+        d.JusteSuspectes |= bit;
+        NoterJustes(APlace, APlace);
+        if (EstCycle(ACycle) && int(ACauseDiagno) < 80) [[likely]] {
+            DiagsCellule(ACycle, APlace).Inclure(ACauseDiagno);
+            NoterDiagsSales(bit);
+        }
+        return true;
+    }
     TypeDomaine InterdirePlace(
         TypeDomaine ADomaine, int32_t APlace, TypeDiagnostic ACauseDiagno,
         TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue = false,
@@ -227,10 +295,10 @@ protected:
         uint64_t JusteSuspectes = 0;
     };
 
-    TypeDiagnostics &DiagsCellule(uint32_t ACycle, int32_t APlace) {
+    TypeCelluleDiagnostics &DiagsCellule(uint32_t ACycle, int32_t APlace) {
         return FDiagnosticsParPlace[size_t(ACycle - 1) * size_t(NombrePlaces()) + size_t(APlace)];
     }
-    const TypeDiagnostics &DiagsCellule(uint32_t ACycle, int32_t APlace) const {
+    const TypeCelluleDiagnostics &DiagsCellule(uint32_t ACycle, int32_t APlace) const {
         return FDiagnosticsParPlace[size_t(ACycle - 1) * size_t(NombrePlaces()) + size_t(APlace)];
     }
     void ViderDiagnostics();
@@ -239,11 +307,18 @@ protected:
     // places of a window in one pass, without the per-place action. The class is told by the
     // address of its type: a second copy of it would only send the writers the long way.
     bool InterdictionSeule(const TGenants &AGenants) const {
-        return !FDiagnostics && !AGenants.NonVide() && !OptionsLibrairies.trace.actif &&
-               ActionsDeBase();
+        return FInterdictionsSimples && !AGenants.NonVide() && !OptionsLibrairies.trace.actif;
+    }
+    // The part of InterdictionSeule that holds for a whole evaluation, kept as one flag: told
+    // again by Initialiser (FDiagnostics) and by SetActionsNeutres, false until the first
+    // Initialiser, where the class is the complete one.
+    void NoterInterdictionsSimples() { FInterdictionsSimples = !FDiagnostics && ActionsDeBase(); }
+    void SetActionsNeutres(bool AVal) {
+        FActionsNeutres = AVal;
+        NoterInterdictionsSimples();
     }
     // Whether the per-place prohibitions are this class's own: its exact type, or a subclass
-    // whose overrides do nothing else for now (it says so through FActionsNeutres).
+    // whose overrides do nothing else for now (it says so through SetActionsNeutres).
     bool ActionsDeBase() const {
         return FActionsNeutres || &typeid(*this) == &typeid(TValeursPlaces);
     }
@@ -282,9 +357,10 @@ protected:
                                                    TypeDiagnostic ACause) {
         const bool diagnostic = int(ACause) < 80 && ACause != DiagAucun && ADiags != 0;
         // One cycle of diagnostics, the usual evaluation: one pass over the window.
-        TypeDiagnostics *cellules = diagnostic && (ADiags & (ADiags - 1)) == 0
-                                        ? &DiagsCellule(uint32_t(std::countr_zero(ADiags)), 0)
-                                        : nullptr;
+        TypeCelluleDiagnostics *cellules =
+            diagnostic && (ADiags & (ADiags - 1)) == 0
+                ? &DiagsCellule(uint32_t(std::countr_zero(ADiags)), 0)
+                : nullptr;
         if (APremiere <= ADerniere) NoterJustes(APremiere, ADerniere);
         for (int32_t p = APremiere; p <= ADerniere; ++p) {
             TypeDomainesPlace &d = FDomaines[size_t(p)];
@@ -295,10 +371,10 @@ protected:
             if (cellules) cellules[p].Inclure(ACause);
         }
         if (!diagnostic) return;
-        FDiagsSales |= ADiags;
+        NoterDiagsSales(ADiags);
         if (cellules) return;
         for (uint64_t b = ADiags; b; b &= b - 1) {
-            TypeDiagnostics *c = &DiagsCellule(uint32_t(std::countr_zero(b)), 0);
+            TypeCelluleDiagnostics *c = &DiagsCellule(uint32_t(std::countr_zero(b)), 0);
             for (int32_t p = APremiere; p <= ADerniere; ++p) c[p].Inclure(ACause);
         }
     }
@@ -325,20 +401,33 @@ protected:
     // before every prohibition that handles blue ranges touches only them, not the cycle.
     int32_t FJustePremiere = INT32_MAX;
     int32_t FJusteDerniere = -1;
+    // Tested before written: once the window holds the places, or the mask the cycles, a
+    // prohibition stores nothing there, and successive ones do not wait on each other
+    // through memory.
     void NoterJustes(int32_t APremiere, int32_t ADerniere) {
-        FJustePremiere = std::min(FJustePremiere, APremiere);
-        FJusteDerniere = std::max(FJusteDerniere, ADerniere);
+        if (APremiere < FJustePremiere) [[unlikely]]
+            FJustePremiere = APremiere;
+        if (ADerniere > FJusteDerniere) [[unlikely]]
+            FJusteDerniere = ADerniere;
+    }
+    void NoterDiagsSales(uint64_t ACycles) {
+        if ((FDiagsSales & ACycles) != ACycles) [[unlikely]]
+            FDiagsSales |= ACycles;
     }
     // Cycle by cycle like the values; FDiagsSales holds the cycles that may be non-empty.
-    std::vector<TypeDiagnostics> FDiagnosticsParPlace;
+    std::vector<TypeCelluleDiagnostics> FDiagnosticsParPlace;
     uint64_t FDiagsSales = 0;
     TGenantsParPlace FGenantsParPlace;
     TGenantsCollectifsParPlace FGenantsCollectifsParPlace;
+    // Written by Initialiser only, which tells the writers' flag.
     TDiagnostics *FDiagnostics = nullptr;
     TDiagnostics *FDiagsAssouplis = nullptr;
     bool FAvecSurdiagnosticSiActif = false;
     TViolable *FContrainteViolable = nullptr;
-    // Set by a subclass while its overrides of the per-place prohibitions would only call
-    // this class's: the writers then keep their short, inlined path.
+
+private:
+    // Set by a subclass (SetActionsNeutres) while its overrides of the per-place prohibitions
+    // would only call this class's: the writers then keep their short, inlined path.
     bool FActionsNeutres = false;
+    bool FInterdictionsSimples = false;
 };

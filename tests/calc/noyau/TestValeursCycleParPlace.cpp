@@ -33,6 +33,18 @@ TEST(ValeursCycleParPlace, IncrementSaturant) {
     }
 }
 
+// The decrement's short form answers what the general increment answers, at every edge of
+// the saturation and of the mark.
+TEST(ValeursCycleParPlace, DecrementCommeIncrementNegatif) {
+    using namespace ValeurPlace;
+    const int32_t valeurs[] = {INT32_MIN, Marque, Min,     Min + 1, Min + 2,       -1,
+                               0,         1,      Max - 1, Max,     Marque + 1000, Marque + 1001};
+    const int32_t decrements[] = {1, 2, 1000, 1001, Max - 1, Max};
+    for (const int32_t v : valeurs)
+        for (const int32_t d : decrements)
+            EXPECT_EQ(Decrementer(v, d), Incrementer(v, -d)) << v << " - " << d;
+}
+
 TEST(ValeursCycleParPlace, MoyenneEtMaximum) {
     TValeursCycleParPlace v(1);
     EXPECT_EQ(v.GetValeurMoyenneSurDomaine(TypeDomaine(), 0), 0);

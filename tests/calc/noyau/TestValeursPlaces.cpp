@@ -212,6 +212,25 @@ TEST_F(ValeursPlacesEssai, DiagnosticsALaPlaceEtDemiPension) {
     }
 }
 
+// A kind recorded at a place reads back alone, whichever word of the cell holds it; a value
+// beyond the kinds records nothing.
+TEST_F(ValeursPlacesEssai, GenresLusCommeEnregistres) {
+    const int kinds[] = {1, 7, 8, 41, 63, 64, 71, 77, 78, 79};
+    for (const int k : kinds) {
+        Evaluer(1, Dom({1, 62}));
+        const TypeDiagnostic g = TypeDiagnostic(k);
+        V.InterdirePlace(62u, 49, g, DiagnoPourCours);
+        V.IncrementerPlace(1u, 0, -1, g, DiagnoPourCours);
+        V.InterdirePlace(Dom({1}), 0, g, DiagnoPourCours);
+        const TypeDiagnostics attendu =
+            TypeDiagnostics::EstMembre(g) ? TypeDiagnostics{g} : TypeDiagnostics();
+        EXPECT_EQ(V.DiagnosticsALaPlace(49, Dom({62})), attendu) << k;
+        EXPECT_EQ(V.DiagnosticsALaPlace(0, Dom({1, 62})), attendu) << k;
+        EXPECT_EQ(V.DiagnosticsALaPlace(49, Dom({1})), TypeDiagnostics()) << k;
+        EXPECT_FALSE(V.Possible(62u, 49)) << k;
+    }
+}
+
 TEST_F(ValeursPlacesEssai, GenantsUniqueOuCollectifs) {
     TGenantsParPlace source(50);
     source.AjouterGenant(31, 0, Dom({1}), true);
