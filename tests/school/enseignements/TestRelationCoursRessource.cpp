@@ -190,6 +190,30 @@ TEST_F(TRelationsRessourcesEssai, CoursDUneRessource) {
     EXPECT_TRUE(R.EstRessourceUtiliseeDansCours(G::Professeur, p));
     EXPECT_FALSE(R.EstRessourceUtiliseeDansCours(G::Professeur, 0));
     EXPECT_FALSE(R.EstRessourceUtiliseeDansCours(G::Salle, p));
+
+    // The walk in place gives the number list's rows in its order, none of the next
+    // resource's, and stops when the visitor says so.
+    const uint32_t autre = Professeur();
+    Lier(loin, G::Professeur, autre);
+    TCardinalDynArray vues;
+    R.PourRelationsDeRessource(G::Professeur, p,
+                               [&](uint32_t ANumero, const TypeRelationCoursRessource &ARelation) {
+                                   EXPECT_EQ(ARelation.NumeroRessource, p);
+                                   vues.append(ANumero);
+                               });
+    EXPECT_EQ(vues.size(), 5);
+    EXPECT_EQ(vues, R.RelationsDeRessource(p, G::Professeur));
+    vues.clear();
+    R.PourRelationsDeRessource(G::Professeur, p,
+                               [&](uint32_t ANumero, const TypeRelationCoursRessource &) {
+                                   vues.append(ANumero);
+                                   return vues.size() < 2;
+                               });
+    EXPECT_EQ(vues.size(), 2);
+    int32_t salles = 0;
+    R.PourRelationsDeRessource(G::Salle, p,
+                               [&](uint32_t, const TypeRelationCoursRessource &) { ++salles; });
+    EXPECT_EQ(salles, 0);
 }
 
 TEST_F(TRelationsRessourcesEssai, ValeursDUneRelation) {
