@@ -77,22 +77,6 @@ TRelation TXiRelationCoursRessource::Cle(uint32_t ACours, TypeGenreRessource AGe
 }
 
 template <class F>
-void TXiRelationCoursRessource::PourRelationsDuCours(int32_t ANombre, uint32_t ACours,
-                                                     TypeGenreRessource AGenre, uint32_t ARessource,
-                                                     F &&AVisite) const {
-    const TRelation cle = Cle(ACours, AGenre, ARessource);
-    TParcoursIndex p;
-    p.InitSurCle(*FIndexCours, &cle, ANombre);
-    while (p.Suivant()) {
-        const TRelation &r = *Get(p.Numero);
-        if (r.NumeroCours != ACours || (ANombre >= 2 && r.GenreRessource != AGenre) ||
-            (ANombre >= 3 && r.NumeroRessource != ARessource))
-            return;
-        if (!Visiter(AVisite, p.Numero, r)) return;
-    }
-}
-
-template <class F>
 void TXiRelationCoursRessource::PourRelationsDuCoursAvecOptions(uint32_t ACours,
                                                                 TypeDomaine ADomaine,
                                                                 bool AIgnorerDomaine,
@@ -169,9 +153,8 @@ uint32_t TXiRelationCoursRessource::PremiereRelationDuCoursEtRessourceSurDomaine
 TCardinalDynArray
 TXiRelationCoursRessource::RelationsDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const {
     TCardinalDynArray res;
-    PourRelationsDuCours(1, ACours, {}, 0, [&](uint32_t n, const TRelation &r) {
-        if (Rencontre(r, ADomaine)) res.append(n);
-    });
+    PourRelationsDuCoursSurDomaine(ACours, ADomaine,
+                                   [&](uint32_t n, const TRelation &) { res.append(n); });
     return res;
 }
 

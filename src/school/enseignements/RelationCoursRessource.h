@@ -309,6 +309,17 @@ public:
         }
     }
 
+    // The rows of one course meeting the domain, genre by genre then by resource, read in
+    // place: RelationsDuCoursSurDomaine without its array. AVisite as above.
+    template <class F>
+    void PourRelationsDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine, F &&AVisite) const {
+        PourRelationsDuCours(1, ACours, {}, 0,
+                             [&](uint32_t ANumero, const TypeRelationCoursRessource &ARelation) {
+                                 if (ARelation.DomaineRelation.EstDisjoint(ADomaine)) return true;
+                                 return Visiter(AVisite, ANumero, ARelation);
+                             });
+    }
+
 private:
     // A key record of the two resource indexes; the fields a lookup does not compare stay 0.
     static TypeRelationCoursRessource Cle(uint32_t ACours, TypeGenreRessource AGenre,
@@ -328,7 +339,18 @@ private:
     // the key; AVisite as for PourRelationsDeRessource.
     template <class F>
     void PourRelationsDuCours(int32_t ANombre, uint32_t ACours, TypeGenreRessource AGenre,
-                              uint32_t ARessource, F &&AVisite) const;
+                              uint32_t ARessource, F &&AVisite) const {
+        const TypeRelationCoursRessource cle = Cle(ACours, AGenre, ARessource);
+        TParcoursIndex p;
+        p.InitSurCle(*FIndexCours, &cle, ANombre);
+        while (p.Suivant()) {
+            const TypeRelationCoursRessource &r = *Get(p.Numero);
+            if (r.NumeroCours != ACours || (ANombre >= 2 && r.GenreRessource != AGenre) ||
+                (ANombre >= 3 && r.NumeroRessource != ARessource))
+                return;
+            if (!Visiter(AVisite, p.Numero, r)) return;
+        }
+    }
     // Each course of the resource's relations meeting the domain, once, when its status and
     // relationship pass: AFaire(course).
     template <class F>
