@@ -109,20 +109,11 @@ namespace {
 
 void LireRelationsDeRessource(const TBaseViVur &ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                               std::vector<TypeRelationCoursLue> &ARelations) {
-    // The index walked in place: the rows come in the order of its number list, without
-    // building that list.
-    const TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
-    TypeRelationCoursRessource cle{};
-    cle.GenreRessource = AGenre;
-    cle.NumeroRessource = ANumero;
-    TParcoursIndex p;
-    p.InitSurCle(relations.IndexRessource(), &cle, 2);
-    while (p.Suivant()) {
-        const TypeRelationCoursRessource &relation = relations.GetExistant(p.Numero);
-        if (relation.GenreRessource != AGenre || relation.NumeroRessource != ANumero) break;
-        if (const TypeCours *cours = ABase.XiCours->Get(relation.NumeroCours))
-            ARelations.push_back({&relation, cours});
-    }
+    ABase.XiRelationCoursRessource->PourRelationsDeRessource(
+        AGenre, ANumero, [&](uint32_t, const TypeRelationCoursRessource &relation) {
+            if (const TypeCours *cours = ABase.XiCours->Get(relation.NumeroCours))
+                ARelations.push_back({&relation, cours});
+        });
 }
 
 } // namespace

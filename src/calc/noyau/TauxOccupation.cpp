@@ -1,7 +1,6 @@
 #include "calc/noyau/TauxOccupation.h"
 
 #include "core/numerique/Mathematique.h"
-#include "data/tables/index/ParcoursIndex.h"
 #include "school/agenda/DisponibiliteRencontre.h"
 #include "school/agenda/IndisponibiliteRencontre.h"
 #include "school/agenda/Rencontre.h"
@@ -315,20 +314,13 @@ struct TypeCoursTaux {
 std::vector<TypeCoursTaux> CoursTriesDeRessource(TBaseViVur &ABase, TypeGenreRessource AGenre,
                                                  uint32_t ANumero, TypeDomaine ADomaine) {
     std::vector<TypeCoursTaux> r;
-    const TXiRelationCoursRessource &relations = *ABase.XiRelationCoursRessource;
-    TypeRelationCoursRessource cle{};
-    cle.GenreRessource = AGenre;
-    cle.NumeroRessource = ANumero;
-    TParcoursIndex p;
-    p.InitSurCle(relations.IndexRessource(), &cle, 2);
-    while (p.Suivant()) {
-        const TypeRelationCoursRessource &rel = *relations.Get(p.Numero);
-        if (rel.GenreRessource != AGenre || rel.NumeroRessource != ANumero) break;
-        if (rel.DomaineRelation.EstDisjoint(ADomaine)) continue;
-        if (!r.empty() && r.back().Numero == rel.NumeroCours) continue;
-        if (const TypeCours *c = ABase.XiCours->Get(rel.NumeroCours))
-            r.push_back({rel.NumeroCours, c});
-    }
+    ABase.XiRelationCoursRessource->PourRelationsDeRessource(
+        AGenre, ANumero, [&](uint32_t, const TypeRelationCoursRessource &rel) {
+            if (rel.DomaineRelation.EstDisjoint(ADomaine)) return;
+            if (!r.empty() && r.back().Numero == rel.NumeroCours) return;
+            if (const TypeCours *c = ABase.XiCours->Get(rel.NumeroCours))
+                r.push_back({rel.NumeroCours, c});
+        });
     return r;
 }
 

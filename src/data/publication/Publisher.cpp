@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
+#include <utility>
 
 namespace {
 
@@ -85,6 +85,7 @@ void TPublisher::Destroy() {
     FAbonnes.clear();
     FProfondeursAbonnes.Vider();
     FTout = nullptr;
+    FDesactivationsEnPlace.clear();
     FDesactivations.clear();
     FProfondeursDesactivations.Vider();
     TObjetInterfacable::Destroy();
@@ -142,11 +143,38 @@ bool TPublisher::AAbonnesPour(const TCheminEvenement &AEvenement) const {
     return false;
 }
 
+TPublisher::TDesactivation *TPublisher::DesactivationEnPlace(const QString &ACle) {
+    for (TDesactivation &d : FDesactivationsEnPlace)
+        if (d.Cle.size() == ACle.size() &&
+            (d.Cle.constData() == ACle.constData() || QStringView(d.Cle) == QStringView(ACle)))
+            return &d;
+    return nullptr;
+}
+
 void TPublisher::ActivationEvenement(const TCheminEvenement &AEvenement, bool AActiver) {
     // The key kept is the path's own, shared: a switch-off copies no text.
     const QString &cle = AEvenement.Cle();
+    TDesactivation *enPlace = DesactivationEnPlace(cle);
     if (!AActiver) {
-        if (++FDesactivations[cle] == 1) FProfondeursDesactivations.Ajouter(AEvenement);
+        if (enPlace) {
+            ++enPlace->Compte;
+        } else if (const auto it = FDesactivations.find(cle); it != FDesactivations.end()) {
+            ++it.value();
+        } else if (FDesactivationsEnPlace.size() < cDesactivationsEnPlace) {
+            FDesactivationsEnPlace.append({cle, 1});
+        } else {
+            FDesactivations.insert(cle, 1);
+            FProfondeursDesactivations.Ajouter(AEvenement);
+        }
+        return;
+    }
+    if (enPlace) {
+        if (--enPlace->Compte <= 0) {
+            // Order in place means nothing: the last entry fills the hole.
+            if (enPlace != &FDesactivationsEnPlace.back())
+                *enPlace = std::move(FDesactivationsEnPlace.back());
+            FDesactivationsEnPlace.removeLast();
+        }
         return;
     }
     const auto it = FDesactivations.find(cle);
@@ -157,6 +185,17 @@ void TPublisher::ActivationEvenement(const TCheminEvenement &AEvenement, bool AA
 }
 
 bool TPublisher::EvenementActif(const TCheminEvenement &AEvenement) const {
+    // A key in place cuts the path when it is the key of one of the path's first n segments
+    // (n >= 1): the path's key starts with it, up to the path's end or a separator (which
+    // no segment holds, so it ends a segment there).
+    const QString &cle = AEvenement.Cle();
+    if (AEvenement.NombreSegments() > 0)
+        for (const TDesactivation &d : FDesactivationsEnPlace) {
+            const qsizetype n = d.Cle.size();
+            if (n <= cle.size() && (n == cle.size() || cle[n] == cSeparateur) &&
+                QStringView(cle).first(n) == QStringView(d.Cle))
+                return false;
+        }
     if (FDesactivations.isEmpty()) return true;
     for (qsizetype n = AEvenement.NombreSegments(); n > 0; --n)
         if (FProfondeursDesactivations.Presente(AEvenement, n) &&
@@ -199,24 +238,31 @@ void TPublisher::Diffuser(const TCheminEvenement &AEvenement, const void *AArgum
     TPtr<IInterface> garde;
     if (tout) garde = CommeInterface();
     if (!FAbonnes.isEmpty()) {
-        // Once a subscriber has run, the ancestors' keys are views into this copy's key,
-        // which no subscriber can change.
-        std::optional<TCheminEvenement> copie;
-        const TCheminEvenement *chemin = &AEvenement;
-        // The path, then its ancestors nearest first.
-        for (qsizetype n = chemin->NombreSegments(); n > 0; --n) {
-            if (!FProfondeursAbonnes.Presente(*chemin, n)) continue;
+        // The path, then its ancestors nearest first, up to the first that has subscribers.
+        for (qsizetype n = AEvenement.NombreSegments(); n > 0; --n) {
+            if (!FProfondeursAbonnes.Presente(AEvenement, n)) continue;
             // Held by value: a subscriber may unsubscribe and drop the list.
-            const TInvocateur invocateur = FAbonnes.value(chemin->CleDebut(n));
+            const TInvocateur invocateur = FAbonnes.value(AEvenement.CleDebut(n));
             if (!invocateur) continue;
-            if (!copie) {
-                if (!garde) garde = CommeInterface();
-                chemin = &copie.emplace(AEvenement);
-            }
-            invocateur->Invocateur()(this, AEvenement, AArgument);
+            if (!garde) garde = CommeInterface();
+            DiffuserDepuis(AEvenement, AArgument, n, invocateur);
+            break;
         }
     }
     if (ATout) DiffuserATout(AEvenement, AArgument);
+}
+
+void TPublisher::DiffuserDepuis(const TCheminEvenement &AEvenement, const void *AArgument,
+                                qsizetype AProfondeur, const TInvocateur &APremiers) {
+    // Once a subscriber has run, the ancestors' keys are views into this copy's key, which
+    // no subscriber can change.
+    const TCheminEvenement copie(AEvenement);
+    APremiers->Invocateur()(this, AEvenement, AArgument);
+    for (qsizetype n = AProfondeur - 1; n > 0; --n) {
+        if (!FProfondeursAbonnes.Presente(copie, n)) continue;
+        const TInvocateur invocateur = FAbonnes.value(copie.CleDebut(n));
+        if (invocateur) invocateur->Invocateur()(this, AEvenement, AArgument);
+    }
 }
 
 void TPublisher::DiffuserATout(const TCheminEvenement &AEvenement, const void *AArgument) {

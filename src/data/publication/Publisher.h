@@ -134,6 +134,10 @@ private:
                  const std::shared_ptr<const void> &APossede);
     using TInvocateur = TPtr<IInvocateurMultiple<TypeCallbackNotification>>;
     static TInvocateur NouvelInvocateur();
+    // Diffuser from the first depth that has subscribers (AProfondeur, its list APremiers)
+    // on: out of line, so that a delivery that reaches nobody does not set up the path's copy.
+    void DiffuserDepuis(const TCheminEvenement &AEvenement, const void *AArgument,
+                        qsizetype AProfondeur, const TInvocateur &APremiers);
 
     // How many keys of each number of segments a hash holds, and which key lengths (modulo
     // 64) were seen at that depth since it was last empty: a publication looks up only the
@@ -176,6 +180,18 @@ private:
     QHash<QString, TInvocateur> FAbonnes;
     TProfondeurs FProfondeursAbonnes;
     TInvocateur FTout;
+    // The switch-offs: the first few in place, the rest by key in the hash. A bracket switches
+    // off a handful of paths and back on at once, and a key in place is found by its shared
+    // text (a path's copies share it) without hashing it; the hash keeps large operations
+    // from a linear scan. A key is in one store only; an entry in place never counts 0.
+    struct TDesactivation {
+        QString Cle;
+        int32_t Compte = 0;
+    };
+    static constexpr qsizetype cDesactivationsEnPlace = 8;
+    // The entry in place with that key, nil when none.
+    TDesactivation *DesactivationEnPlace(const QString &ACle);
+    QVarLengthArray<TDesactivation, cDesactivationsEnPlace> FDesactivationsEnPlace;
     QHash<QString, int32_t> FDesactivations;
     TProfondeurs FProfondeursDesactivations;
 };

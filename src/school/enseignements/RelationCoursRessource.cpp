@@ -5,7 +5,6 @@
 #include "school/tables/TableEcole.h"
 
 #include <algorithm>
-#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -16,29 +15,10 @@ bool Rencontre(const TRelation &ARelation, TypeDomaine ADomaine) {
     return !ARelation.DomaineRelation.EstDisjoint(ADomaine);
 }
 
-// A visitor may return nothing (walk to the end) or whether to go on.
-template <class F> bool Visiter(F &AVisite, uint32_t ANumero, const TRelation &ARelation) {
-    if constexpr (std::is_void_v<std::invoke_result_t<F &, uint32_t, const TRelation &>>) {
-        AVisite(ANumero, ARelation);
-        return true;
-    } else {
-        return AVisite(ANumero, ARelation);
-    }
-}
-
 TCardinalDynArray EnTableau(const TypeEnsembleCardinal &AEnsemble) { return AEnsemble.Items(); }
 TypeEnsembleCardinal EnEnsemble(const TCardinalDynArray &ANumeros) {
     return TypeEnsembleCardinal(
         std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())));
-}
-
-// A key record of the two resource indexes; the fields a lookup does not compare stay 0.
-TRelation Cle(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
-    TRelation cle{};
-    cle.NumeroCours = ACours;
-    cle.GenreRessource = AGenre;
-    cle.NumeroRessource = ARessource;
-    return cle;
 }
 } // namespace
 
@@ -87,33 +67,13 @@ void TXiRelationCoursRessource::ValeursParDefautDe(TypeRelationCoursRessource &A
 
 // --- walks ---
 
-template <class F>
-void TXiRelationCoursRessource::PourRelationsDuCours(int32_t ANombre, uint32_t ACours,
-                                                     TypeGenreRessource AGenre, uint32_t ARessource,
-                                                     F &&AVisite) const {
-    const TRelation cle = Cle(ACours, AGenre, ARessource);
-    TParcoursIndex p;
-    p.InitSurCle(*FIndexCours, &cle, ANombre);
-    while (p.Suivant()) {
-        const TRelation &r = *Get(p.Numero);
-        if (r.NumeroCours != ACours || (ANombre >= 2 && r.GenreRessource != AGenre) ||
-            (ANombre >= 3 && r.NumeroRessource != ARessource))
-            return;
-        if (!Visiter(AVisite, p.Numero, r)) return;
-    }
-}
-
-template <class F>
-void TXiRelationCoursRessource::PourRelationsDeRessource(TypeGenreRessource AGenre,
-                                                         uint32_t ARessource, F &&AVisite) const {
-    const TRelation cle = Cle(0, AGenre, ARessource);
-    TParcoursIndex p;
-    p.InitSurCle(*FIndexRessource, &cle, 2);
-    while (p.Suivant()) {
-        const TRelation &r = *Get(p.Numero);
-        if (r.GenreRessource != AGenre || r.NumeroRessource != ARessource) return;
-        if (!Visiter(AVisite, p.Numero, r)) return;
-    }
+TRelation TXiRelationCoursRessource::Cle(uint32_t ACours, TypeGenreRessource AGenre,
+                                         uint32_t ARessource) {
+    TRelation cle{};
+    cle.NumeroCours = ACours;
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ARessource;
+    return cle;
 }
 
 template <class F>
@@ -193,9 +153,8 @@ uint32_t TXiRelationCoursRessource::PremiereRelationDuCoursEtRessourceSurDomaine
 TCardinalDynArray
 TXiRelationCoursRessource::RelationsDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine) const {
     TCardinalDynArray res;
-    PourRelationsDuCours(1, ACours, {}, 0, [&](uint32_t n, const TRelation &r) {
-        if (Rencontre(r, ADomaine)) res.append(n);
-    });
+    PourRelationsDuCoursSurDomaine(ACours, ADomaine,
+                                   [&](uint32_t n, const TRelation &) { res.append(n); });
     return res;
 }
 

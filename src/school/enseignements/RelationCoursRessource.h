@@ -4,6 +4,7 @@
 #include "core/conteneurs/EnsembleCardinal.h"
 #include "core/conteneurs/ListeCardinal.h"
 #include "core/conteneurs/TableauxDynamiques.h"
+#include "data/tables/index/ParcoursIndex.h"
 #include "data/tables/references/XiClientServeur.h"
 #include "school/classes/Classe.h"
 #include "school/classes/Groupe.h"
@@ -28,6 +29,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 // One resource of one course over some weeks. A course holds no resource itself: each of
 // its teachers, groups, classes, rooms... is one such row, possibly several over different
@@ -291,15 +293,64 @@ public:
     static TypeChampsRelationCoursRessource ChampsModifies(const TypeRelationCoursRessource &A,
                                                            const TypeRelationCoursRessource &B);
 
-private:
-    // The rows of index 2 (course, genre, resource) matching the first ANombre fields of
-    // the key, then of index 1 (genre, resource); AVisite(number, row) returns false to stop.
-    template <class F>
-    void PourRelationsDuCours(int32_t ANombre, uint32_t ACours, TypeGenreRessource AGenre,
-                              uint32_t ARessource, F &&AVisite) const;
+    // The rows of one resource in the resource index's order (course, then article number),
+    // read in place without building the number list: AVisite(number, row), which may return
+    // nothing (walk to the end) or whether to go on.
     template <class F>
     void PourRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
-                                  F &&AVisite) const;
+                                  F &&AVisite) const {
+        const TypeRelationCoursRessource cle = Cle(0, AGenre, ARessource);
+        TParcoursIndex p;
+        p.InitSurCle(*FIndexRessource, &cle, 2);
+        while (p.Suivant()) {
+            const TypeRelationCoursRessource &r = *Get(p.Numero);
+            if (r.GenreRessource != AGenre || r.NumeroRessource != ARessource) return;
+            if (!Visiter(AVisite, p.Numero, r)) return;
+        }
+    }
+
+    // The rows of one course meeting the domain, genre by genre then by resource, read in
+    // place: RelationsDuCoursSurDomaine without its array. AVisite as above.
+    template <class F>
+    void PourRelationsDuCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine, F &&AVisite) const {
+        PourRelationsDuCours(1, ACours, {}, 0,
+                             [&](uint32_t ANumero, const TypeRelationCoursRessource &ARelation) {
+                                 if (ARelation.DomaineRelation.EstDisjoint(ADomaine)) return true;
+                                 return Visiter(AVisite, ANumero, ARelation);
+                             });
+    }
+
+private:
+    // A key record of the two resource indexes; the fields a lookup does not compare stay 0.
+    static TypeRelationCoursRessource Cle(uint32_t ACours, TypeGenreRessource AGenre,
+                                          uint32_t ARessource);
+    template <class F>
+    static bool Visiter(F &AVisite, uint32_t ANumero, const TypeRelationCoursRessource &ARelation) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F &, uint32_t,
+                                                          const TypeRelationCoursRessource &>>) {
+            AVisite(ANumero, ARelation);
+            return true;
+        } else {
+            return AVisite(ANumero, ARelation);
+        }
+    }
+
+    // The rows of index 2 (course, genre, resource) matching the first ANombre fields of
+    // the key; AVisite as for PourRelationsDeRessource.
+    template <class F>
+    void PourRelationsDuCours(int32_t ANombre, uint32_t ACours, TypeGenreRessource AGenre,
+                              uint32_t ARessource, F &&AVisite) const {
+        const TypeRelationCoursRessource cle = Cle(ACours, AGenre, ARessource);
+        TParcoursIndex p;
+        p.InitSurCle(*FIndexCours, &cle, ANombre);
+        while (p.Suivant()) {
+            const TypeRelationCoursRessource &r = *Get(p.Numero);
+            if (r.NumeroCours != ACours || (ANombre >= 2 && r.GenreRessource != AGenre) ||
+                (ANombre >= 3 && r.NumeroRessource != ARessource))
+                return;
+            if (!Visiter(AVisite, p.Numero, r)) return;
+        }
+    }
     // Each course of the resource's relations meeting the domain, once, when its status and
     // relationship pass: AFaire(course).
     template <class F>

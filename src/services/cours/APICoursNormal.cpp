@@ -172,7 +172,7 @@ void TAPICoursNormal::AvantOperation(std::span<const uint32_t> ACours, uint8_t A
     AApres.Bloque = true;
     for (const uint32_t c : ACours) {
         // Built once: switched off here, switched on and published on after the call.
-        AApres.Chemins.append({CheminCours(ACodeApres, c), false});
+        AApres.Chemins.emplace_back(CheminCours(ACodeApres, c));
         const TypeCours *cours = b.XiCours->Get(c);
         if (!cours) continue;
         if (p.ApiBloquee()) {
@@ -319,12 +319,12 @@ void TAPICoursNormal::NotifierRessourcesDesCours(std::span<const uint32_t> ACour
     // One flat list of (genre, resource) sorted once: an array per genre grown item by item
     // cost more than the events themselves.
     QVarLengthArray<std::pair<TypeGenreRessource, uint32_t>, 8> ressources;
+    // Walked in place: a course's relations are gathered without an array of their numbers.
     for (const uint32_t c : ACours)
-        for (const uint32_t r :
-             b.XiRelationCoursRessource->RelationsDuCoursSurDomaine(c, ADomaine)) {
-            const TypeRelationCoursRessource &rel = b.XiRelationCoursRessource->GetExistant(r);
-            ressources.emplace_back(rel.GenreRessource, rel.NumeroRessource);
-        }
+        b.XiRelationCoursRessource->PourRelationsDuCoursSurDomaine(
+            c, ADomaine, [&](uint32_t, const TypeRelationCoursRessource &ARelation) {
+                ressources.emplace_back(ARelation.GenreRessource, ARelation.NumeroRessource);
+            });
     std::sort(ressources.begin(), ressources.end());
     ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
     for (auto debut = ressources.begin(); debut != ressources.end();) {

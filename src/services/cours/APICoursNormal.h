@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 
 struct IServiceCoursDirect;
 struct IServicePlacementCoursDirect;
@@ -383,6 +384,9 @@ private:
     // The after-path of each course of a bracket, in the list's order, and whether the
     // bracket switched it off.
     struct TCheminApres {
+        // Made from the path in place: an aggregate's temporary was zeroed before each copy.
+        TCheminApres() = default;
+        explicit TCheminApres(TCheminEvenement AChemin) : Chemin(std::move(AChemin)) {}
         TCheminEvenement Chemin;
         bool Coupe = false;
     };

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 TCheminEvenement Chemin(const QString &ATexte) { return TCheminEvenement(ATexte.split(u'/')); }
@@ -200,6 +205,60 @@ TEST_F(PublisherTest, LesClesGardeesSurviventAuCheminDeLAppelant) {
     FPublisher->Notifier(chemin);
     EXPECT_EQ(FJournal,
               (QStringList{QStringLiteral("canal:COURS/4/12"), QStringLiteral("tout:COURS/4/12")}));
+}
+
+// Past the few switch-offs kept in place the others go by key: whichever store holds a path,
+// its count, what it cuts below it and its switch-on behave the same. Against a model: a probe
+// is off while it or one of its ancestors counts above 0.
+TEST_F(PublisherTest, DesactivationsAuDelaDeLaPlaceEnPlace) {
+    QStringList cours;
+    for (int i = 0; i < 12; ++i) cours.append(QStringLiteral("COURS/") + QString::number(i));
+    const QString racine = QStringLiteral("COURS"), petit = QStringLiteral("COURS/3/7");
+    QHash<QString, int> modele;
+    const auto basculer = [&](const QString &AChemin, bool AActiver) {
+        FPublisher->ActivationEvenement(Chemin(AChemin), AActiver);
+        int &n = modele[AChemin];
+        n = AActiver ? std::max(n - 1, 0) : n + 1;
+    };
+    const auto verifier = [&](const char *AEtape) {
+        for (const QString &c : cours + QStringList{racine, petit})
+            for (const QString &sonde : QStringList{c, c + QStringLiteral("/1"), c + QChar(u'0')}) {
+                bool actif = true;
+                for (auto it = modele.cbegin(); it != modele.cend(); ++it)
+                    if (it.value() > 0 &&
+                        (sonde == it.key() || sonde.startsWith(it.key() + QChar(u'/'))))
+                        actif = false;
+                EXPECT_EQ(FPublisher->EvenementActif(Chemin(sonde)), actif)
+                    << AEtape << " " << sonde.toStdString();
+            }
+    };
+    // Twelve off, the fourth twice, then their ancestor while the room in place is full.
+    for (const QString &c : cours) basculer(c, false);
+    basculer(cours[3], false);
+    basculer(racine, false);
+    verifier("tous coupes");
+    basculer(racine, true);
+    verifier("racine remise");
+    // Every other one back on frees room in place; the last ones stay where they are.
+    for (int i = 0; i < 12; i += 2) basculer(cours[i], true);
+    basculer(cours[3], true);
+    basculer(cours[11], false);
+    verifier("moitie remise");
+    basculer(petit, false);
+    basculer(racine, false);
+    verifier("racine et petit coupes");
+    basculer(cours[11], true);
+    basculer(racine, true);
+    verifier("racine remise encore");
+    // Everything on, with one switch-on too many each: nothing stays off, nothing is owed.
+    for (const QString &c : cours + QStringList{racine, petit}) {
+        basculer(c, true);
+        basculer(c, true);
+        basculer(c, true);
+    }
+    verifier("tous remis");
+    basculer(cours[5], false);
+    verifier("un seul coupe");
 }
 
 TEST_F(PublisherTest, UnAbonneQuiLeveArreteLaLivraison) {

@@ -190,6 +190,30 @@ TEST_F(TRelationsRessourcesEssai, CoursDUneRessource) {
     EXPECT_TRUE(R.EstRessourceUtiliseeDansCours(G::Professeur, p));
     EXPECT_FALSE(R.EstRessourceUtiliseeDansCours(G::Professeur, 0));
     EXPECT_FALSE(R.EstRessourceUtiliseeDansCours(G::Salle, p));
+
+    // The walk in place gives the number list's rows in its order, none of the next
+    // resource's, and stops when the visitor says so.
+    const uint32_t autre = Professeur();
+    Lier(loin, G::Professeur, autre);
+    TCardinalDynArray vues;
+    R.PourRelationsDeRessource(G::Professeur, p,
+                               [&](uint32_t ANumero, const TypeRelationCoursRessource &ARelation) {
+                                   EXPECT_EQ(ARelation.NumeroRessource, p);
+                                   vues.append(ANumero);
+                               });
+    EXPECT_EQ(vues.size(), 5);
+    EXPECT_EQ(vues, R.RelationsDeRessource(p, G::Professeur));
+    vues.clear();
+    R.PourRelationsDeRessource(G::Professeur, p,
+                               [&](uint32_t ANumero, const TypeRelationCoursRessource &) {
+                                   vues.append(ANumero);
+                                   return vues.size() < 2;
+                               });
+    EXPECT_EQ(vues.size(), 2);
+    int32_t salles = 0;
+    R.PourRelationsDeRessource(G::Salle, p,
+                               [&](uint32_t, const TypeRelationCoursRessource &) { ++salles; });
+    EXPECT_EQ(salles, 0);
 }
 
 TEST_F(TRelationsRessourcesEssai, ValeursDUneRelation) {
@@ -262,7 +286,7 @@ TEST_F(TRelationsRessourcesEssai, RessourcesDUnCours) {
         A.RessourceObligatoire = false;
     });
     Lier(c, G::Salle, s, TypeDomaine());
-    Lier(c, G::Classe, classe, Semaines(1, 9));
+    const uint32_t rc = Lier(c, G::Classe, classe, Semaines(1, 9));
 
     EXPECT_EQ(R.RelationsDuCoursDeGenres(c, {G::Classe, G::Professeur}, Semaines(6, 6)).size(), 2);
     EXPECT_EQ(R.RessourcesDuCours(c, G::Professeur, DomainePlein, true, false),
@@ -273,6 +297,31 @@ TEST_F(TRelationsRessourcesEssai, RessourcesDUnCours) {
     TypeEnsembleCardinal memeNom;
     EXPECT_TRUE(R.RelationsDuCoursDeMemeNomGroupe(c, memeNom));
     EXPECT_EQ(memeNom, TypeEnsembleCardinal({rp, rq}));
+
+    // Over weeks, read in place or as an array: the relations meeting the domain (a relation
+    // of no week never does), none of the next course's.
+    Lier(Cours(), G::Professeur, p);
+    struct {
+        TypeDomaine domaine;
+        TypeEnsembleCardinal relations;
+    } const surDomaine[] = {
+        {Semaines(1, 1), {rp, rc}},
+        {Semaines(6, 6), {rq, rc}},
+        {DomainePlein, {rp, rq, rc}},
+        {Semaines(10, 20), {}},
+    };
+    for (const auto &k : surDomaine) {
+        TCardinalDynArray vues;
+        R.PourRelationsDuCoursSurDomaine(
+            c, k.domaine, [&](uint32_t ANumero, const TypeRelationCoursRessource &ARelation) {
+                EXPECT_EQ(ARelation.NumeroCours, c);
+                vues.append(ANumero);
+            });
+        EXPECT_EQ(vues, R.RelationsDuCoursSurDomaine(c, k.domaine));
+        EXPECT_EQ(
+            TypeEnsembleCardinal(std::span<const uint32_t>(vues.constData(), size_t(vues.size()))),
+            k.relations);
+    }
 
     // A relation of no week counts only when asked for.
     struct {
