@@ -375,13 +375,7 @@ bool TValeursPlaces::InterdireCycleIci(uint32_t ACycle, int32_t APlace, TypeDiag
     assert(EstPlace(APlace));
     if (!EstPlace(APlace)) return false;
     const TPileTrace pile(MasqueTrace(tcEvaluationInterdiction), APlace, ACauseDiagno);
-    const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
-    TypeDomainesPlace &d = FDomaines[size_t(APlace)];
-    d.Impossibles |= bit;
-    d.Suspectes |= bit;
-    d.JusteImpossibles |= bit;
-    d.JusteSuspectes |= bit;
-    NoterJustes(APlace, APlace);
+    const uint64_t bit = MarquerInterdite(ACycle, APlace);
     if (EstCause(ACauseDiagno) && EstCycle(ACycle)) {
         DiagsCellule(ACycle, APlace).Inclure(ACauseDiagno);
         FDiagsSales |= bit;

@@ -172,13 +172,7 @@ public:
                                            APartiesLieesGenantes);
         if (AGererPlageBleue) [[unlikely]]
             ViderPlacesJusteNotifiees();
-        const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
-        TypeDomainesPlace &d = FDomaines[size_t(APlace)];
-        d.Impossibles |= bit;
-        d.Suspectes |= bit;
-        d.JusteImpossibles |= bit;
-        d.JusteSuspectes |= bit;
-        NoterJustes(APlace, APlace);
+        const uint64_t bit = MarquerInterdite(ACycle, APlace);
         if (EstCycle(ACycle) && int(ACauseDiagno) < 80) [[likely]] {
             DiagsCellule(ACycle, APlace).Inclure(ACauseDiagno);
             NoterDiagsSales(bit);
@@ -409,6 +403,18 @@ protected:
             FJustePremiere = APremiere;
         if (ADerniere > FJusteDerniere) [[unlikely]]
             FJusteDerniere = ADerniere;
+    }
+    // The cycle forbidden at the place, in the four masks and the window; answers its bit
+    // (none beyond cycle 63).
+    uint64_t MarquerInterdite(uint32_t ACycle, int32_t APlace) {
+        const uint64_t bit = ACycle <= 63 ? uint64_t(1) << ACycle : 0;
+        TypeDomainesPlace &d = FDomaines[size_t(APlace)];
+        d.Impossibles |= bit;
+        d.Suspectes |= bit;
+        d.JusteImpossibles |= bit;
+        d.JusteSuspectes |= bit;
+        NoterJustes(APlace, APlace);
+        return bit;
     }
     void NoterDiagsSales(uint64_t ACycles) {
         if ((FDiagsSales & ACycles) != ACycles) [[unlikely]]
