@@ -1472,6 +1472,9 @@ void Demarrer() {
     InitialiserSchool();
     InitialiserQueries();
     InitialiserStored();
+    // Fourteen pairs of bases are made to find the versions: once, here, so that the first
+    // input does not carry seconds that read as a hang under load.
+    VersionsParEntree();
 }
 
 } // namespace
