@@ -5,6 +5,10 @@
 #include "core/xml/OutilsLibxml.h"
 #include "core/xml/SerialiseurXml.h"
 
+#include <QAnyStringView>
+#include <QStringView>
+#include <QUtf8StringView>
+
 namespace {
 
 bool AEnfants(const xmlNode *ANoeud) {
@@ -42,9 +46,23 @@ xmlNsPtr DeclarationLocale(xmlNodePtr AElement, const QByteArray &APrefixe) {
     return nullptr;
 }
 
+// Whether the qualified name of ANoeud is ANom, compared in place: lookups run for every
+// attribute read, and building each candidate's name as a string cost more than the read.
+bool NommeAinsi(const xmlNode *ANoeud, QStringView ANom) {
+    const auto egal = [](const xmlChar *ATexte, QStringView AAttendu) {
+        return QAnyStringView::equal(QUtf8StringView(reinterpret_cast<const char *>(ATexte)),
+                                     AAttendu);
+    };
+    if (!ANoeud->ns || !ANoeud->ns->prefix) return egal(ANoeud->name, ANom);
+    // A prefix holds no colon: the first one of ANom ends it.
+    const qsizetype deuxPoints = ANom.indexOf(u':');
+    return deuxPoints >= 0 && egal(ANoeud->ns->prefix, ANom.first(deuxPoints)) &&
+           egal(ANoeud->name, ANom.sliced(deuxPoints + 1));
+}
+
 xmlAttrPtr TrouverAttribut(xmlNodePtr AElement, const QString &ANom) {
     for (xmlAttrPtr a = AElement->properties; a; a = a->next)
-        if (NomQualifie(reinterpret_cast<xmlNodePtr>(a)) == ANom) return a;
+        if (NommeAinsi(reinterpret_cast<xmlNodePtr>(a), ANom)) return a;
     return nullptr;
 }
 

@@ -146,6 +146,15 @@ bool TXiAbsenceRessource::ChevauchePlages(uint32_t ANumero, uint32_t APlaceDebut
     return APlaceDebut <= a.PlaceFin && APlaceFin >= a.PlaceDebut;
 }
 
+bool TXiAbsenceRessource::ADesAbsences(TypeGenreRessource AGenre, uint32_t ARessource) const {
+    const TypeAbsenceRessource cle = Cle(AGenre, ARessource);
+    TParcoursIndex parcours;
+    parcours.InitSurCle(*FIndexRessourceDebutMotif, &cle, 2);
+    if (!parcours.Suivant()) return false;
+    const TypeAbsenceRessource *a = Get(parcours.Numero);
+    return a->GenreRessource == AGenre && a->NumeroRessource == ARessource;
+}
+
 TCardinalDynArray TXiAbsenceRessource::AbsencesDeRessourceSurPlages(TypeGenreRessource AGenre,
                                                                     uint32_t ARessource,
                                                                     uint32_t APlaceDebut,

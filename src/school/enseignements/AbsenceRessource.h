@@ -87,6 +87,8 @@ public:
     // Raise EExceptionArticleInexistant for a missing absence.
     bool CouvrePlages(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin) const;
     bool ChevauchePlages(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin) const;
+    // Whether the resource has any absence, at any place.
+    bool ADesAbsences(TypeGenreRessource AGenre, uint32_t ARessource) const;
     // The resource's absences sharing a place with the range, by first place.
     TCardinalDynArray AbsencesDeRessourceSurPlages(TypeGenreRessource AGenre, uint32_t ARessource,
                                                    uint32_t APlaceDebut, uint32_t APlaceFin) const;

@@ -192,7 +192,8 @@ bool TRequetesAbsenceRessource::RessourceAbsentePendantPlace(TypeGenreRessource 
                                                              uint32_t ANumero,
                                                              const TypePlaceEtDuree &APlace,
                                                              TDomaineParCardinal *ASemaines) {
-    if (APlace.Duree == 0) return false;
+    // Most resources have no absence: the week-by-week walk below is the cost of a placement.
+    if (APlace.Duree == 0 || !FAbsences.ADesAbsences(AGenre, ANumero)) return false;
     const bool quinzaine = APlace.Periode == TypeGenrePeriode::SemaineA ||
                            APlace.Periode == TypeGenrePeriode::SemaineB;
     const TypeFrequencePlace frequence = FrequenceDeTypeSemaine(APlace.Periode);

@@ -253,6 +253,32 @@ TEST(DomXml, EsperluetteDansEspaceDeNoms) {
     EXPECT_EQ(relu->xml(), d->xml());
 }
 
+// An attribute is found by its whole qualified name only: a prefixed one neither by its local
+// name nor under another prefix, accented names compared as the text they are.
+TEST(DomXml, AttributsParNomQualifie) {
+    const TPtr<IDocumentXml> d =
+        LireDocument(u"<r xmlns:p='urn:p' xmlns:pq='urn:q' p:x='1' x='2' pq:y='3' "
+                     u"\u00e9t\u00e9='4' p:\u00e9='5'/>"_s);
+    const TPtr<IElementXml> r = d->documentElement();
+    struct Cas {
+        QString Nom;
+        QString Valeur; // null: absent
+    };
+    const Cas cas[] = {
+        {u"p:x"_s, u"1"_s},        {u"x"_s, u"2"_s},
+        {u"pq:y"_s, u"3"_s},       {u"y"_s, QString()},
+        {u"p:y"_s, QString()},     {u"q:y"_s, QString()},
+        {u"pq:x"_s, QString()},    {u"\u00e9t\u00e9"_s, u"4"_s},
+        {u"\u00e9t"_s, QString()}, {u"p:\u00e9"_s, u"5"_s},
+        {u":x"_s, QString()},      {u"p:"_s, QString()},
+        {u""_s, QString()},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(r->hasAttribute(c.Nom), !c.Valeur.isNull()) << c.Nom.toStdString();
+        EXPECT_EQ(r->getAttribute(c.Nom), c.Valeur) << c.Nom.toStdString();
+    }
+}
+
 TEST(DomXml, EspacesDeNoms) {
     const TPtr<IDocumentXml> d =
         LireDocument(u"<r xmlns='urn:d' xmlns:p='urn:p'><p:a p:x='1'><b/></p:a></r>"_s);

@@ -70,6 +70,12 @@ TEST_F(TAbsencesRessourceEssai, PlagesEtContigues) {
     EXPECT_EQ(A.AbsencesDeClasseSurPlages(Classe, 21, 40), TableauCardinal({b}));
     EXPECT_TRUE(
         A.AbsencesDeRessourceSurPlages(TypeGenreRessource::Classe, Classe, 31, 40).isEmpty());
+    // Only the resource's own absences count, not those of its neighbours in the index.
+    EXPECT_TRUE(A.ADesAbsences(TypeGenreRessource::Classe, Classe));
+    EXPECT_FALSE(A.ADesAbsences(TypeGenreRessource::Classe, Classe - 1));
+    EXPECT_FALSE(A.ADesAbsences(TypeGenreRessource::Classe, Classe + 1));
+    EXPECT_FALSE(A.ADesAbsences(TypeGenreRessource::Professeur, Classe));
+    EXPECT_FALSE(A.ADesAbsences(TypeGenreRessource::Salle, Classe));
     uint32_t trouvee = 99;
     EXPECT_TRUE(A.AbsenceALaPlace(TypeGenreRessource::Classe, Classe, 16, trouvee));
     EXPECT_EQ(trouvee, c);
