@@ -62,6 +62,16 @@ struct TVerificateurEssai : TEcoleCalculEssai {
         a->Verificateur().SetDomaineAffichage(Semaines(1, 10));
         return a;
     }
+    // The classes the session over every class names, in order.
+    static std::vector<uint32_t> ClassesEchouees(TVerificateurAcces &AAcces) {
+        TypeAssocIndiceListeEchecs echecs;
+        AAcces.SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs);
+        std::vector<uint32_t> r;
+        for (const auto &[indice, liste] : echecs)
+            for (const auto &e : liste) r.push_back(e->FNumeroXi);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
     uint32_t Hebdomadaire(uint32_t ADuree) {
         return CreerCours(*Base, DomainePlein, [&](TypeCours &c) {
             c.Duree = ADuree;
@@ -194,15 +204,7 @@ TEST_F(TVerificateurEssai, CoursDUnGroupeRelusAChaqueSession) {
     Journees(G::Groupe, groupe, Jours - 1);
     Journees(G::Classe, a, 1);
     auto acces = Acces();
-    const auto echoues = [&] {
-        TypeAssocIndiceListeEchecs echecs;
-        acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs);
-        std::vector<uint32_t> r;
-        for (const auto &[indice, liste] : echecs)
-            for (const auto &e : liste) r.push_back(e->FNumeroXi);
-        std::sort(r.begin(), r.end());
-        return r;
-    };
+    const auto echoues = [&] { return ClassesEchouees(*acces); };
     EXPECT_EQ(echoues(), std::vector<uint32_t>{});
     // One more day for the group: 6A has a day too many, 6B still fits.
     Journees(G::Groupe, groupe, 1);
@@ -233,12 +235,7 @@ TEST_F(TVerificateurEssai, GroupesParLesPartiesRelusAChaqueSession) {
     Journees(G::Classe, a, 1);
     auto acces = Acces();
     const auto echoues = [&] {
-        TypeAssocIndiceListeEchecs echecs;
-        acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, echecs);
-        std::vector<uint32_t> r;
-        for (const auto &[indice, liste] : echecs)
-            for (const auto &e : liste) r.push_back(e->FNumeroXi);
-        std::sort(r.begin(), r.end());
+        const std::vector<uint32_t> r = ClassesEchouees(*acces);
         std::vector<uint32_t> uneAUne;
         for (const uint32_t c : {a, b})
             if (!acces->SessionStandardRessource(TypeDateEffet::MakeAnnuel, G::Classe, c))
