@@ -215,8 +215,7 @@ QString TRequetesVisuCours::StrCours(uint32_t ACours, TypeDomaine ADomaine,
     // The covered classes only filter parts; parts are only ever removed from their list.
     const bool avecParties = !parties.isEmpty();
     QString r;
-    PourTries(FGroupes,
-              APourDorvane ? FGroupes.IndexOrdreNomDorvane() : FGroupes.IndexOrdreNom(),
+    PourTries(FGroupes, APourDorvane ? FGroupes.IndexOrdreNomDorvane() : FGroupes.IndexOrdreNom(),
               groupes, [&](uint32_t g) {
                   Ajouter(r, ASeparateur,
                           FVisuRessources.StrNomRessourceFormatStandard(Groupe, g, APourDorvane,
@@ -244,10 +243,9 @@ QString TRequetesVisuCours::StrCours(uint32_t ACours, TypeDomaine ADomaine,
         classesDesParties.Add(classe);
         if (APartie == Partie_UniquementClasse) return;
         Ajouter(r, ASeparateur,
-                APartie == Partie_Nom
-                    ? FVisuRessources.StrNomRessourceFormatStandard(PartieDivision, p, false,
-                                                                    MNP_Nom, Partie_Nom)
-                    : FVisuRessources.StrNomPartieDeClasse(p, APartie, false));
+                APartie == Partie_Nom ? FVisuRessources.StrNomRessourceFormatStandard(
+                                            PartieDivision, p, false, MNP_Nom, Partie_Nom)
+                                      : FVisuRessources.StrNomPartieDeClasse(p, APartie, false));
     });
     if (APartie == Partie_UniquementClasse && !classesDesParties.IsEmpty()) {
         const TCardinalDynArray classesTriees = Elements(classesDesParties);

@@ -207,7 +207,8 @@ TEST_F(TEtiquettesEssai, NonAssureSansAbsence) {
     Ferie(J(2021, 11, 5), J(2021, 11, 5));
     // A class council in week 6 with the teacher, over Monday's last places.
     const uint32_t session = CreerSessionConseil(*Base, J(2021, 10, 4), J(2021, 10, 8));
-    LierAuCours(*Base, Base->XiConseilDeClasse->GetNumeroCours(CreerConseil(*Base, session, 0, Pose)),
+    LierAuCours(*Base,
+                Base->XiConseilDeClasse->GetNumeroCours(CreerConseil(*Base, session, 0, Pose)),
                 Professeur, Prof);
     const auto lundi = [&] {
         const uint32_t c = CreerCours(*Base, Semaines(2, 30), [](TypeCours &r) {
@@ -230,9 +231,9 @@ TEST_F(TEtiquettesEssai, NonAssureSansAbsence) {
         uint32_t cours;
         int32_t semaine;
         const char16_t *raison;
-    } cas[] = {{vendredi, 9, u""},         {vendredi, 10, u"Annulé"}, {remplace, 4, u"Annulé"},
-               {remplace, 5, u""},         {conseil, 5, u""},         {conseil, 6, u"Conseil"},
-               {genant, 6, u"Session"},    {annule, 6, u"Annulé"},    {annule, 7, u""}};
+    } cas[] = {{vendredi, 9, u""},      {vendredi, 10, u"Annulé"}, {remplace, 4, u"Annulé"},
+               {remplace, 5, u""},      {conseil, 5, u""},         {conseil, 6, u"Conseil"},
+               {genant, 6, u"Session"}, {annule, 6, u"Annulé"},    {annule, 7, u""}};
     for (const auto &k : cas)
         EXPECT_EQ(Raison(k.cours, Semaines(k.semaine, k.semaine)), QString::fromUtf16(k.raison))
             << k.cours << " " << k.semaine;
