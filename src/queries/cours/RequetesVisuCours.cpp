@@ -5,11 +5,16 @@
 #include "core/socle/ChaineRessource.h"
 #include "core/socle/Format.h"
 #include "core/socle/Locale.h"
+#include "data/tables/index/ParcoursIndex.h"
 #include "queries/base/TextesVisu.h"
 #include "school/cours/OperationCours.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -72,8 +77,61 @@ TCardinalDynArray Trier(const X &ATable, const I &AIndex, const TCardinalDynArra
     return r;
 }
 
-QString Joindre(const QString &AResultat, const QString &ASeparateur, const QString &ATexte) {
-    return AResultat.isEmpty() ? ATexte : AResultat + ASeparateur + ATexte;
+// A course's numbers of one genre: a handful, kept without allocating.
+using TNumerosCours = QVarLengthArray<uint32_t, 8>;
+
+// Ascending, each once, as the sets of a course's resources hold them.
+void AjouterUnique(TNumerosCours &ANumeros, uint32_t ANumero) {
+    const auto i = std::lower_bound(ANumeros.begin(), ANumeros.end(), ANumero);
+    if (i == ANumeros.end() || *i != ANumero) ANumeros.insert(i, ANumero);
+}
+
+void Enlever(TNumerosCours &ANumeros, uint32_t ANumero) {
+    const auto i = std::lower_bound(ANumeros.begin(), ANumeros.end(), ANumero);
+    if (i != ANumeros.end() && *i == ANumero) ANumeros.erase(i);
+}
+
+// Trier's order handed to AFaire number by number, with no list made for a single one.
+template <class X, class I, class F>
+void PourTries(const X &ATable, const I &AIndex, const TNumerosCours &ANumeros, F &&AFaire) {
+    if (ANumeros.size() <= 1) {
+        for (const uint32_t n : ANumeros)
+            if (ATable.Get(n)) AFaire(n);
+        return;
+    }
+    TCardinalDynArray r;
+    AIndex.TrierNumeros(r, std::span<const uint32_t>(ANumeros.constData(), size_t(ANumeros.size())),
+                        false);
+    for (const uint32_t n : r) AFaire(n);
+}
+
+// The course's relations meeting the domain, in the course index's order (genre, then
+// resource), from the first of genre AGenre, or of every genre without it. A grid asks
+// this of every course: the walk makes no list.
+template <class F>
+void PourRelationsDuCours(const TXiRelationCoursRessource &ARelations, uint32_t ACours,
+                          std::optional<TypeGenreRessource> AGenre, TypeDomaine ADomaine,
+                          F &&AVisite) {
+    TypeRelationCoursRessource cle{};
+    cle.NumeroCours = ACours;
+    if (AGenre) cle.GenreRessource = *AGenre;
+    TParcoursIndex p;
+    p.InitSurCle(ARelations.IndexCours(), &cle, AGenre ? 2 : 1);
+    while (p.Suivant()) {
+        const TypeRelationCoursRessource *r = ARelations.Get(p.Numero);
+        if (!r || r->NumeroCours != ACours || (AGenre && r->GenreRessource != *AGenre)) return;
+        if (!r->DomaineRelation.EstDisjoint(ADomaine)) AVisite(*r);
+    }
+}
+
+// The separator before every text but the first of a non-empty result.
+void Ajouter(QString &AResultat, const QString &ASeparateur, const QString &ATexte) {
+    if (AResultat.isEmpty()) {
+        AResultat = ATexte;
+        return;
+    }
+    AResultat += ASeparateur;
+    AResultat += ATexte;
 }
 
 // Cycles past 62 stand for no week of the year.
@@ -140,53 +198,64 @@ QString TRequetesVisuCours::StrCours(uint32_t ACours, TypeDomaine ADomaine,
                                      bool ASansPartiesGenereesParEleve) const {
     ADomaine = Borne(ADomaine);
     if (!FCours.Get(ACours) || ADomaine.EstVide()) return QString();
-    TypeEnsemblesRessources e;
-    FRelations.EnsemblesRessourcesDuCoursParGenre(ACours, ADomaine, e);
-    TypeEnsembleCardinal couvertes, classesDesParties;
-    // The covered classes only filter parts; parts are only ever removed from their set.
-    const bool avecParties = !e[TypeGenreRessource::PartieDivision].IsEmpty();
-    QString r;
     using enum TypeGenreRessource;
-    if (!e[Groupe].IsEmpty()) {
-        const TCardinalDynArray groupes = Trier(
-            FGroupes, APourDorvane ? FGroupes.IndexOrdreNomDorvane() : FGroupes.IndexOrdreNom(),
-            Elements(e[Groupe]));
-        for (const uint32_t g : groupes) {
-            r = Joindre(r, ASeparateur,
-                        FVisuRessources.StrNomRessourceFormatStandard(Groupe, g, APourDorvane,
-                                                                      MNP_Nom, APartie));
-            for (const TypeGenreRessourceEtNumero &c :
-                 FComposantes.ComposantesDuGroupe(g).GetItems()) {
-                if (size_t(c.Genre) >= NombreGenresRessource) continue;
-                e[c.Genre].Remove(c.Numero);
-                if (c.Genre == Classe && avecParties) couvertes.Add(c.Numero);
-            }
-        }
-    }
-    for (const uint32_t c : Trier(FClasses, FClasses.IndexOrdreNom(), Elements(e[Classe]))) {
-        r = Joindre(r, ASeparateur, FVisuRessources.StrNomClasse(c));
+    TNumerosCours groupes, classes, parties;
+    PourRelationsDuCours(FRelations, ACours, std::nullopt, ADomaine,
+                         [&](const TypeRelationCoursRessource &ARelation) {
+                             switch (ARelation.GenreRessource) {
+                             case Groupe: AjouterUnique(groupes, ARelation.NumeroRessource); break;
+                             case Classe: AjouterUnique(classes, ARelation.NumeroRessource); break;
+                             case PartieDivision:
+                                 AjouterUnique(parties, ARelation.NumeroRessource);
+                                 break;
+                             default: break;
+                             }
+                         });
+    TypeEnsembleCardinal couvertes, classesDesParties;
+    // The covered classes only filter parts; parts are only ever removed from their list.
+    const bool avecParties = !parties.isEmpty();
+    QString r;
+    PourTries(FGroupes, APourDorvane ? FGroupes.IndexOrdreNomDorvane() : FGroupes.IndexOrdreNom(),
+              groupes, [&](uint32_t g) {
+                  Ajouter(r, ASeparateur,
+                          FVisuRessources.StrNomRessourceFormatStandard(Groupe, g, APourDorvane,
+                                                                        MNP_Nom, APartie));
+                  // A group's components only take away the classes and parts beside it.
+                  if (classes.isEmpty() && parties.isEmpty()) return;
+                  for (const TypeGenreRessourceEtNumero &c :
+                       FComposantes.ComposantesDuGroupe(g).GetItems()) {
+                      if (c.Genre == Classe) {
+                          Enlever(classes, c.Numero);
+                          if (avecParties) couvertes.Add(c.Numero);
+                      } else if (c.Genre == PartieDivision) {
+                          Enlever(parties, c.Numero);
+                      }
+                  }
+              });
+    PourTries(FClasses, FClasses.IndexOrdreNom(), classes, [&](uint32_t c) {
+        Ajouter(r, ASeparateur, FVisuRessources.StrNomClasse(c));
         if (avecParties) couvertes.Add(c);
-    }
-    for (const uint32_t p : Trier(FParties, FParties.IndexClasse(), Elements(e[PartieDivision]))) {
-        if (ASansPartiesGenereesParEleve && FParties.EstGenereeParEleve(p)) continue;
+    });
+    PourTries(FParties, FParties.IndexClasse(), parties, [&](uint32_t p) {
+        if (ASansPartiesGenereesParEleve && FParties.EstGenereeParEleve(p)) return;
         const uint32_t classe = FParties.GetNumeroClasse(p);
-        if (couvertes.Contains(classe)) continue;
+        if (couvertes.Contains(classe)) return;
         classesDesParties.Add(classe);
-        if (APartie == Partie_UniquementClasse) continue;
-        r = Joindre(r, ASeparateur,
-                    APartie == Partie_Nom
-                        ? FVisuRessources.StrNomRessourceFormatStandard(PartieDivision, p, false,
-                                                                        MNP_Nom, Partie_Nom)
-                        : FVisuRessources.StrNomPartieDeClasse(p, APartie, false));
-    }
+        if (APartie == Partie_UniquementClasse) return;
+        Ajouter(r, ASeparateur,
+                APartie == Partie_Nom ? FVisuRessources.StrNomRessourceFormatStandard(
+                                            PartieDivision, p, false, MNP_Nom, Partie_Nom)
+                                      : FVisuRessources.StrNomPartieDeClasse(p, APartie, false));
+    });
     if (APartie == Partie_UniquementClasse && !classesDesParties.IsEmpty()) {
-        const TCardinalDynArray classes = Elements(classesDesParties);
-        r = Joindre(r, ASeparateur,
-                    u'<' +
-                        FVisuRessources.StrNomsClassesTriees(
-                            std::span<const uint32_t>(classes.constData(), size_t(classes.size())),
-                            u", "_s) +
-                        u'>');
+        const TCardinalDynArray classesTriees = Elements(classesDesParties);
+        Ajouter(r, ASeparateur,
+                u'<' +
+                    FVisuRessources.StrNomsClassesTriees(
+                        std::span<const uint32_t>(classesTriees.constData(),
+                                                  size_t(classesTriees.size())),
+                        u", "_s) +
+                    u'>');
     }
     return r;
 }
@@ -197,18 +266,17 @@ QString TRequetesVisuCours::StrNomsDuGenre(uint32_t ACours, TypeDomaine ADomaine
                                            const QString &ASeparateur) const {
     ADomaine = Borne(ADomaine);
     if (!FCours.Get(ACours) || ADomaine.EstVide()) return QString();
-    const TCardinalDynArray numeros =
-        FRelations.RessourcesDuCours(ACours, AGenre, ADomaine, false, true);
+    // Each resource once, at its first relation: ascending in the course index.
+    TNumerosCours numeros;
+    PourRelationsDuCours(FRelations, ACours, AGenre, ADomaine,
+                         [&](const TypeRelationCoursRessource &ARelation) {
+                             if (!numeros.contains(ARelation.NumeroRessource))
+                                 numeros.append(ARelation.NumeroRessource);
+                         });
     using enum TypeGenreRessource;
-    TCardinalDynArray tries;
-    switch (AGenre) {
-    case Professeur: tries = Trier(FProfesseurs, FProfesseurs.IndexNom(), numeros); break;
-    case Personnel: tries = Trier(FPersonnels, FPersonnels.IndexOrdreNom(), numeros); break;
-    case Materiel: tries = Trier(FMateriels, FMateriels.IndexOrdreNom(), numeros); break;
-    default: tries = Trier(FSalles, FSalles.IndexOrdreNom(), numeros); break;
-    }
-    QStringList noms;
-    for (const uint32_t n : tries) {
+    QString r;
+    bool premier = true;
+    const auto nommer = [&](uint32_t n) {
         QString nom;
         int32_t exemplaires = 1;
         switch (AGenre) {
@@ -231,9 +299,18 @@ QString TRequetesVisuCours::StrNomsDuGenre(uint32_t ACours, TypeDomaine ADomaine
                 FCoursDeRessource.NombreOccurrencesDansCours(AGenre, n, ACours, ADomaine, false);
             if (pris > 1) nom = Format(u"%s (%d)"_s, nom, pris);
         }
-        noms << nom;
+        // Every name after the first takes the separator, an empty one too.
+        if (!premier) r += ASeparateur;
+        r += nom;
+        premier = false;
+    };
+    switch (AGenre) {
+    case Professeur: PourTries(FProfesseurs, FProfesseurs.IndexNom(), numeros, nommer); break;
+    case Personnel: PourTries(FPersonnels, FPersonnels.IndexOrdreNom(), numeros, nommer); break;
+    case Materiel: PourTries(FMateriels, FMateriels.IndexOrdreNom(), numeros, nommer); break;
+    default: PourTries(FSalles, FSalles.IndexOrdreNom(), numeros, nommer); break;
     }
-    return noms.join(ASeparateur);
+    return r;
 }
 
 QString TRequetesVisuCours::StrNomsProfsDeCoursSurDomaine(uint32_t ACours, TypeDomaine ADomaine,

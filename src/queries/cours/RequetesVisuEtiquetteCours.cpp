@@ -47,13 +47,12 @@ TRequetesVisuEtiquetteCours::AbsencesAnnulantCours(uint32_t ACours, TypeDomaine 
     return r;
 }
 
-bool TRequetesVisuEtiquetteCours::EstNonAssure(uint32_t ACours, TypeDomaine ADomaine,
-                                               const TAbsencesCours &AAbsences) const {
+bool TRequetesVisuEtiquetteCours::EstNonAssureHorsConseils(uint32_t ACours, TypeDomaine ADomaine,
+                                                           const TAbsencesCours &AAbsences) const {
     if (AAbsences.Annulation) return true;
     // Every substitute counts, of history or not: both causes are asked.
     if (!FSubstitutions.RelationsDuCoursNormalSurDomaine(ACours, ADomaine).isEmpty()) return true;
-    return FSubstituts.EstCoursNonAssure(ACours, ADomaine,
-                                         {cacSessionConseil, cacConseilDeClasse, cacJourFerie});
+    return FSubstituts.EstCoursNonAssure(ACours, ADomaine, {cacJourFerie});
 }
 
 uint32_t TRequetesVisuEtiquetteCours::Motif(uint32_t AAbsence) const {
@@ -177,9 +176,6 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
     TCardinalDynArray &t = absences.Professeurs, &k = absences.Classes;
     Exclure(t, AAbsencesExclues);
     Exclure(k, AAbsencesExclues);
-    // Without absences, a course held for every cause has no label: one question instead of
-    // four for most courses of a grid.
-    if (t.isEmpty() && k.isEmpty() && !EstNonAssure(n, ADomaine, absences)) return OCEC_Utilisateur;
     if (absences.Manuelle) return OCEC_Pre_Annule;
     if (!t.isEmpty() && !k.isEmpty()) return OCEC_Pre_Annule;
     if (!k.isEmpty()) return OCEC_Pre_AbsenceClasse;
@@ -197,11 +193,13 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
         default: return OCEC_Pre_ATraiter;
         }
     }
+    // No absence left: the councils name their own label, and each is asked once, whether
+    // it holds the course or not; a course held for every other cause has no label.
     if (FSubstituts.EstCoursNonAssure(n, ADomaine, {cacSessionConseil}))
         return OCEC_Pre_AnnuleParSessionConseil;
     if (FSubstituts.EstCoursNonAssure(n, ADomaine, {cacConseilDeClasse}))
         return OCEC_Pre_AnnuleParConseil;
-    return OCEC_Pre_Annule; // not held for some cause, as asked above
+    return EstNonAssureHorsConseils(n, ADomaine, absences) ? OCEC_Pre_Annule : OCEC_Utilisateur;
 }
 
 QString TRequetesVisuEtiquetteCours::TexteDe(uint32_t AEtiquette, int32_t AGenreTexte,

@@ -98,8 +98,10 @@ private:
                                    std::span<const uint32_t> AAbsencesExclues,
                                    TypeGenreRessource AGenre,
                                    const TAbsencesCours *AAbsences) const;
-    // Not held over the domain for any cause, the course's cancellation rows already read.
-    bool EstNonAssure(uint32_t ACours, TypeDomaine ADomaine, const TAbsencesCours &AAbsences) const;
+    // Not held over the domain for a cause other than the councils (asked on their own for
+    // their labels), the course's cancellation rows already read.
+    bool EstNonAssureHorsConseils(uint32_t ACours, TypeDomaine ADomaine,
+                                  const TAbsencesCours &AAbsences) const;
     // The reason shared by every absence of the list; false when they differ.
     bool MotifCommun(const TCardinalDynArray &AAbsences, uint32_t &AMotif) const;
     uint32_t Motif(uint32_t AAbsence) const;

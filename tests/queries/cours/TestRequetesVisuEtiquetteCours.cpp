@@ -1,9 +1,11 @@
 #include "queries/cours/RequetesVisuEtiquetteCours.h"
 
+#include "school/conseils/CoursGenantSession.h"
 #include "school/cours/MotifAbsenceRessource.h"
 #include "school/enseignements/AbsenceRessource.h"
 #include "school/requetes/AnneeScolaireEssai.h"
 #include "school/requetes/CoursEssai.h"
+#include "school/requetes/SessionsConseilEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,48 @@ TEST_F(TEtiquettesEssai, Substituts) {
     EXPECT_EQ(V.StrRaison(remplacant, Semaines(6, 6), {}, true), u"Remplacement de DUPONT J."_s);
     EXPECT_EQ(V.StrCode(remplacant, Semaines(6, 6), {}, true), u"Rem"_s);
     EXPECT_EQ(V.StrEtiquette(remplacant, Semaines(6, 6), Classe, {}, false), u"Remplacé/2"_s);
+}
+
+// A course with no absence is labelled only when it is not held: the councils give their own
+// labels, a council session's before the class council's; a holiday, a substitute or a
+// cancellation give the cancelled label; a manual cancellation outranks the councils.
+TEST_F(TEtiquettesEssai, NonAssureSansAbsence) {
+    Etiquette(OCEC_Pre_AnnuleParSessionConseil, u"Session"_s);
+    Etiquette(OCEC_Pre_AnnuleParConseil, u"Conseil"_s);
+    // Friday 5 November 2021, week 10: the place-40 courses are not held.
+    Ferie(J(2021, 11, 5), J(2021, 11, 5));
+    // A class council in week 6 with the teacher, over Monday's last places.
+    const uint32_t session = CreerSessionConseil(*Base, J(2021, 10, 4), J(2021, 10, 8));
+    LierAuCours(*Base,
+                Base->XiConseilDeClasse->GetNumeroCours(CreerConseil(*Base, session, 0, Pose)),
+                Professeur, Prof);
+    const auto lundi = [&] {
+        const uint32_t c = CreerCours(*Base, Semaines(2, 30), [](TypeCours &r) {
+            r.Place = 7;
+            r.Duree = 2;
+            r.DomaineCours = Semaines(2, 30);
+            r.Etat = Pose;
+        });
+        LierAuCours(*Base, c, Professeur, Prof);
+        return c;
+    };
+    const uint32_t conseil = lundi(), genant = lundi(), annule = lundi();
+    for (const uint32_t c : {genant, annule})
+        Base->XiCoursGenantSession->Creer(TypeCoursGenantSession{0, session, c, pcgAnnule});
+    AnnulerCours(*Base, annule, cacManuelle, Semaines(6, 6));
+    const uint32_t vendredi = Cours(), remplace = Cours();
+    SubstituerCours(*Base, remplace, Cours(EnseignementRemplacement), Semaines(4, 4));
+
+    const struct {
+        uint32_t cours;
+        int32_t semaine;
+        const char16_t *raison;
+    } cas[] = {{vendredi, 9, u""},      {vendredi, 10, u"Annulé"}, {remplace, 4, u"Annulé"},
+               {remplace, 5, u""},      {conseil, 5, u""},         {conseil, 6, u"Conseil"},
+               {genant, 6, u"Session"}, {annule, 6, u"Annulé"},    {annule, 7, u""}};
+    for (const auto &k : cas)
+        EXPECT_EQ(Raison(k.cours, Semaines(k.semaine, k.semaine)), QString::fromUtf16(k.raison))
+            << k.cours << " " << k.semaine;
+    // Over several weeks the first cause met names the label.
+    EXPECT_EQ(Raison(genant, Semaines(5, 10)), u"Session"_s);
 }
